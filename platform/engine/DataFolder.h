@@ -1,0 +1,42 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The app's persistent data folder. Every relative path handed in is resolved against the root and
+// refused (nullopt / false, with an error logged) when it would leave the folder, so a path that came
+// from the server or the network can never reach other files.
+class DataFolder {
+public:
+    // The folder in use: set by the program (--data), else $XDG_DATA_HOME/quorvela, else
+    // ~/.local/share/quorvela. Created on first use.
+    static const std::filesystem::path& Root();
+    static void SetRoot(std::filesystem::path root);
+    static std::filesystem::path DefaultRoot();
+
+    // The absolute path for a relative one ("cache/a.png", "/dna.quor"; a leading '/' means the root),
+    // or nullopt when it would leave the folder.
+    static std::optional<std::filesystem::path> Resolve(std::string_view relative);
+
+    static bool Exists(std::string_view relative);
+    static std::optional<std::string> ReadText(std::string_view relative);
+    // Writes through a temporary file, flush and rename, so a crash leaves the old file whole.
+    static bool WriteAtomic(std::string_view relative, std::string_view contents);
+    static bool Delete(std::string_view relative);
+    static bool MakeFolders(std::string_view relative);
+    // Names of the entries directly inside a folder, sorted.
+    static std::vector<std::string> List(std::string_view relative);
+    // When the file was written, on the program's clock (see WriteAtomic).
+    static std::optional<std::chrono::system_clock::time_point> CreationTime(std::string_view relative);
+};
+
+// Writes a file through a temporary sibling, flush and rename; owner-only permissions when asked.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents, bool ownerOnly = false);
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/TaskScheduler.h"
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+
+template <class F> void Guard(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " failed with an unknown exception");
+    }
+}
+} // namespace
+
+Engine::Engine(std::shared_ptr<Clock> clock) {
+    if (clock) Clock::SetCurrent(clock);
+    clock_ = clock ? std::move(clock) : std::shared_ptr<Clock>(&Clock::Current(), [](Clock*) {});
+    current = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    SceneManager::Instance().Clear();
+    TaskScheduler::Instance().Clear();
+    MainThreadQueue::Instance().Clear();
+    Settings::Save();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({++lastHook_, phase, std::move(hook)});
+    return lastHook_;
+}
+
+void Engine::RemoveFrameHook(HookId id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](auto& h) { return h.id == id; }), hooks_.end());
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto hooks = hooks_;
+    for (auto& h : hooks)
+        if (h.phase == phase) Guard("frame hook", h.run);
+}
+
+void Engine::UpdateComponents(bool late) {
+    scratch_.clear();
+    SceneManager::Instance().CollectActiveComponents(scratch_);
+    auto components = std::move(scratch_);
+    if (!late)
+        for (auto& c : components)
+            if (!c->Started() && c->IsActiveAndEnabled()) c->RunStart();
+    for (auto& c : components) {
+        // A hook earlier in this frame may have disabled or destroyed it.
+        if (!c->IsActiveAndEnabled() || c->GetSceneObject().DestroyPending()) continue;
+        if (late)
+            c->RunLateUpdate();
+        else if (c->Started())
+            c->RunUpdate();
+    }
+    components.clear();
+    scratch_ = std::move(components);
+}
+
+void Engine::RunFrame() {
+    Time::BeginFrame(clock_->MonotonicSeconds());
+    RunHooks(FramePhase::Input);
+    Guard("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
+    MainThreadQueue::Instance().Drain();
+    RunHooks(FramePhase::Network);
+    UpdateComponents(false);
+    Guard("tasks", [] { TaskScheduler::Instance().Step(); });
+    RunHooks(FramePhase::Tween);
+    UpdateComponents(true);
+    RunHooks(FramePhase::Layout);
+    Guard("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
+    if (Settings::Dirty()) Settings::Save();
+    RunHooks(FramePhase::Render);
+}
+
+void Engine::Run(double maxSeconds) {
+    double start = clock_->MonotonicSeconds();
+    double next = start;
+    while (!quitRequested_) {
+        RunFrame();
+        double now = clock_->MonotonicSeconds();
+        if (maxSeconds > 0 && now - start >= maxSeconds) break;
+        next += FrameInterval();
+        if (next < now) next = now; // fell behind: do not race to catch up
+        std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+    }
+    SendApplicationQuit();
+}
+
+TaskHandle Engine::StartTask(Task task, std::weak_ptr<void> lifetime) {
+    bool owned = !lifetime.expired();
+    std::function<bool()> alive;
+    if (owned) alive = [lifetime] { return !lifetime.expired(); };
+    return TaskScheduler::Instance().Start(std::move(task), std::move(alive));
+}
+
+namespace {
+template <class F> void ForEachActive(F&& f) {
+    std::vector<std::shared_ptr<Component>> components;
+    SceneManager::Instance().CollectActiveComponents(components);
+    for (auto& c : components)
+        if (c->IsActiveAndEnabled()) f(*c);
+}
+} // namespace
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachActive([paused](Component& c) { c.RunApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachActive([focused](Component& c) { c.RunApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    ForEachActive([](Component& c) { c.RunApplicationQuit(); });
+    Settings::Save();
+}
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+#include "platform/engine/Clock.h"
+#include "platform/engine/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Component;
+
+// Points in the frame where other parts of the platform plug their per-frame work.
+enum class FramePhase {
+    Input,   // window and pointer events
+    Network, // HTTP completions
+    Tween,   // tweens and delayed calls
+    Layout,  // interface layout, after the late updates
+    Render,  // drawing
+};
+
+// The frame loop. One frame: time, input, the main-thread queue, network completions, component
+// updates (Start first for new components), task steps, tweens, late updates, layout, deferred
+// destruction, saving of changed settings, rendering. Exceptions out of any of these are logged and the
+// loop goes on.
+class Engine {
+public:
+    // Installs the clock (default: the system clock) and becomes the current engine.
+    explicit Engine(std::shared_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 30; }
+    double FrameInterval() const { return 1.0 / targetFrameRate_; }
+
+    // Runs one frame at the clock's current time.
+    void RunFrame();
+    // Runs frames in real time at the target rate until Quit() or, when maxSeconds > 0, that many
+    // seconds of frames. Sends application quit at the end.
+    void Run(double maxSeconds = 0);
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    using HookId = std::uint64_t;
+    HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(HookId id);
+
+    // A task with no component owner; it stops when done, by handle, or when lifetime expires.
+    TaskHandle StartTask(Task task, std::weak_ptr<void> lifetime = {});
+
+    // Application events, sent to every active and enabled component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    Clock& GetClock() const { return *clock_; }
+
+private:
+    void RunHooks(FramePhase phase);
+    void UpdateComponents(bool late);
+
+    std::shared_ptr<Clock> clock_;
+    int targetFrameRate_ = 30;
+    bool quitRequested_ = false;
+    bool quitSent_ = false;
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+    std::vector<Hook> hooks_;
+    HookId lastHook_ = 0;
+    std::vector<std::shared_ptr<Component>> scratch_;
+};
+
+} // namespace platform

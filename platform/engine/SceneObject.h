@@ -1,0 +1,126 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Weak.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+// A node of the scene tree: name, active flag, parent, ordered children, transform and components.
+// Objects are owned by their parent (or by the scene when they are roots); callers hold raw pointers for
+// the current call and Weak handles for anything longer.
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    // Creates an object under the parent, or as a root of the current scene.
+    static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // Slash-separated names from the root ("Canvas/Page/Title").
+    std::string Path() const;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return parent_; }
+    // Moves the object under another parent (null: a root of the current scene). With worldPositionStays
+    // the world position is kept, otherwise the local one.
+    void SetParent(SceneObject* parent, bool worldPositionStays = false);
+    const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    SceneObject* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by relative path ("Header/Title"); null when there is none.
+    SceneObject* Find(std::string_view path) const;
+    bool IsChildOf(const SceneObject* ancestor) const;
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    template <class T, class... A> T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_shared<T>(std::forward<A>(args)...);
+        T* raw = component.get();
+        Attach(component);
+        return raw;
+    }
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        return found;
+    }
+    // This object first, then its descendants depth first.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    // Removes a component at the end of the frame (OnDisable and OnDestroy run then).
+    void DestroyComponent(Component* component);
+
+    // Removes the object and its descendants at the end of the frame.
+    void Destroy();
+    // Removes it now; only for scene loads and tear-down, never from inside one of its own hooks.
+    void DestroyImmediate();
+    bool DestroyPending() const { return destroyPending_; }
+    // Keeps the object (moved to the root) when another scene is loaded.
+    void DontDestroyOnLoad();
+    bool KeptAcrossScenes() const { return kept_; }
+
+    Weak<SceneObject> WeakThis() { return Weak<SceneObject>(shared_from_this()); }
+
+    // Engine use: hooks for a change of the hierarchy's active state, and final tear-down.
+    void PropagateActive(bool active);
+    void RunDestroyHooks();
+    void FlushDestroyedComponents();
+
+private:
+    friend class SceneManager;
+    explicit SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+    void Attach(std::shared_ptr<Component> component);
+    std::shared_ptr<SceneObject> DetachFromParent();
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool destroyPending_ = false;
+    bool kept_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    std::vector<Component*> componentsToDestroy_;
+    Transform transform_;
+};
+
+} // namespace platform

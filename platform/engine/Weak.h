@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+// A handle to something that may be gone by the time it is used (a component, a scene object, a
+// manager). Every asynchronous callback holds one and checks it before touching its owner.
+template <class T> class Weak {
+public:
+    Weak() = default;
+    Weak(std::nullptr_t) {}
+    Weak(const std::shared_ptr<T>& target) : ptr_(target) {}
+    Weak(std::weak_ptr<T> target) : ptr_(std::move(target)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Weak(const Weak<U>& other) : ptr_(other.Lock()) {}
+
+    // The target, or null when it is gone. The pointer stays valid for the current call: objects are
+    // destroyed only at the end of a frame.
+    T* Get() const { return ptr_.lock().get(); }
+    std::shared_ptr<T> Lock() const { return ptr_.lock(); }
+    bool Alive() const { return !ptr_.expired(); }
+    explicit operator bool() const { return Alive(); }
+    T* operator->() const { return Get(); }
+    void Reset() { ptr_.reset(); }
+
+private:
+    std::weak_ptr<T> ptr_;
+};
+
+// Wraps a callback so that it does nothing once its owner is gone.
+template <class T, class F> auto BindTo(Weak<T> owner, F callback) {
+    return [owner = std::move(owner), callback = std::move(callback)](auto&&... args) {
+        if (owner.Alive()) callback(std::forward<decltype(args)>(args)...);
+    };
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "tests/support/TestWorld.h"
+
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Singletons.h"
+#include "platform/engine/Time.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+namespace {
+fs::path MakeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quorvela-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+} // namespace
+
+TestWorld::TestWorld(unsigned seed)
+    : clock_(std::make_shared<platform::FakeClock>()), dataFolder_(MakeTempFolder()),
+      logs_(std::make_shared<std::vector<LogLine>>()) {
+    auto logs = logs_;
+    previousSink_ = platform::Log::SetSink([logs](platform::LogLevel level, std::string_view text) {
+        logs->push_back({level, std::string(text)});
+        if (level == platform::LogLevel::Error || level == platform::LogLevel::Warning)
+            std::fprintf(stderr, "[log] %.*s\n", static_cast<int>(text.size()), text.data());
+    });
+    platform::DataFolder::SetRoot(dataFolder_);
+    platform::Settings::Open(dataFolder_ / "settings.json");
+    platform::Random::InitState(seed);
+    platform::DeviceInfo::Reset();
+    platform::MainThreadQueue::Instance().Clear();
+    engine_ = std::make_unique<platform::Engine>(clock_);
+}
+
+TestWorld::~TestWorld() {
+    platform::Singletons::ResetAll();
+    engine_.reset();
+    platform::Settings::Close();
+    platform::Time::SetTimeScale(1);
+    platform::Clock::SetCurrent(nullptr);
+    platform::Log::SetSink(previousSink_);
+    std::error_code ec;
+    fs::remove_all(dataFolder_, ec);
+}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->Advance(engine_->FrameInterval());
+        engine_->RunFrame();
+    }
+}
+
+void TestWorld::Advance(double seconds) {
+    double end = clock_->MonotonicSeconds() + seconds - 1e-9;
+    while (clock_->MonotonicSeconds() < end) Step(1);
+}
+
+bool TestWorld::Logged(const std::string& part, platform::LogLevel level) const {
+    for (auto& line : *logs_)
+        if (line.level == level && line.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace testing_support
