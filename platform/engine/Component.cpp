@@ -38,7 +38,7 @@ TaskHandle Component::StartTask(Task task) {
         std::move(task),
         [self] {
             auto* c = self.Get();
-            return c && c->IsActiveAndEnabled();
+            return c && c->IsActiveAndEnabled() && !c->GetSceneObject().BeingDestroyed();
         },
         this, object_->Path());
 }

@@ -143,6 +143,12 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(current == this ? nullptr : current);
 }
 
+bool SceneObject::BeingDestroyed() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyPending_) return true;
+    return false;
+}
+
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (auto* p = parent_; p; p = p->parent_)
         if (p == ancestor) return true;

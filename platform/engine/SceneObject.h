@@ -95,6 +95,8 @@ public:
     // Removes it now; only for scene loads and tear-down, never from inside one of its own hooks.
     void DestroyImmediate();
     bool DestroyPending() const { return destroyPending_; }
+    // This object or one of its ancestors waits for destruction at the end of the frame.
+    bool BeingDestroyed() const;
     // Keeps the object (moved to the root) when another scene is loaded.
     void DontDestroyOnLoad();
     bool KeptAcrossScenes() const { return kept_; }

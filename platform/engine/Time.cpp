@@ -14,7 +14,7 @@ void Time::Reset() {
     frameCount_ = 0;
     timeScale_ = 1;
     realStart_ = Clock::Current().MonotonicSeconds();
-    lastReal_ = -1;
+    lastReal_ = realStart_;
 }
 
 void Time::BeginFrame(double realNow) {

@@ -1,0 +1,122 @@
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Settings.h"
+#include "tests/support/TestWorld.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+struct SettingsTest : ::testing::Test {
+    testing_support::TestWorld world;
+    fs::path file = world.DataFolder() / "settings.json";
+    void Reopen() { Settings::Open(file); }
+};
+} // namespace
+
+TEST_F(SettingsTest, MissingKeysReadAsDefaults) {
+    EXPECT_EQ(Settings::GetInt("nothing"), 0);
+    EXPECT_EQ(Settings::GetFloat("nothing"), 0.0f);
+    EXPECT_EQ(Settings::GetString("nothing"), "");
+    EXPECT_EQ(Settings::GetInt("nothing", 7), 7);
+    EXPECT_FALSE(Settings::HasKey("nothing"));
+}
+
+TEST_F(SettingsTest, ValuesSurviveASaveAndReopen) {
+    Settings::SetInt("count", 3);
+    Settings::SetFloat("volume", 0.25f);
+    Settings::SetString("name", "Ana \"Lu\" ção");
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("count"), 3);
+    EXPECT_EQ(Settings::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Settings::GetString("name"), "Ana \"Lu\" ção");
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+}
+
+TEST_F(SettingsTest, ChangesAreSavedAtTheEndOfTheFrame) {
+    Settings::SetInt("k", 1);
+    world.Step();
+    EXPECT_FALSE(Settings::Dirty());
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("k"), 1);
+}
+
+TEST_F(SettingsTest, DeleteKeyAndDeleteAll) {
+    int wiped = 0;
+    Settings::AllDeleted().Add([&] { ++wiped; });
+    Settings::SetInt("a", 1);
+    Settings::SetInt("b", 2);
+    Settings::DeleteKey("a");
+    EXPECT_FALSE(Settings::HasKey("a"));
+    Settings::DeleteAll();
+    EXPECT_FALSE(Settings::HasKey("b"));
+    EXPECT_EQ(wiped, 1);
+    Settings::Save();
+    Reopen();
+    EXPECT_FALSE(Settings::HasKey("b"));
+}
+
+TEST_F(SettingsTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
+    Settings::SetString("token", "old");
+    Settings::Save();
+    // What a crash between writing the temporary file and the rename leaves behind.
+    std::ofstream(file.string() + ".tmp") << "{\"values\": {\"token\": {\"type\": \"str";
+    Reopen();
+    EXPECT_EQ(Settings::GetString("token"), "old");
+    Settings::SetString("token", "new");
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetString("token"), "new");
+}
+
+TEST_F(SettingsTest, DamagedFileIsSetAsideAndReported) {
+    for (std::string damage : {"{not json", "[1,2]", "{\"values\": {\"a\": {\"type\": \"int\", \"value\": \"x\"}}}"}) {
+        std::ofstream(file) << damage;
+        Reopen();
+        EXPECT_FALSE(Settings::HasKey("a")) << damage;
+        EXPECT_TRUE(world.Logged("damaged")) << damage;
+        EXPECT_FALSE(fs::exists(file)) << damage;
+        bool aside = false;
+        for (auto& entry : fs::directory_iterator(world.DataFolder()))
+            if (entry.path().filename().string().rfind("settings.json.damaged-", 0) == 0) {
+                aside = true;
+                fs::remove(entry.path());
+            }
+        EXPECT_TRUE(aside) << damage;
+        world.ClearLogs();
+    }
+}
+
+TEST_F(SettingsTest, DataFolderRefusesPathsThatLeaveIt) {
+    struct Case {
+        const char* path;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"cache/a.png", true}, {"/dna.quor", true},      {"a/../b", true},   {"../outside", false},
+        {"cache/../../x", false}, {"/../etc/passwd", false}, {"a/./b/../../..", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(DataFolder::Resolve(c.path).has_value(), c.allowed) << c.path;
+    fs::create_symlink("/tmp", world.DataFolder() / "link");
+    EXPECT_FALSE(DataFolder::Resolve("link/x").has_value());
+    EXPECT_FALSE(DataFolder::WriteAtomic("../escape.txt", "x"));
+    EXPECT_FALSE(DataFolder::Delete(""));
+}
+
+TEST_F(SettingsTest, DataFolderFiles) {
+    ASSERT_TRUE(DataFolder::WriteAtomic("cache/sub/file.txt", "hello"));
+    EXPECT_EQ(DataFolder::ReadText("cache/sub/file.txt").value_or(""), "hello");
+    EXPECT_EQ(DataFolder::List("cache"), std::vector<std::string>{"sub"});
+    auto created = DataFolder::CreationTime("cache/sub/file.txt");
+    ASSERT_TRUE(created.has_value());
+    EXPECT_LE(std::chrono::abs(*created - world.Clock().UtcNow()), std::chrono::seconds(1));
+    EXPECT_TRUE(DataFolder::Delete("cache/sub/file.txt"));
+    EXPECT_FALSE(DataFolder::Exists("cache/sub/file.txt"));
+}
