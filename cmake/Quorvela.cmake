@@ -1,16 +1,23 @@
 # quorvela_library(<target> [DEPS <targets...>])
-# One static library from every .cpp in the calling folder; headers are included as "folder/File.h".
+# One static library from every .cpp in the calling folder (header-only folders give an interface
+# library); headers are included as "folder/File.h".
 function(quorvela_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
   set_property(GLOBAL APPEND PROPERTY QUORVELA_LIBRARIES ${target})
 endfunction()
 
 # quorvela_test_suite(<name> [DEPS <targets...>])
-# One test program from every *Test.cpp in the calling folder, registered test by test with CTest.
+# One test program from every .cpp in the calling folder, registered test by test with CTest.
 function(quorvela_test_suite name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")

@@ -16,6 +16,7 @@
 namespace platform {
 namespace {
 Engine* current = nullptr;
+std::uint64_t lastGeneration = 0;
 
 template <class F> void Guard(const char* what, F&& f) {
     try {
@@ -32,6 +33,7 @@ Engine::Engine(std::shared_ptr<Clock> clock) {
     if (clock) Clock::SetCurrent(clock);
     clock_ = clock ? std::move(clock) : std::shared_ptr<Clock>(&Clock::Current(), [](Clock*) {});
     current = this;
+    generation_ = ++lastGeneration;
     Time::Reset();
 }
 

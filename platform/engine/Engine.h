@@ -60,12 +60,15 @@ public:
     void SendApplicationQuit();
 
     Clock& GetClock() const { return *clock_; }
+    // Tells engines apart even when one is made where an earlier one was (per-engine registrations).
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     void RunHooks(FramePhase phase);
     void UpdateComponents(bool late);
 
     std::shared_ptr<Clock> clock_;
+    std::uint64_t generation_ = 0;
     int targetFrameRate_ = 30;
     bool quitRequested_ = false;
     bool quitSent_ = false;
