@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Quorvela {
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--window") {
+            line.window = true;
+        } else if (arg == "--demo") {
+            line.demo = true;
+        } else if (arg == "--screenshot") {
+            if (!value(line.screenshotFolder)) return std::nullopt;
+        } else if (arg == "--data") {
+            if (!value(line.dataFolder)) return std::nullopt;
+        } else if (arg == "--api") {
+            if (!value(line.api)) return std::nullopt;
+        } else if (arg == "--cdn") {
+            if (!value(line.cdn)) return std::nullopt;
+        } else if (arg == "--live") {
+            if (!value(line.live)) return std::nullopt;
+        } else if (arg == "--seconds") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            char* end = nullptr;
+            double s = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0' || !std::isfinite(s) || s <= 0) {
+                error = "--seconds needs a positive number, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            line.seconds = s;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    if (line.headless && line.window) {
+        error = "--headless and --window exclude each other";
+        return std::nullopt;
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: quorvela [options]\n"
+           "  --headless          run without a window (no drawing)\n"
+           "  --window            open a window (the default when a display is present)\n"
+           "  --screenshot DIR    write a PNG of every shown page into DIR\n"
+           "  --seconds S         stop after S seconds of frames\n"
+           "  --data DIR          data folder (default: $XDG_DATA_HOME/quorvela)\n"
+           "  --api URL           game server address\n"
+           "  --cdn URL           content server address\n"
+           "  --live URL          live-match host\n"
+           "  --demo              show the interface demo canvas\n"
+           "  --help              this text\n";
+}
+
+} // namespace Quorvela

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quorvela {
+
+// What the client was asked to do on its command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool window = false;
+    std::string screenshotFolder;
+    double seconds = 0; // 0: run until the window closes or the program is stopped
+    std::string dataFolder;
+    std::string api;
+    std::string cdn;
+    std::string live;
+    bool demo = false;
+
+    // Parses the arguments after the program name; nullopt with a message in error for bad input.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+} // namespace Quorvela

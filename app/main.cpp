@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void OnSignal(int) { stopRequested = 1; }
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto line = Quorvela::CommandLine::Parse(args, error);
+    if (!line) {
+        std::fprintf(stderr, "quorvela: %s\n%s", error.c_str(), Quorvela::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(Quorvela::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!line->dataFolder.empty()) platform::DataFolder::SetRoot(line->dataFolder);
+    platform::Settings::OpenDefault();
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    platform::Engine engine;
+    engine.SetTargetFrameRate(30);
+    engine.AddFrameHook(platform::FramePhase::Input, [&engine] {
+        if (stopRequested) engine.Quit();
+    });
+    platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string());
+    engine.Run(line->seconds);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using Quorvela::CommandLine;
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    std::string error;
+    auto line = CommandLine::Parse({"--headless", "--seconds", "2.5", "--data", "/tmp/q", "--api",
+                                    "http://127.0.0.1:8080", "--cdn", "http://c", "--live", "ws://l",
+                                    "--screenshot", "shots"},
+                                   error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->headless);
+    EXPECT_DOUBLE_EQ(line->seconds, 2.5);
+    EXPECT_EQ(line->dataFolder, "/tmp/q");
+    EXPECT_EQ(line->api, "http://127.0.0.1:8080");
+    EXPECT_EQ(line->cdn, "http://c");
+    EXPECT_EQ(line->live, "ws://l");
+    EXPECT_EQ(line->screenshotFolder, "shots");
+}
+
+TEST(CommandLineTest, RefusesBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"}, {"--seconds", "x"}, {"--seconds", "-1"}, {"--seconds", "inf"},
+        {"--data", "--headless"}, {"--bogus"}, {"--headless", "--window"},
+    };
+    for (auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
