@@ -29,7 +29,9 @@ public:
     HttpRequestId Send(HttpRequest request, HttpCallback callback) override;
     void Cancel(HttpRequestId id) override;
     void Poll() override;
-    std::size_t InFlight() const override { return transfers_.size(); }
+    std::size_t InFlight() const override {
+        return transfers_.size() + finished_.size() + delivering_.size();
+    }
 
     // Blocks until a transfer has something to do or the time passes. For tests, benchmarks and tools
     // that have no frame loop; never call it on the main thread of the game.
@@ -52,7 +54,8 @@ private:
     void* multi_ = nullptr;
     HttpRequestId lastId_ = 0;
     std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
-    std::deque<Finished> finished_;
+    std::deque<Finished> finished_;   // done, delivered by the next Poll
+    std::deque<Finished> delivering_; // being delivered by the running Poll
 };
 
 } // namespace platform

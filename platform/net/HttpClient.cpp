@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
@@ -16,36 +17,92 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (SameNameIgnoringCase(key, name)) return value;
+        if (SameNameIgnoringCase(key, name))
+            return value;
     return std::nullopt;
 }
 
 std::string HttpResponse::FailureText() const {
-    if (error != HttpTransportError::None) return errorMessage.empty() ? HttpTransportErrorName(error) : errorMessage;
-    if (status >= 400 || status == 0) return statusLine.empty() ? "HTTP " + std::to_string(status) : statusLine;
+    if (error != HttpTransportError::None)
+        return errorMessage.empty() ? HttpTransportErrorName(error) : errorMessage;
+    if (status >= 400 || status == 0)
+        return statusLine.empty() ? "HTTP " + std::to_string(status) : statusLine;
     return {};
 }
 
 const char* HttpMethodName(HttpMethod method) {
     switch (method) {
-    case HttpMethod::Get: return "GET";
-    case HttpMethod::Post: return "POST";
-    case HttpMethod::Put: return "PUT";
-    case HttpMethod::Delete: return "DELETE";
+    case HttpMethod::Get:
+        return "GET";
+    case HttpMethod::Post:
+        return "POST";
+    case HttpMethod::Put:
+        return "PUT";
+    case HttpMethod::Delete:
+        return "DELETE";
     }
     return "GET";
 }
 
 const char* HttpTransportErrorName(HttpTransportError error) {
     switch (error) {
-    case HttpTransportError::None: return "none";
-    case HttpTransportError::Refused: return "connection refused";
-    case HttpTransportError::TimedOut: return "timed out";
-    case HttpTransportError::Tls: return "TLS failure";
-    case HttpTransportError::Truncated: return "reply truncated";
-    case HttpTransportError::Other: return "transport failure";
+    case HttpTransportError::None:
+        return "none";
+    case HttpTransportError::Refused:
+        return "connection refused";
+    case HttpTransportError::TimedOut:
+        return "timed out";
+    case HttpTransportError::Tls:
+        return "TLS failure";
+    case HttpTransportError::Truncated:
+        return "reply truncated";
+    case HttpTransportError::Other:
+        return "transport failure";
     }
     return "transport failure";
+}
+
+const char* HttpReasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "";
+    }
 }
 
 } // namespace platform

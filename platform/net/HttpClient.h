@@ -81,5 +81,7 @@ public:
 
 const char* HttpMethodName(HttpMethod method);
 const char* HttpTransportErrorName(HttpTransportError error);
+// The usual reason phrase of a status ("Forbidden" for 403); empty when unknown.
+const char* HttpReasonPhrase(int status);
 
 } // namespace platform

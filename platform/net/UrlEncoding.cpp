@@ -6,11 +6,14 @@
 namespace platform {
 
 std::string EscapeUrlComponent(std::string_view text) {
-    if (text.empty()) return {};
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) return {};
+    if (text.empty())
+        return {};
+    if (text.size() > static_cast<std::size_t>(INT_MAX))
+        return {};
     // libcurl ignores the handle argument of its escape function.
     char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (!escaped) return {};
+    if (!escaped)
+        return {};
     std::string result(escaped);
     curl_free(escaped);
     return result;
@@ -19,7 +22,8 @@ std::string EscapeUrlComponent(std::string_view text) {
 std::string EncodeFields(const HttpFields& fields) {
     std::string out;
     for (const auto& [key, value] : fields) {
-        if (!out.empty()) out += '&';
+        if (!out.empty())
+            out += '&';
         out += EscapeUrlComponent(key);
         out += '=';
         out += EscapeUrlComponent(value);
@@ -29,7 +33,8 @@ std::string EncodeFields(const HttpFields& fields) {
 
 std::string RequestAddress(const HttpRequest& request) {
     const bool queryFields = request.method == HttpMethod::Get || request.method == HttpMethod::Delete;
-    if (!queryFields || request.fields.empty()) return request.url;
+    if (!queryFields || request.fields.empty())
+        return request.url;
     const char joiner = request.url.find('?') == std::string::npos ? '?' : '&';
     return request.url + joiner + EncodeFields(request.fields);
 }
@@ -41,8 +46,10 @@ std::string UrlPath(std::string_view url) {
         auto slash = rest.find_first_of("/?#");
         rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash);
     }
-    if (auto end = rest.find_first_of("?#"); end != std::string_view::npos) rest = rest.substr(0, end);
-    if (rest.empty()) return "/";
+    if (auto end = rest.find_first_of("?#"); end != std::string_view::npos)
+        rest = rest.substr(0, end);
+    if (rest.empty())
+        return "/";
     return std::string(rest);
 }
 

@@ -1,0 +1,24 @@
+#include "devserver/ApiRouter.h"
+
+namespace Quorvela::DevServer {
+
+void ApiRouter::Register(std::string endpoint, ApiHandler handler) {
+    handlers_[std::move(endpoint)] = std::move(handler);
+}
+
+Reply ApiRouter::Handle(const ApiRequest& request) const {
+    if (auto handler = handlers_.find(request.endpoint); handler != handlers_.end())
+        return handler->second(request);
+    return WorldReply(request);
+}
+
+Reply ApiRouter::WorldReply(const ApiRequest& request) const {
+    const World::Found found = world_.Find(request);
+    if (found.reply)
+        return Reply::FromJson(*found.reply);
+    if (found.endpointKnown)
+        return Reply::ApiError(404, "no_reply_for_request");
+    return Reply::ApiError(404, "unknown_endpoint");
+}
+
+} // namespace Quorvela::DevServer

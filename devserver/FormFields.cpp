@@ -1,0 +1,98 @@
+#include "devserver/FormFields.h"
+
+#include <cctype>
+
+namespace Quorvela::DevServer {
+
+namespace {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+std::string DecodeUrlComponent(std::string_view text, bool plusIsBlank) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += (c == '+' && plusIsBlank) ? ' ' : c;
+    }
+    return out;
+}
+
+Fields ParseFormFields(std::string_view text) {
+    Fields fields;
+    while (!text.empty()) {
+        const auto amp = text.find('&');
+        std::string_view piece = text.substr(0, amp);
+        text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
+        if (piece.empty())
+            continue;
+        const auto eq = piece.find('=');
+        if (eq == std::string_view::npos)
+            fields.emplace_back(DecodeUrlComponent(piece, true), std::string());
+        else
+            fields.emplace_back(DecodeUrlComponent(piece.substr(0, eq), true),
+                                DecodeUrlComponent(piece.substr(eq + 1), true));
+    }
+    return fields;
+}
+
+std::optional<std::string> FindField(const Fields& fields, std::string_view name) {
+    for (const auto& [key, value] : fields)
+        if (key == name)
+            return value;
+    return std::nullopt;
+}
+
+bool IsSecretField(std::string_view name) {
+    std::string lower;
+    for (char c : name)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("token") != std::string::npos;
+}
+
+std::string ForLog(std::string_view text) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '\\') {
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string FieldsForLog(const Fields& fields) {
+    std::string out;
+    for (const auto& [key, value] : fields) {
+        if (!out.empty())
+            out += ' ';
+        out += ForLog(key);
+        out += '=';
+        out += IsSecretField(key) ? std::string("***") : ForLog(value);
+    }
+    return out;
+}
+
+} // namespace Quorvela::DevServer

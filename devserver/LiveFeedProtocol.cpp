@@ -1,0 +1,74 @@
+#include "devserver/LiveFeedProtocol.h"
+
+#include "devserver/FormFields.h"
+#include "platform/engine/Log.h"
+
+namespace Quorvela::DevServer {
+
+using platform::Json;
+
+namespace {
+std::string ValueText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+} // namespace
+
+LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text) const {
+    Answer answer;
+    Json message;
+    try {
+        message = Json::parse(text);
+    } catch (const std::exception&) {
+        platform::Log::Warning("live feed: ignored a message that is not JSON");
+        return answer;
+    }
+    if (!message.is_object()) {
+        platform::Log::Warning("live feed: ignored a message that is not a JSON object");
+        return answer;
+    }
+
+    if (message.contains("subscribe")) {
+        const std::string matchId = ValueText(message["subscribe"]);
+        const std::string club = message.contains("club_id") ? ValueText(message["club_id"]) : std::string();
+        const std::string language =
+            message.contains("language") ? ValueText(message["language"]) : std::string();
+        platform::Log::Info("live feed: subscribe match=" + ForLog(matchId) + " club_id=" + ForLog(club) +
+                            " language=" + ForLog(language));
+        answer.send.push_back(Json{{"subscribed", matchId}}.dump());
+        std::vector<std::string> messages;
+        if (const auto* match = world_.Match(matchId)) {
+            for (const auto& m : *match)
+                messages.push_back(m.dump());
+        } else {
+            platform::Log::Warning("live feed: no stored match " + ForLog(matchId));
+        }
+        answer.play = std::move(messages);
+        return answer;
+    }
+    if (message.contains("unsubscribe")) {
+        const std::string matchId = ValueText(message["unsubscribe"]);
+        platform::Log::Info("live feed: unsubscribe match=" + ForLog(matchId));
+        answer.send.push_back(Json{{"unsubscribed", matchId}}.dump());
+        answer.stopPlaying = true;
+        return answer;
+    }
+    if (testControls_ && message.contains("test_close")) {
+        const Json& code = message["test_close"];
+        int closeCode = code.is_number_integer() ? code.get<int>() : 1000;
+        // Only codes that may go on the wire.
+        if (!((closeCode >= 1000 && closeCode <= 1003) || (closeCode >= 1007 && closeCode <= 1014) ||
+              (closeCode >= 3000 && closeCode <= 4999)))
+            closeCode = 1000;
+        const std::string reason = message.contains("reason") ? ValueText(message["reason"]) : std::string();
+        platform::Log::Info("live feed: test close " + std::to_string(closeCode));
+        answer.close = std::make_pair(closeCode, reason);
+        return answer;
+    }
+    std::string keys;
+    for (const auto& [key, value] : message.items())
+        keys += (keys.empty() ? "" : ",") + ForLog(key);
+    platform::Log::Info("live feed: no answer to a message with " + keys);
+    return answer;
+}
+
+} // namespace Quorvela::DevServer

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/World.h"
+
+namespace Quorvela::DevServer {
+
+// The live-match feed's answers to client messages, apart from any socket. The client sends flat JSON
+// objects: "subscribe" (with "club_id" and "language"), "unsubscribe", "skip_match", "pause", "resume".
+class LiveFeedProtocol {
+public:
+    struct Answer {
+        std::vector<std::string> send;                // texts to send at once, in order
+        std::optional<std::vector<std::string>> play; // start playing these match messages (paced)
+        bool stopPlaying = false;
+        std::optional<std::pair<int, std::string>> close; // close the socket with code and reason
+    };
+
+    // testControls: the test-only message {"test_close": <code>, "reason": <text>} closes from the server.
+    LiveFeedProtocol(const World& world, bool testControls) : world_(world), testControls_(testControls) {}
+
+    Answer Handle(const std::string& text) const;
+
+private:
+    const World& world_;
+    bool testControls_;
+};
+
+} // namespace Quorvela::DevServer

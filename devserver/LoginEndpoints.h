@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "devserver/ApiRouter.h"
+#include "devserver/LoginState.h"
+
+namespace Quorvela::DevServer {
+
+using UnixClock = std::function<std::int64_t()>;
+
+// "public/connect": the world's reply for the token. A token the world does not name gets the world's
+// default reply (the new user) with that token's own user identifier and creation time.
+void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now);
+
+} // namespace Quorvela::DevServer

@@ -1,0 +1,31 @@
+#pragma once
+#include <chrono>
+#include <string>
+
+#include "platform/engine/Json.h"
+
+namespace Quorvela::DevServer {
+
+// What the server answers to one HTTP request.
+struct Reply {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+    // Held back this long before it is written (slow-server tests).
+    std::chrono::milliseconds delay{0};
+    // Only part of the body is written and the connection is closed (cut-off tests).
+    bool cutShort = false;
+
+    static Reply FromJson(const platform::Json& json, int status = 200) {
+        return Reply{status, "application/json", json.dump(), {}, false};
+    }
+    // The game API's failure shape: {"data": null, "error": key}.
+    static Reply ApiError(int status, const std::string& errorKey) {
+        return FromJson(platform::Json{{"data", nullptr}, {"error", errorKey}}, status);
+    }
+    static Reply Text(int status, std::string text, std::string contentType = "text/plain; charset=utf-8") {
+        return Reply{status, std::move(contentType), std::move(text), {}, false};
+    }
+};
+
+} // namespace Quorvela::DevServer

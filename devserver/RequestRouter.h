@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "devserver/ApiRequest.h"
+#include "devserver/ApiRouter.h"
+#include "devserver/ContentFiles.h"
+#include "devserver/Reply.h"
+
+namespace Quorvela::DevServer {
+
+// One HTTP request as it arrived.
+struct HttpExchange {
+    std::string method;
+    std::string target; // path and query, still escaped
+    std::string contentType;
+    std::string body;
+};
+
+// Sorts requests to the game API ("/api/v1/..."), the content files ("/content/...") and, when enabled,
+// the test routes ("/test/..."), and writes one log line per request.
+class RequestRouter {
+public:
+    static constexpr const char* kApiPrefix = "/api/v1/";
+    static constexpr const char* kContentPrefix = "/content/";
+    static constexpr const char* kTestPrefix = "/test/";
+
+    RequestRouter(const ApiRouter& api, const ContentFiles& content, bool testRoutes)
+        : api_(api), content_(content), testRoutes_(testRoutes) {}
+
+    Reply Handle(const HttpExchange& exchange) const;
+
+    // The game-API call in a request, or a reply that refuses it (a JSON body that is no object).
+    static std::optional<ApiRequest> ParseApiRequest(const HttpExchange& exchange, std::string_view endpoint,
+                                                     Reply& refusal);
+
+private:
+    Reply HandleTest(const HttpExchange& exchange, std::string_view route, const ApiRequest& request) const;
+
+    const ApiRouter& api_;
+    const ContentFiles& content_;
+    bool testRoutes_;
+};
+
+} // namespace Quorvela::DevServer

@@ -1,0 +1,24 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quorvela::DevServer {
+
+struct ServerOptions {
+    unsigned short port = 0; // 0: a free port
+    std::filesystem::path world;
+    std::filesystem::path content; // empty: <world>/content
+    std::string appId = "quor_dev";
+    std::chrono::milliseconds pace{1000}; // between two messages of a stored match
+    bool testRoutes = false;
+};
+
+// The command line without the program name. Gives no options and the text to show on a mistake or
+// on "--help" (then `help` is set).
+std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& args, std::string& message,
+                                                bool& help);
+
+} // namespace Quorvela::DevServer

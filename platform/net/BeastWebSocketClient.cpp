@@ -1,0 +1,550 @@
+#include "platform/net/BeastWebSocketClient.h"
+
+#include <atomic>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <type_traits>
+
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include "platform/engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+
+struct Target {
+    bool tls = false;
+    std::string host; // without brackets
+    std::string port;
+    std::string path; // with the query
+    std::string hostHeader;
+    bool hostIsAddress = false;
+};
+
+std::optional<Target> ParseUrl(const std::string& url, std::string& error) {
+    Target target;
+    std::string_view rest = url;
+    auto schemeEnd = rest.find("://");
+    if (schemeEnd == std::string_view::npos) {
+        error = "not a WebSocket address: " + url;
+        return std::nullopt;
+    }
+    std::string scheme(rest.substr(0, schemeEnd));
+    for (auto& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme == "wss")
+        target.tls = true;
+    else if (scheme != "ws") {
+        error = "not a ws or wss address: " + url;
+        return std::nullopt;
+    }
+    rest.remove_prefix(schemeEnd + 3);
+    const auto authorityEnd = rest.find_first_of("/?#");
+    std::string_view authority = rest.substr(0, authorityEnd);
+    std::string_view pathPart =
+        authorityEnd == std::string_view::npos ? std::string_view{} : rest.substr(authorityEnd);
+    if (auto fragment = pathPart.find('#'); fragment != std::string_view::npos)
+        pathPart = pathPart.substr(0, fragment);
+    target.path = pathPart.empty() ? "/" : std::string(pathPart);
+    if (target.path.front() == '?')
+        target.path.insert(0, "/");
+    if (authority.find('@') != std::string_view::npos) {
+        error = "user information in a WebSocket address is not supported";
+        return std::nullopt;
+    }
+    std::string_view portText;
+    if (authority.starts_with("[")) {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) {
+            error = "bad host in address: " + url;
+            return std::nullopt;
+        }
+        target.host = std::string(authority.substr(1, close - 1));
+        std::string_view after = authority.substr(close + 1);
+        if (after.starts_with(":"))
+            portText = after.substr(1);
+        else if (!after.empty()) {
+            error = "bad host in address: " + url;
+            return std::nullopt;
+        }
+    } else {
+        const auto colon = authority.rfind(':');
+        target.host = std::string(authority.substr(0, colon));
+        if (colon != std::string_view::npos)
+            portText = authority.substr(colon + 1);
+    }
+    if (target.host.empty()) {
+        error = "no host in address: " + url;
+        return std::nullopt;
+    }
+    if (portText.empty()) {
+        target.port = target.tls ? "443" : "80";
+    } else {
+        int port = 0;
+        for (char c : portText) {
+            if (c < '0' || c > '9' || port > 65535) {
+                error = "bad port in address: " + url;
+                return std::nullopt;
+            }
+            port = port * 10 + (c - '0');
+        }
+        if (port < 1 || port > 65535) {
+            error = "bad port in address: " + url;
+            return std::nullopt;
+        }
+        target.port = std::string(portText);
+    }
+    boost::system::error_code addressError;
+    net::ip::make_address(target.host, addressError);
+    target.hostIsAddress = !addressError;
+    const bool ipv6 = target.host.find(':') != std::string::npos;
+    target.hostHeader = ipv6 ? "[" + target.host + "]" : target.host;
+    if (!portText.empty())
+        target.hostHeader += ":" + target.port;
+    return target;
+}
+
+} // namespace
+
+class WebSocketSession;
+
+struct BeastWebSocketIo {
+    explicit BeastWebSocketIo(BeastWebSocketSettings s) : settings(std::move(s)) {}
+
+    template <class F> void Raise(F&& call) {
+        std::lock_guard lock(handlersMutex);
+        if (silenced)
+            return;
+        try {
+            call(handlers);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("WebSocket event handler failed: ") + e.what());
+        } catch (...) {
+            Log::Error("WebSocket event handler failed");
+        }
+    }
+
+    void Finished(WebSocketSession* session, int code, const std::string& reason, const std::string& error);
+
+    BeastWebSocketSettings settings;
+    // Held while a handler runs, so replacing the handlers waits for a running one (recursive: a handler
+    // may replace them itself).
+    std::recursive_mutex handlersMutex;
+    WebSocketHandlers handlers;
+    bool silenced = false;
+    std::atomic<WebSocketState> state{WebSocketState::Closed};
+
+    ssl::context tls{ssl::context::tls_client};
+    net::io_context io;
+    std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
+    std::shared_ptr<WebSocketSession> current; // io thread only
+    std::thread thread;
+};
+
+// One connection attempt and, when it opens, the connection; lives on the io thread only.
+class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
+public:
+    virtual ~WebSocketSession() = default;
+    virtual void Start() = 0;
+    virtual void Send(std::string text, WebSocketSendCompletion done) = 0;
+    virtual void RequestClose(int code, std::string reason) = 0;
+    virtual void Abort() = 0;
+};
+
+namespace {
+
+void Complete(const WebSocketSendCompletion& done, bool sent, const std::string& error) {
+    if (!done)
+        return;
+    try {
+        done(sent, error);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("WebSocket send completion failed: ") + e.what());
+    } catch (...) {
+        Log::Error("WebSocket send completion failed");
+    }
+}
+
+template <bool Tls> class Session final : public WebSocketSession {
+    using Next = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+
+public:
+    Session(BeastWebSocketIo& owner, Target target) requires(!Tls)
+        : owner_(owner), target_(std::move(target)), resolver_(owner.io), deadline_(owner.io), ws_(owner.io) {
+    }
+    Session(BeastWebSocketIo& owner, Target target) requires(Tls)
+        : owner_(owner), target_(std::move(target)), resolver_(owner.io), deadline_(owner.io),
+          ws_(owner.io, owner.tls) {}
+
+    void Start() override {
+        auto self = Self();
+        deadline_.expires_after(owner_.settings.connectTimeout);
+        deadline_.async_wait([self](beast::error_code ec) {
+            if (ec || self->connectDone_ || self->finished_)
+                return;
+            self->timedOut_ = true;
+            self->CloseSocket();
+        });
+        resolver_.async_resolve(target_.host, target_.port,
+                                [self](beast::error_code ec, tcp::resolver::results_type results) {
+                                    self->OnResolved(ec, results);
+                                });
+    }
+
+    void Send(std::string text, WebSocketSendCompletion done) override {
+        if (finished_ || !open_ || closing_) {
+            Complete(done, false, "the socket is not open");
+            return;
+        }
+        outbox_.emplace_back(std::move(text), std::move(done));
+        if (!writing_)
+            WriteNext();
+    }
+
+    void RequestClose(int code, std::string reason) override {
+        if (finished_ || closeRequested_)
+            return;
+        closeRequested_ = true;
+        // Only codes a peer may send; 1005 and 1006 are for reporting, never for the wire.
+        const bool sendable = (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) ||
+                              (code >= 3000 && code <= 4999);
+        if (!sendable)
+            code = kWebSocketNormalClosure;
+        closeCode_ = code;
+        closeReason_ = reason;
+        if (!open_) {
+            CloseSocket(); // the pending step fails and finishes the session
+            return;
+        }
+        closing_ = true;
+        auto self = Self();
+        ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
+                        [self](beast::error_code ec) {
+                            if (ec)
+                                self->Finish(kWebSocketAbnormalClosure,
+                                             "close handshake failed: " + ec.message(), {});
+                            else
+                                self->FinishWithPeerReason();
+                        });
+    }
+
+    void Abort() override {
+        finished_ = true;
+        CloseSocket();
+    }
+
+private:
+    std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
+
+    std::string Where() const { return target_.hostHeader; }
+
+    void CloseSocket() {
+        beast::error_code ignored;
+        resolver_.cancel();
+        deadline_.cancel();
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+
+    void ConnectFailed(const std::string& what, const beast::error_code& ec) {
+        if (closeRequested_) {
+            Finish(kWebSocketAbnormalClosure, "closed before the connection opened", {});
+        } else if (timedOut_) {
+            const std::string text = "connecting to " + Where() + " timed out";
+            Finish(kWebSocketAbnormalClosure, text, text);
+        } else {
+            const std::string text = what + " " + Where() + " failed: " + ec.message();
+            Finish(kWebSocketAbnormalClosure, text, text);
+        }
+    }
+
+    void OnResolved(beast::error_code ec, const tcp::resolver::results_type& results) {
+        if (finished_)
+            return;
+        if (ec)
+            return ConnectFailed("resolving", ec);
+        auto self = Self();
+        beast::get_lowest_layer(ws_).async_connect(
+            results, [self](beast::error_code ec, const tcp::endpoint&) { self->OnConnected(ec); });
+    }
+
+    void OnConnected(beast::error_code ec) {
+        if (finished_)
+            return;
+        if (ec)
+            return ConnectFailed("connecting to", ec);
+        if constexpr (Tls) {
+            SSL* handle = ws_.next_layer().native_handle();
+            bool configured = true;
+            if (target_.hostIsAddress) {
+                configured = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(handle), target_.host.c_str()) == 1;
+            } else {
+                configured = SSL_set_tlsext_host_name(handle, target_.host.c_str()) == 1 &&
+                             SSL_set1_host(handle, target_.host.c_str()) == 1;
+            }
+            if (!configured) {
+                const std::string text = "TLS set-up for " + Where() + " failed";
+                return Finish(kWebSocketAbnormalClosure, text, text);
+            }
+            ws_.next_layer().set_verify_mode(ssl::verify_peer);
+            auto self = Self();
+            ws_.next_layer().async_handshake(ssl::stream_base::client,
+                                             [self](beast::error_code ec) { self->OnTlsHandshake(ec); });
+        } else {
+            StartWebSocketHandshake();
+        }
+    }
+
+    void OnTlsHandshake(beast::error_code ec) {
+        if (finished_)
+            return;
+        if (ec)
+            return ConnectFailed("TLS handshake with", ec);
+        StartWebSocketHandshake();
+    }
+
+    void StartWebSocketHandshake() {
+        connectDone_ = true;
+        deadline_.cancel();
+        beast::get_lowest_layer(ws_).expires_never();
+        auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
+        timeouts.handshake_timeout = owner_.settings.handshakeTimeout;
+        ws_.set_option(timeouts);
+        ws_.read_message_max(owner_.settings.maxMessageBytes);
+        auto self = Self();
+        ws_.async_handshake(target_.hostHeader, target_.path,
+                            [self](beast::error_code ec) { self->OnHandshake(ec); });
+    }
+
+    void OnHandshake(beast::error_code ec) {
+        if (finished_)
+            return;
+        if (ec)
+            return ConnectFailed("WebSocket handshake with", ec);
+        if (closeRequested_) {
+            CloseSocket();
+            return Finish(kWebSocketAbnormalClosure, "closed before the connection opened", {});
+        }
+        open_ = true;
+        auto expected = WebSocketState::Connecting;
+        owner_.state.compare_exchange_strong(expected, WebSocketState::Open);
+        owner_.Raise([](WebSocketHandlers& h) {
+            if (h.onOpen)
+                h.onOpen();
+        });
+        Read();
+    }
+
+    void Read() {
+        auto self = Self();
+        ws_.async_read(buffer_, [self](beast::error_code ec, std::size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code ec) {
+        if (finished_)
+            return;
+        if (ec == websocket::error::closed)
+            return FinishWithPeerReason();
+        if (ec) {
+            if (closeRequested_)
+                return Finish(closeCode_, closeReason_, {});
+            const std::string text = "connection to " + Where() + " lost: " + ec.message();
+            return Finish(kWebSocketAbnormalClosure, text, text);
+        }
+        const std::string text = beast::buffers_to_string(buffer_.data());
+        buffer_.consume(buffer_.size());
+        owner_.Raise([&text](WebSocketHandlers& h) {
+            if (h.onMessage)
+                h.onMessage(text);
+        });
+        if (!finished_)
+            Read();
+    }
+
+    void WriteNext() {
+        writing_ = true;
+        ws_.text(true);
+        auto self = Self();
+        ws_.async_write(net::buffer(outbox_.front().first), [self](beast::error_code ec, std::size_t) {
+            self->writing_ = false;
+            if (self->outbox_.empty())
+                return; // failed by Finish meanwhile
+            auto item = std::move(self->outbox_.front());
+            self->outbox_.pop_front();
+            Complete(item.second, !ec, ec ? ec.message() : std::string());
+            if (!ec && !self->finished_ && !self->outbox_.empty())
+                self->WriteNext();
+        });
+    }
+
+    void FinishWithPeerReason() {
+        const auto& reason = ws_.reason();
+        if (reason.code == websocket::close_code::none)
+            Finish(closeRequested_ ? closeCode_ : kWebSocketAbnormalClosure, closeReason_, {});
+        else
+            Finish(reason.code, std::string(reason.reason.c_str()), {});
+    }
+
+    void Finish(int code, const std::string& reason, const std::string& error) {
+        if (finished_)
+            return;
+        finished_ = true;
+        deadline_.cancel();
+        if (!closing_)
+            CloseSocket();
+        // The message being written completes through its own handler.
+        const std::size_t keep = writing_ ? 1 : 0;
+        while (outbox_.size() > keep) {
+            auto item = std::move(outbox_.back());
+            outbox_.pop_back();
+            Complete(item.second, false, "the socket closed");
+        }
+        owner_.Finished(this, code, reason, error);
+    }
+
+    BeastWebSocketIo& owner_;
+    Target target_;
+    tcp::resolver resolver_;
+    net::steady_timer deadline_;
+    websocket::stream<Next> ws_;
+    beast::flat_buffer buffer_;
+    std::deque<std::pair<std::string, WebSocketSendCompletion>> outbox_;
+    bool writing_ = false;
+    bool connectDone_ = false;
+    bool timedOut_ = false;
+    bool open_ = false;
+    bool closing_ = false;
+    bool closeRequested_ = false;
+    bool finished_ = false;
+    int closeCode_ = kWebSocketNormalClosure;
+    std::string closeReason_;
+};
+
+} // namespace
+
+void BeastWebSocketIo::Finished(WebSocketSession* session, int code, const std::string& reason,
+                                const std::string& error) {
+    state.store(WebSocketState::Closed);
+    if (!error.empty())
+        Raise([&error](WebSocketHandlers& h) {
+            if (h.onError)
+                h.onError(error);
+        });
+    Raise([code, &reason](WebSocketHandlers& h) {
+        if (h.onClose)
+            h.onClose(code, reason);
+    });
+    if (current.get() == session)
+        current.reset();
+}
+
+BeastWebSocketClient::BeastWebSocketClient(BeastWebSocketSettings settings)
+    : impl_(std::make_unique<BeastWebSocketIo>(std::move(settings))) {
+    boost::system::error_code ec;
+    impl_->tls.set_verify_mode(ssl::verify_peer);
+    if (impl_->settings.caFile.empty())
+        impl_->tls.set_default_verify_paths(ec);
+    else
+        impl_->tls.load_verify_file(impl_->settings.caFile, ec);
+    if (ec)
+        Log::Error("WebSocket client: cannot load trusted certificates: " + ec.message());
+    impl_->work.emplace(net::make_work_guard(impl_->io));
+    impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
+}
+
+BeastWebSocketClient::~BeastWebSocketClient() {
+    {
+        std::lock_guard lock(impl_->handlersMutex);
+        impl_->silenced = true;
+        impl_->handlers = {};
+    }
+    net::post(impl_->io, [impl = impl_.get()] {
+        if (impl->current)
+            impl->current->Abort();
+        impl->current.reset();
+        impl->io.stop();
+    });
+    impl_->work.reset();
+    if (impl_->thread.joinable())
+        impl_->thread.join();
+}
+
+void BeastWebSocketClient::SetHandlers(WebSocketHandlers handlers) {
+    std::lock_guard lock(impl_->handlersMutex);
+    impl_->handlers = std::move(handlers);
+}
+
+void BeastWebSocketClient::Connect(const std::string& url) {
+    auto expected = WebSocketState::Closed;
+    if (!impl_->state.compare_exchange_strong(expected, WebSocketState::Connecting)) {
+        Log::Warning(std::string("WebSocket connect ignored: the socket is ") + WebSocketStateName(expected));
+        return;
+    }
+    std::string error;
+    auto target = ParseUrl(url, error);
+    net::post(impl_->io,
+              [impl = impl_.get(), target = std::move(target), error = std::move(error)]() mutable {
+                  if (!target) {
+                      impl->Finished(nullptr, kWebSocketAbnormalClosure, error, error);
+                      return;
+                  }
+                  if (target->tls)
+                      impl->current = std::make_shared<Session<true>>(*impl, std::move(*target));
+                  else
+                      impl->current = std::make_shared<Session<false>>(*impl, std::move(*target));
+                  auto session = impl->current;
+                  session->Start();
+              });
+}
+
+void BeastWebSocketClient::Send(std::string text, WebSocketSendCompletion completion) {
+    net::post(impl_->io,
+              [impl = impl_.get(), text = std::move(text), completion = std::move(completion)]() mutable {
+                  if (!impl->current) {
+                      Complete(completion, false, "the socket is not open");
+                      return;
+                  }
+                  auto session = impl->current;
+                  session->Send(std::move(text), std::move(completion));
+              });
+}
+
+void BeastWebSocketClient::Close(int code, std::string reason) {
+    auto expected = WebSocketState::Open;
+    if (!impl_->state.compare_exchange_strong(expected, WebSocketState::Closing)) {
+        expected = WebSocketState::Connecting;
+        if (!impl_->state.compare_exchange_strong(expected, WebSocketState::Closing))
+            return;
+    }
+    net::post(impl_->io, [impl = impl_.get(), code, reason = std::move(reason)]() mutable {
+        if (!impl->current)
+            return;
+        auto session = impl->current;
+        session->RequestClose(code, std::move(reason));
+    });
+}
+
+WebSocketState BeastWebSocketClient::State() const {
+    return impl_->state.load();
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/net/WebSocketClient.h"
+
+namespace platform {
+
+struct BeastWebSocketIo;
+
+struct BeastWebSocketSettings {
+    std::chrono::milliseconds connectTimeout{10000};   // name lookup, TCP connect and TLS handshake
+    std::chrono::milliseconds handshakeTimeout{10000}; // opening and closing WebSocket handshakes
+    // Certificate authorities (a PEM file) trusted instead of the system's store; empty: the system's.
+    std::string caFile;
+    std::size_t maxMessageBytes = 16 * 1024 * 1024;
+};
+
+// WebSocket client (ws and wss, no sub-protocol) on Boost.Beast with an io thread of its own. Every event
+// and send completion is raised on that thread. Certificates and host names are verified for wss.
+class BeastWebSocketClient final : public WebSocketClient {
+public:
+    explicit BeastWebSocketClient(BeastWebSocketSettings settings = {});
+    // Drops the connection without a close handshake and raises no further events.
+    ~BeastWebSocketClient() override;
+    BeastWebSocketClient(const BeastWebSocketClient&) = delete;
+    BeastWebSocketClient& operator=(const BeastWebSocketClient&) = delete;
+
+    void SetHandlers(WebSocketHandlers handlers) override;
+    void Connect(const std::string& url) override;
+    void Send(std::string text, WebSocketSendCompletion completion = {}) override;
+    void Close(int code = kWebSocketNormalClosure, std::string reason = {}) override;
+    WebSocketState State() const override;
+
+private:
+    std::unique_ptr<BeastWebSocketIo> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "devserver/ContentFiles.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using devserver_tests::TempFolder;
+
+TEST(ContentFilesTest, ServesFilesInsideTheFolderOnly) {
+    TempFolder folder;
+    folder.Write("content/quorvela/pictures/a b.png", "PNGDATA");
+    folder.Write("secret.txt", "outside");
+    std::filesystem::create_symlink(folder.Path() / "secret.txt",
+                                    folder.Path() / "content/quorvela/link.txt");
+    ContentFiles content(folder.Path() / "content");
+
+    const Reply picture = content.Serve("GET", "quorvela/pictures/a%20b.png");
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.body, "PNGDATA");
+    EXPECT_EQ(picture.contentType, "image/png");
+
+    const char* refused[] = {
+        "../secret.txt",
+        "quorvela/../../secret.txt",
+        "quorvela/%2e%2e/%2E%2E/secret.txt",
+        "quorvela/..%2F..%2Fsecret.txt",
+        "/etc/passwd",
+        "%2Fetc%2Fpasswd",
+        "quorvela//pictures/a%20b.png",
+        "quorvela/link.txt",
+        "quorvela/pictures",
+        "quorvela/.%2Fpictures/a%20b.png",
+        "quorvela\\..\\..\\secret.txt",
+        "quorvela/none.png",
+        "",
+    };
+    for (const char* path : refused) {
+        EXPECT_FALSE(content.Resolve(path)) << path;
+        EXPECT_EQ(content.Serve("GET", path).status, 404) << path;
+    }
+    EXPECT_EQ(content.Serve("POST", "quorvela/pictures/a%20b.png").status, 405);
+}
+
+TEST(ContentFilesTest, WithoutAFolderNothingIsServed) {
+    ContentFiles content("/nonexistent/content");
+    EXPECT_EQ(content.Serve("GET", "a.png").status, 404);
+}
+
+} // namespace

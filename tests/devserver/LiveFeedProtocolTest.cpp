@@ -1,0 +1,61 @@
+#include "devserver/LiveFeedProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+
+namespace {
+
+using namespace Quorvela::DevServer;
+
+class LiveFeedProtocolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        ASSERT_TRUE(world) << error;
+        previous = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+    }
+    void TearDown() override { platform::Log::SetSink(previous); }
+
+    std::optional<World> world;
+    platform::Log::Sink previous;
+};
+
+TEST_F(LiveFeedProtocolTest, SubscribeIsAcknowledgedAndPlaysTheStoredMatch) {
+    LiveFeedProtocol feed(*world, false);
+    auto answer = feed.Handle(R"({"subscribe":"700001","club_id":"5001","language":"en-GB"})");
+    EXPECT_EQ(answer.send, std::vector<std::string>{R"({"subscribed":"700001"})"});
+    ASSERT_TRUE(answer.play);
+    EXPECT_EQ(answer.play->size(), world->Match("700001")->size());
+
+    auto unknown = feed.Handle(R"({"subscribe":"1","club_id":"5001","language":"en-GB"})");
+    EXPECT_EQ(unknown.send, std::vector<std::string>{R"({"subscribed":"1"})"});
+    ASSERT_TRUE(unknown.play);
+    EXPECT_TRUE(unknown.play->empty());
+
+    auto stop = feed.Handle(R"({"unsubscribe":"700001"})");
+    EXPECT_EQ(stop.send, std::vector<std::string>{R"({"unsubscribed":"700001"})"});
+    EXPECT_TRUE(stop.stopPlaying);
+}
+
+TEST_F(LiveFeedProtocolTest, OtherMessagesGetNoAnswer) {
+    LiveFeedProtocol feed(*world, false);
+    for (const char* text : {"not json", "[1]", R"({"skip_match":"700001"})", R"({"test_close":1000})"}) {
+        const auto answer = feed.Handle(text);
+        EXPECT_TRUE(answer.send.empty()) << text;
+        EXPECT_FALSE(answer.play) << text;
+        EXPECT_FALSE(answer.close) << text;
+    }
+}
+
+TEST_F(LiveFeedProtocolTest, TestCloseNeedsTheTestControlsAndASendableCode) {
+    LiveFeedProtocol feed(*world, true);
+    auto close = feed.Handle(R"({"test_close":4001,"reason":"bye"})");
+    ASSERT_TRUE(close.close);
+    EXPECT_EQ(close.close->first, 4001);
+    EXPECT_EQ(close.close->second, "bye");
+    EXPECT_EQ(feed.Handle(R"({"test_close":1006})").close->first, 1000);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "devserver/LoginEndpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+class LoginEndpointsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        ASSERT_TRUE(world) << error;
+        router.emplace(*world);
+        RegisterLoginEndpoints(*router, state, [this] { return now; });
+    }
+
+    Json Connect(const std::string& token) {
+        ApiRequest request{"GET", "public/connect", {{"tut_version", "2"}}, std::nullopt};
+        if (!token.empty())
+            request.fields.emplace_back("token", token);
+        const Reply reply = router->Handle(request);
+        EXPECT_EQ(reply.status, 200);
+        return Json::parse(reply.body);
+    }
+
+    std::optional<World> world;
+    std::optional<ApiRouter> router;
+    LoginState state;
+    std::int64_t now = 1800000000;
+};
+
+TEST_F(LoginEndpointsTest, UnknownTokensBecomeNewUsersWhoKeepTheirIdentity) {
+    const Json first = Connect("token-a");
+    now += 100;
+    const Json second = Connect("token-b");
+    now += 100;
+    const Json again = Connect("token-a");
+
+    EXPECT_TRUE(first["data"]["new_user"].get<bool>());
+    EXPECT_NE(first["data"]["user"]["id"], second["data"]["user"]["id"]);
+    EXPECT_EQ(again["data"]["user"]["id"], first["data"]["user"]["id"]);
+    EXPECT_EQ(again["data"]["user"]["created"], 1800000000);
+    EXPECT_EQ(state.UserCount(), 2u);
+}
+
+TEST_F(LoginEndpointsTest, WorldTokensGetTheirRepliesUnchanged) {
+    const Json club = Connect("d0d0c1ab-0000-4000-8000-000000000001");
+    EXPECT_EQ(club["data"]["user"]["id"], 100001);
+    EXPECT_EQ(club["data"]["club"]["user_id"], 100001);
+    EXPECT_EQ(state.UserCount(), 0u);
+}
+
+TEST_F(LoginEndpointsTest, ConnectWithoutTokenIsRefusedReadably) {
+    const Json reply = Connect("");
+    EXPECT_TRUE(reply["data"].is_null());
+    EXPECT_EQ(reply["error"], "missing_token");
+}
+
+} // namespace

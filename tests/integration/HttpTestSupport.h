@@ -1,0 +1,33 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "platform/net/CurlHttpClient.h"
+
+namespace integration {
+
+// Pumps the client until the predicate holds or the deadline passes; true when it holds.
+inline bool PollUntil(platform::CurlHttpClient& client, const std::function<bool()>& done,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        client.WaitForActivity(std::chrono::milliseconds(20));
+        client.Poll();
+    }
+    return true;
+}
+
+// Sends one request and waits for its reply.
+inline std::optional<platform::HttpResponse> Fetch(platform::CurlHttpClient& client,
+                                                   platform::HttpRequest request) {
+    std::optional<platform::HttpResponse> reply;
+    client.Send(std::move(request), [&](const platform::HttpResponse& r) { reply = r; });
+    if (!PollUntil(client, [&] { return reply.has_value(); }))
+        return std::nullopt;
+    return reply;
+}
+
+} // namespace integration
