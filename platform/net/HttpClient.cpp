@@ -1,8 +1,45 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Singletons.h"
+
 #include <cctype>
 
 namespace platform {
+
+namespace {
+struct InstalledClient {
+    std::shared_ptr<HttpClient> client;
+    Engine::HookId hook = 0;
+    std::uint64_t engineGeneration = 0;
+    bool resetRegistered = false;
+};
+InstalledClient& TheInstalled() {
+    static InstalledClient installed;
+    return installed;
+}
+} // namespace
+
+void HttpClient::Install(std::shared_ptr<HttpClient> client) {
+    auto& installed = TheInstalled();
+    if (!installed.resetRegistered) {
+        installed.resetRegistered = true;
+        Singletons::Register([] { HttpClient::Install(nullptr); });
+    }
+    if (installed.hook && Engine::HasCurrent() && Engine::Current().Generation() == installed.engineGeneration)
+        Engine::Current().RemoveFrameHook(installed.hook);
+    installed.hook = 0;
+    installed.client = std::move(client);
+    if (installed.client && Engine::HasCurrent()) {
+        auto& engine = Engine::Current();
+        installed.engineGeneration = engine.Generation();
+        installed.hook = engine.AddFrameHook(FramePhase::Network, [] {
+            if (auto* c = TheInstalled().client.get()) c->Poll();
+        });
+    }
+}
+
+HttpClient* HttpClient::Installed() { return TheInstalled().client.get(); }
 
 namespace {
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

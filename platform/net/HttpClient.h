@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,11 @@ public:
     virtual void Poll() = 0;
     // Requests sent and neither completed nor cancelled.
     virtual std::size_t InFlight() const = 0;
+
+    // The client the game sends through: the program installs the real one, tests a fake. Installing
+    // hooks its Poll into the current frame loop; null uninstalls.
+    static void Install(std::shared_ptr<HttpClient> client);
+    static HttpClient* Installed();
 };
 
 const char* HttpMethodName(HttpMethod method);
