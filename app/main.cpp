@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "core/Config.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/net/CurlHttpClient.h"
+
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -29,6 +33,11 @@ int main(int argc, char** argv) {
     }
     if (!line->dataFolder.empty()) platform::DataFolder::SetRoot(line->dataFolder);
     platform::Settings::OpenDefault();
+    Quorvela::ConfigOverrides overrides;
+    overrides.api = line->api;
+    overrides.cdn = line->cdn;
+    overrides.live = line->live;
+    Quorvela::Config::LoadSettings(overrides);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -38,7 +47,14 @@ int main(int argc, char** argv) {
     engine.AddFrameHook(platform::FramePhase::Input, [&engine] {
         if (stopRequested) engine.Quit();
     });
-    platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string());
+    platform::HttpClient::Install(std::make_shared<platform::CurlHttpClient>());
+    if (!line->headless) platform::AudioSystem::Instance().OpenDevice();
+
+    platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string() + ", game server " +
+                        Quorvela::Config::API_URL());
     engine.Run(line->seconds);
+
+    platform::HttpClient::Install(nullptr);
+    platform::AudioSystem::Instance().CloseDevice();
     return 0;
 }
