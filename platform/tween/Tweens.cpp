@@ -286,23 +286,23 @@ TweenHandle Tweens::Scale(SceneObject* o, Vec3 to, float d) {
         o, d, [](SceneObject& s) { return s.GetTransform().LocalScale(); },
         [](SceneObject& s, Vec3 v) { s.GetTransform().SetLocalScale(v); }, [to](Vec3) { return to; });
 }
-TweenHandle Tweens::RotateZ(SceneObject* o, float toDegrees, float d) {
+namespace {
+TweenHandle MakeRotation(SceneObject* o, float d, std::function<float(float)> target) {
     return MakeOn<float>(
         o, d, [](SceneObject& s) { return s.GetTransform().LocalEulerAngles().z; },
         [](SceneObject& s, float z) {
             auto e = s.GetTransform().LocalEulerAngles();
             s.GetTransform().SetLocalEulerAngles({e.x, e.y, z});
         },
-        [toDegrees](float) { return toDegrees; });
+        std::move(target));
+}
+} // namespace
+
+TweenHandle Tweens::RotateZ(SceneObject* o, float toDegrees, float d) {
+    return MakeRotation(o, d, [toDegrees](float) { return toDegrees; });
 }
 TweenHandle Tweens::RotateAroundZ(SceneObject* o, float byDegrees, float d) {
-    return MakeOn<float>(
-        o, d, [](SceneObject& s) { return s.GetTransform().LocalEulerAngles().z; },
-        [](SceneObject& s, float z) {
-            auto e = s.GetTransform().LocalEulerAngles();
-            s.GetTransform().SetLocalEulerAngles({e.x, e.y, z});
-        },
-        [byDegrees](float from) { return from + byDegrees; });
+    return MakeRotation(o, d, [byDegrees](float from) { return from + byDegrees; });
 }
 
 TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> call, Weak<void> owner) {
