@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/engine/Singletons.h"
+
+#include <memory>
+
+namespace Quorvela {
+
+// A configuration table read once per run from its file under resources/ (and read again after the
+// singletons are reset, as tests do between cases).
+template <class T> class ConfigTable {
+public:
+    using Loader = std::unique_ptr<T> (*)();
+
+    static const T& Get(Loader load) {
+        static std::unique_ptr<T> instance;
+        static const bool registered = [] {
+            platform::Singletons::Register([] { instance.reset(); });
+            return true;
+        }();
+        (void)registered;
+        if (!instance)
+            instance = load();
+        return *instance;
+    }
+};
+
+} // namespace Quorvela

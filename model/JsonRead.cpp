@@ -1,0 +1,264 @@
+#include "model/JsonRead.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace Quorvela {
+namespace {
+using platform::Json;
+
+// A number written in JSON's notation: optional '-', digits, optional fraction, optional exponent.
+// Leading zeros are let through; blanks, '+', hex, "inf" and "nan" are not.
+struct NumericText {
+    bool whole = false; // no fraction and no exponent
+};
+
+std::optional<NumericText> ScanNumber(std::string_view text) {
+    std::size_t i = 0, n = text.size();
+    auto digits = [&] {
+        std::size_t start = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > start;
+    };
+    if (i < n && text[i] == '-')
+        ++i;
+    if (!digits())
+        return std::nullopt;
+    NumericText result{true};
+    if (i < n && text[i] == '.') {
+        ++i;
+        if (!digits())
+            return std::nullopt;
+        result.whole = false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return std::nullopt;
+        result.whole = false;
+    }
+    if (i != n)
+        return std::nullopt;
+    return result;
+}
+
+std::optional<double> TextToDouble(std::string_view text) {
+    if (!ScanNumber(text))
+        return std::nullopt;
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The whole number a double truncates to, when it lies within [min, max].
+std::optional<std::int64_t> Truncate(double value, std::int64_t min, std::int64_t max) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    double whole = std::trunc(value);
+    // (double)max may round up to 2^63; "below max + 1" keeps the test exact at both widths.
+    if (whole < static_cast<double>(min) || whole >= static_cast<double>(max) + 1.0)
+        return std::nullopt;
+    auto result = static_cast<std::int64_t>(whole);
+    if (result < min || result > max)
+        return std::nullopt;
+    return result;
+}
+
+std::string Context(std::string_view what) {
+    return what.empty() ? std::string() : "\"" + std::string(what) + "\": ";
+}
+} // namespace
+
+const Json* JsonRead::Member(const Json& object, std::string_view key) {
+    if (!object.is_object())
+        throw ParseError("\"" + std::string(key) + "\" asked of " + std::string(KindOf(object)) +
+                         ", which has no members");
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool JsonRead::Has(const Json& object, std::string_view key) {
+    const Json* value = Member(object, key);
+    return value != nullptr && !value->is_null();
+}
+
+bool JsonRead::HasContent(const Json& value) {
+    return (value.is_array() || value.is_object()) && !value.empty();
+}
+
+const Json::array_t& JsonRead::Array(const Json& value, std::string_view what) {
+    if (!value.is_array())
+        Fail(what, "an array", value);
+    return value.get_ref<const Json::array_t&>();
+}
+
+const Json& JsonRead::Element(const Json& array, std::size_t index, std::string_view what) {
+    const auto& elements = Array(array, what);
+    if (index >= elements.size())
+        throw ParseError(Context(what) + "element " + std::to_string(index) + " asked of an array of " +
+                         std::to_string(elements.size()));
+    return elements[index];
+}
+
+std::string_view JsonRead::KindOf(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return "a whole number";
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::string:
+        return "a text";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::binary:
+        return "binary data";
+    case Json::value_t::discarded:
+        return "a discarded value";
+    }
+    return "an unknown value";
+}
+
+void JsonRead::Fail(std::string_view what, std::string_view expected, const Json& value) {
+    // The value itself is left out: replies can carry ids that have no place in a log.
+    throw ParseError(Context(what) + "expected " + std::string(expected) + ", got " +
+                     std::string(KindOf(value)));
+}
+
+bool JsonRead::ToBool(const Json& value, std::string_view what) {
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        return value.get<bool>();
+    case Json::value_t::number_integer:
+        return value.get<std::int64_t>() != 0;
+    case Json::value_t::number_unsigned:
+        return value.get<std::uint64_t>() != 0;
+    case Json::value_t::number_float:
+        return value.get<double>() != 0.0;
+    case Json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        auto equalsFolded = [&](std::string_view word) {
+            if (text.size() != word.size())
+                return false;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                char c = text[i];
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
+                if (c != word[i])
+                    return false;
+            }
+            return true;
+        };
+        if (equalsFolded("true"))
+            return true;
+        if (equalsFolded("false"))
+            return false;
+        if (auto number = TextToDouble(text))
+            return *number != 0.0;
+        break;
+    }
+    default:
+        break;
+    }
+    Fail(what, "a boolean", value);
+}
+
+std::int64_t JsonRead::ToWhole(const Json& value, std::int64_t min, std::int64_t max, std::string_view what) {
+    std::optional<std::int64_t> result;
+    switch (value.type()) {
+    case Json::value_t::number_integer: {
+        auto number = value.get<std::int64_t>();
+        if (number >= min && number <= max)
+            result = number;
+        break;
+    }
+    case Json::value_t::number_unsigned: {
+        auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(max))
+            result = static_cast<std::int64_t>(number);
+        break;
+    }
+    case Json::value_t::number_float:
+        result = Truncate(value.get<double>(), min, max);
+        break;
+    case Json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        auto scanned = ScanNumber(text);
+        if (!scanned)
+            break;
+        if (scanned->whole) {
+            std::int64_t number = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error == std::errc() && end == text.data() + text.size() && number >= min && number <= max)
+                result = number;
+        } else if (auto number = TextToDouble(text)) {
+            result = Truncate(*number, min, max);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!result) {
+        Fail(what,
+             max > std::numeric_limits<std::int32_t>::max() ? "a whole number that fits 64 bits"
+                                                            : "a whole number that fits 32 bits",
+             value);
+    }
+    return *result;
+}
+
+double JsonRead::ToDouble(const Json& value, std::string_view what) {
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string()) {
+        if (auto number = TextToDouble(value.get_ref<const std::string&>()))
+            return *number;
+    }
+    Fail(what, "a number", value);
+}
+
+float JsonRead::ToFloat(const Json& value, std::string_view what) {
+    double number = ToDouble(value, what);
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail(what, "a number within the range of a 32-bit float", value);
+    return static_cast<float>(number);
+}
+
+std::string JsonRead::ToText(const Json& value, std::string_view what) {
+    switch (value.type()) {
+    case Json::value_t::string:
+        return value.get<std::string>();
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+        return std::to_string(value.get<std::int64_t>());
+    case Json::value_t::number_unsigned:
+        return std::to_string(value.get<std::uint64_t>());
+    case Json::value_t::number_float: {
+        char buffer[64];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
+        if (error == std::errc())
+            return std::string(buffer, end);
+        break;
+    }
+    default:
+        break;
+    }
+    Fail(what, "a text or a plain value", value);
+}
+
+} // namespace Quorvela

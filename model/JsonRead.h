@@ -1,0 +1,103 @@
+#pragma once
+#include "model/ParseError.h"
+#include "platform/engine/Json.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Quorvela {
+
+// Typed reads of server JSON into record fields. Every parser of the data model reads through here, so
+// one conversion rule holds everywhere; a value that does not convert throws ParseError.
+//
+// The conversion rule:
+//  - Whole-number fields (32- or 64-bit): a JSON integer is taken as it is; a JSON number with a
+//    fraction is truncated toward zero (21.9 -> 21, -3.7 -> -3); a text that is entirely a number in
+//    JSON's notation ("42", "-7", "12.5", "1e3"; no blanks, no hex, no "inf") converts as that number
+//    would. The result must fit the field's width, otherwise it is a failure (never a wrap-around).
+//  - Fractional fields (32- or 64-bit floats): a JSON number, or a text that is entirely a number as
+//    above; a value beyond the range of the field's type is a failure.
+//  - Booleans: true and false; a number (0 is false, any other true); the texts "true" and "false" in
+//    any letter case, or a numeric text as for numbers.
+//  - Texts: a JSON text as it is; a number as its decimal text ("1", "-2", "0.5"); a boolean as "true"
+//    or "false".
+//  - Enumerations: read as a 32-bit whole number and kept as sent, member or not, unless the record
+//    says otherwise.
+//  - Anything else fails: null, an array or an object where a plain value belongs, a text that is no
+//    number where a number belongs, an object member asked of a value that is no object, an array
+//    element past the end.
+//
+// JSON null and missing keys never reach a conversion through Field(): the field guard leaves the field
+// as it was.
+class JsonRead {
+public:
+    // The member of an object, or null when it has none of that name. Throws when the value is no object.
+    static const platform::Json* Member(const platform::Json& object, std::string_view key);
+    // The field guard: the member is there and is not JSON null.
+    static bool Has(const platform::Json& object, std::string_view key);
+    // Whether the value has content: an array or an object with at least one element or member.
+    static bool HasContent(const platform::Json& value);
+
+    // The elements of an array; throws when the value is no array.
+    static const platform::Json::array_t& Array(const platform::Json& value, std::string_view what = {});
+    // Element i of an array; throws when the value is no array or is too short.
+    static const platform::Json& Element(const platform::Json& array, std::size_t index,
+                                         std::string_view what = {});
+
+    // The value converted to T by the rule above. T is bool, int, std::int64_t, float, double,
+    // std::string, an enumeration, or a std::vector of one of these (from a JSON array).
+    template <class T> static T As(const platform::Json& value, std::string_view what = {}) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return ToBool(value, what);
+        } else if constexpr (std::is_enum_v<T>) {
+            static_assert(sizeof(std::underlying_type_t<T>) == 4, "enumerations travel as 32-bit numbers");
+            return static_cast<T>(ToWhole(value, INT32_MIN, INT32_MAX, what));
+        } else if constexpr (std::is_integral_v<T>) {
+            static_assert(std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>, "32- or 64-bit fields");
+            return static_cast<T>(
+                ToWhole(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), what));
+        } else if constexpr (std::is_same_v<T, float>) {
+            return ToFloat(value, what);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return ToDouble(value, what);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return ToText(value, what);
+        } else {
+            using Element = typename T::value_type;
+            static_assert(std::is_same_v<T, std::vector<Element>>, "no conversion to this type");
+            T result;
+            for (const auto& element : Array(value, what))
+                result.push_back(As<Element>(element, what));
+            return result;
+        }
+    }
+
+    // Reads object[key] into field when the guard lets it (present and not null); answers whether it did.
+    // The field is unchanged when the guard says no and when the conversion fails (which throws).
+    template <class T> static bool Field(const platform::Json& object, std::string_view key, T& field) {
+        const platform::Json* value = Member(object, key);
+        if (value == nullptr || value->is_null())
+            return false;
+        field = As<T>(*value, key);
+        return true;
+    }
+
+    // "an object", "a text", ...: the kind of a value, for failure messages.
+    static std::string_view KindOf(const platform::Json& value);
+
+private:
+    static bool ToBool(const platform::Json& value, std::string_view what);
+    static std::int64_t ToWhole(const platform::Json& value, std::int64_t min, std::int64_t max,
+                                std::string_view what);
+    static double ToDouble(const platform::Json& value, std::string_view what);
+    static float ToFloat(const platform::Json& value, std::string_view what);
+    static std::string ToText(const platform::Json& value, std::string_view what);
+    [[noreturn]] static void Fail(std::string_view what, std::string_view expected,
+                                  const platform::Json& value);
+};
+
+} // namespace Quorvela

@@ -1,0 +1,363 @@
+#include "model/Player.h"
+
+#include "core/DateAndTimeHelper.h"
+#include "model/JsonRead.h"
+#include "model/ParseError.h"
+#include "model/RecordParsing.h"
+#include "platform/i18n/Localization.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Quorvela {
+namespace {
+using platform::Json;
+
+const Json& MemberOf(const Json& token, std::string_view key) {
+    return *JsonRead::Member(token, key);
+}
+
+std::shared_ptr<Player::SkillSum> ReadSkillSum(const Json& token) {
+    auto sum = std::make_shared<Player::SkillSum>();
+    JsonRead::Field(token, "a", sum->attack);
+    JsonRead::Field(token, "m", sum->midfield);
+    JsonRead::Field(token, "d", sum->defense);
+    if (JsonRead::Field(token, "g", sum->goalkeeper) && sum->goalkeeper == 0)
+        sum->goalkeeper = 1;
+    sum->SkillSumArray = {sum->attack, sum->midfield, sum->defense, sum->goalkeeper};
+    return sum;
+}
+
+void SetTopSkill(Player& player, const Player::SkillSum& sum) {
+    if (sum.goalkeeper != 0) {
+        player.TopSkillSkillCircleType = SkillCircleType::PLAYER_GOALKEEPER;
+        player.topSkillValue = sum.goalkeeper;
+    } else if (sum.attack >= sum.midfield && sum.attack >= sum.defense) {
+        player.TopSkillSkillCircleType = SkillCircleType::PLAYER_ATTACK;
+        player.topSkillValue = sum.attack;
+    } else if (sum.midfield >= sum.defense) {
+        player.TopSkillSkillCircleType = SkillCircleType::PLAYER_MIDFIELD;
+        player.topSkillValue = sum.midfield;
+    } else {
+        player.TopSkillSkillCircleType = SkillCircleType::PLAYER_DEFENSE;
+        player.topSkillValue = sum.defense;
+    }
+}
+
+std::shared_ptr<Player::PlayerDNAList> ReadDNAList(const Json& token) {
+    auto list = std::make_shared<Player::PlayerDNAList>();
+    for (const auto& strand : JsonRead::Array(token, "dna")) {
+        int id = 0;
+        if (JsonRead::Field(strand, "id", id))
+            list->dnaIDs.push_back(id);
+        std::string checksum;
+        if (JsonRead::Field(strand, "checksum", checksum))
+            list->checkSums.push_back(checksum);
+        std::int64_t value = 0;
+        if (JsonRead::Field(strand, "sell_value", value))
+            list->sellValues.push_back(value);
+        if (JsonRead::Field(strand, "available", value))
+            list->availabes.push_back(value);
+        if (JsonRead::Field(strand, "total", value))
+            list->totals.push_back(value);
+    }
+    return list;
+}
+
+std::shared_ptr<Player::Names> ReadNames(const Json& token) {
+    auto names = std::make_shared<Player::Names>();
+    JsonRead::Field(token, "name", names->name);
+    JsonRead::Field(token, "first_name", names->firstName);
+    JsonRead::Field(token, "last_name", names->lastName);
+    JsonRead::Field(token, "full_name", names->fullName);
+    JsonRead::Field(token, "short_name", names->shortName);
+    if (names->name.empty()) {
+        for (const auto* other : {&names->fullName, &names->shortName, &names->firstName, &names->lastName}) {
+            if (!other->empty()) {
+                names->name = *other;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+std::shared_ptr<Player::Status> ReadStatus(const Json& token) {
+    auto status = std::make_shared<Player::Status>();
+    status->canPlay = true;
+    JsonRead::Field(token, "injury", status->injury);
+    JsonRead::Field(token, "yellow", status->yellow);
+    JsonRead::Field(token, "red", status->red);
+    JsonRead::Field(token, "injury_end", status->injuryEnd);
+    JsonRead::Field(token, "is_fit", status->isFit);
+    JsonRead::Field(token, "charge", status->charge);
+    if (status->red > 0 || !status->isFit || status->injury > 0)
+        status->canPlay = false;
+    return status;
+}
+
+std::shared_ptr<Player::PersonalityInfo> PersonalityFrom(int sent) {
+    auto personality = std::make_shared<Player::PersonalityInfo>();
+    if (sent < 0) {
+        personality->type = Player::PersonalityType::PROTECTIVE;
+        // The strongest protective value the server can send has no positive twin in 32 bits.
+        personality->value =
+            sent == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -sent;
+    } else if (sent > 0) {
+        personality->type = Player::PersonalityType::BRUTAL;
+        personality->value = sent;
+    }
+    return personality;
+}
+
+Player::PlayerTypeSimplified Simplified(Player::PlayerType type) {
+    int number = static_cast<int>(type);
+    if (number < 3)
+        return Player::PlayerTypeSimplified::goalkeeper;
+    if (number < 6)
+        return Player::PlayerTypeSimplified::defender;
+    if (number > 14)
+        return Player::PlayerTypeSimplified::attacker;
+    return Player::PlayerTypeSimplified::midfielder;
+}
+
+void SetTypeFromSums(Player& player) {
+    using Type = Player::PlayerType;
+    using Simple = Player::PlayerTypeSimplified;
+    const auto* sum = player.skillSum.get();
+    if (sum == nullptr) {
+        player.type_int = Type::committed_midfield;
+        player.type_simplified = Simple::midfielder;
+    } else if (sum->goalkeeper >= 1) {
+        player.type_int = Type::committed_goalkeeper;
+        player.type_simplified = Simple::goalkeeper;
+    } else if (sum->attack >= sum->midfield && sum->attack >= sum->defense) {
+        player.type_int = Type::committed_forward;
+        player.type_simplified = Simple::attacker;
+    } else if (sum->defense > sum->attack && sum->defense >= sum->midfield) {
+        player.type_int = Type::committed_defender;
+        player.type_simplified = Simple::defender;
+    } else {
+        player.type_int = Type::committed_midfield;
+        player.type_simplified = Simple::midfielder;
+    }
+}
+
+std::shared_ptr<Player::Stats> ReadStats(const Json& token) {
+    auto stats = std::make_shared<Player::Stats>();
+    JsonRead::Field(token, "season", stats->season);
+    JsonRead::Field(token, "goals", stats->goals);
+    JsonRead::Field(token, "assists", stats->assists);
+    JsonRead::Field(token, "cards", stats->cards);
+    JsonRead::Field(token, "mom", stats->mom);
+    JsonRead::Field(token, "rating", stats->rating);
+    JsonRead::Field(token, "avg_rating", stats->avg_rating);
+    JsonRead::Field(token, "display_avg_rating", stats->display_avg_rating);
+    JsonRead::Field(token, "matches", stats->matches);
+    JsonRead::Field(token, "type", stats->type);
+    JsonRead::Field(token, "division", stats->division);
+    JsonRead::Field(token, "group", stats->group);
+    return stats;
+}
+
+std::shared_ptr<Player::Scouting> ReadScouting(const Json& token) {
+    auto offer = std::make_shared<Player::Scouting>();
+    JsonRead::Field(token, "is_bought", offer->IsBought);
+    JsonRead::Field(token, "price", offer->Price);
+    JsonRead::Field(token, "expires_in", offer->ExpiresIn);
+    JsonRead::Field(token, "is_new", offer->IsNew);
+    JsonRead::Field(token, "offer_expires_in", offer->offerExpiresIn);
+    JsonRead::Field(token, "offer_id", offer->offer_id);
+    JsonRead::Field(token, "discount", offer->discount);
+    JsonRead::Field(token, "price_before", offer->priceBefore);
+    return offer;
+}
+
+std::shared_ptr<Player::Transfer> ReadTransfer(const Json& token) {
+    auto entry = std::make_shared<Player::Transfer>();
+    JsonRead::Field(token, "transfer_id", entry->Transfer_Id);
+    JsonRead::Field(token, "price", entry->Price);
+    if (JsonRead::Field(token, "expires_in", entry->ExpiresIn)) {
+        std::int64_t now = DateAndTimeHelper::CurrentDateTimeInSeconds();
+        if (__builtin_add_overflow(entry->ExpiresIn, now, &entry->ExpiresInDate))
+            throw ParseError("\"expires_in\": too far in the future");
+    }
+    return entry;
+}
+
+std::shared_ptr<Player> Placeholder(std::string_view term) {
+    auto player = std::make_shared<Player>();
+    std::string text = platform::Localization::Instance().TranslateOrEmpty(term);
+    for (auto* name : {&player->names->name, &player->names->firstName, &player->names->lastName,
+                       &player->names->fullName, &player->names->shortName})
+        *name = text;
+    player->skillSum = std::make_shared<Player::SkillSum>();
+    player->skillSum->attack = player->skillSum->midfield = player->skillSum->defense =
+        player->skillSum->goalkeeper = -1;
+    player->status = std::make_shared<Player::Status>();
+    player->status->charge = -1;
+    return player;
+}
+} // namespace
+
+Player::Player() : names(std::make_shared<Names>()), status(std::make_shared<Status>()) {}
+
+bool Player::IsOverclocked() const {
+    return dnaDataList != nullptr && dnaDataList->dnaIDs.size() > 8;
+}
+
+std::shared_ptr<Player> Player::PlayerFromToken(const Json& token) {
+    auto player = std::make_shared<Player>();
+    PlayerFromJTokenConstructor(token, *player);
+    return player;
+}
+
+void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
+    player.Personality = std::make_shared<PersonalityInfo>();
+    RecordParsing::Guarded("Construct player error ", ParseFailureLog::DeviceLog, [&] {
+        JsonRead::Field(token, "id", player.id);
+        JsonRead::Field(token, "club_id", player.clubID);
+        JsonRead::Field(token, "is_empty", player.isEmptyBot);
+        JsonRead::Field(token, "field_position", player.fieldPosition);
+        JsonRead::Field(token, "is_gk", player.isGoalkeeper);
+        if (!JsonRead::Field(token, "country", player.country))
+            player.country.clear();
+        if (JsonRead::Has(token, "skills")) {
+            auto skills = Skills::FromJToken(MemberOf(token, "skills"));
+            player.skills = skills;
+            player.skillsArray.assign(skills->SkillArray.begin(), skills->SkillArray.end());
+            player.skillsArrayFloat.assign(skills->SkillArrayFloat.begin(), skills->SkillArrayFloat.end());
+        }
+        JsonRead::Field(token, "sellable", player.isForSale);
+        JsonRead::Field(token, "created", player.created_date);
+        JsonRead::Field(token, "is_new", player.is_new);
+        JsonRead::Field(token, "can_upgrade", player.can_upgrade);
+        JsonRead::Field(token, "can_overclock", player.can_overclock);
+        JsonRead::Field(token, "item_slots", player.PlayerItemsAvailableSlots);
+        JsonRead::Field(token, "items_available", player.PlayerItemsUsable);
+        if (JsonRead::Has(token, "items"))
+            player.EquippedPlayerItems = PlayerItem::PlayerItemsFromToken(MemberOf(token, "items"));
+        if (JsonRead::Has(token, "skill_sum")) {
+            auto sum = ReadSkillSum(MemberOf(token, "skill_sum"));
+            player.skillSum = sum;
+            SetTopSkill(player, *sum);
+        }
+        JsonRead::Field(token, "robot_id", player.robot_id);
+        if (JsonRead::Has(token, "dna") && JsonRead::HasContent(MemberOf(token, "dna")))
+            player.dnaDataList = ReadDNAList(MemberOf(token, "dna"));
+        if (JsonRead::Has(token, "names") && JsonRead::HasContent(MemberOf(token, "names")))
+            player.names = ReadNames(MemberOf(token, "names"));
+        JsonRead::Field(token, "sell_value", player.sellPrice);
+        JsonRead::Field(token, "ai", player.artificialIntelligence);
+        JsonRead::Field(token, "is_charging", player.is_charging);
+        if (JsonRead::Has(token, "status"))
+            player.status = ReadStatus(MemberOf(token, "status"));
+        JsonRead::Field(token, "rarity", player.Rarity);
+        int personality = 0;
+        if (JsonRead::Field(token, "personality", personality))
+            player.Personality = PersonalityFrom(personality);
+        if (JsonRead::Field(token, "type_int", player.type_int))
+            player.type_simplified = Simplified(player.type_int);
+        else
+            SetTypeFromSums(player);
+        if (JsonRead::Has(token, "club"))
+            player.club = Club::ClubFromToken(MemberOf(token, "club"));
+        JsonRead::Field(token, "player_goals", player.goals);
+        JsonRead::Field(token, "player_assists", player.assists);
+        JsonRead::Field(token, "player_productivity", player.productivity);
+        JsonRead::Field(token, "player_cards", player.cards);
+        JsonRead::Field(token, "player_mom", player.mom);
+        JsonRead::Field(token, "player_rating", player.rating);
+        JsonRead::Field(token, "display_league_avg_rating", player.showAvgRating);
+        JsonRead::Field(token, "player_average_rating", player.averageRating);
+        JsonRead::Field(token, "player_matches", player.matches);
+        JsonRead::Field(token, "league_division", player.leagueDivision);
+        JsonRead::Field(token, "league_group", player.leagueGroup);
+        player.stats =
+            JsonRead::Has(token, "stats") ? ReadStats(MemberOf(token, "stats")) : std::make_shared<Stats>();
+        if (JsonRead::Has(token, "transfer"))
+            player.ScoutingData = ReadScouting(MemberOf(token, "transfer"));
+        if (JsonRead::Has(token, "appearance"))
+            player.appearance = PlayerAppearance::FromJToken(MemberOf(token, "appearance"));
+        if (JsonRead::Has(token, "transfer"))
+            player.TransferData = ReadTransfer(MemberOf(token, "transfer"));
+        player.currentSpecialState = getCurrentSpecialState(player);
+    });
+}
+
+std::vector<std::shared_ptr<Player>> Player::PlayersFromToken(const Json& token) {
+    return RecordParsing::ListFromArray<Player>(token, [](const Json& e) { return PlayerFromToken(e); });
+}
+
+std::vector<std::shared_ptr<Player>> Player::PlayersFromObjects(const Json& token) {
+    return RecordParsing::ListFromObject<Player>(token, [](const Json& e) { return PlayerFromToken(e); });
+}
+
+std::shared_ptr<Player> Player::GetEmptyBot() {
+    auto player = Placeholder("Players/Empty bot");
+    player->isEmptyBot = true;
+    return player;
+}
+
+std::shared_ptr<Player> Player::GetLockedBot() {
+    auto player = Placeholder("Players/Locked bot");
+    player->PlayerIsLocked = true;
+    return player;
+}
+
+Player::SpecialStates Player::getCurrentSpecialState(const Player& player) {
+    if (player.is_charging)
+        return SpecialStates::CHARGING;
+    // A player whose status was taken away counts as one without energy.
+    if (player.status == nullptr || player.status->charge == 0)
+        return SpecialStates::NO_ENERGY;
+    if (player.dnaDataList != nullptr && player.dnaDataList->dnaIDs.size() >= 9)
+        return SpecialStates::OVERCLOCKED;
+    return SpecialStates::NONE;
+}
+
+std::string Player::GetName(Names::NameType type) const {
+    if (names == nullptr)
+        return {};
+    const std::string* chosen = &names->name;
+    switch (type) {
+    case Names::NameType::FIRST:
+        chosen = &names->firstName;
+        break;
+    case Names::NameType::LAST:
+        chosen = &names->lastName;
+        break;
+    case Names::NameType::FULL:
+        chosen = &names->fullName;
+        break;
+    case Names::NameType::SHORT:
+        chosen = &names->shortName;
+        break;
+    default:
+        break;
+    }
+    return chosen->empty() ? names->name : *chosen;
+}
+
+int Player::GetBestQualityVal() const {
+    if (skillSum == nullptr)
+        return 0;
+    return std::max({skillSum->attack, skillSum->midfield, skillSum->defense, skillSum->goalkeeper});
+}
+
+int Player::FieldPosToInt() const {
+    if (skillSum == nullptr)
+        return 0;
+    int best = GetBestQualityVal();
+    if (skillSum->attack == best)
+        return 1;
+    if (skillSum->midfield == best)
+        return 2;
+    if (skillSum->defense == best)
+        return 3;
+    return 4;
+}
+
+} // namespace Quorvela

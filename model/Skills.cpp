@@ -1,0 +1,27 @@
+#include "model/Skills.h"
+
+#include "model/JsonRead.h"
+
+namespace Quorvela {
+
+std::shared_ptr<Skills> Skills::FromJToken(const platform::Json& skillsJson) {
+    auto skills = std::make_shared<Skills>();
+    int* whole[8] = {&skills->Robustness, &skills->Vision,  &skills->Resistance, &skills->Speed,
+                     &skills->Tackling,   &skills->Heading, &skills->Shooting,   &skills->Technique};
+    float* sent[8] = {&skills->RobustnessFloat, &skills->VisionFloat,   &skills->ResistanceFloat,
+                      &skills->SpeedFloat,      &skills->TacklingFloat, &skills->HeadingFloat,
+                      &skills->ShootingFloat,   &skills->TechniqueFloat};
+    for (std::size_t i = 0; i < 8; ++i) {
+        float value = JsonRead::As<float>(JsonRead::Element(skillsJson, i, "skills"), "skills");
+        *sent[i] = value;
+        // The whole number is the float truncated toward zero, by the same rule as every whole field.
+        *whole[i] = JsonRead::As<int>(platform::Json(value), "skills");
+    }
+    for (std::size_t i = 0; i < 8; ++i) {
+        skills->SkillArray[i] = *whole[i];
+        skills->SkillArrayFloat[i] = *sent[i];
+    }
+    return skills;
+}
+
+} // namespace Quorvela

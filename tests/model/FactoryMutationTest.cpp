@@ -1,0 +1,164 @@
+#include "core/DataManager.h"
+#include "model/Club.h"
+#include "platform/engine/Log.h"
+#include "tests/model/EveryFactory.h"
+#include "tests/model/ModelTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+// Feeds broken variants of every fixture to every factory: nothing may crash, throw anything but the
+// unguarded parsers' ParseError, or trip the sanitizers. The clang build also has a libFuzzer target
+// over the same entry point (tests/model/fuzz).
+namespace {
+using platform::Json;
+
+const char* const kFixtures[] = {"club.json",
+                                 "kit.json",
+                                 "franchise.json",
+                                 "gift.json",
+                                 "user.json",
+                                 "skills.json",
+                                 "player.json",
+                                 "player_item.json",
+                                 "player_appearance.json",
+                                 "player_club_history.json",
+                                 "club_records.json"};
+
+// Values that do not fit, or barely fit, the fields they land in.
+std::vector<Json> Replacements() {
+    return {Json(),
+            Json(""),
+            Json("x"),
+            Json("12"),
+            Json("-3.5"),
+            Json(0),
+            Json(-1),
+            Json(1.5),
+            Json(2147483648LL),
+            Json(-2147483649LL),
+            Json(9223372036854775807LL),
+            Json(18446744073709551615ULL),
+            Json(1e300),
+            Json(true),
+            Json::array(),
+            Json::object(),
+            Json::array({1, "a", nullptr}),
+            Json::object({{"a", 1}})};
+}
+
+void CollectPointers(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
+    out.push_back(at);
+    if (value.is_object()) {
+        for (const auto& member : value.items())
+            CollectPointers(member.value(), at / member.key(), out);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CollectPointers(value[i], at / i, out);
+    }
+}
+
+void Feed(const Json& document, const std::string& what) {
+    try {
+        model_test::FeedEveryFactory(document);
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << what << ": " << failure.what();
+    }
+}
+
+class FactoryMutationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // With a session club the appearances take the own club's kit, the longer path.
+        Quorvela::DataManager::Instance().SetClub(
+            Quorvela::Club::ClubFromToken(model_test::Fixture("club.json")));
+        model_test::SetDebug(true); // the failure logs run too, into a sink that drops them
+        previousSink_ = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+    }
+    void TearDown() override { platform::Log::SetSink(previousSink_); }
+    testing_support::TestWorld world;
+    platform::Log::Sink previousSink_;
+};
+} // namespace
+
+TEST_F(FactoryMutationTest, FixturesAsTheyAre) {
+    for (const char* name : kFixtures)
+        Feed(model_test::Fixture(name), name);
+}
+
+TEST_F(FactoryMutationTest, EveryNodeReplacedOrRemoved) {
+    const auto replacements = Replacements();
+    for (const char* name : kFixtures) {
+        const Json fixture = model_test::Fixture(name);
+        std::vector<Json::json_pointer> pointers;
+        CollectPointers(fixture, Json::json_pointer(), pointers);
+        for (const auto& pointer : pointers) {
+            for (const auto& replacement : replacements) {
+                Json document = fixture;
+                document[pointer] = replacement;
+                Feed(document, std::string(name) + " " + pointer.to_string() + " = " + replacement.dump());
+            }
+            if (pointer.empty())
+                continue;
+            Json document = fixture;
+            Json& parent = document[pointer.parent_pointer()];
+            if (parent.is_object())
+                parent.erase(pointer.back());
+            else
+                parent.erase(std::stoul(pointer.back()));
+            Feed(document, std::string(name) + " without " + pointer.to_string());
+        }
+    }
+}
+
+TEST_F(FactoryMutationTest, TextMutations) {
+    std::mt19937 random(20260101);
+    const std::string alphabet = "{}[]\":,-.0123456789eEtruefalsn x";
+    int fed = 0;
+    for (const char* name : kFixtures) {
+        const std::string text = model_test::Fixture(name).dump();
+        for (int round = 0; round < 400; ++round) {
+            std::string mutated = text;
+            int edits = 1 + static_cast<int>(random() % 4);
+            for (int e = 0; e < edits && !mutated.empty(); ++e) {
+                std::size_t at = random() % mutated.size();
+                switch (random() % 4) {
+                case 0:
+                    mutated.erase(at, 1 + random() % 8);
+                    break;
+                case 1:
+                    mutated.insert(at, 1, alphabet[random() % alphabet.size()]);
+                    break;
+                case 2:
+                    mutated[at] = alphabet[random() % alphabet.size()];
+                    break;
+                case 3:
+                    mutated.insert(at, mutated.substr(random() % mutated.size(), 1 + random() % 24));
+                    break;
+                }
+            }
+            Json document = Json::parse(mutated, nullptr, /*allow_exceptions=*/false);
+            if (document.is_discarded())
+                continue;
+            ++fed;
+            Feed(document, std::string(name) + " mutated to " + mutated);
+        }
+    }
+    EXPECT_GT(fed, 100); // enough of the mutations still parse to be worth it
+}
+
+TEST_F(FactoryMutationTest, OddDocuments) {
+    std::string deep;
+    for (int i = 0; i < 500; ++i)
+        deep += "[";
+    for (int i = 0; i < 500; ++i)
+        deep += "]";
+    for (const char* text : {"null", "0", "\"\"", "[]", "{}", "[null]", "[[]]", "[{}]", "{\"\":null}", "-0.0",
+                             "1e308", "\"\\u0000\"", "[1,2,3,4,5,6,7,8,9,10]"})
+        Feed(Json::parse(text), text);
+    Feed(Json::parse(deep), "deeply nested arrays");
+}

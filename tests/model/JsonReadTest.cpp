@@ -1,0 +1,194 @@
+#include "model/JsonRead.h"
+#include "model/ParseError.h"
+#include "model/PlayerSkills.h"
+#include "tests/model/ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Quorvela;
+using model_test::J;
+using platform::Json;
+
+namespace {
+template <class T> std::optional<T> Convert(const Json& value) {
+    try {
+        return JsonRead::As<T>(value);
+    } catch (const ParseError&) {
+        return std::nullopt;
+    }
+}
+} // namespace
+
+TEST(JsonReadTest, WholeNumbers) {
+    const struct {
+        const char* json;
+        std::optional<int> expected;
+    } cases[] = {
+        {"5", 5},
+        {"-5", -5},
+        {"21.9", 21},
+        {"-3.7", -3},
+        {"\"42\"", 42},
+        {"\"-7\"", -7},
+        {"\"12.5\"", 12},
+        {"\"1e3\"", 1000},
+        {"\"007\"", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"3e9", std::nullopt},
+        {"\"2147483648\"", std::nullopt},
+        {"\"abc\"", std::nullopt},
+        {"\"\"", std::nullopt},
+        {"\" 4\"", std::nullopt},
+        {"\"4 \"", std::nullopt},
+        {"\"+1\"", std::nullopt},
+        {"\"0x10\"", std::nullopt},
+        {"\"inf\"", std::nullopt},
+        {"\"nan\"", std::nullopt},
+        {"\"1.\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"[]", std::nullopt},
+        {"{}", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Convert<int>(J(c.json)), c.expected) << c.json;
+}
+
+TEST(JsonReadTest, SixtyFourBitNumbers) {
+    const struct {
+        const char* json;
+        std::optional<std::int64_t> expected;
+    } cases[] = {
+        {"5000000000", 5000000000LL},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", std::nullopt},
+        {"\"9223372036854775807\"", INT64_MAX},
+        {"\"9223372036854775808\"", std::nullopt},
+        {"1e19", std::nullopt},
+        {"-1.5e3", -1500},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Convert<std::int64_t>(J(c.json)), c.expected) << c.json;
+}
+
+TEST(JsonReadTest, Fractions) {
+    EXPECT_EQ(Convert<float>(J("0.5")), 0.5f);
+    EXPECT_EQ(Convert<float>(J("7")), 7.0f);
+    EXPECT_EQ(Convert<float>(J("\"0.25\"")), 0.25f);
+    EXPECT_EQ(Convert<float>(J("1e39")), std::nullopt); // beyond a 32-bit float
+    EXPECT_EQ(Convert<float>(J("\"abc\"")), std::nullopt);
+    EXPECT_EQ(Convert<float>(J("true")), std::nullopt);
+    EXPECT_EQ(Convert<double>(J("1e300")), 1e300);
+    EXPECT_EQ(Convert<double>(J("\"-2.5\"")), -2.5);
+}
+
+TEST(JsonReadTest, Booleans) {
+    const struct {
+        const char* json;
+        std::optional<bool> expected;
+    } cases[] = {
+        {"true", true},         {"false", false},     {"0", false},         {"1", true},
+        {"-4", true},           {"0.0", false},       {"2.5", true},        {"\"TRUE\"", true},
+        {"\"False\"", false},   {"\"1\"", true},      {"\"0\"", false},     {"\"yes\"", std::nullopt},
+        {"null", std::nullopt}, {"[]", std::nullopt}, {"{}", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Convert<bool>(J(c.json)), c.expected) << c.json;
+}
+
+TEST(JsonReadTest, Texts) {
+    const struct {
+        const char* json;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"\"x\"", "x"},
+        {"\"\"", ""},
+        {"1", "1"},
+        {"-2", "-2"},
+        {"0.5", "0.5"},
+        {"true", "true"},
+        {"false", "false"},
+        {"18446744073709551615", "18446744073709551615"},
+        {"null", std::nullopt},
+        {"[]", std::nullopt},
+        {"{\"a\":1}", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Convert<std::string>(J(c.json)), c.expected) << c.json;
+}
+
+TEST(JsonReadTest, EnumerationsKeepTheNumberSent) {
+    EXPECT_EQ(JsonRead::As<PlayerSkills>(J("3")), PlayerSkills::RESISTANCE);
+    EXPECT_EQ(static_cast<int>(JsonRead::As<PlayerSkills>(J("99"))), 99);
+    EXPECT_EQ(static_cast<int>(JsonRead::As<PlayerSkills>(J("-1"))), -1);
+    EXPECT_EQ(Convert<PlayerSkills>(J("\"SPEED\"")), std::nullopt);
+}
+
+TEST(JsonReadTest, Lists) {
+    EXPECT_EQ(Convert<std::vector<int>>(J("[1, 2.7, \"3\"]")), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Convert<std::vector<int>>(J("[]")), std::vector<int>{});
+    EXPECT_EQ(Convert<std::vector<int>>(J("[1, \"a\"]")), std::nullopt);
+    EXPECT_EQ(Convert<std::vector<int>>(J("5")), std::nullopt);
+}
+
+// The field guard: a missing key and a JSON null leave the field as it was; "", 0, false count.
+TEST(JsonReadTest, FieldGuard) {
+    auto object = J(R"({"id": null, "zero": 0, "empty": "", "no": false, "bad": "x"})");
+    std::int64_t id = 7;
+    EXPECT_FALSE(JsonRead::Field(object, "id", id));
+    EXPECT_EQ(id, 7);
+    EXPECT_FALSE(JsonRead::Field(object, "missing", id));
+    EXPECT_EQ(id, 7);
+    EXPECT_TRUE(JsonRead::Field(object, "zero", id));
+    EXPECT_EQ(id, 0);
+    std::string text = "before";
+    EXPECT_TRUE(JsonRead::Field(object, "empty", text));
+    EXPECT_EQ(text, "");
+    bool flag = true;
+    EXPECT_TRUE(JsonRead::Field(object, "no", flag));
+    EXPECT_FALSE(flag);
+    int number = 3;
+    EXPECT_THROW(JsonRead::Field(object, "bad", number), ParseError);
+    EXPECT_EQ(number, 3);
+}
+
+TEST(JsonReadTest, StructureFailures) {
+    int number = 0;
+    EXPECT_THROW(JsonRead::Field(J("[1]"), "id", number), ParseError);
+    EXPECT_THROW(JsonRead::Field(J("5"), "id", number), ParseError);
+    EXPECT_THROW(JsonRead::Field(Json(), "id", number), ParseError);
+    EXPECT_THROW(JsonRead::Element(J("[1]"), 1), ParseError);
+    EXPECT_THROW(JsonRead::Element(J("{}"), 0), ParseError);
+    EXPECT_EQ(JsonRead::Element(J("[1, 2]"), 1), 2);
+    EXPECT_THROW(JsonRead::Array(J("{}")), ParseError);
+}
+
+TEST(JsonReadTest, FailureNamesTheKeyButNotTheValue) {
+    try {
+        int rarity = 0;
+        JsonRead::Field(J(R"({"rarity": "secret-text"})"), "rarity", rarity);
+        FAIL() << "no failure";
+    } catch (const ParseError& failure) {
+        std::string what = failure.what();
+        EXPECT_NE(what.find("\"rarity\""), std::string::npos) << what;
+        EXPECT_EQ(what.find("secret-text"), std::string::npos) << what;
+    }
+}
+
+TEST(JsonReadTest, Content) {
+    const struct {
+        const char* json;
+        bool content;
+    } cases[] = {
+        {"null", false}, {"{}", false}, {"[]", false},    {"5", false},           {"\"text\"", false},
+        {"true", false}, {"[0]", true}, {"[null]", true}, {"{\"a\":null}", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonRead::HasContent(J(c.json)), c.content) << c.json;
+}
