@@ -1,0 +1,446 @@
+#include "platform/render/CanvasPainter.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int kAtlasPage = 1024;
+constexpr float kPi = 3.14159265358979f;
+
+std::uint8_t Byte(float c) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color Tint(Color c, float alpha) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)};
+}
+
+// Where a ray from the rect's centre at that angle leaves the rect.
+Vec2 Boundary(const Rect& r, float angle) {
+    float hw = r.width / 2, hh = r.height / 2;
+    float c = std::cos(angle), s = std::sin(angle);
+    float t = 1 / std::max(std::abs(c) / std::max(hw, 1e-6f), std::abs(s) / std::max(hh, 1e-6f));
+    return {r.x + hw + c * t, r.y + hh + s * t};
+}
+
+// The outline of a radial fill: the centre's sweep from the origin edge, clockwise or not.
+std::vector<Vec2> RadialOutline(const Rect& r, int origin, bool clockwise, float amount) {
+    static constexpr float starts[] = {-kPi / 2, 0, kPi / 2, kPi}; // bottom, right, top, left
+    float a0 = starts[std::clamp(origin, 0, 3)];
+    float sweep = 2 * kPi * amount * (clockwise ? -1.0f : 1.0f);
+    std::vector<float> angles{a0};
+    float hw = r.width / 2, hh = r.height / 2;
+    float corner = std::atan2(hh, hw);
+    const float corners[] = {corner, kPi - corner, kPi + corner, 2 * kPi - corner};
+    // Corner angles strictly inside the sweep, in sweep order.
+    std::vector<float> inside;
+    for (int turn = -2; turn <= 2; ++turn)
+        for (float c : corners) {
+            float a = c + static_cast<float>(turn) * 2 * kPi;
+            float d = (a - a0) / sweep;
+            if (d > 0 && d < 1)
+                inside.push_back(a);
+        }
+    std::sort(inside.begin(), inside.end(),
+              [&](float x, float y) { return (x - a0) / sweep < (y - a0) / sweep; });
+    angles.insert(angles.end(), inside.begin(), inside.end());
+    angles.push_back(a0 + sweep);
+    std::vector<Vec2> points;
+    for (float a : angles)
+        points.push_back(Boundary(r, a));
+    return points;
+}
+
+} // namespace
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, bool uprightCopies)
+    : renderer_(renderer), fonts_(std::move(fonts)), uprightCopies_(uprightCopies) {}
+
+CanvasPainter::~CanvasPainter() {
+    for (auto& [key, cached] : textures_)
+        if (cached.texture)
+            SDL_DestroyTexture(cached.texture);
+    for (auto& [key, atlas] : atlases_)
+        for (auto* page : atlas.pages)
+            SDL_DestroyTexture(page);
+}
+
+SDL_FPoint CanvasPainter::ToScreen(const Affine& a, float x, float y) const {
+    Vec2 w = a.Map(x, y);
+    return {w.x, static_cast<float>(screenHeight_) - w.y};
+}
+
+void CanvasPainter::Use(SDL_Texture* texture) {
+    if (texture != current_) {
+        Flush();
+        current_ = texture;
+    }
+}
+
+void CanvasPainter::Flush() {
+    if (vertices_.empty())
+        return;
+    if (SDL_RenderGeometry(renderer_, current_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size())) != 0) {
+        static bool told = false;
+        if (!told)
+            Log::Error(std::string("drawing failed: ") + SDL_GetError());
+        told = true;
+    }
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void CanvasPainter::SetClip(bool clipped, const SDL_Rect& clip) {
+    bool same =
+        clipped == clipped_ &&
+        (!clipped || (clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h));
+    if (same)
+        return;
+    Flush();
+    clipped_ = clipped;
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip_ : nullptr);
+}
+
+void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, SDL_Color color) {
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    if (!texture && a.ax.y == 0 && a.ay.x == 0) {
+        // An upright plain rectangle: renderers fill these much faster than two triangles.
+        Flush();
+        SDL_FPoint p0 = ToScreen(a, r.x, r.y), p1 = ToScreen(a, r.XMax(), r.YMax());
+        SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
+                       std::abs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        // Opaque needs no blending, which is much faster in software.
+        if (color.a == 255)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &rect);
+        if (color.a == 255)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        return;
+    }
+    if (texture && uprightCopies_ && a.ax.y == 0 && a.ay.x == 0 && a.ax.x > 0 && a.ay.y > 0) {
+        // An upright picture: a tinted copy, which software rendering does far faster than triangles.
+        Flush();
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_FPoint topLeft = ToScreen(a, r.x, r.YMax()), bottomRight = ToScreen(a, r.XMax(), r.y);
+        SDL_FRect to{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        SDL_Rect from{static_cast<int>(std::lround(uv.u0 * static_cast<float>(tw))),
+                      static_cast<int>(std::lround(uv.v0 * static_cast<float>(th))),
+                      static_cast<int>(std::lround((uv.u1 - uv.u0) * static_cast<float>(tw))),
+                      static_cast<int>(std::lround((uv.v1 - uv.v0) * static_cast<float>(th)))};
+        if (from.w <= 0 || from.h <= 0)
+            return;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyF(renderer_, texture, &from, &to);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ++drawCalls_;
+        return;
+    }
+    Use(texture);
+    int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({ToScreen(a, r.x, r.y), color, {uv.u0, uv.v1}});
+    vertices_.push_back({ToScreen(a, r.x, r.YMax()), color, {uv.u0, uv.v0}});
+    vertices_.push_back({ToScreen(a, r.XMax(), r.YMax()), color, {uv.u1, uv.v0}});
+    vertices_.push_back({ToScreen(a, r.XMax(), r.y), color, {uv.u1, uv.v1}});
+    const int order[] = {0, 1, 2, 0, 2, 3};
+    for (int i : order)
+        indices_.push_back(base + i);
+}
+
+void CanvasPainter::Fan(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, const std::vector<Vec2>& points,
+                        SDL_Color color) {
+    if (points.size() < 2 || r.width <= 0 || r.height <= 0)
+        return;
+    Use(texture);
+    auto vertex = [&](Vec2 p) {
+        float fx = (p.x - r.x) / r.width, fy = (p.y - r.y) / r.height;
+        return SDL_Vertex{
+            ToScreen(a, p.x, p.y), color, {uv.u0 + (uv.u1 - uv.u0) * fx, uv.v1 - (uv.v1 - uv.v0) * fy}};
+    };
+    int centre = static_cast<int>(vertices_.size());
+    vertices_.push_back(vertex({r.x + r.width / 2, r.y + r.height / 2}));
+    for (auto& p : points)
+        vertices_.push_back(vertex(p));
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        indices_.push_back(centre);
+        indices_.push_back(centre + 1 + static_cast<int>(i));
+        indices_.push_back(centre + 2 + static_cast<int>(i));
+    }
+}
+
+void CanvasPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
+    screenHeight_ = screenHeight;
+    drawCalls_ = 0;
+    current_ = nullptr;
+    clipped_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    PurgeTextures();
+    for (const DrawItem& item : items) {
+        if (!item.draw || item.alpha <= 0)
+            continue;
+        if (item.clipped) {
+            int x0 = static_cast<int>(std::floor(item.clip.x));
+            int y0 = static_cast<int>(std::floor(static_cast<float>(screenHeight) - item.clip.YMax()));
+            int x1 = static_cast<int>(std::ceil(item.clip.XMax()));
+            int y1 = static_cast<int>(std::ceil(static_cast<float>(screenHeight) - item.clip.y));
+            if (x1 <= x0 || y1 <= y0)
+                continue; // clipped away entirely
+            SetClip(true, {x0, y0, x1 - x0, y1 - y0});
+        } else {
+            SetClip(false, {});
+        }
+        if (auto* text = dynamic_cast<Text*>(item.graphic))
+            DrawText(*text, item);
+        else if (auto* image = dynamic_cast<Image*>(item.graphic))
+            DrawImage(*image, item);
+        else if (auto* raw = dynamic_cast<RawImage*>(item.graphic))
+            DrawRawImage(*raw, item);
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+CanvasPainter::Affine CanvasPainter::AffineOf(const SceneObject& object) {
+    auto& t = object.GetTransform();
+    Vec3 o = t.TransformPoint({0, 0, 0});
+    Vec3 x = t.TransformPoint({1, 0, 0});
+    Vec3 y = t.TransformPoint({0, 1, 0});
+    return {{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+}
+
+void CanvasPainter::DrawImage(Image& image, const DrawItem& item) {
+    Color color = image.GetColor();
+    if (color.a * item.alpha <= 0.002f)
+        return;
+    auto* rt = image.GetRectTransform();
+    rt->Sync();
+    Affine a = AffineOf(image.GetSceneObject());
+    Rect r = image.DrawRect();
+    SDL_Texture* texture = nullptr;
+    Uv uv;
+    if (const auto& sprite = image.GetSprite(); sprite && sprite->texture) {
+        texture = TextureFor(sprite->texture);
+        float w = static_cast<float>(sprite->texture->Width()),
+              h = static_cast<float>(sprite->texture->Height());
+        if (!texture || w <= 0 || h <= 0)
+            return;
+        uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.XMax() / w, sprite->rect.YMax() / h};
+    }
+    SDL_Color tint = Tint(color, item.alpha);
+    float f = image.FillAmount();
+    if (image.Type() != ImageType::Filled || f >= 1) {
+        Quad(texture, a, r, uv, tint);
+        return;
+    }
+    if (f <= 0)
+        return;
+    switch (image.GetFillMethod()) {
+    case FillMethod::Horizontal:
+        if (image.FillOrigin() == 1) {
+            r.x += r.width * (1 - f);
+            uv.u0 = uv.u1 - (uv.u1 - uv.u0) * f;
+        } else {
+            uv.u1 = uv.u0 + (uv.u1 - uv.u0) * f;
+        }
+        r.width *= f;
+        Quad(texture, a, r, uv, tint);
+        break;
+    case FillMethod::Vertical:
+        if (image.FillOrigin() == 1) {
+            r.y += r.height * (1 - f);
+            uv.v1 = uv.v0 + (uv.v1 - uv.v0) * f;
+        } else {
+            uv.v0 = uv.v1 - (uv.v1 - uv.v0) * f;
+        }
+        r.height *= f;
+        Quad(texture, a, r, uv, tint);
+        break;
+    case FillMethod::Radial360:
+        Fan(texture, a, r, uv, RadialOutline(r, image.FillOrigin(), image.FillClockwise(), f), tint);
+        break;
+    }
+}
+
+void CanvasPainter::DrawRawImage(RawImage& image, const DrawItem& item) {
+    Color color = image.GetColor();
+    if (color.a * item.alpha <= 0.002f)
+        return;
+    SDL_Texture* texture = nullptr;
+    if (image.GetTexture()) {
+        texture = TextureFor(image.GetTexture());
+        if (!texture)
+            return;
+    }
+    auto* rt = image.GetRectTransform();
+    rt->Sync();
+    Affine a = AffineOf(image.GetSceneObject());
+    Rect uvRect = image.UvRect();
+    Quad(texture, a, rt->GetRect(), {uvRect.x, uvRect.y, uvRect.XMax(), uvRect.YMax()},
+         Tint(color, item.alpha));
+}
+
+void CanvasPainter::DrawText(Text& text, const DrawItem& item) {
+    if (text.GetText().empty())
+        return;
+    const TextInfo& info = text.GetTextInfo();
+    const auto& colors = text.DrawnColors();
+    text.GetRectTransform()->Sync();
+    Affine a = AffineOf(text.GetSceneObject());
+    float scale = a.ax.Length();
+    if (scale <= 0)
+        return;
+    for (std::size_t i = 0; i < info.characters.size() && i < colors.size(); ++i) {
+        const TextCharacter& ch = info.characters[i];
+        if (!ch.visible)
+            continue;
+        Rgba c = colors[i];
+        float alpha = c.a / 255.0f * item.alpha;
+        if (alpha <= 0.002f)
+            continue;
+        SDL_Color color{c.r, c.g, c.b, Byte(alpha)};
+        if (ch.isSprite) {
+            auto sprite = Text::SheetSprite(ch.sprite);
+            if (!sprite || !sprite->texture)
+                continue;
+            SDL_Texture* texture = TextureFor(sprite->texture);
+            float w = static_cast<float>(sprite->texture->Width()),
+                  h = static_cast<float>(sprite->texture->Height());
+            if (!texture || w <= 0 || h <= 0)
+                continue;
+            Uv uv{sprite->rect.x / w, sprite->rect.y / h, sprite->rect.XMax() / w, sprite->rect.YMax() / h};
+            Quad(texture, a, ch.Box(), uv, {255, 255, 255, color.a});
+            continue;
+        }
+        int px = std::clamp(static_cast<int>(std::lround(ch.size * scale)), 1, 512);
+        int fileId = fonts_->FileId(info.faces[static_cast<std::size_t>(ch.face)]);
+        if (const Glyph* g = GlyphFor(fileId, px, ch.character)) {
+            float w = static_cast<float>(g->rect.w) / scale, h = static_cast<float>(g->rect.h) / scale;
+            float top = ch.baseline + static_cast<float>(g->ascent) / scale;
+            Uv uv{static_cast<float>(g->rect.x) / kAtlasPage, static_cast<float>(g->rect.y) / kAtlasPage,
+                  static_cast<float>(g->rect.x + g->rect.w) / kAtlasPage,
+                  static_cast<float>(g->rect.y + g->rect.h) / kAtlasPage};
+            Quad(g->page, a, {ch.x, top - h, w, h}, uv, color);
+        }
+        if (ch.strike) {
+            float thickness = std::max(1 / scale, ch.size * 0.06f);
+            Quad(nullptr, a, {ch.x, ch.baseline + ch.ascent * 0.3f - thickness / 2, ch.advance, thickness},
+                 {}, color);
+        }
+    }
+}
+
+SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<const Texture>& source) {
+    if (!source || source->Width() <= 0 || source->Height() <= 0)
+        return nullptr;
+    auto& cached = textures_[source.get()];
+    bool same = !cached.source.expired() && cached.source.lock() == source;
+    if (same && cached.revision == source->Revision() && cached.texture)
+        return cached.texture;
+    if (!same || cached.width != source->Width() || cached.height != source->Height() || !cached.texture) {
+        if (cached.texture)
+            SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           source->Width(), source->Height());
+        if (!cached.texture) {
+            Log::Error("texture " + source->Name() + ": " + SDL_GetError());
+            textures_.erase(source.get());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+        cached.width = source->Width();
+        cached.height = source->Height();
+    }
+    Flush(); // the batch may still use the old pixels
+    SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+    cached.source = source;
+    cached.revision = source->Revision();
+    return cached.texture;
+}
+
+void CanvasPainter::PurgeTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, char32_t character) {
+    Atlas& atlas = atlases_[{fileId, pixelSize}];
+    if (auto it = atlas.glyphs.find(character); it != atlas.glyphs.end())
+        return it->second ? &*it->second : nullptr;
+    auto& slot = atlas.glyphs[character];
+    TTF_Font* font = fonts_->Font(fileId, pixelSize);
+    if (!font)
+        return nullptr;
+    atlas.ascent = TTF_FontAscent(font);
+    char32_t shown = TTF_GlyphIsProvided32(font, character) ? character : 0xFFFD;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, shown, SDL_Color{255, 255, 255, 255});
+    if (!rendered)
+        return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface)
+        return nullptr;
+    int w = surface->w, h = surface->h;
+    if (w <= 0 || h <= 0 || w > kAtlasPage || h > kAtlasPage) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    if (atlas.x + w > kAtlasPage) {
+        atlas.x = 0;
+        atlas.y += atlas.row;
+        atlas.row = 0;
+    }
+    if (atlas.pages.empty() || atlas.y + h > kAtlasPage) {
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              kAtlasPage, kAtlasPage);
+        if (!page) {
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        std::vector<std::uint32_t> clear(static_cast<std::size_t>(kAtlasPage) * kAtlasPage, 0);
+        SDL_UpdateTexture(page, nullptr, clear.data(), kAtlasPage * 4);
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        atlas.pages.push_back(page);
+        atlas.x = atlas.y = atlas.row = 0;
+    }
+    Flush(); // the page may be in the batch
+    SDL_Rect rect{atlas.x, atlas.y, w, h};
+    SDL_LockSurface(surface);
+    SDL_UpdateTexture(atlas.pages.back(), &rect, surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    atlas.x += w + 1;
+    atlas.row = std::max(atlas.row, h + 1);
+    slot = Glyph{atlas.pages.back(), rect, atlas.ascent};
+    return &*slot;
+}
+
+} // namespace platform

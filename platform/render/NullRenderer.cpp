@@ -1,0 +1,12 @@
+#include "platform/render/NullRenderer.h"
+
+#include "platform/engine/Log.h"
+
+namespace platform {
+
+bool NullRenderer::Capture(const std::filesystem::path& file) {
+    Log::Warning("no renderer: " + file.string() + " not captured");
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+#include "platform/render/Renderer.h"
+#include "platform/ui/DrawList.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace platform {
+
+class CanvasPainter;
+class FontLibrary;
+class TtfTextMetrics;
+
+// The SDL2 renderer, in a window or offscreen on a software surface. While it exists, text is measured
+// with the fonts it draws with.
+class SdlRenderer : public Renderer {
+public:
+    // Null (logged) when SDL cannot make it.
+    static std::unique_ptr<SdlRenderer> Open(RendererKind kind, const RendererOptions& options);
+    ~SdlRenderer() override;
+
+    RendererKind Kind() const override { return kind_; }
+    // A window draws and shows the frame; offscreen draws only when asked to draw every frame.
+    void RenderFrame() override;
+    bool Capture(const std::filesystem::path& file) override;
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    // Draws every canvas into the target without showing or saving it.
+    void Draw();
+    int LastDrawCalls() const;
+    int LastItemCount() const { return static_cast<int>(items_.size()); }
+
+protected:
+    void PumpEvents() override;
+
+private:
+    SdlRenderer(RendererKind kind, const RendererOptions& options);
+    bool Start();
+    bool MakeOffscreenTarget(int width, int height);
+    void SyncScreenSize();
+
+    RendererKind kind_;
+    RendererOptions options_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::shared_ptr<FontLibrary> fonts_;
+    std::shared_ptr<TtfTextMetrics> metrics_;
+    std::unique_ptr<CanvasPainter> painter_;
+    std::vector<DrawItem> items_;
+    bool software_ = false;
+    bool drawEveryFrame_ = false;
+    bool captureRequested_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace platform {
+
+class SceneObject;
+
+// What a layout group may give one child: minimum, preferred and flexible (share of spare room) sizes.
+// A value below 0 is unset and falls back to what the child's graphic or layout group says.
+class LayoutElement : public Component {
+public:
+    LayoutElement() = default;
+
+    bool IgnoreLayout() const { return ignoreLayout_; }
+    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    float MinWidth() const { return minWidth_; }
+    float MinHeight() const { return minHeight_; }
+    float PreferredWidth() const { return preferredWidth_; }
+    float PreferredHeight() const { return preferredHeight_; }
+    float FlexibleWidth() const { return flexibleWidth_; }
+    float FlexibleHeight() const { return flexibleHeight_; }
+    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+
+private:
+    bool ignoreLayout_ = false;
+    float minWidth_ = -1, minHeight_ = -1;
+    float preferredWidth_ = -1, preferredHeight_ = -1;
+    float flexibleWidth_ = -1, flexibleHeight_ = -1;
+};
+
+// The sizes a layout takes from an object along one axis.
+struct LayoutSizes {
+    float min = 0;
+    float preferred = 0;
+    float flexible = 0;
+
+    // From the object's layout element, else its layout group, else its graphic.
+    static LayoutSizes Of(SceneObject& object, int axis);
+};
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiSystem.h"
+
+#include <cstddef>
+
+namespace platform {
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    friend bool operator==(Padding, Padding) = default;
+};
+
+// Places the active children of its object one after the other along one axis, inside the padding and
+// with spacing between them; it can also size them (child control) and share out spare room (force
+// expand or flexible sizes). The layout phase of each frame applies it when something it depends on
+// changed (its rect, its settings, its children and their sizes), so children can be animated between
+// changes; LayoutNow applies it at once. Children with a layout element that ignores layout are left alone.
+class LayoutGroup : public Component, public LayoutController {
+public:
+    Padding GetPadding() const { return padding_; }
+    void SetPadding(Padding padding) { padding_ = padding; }
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float spacing) { spacing_ = spacing; }
+    // Where children sit when they do not fill the rect (the text alignment names serve here).
+    TextAlignment ChildAlignment() const { return alignment_; }
+    void SetChildAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    bool ChildControlWidth() const { return controlWidth_; }
+    bool ChildControlHeight() const { return controlHeight_; }
+    void SetChildControlWidth(bool on) { controlWidth_ = on; }
+    void SetChildControlHeight(bool on) { controlHeight_ = on; }
+    bool ChildForceExpandWidth() const { return expandWidth_; }
+    bool ChildForceExpandHeight() const { return expandHeight_; }
+    void SetChildForceExpandWidth(bool on) { expandWidth_ = on; }
+    void SetChildForceExpandHeight(bool on) { expandHeight_ = on; }
+    bool Vertical() const { return vertical_; }
+
+    void LayoutNow();
+    // The group's own sizes along an axis, from its children (for a group inside a group).
+    LayoutSizes Sizes(int axis);
+
+    void OnLayoutPass() override;
+
+protected:
+    explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+    void OnEnable() override { signature_ = 0; }
+
+private:
+    std::size_t Signature();
+
+    bool vertical_;
+    Padding padding_;
+    float spacing_ = 0;
+    TextAlignment alignment_ = TextAlignment::TopLeft;
+    bool controlWidth_ = true, controlHeight_ = true;
+    bool expandWidth_ = true, expandHeight_ = true;
+    std::size_t signature_ = 0;
+};
+
+} // namespace platform

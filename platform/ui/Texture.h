@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/engine/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A picture in memory: width, height and 8-bit RGBA pixels, rows from the top. Renderers upload it when
+// they first draw it and again whenever its revision changes, so code that writes pixels (a render target,
+// a downloaded picture) only has to call SetPixels.
+class Texture {
+public:
+    // A texture of that size; pixels default to transparent black. Sizes below 0 count as 0.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba = {}, std::string name = {});
+    static std::shared_ptr<Texture> Create(int width, int height, Color fill, std::string name = {});
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // Replaces every pixel; a buffer of the wrong size is refused (false, nothing changes).
+    bool SetPixels(std::vector<std::uint8_t> rgba);
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // Bumped by every change of the pixels.
+    std::uint64_t Revision() const { return revision_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::string name_;
+    std::uint64_t revision_ = 1;
+};
+
+} // namespace platform

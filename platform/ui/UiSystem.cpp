@@ -1,0 +1,129 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct Entry {
+    Canvas* canvas;
+    std::weak_ptr<Component> alive;
+    std::uint64_t order;
+};
+
+struct State {
+    std::vector<Entry> canvases;
+    std::uint64_t lastOrder = 0;
+    std::uint64_t installedGeneration = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Visit(SceneObject& object) {
+    if (!object.ActiveInHierarchy())
+        return;
+    auto components = object.Components();
+    for (auto& c : components) {
+        if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
+            rt->Sync();
+    }
+    for (auto& c : components) {
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (auto* lc = dynamic_cast<LayoutController*>(c.get()))
+            lc->OnLayoutPass();
+    }
+    auto children = object.Children();
+    for (auto& child : children)
+        Visit(*child);
+}
+
+} // namespace
+
+void UiSystem::EnsureInstalled() {
+    if (!Engine::HasCurrent())
+        return;
+    auto& engine = Engine::Current();
+    auto& s = S();
+    if (s.installedGeneration == engine.Generation())
+        return;
+    s.installedGeneration = engine.Generation();
+    engine.AddFrameHook(FramePhase::Input, [] {
+        Input::BeginFrame();
+        EventSystem::Process();
+    });
+    engine.AddFrameHook(FramePhase::Layout, [] { LayoutPass(); });
+}
+
+void UiSystem::RegisterCanvas(Canvas* canvas) {
+    EnsureInstalled();
+    auto& s = S();
+    for (auto& e : s.canvases)
+        if (e.canvas == canvas && !e.alive.expired())
+            return;
+    std::erase_if(s.canvases, [canvas](const Entry& e) { return e.canvas == canvas || e.alive.expired(); });
+    s.canvases.push_back({canvas, canvas->weak_from_this(), ++s.lastOrder});
+}
+
+void UiSystem::UnregisterCanvas(Canvas* canvas) {
+    std::erase_if(S().canvases, [canvas](const Entry& e) { return e.canvas == canvas || e.alive.expired(); });
+}
+
+std::vector<Canvas*> UiSystem::PassCanvases() {
+    auto& s = S();
+    std::vector<const Entry*> entries;
+    for (auto& e : s.canvases) {
+        if (e.alive.expired())
+            continue;
+        Canvas* c = e.canvas;
+        if (!c->IsActiveAndEnabled() || !c->StartsPass())
+            continue;
+        // A canvas inside a disabled canvas is hidden with it.
+        bool hidden = false;
+        for (auto* o = c->GetSceneObject().Parent(); o && !hidden; o = o->Parent())
+            for (auto* outer : o->GetComponents<Canvas>())
+                if (!outer->Enabled())
+                    hidden = true;
+        if (!hidden)
+            entries.push_back(&e);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
+        if (a->canvas->SortOrder() != b->canvas->SortOrder())
+            return a->canvas->SortOrder() < b->canvas->SortOrder();
+        return a->order < b->order;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(entries.size());
+    for (auto* e : entries)
+        out.push_back(e->canvas);
+    return out;
+}
+
+void UiSystem::LayoutPass() {
+    auto& s = S();
+    std::vector<std::shared_ptr<Component>> roots;
+    for (auto& e : s.canvases) {
+        auto alive = e.alive.lock();
+        if (!alive || !e.canvas->IsRootCanvas())
+            continue;
+        e.canvas->UpdateRootRect();
+        roots.push_back(std::move(alive));
+    }
+    for (auto& r : roots)
+        if (r->GetSceneObject().ActiveInHierarchy())
+            Visit(r->GetSceneObject());
+}
+
+} // namespace platform

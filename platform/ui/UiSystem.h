@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+
+// A component that takes part in the frame's layout pass (layout groups, lists), visited parents first.
+class LayoutController {
+public:
+    virtual ~LayoutController() = default;
+    virtual void OnLayoutPass() = 0;
+};
+
+// The interface's place in the frame loop: it installs itself into the current engine on first use
+// (a canvas waking, input injected) and then, every frame, takes in input and routes pointer events in
+// the input phase, and lays out every canvas in the layout phase.
+class UiSystem {
+public:
+    static void EnsureInstalled();
+
+    static void RegisterCanvas(Canvas* canvas);
+    static void UnregisterCanvas(Canvas* canvas);
+    // The active and enabled canvases that start a drawing pass, in drawing order (lowest sort order
+    // first; equal orders in the order the canvases were made).
+    static std::vector<Canvas*> PassCanvases();
+
+    // Root canvas sizes, rect positions after parent changes, then every layout controller.
+    static void LayoutPass();
+};
+
+} // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/render/SdlRenderer.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DemoCanvas.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextMetrics.h"
+#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+struct SdlRendererTest : ::testing::Test {
+    testing_support::TestWorld world;
+    SceneObject* canvas = nullptr;
+
+    SdlRendererTest() {
+        DeviceInfo::SetScreen(200, 100, 160);
+        canvas = ui_test::MakeCanvas();
+    }
+
+    // An image over x, y, w, h of the screen (y from the bottom).
+    Image* Box(const char* name, Rect r, Color color, SceneObject* parent = nullptr) {
+        return ui_test::PlaceImage(name, parent ? parent : canvas, r, color);
+    }
+
+    static void ExpectPixel(const Texture& shot, int x, int y, int r, int g, int b, int tolerance = 3) {
+        // Screen y counts from the bottom, picture rows from the top.
+        Color c = shot.GetPixel(x, shot.Height() - 1 - y);
+        SCOPED_TRACE("pixel " + std::to_string(x) + "," + std::to_string(y));
+        EXPECT_NEAR(std::lround(c.r * 255), r, tolerance);
+        EXPECT_NEAR(std::lround(c.g * 255), g, tolerance);
+        EXPECT_NEAR(std::lround(c.b * 255), b, tolerance);
+    }
+};
+
+} // namespace
+
+TEST_F(SdlRendererTest, OffscreenCaptureDrawsTheCanvas) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->Kind(), RendererKind::Offscreen);
+
+    Box("Red", {0, 0, 100, 100}, {1, 0, 0, 1});
+    Box("Blue", {100, 0, 100, 100}, {0, 0, 1, 1});
+    // Half-faded green over the red.
+    auto* faded = Box("Green", {40, 40, 20, 20}, {0, 1, 0, 1});
+    faded->GetSceneObject().AddComponent<FadeGroup>()->SetAlpha(0.5f);
+    // A white box clipped by a mask to 120..180 x 20..80, over the blue.
+    auto* mask = Box("Mask", {120, 20, 60, 60}, {0, 0, 0, 0});
+    mask->GetSceneObject().AddComponent<Mask>();
+    auto* clipped = Box("Clipped", {-20, -20, 100, 100}, {1, 1, 1, 1}, &mask->GetSceneObject());
+    (void)clipped;
+    // A quarter of a yellow radial fill: clockwise from the top, so the top-right quarter shows.
+    auto* dial = Box("Dial", {0, 60, 40, 40}, {1, 1, 0, 1});
+    dial->SetType(ImageType::Filled);
+    dial->SetFillMethod(FillMethod::Radial360);
+    dial->SetFillOrigin(2);
+    dial->SetFillAmount(0.25f);
+    // A picture, tinted: its left column black, the rest white.
+    auto texture = Texture::Create(4, 1, {1, 1, 1, 1});
+    texture->SetPixel(0, 0, {0, 0, 0, 1});
+    auto* picture = ui_test::Place("Picture", canvas, {140, 80, 40, 20});
+    auto* raw = picture->GetSceneObject().AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    raw->SetColor({1, 0.5f, 0, 1});
+
+    auto file = world.DataFolder() / "shots" / "canvas.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 200);
+    ASSERT_EQ(shot->Height(), 100);
+    ExpectPixel(*shot, 10, 10, 255, 0, 0);
+    ExpectPixel(*shot, 190, 10, 0, 0, 255);
+    ExpectPixel(*shot, 50, 50, 128, 128, 0, 4);
+    ExpectPixel(*shot, 110, 50, 0, 0, 255); // outside the mask
+    ExpectPixel(*shot, 150, 50, 255, 255, 255);
+    ExpectPixel(*shot, 185, 50, 0, 0, 255);
+    ExpectPixel(*shot, 30, 90, 255, 255, 0); // the dial's filled quarter
+    ExpectPixel(*shot, 10, 90, 255, 0, 0);   // its empty part shows what is below
+    ExpectPixel(*shot, 10, 70, 255, 0, 0);
+    ExpectPixel(*shot, 142, 90, 0, 0, 0); // the picture's black column
+    ExpectPixel(*shot, 170, 90, 255, 128, 0, 4);
+
+    // Every capture is a file of its own.
+    auto first = renderer->CaptureInto(world.DataFolder() / "shots");
+    auto second = renderer->CaptureInto(world.DataFolder() / "shots");
+    EXPECT_EQ(first.filename(), "capture-0001.png");
+    EXPECT_EQ(second.filename(), "capture-0002.png");
+}
+
+TEST_F(SdlRendererTest, CanvasOrderAndDisabledCanvasesShowInThePicture) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* top = RectTransform::Create("Top");
+    top->GetSceneObject().AddComponent<Canvas>()->SetSortOrder(2);
+    Box("OnTop", {0, 0, 50, 50}, {0, 1, 0, 1}, &top->GetSceneObject());
+    Box("Below", {0, 0, 100, 100}, {1, 0, 0, 1}); // made later, on a canvas sorted lower
+    auto file = world.DataFolder() / "order.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    ExpectPixel(*LoadTexture(file), 25, 25, 0, 255, 0);
+    top->GetSceneObject().GetComponent<Canvas>()->SetEnabled(false);
+    ASSERT_TRUE(renderer->Capture(file));
+    ExpectPixel(*LoadTexture(file), 25, 25, 255, 0, 0);
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnWithTheFontItIsMeasuredWith) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(TextMetrics::Installed());
+    auto* rt = RectTransform::Create("Label", canvas);
+    rt->Stretch();
+    auto* text = rt->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("<color=#00FF00>WWW</color> iii");
+    text->SetAlignment(TextAlignment::Left);
+    // Real glyph widths: a W is several times as wide as an i.
+    const TextInfo& info = text->GetTextInfo();
+    ASSERT_EQ(info.CharacterCount(), 7);
+    EXPECT_GT(info.characters[0].advance, 2.5f * info.characters[4].advance);
+
+    auto file = world.DataFolder() / "text.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    int green = 0, white = 0, other = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Color c = shot->GetPixel(x, y);
+            if (c.g > 0.8f && c.r < 0.2f)
+                ++green;
+            else if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f)
+                ++white;
+            else if (c.r > 0.2f || c.b > 0.2f)
+                ++other;
+        }
+    EXPECT_GT(green, 100);
+    EXPECT_GT(white, 20);
+    // The glyphs are all in the middle band of the picture, where the line is.
+    Rect bounds = text->TextBounds();
+    EXPECT_NEAR(bounds.height, 40 * (info.characters[0].ascent + info.characters[0].descent) / 40, 1);
+
+    renderer.reset();
+    EXPECT_FALSE(TextMetrics::Installed()); // back to the fixed measures
+}
+
+TEST_F(SdlRendererTest, TheDemoCanvasShowsAndItsButtonCounts) {
+    RendererOptions options;
+    options.width = 540;
+    options.height = 960;
+    auto renderer = Renderer::Create(RendererKind::Offscreen, options);
+    ASSERT_TRUE(renderer);
+    renderer->AttachTo(world.Engine());
+    SceneObject* demo = BuildDemoCanvas();
+    world.Step(2);
+    auto* button = demo->Find("Button")->GetComponent<RectTransform>();
+    Rect r = button->WorldRect();
+    auto file = world.DataFolder() / "demo.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    ExpectPixel(*shot, static_cast<int>(r.x + 5), static_cast<int>(r.y + 5), 0xFF, 0x6F, 0x00);
+
+    Input::Tap({r.x + r.width / 2, r.y + r.height / 2});
+    world.Step(3);
+    EXPECT_EQ(demo->Find("Button/Label")->GetComponent<Text>()->GetText(), "Pressed 1 time");
+    EXPECT_GT(demo->Find("List/Viewport/Container")->ChildCount(), 3u);
+}
+
+TEST_F(SdlRendererTest, AWindowOnADummyDisplayDrawsAndCaptures) {
+    // SDL's dummy video driver stands in for a display; it reads this when video starts.
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RendererOptions options;
+    options.width = 120;
+    options.height = 80;
+    options.captureFolder = world.DataFolder() / "keys";
+    auto renderer = Renderer::Create(RendererKind::Window, options);
+    if (previous)
+        setenv("SDL_VIDEODRIVER", previous, 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    if (!renderer)
+        GTEST_SKIP() << "no SDL video driver here";
+    EXPECT_EQ(renderer->Kind(), RendererKind::Window);
+    EXPECT_EQ(DeviceInfo::ScreenWidth(), 120);
+    Box("Red", {0, 0, 60, 80}, {1, 0, 0, 1});
+    renderer->AttachTo(world.Engine());
+    world.Step(2);
+    auto file = world.DataFolder() / "window.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 120);
+    ExpectPixel(*shot, 10, 10, 255, 0, 0);
+    ExpectPixel(*shot, 100, 10, 0, 0, 0);
+}
+
+TEST_F(SdlRendererTest, TheNullRendererDrawsNothing) {
+    auto renderer = Renderer::Create(RendererKind::None);
+    ASSERT_TRUE(renderer);
+    renderer->AttachTo(world.Engine());
+    world.Step(2);
+    EXPECT_FALSE(renderer->Capture(world.DataFolder() / "none.png"));
+    EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "none.png"));
+    EXPECT_FALSE(TextMetrics::Installed());
+}
