@@ -3,6 +3,8 @@
 #include "core/Config.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/DemoCanvas.h"
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
@@ -10,6 +12,8 @@
 #include "platform/engine/Settings.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +21,20 @@
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
+
+// A window when asked for or when a display is there; offscreen drawing when only screenshots are wanted.
+std::unique_ptr<platform::Renderer> MakeRenderer(const Quorvela::CommandLine& line) {
+    platform::RendererOptions options;
+    if (!line.screenshotFolder.empty()) options.captureFolder = line.screenshotFolder;
+    if (line.headless && line.screenshotFolder.empty()) return platform::Renderer::Create(platform::RendererKind::None, options);
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!line.headless && (line.window || display)) {
+        if (auto window = platform::Renderer::Create(platform::RendererKind::Window, options)) return window;
+        platform::Log::Warning("no window could be opened; running without one");
+    }
+    if (!line.screenshotFolder.empty()) return platform::Renderer::Create(platform::RendererKind::Offscreen, options);
+    return platform::Renderer::Create(platform::RendererKind::None, options);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,12 +65,16 @@ int main(int argc, char** argv) {
     engine.AddFrameHook(platform::FramePhase::Input, [&engine] {
         if (stopRequested) engine.Quit();
     });
+    auto renderer = MakeRenderer(*line);
+    if (renderer) renderer->AttachTo(engine);
     platform::HttpClient::Install(std::make_shared<platform::CurlHttpClient>());
+    if (line->demo) platform::BuildDemoCanvas();
     if (!line->headless) platform::AudioSystem::Instance().OpenDevice();
 
     platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string() + ", game server " +
                         Quorvela::Config::API_URL());
     engine.Run(line->seconds);
+    if (renderer && !line->screenshotFolder.empty()) renderer->CaptureInto(line->screenshotFolder);
 
     platform::HttpClient::Install(nullptr);
     platform::AudioSystem::Instance().CloseDevice();

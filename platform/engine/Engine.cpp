@@ -88,6 +88,7 @@ void Engine::UpdateComponents(bool late) {
 
 void Engine::RunFrame() {
     Time::BeginFrame(clock_->MonotonicSeconds());
+    RunHooks(FramePhase::Events);
     RunHooks(FramePhase::Input);
     Guard("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
     MainThreadQueue::Instance().Drain();

@@ -13,14 +13,15 @@ class Component;
 
 // Points in the frame where other parts of the platform plug their per-frame work.
 enum class FramePhase {
-    Input,   // window and pointer events
+    Events,  // window and device events, taken in before anything reads input
+    Input,   // pointer and touch routing
     Network, // HTTP completions
     Tween,   // tweens and delayed calls
     Layout,  // interface layout, after the late updates
     Render,  // drawing
 };
 
-// The frame loop. One frame: time, input, the main-thread queue, network completions, component
+// The frame loop. One frame: time, device events, input, the main-thread queue, network completions, component
 // updates (Start first for new components), task steps, tweens, late updates, layout, deferred
 // destruction, saving of changed settings, rendering. Exceptions out of any of these are logged and the
 // loop goes on.

@@ -36,7 +36,7 @@ std::filesystem::path Renderer::CaptureInto(const std::filesystem::path& folder)
 void Renderer::AttachTo(Engine& engine) {
     Detach();
     engineGeneration_ = engine.Generation();
-    inputHook_ = engine.AddFrameHook(FramePhase::Input, [this] { PumpEvents(); });
+    inputHook_ = engine.AddFrameHook(FramePhase::Events, [this] { PumpEvents(); });
     renderHook_ = engine.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); });
 }
 
