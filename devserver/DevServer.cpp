@@ -19,6 +19,7 @@
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/TestAnswers.h"
 #include "devserver/World.h"
 #include "platform/engine/Log.h"
 
@@ -38,13 +39,14 @@ constexpr auto kIdleTimeout = std::chrono::seconds(60);
 struct DevServerParts {
     DevServerParts(ServerOptions o, World w)
         : options(std::move(o)), world(std::move(w)), api(world), content(options.content),
-          router(api, content, options.testRoutes), feed(world, options.testRoutes), acceptor(io) {}
+          router(api, content, options.testRoutes, &answers), feed(world, options.testRoutes), acceptor(io) {}
 
     ServerOptions options;
     World world;
     LoginState login;
     ApiRouter api;
     ContentFiles content;
+    TestAnswers answers;
     RequestRouter router;
     LiveFeedProtocol feed;
     net::io_context io;

@@ -82,13 +82,20 @@ Reply RequestRouter::Handle(const HttpExchange& exchange) const {
         if (!request)
             return refusal;
         fieldsText = FieldsForLog(request->fields);
-        return test ? HandleTest(exchange, endpoint, *request) : api_.Handle(*request);
+        if (test)
+            return HandleTest(exchange, endpoint, *request);
+        if (testRoutes_ && answers_)
+            if (auto planned = answers_->Take(request->endpoint))
+                return std::move(*planned);
+        return api_.Handle(*request);
     };
 
     if (path.starts_with(kApiPrefix)) {
         reply = apiCall(path.substr(std::string_view(kApiPrefix).size()), false);
     } else if (path.starts_with(kContentPrefix)) {
         reply = content_.Serve(exchange.method, target.substr(std::string_view(kContentPrefix).size()));
+    } else if (path == kProbePath) {
+        reply = Reply::Text(204, "");
     } else if (testRoutes_ && path.starts_with(kTestPrefix)) {
         reply = apiCall(path.substr(std::string_view(kTestPrefix).size()), true);
     } else {
@@ -128,6 +135,12 @@ Reply RequestRouter::HandleTest(const HttpExchange& exchange, std::string_view r
         Reply reply = Reply::FromJson(Json{{"data", {{"slow_ms", *ms}}}, {"error", nullptr}});
         reply.delay = std::chrono::milliseconds(*ms);
         return reply;
+    }
+    if (route == "answer" && answers_)
+        return answers_->Control(request);
+    if (route == "answer/clear" && answers_) {
+        answers_->Clear();
+        return Reply::FromJson(Json{{"data", {{"cleared", true}}}, {"error", nullptr}});
     }
     if (route == "cut") {
         Reply reply = Reply::FromJson(Json{{"data", {{"text", std::string(512, 'x')}}}, {"error", nullptr}});

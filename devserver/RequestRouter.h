@@ -6,6 +6,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/Reply.h"
+#include "devserver/TestAnswers.h"
 
 namespace Quorvela::DevServer {
 
@@ -17,16 +18,20 @@ struct HttpExchange {
     std::string body;
 };
 
-// Sorts requests to the game API ("/api/v1/..."), the content files ("/content/...") and, when enabled,
-// the test routes ("/test/..."), and writes one log line per request.
+// Sorts requests to the game API ("/api/v1/..."), the content files ("/content/..."), the connectivity
+// probe and, when enabled, the test routes ("/test/..."), and writes one log line per request.
 class RequestRouter {
 public:
     static constexpr const char* kApiPrefix = "/api/v1/";
     static constexpr const char* kContentPrefix = "/content/";
     static constexpr const char* kTestPrefix = "/test/";
+    // The connectivity probe's address: an empty 204 reply.
+    static constexpr const char* kProbePath = "/generate_204";
 
-    RequestRouter(const ApiRouter& api, const ContentFiles& content, bool testRoutes)
-        : api_(api), content_(content), testRoutes_(testRoutes) {}
+    // With test routes, answers planned by tests come before the game API's own (when given).
+    RequestRouter(const ApiRouter& api, const ContentFiles& content, bool testRoutes,
+                  TestAnswers* answers = nullptr)
+        : api_(api), content_(content), testRoutes_(testRoutes), answers_(answers) {}
 
     Reply Handle(const HttpExchange& exchange) const;
 
@@ -40,6 +45,7 @@ private:
     const ApiRouter& api_;
     const ContentFiles& content_;
     bool testRoutes_;
+    TestAnswers* answers_;
 };
 
 } // namespace Quorvela::DevServer

@@ -91,6 +91,9 @@ struct Task::ChildAwaiter {
 inline Task::ChildAwaiter operator co_await(Task&& task) { return Task::ChildAwaiter{std::move(task)}; }
 
 // The awaitable waits. Each one stores its condition in the waiting coroutine's promise.
+// With GCC 12, a lambda with captures written inside a co_await expression (co_await Until([p] {...}))
+// is destroyed twice when the task is stopped while it waits there: name the awaitable first
+// (Until ready([p] {...}); co_await ready;) whenever the lambda captures something with a destructor.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const noexcept;

@@ -1,0 +1,548 @@
+#include "core/APICallManager.h"
+
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "core/ManagerHost.h"
+#include "core/PageNavigation.h"
+#include "core/SecretMask.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/net/UrlEncoding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Quorvela {
+
+APICallManager::ApiDataEvent APICallManager::OnApiData;
+APICallManager::ApiErrorEvent APICallManager::OnApiError;
+
+namespace {
+
+platform::Weak<APICallManager>& TheInstance() {
+    static platform::Weak<APICallManager> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            TheInstance().Reset();
+            APICallManager::DEBUG = false;
+            APICallManager::OnApiData.Clear();
+            APICallManager::OnApiError.Clear();
+        });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+void SetField(platform::HttpFields& fields, const std::string& name, const std::string& value) {
+    for (auto& [key, existing] : fields) {
+        if (key == name) {
+            existing = value;
+            return;
+        }
+    }
+    fields.emplace_back(name, value);
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// Calls that must never reach the server twice: the login and the store's purchase validation.
+bool NeverResent(const std::string& endpoint) {
+    return endpoint == "public/connect" || endpoint == "shop/validate-payment";
+}
+
+// What one attempt waits for.
+struct Attempt {
+    bool done = false;
+    platform::HttpResponse response;
+};
+
+platform::HttpRequestId SendAttempt(platform::HttpRequest http, const std::shared_ptr<Attempt>& attempt) {
+    platform::HttpClient* client = platform::HttpClient::Installed();
+    if (!client) {
+        attempt->response.error = platform::HttpTransportError::Other;
+        attempt->response.errorMessage = "no HTTP client is installed";
+        attempt->done = true;
+        return 0;
+    }
+    return client->Send(std::move(http), [attempt](const platform::HttpResponse& response) {
+        attempt->response = response;
+        attempt->done = true;
+    });
+}
+
+// Cancels the web request when its wait task ends before the reply (the client was destroyed).
+struct CancelUnfinished {
+    platform::HttpClient* client;
+    platform::HttpRequestId id;
+    std::shared_ptr<Attempt> attempt;
+    ~CancelUnfinished() {
+        if (!attempt->done && client && id != 0 && platform::HttpClient::Installed() == client)
+            client->Cancel(id);
+    }
+};
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view what, std::size_t from = 0) {
+    for (std::size_t at = from; at + what.size() <= text.size(); ++at) {
+        bool same = true;
+        for (std::size_t i = 0; i < what.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(text[at + i])) == what[i];
+        if (same)
+            return at;
+    }
+    return std::string::npos;
+}
+
+// A reply page reduced to its text for the log: the head element replaced by "[HEAD REMOVED]", every
+// tag (on one line) removed, and no indentation or blank lines.
+std::string ReduceHtml(const std::string& text) {
+    std::string reduced = text;
+    if (const std::size_t head = FindIgnoringCase(reduced, "<head"); head != std::string::npos) {
+        std::size_t last = std::string::npos;
+        for (std::size_t at = FindIgnoringCase(reduced, "/head>", head + 6); at != std::string::npos;
+             at = FindIgnoringCase(reduced, "/head>", at + 1))
+            last = at;
+        if (last != std::string::npos)
+            reduced.replace(head, last + 6 - head, "[HEAD REMOVED]");
+    }
+    std::string untagged;
+    for (std::size_t at = 0; at < reduced.size(); ++at) {
+        if (reduced[at] == '<') {
+            const std::size_t close = reduced.find_first_of(">\n", at + 2);
+            if (close != std::string::npos && reduced[close] == '>' && reduced[at + 1] != '\n') {
+                at = close;
+                continue;
+            }
+        }
+        untagged += reduced[at];
+    }
+    std::string out;
+    bool lineStart = true;
+    for (char c : untagged) {
+        if (lineStart && std::isspace(static_cast<unsigned char>(c)))
+            continue;
+        out += c;
+        lineStart = c == '\n';
+    }
+    return out;
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+} // namespace
+
+const char* APICallManager::ErrorTypeName(ErrorType type) {
+    switch (type) {
+    case ErrorType::CALL_ERROR:
+        return "CALL_ERROR";
+    case ErrorType::PARSE_ERROR:
+        return "PARSE_ERROR";
+    case ErrorType::SUCCESS_ERROR:
+        return "SUCCESS_ERROR";
+    }
+    return "CALL_ERROR";
+}
+
+std::string APICallManager::FailureMessage(const std::exception_ptr& failure) {
+    if (!failure)
+        return {};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+std::string APICallManager::FailureTrace(const std::exception_ptr& failure) {
+    if (!failure)
+        return {};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return TypeName(typeid(e)) + ": " + e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+// --- Form and Request ---
+
+void APICallManager::Form::AddField(const std::string& name, const std::string& value) {
+    SetField(fields, name, value);
+}
+
+APICallManager::Form APICallManager::Request::DictionaryToWWWData(const platform::HttpFields& map) {
+    Form form;
+    for (const auto& [key, value] : map)
+        form.fields.emplace_back(key, value);
+    return form;
+}
+
+std::string APICallManager::Request::url() const {
+    std::string address = baseUrl_ + apiFunction;
+    if (method == Method::GET) {
+        address += '?';
+        if (dictionary)
+            address += platform::EncodeFields(*dictionary);
+    }
+    return address;
+}
+
+namespace {
+// The common fields, in their order; no "token" before login.
+template <class SetFn>
+void AddCommonFields(const std::string& platformText, bool logMissingToken, SetFn set) {
+    const std::string& token = DataManager::Instance().ApiToken;
+    if (!token.empty())
+        set("token", token);
+    else if (logMissingToken)
+        DebugLog::LogError("No token on API CALL error");
+    set("APP_VERSION", std::to_string(Config::APP_VERSION));
+    set("DEVICE_PLATFORM", platformText);
+}
+} // namespace
+
+void APICallManager::Request::setData(platform::HttpFields map) {
+    AddCommonFields(platform_, !Lower(apiFunction).starts_with("public"),
+                    [&](const char* name, const std::string& value) { SetField(map, name, value); });
+    form = DictionaryToWWWData(map);
+    dictionary = std::move(map);
+}
+
+void APICallManager::Request::setData(platform::Json object) {
+    if (object.is_null())
+        object = platform::Json::object();
+    if (!object.is_object())
+        throw std::invalid_argument("the JSON body of \"" + apiFunction + "\" is not an object");
+    AddCommonFields(platform_, true,
+                    [&](const char* name, const std::string& value) { object[name] = value; });
+    json = std::move(object);
+}
+
+void APICallManager::Request::setData(Form formData) {
+    AddCommonFields(platform_, true,
+                    [&](const char* name, const std::string& value) { formData.AddField(name, value); });
+    form = std::move(formData);
+}
+
+void APICallManager::Request::CallOnFail(const std::optional<std::string>& text) const {
+    if (!OnFail)
+        return;
+    if (OnFail.OwnerGone()) {
+        DebugLog::Log("failure callback of", apiFunction, "dropped: its owner is gone");
+        return;
+    }
+    OnFail(text.value_or(std::string()));
+}
+
+// --- The client ---
+
+APICallManager& APICallManager::Instance() {
+    return ManagerHost::Instance(TheInstance(), "APICallManager");
+}
+
+bool APICallManager::IsInstantiated() {
+    return TheInstance().Alive();
+}
+
+void APICallManager::Awake() {
+    if (!ManagerHost::Claim(TheInstance(), *this))
+        return;
+    apiCallUrl_ = Config::API_URL() + "/";
+    appVersion_ = std::to_string(Config::APP_VERSION);
+    probeAddress_ = Config::API_DOMAIN() + "/generate_204";
+}
+
+void APICallManager::OnDestroy() {
+    auto& instance = TheInstance();
+    if (instance.Get() == this)
+        instance.Reset();
+}
+
+std::string APICallManager::GetPlatform() const {
+    return platform_.empty() ? platform::DeviceInfo::RuntimePlatformName() : platform_;
+}
+
+void APICallManager::Post(platform::HttpFields data, const std::string& url, SuccessCallback onSuccess,
+                          FailCallback onFail) {
+    Send(createRequest(Method::POST, url, std::move(data), std::nullopt, std::nullopt, std::move(onSuccess),
+                       std::move(onFail), false));
+}
+
+void APICallManager::PostSilent(platform::HttpFields data, const std::string& url, SuccessCallback onSuccess,
+                                FailCallback onFail) {
+    Send(createRequest(Method::POST, url, std::move(data), std::nullopt, std::nullopt, std::move(onSuccess),
+                       std::move(onFail), true));
+}
+
+void APICallManager::PostNoRepost(platform::HttpFields data, const std::string& url,
+                                  SuccessCallback onSuccess, FailCallback onFail) {
+    auto request = createRequest(Method::POST, url, std::move(data), std::nullopt, std::nullopt,
+                                 std::move(onSuccess), std::move(onFail), false);
+    request->count = _maxRepostCount;
+    Send(std::move(request));
+}
+
+void APICallManager::Post(const std::string& url, SuccessCallback onSuccess, FailCallback onFail) {
+    Send(createRequest(Method::POST, url, std::nullopt, std::nullopt, std::nullopt, std::move(onSuccess),
+                       std::move(onFail), false));
+}
+
+void APICallManager::PostSilent(const std::string& url, SuccessCallback onSuccess, FailCallback onFail) {
+    Send(createRequest(Method::POST, url, std::nullopt, std::nullopt, std::nullopt, std::move(onSuccess),
+                       std::move(onFail), true));
+}
+
+void APICallManager::PostForm(Form form, const std::string& url, SuccessCallback onSuccess,
+                              FailCallback onFail) {
+    Send(createRequest(Method::POST, url, std::nullopt, std::nullopt, std::move(form), std::move(onSuccess),
+                       std::move(onFail), false));
+}
+
+void APICallManager::PutJson(platform::Json json, const std::string& url, SuccessCallback onSuccess,
+                             FailCallback onFail) {
+    Send(createRequest(Method::POST, url, std::nullopt, std::move(json), std::nullopt, std::move(onSuccess),
+                       std::move(onFail), true));
+}
+
+void APICallManager::Get(platform::HttpFields data, const std::string& url, SuccessCallback onSuccess,
+                         FailCallback onFail) {
+    Send(createRequest(Method::GET, url, std::move(data), std::nullopt, std::nullopt, std::move(onSuccess),
+                       std::move(onFail), false));
+}
+
+void APICallManager::Get(const std::string& url, SuccessCallback onSuccess, FailCallback onFail) {
+    Get(platform::HttpFields{}, url, std::move(onSuccess), std::move(onFail));
+}
+
+void APICallManager::GetNoReget(platform::HttpFields data, const std::string& url, SuccessCallback onSuccess,
+                                FailCallback onFail) {
+    auto request = createRequest(Method::GET, url, std::move(data), std::nullopt, std::nullopt,
+                                 std::move(onSuccess), std::move(onFail), false);
+    request->count = _maxRepostCount;
+    Send(std::move(request));
+}
+
+void APICallManager::Get(platform::HttpFields data, const std::string& url,
+                         SuccessRequestCallback onSuccessRequest, FailCallback onFail) {
+    auto request = createRequest(Method::GET, url, std::move(data), std::nullopt, std::nullopt, nullptr,
+                                 std::move(onFail), false);
+    request->OnSuccessRequest = std::move(onSuccessRequest);
+    Send(std::move(request));
+}
+
+void APICallManager::GetTexture(platform::HttpFields data, const std::string& url,
+                                SuccessRequestCallback onSuccessRequest, FailCallback onFail) {
+    auto request = createRequest(Method::GET, url, std::move(data), std::nullopt, std::nullopt, nullptr,
+                                 std::move(onFail), false);
+    request->OnSuccessRequest = std::move(onSuccessRequest);
+    request->getTexture = true;
+    Send(std::move(request));
+}
+
+std::shared_ptr<APICallManager::Request>
+APICallManager::createRequest(Method method, const std::string& url,
+                              std::optional<platform::HttpFields> dictionary,
+                              std::optional<platform::Json> json, std::optional<Form> form,
+                              SuccessCallback onSuccess, FailCallback onFail, bool silent) {
+    auto request = std::make_shared<Request>();
+    request->apiFunction = url;
+    request->method = method;
+    request->OnSuccess = std::move(onSuccess);
+    request->OnFail = std::move(onFail);
+    request->silent = silent;
+    request->baseUrl_ = apiCallUrl_;
+    request->platform_ = GetPlatform();
+    if (dictionary)
+        request->setData(std::move(*dictionary));
+    if (json)
+        request->setData(std::move(*json));
+    if (form)
+        request->setData(std::move(*form));
+    return request;
+}
+
+void APICallManager::Send(std::shared_ptr<Request> request) {
+    StartWaitForRequest(std::move(request));
+}
+
+void APICallManager::StartWaitForRequest(std::shared_ptr<Request> request) {
+    if (!request)
+        return;
+    platform::HttpRequest http;
+    http.url = request->baseUrl_ + request->apiFunction;
+    if (request->json) {
+        http.method = platform::HttpMethod::Put;
+        http.json = *request->json;
+        http.headers = {{"Content-Type", "application/json"}};
+    } else {
+        if (!request->form)
+            request->setData(Form{});
+        if (request->method == Method::GET) {
+            http.method = platform::HttpMethod::Get;
+            if (request->dictionary)
+                http.fields = *request->dictionary;
+            http.downloadImage = request->getTexture;
+        } else {
+            http.method = platform::HttpMethod::Post;
+            http.fields = request->form->fields;
+        }
+    }
+    StartTask(WaitForRequest(std::move(request), std::move(http)));
+}
+
+platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, platform::HttpRequest http) {
+    auto attempt = std::make_shared<Attempt>();
+    request->UWRequest = SendAttempt(std::move(http), attempt);
+    CancelUnfinished cancel{platform::HttpClient::Installed(), request->UWRequest, attempt};
+    // A named awaitable: this compiler mishandles temporaries with destructors inside co_await when the
+    // task is destroyed while it waits.
+    const platform::Until replied([attempt] { return attempt->done; });
+    co_await replied;
+
+    request->reply = std::move(attempt->response);
+    request->code = request->reply.status;
+    if (!request->reply.Succeeded()) {
+        FailurePath(request);
+        co_return;
+    }
+    if (request->OnSuccessRequest) {
+        if (request->OnSuccessRequest.OwnerGone())
+            co_return;
+        if (request->getTexture)
+            request->texture = request->reply.Bytes();
+        try {
+            request->OnSuccessRequest(*request);
+        } catch (...) {
+            request->exception = std::current_exception();
+            RaiseError(ErrorType::SUCCESS_ERROR, request);
+            LogError("data succes run error", FailureTrace(request->exception), request->text());
+        }
+        co_return;
+    }
+    ReplyPath(request);
+}
+
+void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
+    Log("On Data:", request->text());
+    try {
+        platform::Json parsed = platform::Json::parse(request->text());
+        if (!parsed.is_object())
+            throw std::runtime_error("the reply is not a JSON object");
+        request->response = std::move(parsed);
+    } catch (...) {
+        request->exception = std::current_exception();
+        RaiseError(ErrorType::PARSE_ERROR, request);
+        LogError("JSON pase error", FailureTrace(request->exception), request->text());
+        return;
+    }
+
+    bool passes = true;
+    try {
+        if (!OnApiData.Empty())
+            passes = OnApiData.Invoke(*request->response, *request).value_or(true);
+    } catch (...) {
+        request->exception = std::current_exception();
+        RaiseError(ErrorType::SUCCESS_ERROR, request);
+        LogError("data succes run error", FailureTrace(request->exception), request->text());
+        return;
+    }
+    if (!passes || !request->OnSuccess)
+        return;
+    if (request->OnSuccess.OwnerGone()) {
+        platform::Log::Error("OnSuccess.Target is null");
+        PageNavigation::Current()->HideLoadingOverlay();
+        return;
+    }
+    try {
+        request->OnSuccess(*request->response);
+    } catch (...) {
+        request->exception = std::current_exception();
+        LogError("OnSuccess call error: " + FailureTrace(request->exception));
+        RaiseError(ErrorType::SUCCESS_ERROR, request);
+    }
+}
+
+void APICallManager::FailurePath(const std::shared_ptr<Request>& request) {
+    request->error = request->reply.FailureText();
+    Log("ERROR COUNT:", request->count, " E:", *request->error, "code:", request->code);
+    if (request->count >= _maxRepostCount || request->code == 403 || request->code == 500 ||
+        NeverResent(request->apiFunction)) {
+        RaiseError(ErrorType::CALL_ERROR, request);
+        if (Config::DEBUG()) {
+            std::string text = request->text();
+            if (text.find("<html") != std::string::npos)
+                text = ReduceHtml(text);
+            WriteLine(true, "WWW Error: " + *request->error + "\nUrl:" + request->url() + "text:" + text);
+        }
+        return;
+    }
+    Log("Recall", request->count);
+    ++request->count;
+    StartWaitForRequest(request);
+}
+
+void APICallManager::RaiseError(ErrorType type, const std::shared_ptr<Request>& request) {
+    try {
+        if (!request->silent) {
+            OnApiError.Invoke(type, request);
+            return;
+        }
+        // A silent call shows nothing and reports nothing, but its caller still learns that it failed.
+        request->CallOnFail(request->error);
+    } catch (const std::exception& e) {
+        platform::Log::Error("failure handling of \"" + request->apiFunction + "\" failed: " + e.what());
+    } catch (...) {
+        platform::Log::Error("failure handling of \"" + request->apiFunction + "\" failed");
+    }
+}
+
+void APICallManager::CheckInternetConnection(std::function<void(bool)> onCheck) {
+    if (!onCheck)
+        return;
+    StartTask(Probe(std::move(onCheck)));
+}
+
+platform::Task APICallManager::Probe(std::function<void(bool)> onCheck) {
+    auto attempt = std::make_shared<Attempt>();
+    platform::HttpRequest http;
+    http.method = platform::HttpMethod::Get;
+    http.url = probeAddress_;
+    const platform::HttpRequestId id = SendAttempt(std::move(http), attempt);
+    CancelUnfinished cancel{platform::HttpClient::Installed(), id, attempt};
+    // A named awaitable: this compiler mishandles temporaries with destructors inside co_await when the
+    // task is destroyed while it waits.
+    const platform::Until replied([attempt] { return attempt->done; });
+    co_await replied;
+    try {
+        onCheck(attempt->response.Succeeded());
+    } catch (...) {
+        // The probe's caller handles its own failures; nothing more to do here.
+    }
+}
+
+void APICallManager::WriteLine(bool error, const std::string& line) {
+    const std::string masked = SecretMask::Mask(line, DataManager::Instance().ApiToken);
+    platform::Log::Write(error ? platform::LogLevel::Error : platform::LogLevel::Info, masked);
+}
+
+} // namespace Quorvela

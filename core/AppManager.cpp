@@ -1,0 +1,394 @@
+#include "core/AppManager.h"
+
+#include "core/Alerts.h"
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "core/DateAndTimeHelper.h"
+#include "core/Feedback.h"
+#include "core/Guid.h"
+#include "core/JsonUtility.h"
+#include "core/LiveMatchList.h"
+#include "core/LoginSession.h"
+#include "core/ManagerHost.h"
+#include "core/ModalServices.h"
+#include "core/PageNavigation.h"
+#include "core/SecretMask.h"
+#include "core/SessionClub.h"
+#include "core/TutorialManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/i18n/Localization.h"
+
+namespace Quorvela {
+
+using platform::Json;
+using Request = APICallManager::Request;
+using ErrorType = APICallManager::ErrorType;
+
+namespace {
+
+platform::Weak<AppManager>& TheInstance() {
+    static platform::Weak<AppManager> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] { TheInstance().Reset(); });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+std::string Tr(std::string_view term) {
+    return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+// A value read as text: a JSON text as it is, any other value as its JSON text.
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+const Json* Present(const Json& token, std::string_view key) {
+    const Json* value = JsonUtility::Find(token, key);
+    return JsonUtility::NotNull(value) ? value : nullptr;
+}
+
+std::string Masked(std::string_view text) {
+    return SecretMask::Mask(text, DataManager::Instance().ApiToken);
+}
+
+// The maintenance text: one term, or several joined by "||", each translated.
+std::string MaintenanceMessage(const Json& data) {
+    std::string message = Tr("Game/Temporarily down for maintenance");
+    if (const Json* backupMessage = Present(data, "backup_message")) {
+        const std::string text = TextOf(*backupMessage);
+        if (!text.empty()) {
+            if (text.find("||") != std::string::npos) {
+                std::vector<std::string> pieces;
+                std::size_t start = 0;
+                while (start <= text.size()) {
+                    const std::size_t bar = text.find('|', start);
+                    const std::size_t end = bar == std::string::npos ? text.size() : bar;
+                    if (end > start)
+                        pieces.push_back(text.substr(start, end - start));
+                    if (bar == std::string::npos)
+                        break;
+                    start = bar + 1;
+                }
+                if (pieces.empty()) {
+                    message = text;
+                } else {
+                    message.clear();
+                    for (std::size_t i = 0; i < pieces.size(); ++i) {
+                        if (i > 0)
+                            message += "\n \n";
+                        message += Tr(pieces[i]);
+                    }
+                }
+            } else {
+                message = Tr(text);
+            }
+        }
+    }
+    if (message.empty())
+        message = Tr("Game/Temporarily down for maintenance");
+    return message;
+}
+
+} // namespace
+
+AppManager& AppManager::Instance() {
+    return ManagerHost::Instance(TheInstance(), "AppManager");
+}
+
+bool AppManager::IsInstantiated() {
+    return TheInstance().Alive();
+}
+
+void AppManager::Awake() {
+    if (!ManagerHost::Claim(TheInstance(), *this))
+        return;
+    APICallManager::DEBUG = Config::DEBUG();
+}
+
+void AppManager::OnEnable() {
+    if (TheInstance().Get() != this)
+        return;
+    auto self = WeakThis<AppManager>();
+    dataHandle_ = APICallManager::OnApiData.Add([self](const Json& data, Request& request) {
+        auto* app = self.Get();
+        return app ? app->OnApiCallData(data, request) : true;
+    });
+    errorHandle_ = APICallManager::OnApiError.Add([self](ErrorType type, std::shared_ptr<Request> request) {
+        if (auto* app = self.Get())
+            app->OnApiCallError(type, std::move(request));
+    });
+    if (Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON)
+        APICallManager::Instance().SetPlatform("Android Amazon");
+}
+
+void AppManager::OnDisable() {
+    // Only the static events are touched here: this also runs while everything is being torn down.
+    APICallManager::OnApiData.Remove(dataHandle_);
+    APICallManager::OnApiError.Remove(errorHandle_);
+    dataHandle_ = 0;
+    errorHandle_ = 0;
+}
+
+void AppManager::PopErrorMessage(const std::string& error, bool redirectToHome) {
+    Feedback::Current()->ShowError(error, redirectToHome);
+}
+
+bool AppManager::IsNetworkStateConnected() const {
+    const auto reach = platform::DeviceInfo::InternetReachability();
+    return reach == platform::DeviceInfo::Reachability::ViaCarrierDataNetwork ||
+           reach == platform::DeviceInfo::Reachability::ViaLocalAreaNetwork;
+}
+
+// --- Application-wide reply checks ---
+
+bool AppManager::OnApiCallData(const Json& data, Request& request) {
+    DebugLog::Log("On API call data", request.apiFunction, Masked(data.dump()));
+    if (!data.is_object())
+        return true;
+
+    // A version that may no longer be used: nothing else of the reply matters.
+    if (Present(data, "version_deprecated")) {
+        PageNavigation::Current()->HideLoadingOverlay();
+        PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
+        return false;
+    }
+
+    if (Present(data, "backup")) {
+        PageNavigation::Current()->HideLoadingOverlay();
+        const std::string message = MaintenanceMessage(data);
+        auto feedback = Feedback::Current();
+        feedback->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
+        feedback->ToggleStaffButton(false);
+        if (request.apiFunction == "public/connect")
+            LoginSession::Current()->OnFail("backup");
+        return false;
+    }
+
+    if (const Json* error = Present(data, "error")) {
+        const std::string key = TextOf(*error);
+        if (key == "not_enough_credits") {
+            auto modals = ModalServices::Current();
+            if (modals->CurrentModalType() != ModalServices::SHOP)
+                modals->SetModalAndShow(ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS);
+            ShowNotEnoughCredits();
+        } else if (key == "not_enough_cash") {
+            ModalServices::Current()->SetModalAndShow(ModalServices::SHOP,
+                                                      ModalServices::SHOP_SECTION_CREDITS);
+            ShowNotEnoughCredits();
+        } else if (key == "transfer_not_found") {
+            ModalServices::Current()->HideGameCards();
+            TestTransferError();
+        } else if (key == "tut_mismatch") {
+            TutorialManager::SkipTutorial();
+        }
+    }
+
+    if (const Json* user = Present(data, "user")) {
+        auto& session = DataManager::Instance();
+        if (const Json* credits = Present(*user, "credits")) {
+            session.Credits = credits->get<std::int64_t>();
+            PageNavigation::Current()->UpdateCredits();
+        }
+        if (const Json* notifications = Present(*user, "notifications")) {
+            const Json* liveMatches = Present(*notifications, "live_matches");
+            session.LiveMatches = liveMatches ? LiveMatchList::FromToken(*liveMatches) : std::nullopt;
+            Alerts::UpdateAlerts(Present(*notifications, "menu"));
+        } else {
+            session.LiveMatches.reset();
+            Alerts::UpdateAlerts(nullptr);
+        }
+    }
+
+    if (const Json* message = Present(data, "message")) {
+        DebugLog::Log("MESSAGE: " + Masked(message->dump()));
+        std::string button = Tr("Misc/Buttons/Okay");
+        StaffType staff = StaffType::SECRETARY;
+        std::string text;
+        if (message->is_object()) {
+            if (const Json* term = Present(*message, "message"))
+                text = Tr(TextOf(*term));
+            else if (const Json* english = Present(*message, "message_eng"))
+                text = TextOf(*english);
+            if (const Json* personnel = Present(*message, "personnel_type"))
+                staff = static_cast<StaffType>(personnel->get<int>());
+            if (const Json* label = Present(*message, "button")) {
+                std::string translated = Tr(TextOf(*label));
+                if (!translated.empty())
+                    button = std::move(translated);
+            }
+        } else {
+            text = TextOf(*message);
+        }
+        Feedback::Current()->ShowStaff(button, text, staff, true);
+    }
+    return true;
+}
+
+void AppManager::ShowNotEnoughCredits() {
+    Feedback::Current()->ShowStaff(Tr("Misc/Buttons/Okay"),
+                                   Tr("Staff/Staff_modals/We do not have credits for this transaction"),
+                                   StaffType::FINANCIAL_DIRECTOR, true);
+}
+
+void AppManager::TestTransferError() {
+    Feedback::Current()->ShowStaff(Tr("Misc/Refresh"), Tr("Game/Error/An Error occured when loading"),
+                                   StaffType::FINANCIAL_DIRECTOR, PageState::PLAYERS_TRANSFER_MARKET,
+                                   {{"run_search_again", "true"}}, true);
+}
+
+// --- Failure reporting ---
+
+void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request) {
+    if (!request)
+        return;
+    DebugLog::LogError("API CALL ERROR >>", APICallManager::ErrorTypeName(type),
+                       Masked(request->error.value_or("")));
+    auto pages = PageNavigation::Current();
+    if (pages->IsInstantiated())
+        pages->HideLoadingOverlay();
+
+    if (!IsNetworkStateConnected()) {
+        DebugLog::LogError("network state error");
+        ShowNoConnection();
+        request->CallOnFail(request->error);
+        return;
+    }
+
+    switch (type) {
+    case ErrorType::CALL_ERROR: {
+        // The popup (or the return to login) comes once the probe has answered.
+        auto self = WeakThis<AppManager>();
+        APICallManager::Instance().CheckInternetConnection([self, request](bool probeSucceeded) {
+            if (auto* app = self.Get())
+                app->AfterProbe(probeSucceeded, request);
+        });
+        break;
+    }
+    case ErrorType::PARSE_ERROR:
+    case ErrorType::SUCCESS_ERROR: {
+        const std::string errorId = Guid::NewGuid();
+        const std::string time = DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow());
+        SendErrorLog(errorId, type, *request, request->exception);
+        if (request->OnFail) {
+            request->CallOnFail(request->error);
+        } else {
+            pages->HideLoadingOverlay();
+            PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Error/An Error occured when loading") +
+                                "\n\n<size=18>E ID: " + errorId + "\nT: " + time + "</size>",
+                            false);
+        }
+        break;
+    }
+    }
+}
+
+void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>& request) {
+    if (probeSucceeded) {
+        bool forbidden = false;
+        try {
+            const Json reply = Json::parse(request->text());
+            if (const Json* status = JsonUtility::Find(reply, "status"))
+                forbidden = TextOf(*status) == "403";
+        } catch (const std::exception&) {
+            // A reply that is no JSON is an ordinary failure.
+        }
+        if (forbidden) {
+            // The server no longer accepts this session: log in again, keeping everything else.
+            LoginSession::Current()->SetIsConnected(false);
+            PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+        } else {
+            PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),
+                            false);
+        }
+    } else {
+        DebugLog::LogError("connectivity probe failed: no connection");
+        ShowNoConnection();
+    }
+    request->CallOnFail(request->error);
+}
+
+void AppManager::ShowNoConnection() {
+    PopErrorMessage(Tr("Game/Error/No Connection") + "\n" + Tr("Game/Error/This game requires connection"),
+                    false);
+}
+
+const std::vector<std::string_view>& AppManager::ReportedHeaderNames() {
+    static const std::vector<std::string_view> names = {"Content-Type", "Content-Length", "Content-Encoding",
+                                                        "Date",         "Server",         "Cache-Control",
+                                                        "Retry-After",  "X-Request-Id"};
+    return names;
+}
+
+std::string AppManager::ReportedHeaders(const platform::HttpResponse& reply) {
+    Json headers = Json::object();
+    for (std::string_view name : ReportedHeaderNames())
+        if (auto value = reply.Header(name))
+            headers[std::string(name)] = *value;
+    return headers.dump();
+}
+
+void AppManager::SendErrorLog(const std::string& errorid, ErrorType type, const Request& request,
+                              const std::exception_ptr& ex) {
+    try {
+        auto& session = DataManager::Instance();
+        if (!session.Club<SessionClub>())
+            return;
+        platform::HttpFields fields;
+        fields.emplace_back("url", Masked(SecretMask::StripTokenFromUrl(request.url())));
+        fields.emplace_back("uuid", errorid);
+        fields.emplace_back("time_utc",
+                            DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow()));
+        if (ex) {
+            fields.emplace_back("stack", Masked(APICallManager::FailureTrace(ex)));
+            fields.emplace_back("error_message", Masked(APICallManager::FailureMessage(ex)));
+        }
+        fields.emplace_back("data", Masked(request.text()));
+        fields.emplace_back("type", APICallManager::ErrorTypeName(type));
+        try {
+            fields.emplace_back("headers", ReportedHeaders(request.reply));
+        } catch (const std::exception&) {
+            // Unreadable headers only drop their own field.
+        }
+        fields.emplace_back("code", std::to_string(request.code));
+        fields.emplace_back("user_id", session.UserID());
+        fields.emplace_back("club_id", std::to_string(session.CLUBID()));
+        PostSilently("public/log-error", std::move(fields));
+    } catch (const std::exception&) {
+        // An error report never causes another failure.
+    }
+}
+
+void AppManager::SendErrorLogSimpleText(const std::string& type, const std::string& message) {
+    try {
+        auto& session = DataManager::Instance();
+        if (!session.Club<SessionClub>())
+            return;
+        PostSilently("public/log-error", {{"type", type},
+                                          {"user_id", session.UserID()},
+                                          {"club_id", std::to_string(session.CLUBID())},
+                                          {"error_message", Masked(message)}});
+    } catch (const std::exception&) {
+        // An error report never causes another failure.
+    }
+}
+
+void AppManager::TMPFallbackFailReport(int unicode) {
+    PostSilently("public/log-char-error", {{"unicode", std::to_string(unicode)}});
+    platform::Log::Error("Error: SearchFallbackForSprite No fallback found, return null. unicode: " +
+                         std::to_string(unicode));
+}
+
+void AppManager::PostSilently(const std::string& endpoint, platform::HttpFields fields) {
+    auto& api = APICallManager::Instance();
+    api.StartWaitForRequest(api.createRequest(APICallManager::Method::POST, endpoint, std::move(fields),
+                                              std::nullopt, std::nullopt, nullptr, nullptr, true));
+}
+
+} // namespace Quorvela

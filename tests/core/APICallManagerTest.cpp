@@ -1,0 +1,391 @@
+#include "core/APICallManager.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/core/DebugSwitch.h"
+#include "tests/core/PipelineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quorvela;
+using core_test::kToken;
+using platform::FakeHttpClient;
+using platform::HttpMethod;
+using platform::HttpTransportError;
+using platform::Json;
+using ErrorType = APICallManager::ErrorType;
+using Request = APICallManager::Request;
+
+namespace {
+
+struct APICallManagerTest : core_test::PipelineTest {
+    struct Raised {
+        ErrorType type;
+        std::shared_ptr<Request> request;
+    };
+    std::vector<Raised> errors;
+    std::vector<Json> successes;
+    std::vector<std::string> failures;
+
+    APICallManagerTest() {
+        Api();
+        APICallManager::OnApiError.Add([this](ErrorType type, std::shared_ptr<Request> request) {
+            errors.push_back({type, request});
+        });
+    }
+    APICallManager::SuccessCallback OnSuccess() {
+        return [this](const Json& reply) { successes.push_back(reply); };
+    }
+    APICallManager::FailCallback OnFail() {
+        return [this](const std::string& text) { failures.push_back(text); };
+    }
+};
+
+TEST_F(APICallManagerTest, PostSendsItsEntryAndTheCommonFields) {
+    Session().ApiToken = kToken;
+    AnswerPost("club/get-stadium", 200, R"({"data": {"level": 2}})");
+    Api().Post({{"club_id", "5001"}}, "club/get-stadium", OnSuccess(), OnFail());
+    Settle();
+
+    auto sent = Sent("club/get-stadium");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].request.method, HttpMethod::Post);
+    EXPECT_EQ(sent[0].request.url, "https://game.test/api/v1/club/get-stadium");
+    const platform::HttpFields expected = {
+        {"club_id", "5001"}, {"token", kToken}, {"APP_VERSION", "10038"}, {"DEVICE_PLATFORM", "LinuxPlayer"}};
+    EXPECT_EQ(sent[0].request.fields, expected);
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(successes[0]["data"]["level"], 2);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Api().APICallurl(), "https://game.test/api/v1/");
+}
+
+TEST_F(APICallManagerTest, WithoutATokenOnlyNonPublicPathsAreLogged) {
+    core_test::SetDebug(true);
+    const struct {
+        const char* path;
+        bool logged;
+    } cases[] = {{"public/connect", false}, {"PUBLIC/thing", false}, {"club/get-stadium", true}};
+    for (const auto& c : cases) {
+        world.ClearLogs();
+        Api().Post({}, c.path, nullptr, nullptr);
+        EXPECT_EQ(world.Logged("No token on API CALL error"), c.logged) << c.path;
+    }
+    Settle();
+    for (const auto& recorded : http->Requests())
+        EXPECT_EQ(FieldOf(recorded, "token"), "<absent>") << recorded.path;
+}
+
+TEST_F(APICallManagerTest, GetCarriesTheCommonFieldsInItsEscapedQuery) {
+    Session().ApiToken = kToken;
+    Answer(HttpMethod::Get, "user/get-profile", FakeHttpClient::Reply::With(200, "{}"));
+    Api().Get("user/get-profile", OnSuccess(), OnFail());
+    Api().Get({{"name", "a&b=c d"}}, "user/get-profile", OnSuccess(), OnFail());
+    Settle();
+
+    auto sent = Sent("user/get-profile");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].request.method, HttpMethod::Get);
+    EXPECT_EQ(sent[0].address, std::string("https://game.test/api/v1/user/get-profile?token=") + kToken +
+                                   "&APP_VERSION=10038&DEVICE_PLATFORM=LinuxPlayer");
+    EXPECT_EQ(FieldOf(sent[1], "name"), "a&b=c d");
+    EXPECT_NE(sent[1].address.find("?name=a%26b%3Dc%20d&token="), std::string::npos) << sent[1].address;
+    EXPECT_EQ(successes.size(), 2u);
+}
+
+TEST_F(APICallManagerTest, TheRequestAddressMatchesWhatIsSent) {
+    Session().ApiToken = kToken;
+    auto get = Api().createRequest(APICallManager::Method::GET, "user/x", platform::HttpFields{{"k", "v w"}},
+                                   std::nullopt, std::nullopt, nullptr, nullptr, false);
+    EXPECT_EQ(get->url(), std::string("https://game.test/api/v1/user/x?k=v%20w&token=") + kToken +
+                              "&APP_VERSION=10038&DEVICE_PLATFORM=LinuxPlayer");
+    auto post = Api().createRequest(APICallManager::Method::POST, "user/x", platform::HttpFields{{"k", "v"}},
+                                    std::nullopt, std::nullopt, nullptr, nullptr, false);
+    EXPECT_EQ(post->url(), "https://game.test/api/v1/user/x");
+    ASSERT_TRUE(post->form);
+    EXPECT_EQ(post->form->fields, *post->dictionary);
+    // A key already present gets the common value.
+    auto replaced = Api().createRequest(APICallManager::Method::POST, "user/x",
+                                        platform::HttpFields{{"APP_VERSION", "1"}}, std::nullopt,
+                                        std::nullopt, nullptr, nullptr, false);
+    EXPECT_EQ(replaced->dictionary->front(), (std::pair<std::string, std::string>{"APP_VERSION", "10038"}));
+}
+
+TEST_F(APICallManagerTest, JsonCallsArePutWithTheirContentTypeAndTextFields) {
+    Session().ApiToken = kToken;
+    Answer(HttpMethod::Put, "public/send-delta-event", FakeHttpClient::Reply::With(200, "{}"));
+    Api().PostSilent(Json{{"name", "tutorialStep"}}, "public/send-delta-event", OnSuccess(), OnFail());
+    Api().Post(Json{{"name", "other"}}, "public/send-delta-event", OnSuccess(), OnFail());
+    Settle();
+
+    auto sent = Sent("public/send-delta-event");
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& recorded : sent) {
+        EXPECT_EQ(recorded.request.method, HttpMethod::Put);
+        ASSERT_TRUE(recorded.request.json);
+        EXPECT_EQ((*recorded.request.json)["APP_VERSION"], Json("10038"));
+        EXPECT_EQ((*recorded.request.json)["token"], Json(kToken));
+        EXPECT_EQ((*recorded.request.json)["DEVICE_PLATFORM"], Json("LinuxPlayer"));
+        EXPECT_EQ(recorded.request.headers, (platform::HttpFields{{"Content-Type", "application/json"}}));
+    }
+    EXPECT_EQ((*sent[1].request.json)["name"], "other");
+    EXPECT_EQ(successes.size(), 2u);
+}
+
+// Which failures are re-sent, and how often.
+TEST_F(APICallManagerTest, ResendRule) {
+    enum Form { POST, POST_NO_REPOST, GET_NO_REGET };
+    const auto refused = FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Connection refused");
+    const struct {
+        const char* name;
+        const char* endpoint;
+        Form form;
+        FakeHttpClient::Reply failure;
+        int failures;
+        std::size_t attempts;
+        std::size_t callErrors;
+        std::size_t successes;
+    } cases[] = {
+        {"three transport failures, then a reply", "club/a", POST, refused, 3, 4, 0, 1},
+        {"four transport failures", "club/b", POST, refused, 4, 4, 1, 0},
+        {"404 is re-sent like a transport failure", "club/c", POST, FakeHttpClient::Reply::With(404), 9, 4, 1,
+         0},
+        {"403 is never re-sent", "club/d", POST, FakeHttpClient::Reply::With(403, "{}"), 9, 1, 1, 0},
+        {"500 is never re-sent", "club/e", POST, FakeHttpClient::Reply::With(500), 9, 1, 1, 0},
+        {"no re-post form", "club/f", POST_NO_REPOST, refused, 9, 1, 1, 0},
+        {"no re-get form", "club/g", GET_NO_REGET, refused, 9, 1, 1, 0},
+        {"login is never re-sent", "public/connect", POST, refused, 9, 1, 1, 0},
+        {"purchase validation is never re-sent", "shop/validate-payment", POST, refused, 9, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        successes.clear();
+        int calls = 0;
+        const HttpMethod method = c.form == GET_NO_REGET ? HttpMethod::Get : HttpMethod::Post;
+        http->Route(method, std::string("/api/v1/") + c.endpoint, [&calls, &c](const platform::HttpRequest&) {
+            return ++calls <= c.failures ? c.failure : FakeHttpClient::Reply::With(200, "{}");
+        });
+        switch (c.form) {
+        case POST:
+            Api().Post({}, c.endpoint, OnSuccess(), OnFail());
+            break;
+        case POST_NO_REPOST:
+            Api().PostNoRepost({}, c.endpoint, OnSuccess(), OnFail());
+            break;
+        case GET_NO_REGET:
+            Api().GetNoReget({}, c.endpoint, OnSuccess(), OnFail());
+            break;
+        }
+        Settle();
+        EXPECT_EQ(Sent(c.endpoint).size(), c.attempts) << c.name;
+        EXPECT_EQ(errors.size(), c.callErrors) << c.name;
+        EXPECT_EQ(successes.size(), c.successes) << c.name;
+        if (!errors.empty()) {
+            EXPECT_EQ(errors[0].type, ErrorType::CALL_ERROR) << c.name;
+            EXPECT_EQ(errors[0].request->count, c.form == POST && c.attempts == 4 ? 3
+                                                : c.form == POST                  ? 0
+                                                                                  : 3)
+                << c.name;
+        }
+    }
+    // The client never calls an ordinary call's failure callback itself.
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(APICallManagerTest, FailureTextsOfTransportAndStatus) {
+    Answer(HttpMethod::Post, "club/down",
+           FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Failed to connect to game.test"));
+    AnswerPost("club/forbidden", 403, R"({"status": 403})");
+    Api().Post({}, "club/down", nullptr, nullptr);
+    Api().Post({}, "club/forbidden", nullptr, nullptr);
+    Settle();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1].request->error, "Failed to connect to game.test");
+    EXPECT_EQ(errors[1].request->code, 0);
+    EXPECT_EQ(errors[0].request->error, "HTTP/1.1 403 Forbidden");
+    EXPECT_EQ(errors[0].request->code, 403);
+    EXPECT_EQ(errors[0].request->text(), R"({"status": 403})");
+}
+
+TEST_F(APICallManagerTest, SilentCallsRaiseNothingButTellTheirCaller) {
+    Answer(HttpMethod::Post, "club/down",
+           FakeHttpClient::Reply::Failure(HttpTransportError::TimedOut, "timed out"));
+    AnswerPost("club/broken", 200, "<html>oops</html>");
+    Api().PostSilent({}, "club/down", OnSuccess(), OnFail());
+    Api().PostSilent({}, "club/broken", OnSuccess(), OnFail());
+    Settle();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Sent("club/down").size(), 4u); // silent calls re-send too
+    // Transport failure: its text; a reply that is no JSON: no attempt failed, so no text.
+    EXPECT_EQ(failures, (std::vector<std::string>{"", "timed out"}));
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(APICallManagerTest, RepliesThatAreNoJsonObjectAreParseErrors) {
+    for (const char* body : {"<html>oops</html>", "[1, 2]", "", "{\"cut\": "}) {
+        errors.clear();
+        AnswerPost("club/x", 200, body);
+        Api().Post({}, "club/x", OnSuccess(), OnFail());
+        Settle();
+        ASSERT_EQ(errors.size(), 1u) << body;
+        EXPECT_EQ(errors[0].type, ErrorType::PARSE_ERROR) << body;
+        EXPECT_TRUE(errors[0].request->exception) << body;
+        EXPECT_FALSE(errors[0].request->response) << body;
+    }
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(APICallManagerTest, AThrowingSuccessCallbackIsASuccessError) {
+    AnswerPost("club/x", 200, R"({"data": {}})");
+    Api().Post(
+        {}, "club/x", [](const Json& reply) { reply.at("missing").get<int>(); }, OnFail());
+    Settle();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].type, ErrorType::SUCCESS_ERROR);
+    EXPECT_NE(APICallManager::FailureMessage(errors[0].request->exception).find("missing"),
+              std::string::npos);
+    EXPECT_NE(APICallManager::FailureTrace(errors[0].request->exception).find("nlohmann"), std::string::npos);
+}
+
+TEST_F(APICallManagerTest, TheReplyHookSeesEveryReplyFirstAndItsLastHandlerDecides) {
+    AnswerPost("club/x", 200, R"({"data": 1})");
+    std::vector<std::string> seen;
+    APICallManager::OnApiData.Add([&](const Json&, Request& request) {
+        seen.push_back("first " + request.apiFunction);
+        return true;
+    });
+    bool pass = false;
+    APICallManager::OnApiData.Add([&](const Json& reply, Request&) {
+        seen.push_back("second " + reply["data"].dump());
+        return pass;
+    });
+    Api().Post({}, "club/x", OnSuccess(), OnFail());
+    Api().PostSilent({}, "club/x", OnSuccess(), OnFail());
+    Settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first club/x", "second 1", "first club/x", "second 1"}));
+    // A vetoed reply reaches neither callback.
+    EXPECT_TRUE(successes.empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(errors.empty());
+
+    pass = true;
+    Api().Post({}, "club/x", OnSuccess(), OnFail());
+    Settle();
+    EXPECT_EQ(successes.size(), 1u);
+}
+
+TEST_F(APICallManagerTest, AThrowingReplyHookIsASuccessError) {
+    AnswerPost("club/x", 200, R"({"user": {"credits": "many"}})");
+    APICallManager::OnApiData.Add(
+        [](const Json& reply, Request&) { return reply["user"]["credits"].get<std::int64_t>() > 0; });
+    Api().Post({}, "club/x", OnSuccess(), OnFail());
+    Settle();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].type, ErrorType::SUCCESS_ERROR);
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(APICallManagerTest, CallbacksOfAClosedScreenAreNotCalled) {
+    AnswerPost("club/x", 200, R"({"data": 1})");
+    Answer(HttpMethod::Post, "club/down", FakeHttpClient::Reply::Failure(HttpTransportError::Refused));
+    auto screen = std::make_shared<int>(0);
+    int calls = 0;
+    Api().Post({}, "club/x", APICallManager::SuccessCallback(screen, [&](const Json&) { ++calls; }), nullptr);
+    Api().PostSilent({}, "club/down", nullptr,
+                     APICallManager::FailCallback(screen, [&](const std::string&) { ++calls; }));
+    screen.reset();
+    Settle();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(world.Logged("OnSuccess.Target is null"));
+    EXPECT_EQ(pages->overlayHidden, 1);
+
+    // The same callbacks with their owner alive are called.
+    auto alive = std::make_shared<int>(0);
+    Api().Post({}, "club/x", APICallManager::SuccessCallback(alive, [&](const Json&) { ++calls; }), nullptr);
+    Settle();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(APICallManagerTest, RequestFormsHandTheRequestOverWithoutTheHook) {
+    Answer(HttpMethod::Get, "dna/picture", FakeHttpClient::Reply::With(200, "\x89PNG-bytes"));
+    int hookCalls = 0;
+    APICallManager::OnApiData.Add([&](const Json&, Request&) { return ++hookCalls > 0; });
+    std::vector<std::string> texts;
+    std::optional<std::vector<std::uint8_t>> picture;
+    Api().Get({}, "dna/picture", APICallManager::SuccessRequestCallback([&](Request& request) {
+                  texts.push_back(request.text());
+              }),
+              OnFail());
+    Api().GetTexture({}, "dna/picture", APICallManager::SuccessRequestCallback([&](Request& request) {
+                         picture = request.texture;
+                     }),
+                     OnFail());
+    auto closed = std::make_shared<int>(0);
+    Api().Get({}, "dna/picture",
+              APICallManager::SuccessRequestCallback(closed, [&](Request&) { texts.push_back("closed"); }),
+              OnFail());
+    closed.reset();
+    Settle();
+    EXPECT_EQ(hookCalls, 0);
+    EXPECT_EQ(texts, (std::vector<std::string>{"\x89PNG-bytes"}));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(std::string(picture->begin(), picture->end()), "\x89PNG-bytes");
+    EXPECT_TRUE(Sent("dna/picture")[1].request.downloadImage);
+    EXPECT_FALSE(world.Logged("OnSuccess.Target is null"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(APICallManagerTest, TheProbeAnswersWhetherItsAddressIsReachable) {
+    EXPECT_EQ(Api().ProbeAddress(), "https://game.test/generate_204");
+    std::vector<bool> answers;
+    Api().CheckInternetConnection([&](bool ok) { answers.push_back(ok); });
+    Settle();
+    http->Route(HttpMethod::Get, "/generate_204",
+                FakeHttpClient::Reply::Failure(HttpTransportError::Refused));
+    Api().CheckInternetConnection([&](bool ok) {
+        answers.push_back(ok);
+        throw std::runtime_error("ignored");
+    });
+    Settle();
+    Api().CheckInternetConnection(nullptr);
+    Settle();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(http->RequestsTo("/generate_204").size(), 2u);
+}
+
+TEST_F(APICallManagerTest, DebugLinesNeverShowTheLoginToken) {
+    Config::LoadSettings({core_test::kApi, "", "", true});
+    APICallManager::DEBUG = true;
+    Session().ApiToken = kToken;
+    Answer(HttpMethod::Get, "club/x",
+           FakeHttpClient::Reply::With(500, std::string("<html><head><title>t</title></head>\n  <body>\n\n   "
+                                                        "<h1>Broken</h1> echo ") +
+                                                kToken + "</body></html>"));
+    AnswerPost("club/y", 200, std::string(R"({"token": ")") + kToken + R"(", "data": 1})");
+    Api().Get({{"q", "1"}}, "club/x", OnSuccess(), OnFail());
+    Api().Post({}, "club/y", OnSuccess(), OnFail());
+    Settle();
+    bool sawError = false;
+    for (const auto& line : world.Logs()) {
+        EXPECT_EQ(line.text.find(kToken), std::string::npos) << line.text;
+        if (line.text.starts_with("WWW Error: HTTP/1.1 500 Internal Server Error\nUrl:")) {
+            sawError = true;
+            EXPECT_NE(line.text.find("token=***"), std::string::npos) << line.text;
+            EXPECT_NE(line.text.find("text:[HEAD REMOVED]\nBroken echo ***"), std::string::npos) << line.text;
+        }
+    }
+    EXPECT_TRUE(sawError);
+    EXPECT_TRUE(world.Logged(R"([API]On Data: {"token": "***", "data": 1} )", platform::LogLevel::Info));
+    EXPECT_TRUE(world.Logged("[API]ERROR COUNT: 0  E: HTTP/1.1 500 Internal Server Error code: 500 ",
+                             platform::LogLevel::Info));
+}
+
+TEST_F(APICallManagerTest, ExtraComponentsRemoveOnlyThemselves) {
+    auto& first = Api();
+    platform::SceneObject& host = first.GetSceneObject();
+    host.AddComponent<APICallManager>();
+    world.Step();
+    EXPECT_EQ(&Api(), &first);
+    EXPECT_EQ(host.GetComponents<APICallManager>().size(), 1u);
+    EXPECT_FALSE(host.BeingDestroyed());
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#pragma once
+#include "core/APICallManager.h"
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "core/Feedback.h"
+#include "core/LoginSession.h"
+#include "core/ModalServices.h"
+#include "core/PageNavigation.h"
+#include "core/SessionClub.h"
+#include "core/SessionUser.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/net/FakeHttpClient.h"
+#include "tests/support/TestWorld.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core_test {
+
+// What the overlay was asked to show, in order.
+struct FakeFeedback : Quorvela::Feedback {
+    struct Shown {
+        bool error = false;
+        std::string button;
+        std::string text;
+        Quorvela::StaffType staff = Quorvela::StaffType::NONE;
+        Quorvela::PageState redirect = Quorvela::PageState::EMPTY;
+        Quorvela::PageOptionEntries opts;
+        bool redirectToHome = false;
+    };
+    std::vector<Shown> shown;
+    std::vector<bool> buttonToggles;
+
+    void ShowError(const std::string& errorMessage, bool redirectToHome) override {
+        shown.push_back({true,
+                         "",
+                         errorMessage,
+                         Quorvela::StaffType::NONE,
+                         Quorvela::PageState::EMPTY,
+                         {},
+                         redirectToHome});
+    }
+    void ShowStaff(const std::string& buttonText, const std::string& messageText,
+                   Quorvela::StaffType staffType, bool) override {
+        shown.push_back({false, buttonText, messageText, staffType, Quorvela::PageState::EMPTY, {}, false});
+    }
+    void ShowStaff(const std::string& buttonText, const std::string& messageText,
+                   Quorvela::StaffType staffType, Quorvela::PageState redirectPage,
+                   const Quorvela::PageOptionEntries& opts, bool) override {
+        shown.push_back({false, buttonText, messageText, staffType, redirectPage, opts, false});
+    }
+    void ToggleStaffButton(bool toggle) override { buttonToggles.push_back(toggle); }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> texts;
+        for (const auto& s : shown)
+            if (s.error)
+                texts.push_back(s.text);
+        return texts;
+    }
+};
+
+struct FakePages : Quorvela::PageNavigation {
+    struct Switch {
+        Quorvela::PageState state;
+        Quorvela::PageOptionEntries opts;
+        bool addHistory;
+        int startAtSlide;
+    };
+    bool instantiated = true;
+    int overlayHidden = 0;
+    int creditsUpdated = 0;
+    std::vector<Switch> switches;
+
+    bool IsInstantiated() const override { return instantiated; }
+    void HideLoadingOverlay() override { ++overlayHidden; }
+    void ShowPage(Quorvela::PageState state, const Quorvela::PageOptionEntries& opts, bool addHistory,
+                  int startAtSlide) override {
+        switches.push_back({state, opts, addHistory, startAtSlide});
+    }
+    void UpdateCredits() override { ++creditsUpdated; }
+};
+
+struct FakeModals : Quorvela::ModalServices {
+    std::optional<int> current;
+    std::vector<std::pair<int, std::optional<int>>> opened;
+    int cardsHidden = 0;
+
+    std::optional<int> CurrentModalType() const override { return current; }
+    void SetModalAndShow(int modalType, std::optional<int> shopSection) override {
+        opened.emplace_back(modalType, shopSection);
+        current = modalType;
+    }
+    void HideGameCards() override { ++cardsHidden; }
+};
+
+struct FakeLogin : Quorvela::LoginSession {
+    std::vector<std::string> failures;
+    std::vector<bool> connected;
+    void OnFail(const std::string& text) override { failures.push_back(text); }
+    void SetIsConnected(bool value) override { connected.push_back(value); }
+};
+
+struct TestClub : Quorvela::SessionClub {
+    Facts facts;
+    Facts SessionFacts() const override { return facts; }
+};
+
+struct TestUser : Quorvela::SessionUser {
+    std::int64_t id = 0;
+    std::int64_t SessionUserID() const override { return id; }
+    bool SessionHasPurchasedStarterPack() const override { return false; }
+    void SetSessionHasPurchasedStarterPack(bool) override {}
+};
+
+// The terms the pipeline shows, with texts of the test's own.
+inline const platform::Json& TestTranslations() {
+    static const platform::Json table = {
+        {"Misc/Buttons/Okay", "Okay"},
+        {"Misc/Refresh", "Refresh"},
+        {"Game/This version of the game is deprecated", "This version is deprecated"},
+        {"Game/Temporarily down for maintenance", "Down for maintenance"},
+        {"Game/Error/Sorry", "Sorry"},
+        {"Game/Error/An Error occured when loading", "An error occurred when loading"},
+        {"Game/Error/Oops", "Oops"},
+        {"Game/Error/No Connection", "No connection"},
+        {"Game/Error/This game requires connection", "This game requires a connection"},
+        {"Staff/Staff_modals/We do not have credits for this transaction", "We lack the credits"},
+        {"Maintenance/Part1", "First part"},
+        {"Maintenance/Part2", "Second part"},
+        {"Staff/Custom", "A custom message"},
+        {"Buttons/Custom", "Custom button"},
+    };
+    return table;
+}
+
+inline constexpr char kToken[] = "d0d0c1ab-0000-4000-8000-00000000abcd";
+inline constexpr char kApi[] = "https://game.test";
+
+// One test's world for the game-API pipeline: the engine on a fake clock, a fake HTTP client installed,
+// the page, overlay, modal and login hooks replaced by recording fakes, the game server at kApi, and a
+// localisation table of the test's own.
+struct PipelineTest : ::testing::Test {
+    testing_support::TestWorld world;
+    std::filesystem::path originalResources = platform::Resources::Folder();
+    std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
+    std::shared_ptr<FakeFeedback> feedback = std::make_shared<FakeFeedback>();
+    std::shared_ptr<FakePages> pages = std::make_shared<FakePages>();
+    std::shared_ptr<FakeModals> modals = std::make_shared<FakeModals>();
+    std::shared_ptr<FakeLogin> login = std::make_shared<FakeLogin>();
+
+    PipelineTest() {
+        Quorvela::ConfigOverrides overrides;
+        overrides.api = kApi;
+        overrides.debug = false;
+        Quorvela::Config::LoadSettings(overrides);
+        const auto resources = world.DataFolder() / "resources";
+        std::filesystem::create_directories(resources / "i18n");
+        std::ofstream(resources / "i18n" / "English.json") << TestTranslations().dump();
+        platform::Resources::SetFolder(resources);
+        platform::HttpClient::Install(http);
+        Quorvela::Feedback::Install(feedback);
+        Quorvela::PageNavigation::Install(pages);
+        Quorvela::ModalServices::Install(modals);
+        Quorvela::LoginSession::Install(login);
+        http->Route(platform::HttpMethod::Get, "/generate_204", platform::FakeHttpClient::Reply::With(204));
+    }
+    ~PipelineTest() override { platform::Resources::SetFolder(originalResources); }
+
+    static Quorvela::APICallManager& Api() { return Quorvela::APICallManager::Instance(); }
+    static Quorvela::DataManager& Session() { return Quorvela::DataManager::Instance(); }
+
+    void LogIn(std::int64_t userId = 100001, std::int64_t clubId = 5001) {
+        Session().ApiToken = kToken;
+        auto user = std::make_shared<TestUser>();
+        user->id = userId;
+        Session().SetUser(user);
+        auto club = std::make_shared<TestClub>();
+        club->facts.ID = clubId;
+        Session().SetClub(club);
+    }
+
+    // Runs frames until no request has been in flight for a frame (at most maxFrames).
+    void Settle(int maxFrames = 100) {
+        for (int i = 0; i < maxFrames; ++i) {
+            world.Step();
+            if (http->InFlight() == 0) {
+                world.Step();
+                if (http->InFlight() == 0)
+                    return;
+            }
+        }
+    }
+
+    void Answer(platform::HttpMethod method, const std::string& endpoint,
+                platform::FakeHttpClient::Reply reply) {
+        http->Route(method, "/api/v1/" + endpoint, std::move(reply));
+    }
+    void AnswerPost(const std::string& endpoint, int status, std::string body) {
+        Answer(platform::HttpMethod::Post, endpoint,
+               platform::FakeHttpClient::Reply::With(status, std::move(body)));
+    }
+    std::vector<platform::FakeHttpClient::Recorded> Sent(const std::string& endpoint) const {
+        return http->RequestsTo("/api/v1/" + endpoint);
+    }
+    // The JSON bodies sent to the endpoint so far, after the client has settled.
+    std::vector<platform::Json> SentJson(const std::string& endpoint) {
+        Settle();
+        std::vector<platform::Json> bodies;
+        for (const auto& recorded : Sent(endpoint))
+            bodies.push_back(recorded.request.json.value_or(platform::Json()));
+        return bodies;
+    }
+    static std::string FieldOf(const platform::FakeHttpClient::Recorded& recorded, const std::string& name) {
+        return platform::FakeHttpClient::Field(recorded.request, name).value_or("<absent>");
+    }
+    static std::vector<std::string> FieldNames(const platform::FakeHttpClient::Recorded& recorded) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : recorded.request.fields)
+            names.push_back(key);
+        return names;
+    }
+};
+
+} // namespace core_test

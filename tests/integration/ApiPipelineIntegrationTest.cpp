@@ -1,0 +1,200 @@
+#include <chrono>
+#include <gtest/gtest.h>
+
+#include "DevServerProcess.h"
+#include "HttpTestSupport.h"
+#include "core/AppManager.h"
+#include "platform/net/CurlHttpClient.h"
+#include "tests/core/PipelineTestSupport.h"
+
+// The real game-API pipeline (client, reply checks, failure handling) over libcurl against the local game
+// server, whose test routes plan the replies.
+namespace {
+
+using namespace Quorvela;
+using integration::DevServerProcess;
+using platform::Json;
+
+class ApiPipelineIntegrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        ConfigOverrides overrides;
+        overrides.api = server.HttpBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        const auto resources = world.DataFolder() / "resources";
+        std::filesystem::create_directories(resources / "i18n");
+        std::ofstream(resources / "i18n" / "English.json") << core_test::TestTranslations().dump();
+        platform::Resources::SetFolder(resources);
+        platform::HttpClient::Install(http);
+        Feedback::Install(feedback);
+        PageNavigation::Install(pages);
+        ModalServices::Install(modals);
+        LoginSession::Install(login);
+        AppManager::Instance();
+
+        auto& session = DataManager::Instance();
+        session.ApiToken = core_test::kToken;
+        auto club = std::make_shared<core_test::TestClub>();
+        club->facts.ID = 5001;
+        session.SetClub(club);
+    }
+    void TearDown() override { platform::Resources::SetFolder(originalResources); }
+
+    // Plans the next replies of an endpoint on the server.
+    void Plan(Json plan) {
+        platform::CurlHttpClient control;
+        platform::HttpRequest request;
+        request.method = platform::HttpMethod::Put;
+        request.url = server.HttpBase() + "/test/answer";
+        request.json = std::move(plan);
+        auto reply = integration::Fetch(control, request);
+        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
+    }
+
+    // Runs frames while the client works, until the predicate holds (false after a generous time-out).
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::seconds timeout = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            http->WaitForActivity(std::chrono::milliseconds(10));
+            world.Step();
+        }
+        return true;
+    }
+
+    // How many requests of this method and path the server has logged.
+    std::size_t Logged(const std::string& methodAndPath) const {
+        const std::string log = server.LogText();
+        std::size_t count = 0;
+        for (std::size_t at = log.find(methodAndPath + " "); at != std::string::npos;
+             at = log.find(methodAndPath + " ", at + 1))
+            ++count;
+        return count;
+    }
+
+    void Call(const std::string& endpoint) {
+        APICallManager::Instance().Post(
+            {{"club_id", "5001"}}, endpoint, [this](const Json& reply) { successes.push_back(reply); },
+            [this](const std::string& text) { failures.push_back(text); });
+    }
+
+    DevServerProcess server;
+    testing_support::TestWorld world;
+    std::filesystem::path originalResources = platform::Resources::Folder();
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    std::shared_ptr<core_test::FakeFeedback> feedback = std::make_shared<core_test::FakeFeedback>();
+    std::shared_ptr<core_test::FakePages> pages = std::make_shared<core_test::FakePages>();
+    std::shared_ptr<core_test::FakeModals> modals = std::make_shared<core_test::FakeModals>();
+    std::shared_ptr<core_test::FakeLogin> login = std::make_shared<core_test::FakeLogin>();
+    std::vector<Json> successes;
+    std::vector<std::string> failures;
+};
+
+TEST_F(ApiPipelineIntegrationTest, ADeprecatedVersionStopsTheReply) {
+    Plan({{"endpoint", "club/get-stadium"},
+          {"json", {{"version_deprecated", true}, {"data", {{"level", 1}}}}}});
+    Call("club/get-stadium");
+    ASSERT_TRUE(RunUntil([&] { return !feedback->shown.empty(); }));
+    world.Step(5);
+    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{"This version is deprecated"});
+    EXPECT_TRUE(successes.empty());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ApiPipelineIntegrationTest, MaintenanceShowsTheSecretarysMessage) {
+    Plan({{"endpoint", "club/get-stadium"},
+          {"json", {{"backup", true}, {"backup_message", "Maintenance/Part1||Maintenance/Part2"}}}});
+    Call("club/get-stadium");
+    ASSERT_TRUE(RunUntil([&] { return !feedback->shown.empty(); }));
+    EXPECT_EQ(feedback->shown[0].text, "First part\n \nSecond part");
+    EXPECT_EQ(feedback->shown[0].staff, StaffType::SECRETARY);
+    EXPECT_EQ(feedback->buttonToggles, std::vector<bool>{false});
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(ApiPipelineIntegrationTest, NotEnoughCreditsOpensTheShopAndPassesTheReplyOn) {
+    Plan({{"endpoint", "club/upgrade-facility"},
+          {"json", {{"data", nullptr}, {"error", "not_enough_credits"}, {"user", {{"credits", 3}}}}}});
+    Call("club/upgrade-facility");
+    ASSERT_TRUE(RunUntil([&] { return !successes.empty(); }));
+    EXPECT_EQ(successes[0]["error"], "not_enough_credits");
+    EXPECT_EQ(modals->opened, (std::vector<std::pair<int, std::optional<int>>>{
+                                  {ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS}}));
+    ASSERT_EQ(feedback->shown.size(), 1u);
+    EXPECT_EQ(feedback->shown[0].staff, StaffType::FINANCIAL_DIRECTOR);
+    EXPECT_EQ(DataManager::Instance().Credits, 3);
+}
+
+TEST_F(ApiPipelineIntegrationTest, AwkwardValuesArriveUnchanged) {
+    APICallManager::Instance().Get(
+        {{"name", "a&b=c d"}}, "tutorial/finish-tutorial",
+        [this](const Json& reply) { successes.push_back(reply); }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !successes.empty(); }));
+    EXPECT_NE(
+        server.LogText().find("GET /api/v1/tutorial/finish-tutorial name=a&b=c d token=*** APP_VERSION=10038 "
+                              "DEVICE_PLATFORM=LinuxPlayer -> 200"),
+        std::string::npos)
+        << server.LogText();
+}
+
+TEST_F(ApiPipelineIntegrationTest, A403GoesBackToTheConnectingPage) {
+    Plan({{"endpoint", "club/get-stadium"},
+          {"status", 403},
+          {"json", {{"status", 403}, {"error", "bad_token"}}}});
+    Call("club/get-stadium");
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<std::string>{"HTTP/1.1 403 Forbidden"});
+    ASSERT_EQ(pages->switches.size(), 1u);
+    EXPECT_EQ(pages->switches[0].state, PageState::CONNECTING);
+    EXPECT_EQ(login->connected, std::vector<bool>{false});
+    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 1u);
+    EXPECT_EQ(Logged("GET /generate_204"), 1u);
+}
+
+TEST_F(ApiPipelineIntegrationTest, A500IsNotResentAndEndsInOops) {
+    Plan({{"endpoint", "club/get-stadium"},
+          {"status", 500},
+          {"body", "<html><body>down</body></html>"},
+          {"content_type", "text/html"}});
+    Call("club/get-stadium");
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<std::string>{"HTTP/1.1 500 Internal Server Error"});
+    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{"Oops\nAn error occurred when loading"});
+    EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 1u);
+}
+
+TEST_F(ApiPipelineIntegrationTest, ADroppedConnectionIsResentThreeTimesThenShown) {
+    Plan({{"endpoint", "club/get-stadium"}, {"cut", true}, {"times", 4}});
+    Call("club/get-stadium");
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 4u);
+    EXPECT_FALSE(failures[0].empty());
+    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{"Oops\nAn error occurred when loading"});
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(ApiPipelineIntegrationTest, AReplyThatIsNoJsonIsReportedToTheErrorLog) {
+    Plan({{"endpoint", "club/get-stadium"}, {"body", "<html>broken</html>"}});
+    APICallManager::Instance().Post({}, "club/get-stadium", nullptr, nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("POST /api/v1/public/log-error") == 1 && !feedback->shown.empty(); }));
+    const auto errors = feedback->Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    const std::size_t idAt = errors[0].find("E ID: ");
+    ASSERT_NE(idAt, std::string::npos) << errors[0];
+    const std::string id = errors[0].substr(idAt + 6, 36);
+    const std::string log = server.LogText();
+    const auto report = log.substr(log.find("POST /api/v1/public/log-error"));
+    const auto line = report.substr(0, report.find('\n'));
+    EXPECT_NE(line.find("uuid=" + id), std::string::npos) << line;
+    EXPECT_NE(line.find("data=<html>broken</html> type=PARSE_ERROR"), std::string::npos) << line;
+    EXPECT_NE(line.find("user_id=0 club_id=5001 token=*** APP_VERSION=10038"), std::string::npos) << line;
+    EXPECT_NE(line.find("-> 200"), std::string::npos) << line;
+}
+
+} // namespace
