@@ -1,0 +1,242 @@
+#include "ui/navigation/PageManager.h"
+
+#include "core/TutorialManager.h"
+#include "ui/navigation/LoadingOverlay.h"
+#include "ui/navigation/PageManagerNavigation.h"
+#include "ui/navigation/PageStateNames.h"
+#include "ui/navigation/Slide.h"
+#include "ui/navigation/SlideSwipeInput.h"
+#include "ui/navigation/TopAppBar.h"
+#include "ui/sound/SoundManager.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Quorvela {
+namespace {
+
+struct Statics {
+    platform::Weak<PageManager> instance;
+    PageManager::PageManagerEvent pageDataUpdated;
+    PageManager::PageManagerEvent pageChange;
+};
+
+Statics& State() {
+    static Statics statics;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            State().instance.Reset();
+            State().pageDataUpdated.Clear();
+            State().pageChange.Clear();
+            PageManager::forceBlockSliding = false;
+        });
+        return true;
+    }();
+    (void)registered;
+    return statics;
+}
+
+} // namespace
+
+PageManager* PageManager::Instance() {
+    return State().instance.Get();
+}
+PageManager::PageManagerEvent& PageManager::OnPageDataUpdated() {
+    return State().pageDataUpdated;
+}
+PageManager::PageManagerEvent& PageManager::OnPageChange() {
+    return State().pageChange;
+}
+
+void PageManager::Awake() {
+    auto& state = State();
+    if (state.instance.Alive() && state.instance.Get() != this) {
+        GetSceneObject().Destroy();
+        return;
+    }
+    state.instance = WeakThis<PageManager>();
+    GetSceneObject().DontDestroyOnLoad();
+    // A private copy of the registry, so a change made at run time never reaches the table.
+    pageConfig_ = Quorvela::PageConfig::Load();
+    PageNavigation::Install(std::make_shared<PageManagerNavigation>());
+}
+
+void PageManager::OnDestroy() {
+    if (State().instance.Get() == this)
+        State().instance.Reset();
+}
+
+float PageManager::SlideWidth() const {
+    if (!mainCanvas)
+        return 0;
+    if (auto* rect = mainCanvas->GetComponent<platform::RectTransform>())
+        return rect->Width();
+    return 0;
+}
+
+void PageManager::ShowPage(PageState state, bool addHistory, int startAtSlide) {
+    ShowPage(state, PageOptions::GetInstance(), addHistory, startAtSlide);
+}
+
+void PageManager::ShowPage(PageState state, PageOptionsPtr opts, bool addHistory, int startAtSlide) {
+    StartTask(SetupPage(state, std::move(opts), addHistory, startAtSlide));
+}
+
+void PageManager::ReloadPage() {
+    ShowPage(currentPageInfo_.PageState, PageOptions::GetInstance(), true, 0);
+}
+
+void PageManager::ReloadPageAndSlide() {
+    ShowPage(currentPageInfo_.PageState, PageOptions::GetInstance(), false, currentPageInfo_.SlideIndex);
+}
+
+void PageManager::GoToSlide(int index, bool animate, std::function<void()> onFinish) {
+    if (slideSwipeInput)
+        slideSwipeInput->GoToSlide(index, animate, std::move(onFinish));
+}
+
+void PageManager::HistoryGoBack() {
+    if (!historyStack_.empty()) {
+        HistoryElement back = historyStack_.back();
+        historyStack_.pop_back();
+        currentHistoryElement_.reset();
+        ShowPage(back.GetPageState(), back.GetOptions(), true, 0);
+        if (auto* sound = SoundManager::Instance())
+            sound->soundConfig.generalBack.Play();
+        return;
+    }
+    if (showQuitConfirmation)
+        showQuitConfirmation();
+    else
+        platform::Log::Error("history is empty and no quit confirmation is installed");
+}
+
+PageOptionsPtr PageManager::GetPageOptions() const {
+    return currentPageInfo_.PageOptions ? currentPageInfo_.PageOptions : PageOptions::GetInstance();
+}
+
+void PageManager::AddOptionsToCurrentPageHistory(PageOptionsPtr opts) {
+    if (currentHistoryElement_)
+        currentHistoryElement_.emplace(currentPageInfo_.PageState, std::move(opts));
+}
+
+void PageManager::UpdatePageInfo(PageInfo info) {
+    currentPageInfo_ = std::move(info);
+    OnPageDataUpdated().Invoke();
+}
+
+void PageManager::UpdateOptionsSlideIndex(int) {
+    if (!currentPageInfo_.PageOptions)
+        currentPageInfo_.PageOptions = PageOptions::GetInstance();
+    currentPageInfo_.PageOptions->SetCurrentSlide();
+}
+
+platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, bool addHistory,
+                                      int startAtSlide) {
+    if (!options)
+        options = PageOptions::GetInstance();
+    for (auto& slide : currentPageInfo_.SlideScripts)
+        if (auto* s = slide.Get())
+            s->UnsubscribePageUpdate();
+    ClearPageHolder();
+    currentPageInfo_ = PageInfo();
+    if (loadingSpinner && loadingSpinner->LoadingSpinnerIsActive())
+        HideLoadingOverlay();
+    if (startAtSlide > 0)
+        options->Add(OPTS_START_SLIDE, startAtSlide);
+    if (addHistory && !TutorialManager::TutorialInProgress) {
+        if (currentHistoryElement_) {
+            if (historyStack_.empty() || currentHistoryElement_->GetPageState() != state)
+                historyStack_.push_back(*currentHistoryElement_);
+        }
+        currentHistoryElement_.emplace(state, options);
+    }
+    currentPageInfo_.PageState = state;
+    currentPageInfo_.PageOptions = options;
+    OnPageChange().Invoke();
+    CreatePage();
+    // Lets go of what the old page held, then gives the new page its first frame.
+    platform::Resources::UnloadUnused();
+    co_await platform::NextFrame();
+}
+
+void PageManager::ClearPageHolder() {
+    if (!pageHolder)
+        return;
+    for (auto& child : pageHolder->Children())
+        child->Destroy();
+}
+
+void PageManager::CreatePage() {
+    const PageState state = currentPageInfo_.PageState;
+    const PageDefinition* definition = pageConfig_.GetPageDefinition(state);
+    if (!definition) {
+        std::string name(EnumName(state));
+        if (name.empty())
+            name = std::to_string(static_cast<int>(state));
+        platform::Log::Error("Page definition doesnt exist. Current State>>" + name);
+        return;
+    }
+    if (topBar)
+        topBar->ToggleVisibility(definition->showTopAppBar, false);
+    if (!pageHolder) {
+        platform::Log::Error("page manager has no page holder; page " + definition->loadPath +
+                             " not created");
+        return;
+    }
+    pageConfig_.LoadPagePrefab(*definition, pageHolder);
+}
+
+void PageManager::ShowLoadingOverlay() {
+    if (auto* manager = Instance())
+        manager->PrivateShowLoadingOverlay();
+}
+
+void PageManager::HideLoadingOverlay() {
+    if (auto* manager = Instance())
+        manager->PrivateHideLoadingOverlay();
+}
+
+void PageManager::PrivateShowLoadingOverlay() {
+    if (loadingSpinner)
+        loadingSpinner->Show();
+}
+
+void PageManager::PrivateHideLoadingOverlay() {
+    if (loadingSpinner)
+        loadingSpinner->Hide();
+}
+
+void PageManager::BlockSliding() {
+    if (auto* manager = Instance())
+        manager->PrivateBlockSliding();
+}
+
+void PageManager::UnblockSliding() {
+    if (forceBlockSliding)
+        return;
+    if (auto* manager = Instance())
+        manager->PrivateUnblockSliding();
+}
+
+void PageManager::SetBlockSliding(bool block) {
+    if (auto* manager = Instance())
+        manager->PrivateSetBlockSliding(block);
+}
+
+void PageManager::PrivateBlockSliding() {
+    PrivateSetBlockSliding(true);
+}
+void PageManager::PrivateUnblockSliding() {
+    PrivateSetBlockSliding(false);
+}
+
+void PageManager::PrivateSetBlockSliding(bool block) {
+    if (slideSwipeInput)
+        slideSwipeInput->blockSlideMovement = block;
+}
+
+} // namespace Quorvela
