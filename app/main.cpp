@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "core/Config.h"
+#include "core/LiveMatchList.h"
+#include "model/LiveMatch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/render/Renderer.h"
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     overrides.cdn = line->cdn;
     overrides.live = line->live;
     Quorvela::Config::LoadSettings(overrides);
+    // Later subsystems plug into the hooks the session core owns.
+    Quorvela::LiveMatchList::Install(&Quorvela::LiveMatch::LiveMatchesFromToken);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
