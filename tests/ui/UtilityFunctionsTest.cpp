@@ -5,7 +5,9 @@
 #include "ui/navigation/PageStateNames.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/i18n/Localization.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -138,3 +140,56 @@ TEST(EnumUtilsTest, ParseNotNullIsExact) {
 
 } // namespace
 } // namespace Quorvela
+
+namespace {
+struct HierarchyTest : ::testing::Test {
+    testing_support::TestWorld world;
+};
+class Marker : public platform::Component {};
+} // namespace
+
+TEST_F(HierarchyTest, ShakeEndsWhereItStartedAndStretchFillsTheParent) {
+    auto* parent = platform::RectTransform::Create("Parent");
+    parent->SetSizeDelta({200, 100});
+    auto* child = platform::RectTransform::Create("Child", &parent->GetSceneObject());
+    child->SetSizeDelta({10, 10});
+    child->GetSceneObject().GetTransform().SetLocalScale({2, 2, 1});
+    Quorvela::UtilityFunctions::StretchTransform(&child->GetSceneObject());
+    EXPECT_EQ(child->GetRect().width, 200);
+    EXPECT_EQ(child->GetRect().height, 100);
+    EXPECT_EQ(child->GetSceneObject().GetTransform().LocalScale(), (platform::Vec3{1, 1, 1}));
+
+    auto* shaken = platform::SceneObject::Create("Shaken");
+    shaken->GetTransform().SetPosition({5, 6, 7});
+    Quorvela::UtilityFunctions::ScreenShake(shaken, 3);
+    world.Advance(0.26);
+    EXPECT_EQ(shaken->GetTransform().Position().z, 7);
+    world.Advance(0.3);
+    EXPECT_EQ(shaken->GetTransform().Position(), (platform::Vec3{5, 6, 7}));
+}
+
+TEST_F(HierarchyTest, SearchesClearAndLookAt) {
+    using Quorvela::TransformExtension;
+    auto* root = platform::SceneObject::Create("Root");
+    auto* a = platform::SceneObject::Create("A", root);
+    auto* a1 = platform::SceneObject::Create("Deep", a);
+    auto* b = platform::SceneObject::Create("B", root);
+    auto* first = a1->AddComponent<Marker>();
+    auto* second = b->AddComponent<Marker>();
+    EXPECT_EQ(TransformExtension::FindChildDeep(root, "Deep"), a1);
+    EXPECT_EQ(TransformExtension::FindChildDeep(root, "Nope"), nullptr);
+    EXPECT_EQ(TransformExtension::FindFirstChildWithType<Marker>(root), first);
+    std::vector<Marker*> all{second};
+    TransformExtension::FindAllChildrenWithType(root, all);
+    EXPECT_EQ(all, (std::vector<Marker*>{first, second}));
+    root->AddComponent<Marker>();
+    EXPECT_EQ(TransformExtension::FindFirstChildWithType<Marker>(root), first); // the parent is not looked at
+
+    TransformExtension::LookAt2D(b, {0, 10, 0});
+    EXPECT_NEAR(b->GetTransform().LocalEulerAngles().z, 90, 1e-4);
+
+    TransformExtension::Clear(root);
+    EXPECT_EQ(root->ChildCount(), 0u);
+    world.Step();
+    EXPECT_EQ(platform::SceneManager::Instance().Find("A"), nullptr);
+}

@@ -3,7 +3,10 @@
 #include "core/DebugLog.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/i18n/Localization.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cctype>
 #include <cmath>
@@ -129,6 +132,84 @@ platform::Color UtilityFunctions::HexToColor(const std::string& hex, std::uint8_
         return {1, 0, 0, opacity};
     }
     return {r / 255.0f, g / 255.0f, b / 255.0f, opacity};
+}
+
+} // namespace Quorvela
+
+namespace Quorvela {
+
+void UtilityFunctions::ScreenShake(platform::SceneObject* shakeThis, float multiplier) {
+    if (!shakeThis)
+        return;
+    const platform::Vec3 start = shakeThis->GetTransform().Position();
+    constexpr int kMoves = 20;
+    constexpr float kStep = 0.025f;
+    for (int i = 0; i < kMoves; ++i) {
+        platform::Vec3 to = start;
+        if (i % 2 == 0) {
+            auto offset = platform::Random::InsideUnitCircle() * multiplier;
+            to = {start.x + offset.x, start.y + offset.y, start.z};
+        }
+        platform::Tweens::Move(shakeThis, to, kStep).SetDelay(i * kStep);
+    }
+}
+
+namespace {
+platform::RectTransform* RectOf(platform::SceneObject* object) {
+    return object ? object->GetComponent<platform::RectTransform>() : nullptr;
+}
+} // namespace
+
+void UtilityFunctions::StretchTransform(platform::SceneObject* transform) {
+    auto* rect = RectOf(transform);
+    if (!rect)
+        return;
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    transform->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void UtilityFunctions::StretchTransformHorizontalAnchorTop(platform::SceneObject* transform) {
+    auto* rect = RectOf(transform);
+    if (!rect)
+        return;
+    float bottom = rect->OffsetMin().y;
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetOffsetMin({0, bottom});
+    rect->SetOffsetMax({0, 0});
+    transform->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+platform::SceneObject* TransformExtension::FindChildDeep(platform::SceneObject* parent,
+                                                         const std::string& childName) {
+    if (!parent)
+        return nullptr;
+    if (auto* direct = parent->Find(childName))
+        return direct;
+    for (auto& child : parent->Children())
+        if (auto* found = FindChildDeep(child.get(), childName))
+            return found;
+    return nullptr;
+}
+
+void TransformExtension::Clear(platform::SceneObject* parent) {
+    if (!parent)
+        return;
+    auto children = parent->Children();
+    for (auto& child : children) {
+        child->SetParent(nullptr);
+        child->Destroy();
+    }
+}
+
+void TransformExtension::LookAt2D(platform::SceneObject* parent, platform::Vec3 target) {
+    if (!parent)
+        return;
+    auto position = parent->GetTransform().Position();
+    float angle = std::atan2(target.y - position.y, target.x - position.x) * 180.0f / 3.14159265358979f;
+    auto euler = parent->GetTransform().LocalEulerAngles();
+    parent->GetTransform().SetLocalEulerAngles({euler.x, euler.y, angle});
 }
 
 } // namespace Quorvela
