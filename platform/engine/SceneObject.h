@@ -27,6 +27,10 @@ public:
     // Slash-separated names from the root ("Canvas/Page/Title").
     std::string Path() const;
 
+    // The render layer cameras select objects by (0: the default layer).
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
@@ -115,6 +119,7 @@ private:
     std::shared_ptr<SceneObject> DetachFromParent();
 
     std::string name_;
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool kept_ = false;

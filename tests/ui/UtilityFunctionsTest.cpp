@@ -185,6 +185,10 @@ TEST_F(HierarchyTest, SearchesClearAndLookAt) {
     root->AddComponent<Marker>();
     EXPECT_EQ(TransformExtension::FindFirstChildWithType<Marker>(root), first); // the parent is not looked at
 
+    Quorvela::UtilityFunctions::ChangeLayersRecursively(root, 5);
+    EXPECT_EQ(a1->Layer(), 5);
+    EXPECT_EQ(b->Layer(), 5);
+
     TransformExtension::LookAt2D(b, {0, 10, 0});
     EXPECT_NEAR(b->GetTransform().LocalEulerAngles().z, 90, 1e-4);
 

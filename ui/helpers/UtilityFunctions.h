@@ -27,6 +27,8 @@ public:
     static platform::Color HexToColor(const std::string& hex);
     static platform::Color HexToColor(const std::string& hex, std::uint8_t alpha);
 
+    // Sets the render layer of the object and of all its descendants.
+    static void ChangeLayersRecursively(platform::SceneObject* transform, int layerId);
     // Shakes the object about its world position for 0.5 s (20 moves of 0.025 s) and leaves it there.
     static void ScreenShake(platform::SceneObject* shakeThis, float multiplier = 1);
     // Interface rectangles only: fill the parent, or span its width pinned to its top.
