@@ -11,7 +11,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
+#include "core/BackgroundConfig.h"
 #include "core/TutorialManager.h"
+#include "platform/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/Resources.h"
@@ -441,6 +443,47 @@ TEST(PageConfigTest, BuiltInTableLoads) {
     testing_support::TestWorld world;
     PageConfig::Load();
     EXPECT_FALSE(world.Logged("page table"));
+}
+
+} // namespace
+} // namespace Quorvela
+
+namespace Quorvela {
+namespace {
+
+TEST_F(PageManagerTest, ThePageDefinitionChoosesTheBackdrop) {
+    auto* backdrop = SceneObject::Create("Backdrop")->AddComponent<platform::Image>();
+    backdrop->SetEnabled(false);
+    manager->pageBackground = backdrop;
+    PageConfig withBackdrops;
+    withBackdrops.pages.push_back({PageState::CLUB, "Two", static_cast<int>(BackgroundType::LANDING), true});
+    withBackdrops.pages.push_back({PageState::INBOX, "Three", 99, true}); // no such backdrop
+    manager->SetPageConfig(withBackdrops);
+
+    manager->ShowPage(PageState::CLUB);
+    ASSERT_NE(backdrop->GetSprite(), nullptr);
+    EXPECT_TRUE(backdrop->Enabled());
+    EXPECT_NE(backdrop->GetSprite()->name.find("landing"), std::string::npos);
+    auto landing = backdrop->GetSprite();
+    world.Step(3);
+    manager->ShowPage(PageState::INBOX);
+    world.Step(3);
+    EXPECT_EQ(backdrop->GetSprite(), landing); // the previous backdrop stays
+}
+
+TEST(BackgroundConfigTest, EveryTypeHasAPictureAndBadEntriesAreSkipped) {
+    testing_support::TestWorld world;
+    for (int type = 0; type <= static_cast<int>(BackgroundType::MARKET_TRANSFER); ++type)
+        EXPECT_NE(BackgroundConfig::Instance().GetBackgroundSprite(static_cast<BackgroundType>(type)),
+                  nullptr)
+            << type;
+    auto config = BackgroundConfig::FromJson(platform::Json::parse(R"({"backgrounds": [
+        {"loadPath": "cup", "backgroundType": "CUP"}, {"loadPath": "x", "backgroundType": "NOPE"},
+        {"backgroundType": 3}, {"loadPath": "scarf", "backgroundType": 6}]})"));
+    ASSERT_EQ(config.backgrounds.size(), 2u);
+    EXPECT_EQ(config.backgrounds[1].backgroundType, BackgroundType::SCARF);
+    EXPECT_EQ(config.GetBackgroundSprite(BackgroundType::LEAGUE), nullptr);
+    EXPECT_TRUE(BackgroundConfig::FromJson(platform::Json::array()).backgrounds.empty());
 }
 
 } // namespace

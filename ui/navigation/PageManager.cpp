@@ -1,5 +1,7 @@
 #include "ui/navigation/PageManager.h"
 
+#include "core/BackgroundConfig.h"
+
 #include "core/TutorialManager.h"
 #include "ui/navigation/LoadingOverlay.h"
 #include "ui/navigation/PageManagerNavigation.h"
@@ -182,12 +184,24 @@ void PageManager::CreatePage() {
     }
     if (topBar)
         topBar->ToggleVisibility(definition->showTopAppBar, false);
+    // Without a picture the previous backdrop stays.
+    if (auto sprite = BackgroundConfig::Instance().GetBackgroundSprite(
+            static_cast<BackgroundType>(definition->background)))
+        SetBackground(std::move(sprite));
     if (!pageHolder) {
         platform::Log::Error("page manager has no page holder; page " + definition->loadPath +
                              " not created");
         return;
     }
     pageConfig_.LoadPagePrefab(*definition, pageHolder);
+}
+
+void PageManager::SetBackground(platform::SpritePtr sprite) {
+    if (!pageBackground)
+        return;
+    pageBackground->SetEnabled(true);
+    pageBackground->SetSprite(std::move(sprite));
+    pageBackground->SetColor({1, 1, 1, 1});
 }
 
 void PageManager::ShowLoadingOverlay() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/PageState.h"
+#include "platform/ui/Image.h"
 #include "ui/navigation/HistoryElement.h"
 #include "ui/navigation/PageConfig.h"
 #include "ui/navigation/PageInfo.h"
@@ -43,6 +44,7 @@ public:
     // Scene wiring.
     platform::SceneObject* mainCanvas = nullptr;
     platform::SceneObject* pageHolder = nullptr;
+    platform::Image* pageBackground = nullptr;
     LoadingOverlay* loadingSpinner = nullptr;
     TopAppBar* topBar = nullptr;
     SlideSwipeInput* slideSwipeInput = nullptr;
@@ -71,6 +73,9 @@ public:
     void SetPageConfig(Quorvela::PageConfig config) { pageConfig_ = std::move(config); }
     // The width of the main canvas, which is the width of one slide.
     float SlideWidth() const;
+
+    // Shows the picture as the backdrop behind every page: image on, picture set, opaque white.
+    void SetBackground(platform::SpritePtr sprite);
 
     static void ShowLoadingOverlay();
     static void HideLoadingOverlay();
