@@ -172,7 +172,9 @@ void Alerts::UpdateAlerts(const platform::Json* menu) {
     currentAlerts.clear();
     currentMainMenuAlerts.clear();
     if (JsonUtility::NotNull(menu) && menu->is_object()) {
-        for (const auto& [key, value] : menu->items()) {
+        for (const auto& item : menu->items()) {
+            const std::string& key = item.key();
+            const auto& value = item.value();
             if (!CountsAsAlert(value)) {
                 DebugLog::LogError("Alert type " + key + " has value < 1");
                 continue;
