@@ -1,4 +1,5 @@
 #include "devserver/RequestRouter.h"
+#include "tests/devserver/SampleWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +10,12 @@ namespace {
 using namespace Quorvela::DevServer;
 using platform::Json;
 
-class RequestRouterTest : public ::testing::Test {
+class RequestRouterTest : public devserver_tests::SampleWorldTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
-        ASSERT_TRUE(world) << error;
-        api.emplace(*world);
-        content.emplace(std::filesystem::path(QUORVELA_DEVSERVER_WORLD) / "content");
-        previous = platform::Log::SetSink(
-            [this](platform::LogLevel, std::string_view text) { logs.emplace_back(text); });
-    }
-    void TearDown() override { platform::Log::SetSink(previous); }
-
     Reply Handle(HttpExchange exchange, bool testRoutes = true) {
         RequestRouter router(*api, *content, testRoutes);
         return router.Handle(exchange);
     }
-
-    std::optional<World> world;
-    std::optional<ApiRouter> api;
-    std::optional<ContentFiles> content;
-    std::vector<std::string> logs;
-    platform::Log::Sink previous;
 };
 
 TEST_F(RequestRouterTest, ApiCallsComeFromTheWorldAndAreLoggedOnOneLine) {

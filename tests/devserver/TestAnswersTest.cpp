@@ -1,5 +1,6 @@
 #include "devserver/TestAnswers.h"
 #include "devserver/RequestRouter.h"
+#include "tests/devserver/SampleWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -67,23 +68,9 @@ TEST(TestAnswersTest, ControlRequests) {
     EXPECT_FALSE(answers.Take("club/d"));
 }
 
-class RouterWithAnswersTest : public ::testing::Test {
+class RouterWithAnswersTest : public devserver_tests::SampleWorldTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
-        ASSERT_TRUE(world) << error;
-        api.emplace(*world);
-        content.emplace(std::filesystem::path(QUORVELA_DEVSERVER_WORLD) / "content");
-        previous = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-    }
-    void TearDown() override { platform::Log::SetSink(previous); }
-
-    std::optional<World> world;
-    std::optional<ApiRouter> api;
-    std::optional<ContentFiles> content;
     TestAnswers answers;
-    platform::Log::Sink previous;
 };
 
 TEST_F(RouterWithAnswersTest, APlannedAnswerComesBeforeTheWorldsOnlyWithTestRoutes) {

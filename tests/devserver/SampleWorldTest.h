@@ -1,0 +1,35 @@
+#pragma once
+#include "devserver/RequestRouter.h"
+#include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver_tests {
+
+// The sample world of the source tree with its API and content routers; log lines are kept in logs.
+class SampleWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        world = Quorvela::DevServer::World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        ASSERT_TRUE(world) << error;
+        api.emplace(*world);
+        content.emplace(std::filesystem::path(QUORVELA_DEVSERVER_WORLD) / "content");
+        previous = platform::Log::SetSink(
+            [this](platform::LogLevel, std::string_view text) { logs.emplace_back(text); });
+    }
+    void TearDown() override { platform::Log::SetSink(previous); }
+
+    std::optional<Quorvela::DevServer::World> world;
+    std::optional<Quorvela::DevServer::ApiRouter> api;
+    std::optional<Quorvela::DevServer::ContentFiles> content;
+    std::vector<std::string> logs;
+    platform::Log::Sink previous;
+};
+
+} // namespace devserver_tests
