@@ -66,24 +66,6 @@ std::shared_ptr<Player::PlayerDNAList> ReadDNAList(const Json& token) {
     return list;
 }
 
-std::shared_ptr<Player::Names> ReadNames(const Json& token) {
-    auto names = std::make_shared<Player::Names>();
-    JsonRead::Field(token, "name", names->name);
-    JsonRead::Field(token, "first_name", names->firstName);
-    JsonRead::Field(token, "last_name", names->lastName);
-    JsonRead::Field(token, "full_name", names->fullName);
-    JsonRead::Field(token, "short_name", names->shortName);
-    if (names->name.empty()) {
-        for (const auto* other : {&names->fullName, &names->shortName, &names->firstName, &names->lastName}) {
-            if (!other->empty()) {
-                names->name = *other;
-                break;
-            }
-        }
-    }
-    return names;
-}
-
 std::shared_ptr<Player::Status> ReadStatus(const Json& token) {
     auto status = std::make_shared<Player::Status>();
     status->canPlay = true;
@@ -96,20 +78,6 @@ std::shared_ptr<Player::Status> ReadStatus(const Json& token) {
     if (status->red > 0 || !status->isFit || status->injury > 0)
         status->canPlay = false;
     return status;
-}
-
-std::shared_ptr<Player::PersonalityInfo> PersonalityFrom(int sent) {
-    auto personality = std::make_shared<Player::PersonalityInfo>();
-    if (sent < 0) {
-        personality->type = Player::PersonalityType::PROTECTIVE;
-        // The strongest protective value the server can send has no positive twin in 32 bits.
-        personality->value =
-            sent == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -sent;
-    } else if (sent > 0) {
-        personality->type = Player::PersonalityType::BRUTAL;
-        personality->value = sent;
-    }
-    return personality;
 }
 
 Player::PlayerTypeSimplified Simplified(Player::PlayerType type) {
@@ -202,6 +170,38 @@ std::shared_ptr<Player> Placeholder(std::string_view term) {
 }
 } // namespace
 
+std::shared_ptr<Player::Names> Player::Names::FromJToken(const Json& token) {
+    auto names = std::make_shared<Player::Names>();
+    JsonRead::Field(token, "name", names->name);
+    JsonRead::Field(token, "first_name", names->firstName);
+    JsonRead::Field(token, "last_name", names->lastName);
+    JsonRead::Field(token, "full_name", names->fullName);
+    JsonRead::Field(token, "short_name", names->shortName);
+    if (names->name.empty()) {
+        for (const auto* other : {&names->fullName, &names->shortName, &names->firstName, &names->lastName}) {
+            if (!other->empty()) {
+                names->name = *other;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+std::shared_ptr<Player::PersonalityInfo> Player::PersonalityInfo::FromSigned(int sent) {
+    auto personality = std::make_shared<Player::PersonalityInfo>();
+    if (sent < 0) {
+        personality->type = Player::PersonalityType::PROTECTIVE;
+        // The strongest protective value the server can send has no positive twin in 32 bits.
+        personality->value =
+            sent == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -sent;
+    } else if (sent > 0) {
+        personality->type = Player::PersonalityType::BRUTAL;
+        personality->value = sent;
+    }
+    return personality;
+}
+
 Player::Player() : names(std::make_shared<Names>()), status(std::make_shared<Status>()) {}
 
 bool Player::IsOverclocked() const {
@@ -248,7 +248,7 @@ void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
         if (JsonRead::Has(token, "dna") && JsonRead::HasContent(MemberOf(token, "dna")))
             player.dnaDataList = ReadDNAList(MemberOf(token, "dna"));
         if (JsonRead::Has(token, "names") && JsonRead::HasContent(MemberOf(token, "names")))
-            player.names = ReadNames(MemberOf(token, "names"));
+            player.names = Names::FromJToken(MemberOf(token, "names"));
         JsonRead::Field(token, "sell_value", player.sellPrice);
         JsonRead::Field(token, "ai", player.artificialIntelligence);
         JsonRead::Field(token, "is_charging", player.is_charging);
@@ -257,7 +257,7 @@ void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
         JsonRead::Field(token, "rarity", player.Rarity);
         int personality = 0;
         if (JsonRead::Field(token, "personality", personality))
-            player.Personality = PersonalityFrom(personality);
+            player.Personality = PersonalityInfo::FromSigned(personality);
         if (JsonRead::Field(token, "type_int", player.type_int))
             player.type_simplified = Simplified(player.type_int);
         else
@@ -318,27 +318,29 @@ Player::SpecialStates Player::getCurrentSpecialState(const Player& player) {
     return SpecialStates::NONE;
 }
 
-std::string Player::GetName(Names::NameType type) const {
-    if (names == nullptr)
-        return {};
-    const std::string* chosen = &names->name;
+std::string Player::Names::Get(NameType type) const {
+    const std::string* chosen = &name;
     switch (type) {
-    case Names::NameType::FIRST:
-        chosen = &names->firstName;
+    case NameType::FIRST:
+        chosen = &firstName;
         break;
-    case Names::NameType::LAST:
-        chosen = &names->lastName;
+    case NameType::LAST:
+        chosen = &lastName;
         break;
-    case Names::NameType::FULL:
-        chosen = &names->fullName;
+    case NameType::FULL:
+        chosen = &fullName;
         break;
-    case Names::NameType::SHORT:
-        chosen = &names->shortName;
+    case NameType::SHORT:
+        chosen = &shortName;
         break;
     default:
         break;
     }
-    return chosen->empty() ? names->name : *chosen;
+    return chosen->empty() ? name : *chosen;
+}
+
+std::string Player::GetName(Names::NameType type) const {
+    return names == nullptr ? std::string() : names->Get(type);
 }
 
 int Player::GetBestQualityVal() const {

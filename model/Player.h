@@ -82,12 +82,20 @@ public:
         std::string lastName;
         std::string fullName;
         std::string shortName;
+
+        // The five names of a "names" object, with the fallback for `name`.
+        static std::shared_ptr<Names> FromJToken(const platform::Json& token);
+        // The chosen name, or `name` when that one is empty.
+        std::string Get(NameType type) const;
     };
     class PersonalityInfo {
     public:
         PersonalityType type = PersonalityType::NONE;
         // The strength, never negative after parsing.
         int value = 0;
+
+        // From the server's signed number: negative PROTECTIVE, positive BRUTAL, 0 NONE.
+        static std::shared_ptr<PersonalityInfo> FromSigned(int sent);
     };
     // Five lists filled element by element of "dna"; each gets an entry only from the elements that
     // carry its key, so their lengths can differ.

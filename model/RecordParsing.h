@@ -1,9 +1,11 @@
 #pragma once
 #include "model/JsonRead.h"
+#include "model/OrderedMap.h"
 #include "platform/engine/Json.h"
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +71,19 @@ public:
             if (!SkipsElement(member.value()))
                 result.push_back(factory(member.value()));
         return result;
+    }
+
+    // Every member of an object as (name, converted value), in member order. Unguarded.
+    template <class T>
+    static std::shared_ptr<OrderedMap<std::string, T>> MembersToMap(const platform::Json& object,
+                                                                    std::string_view what) {
+        if (!object.is_object())
+            throw ParseError("\"" + std::string(what) + "\": expected an object, got " +
+                             std::string(JsonRead::KindOf(object)));
+        auto map = std::make_shared<OrderedMap<std::string, T>>();
+        for (const auto& member : object.items())
+            map->Add(member.key(), JsonRead::As<T>(member.value(), what));
+        return map;
     }
 
 private:

@@ -27,7 +27,15 @@ const char* const kFixtures[] = {"club.json",
                                  "player_item.json",
                                  "player_appearance.json",
                                  "player_club_history.json",
-                                 "club_records.json"};
+                                 "club_records.json",
+                                 "match.json",
+                                 "live_match_update.json",
+                                 "prematch.json",
+                                 "postmatch.json",
+                                 "dna_data.json",
+                                 "staff.json",
+                                 "fixtures.json",
+                                 "match_cards.json"};
 
 // Values that do not fit, or barely fit, the fields they land in.
 std::vector<Json> Replacements() {
@@ -49,6 +57,37 @@ std::vector<Json> Replacements() {
             Json::object(),
             Json::array({1, "a", nullptr}),
             Json::object({{"a", 1}})};
+}
+
+// The same shapes with fewer repeats (two players, cards, events and minutes a half; arrays of plain
+// values stay whole), so that replacing every node stays quick while every kind of node is replaced.
+Json Trimmed(const Json& value) {
+    if (value.is_array()) {
+        bool plain = true;
+        for (const auto& element : value)
+            plain = plain && !element.is_structured();
+        if (plain)
+            return value;
+        Json result = Json::array();
+        for (std::size_t i = 0; i < value.size() && i < 2; ++i)
+            result.push_back(Trimmed(value[i]));
+        return result;
+    }
+    if (!value.is_object())
+        return value;
+    Json result = Json::object();
+    for (const auto& member : value.items()) {
+        if ((member.key() == "half1" || member.key() == "half2") && member.value().is_object()) {
+            Json minutes = Json::object();
+            for (const auto& minute : member.value().items())
+                if (minutes.size() < 2)
+                    minutes[minute.key()] = Trimmed(minute.value());
+            result[member.key()] = minutes;
+        } else {
+            result[member.key()] = Trimmed(member.value());
+        }
+    }
+    return result;
 }
 
 void CollectPointers(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
@@ -93,7 +132,10 @@ TEST_F(FactoryMutationTest, FixturesAsTheyAre) {
 TEST_F(FactoryMutationTest, EveryNodeReplacedOrRemoved) {
     const auto replacements = Replacements();
     for (const char* name : kFixtures) {
-        const Json fixture = model_test::Fixture(name);
+        const std::string file = name;
+        const Json fixture = file == "match.json" || file == "prematch.json"
+                                 ? Trimmed(model_test::Fixture(name))
+                                 : model_test::Fixture(name);
         std::vector<Json::json_pointer> pointers;
         CollectPointers(fixture, Json::json_pointer(), pointers);
         for (const auto& pointer : pointers) {

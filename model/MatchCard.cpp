@@ -1,0 +1,51 @@
+#include "model/MatchCard.h"
+
+#include "model/JsonRead.h"
+#include "model/RecordParsing.h"
+
+namespace Quorvela {
+using platform::Json;
+
+std::shared_ptr<MatchCard> MatchCard::MatchCardFromToken(const Json& token, bool isLiveMatch) {
+    auto card = std::make_shared<MatchCard>();
+    MatchCardFromJTokenConstructor(token, *card, isLiveMatch);
+    return card;
+}
+
+void MatchCard::MatchCardFromJTokenConstructor(const Json& token, MatchCard& card, bool isLiveMatch) {
+    bool complete = RecordParsing::Guarded("Construct match card error ", ParseFailureLog::DebugLog, [&] {
+        JsonRead::Field(token, "card_id", card.Type);
+        JsonRead::Field(token, "rarity", card.Rarity);
+        JsonRead::Field(token, "amount", card.Amount);
+        JsonRead::Field(token, "current", card.Current);
+        JsonRead::Field(token, "next", card.Next);
+        JsonRead::Field(token, "value", card.Value);
+        JsonRead::Field(token, "last_used", card.LastUsed);
+        JsonRead::Field(token, "is_new", card.IsNew);
+    });
+    if (complete && isLiveMatch) {
+        card.IsLiveMatch = true;
+        card.Amount = 1;
+    }
+}
+
+std::vector<std::shared_ptr<MatchCard>> MatchCard::MatchCardsFromToken(const Json& token, bool isLiveMatch) {
+    return RecordParsing::ListFromArray<MatchCard>(
+        token, [isLiveMatch](const Json& element) { return MatchCardFromToken(element, isLiveMatch); });
+}
+
+std::vector<std::shared_ptr<MatchCard>> MatchCard::MatchCardsFromObject(const Json& token) {
+    return RecordParsing::ListFromObject<MatchCard>(
+        token, [](const Json& element) { return MatchCardFromToken(element, false); });
+}
+
+std::shared_ptr<MatchCard> MatchCard::CreateMatchCardTemplate(MatchCardType type, RarityConfig::Rarity rarity,
+                                                              int amount) {
+    auto card = std::make_shared<MatchCard>();
+    card->Type = type;
+    card->Rarity = rarity;
+    card->Amount = amount;
+    return card;
+}
+
+} // namespace Quorvela

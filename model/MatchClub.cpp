@@ -1,0 +1,42 @@
+#include "model/MatchClub.h"
+
+#include "model/JsonRead.h"
+
+namespace Quorvela {
+using platform::Json;
+
+std::shared_ptr<MatchClub> MatchClub::ClubFromToken(const Json& token) {
+    auto club = std::make_shared<MatchClub>();
+    Club::ClubFromToken(token, *club);
+    if (const Json* data = JsonRead::Member(token, "match_data")) {
+        auto tactics = std::make_shared<MatchData>();
+        if (const Json* value = JsonRead::Member(*data, "attacking_style"))
+            tactics->attackingStyle = JsonRead::As<int>(*value, "attacking_style");
+        if (const Json* value = JsonRead::Member(*data, "mentality"))
+            tactics->mentality = JsonRead::As<int>(*value, "mentality");
+        if (const Json* value = JsonRead::Member(*data, "focus"))
+            tactics->focus = JsonRead::As<int>(*value, "focus");
+        club->matchData = tactics;
+    } else if (const Json* mentality = JsonRead::Member(token, "mentality")) {
+        auto tactics = std::make_shared<MatchData>();
+        tactics->mentality = JsonRead::As<int>(*mentality, "mentality");
+        club->matchData = tactics;
+    }
+    if (const Json* cards = JsonRead::Member(token, "match_cards"))
+        club->availableMatchCards = MatchCard::MatchCardsFromToken(*cards, true);
+    if (const Json* players = JsonRead::Member(token, "players"))
+        club->players = MatchPlayer::PlayersFromToken(*players);
+    if (const Json* lineup = JsonRead::Member(token, "lineup"))
+        club->players = MatchPlayer::PlayersFromToken(*lineup);
+    return club;
+}
+
+std::shared_ptr<MatchPlayer> MatchClub::FindPlayer(const std::vector<std::shared_ptr<MatchPlayer>>& players,
+                                                   int id) {
+    for (const auto& player : players)
+        if (player && player->id == static_cast<std::int64_t>(id))
+            return player;
+    return nullptr;
+}
+
+} // namespace Quorvela

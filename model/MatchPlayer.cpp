@@ -1,0 +1,56 @@
+#include "model/MatchPlayer.h"
+
+#include "model/JsonRead.h"
+#include "model/MemberName.h"
+#include "model/RecordParsing.h"
+
+#include <array>
+
+namespace Quorvela {
+namespace {
+using platform::Json;
+
+constexpr std::array<std::string_view, 32> kPositionNames = {
+    "",    "GK", "DL",  "DCL",  "DC",   "DCR",  "DR",   "DML",  "DMCL",   "DMC",  "DMCR",
+    "DMR", "ML", "MCL", "MC",   "MCR",  "MR",   "OML",  "OMCL", "OMC",    "OMCR", "OMR",
+    "FCL", "FC", "FCR", "SUB1", "SUB2", "SUB3", "SUB4", "SUB5", "SUBOUT", "NONE"};
+
+using FieldPositions = MatchPlayer::FieldPositions;
+
+FieldPositions ReadPosition(const Json& value, std::string_view key) {
+    return MatchPlayer::ParseFieldPosition(JsonRead::As<std::string>(value, key));
+}
+} // namespace
+
+MatchPlayer::MatchPlayer() : matchEvents(std::make_shared<std::vector<MatchIcon>>()) {}
+
+FieldPositions MatchPlayer::ParseFieldPosition(std::string_view text) {
+    auto position = MemberName::Parse<FieldPositions>(MemberName::Upper(text), kPositionNames);
+    if (position == FieldPositions::OMC)
+        return FieldPositions::OMCL;
+    if (position == FieldPositions::DMC)
+        return FieldPositions::DMCL;
+    return static_cast<int>(position) == 0 ? FieldPositions::NONE : position;
+}
+
+std::shared_ptr<MatchPlayer> MatchPlayer::PlayerFromToken(const Json& token) {
+    auto player = std::make_shared<MatchPlayer>();
+    Player::PlayerFromJTokenConstructor(token, *player);
+    if (const Json* position = JsonRead::Member(token, "field_position"))
+        player->fieldPositionEnum = ReadPosition(*position, "field_position");
+    if (const Json* position = JsonRead::Member(token, "match_position"))
+        player->matchPositionEnum = ReadPosition(*position, "match_position");
+    return player;
+}
+
+std::vector<std::shared_ptr<MatchPlayer>> MatchPlayer::PlayersFromToken(const Json& token) {
+    return RecordParsing::ListFromArray<MatchPlayer>(token, [](const Json& e) { return PlayerFromToken(e); });
+}
+
+bool MatchPlayer::IsSub(bool matchPos) const {
+    int position = static_cast<int>(matchPos ? matchPositionEnum : fieldPositionEnum);
+    return position >= static_cast<int>(FieldPositions::SUB1) &&
+           position <= static_cast<int>(FieldPositions::SUB5);
+}
+
+} // namespace Quorvela

@@ -1,0 +1,271 @@
+#include "model/MatchReport.h"
+
+#include "core/Config.h"
+#include "core/DebugLog.h"
+#include "model/JsonRead.h"
+#include "model/ParseError.h"
+#include "platform/engine/Log.h"
+
+#include <charconv>
+#include <exception>
+#include <string_view>
+
+namespace Quorvela {
+namespace {
+using platform::Json;
+
+const Json& MemberOf(const Json& token, std::string_view key) {
+    return *JsonRead::Member(token, key);
+}
+
+// A minute is the member name in decimal, optionally signed.
+int MinuteNumber(const std::string& name) {
+    const char* begin = name.data();
+    const char* end = begin + name.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    int minute = 0;
+    auto [stop, error] = std::from_chars(begin, end, minute);
+    if (begin == end || error != std::errc() || stop != end)
+        throw ParseError("report: the minute \"" + name + "\" is no 32-bit number");
+    return minute;
+}
+
+std::shared_ptr<MatchReport::MatchVideo> ReadClip(const Json& element) {
+    auto clip = std::make_shared<MatchReport::MatchVideo>();
+    clip->orgData = element;
+    if (element.is_null())
+        return clip;
+    JsonRead::Field(element, "v", clip->id);
+    JsonRead::Field(element, "min", clip->property);
+    JsonRead::Field(element, "gk", clip->goalkeeper);
+    static const char* const kDefending[] = {"d1", "d2", "d3", "d4", "d5"};
+    static const char* const kAttacking[] = {"a1", "a2", "a3", "a4", "a5"};
+    for (int i = 0; i < 5; ++i) {
+        std::int64_t player = 0;
+        if (JsonRead::Field(element, kDefending[i], player))
+            clip->def["def" + std::to_string(i + 1)] = player;
+    }
+    for (int i = 0; i < 5; ++i) {
+        std::int64_t player = 0;
+        if (JsonRead::Field(element, kAttacking[i], player))
+            clip->att["att" + std::to_string(i + 1)] = player;
+    }
+    clip->empty = false;
+    return clip;
+}
+
+} // namespace
+
+std::shared_ptr<MatchReport> MatchReport::GetMatchReport(const Json& report) {
+    auto result = std::make_shared<MatchReport>();
+    if (Config::DEBUG())
+        platform::Log::Info("Report: " + report.dump());
+    const std::pair<const char*, std::shared_ptr<Minutes>*> periods[] = {{"half1", &result->half1},
+                                                                         {"half2", &result->half2},
+                                                                         {"extra_half1", &result->extra1},
+                                                                         {"extra_half2", &result->extra2},
+                                                                         {"penalties", &result->penalties}};
+    for (const auto& period : periods)
+        if (JsonRead::Has(report, period.first))
+            *period.second = MakeReportDict(MemberOf(report, period.first));
+    return result;
+}
+
+std::shared_ptr<MatchReport::Minutes> MatchReport::MakeReportDict(const Json& minutes) {
+    if (!minutes.is_object())
+        throw ParseError("report: expected an object of minutes, got " +
+                         std::string(JsonRead::KindOf(minutes)));
+    auto result = std::make_shared<Minutes>();
+    for (const auto& member : minutes.items()) {
+        if (Config::DEBUG())
+            platform::Log::Info("Report Min " + member.key() + ": " + member.value().dump());
+        int minute = MinuteNumber(member.key());
+        if (!result->Add(minute, MakeMinuteEventList(member.value())))
+            throw ParseError("report: the minute " + std::to_string(minute) + " comes twice");
+    }
+    return result;
+}
+
+MatchReport::Events MatchReport::MakeMinuteEventList(const Json& events) {
+    Events result;
+    for (const auto& element : JsonRead::Array(events, "events")) {
+        auto event = std::make_shared<MinuteEvent>();
+        JsonRead::Field(element, "name", event->name);
+        JsonRead::Field(element, "club", event->club);
+        if (JsonRead::Has(element, "content"))
+            event->minuteTexts = MakeMinuteContentList(MemberOf(element, "content"));
+        if (JsonRead::Has(element, "parameters"))
+            event->parameters = MakeParameters(MemberOf(element, "parameters"));
+        JsonRead::Field(element, "priority", event->priority);
+        JsonRead::Field(element, "score", event->score);
+        result.push_back(event);
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<MatchReport::MinuteContent>>
+MatchReport::MakeMinuteContentList(const Json& content) {
+    std::vector<std::shared_ptr<MinuteContent>> result;
+    for (const auto& element : JsonRead::Array(content, "content")) {
+        auto entry = std::make_shared<MinuteContent>();
+        JsonRead::Field(element, "highlight", entry->highlight);
+        if (JsonRead::Has(element, "texts"))
+            entry->texts = MakeMatchTextList(MemberOf(element, "texts"));
+        JsonRead::Field(element, "ref_text", entry->refText);
+        JsonRead::Field(element, "matchcard", entry->matchcard);
+        if (JsonRead::Has(element, "video"))
+            entry->clips = MakeMatchVideoList(MemberOf(element, "video"));
+        result.push_back(entry);
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextList(const Json& texts) {
+    std::vector<std::shared_ptr<MatchText>> result;
+    for (const auto& element : JsonRead::Array(texts, "texts")) {
+        auto text = std::make_shared<MatchText>();
+        JsonRead::Field(element, "text", text->text);
+        JsonRead::Field(element, "team", text->team);
+        JsonRead::Field(element, "effect", text->effect);
+        result.push_back(text);
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<MatchReport::MatchVideo>> MatchReport::MakeMatchVideoList(const Json& clips) {
+    std::vector<std::shared_ptr<MatchVideo>> result;
+    for (const auto& element : JsonRead::Array(clips, "video")) {
+        try {
+            result.push_back(ReadClip(element));
+        } catch (const std::exception& failure) {
+            // One broken clip must not cost the rest of the report; logged in every build.
+            platform::Log::Error(" " + std::string(63, '%') + " Video Parse error:" + failure.what());
+        }
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameters(const Json& parameters) {
+    DebugLog::Log(parameters);
+    std::vector<std::shared_ptr<Parameters>> result;
+    for (const auto& element : JsonRead::Array(parameters, "parameters")) {
+        auto facts = std::make_shared<Parameters>();
+        // Only the last of the three tactical changes an element carries remains.
+        if (JsonRead::Has(element, "mentality_change")) {
+            const Json& token = MemberOf(element, "mentality_change");
+            auto change = std::make_shared<TacticalChange>();
+            JsonRead::Field(token, "team", change->team);
+            JsonRead::Field(token, "mentality", change->mentality);
+            facts->tacticalChange = change;
+        }
+        if (JsonRead::Has(element, "attacking_change")) {
+            const Json& token = MemberOf(element, "attacking_change");
+            auto change = std::make_shared<TacticalChange>();
+            JsonRead::Field(token, "team", change->team);
+            JsonRead::Field(token, "attacking", change->style);
+            facts->tacticalChange = change;
+        }
+        if (JsonRead::Has(element, "focus_change")) {
+            const Json& token = MemberOf(element, "focus_change");
+            auto change = std::make_shared<TacticalChange>();
+            JsonRead::Field(token, "team", change->team);
+            JsonRead::Field(token, "side", change->focus);
+            facts->tacticalChange = change;
+        }
+        if (JsonRead::Has(element, "player_change")) {
+            const Json& token = MemberOf(element, "player_change");
+            auto change = std::make_shared<PlayerChange>();
+            JsonRead::Field(token, "player", change->player);
+            JsonRead::Field(token, "position", change->position);
+            facts->player_change = change;
+        }
+        if (JsonRead::Has(element, "sub")) {
+            const Json& token = MemberOf(element, "sub");
+            auto sub = std::make_shared<Sub>();
+            JsonRead::Field(token, "player_in", sub->player_in);
+            JsonRead::Field(token, "player_out", sub->player_out);
+            JsonRead::Field(token, "injury", sub->injury);
+            facts->sub = sub;
+        }
+        if (JsonRead::Has(element, "condition")) {
+            const Json& token = MemberOf(element, "condition");
+            auto condition = std::make_shared<Condition>();
+            JsonRead::Field(token, "player", condition->playerID);
+            JsonRead::Field(token, "team", condition->teamID);
+            JsonRead::Field(token, "amount", condition->amount);
+            facts->condition = condition;
+        }
+        if (JsonRead::Has(element, "shot")) {
+            const Json& token = MemberOf(element, "shot");
+            auto shot = std::make_shared<Shot>();
+            JsonRead::Field(token, "assist", shot->assist);
+            JsonRead::Field(token, "player", shot->player);
+            JsonRead::Field(token, "team", shot->team);
+            JsonRead::Field(token, "target", shot->target);
+            JsonRead::Field(token, "goal", shot->goal);
+            JsonRead::Field(token, "set_piece", shot->setPiece);
+            JsonRead::Field(token, "penalty", shot->penalty);
+            facts->shot = shot;
+        }
+        if (JsonRead::Has(element, "matchcard")) {
+            const Json& token = MemberOf(element, "matchcard");
+            auto card = std::make_shared<MatchCardParams>();
+            JsonRead::Field(token, "team", card->team);
+            JsonRead::Field(token, "min", card->mins);
+            JsonRead::Field(token, "id", card->type);
+            JsonRead::Field(token, "anim", card->animationTime);
+            facts->matchCardParam = card;
+        }
+        JsonRead::Field(element, "yellow", facts->yellow);
+        JsonRead::Field(element, "yellow_red", facts->yellow_red);
+        JsonRead::Field(element, "red", facts->red);
+        result.push_back(facts);
+    }
+    return result;
+}
+
+std::optional<MatchReport::Events> MatchReport::AddToLiveReport(const Json& minuteMessage,
+                                                                MatchReport& report) {
+    if (!JsonRead::Has(minuteMessage, "half"))
+        return std::nullopt;
+    const std::string half = JsonRead::As<std::string>(MemberOf(minuteMessage, "half"), "half");
+    const Json* minValue = JsonRead::Member(minuteMessage, "min");
+    if (minValue == nullptr)
+        throw ParseError("live minute without \"min\"");
+    const int minute = JsonRead::As<int>(*minValue, "min");
+    std::shared_ptr<Minutes>* period = nullptr;
+    if (half == "half1")
+        period = &report.half1;
+    else if (half == "half2")
+        period = &report.half2;
+    else if (half == "extra_half1")
+        period = &report.extra1;
+    else if (half == "extra_half2")
+        period = &report.extra2;
+    else if (half == "penalties")
+        period = &report.penalties;
+    else
+        return std::nullopt;
+    if (*period == nullptr)
+        *period = std::make_shared<Minutes>();
+    if ((*period)->ContainsKey(minute))
+        return std::nullopt;
+    const Json* data = JsonRead::Member(minuteMessage, "data");
+    if (data == nullptr)
+        throw ParseError("live minute without \"data\"");
+    Events events = MakeMinuteEventList(*data);
+    (*period)->Add(minute, events);
+    return events;
+}
+
+bool MatchReport::ContainsKey(int min, int totmin) const {
+    auto holds = [](const std::shared_ptr<Minutes>& period, int key) {
+        return period != nullptr && period->ContainsKey(key);
+    };
+    if (min == totmin && (holds(half1, totmin) || holds(half2, totmin)))
+        return true;
+    return holds(extra1, min) || holds(extra2, min) || holds(penalties, min);
+}
+
+} // namespace Quorvela
