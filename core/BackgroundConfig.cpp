@@ -1,5 +1,7 @@
 #include "core/BackgroundConfig.h"
 
+#include "core/config/TableReader.h"
+
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Singletons.h"
@@ -93,6 +95,11 @@ platform::SpritePtr BackgroundConfig::GetBackgroundSprite(BackgroundType type) c
             return platform::LoadSprite(folder + "/" + definition.loadPath + ".png");
         }
     return nullptr;
+}
+
+void BackgroundConfig::EditorUpdateBackgroundList() {
+    showError = false;
+    TableReader::UpdateDefinitions(backgrounds, folder, &BackgroundDefinition::backgroundType);
 }
 
 } // namespace Quorvela

@@ -44,8 +44,13 @@ public:
     // The picture of the first definition of that type; none when there is no definition or picture.
     platform::SpritePtr GetBackgroundSprite(BackgroundType type) const;
 
+    // Editor upkeep: keeps the definitions in step with the pictures of the folder.
+    void EditorUpdateBackgroundList();
+
     std::string folder = "Backgrounds";
     std::vector<BackgroundDefinition> backgrounds;
+    bool showError = false;
+    std::string errorMessage;
 };
 
 } // namespace Quorvela
