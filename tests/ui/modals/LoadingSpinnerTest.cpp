@@ -1,0 +1,180 @@
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "ui/overlays/LoginState.h"
+
+#include "platform/engine/Time.h"
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+class LoadingSpinnerTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        pages->ShowPage(PageState::INBOX);
+        world.Step();
+        // The first Hide sets the retry and abort buttons up, as the page switch always does.
+        spinner->Hide();
+    }
+    std::string Message() const { return spinner->labelLoading->GetText(); }
+    bool RetryShown() const { return spinner->retryButton->GetSceneObject().ActiveSelf(); }
+    bool AbortShown() const { return spinner->abortButton->GetSceneObject().ActiveSelf(); }
+};
+
+TEST_F(LoadingSpinnerTest, LongerLoadingShowsItsTextsOnRealTime) {
+    // The game's time stands still; the overlay's texts follow real time all the same.
+    platform::Time::SetTimeScale(0);
+    PageManager::ShowLoadingOverlay();
+    EXPECT_TRUE(LoadingSpinner::IsActive());
+    EXPECT_TRUE(loadingCanvas->Enabled());
+    EXPECT_TRUE(loadingCamera->Enabled());
+    EXPECT_TRUE(swipe->blockSlideMovement);
+    struct Step {
+        double at;
+        const char* text;
+    };
+    const Step steps[] = {{2.9, ""},
+                          {3.1, "Loading..."},
+                          {6.9, "Loading..."},
+                          {7.1, "Still loading, just a moment..."},
+                          {14.9, "Still loading, just a moment..."},
+                          {15.1, "This is taking longer than usual..."},
+                          {29.9, "This is taking longer than usual..."},
+                          {30.1, "Still waiting for the server. Please check your connection."}};
+    double now = 0;
+    for (const auto& step : steps) {
+        world.Advance(step.at - now);
+        now = step.at;
+        EXPECT_EQ(Message(), step.text) << "at " << step.at;
+    }
+    EXPECT_FLOAT_EQ(spinner->canvasGroup->Alpha(), 1);
+    platform::Time::SetTimeScale(1);
+}
+
+TEST_F(LoadingSpinnerTest, QuickAnswerShowsNoMessageAndFreesSwiping) {
+    spinner->Show();
+    world.Advance(2);
+    spinner->Hide();
+    EXPECT_FALSE(swipe->blockSlideMovement);
+    EXPECT_TRUE(LoadingSpinner::IsActive());
+    world.Advance(0.3);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+    EXPECT_FALSE(loadingCanvas->Enabled());
+    world.Advance(5);
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(LoadingSpinnerTest, RetryAndAbortOnlyForTheShop) {
+    spinner->Show();
+    world.Advance(12);
+    EXPECT_FALSE(RetryShown());
+    spinner->Hide();
+    world.Advance(0.3);
+
+    int retries = 0;
+    spinner->Show();
+    spinner->OnTimeOutShop = [&] { ++retries; };
+    world.Advance(9.9);
+    EXPECT_FALSE(RetryShown());
+    world.Advance(2.1);
+    EXPECT_EQ(Message(), "Still loading, just a moment...");
+    EXPECT_TRUE(RetryShown());
+    EXPECT_TRUE(AbortShown());
+    EXPECT_EQ(spinner->retryLabel->GetText(), "Retry");
+    EXPECT_EQ(spinner->abortLabel->GetText(), "Abort");
+
+    spinner->retryButton->Click();
+    EXPECT_EQ(retries, 1);
+    EXPECT_TRUE(LoadingSpinner::IsActive());
+    EXPECT_EQ(Message(), "");
+    world.Advance(3.1);
+    EXPECT_EQ(Message(), "Loading...");
+
+    spinner->abortButton->Click();
+    EXPECT_FALSE(RetryShown());
+    EXPECT_FALSE(spinner->OnTimeOutShop);
+    world.Advance(0.3);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+}
+
+TEST_F(LoadingSpinnerTest, SecondShowKeepsOneOverlayAndOneTimer) {
+    spinner->Show();
+    world.Advance(2);
+    spinner->Show();
+    world.Advance(1.1);
+    EXPECT_EQ(Message(), "Loading...");
+    spinner->Hide();
+    world.Advance(0.3);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+}
+
+TEST_F(LoadingSpinnerTest, NoAnswerForAMinuteShowsTheErrorAndGoesHome) {
+    spinner->Show();
+    world.Advance(59.9);
+    EXPECT_FALSE(feedback->ModalIsVisible());
+    world.Advance(0.2);
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    EXPECT_EQ(feedback->labelErrorText->GetText(), "No data could be loaded. Please try again later.");
+    EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+    EXPECT_FALSE(loadingCanvas->Enabled());
+    EXPECT_FALSE(swipe->blockSlideMovement);
+    // The error itself leads nowhere.
+    world.Advance(0.3);
+    feedback->buttonErrorConfirm->Click();
+    world.Advance(0.3);
+    EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
+}
+
+TEST_F(LoadingSpinnerTest, ScreensOwnTimeOutReplacesTheWayHome) {
+    int timeOuts = 0;
+    spinner->OnTimeOut = [&] { ++timeOuts; };
+    spinner->Show();
+    world.Advance(60.1);
+    EXPECT_EQ(timeOuts, 1);
+    EXPECT_EQ(ShownPage(), PageState::INBOX);
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+}
+
+TEST_F(LoadingSpinnerTest, PageSwitchEndsTheOverlay) {
+    PageManager::ShowLoadingOverlay();
+    world.Advance(1);
+    pages->ShowPage(PageState::CLUB);
+    EXPECT_FALSE(swipe->blockSlideMovement);
+    world.Advance(0.3);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+}
+
+TEST_F(LoadingSpinnerTest, MainMenuButtonNeedsTheTopBarAndALoggedInUser) {
+    LoginState::isConnected = [] { return true; };
+    spinner->Show();
+    topBarVisible = false;
+    spinner->buttonMainMenu->Click();
+    EXPECT_TRUE(LoadingSpinner::IsActive());
+    EXPECT_TRUE(swipe->blockSlideMovement);
+
+    topBarVisible = true;
+    feedback->ShowError("Oops", true);
+    spinner->buttonMainMenu->Click();
+    world.Advance(0.3);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+    EXPECT_FALSE(feedback->ModalIsVisible());
+    ASSERT_NE(modals->CurrentModal(), nullptr);
+    EXPECT_EQ(modals->CurrentModal()->modalType, ModalType::MAIN_MENU);
+
+    modals->ForceHide();
+    world.Advance(0.3);
+    TutorialManager::TutorialInProgress = true;
+    spinner->Show();
+    spinner->buttonMainMenu->Click();
+    EXPECT_EQ(modals->CurrentModal(), nullptr);
+}
+
+TEST_F(LoadingSpinnerTest, BallTurnsEveryFrame) {
+    world.Advance(1);
+    EXPECT_NEAR(spinner->spinningBall->GetTransform().LocalEulerAngles().z, 5, 0.5);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays

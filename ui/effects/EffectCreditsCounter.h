@@ -1,0 +1,40 @@
+#pragma once
+#include "ui/effects/OverlayEffect.h"
+
+#include "platform/tween/Tweens.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+class FadeGroup;
+class Text;
+} // namespace platform
+
+namespace Quorvela {
+
+// A credit balance that counts from its old to its new value, then fades away.
+class EffectCreditsCounter : public OverlayEffect {
+public:
+    static constexpr float COUNT_TIME = 0.5f;
+    static constexpr float POP_TIME = 0.2f;
+
+    platform::Text* labelCredits = nullptr;
+    platform::FadeGroup* canvasGroup = nullptr;
+    std::function<void()> OnEffectDone;
+
+    void Setup(std::int64_t fromValue, std::int64_t toValue) { Setup(fromValue, toValue, 0); }
+    // Ignored while the counter runs.
+    void Setup(std::int64_t fromValue, std::int64_t toValue, float startDelay);
+    void HideEffect();
+    bool IsRunning() const { return isRunning; }
+
+private:
+    void AnimateCounter(std::int64_t fromValue, std::int64_t toValue, float startDelay, std::function<void()> done);
+    void Write(double value);
+    platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<EffectCreditsCounter>()); }
+
+    bool isRunning = false;
+};
+
+} // namespace Quorvela

@@ -1,0 +1,32 @@
+#pragma once
+#include "ui/effects/OverlayEffect.h"
+
+#include "platform/engine/Math.h"
+#include "platform/tween/Tweens.h"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace Quorvela {
+
+// A tutorial arrow that points at something and bounces along its own axis until it is hidden.
+class EffectTutorialArrow : public OverlayEffect {
+public:
+    static constexpr float BOUNCE_Y = -50;
+    static constexpr float BOUNCE_TIME = 0.5f;
+
+    platform::SceneObject* childArrow = nullptr;
+
+    // A second Setup moves and turns the arrow but keeps its one bounce.
+    void Setup(platform::Vec2 position, float zRotation, bool useWorldPosition);
+    platform::TweenId TweenID() const { return tweenID; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    platform::TweenId tweenID = 0;
+};
+
+} // namespace Quorvela

@@ -1,0 +1,337 @@
+#include "ui/modals/ModalManager.h"
+
+#include "ui/modals/Modal.h"
+#include "ui/modals/ModalManagerServices.h"
+#include "ui/overlays/CameraManager.h"
+#include "ui/overlays/LayerCamera.h"
+
+#include "core/TutorialManager.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Quorvela {
+namespace {
+
+platform::Weak<ModalManager>& InstanceSlot() {
+    static platform::Weak<ModalManager> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            InstanceSlot().Reset();
+            ModalManager::runModalBackOverride = nullptr;
+            ModalManager::clearModalBackOverrides = nullptr;
+        });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+void ClearBackOverrides() {
+    if (ModalManager::clearModalBackOverrides)
+        ModalManager::clearModalBackOverrides();
+}
+
+// Runs a per-showing callback from a copy, so it may replace itself while it runs.
+template <class F, class... A> void Run(const F& callback, A... args) {
+    if (!callback)
+        return;
+    auto copy = callback;
+    copy(args...);
+}
+
+} // namespace
+
+ModalManager* ModalManager::Instance() {
+    return InstanceSlot().Get();
+}
+
+void ModalManager::Awake() {
+    auto& slot = InstanceSlot();
+    if (slot.Alive() && slot.Get() != this) {
+        GetSceneObject().Destroy();
+        return;
+    }
+    slot = WeakThis<ModalManager>();
+    if (modalConfig.modals.empty())
+        modalConfig = ModalConfig::Load();
+    ToggleCanvas(false);
+    if (closeButton) {
+        auto owner = WeakThis<ModalManager>();
+        closeButton->OnClick.Add([owner] {
+            if (auto* manager = owner.Get())
+                manager->CloseButtonClicked();
+        });
+    }
+    ModalServices::Install(std::make_shared<ModalManagerServices>());
+}
+
+void ModalManager::OnDestroy() {
+    if (InstanceSlot().Get() != this)
+        return;
+    InstanceSlot().Reset();
+    platform::Tweens::Cancel(tweenIdA);
+    platform::Tweens::Cancel(tweenIdB);
+    platform::Tweens::Cancel(tweenIdC);
+    for (auto id : glowTweenIDs)
+        platform::Tweens::Cancel(id);
+    DeactivateCamerasBehind(false);
+    ModalServices::Install(nullptr);
+}
+
+Modal* ModalManager::CurrentModal() const {
+    return currentModal.Get();
+}
+
+Modal* ModalManager::SetModal(ModalType type, ModalDataPtr data) {
+    if (currentModal.Alive() || isAnimating)
+        HideInstantly();
+    const ModalDefinition* definition = modalConfig.GetModalDefinition(type);
+    if (!definition) {
+        std::string name(EnumName(type));
+        if (name.empty())
+            name = std::to_string(static_cast<int>(type));
+        platform::Log::Error("Modal definition doesnt exist. Current State>>" + name);
+        return nullptr;
+    }
+    ClearAndReset();
+    if (!modalHolder) {
+        platform::Log::Error("modal manager has no modal holder; modal " + definition->loadPath + " not created");
+        return nullptr;
+    }
+    auto* object = modalConfig.LoadModalPrefab(*definition, modalHolder);
+    if (!object)
+        return nullptr;
+    auto* modal = object->GetComponent<Modal>();
+    if (!modal) {
+        platform::Log::Error("modal template " + definition->loadPath + " has no Modal behaviour");
+        object->Destroy();
+        return nullptr;
+    }
+    modal->modalData = std::move(data);
+    currentModal = modal->WeakThis<Modal>();
+    return modal;
+}
+
+Modal* ModalManager::SetModalAndShow(ModalType type, ModalDataPtr data) {
+    auto* modal = SetModal(type, std::move(data));
+    Show();
+    return modal;
+}
+
+void ModalManager::Show() {
+    auto* modal = currentModal.Get();
+    if (isAnimating || !modal)
+        return;
+    isAnimating = true;
+    DeactivateCamerasBehind(true);
+    modalIsVisible = true;
+    if (modalCanvasGroup)
+        modalCanvasGroup->SetAlpha(0);
+    ToggleCanvas(true);
+    StartGlowAnimation();
+    modal->OpenModalSound();
+    Run(OnBeforeShow);
+    auto owner = WeakThis<ModalManager>();
+    tweenIdA = platform::Tweens::Value(0.f, 1.f, FADE_TIME,
+                                       [owner](float alpha) {
+                                           auto* self = owner.Get();
+                                           if (self && self->modalCanvasGroup)
+                                               self->modalCanvasGroup->SetAlpha(alpha);
+                                       })
+                   .SetEase(platform::Ease::Linear)
+                   .SetOwner(Owner())
+                   .OnComplete([owner] {
+                       auto* self = owner.Get();
+                       if (!self)
+                           return;
+                       Run(self->OnShow);
+                       self->isAnimating = false;
+                   })
+                   .Id();
+}
+
+void ModalManager::Hide() {
+    if (blockHide)
+        return;
+    HideLogic();
+}
+
+void ModalManager::ForceHide() {
+    HideLogic();
+}
+
+void ModalManager::CloseButtonClicked() {
+    auto* modal = currentModal.Get();
+    if (TutorialManager::TutorialInProgress && modal && modal->modalType == ModalType::MAIN_MENU)
+        return;
+    if (runModalBackOverride && runModalBackOverride())
+        return;
+    if (!blockHide)
+        HideLogic();
+}
+
+void ModalManager::SetBlockHide(bool block) {
+    blockHide = block;
+    if (closeButton)
+        closeButton->GetSceneObject().SetActive(!block);
+}
+
+void ModalManager::HideLogic() {
+    auto* modal = currentModal.Get();
+    if (!modal || isAnimating)
+        return;
+    isAnimating = true;
+    DeactivateCamerasBehind(false);
+    modal->CloseModalSound();
+    Run(OnBeforeHide);
+    auto owner = WeakThis<ModalManager>();
+    tweenIdB = platform::Tweens::Value(1.f, 0.f, FADE_TIME / 2,
+                                       [owner](float alpha) {
+                                           auto* self = owner.Get();
+                                           if (self && self->modalCanvasGroup)
+                                               self->modalCanvasGroup->SetAlpha(alpha);
+                                       })
+                   .SetEase(platform::Ease::OutQuad)
+                   .SetOwner(Owner())
+                   .Id();
+    platform::Weak<Modal> hiding = currentModal;
+    tweenIdC = platform::Tweens::Value(1.f, 0.f, FADE_TIME,
+                                       [owner](float value) {
+                                           if (auto* self = owner.Get())
+                                               Run(self->OnHideFade, value);
+                                       })
+                   .SetEase(platform::Ease::OutQuad)
+                   .SetOwner(Owner())
+                   .OnComplete([owner, hiding] {
+                       auto* self = owner.Get();
+                       if (!self)
+                           return;
+                       if (self->currentModal.Get() != hiding.Get())
+                           return;
+                       // The modal is gone before OnHide runs, so OnHide may set the next one.
+                       auto onHide = std::move(self->OnHide);
+                       self->ClearAndReset();
+                       self->isAnimating = false;
+                       if (onHide)
+                           onHide();
+                   })
+                   .Id();
+    ClearBackOverrides();
+}
+
+void ModalManager::HideInstantly() {
+    if (isAnimating) {
+        platform::Tweens::Cancel(tweenIdA);
+        platform::Tweens::Cancel(tweenIdB);
+        platform::Tweens::Cancel(tweenIdC);
+        isAnimating = false;
+    }
+    if (currentModal.Alive()) {
+        DeactivateCamerasBehind(false);
+        Run(OnBeforeHide);
+        if (modalCanvasGroup)
+            modalCanvasGroup->SetAlpha(0);
+        Run(OnHideFade, 0.f);
+        Run(OnHide);
+        ClearBackOverrides();
+    }
+    ClearAndReset();
+}
+
+void ModalManager::ClearAndReset() {
+    OnBeforeShow = nullptr;
+    OnShow = nullptr;
+    OnBeforeHide = nullptr;
+    OnHideFade = nullptr;
+    OnHide = nullptr;
+    currentModal.Reset();
+    SetBlockHide(false);
+    modalIsVisible = false;
+    ToggleCanvas(false);
+    ClearModalHolder();
+    StopGlowAnimation();
+}
+
+void ModalManager::ClearModalHolder() {
+    if (!modalHolder)
+        return;
+    for (auto& child : modalHolder->Children())
+        child->Destroy();
+}
+
+void ModalManager::ToggleCanvas(bool toggle) {
+    if (modalCanvas)
+        modalCanvas->SetEnabled(toggle);
+    if (modalCamera)
+        modalCamera->SetEnabled(toggle);
+}
+
+void ModalManager::DeactivateCamerasBehind(bool deactivate) {
+    // Each switch-off is given back once, whichever way the modal goes.
+    if (deactivate == camerasDeactivated)
+        return;
+    camerasDeactivated = deactivate;
+    auto* cameras = CameraManager::Instance();
+    if (!cameras)
+        return;
+    if (deactivate) {
+        const int depth = modalCamera ? modalCamera->Depth() : CameraManager::ZONE_MODAL_DEPTH;
+        cameras->DeactivateCamerasBelowDepth(depth);
+    } else {
+        cameras->ReactivatePreviousCameraState();
+    }
+}
+
+void ModalManager::StartGlowAnimation() {
+    struct Ring {
+        platform::SceneObject* rect;
+        float turn, startScale, amount, scale, time;
+    };
+    const Ring rings[] = {{glowRectA, 8, 0.97f, 15, 0.75f, 6},
+                          {glowRectB, 32, 0.88f, -8, 0.6f, 3},
+                          {glowRectC, 60, 0.72f, -15, 0.75f, 4}};
+    for (const auto& ring : rings) {
+        if (!ring.rect)
+            continue;
+        auto& transform = ring.rect->GetTransform();
+        auto euler = transform.LocalEulerAngles();
+        euler.z += ring.turn;
+        transform.SetLocalEulerAngles(euler);
+        transform.SetLocalScale({ring.startScale, ring.startScale, 1});
+        AnimateGlow(ring.rect, ring.amount, ring.scale, ring.time);
+    }
+}
+
+void ModalManager::AnimateGlow(platform::SceneObject* ring, float amount, float scale, float time) {
+    // The turn adds the z part of the ring's present rotation as a quaternion, as the glow always did.
+    const float zRadians = ring->GetTransform().LocalEulerAngles().z * std::numbers::pi_v<float> / 180.f;
+    const float quaternionZ = std::sin(zRadians / 2);
+    glowTweenIDs.push_back(platform::Tweens::RotateAroundZ(ring, amount + quaternionZ, time)
+                               .SetEase(platform::Ease::InOutQuad)
+                               .SetLoops(-1, platform::LoopType::PingPong)
+                               .Id());
+    glowTweenIDs.push_back(platform::Tweens::Scale(ring, {scale, scale, 1}, platform::Random::Range(2.f, 6.f))
+                               .SetEase(platform::Ease::InOutQuad)
+                               .SetLoops(-1, platform::LoopType::PingPong)
+                               .Id());
+}
+
+void ModalManager::StopGlowAnimation() {
+    for (auto id : glowTweenIDs)
+        platform::Tweens::Cancel(id);
+    glowTweenIDs.clear();
+    for (auto* ring : {glowRectA, glowRectB, glowRectC})
+        if (ring)
+            ring->GetTransform().SetLocalEulerAngles({0, 0, 0});
+}
+
+} // namespace Quorvela

@@ -1,0 +1,113 @@
+#pragma once
+#include "ui/modals/ModalConfig.h"
+#include "ui/modals/ModalData.h"
+#include "ui/modals/ModalType.h"
+
+#include "platform/engine/Component.h"
+#include "platform/tween/Tweens.h"
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+class Button;
+class Canvas;
+class FadeGroup;
+class Image;
+class SceneObject;
+} // namespace platform
+
+namespace Quorvela {
+
+class LayerCamera;
+class Modal;
+
+// Hosts one modal at a time above the current page: builds it from the registry by type, hands it its
+// data, fades it in and out with a turning glow behind it and runs the per-showing callbacks. Setting a
+// new modal removes the old one at once. The first instance registers itself, a later one destroys itself.
+class ModalManager : public platform::Component {
+public:
+    static constexpr float FADE_TIME = 0.2f;
+
+    static ModalManager* Instance();
+    static bool IsInstantiated() { return Instance() != nullptr; }
+
+    // The back handling's MODAL overrides, which it installs: the first runs the newest override and
+    // answers whether there was one; the second drops them all.
+    static inline std::function<bool()> runModalBackOverride;
+    static inline std::function<void()> clearModalBackOverrides;
+
+    // Scene wiring.
+    platform::SceneObject* modalHolder = nullptr;
+    platform::Button* closeButton = nullptr;
+    platform::Canvas* modalCanvas = nullptr;
+    LayerCamera* modalCamera = nullptr;
+    platform::FadeGroup* modalCanvasGroup = nullptr;
+    platform::SceneObject* glowRectA = nullptr;
+    platform::SceneObject* glowRectB = nullptr;
+    platform::SceneObject* glowRectC = nullptr;
+    platform::Image* glowImageA = nullptr;
+    platform::Image* glowImageB = nullptr;
+    platform::Image* glowImageC = nullptr;
+    // Read from the built-in table when the manager wakes and none was set.
+    ModalConfig modalConfig;
+
+    // Per-showing callbacks: set them after SetModal; they are cleared whenever the modal goes.
+    std::function<void()> OnBeforeShow;
+    std::function<void()> OnShow;
+    std::function<void()> OnBeforeHide;
+    std::function<void(float)> OnHideFade;
+    std::function<void()> OnHide;
+
+    // Removes any modal at once and builds the new one, not yet shown; null when the type has no
+    // definition or template.
+    Modal* SetModal(ModalType type, ModalDataPtr data = nullptr);
+    Modal* SetModalAndShow(ModalType type, ModalDataPtr data = nullptr);
+    void Show();
+    // Refused while hiding is blocked.
+    void Hide();
+    void ForceHide();
+
+    bool BlockHide() const { return blockHide; }
+    void SetBlockHide(bool block);
+    bool ModalIsVisible() const { return modalIsVisible; }
+    Modal* CurrentModal() const;
+    bool IsAnimating() const { return isAnimating; }
+    const std::vector<platform::TweenId>& GlowTweenIDs() const { return glowTweenIDs; }
+
+    // What the shared close button does.
+    void CloseButtonClicked();
+
+    bool CheckIfModalExists(ModalType type) const { return modalConfig.CheckIfModalExists(type); }
+    const ModalDefinition* GetModalDefinition(ModalType type) const { return modalConfig.GetModalDefinition(type); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HideLogic();
+    void HideInstantly();
+    void ClearAndReset();
+    void ClearModalHolder();
+    void ToggleCanvas(bool toggle);
+    void DeactivateCamerasBehind(bool deactivate);
+    void StartGlowAnimation();
+    void StopGlowAnimation();
+    void AnimateGlow(platform::SceneObject* ring, float amount, float scale, float time);
+    platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<ModalManager>()); }
+
+    platform::Weak<Modal> currentModal;
+    bool modalIsVisible = false;
+    bool blockHide = false;
+    bool isAnimating = false;
+    bool camerasDeactivated = false;
+    platform::TweenId tweenIdA = 0;
+    platform::TweenId tweenIdB = 0;
+    platform::TweenId tweenIdC = 0;
+    std::vector<platform::TweenId> glowTweenIDs;
+
+    friend class ModalManagerServices;
+};
+
+} // namespace Quorvela

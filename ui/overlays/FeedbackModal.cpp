@@ -1,0 +1,359 @@
+#include "ui/overlays/FeedbackModal.h"
+
+#include "ui/effects/EffectManager.h"
+#include "ui/effects/TextRevealer.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/overlays/FeedbackModalHook.h"
+#include "ui/overlays/GameCardManager.h"
+#include "ui/overlays/LayerCamera.h"
+#include "ui/overlays/LoginState.h"
+#include "ui/overlays/PageAssistantPanel.h"
+#include "ui/sound/SoundManager.h"
+
+#include "core/DebugLog.h"
+#include "core/PlayerPrefsHelper.h"
+#include "core/TutorialManager.h"
+#include "core/config/StaffConfig.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+namespace {
+
+platform::Weak<FeedbackModal>& InstanceSlot() {
+    static platform::Weak<FeedbackModal> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] { InstanceSlot().Reset(); });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+std::string Tr(std::string_view term) {
+    return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+void SetActive(platform::SceneObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetButtonShown(platform::Button* button, bool shown) {
+    if (button)
+        button->GetSceneObject().SetActive(shown);
+}
+
+} // namespace
+
+FeedbackModal* FeedbackModal::Instance() {
+    return InstanceSlot().Get();
+}
+
+void FeedbackModal::Awake() {
+    auto& slot = InstanceSlot();
+    if (slot.Alive() && slot.Get() != this) {
+        GetSceneObject().Destroy();
+        return;
+    }
+    slot = WeakThis<FeedbackModal>();
+    auto owner = WeakThis<FeedbackModal>();
+    if (buttonStaffConfirm)
+        buttonStaffConfirm->OnClick.Add([owner] {
+            if (auto* self = owner.Get())
+                self->StaffButtonClicked();
+        });
+    if (buttonErrorConfirm)
+        buttonErrorConfirm->OnClick.Add([owner] {
+            if (auto* self = owner.Get())
+                self->ErrorButtonClicked();
+        });
+    if (buttonStaffLabel)
+        buttonStaffLabel->SetText("");
+    if (buttonErrorLabel)
+        buttonErrorLabel->SetText("");
+    ToggleAllHolder(false);
+    ToggleCanvas(false);
+    Feedback::Install(std::make_shared<FeedbackModalHook>());
+}
+
+void FeedbackModal::OnDestroy() {
+    if (InstanceSlot().Get() != this)
+        return;
+    InstanceSlot().Reset();
+    platform::Tweens::Cancel(fadeTweenId);
+    Feedback::Install(nullptr);
+}
+
+void FeedbackModal::ShowStaff(const std::string& buttonText, const std::string& messageText, StaffType staff,
+                              bool useFallbackSystem) {
+    ShowStaff(buttonText, messageText, staff, PageState::EMPTY, nullptr, useFallbackSystem);
+}
+
+void FeedbackModal::ShowStaff(const std::string& buttonText, const std::string& messageText, StaffType staff,
+                              PageState redirectPage, bool useFallbackSystem) {
+    ShowStaff(buttonText, messageText, staff, redirectPage, nullptr, useFallbackSystem);
+}
+
+void FeedbackModal::ShowStaff(const std::string& buttonText, const std::string& messageText, StaffType staff,
+                              PageState redirectPage, PageOptionsPtr opts, bool useFallbackSystem) {
+    redirectPageState = redirectPage;
+    redirectOpts = std::move(opts);
+    ToggleStaffButton(true);
+    SetActive(staffModalObject, true);
+    SetButtonLabel(buttonText);
+    if (staff != StaffType::NONE) {
+        if (staffImage) {
+            staffImage->GetSceneObject().SetActive(true);
+            staffImage->SetSprite(StaffConfig::Instance().GetStaffSpriteLarge(staff, useFallbackSystem));
+        }
+        UpdateStaffTitleLabel(StaffConfig::GetStaffTitle(staff, useFallbackSystem));
+    } else if (staffImage) {
+        staffImage->GetSceneObject().SetActive(false);
+    }
+    AnimateStaffInAndShow(messageText);
+}
+
+void FeedbackModal::AnimateStaffInAndShow(const std::string& text) {
+    DebugLog::Log(text);
+    ShowStaffButtonAfterReveal(false);
+    platform::SceneObject* portrait = staffImage ? &staffImage->GetSceneObject() : nullptr;
+    if (staffTextHolder) {
+        platform::Tweens::CancelAll(staffTextHolder);
+        auto p = staffTextHolder->GetTransform().LocalPosition();
+        staffTextHolder->GetTransform().SetLocalPosition({1200, p.y, p.z});
+    }
+    if (portrait) {
+        platform::Tweens::CancelAll(portrait);
+        auto p = portrait->GetTransform().LocalPosition();
+        portrait->GetTransform().SetLocalPosition({p.x, -700, p.z});
+    }
+    Show();
+    SetTextLabel(text);
+    if (portrait)
+        platform::Tweens::MoveLocalY(portrait, -69, 0.2f).SetDelay(0.2f).SetEase(platform::Ease::OutCubic);
+    if (staffTextHolder)
+        platform::Tweens::MoveLocalX(staffTextHolder, 0, 0.2f).SetDelay(0.25f).SetEase(platform::Ease::OutCubic);
+}
+
+void FeedbackModal::SetTextLabel(const std::string& text) {
+    if (!labelStaffText) {
+        ShowStaffButtonAfterReveal(true);
+        return;
+    }
+    labelStaffText->SetText(text);
+    if (DebugLog::DEBUG()) {
+        const auto c = labelStaffText->GetColor();
+        DebugLog::Log("text color", c.r, c.g, c.b, c.a);
+    }
+    ShowStaffButtonAfterReveal(false);
+    if (!staffTextRevealer) {
+        ShowStaffButtonAfterReveal(true);
+        return;
+    }
+    // A reveal still running from the previous message would swallow this one.
+    staffTextRevealer->Stop();
+    auto owner = WeakThis<FeedbackModal>();
+    staffTextRevealer->Setup(labelStaffText, TEXT_REVEAL_DELAY, [owner] {
+        if (auto* self = owner.Get())
+            self->ShowStaffButtonAfterReveal(true);
+    });
+}
+
+void FeedbackModal::Show() {
+    ++showCount;
+    closing = false;
+    platform::Tweens::Cancel(fadeTweenId);
+    modalIsVisible = true;
+    ToggleCanvas(true);
+    if (canvasGroup)
+        canvasGroup->SetAlpha(0);
+    if (auto* sound = SoundManager::Instance())
+        sound->soundConfig.generalModalOpen.Play();
+    auto owner = WeakThis<FeedbackModal>();
+    fadeTweenId = platform::Tweens::Value(0.f, 1.f, FADE_TIME,
+                                          [owner](float alpha) {
+                                              auto* self = owner.Get();
+                                              if (self && self->canvasGroup)
+                                                  self->canvasGroup->SetAlpha(alpha);
+                                          })
+                      .SetEase(platform::Ease::InQuad)
+                      .SetOwner(platform::Weak<void>(owner))
+                      .OnComplete([owner] {
+                          auto* self = owner.Get();
+                          if (self && self->OnShow) {
+                              auto onShow = self->OnShow;
+                              onShow();
+                          }
+                      })
+                      .Id();
+}
+
+void FeedbackModal::ShowError(const std::string& errorMessage, bool redirectToHome) {
+    ShowError(errorMessage, redirectToHome ? PageState::MANAGER_HUB : PageState::EMPTY);
+}
+
+void FeedbackModal::ShowError(const std::string& errorMessage, PageState redirectPage) {
+    redirectPageState = redirectPage;
+    redirectOpts = nullptr;
+    ToggleErrorButton(true);
+    SetActive(errorModalObject, true);
+    if (buttonErrorLabel)
+        buttonErrorLabel->SetText(Tr("Misc/Buttons/Okay"));
+    if (labelErrorText)
+        labelErrorText->SetText(errorMessage);
+    Show();
+}
+
+void FeedbackModal::ShowPageAssistant(std::shared_ptr<const PageAssistantContent> content) {
+    if (PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::PAGE_ASSISTANT_FIRST_TIME_SHOWN)) {
+        OpenPageAssistant(std::move(content));
+        return;
+    }
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::PAGE_ASSISTANT_FIRST_TIME_SHOWN);
+    ShowStaff(Tr("Help/I am ready to learn"), Tr("Help/Advice_explainintro"), StaffType::CLUB_PRESIDENT, true);
+    auto owner = WeakThis<FeedbackModal>();
+    OnHide = [owner, content] {
+        auto* self = owner.Get();
+        if (!self)
+            return;
+        self->OnHide = nullptr;
+        self->OpenPageAssistant(content);
+    };
+}
+
+void FeedbackModal::OpenPageAssistant(std::shared_ptr<const PageAssistantContent> content) {
+    redirectPageState = PageState::EMPTY;
+    redirectOpts = nullptr;
+    if (pageAssistant) {
+        pageAssistant->Setup(std::move(content));
+        pageAssistant->GetSceneObject().SetActive(true);
+    }
+    Show();
+}
+
+void FeedbackModal::Hide() {
+    Close();
+}
+
+void FeedbackModal::StaffButtonClicked() {
+    Close();
+}
+
+void FeedbackModal::ErrorButtonClicked() {
+    Close();
+    if (!TutorialManager::TutorialInProgress || !LoginState::IsConnected())
+        return;
+    platform::Tweens::DelayedCall(
+        TUTORIAL_FALLBACK_DELAY,
+        [] {
+            if (auto* effects = EffectManager::Instance())
+                effects->HideAll();
+            if (auto* modals = ModalManager::Instance())
+                modals->ForceHide();
+            GameCardManager::Hide();
+            TutorialManager::GoToPageStateFallback();
+        },
+        platform::Weak<void>(WeakThis<FeedbackModal>()));
+}
+
+void FeedbackModal::Close() {
+    if (!modalIsVisible || closing)
+        return;
+    closing = true;
+    platform::Tweens::Cancel(fadeTweenId);
+    auto owner = WeakThis<FeedbackModal>();
+    const float from = canvasGroup ? canvasGroup->Alpha() : 1.f;
+    fadeTweenId = platform::Tweens::Value(from, 0.f, FADE_TIME,
+                                          [owner](float alpha) {
+                                              auto* self = owner.Get();
+                                              if (self && self->canvasGroup)
+                                                  self->canvasGroup->SetAlpha(alpha);
+                                          })
+                      .SetEase(platform::Ease::OutQuad)
+                      .SetOwner(platform::Weak<void>(owner))
+                      .OnComplete([owner] {
+                          if (auto* self = owner.Get())
+                              self->Closed();
+                      })
+                      .Id();
+}
+
+void FeedbackModal::Closed() {
+    closing = false;
+    modalIsVisible = false;
+    ToggleCanvas(false);
+    if (staffTextRevealer)
+        staffTextRevealer->Stop();
+    const int shown = showCount;
+    const PageState redirect = redirectPageState;
+    PageOptionsPtr opts = std::move(redirectOpts);
+    redirectPageState = PageState::EMPTY;
+    redirectOpts = nullptr;
+    if (redirect != PageState::EMPTY) {
+        if (auto* pages = PageManager::Instance())
+            pages->ShowPage(redirect, opts ? opts : PageOptions::GetInstance(), true, 0);
+    }
+    // The new page may already have shown a message of its own; that one stays.
+    if (showCount != shown)
+        return;
+    ToggleAllHolder(false);
+    auto onHide = std::move(OnHide);
+    OnHide = nullptr;
+    OnShow = nullptr;
+    if (onHide)
+        onHide();
+}
+
+void FeedbackModal::ToggleStaffButton(bool toggle) {
+    staffButtonAllowed = toggle;
+    SetButtonShown(buttonStaffConfirm, toggle);
+}
+
+void FeedbackModal::ShowStaffButtonAfterReveal(bool shown) {
+    // A caller that hid the button (a message that must not be dismissed) keeps it hidden.
+    SetButtonShown(buttonStaffConfirm, shown && staffButtonAllowed);
+}
+
+void FeedbackModal::ToggleErrorButton(bool toggle) {
+    SetButtonShown(buttonErrorConfirm, toggle);
+}
+
+void FeedbackModal::SetButtonLabel(const std::string& text) {
+    if (buttonStaffLabel)
+        buttonStaffLabel->SetText(text);
+}
+
+void FeedbackModal::UpdateStaffTitleLabel(const std::string& text) {
+    if (labelStaffTitle)
+        labelStaffTitle->SetText(text);
+}
+
+void FeedbackModal::UpdateButtonAndText(const std::string& buttonText, const std::string& text) {
+    SetButtonLabel(buttonText);
+    SetTextLabel(text);
+}
+
+void FeedbackModal::ToggleAllHolder(bool toggle) {
+    SetActive(staffModalObject, toggle);
+    SetActive(errorModalObject, toggle);
+    if (pageAssistant)
+        pageAssistant->GetSceneObject().SetActive(toggle);
+}
+
+void FeedbackModal::ToggleCanvas(bool toggle) {
+    if (feedbackCanvas)
+        feedbackCanvas->SetEnabled(toggle);
+    if (feedbackCamera)
+        feedbackCamera->SetEnabled(toggle);
+}
+
+} // namespace Quorvela

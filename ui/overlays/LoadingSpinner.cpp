@@ -1,0 +1,222 @@
+#include "ui/overlays/LoadingSpinner.h"
+
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/GameCardManager.h"
+#include "ui/overlays/LayerCamera.h"
+#include "ui/overlays/LoginState.h"
+
+#include "core/AppManager.h"
+#include "core/TutorialManager.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/engine/Time.h"
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+namespace {
+
+std::string Tr(std::string_view term) {
+    return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+} // namespace
+
+void LoadingSpinner::Awake() {
+    static const bool registered = [] {
+        platform::Singletons::Register([] { loadingSpinnerIsActive = false; });
+        return true;
+    }();
+    (void)registered;
+    DisableLoadingSpinner();
+}
+
+void LoadingSpinner::OnEnable() {
+    if (!buttonMainMenu)
+        return;
+    buttonMainMenu->OnClick.Remove(mainMenuHandle_);
+    auto owner = WeakThis<LoadingSpinner>();
+    mainMenuHandle_ = buttonMainMenu->OnClick.Add([owner] {
+        auto* self = owner.Get();
+        if (self && self->isTopBarVisible && self->isTopBarVisible())
+            self->CancelLoadingAndShowMainMenu();
+    });
+}
+
+void LoadingSpinner::OnDestroy() {
+    platform::Tweens::Cancel(fadeInID);
+    platform::Tweens::Cancel(fadeOutID);
+    if (loadingSpinnerIsActive) {
+        loadingSpinnerIsActive = false;
+        PageManager::UnblockSliding();
+    }
+}
+
+void LoadingSpinner::Update() {
+    if (!spinningBall)
+        return;
+    auto& transform = spinningBall->GetTransform();
+    const float step = platform::Time::DeltaTime() * spinSpeed;
+    auto euler = transform.LocalEulerAngles();
+    euler.x += rotationAxis.x * step;
+    euler.y += rotationAxis.y * step;
+    euler.z += rotationAxis.z * step;
+    transform.SetLocalEulerAngles(euler);
+}
+
+void LoadingSpinner::Show() {
+    if (loadingSpinnerIsActive)
+        return;
+    loadingSpinnerIsActive = true;
+    ToggleCanvas(true);
+    if (canvasGroup)
+        canvasGroup->SetAlpha(0);
+    if (labelLoading)
+        labelLoading->SetText("");
+    platform::Tweens::Cancel(fadeInID);
+    platform::Tweens::Cancel(fadeOutID);
+    auto owner = WeakThis<LoadingSpinner>();
+    fadeInID = platform::Tweens::Value(0.f, 1.f, CANVAS_GROUP_FADE_SPEED,
+                                       [owner](float alpha) {
+                                           auto* self = owner.Get();
+                                           if (self && self->canvasGroup)
+                                               self->canvasGroup->SetAlpha(alpha);
+                                       })
+                   .SetEase(platform::Ease::OutQuad)
+                   .SetIgnoreTimeScale()
+                   .SetOwner(platform::Weak<void>(owner))
+                   .Id();
+    timer_.Stop();
+    timer_ = StartTask(ResetTimer());
+    PageManager::BlockSliding();
+}
+
+platform::Task LoadingSpinner::ResetTimer() {
+    co_await platform::RealSeconds(TIMER_MESSAGE_1);
+    SetText("Game/load_txt1");
+    co_await platform::RealSeconds(TIMER_MESSAGE_2 - TIMER_MESSAGE_1);
+    SetText("Game/load_txt2");
+    co_await platform::RealSeconds(TIMER_RETRY_ABORT - TIMER_MESSAGE_2);
+    if (OnTimeOutShop && retryButton && abortButton)
+        SetButtonsShown(true);
+    co_await platform::RealSeconds(TIMER_MESSAGE_3 - TIMER_RETRY_ABORT);
+    SetText("Game/load_txt3");
+    co_await platform::RealSeconds(TIMER_MESSAGE_4 - TIMER_MESSAGE_3);
+    SetText("Game/load_txt4");
+    co_await platform::RealSeconds(RESET_TIMER - TIMER_MESSAGE_4);
+    AppManager::Instance().PopErrorMessage(Tr("Game/Error/NoDataAvailable"), false);
+    // The overlay ends before the page switch, which would otherwise stop this very task from inside.
+    DisableLoadingSpinner();
+    if (OnTimeOut) {
+        auto onTimeOut = OnTimeOut;
+        onTimeOut();
+    } else if (auto* pages = PageManager::Instance()) {
+        pages->ShowPage(PageState::MANAGER_HUB, true, 0);
+    }
+    PageManager::UnblockSliding();
+}
+
+void LoadingSpinner::SetText(const char* term) {
+    if (labelLoading)
+        labelLoading->SetText(Tr(term));
+}
+
+void LoadingSpinner::SetupButtons() {
+    setupButtonsOnce = true;
+    auto owner = WeakThis<LoadingSpinner>();
+    if (retryButton) {
+        if (retryLabel)
+            retryLabel->SetText(Tr("Game/Retry"));
+        retryButton->OnClick.Add([owner] {
+            if (auto* self = owner.Get())
+                self->RetryCalled();
+        });
+    }
+    if (abortButton) {
+        if (abortLabel)
+            abortLabel->SetText(Tr("Game/Abort"));
+        abortButton->OnClick.Add([owner] {
+            if (auto* self = owner.Get())
+                self->AbortCalled();
+        });
+    }
+}
+
+void LoadingSpinner::SetButtonsShown(bool shown) {
+    if (retryButton)
+        retryButton->GetSceneObject().SetActive(shown);
+    if (abortButton)
+        abortButton->GetSceneObject().SetActive(shown);
+}
+
+void LoadingSpinner::Hide() {
+    if (!setupButtonsOnce)
+        SetupButtons();
+    SetButtonsShown(false);
+    if (!loadingSpinnerIsActive)
+        return;
+    OnTimeOutShop = nullptr;
+    PageManager::UnblockSliding();
+    timer_.Stop();
+    platform::Tweens::Cancel(fadeInID);
+    if (platform::Tweens::IsTweening(fadeOutID))
+        return;
+    auto owner = WeakThis<LoadingSpinner>();
+    const float from = canvasGroup ? canvasGroup->Alpha() : 1.f;
+    fadeOutID = platform::Tweens::Value(from, 0.f, CANVAS_GROUP_FADE_SPEED,
+                                        [owner](float alpha) {
+                                            auto* self = owner.Get();
+                                            if (self && self->canvasGroup)
+                                                self->canvasGroup->SetAlpha(alpha);
+                                        })
+                    .SetEase(platform::Ease::OutQuad)
+                    .SetIgnoreTimeScale()
+                    .SetOwner(platform::Weak<void>(owner))
+                    .OnComplete([owner] {
+                        if (auto* self = owner.Get())
+                            self->DisableLoadingSpinner();
+                    })
+                    .Id();
+}
+
+void LoadingSpinner::DisableLoadingSpinner() {
+    loadingSpinnerIsActive = false;
+    ToggleCanvas(false);
+}
+
+void LoadingSpinner::RetryCalled() {
+    timer_.Stop();
+    loadingSpinnerIsActive = false;
+    Show();
+    if (OnTimeOutShop) {
+        auto retry = OnTimeOutShop;
+        retry();
+    } else {
+        Hide();
+    }
+}
+
+void LoadingSpinner::CancelLoadingAndShowMainMenu() {
+    Hide();
+    GameCardManager::Hide();
+    if (auto* overlay = FeedbackModal::Instance())
+        overlay->Hide();
+    if (LoginState::IsConnected() && !TutorialManager::TutorialInProgress)
+        if (auto* modals = ModalManager::Instance())
+            modals->SetModalAndShow(ModalType::MAIN_MENU);
+}
+
+void LoadingSpinner::ToggleCanvas(bool toggle) {
+    if (canvas)
+        canvas->SetEnabled(toggle);
+    if (loadingCamera)
+        loadingCamera->SetEnabled(toggle);
+}
+
+} // namespace Quorvela

@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/overlays/PlayerCardAdditionalData.h"
+
+#include "platform/engine/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Quorvela {
+
+class Player;
+
+// The behaviour of the 3D player card template ("PlayerCard/PlayerCard3D"); the squad screens provide it.
+class PlayerCardViewer : public platform::Component {
+public:
+    virtual void LoadData(std::shared_ptr<Player> player, bool autoSwipe,
+                          std::shared_ptr<PlayerCardAdditionalData> data) = 0;
+    // Loads the player by id from the server first.
+    virtual void LoadData(const std::string& playerID, bool autoSwipe,
+                          std::shared_ptr<PlayerCardAdditionalData> data) = 0;
+    // Closes with the card's own animation, then calls GameCardManager::Hide.
+    virtual void ClosePlayerCard() = 0;
+};
+
+} // namespace Quorvela
