@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace Quorvela {
+
+// Runs one step of a service wrapper. A failure in it is logged under the wrapper's name and goes no
+// further, so no failure of an outside service reaches the player or stops start-up.
+template <class F> void RunGuarded(std::string_view wrapper, std::string_view step, F&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string(wrapper) + ": " + std::string(step) + " failed: " + e.what());
+    } catch (...) {
+        platform::Log::Error(std::string(wrapper) + ": " + std::string(step) + " failed");
+    }
+}
+
+// A completion for a service that may call back on any thread: its arguments are copied and the work
+// runs on the main thread, and only while the owner still exists.
+template <class F> auto OnMainThread(std::weak_ptr<const void> owner, F work) {
+    return [owner = std::move(owner), work = std::move(work)](auto&&... args) {
+        platform::MainThreadQueue::Instance().Post(
+            [owner, work, values = std::make_tuple(std::decay_t<decltype(args)>(args)...)]() mutable {
+                if (!owner.expired())
+                    std::apply(work, values);
+            });
+    };
+}
+
+} // namespace Quorvela
