@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Quorvela;
 using platform::FakeHttpClient;
@@ -36,8 +37,8 @@ protected:
 
     static std::string PictureBytes(int width, int height) {
         auto texture = platform::Texture::Create(width, height, {0.2f, 0.6f, 0.9f, 1});
-        const auto file =
-            std::filesystem::temp_directory_path() / ("cdn-test-" + std::to_string(width) + ".png");
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("cdn-test-" + std::to_string(::getpid()) + "-" + std::to_string(width) + ".png");
         EXPECT_TRUE(platform::SavePng(*texture, file));
         auto bytes = platform::ReadFile(file);
         std::filesystem::remove(file);
@@ -234,6 +235,8 @@ TEST_F(CDNManagerTest, PathsThatCouldLeaveTheCacheAreRefused) {
     const std::vector<std::string> files = {"../settings-copy.txt",
                                             "a/../../settings-copy.txt",
                                             "..",
+                                            "/../settings-copy.txt",
+                                            "shop/a..b.png",
                                             "a\\..\\b.txt",
                                             "C:/x.png",
                                             "./a.txt",
