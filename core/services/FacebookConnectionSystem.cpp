@@ -62,23 +62,27 @@ bool TrueValue(const Json& value) {
 } // namespace
 
 void FacebookConnectionSystem::RaiseDone() {
-    if (onFacebookDone)
-        onFacebookDone();
+    RunGuarded("Social-network link", "end of the link", [] {
+        if (onFacebookDone)
+            onFacebookDone();
+    });
 }
 
 void FacebookConnectionSystem::FacebookConnect() {
     RegisterReset();
-    auto& module = Vornic_FBModule::Shared();
-    module.OnFBLogIn = [](const std::string& token) {
-        provisionalToken = token;
-        CheckUserAndFacebookToken();
-    };
-    if (module.Vornic_FBIsInitialized()) {
-        module.Vornic_FBLogin();
-        return;
-    }
-    module.OnFBInit = [] { Vornic_FBModule::Shared().Vornic_FBLogin(); };
-    module.Vornic_FBInitialize();
+    RunGuarded("Social-network link", "connect", [] {
+        auto& module = Vornic_FBModule::Shared();
+        module.OnFBLogIn = [](const std::string& token) {
+            provisionalToken = token;
+            CheckUserAndFacebookToken();
+        };
+        if (module.Vornic_FBIsInitialized()) {
+            module.Vornic_FBLogin();
+            return;
+        }
+        module.OnFBInit = [] { Vornic_FBModule::Shared().Vornic_FBLogin(); };
+        module.Vornic_FBInitialize();
+    });
 }
 
 void FacebookConnectionSystem::CheckUserAndFacebookToken() {
@@ -169,8 +173,10 @@ void FacebookConnectionSystem::OnFail(const std::string&) {}
 
 void FacebookConnectionSystem::FacebookDisconnect() {
     RegisterReset();
-    Vornic_FBModule::Shared().Vornic_LogOut();
-    DataManager::Instance().FacebookToken.clear();
+    RunGuarded("Social-network link", "disconnect", [] {
+        Vornic_FBModule::Shared().Vornic_LogOut();
+        DataManager::Instance().FacebookToken.clear();
+    });
     RaiseDone();
 }
 

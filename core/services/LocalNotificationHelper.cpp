@@ -203,7 +203,7 @@ void LocalNotificationHelper::ParseIntentData(const std::string& intentData) {
     std::string error;
     const auto data = NotificationIntentData::FromJson(intentData, error);
     if (!data) {
-        DebugLog::Log("IntentData from LocalNotification cannot be parsed: ", intentData);
+        DebugLog::Log("IntentData from LocalNotification cannot be parsed: " + intentData);
         return;
     }
     PageOptionEntries options;
@@ -212,10 +212,12 @@ void LocalNotificationHelper::ParseIntentData(const std::string& intentData) {
     if (data->landingPageState == 0)
         return;
     const auto page = static_cast<PageState>(data->landingPageState);
-    if (LoginFlow::Current()->IsClubLoaded())
-        PageNavigation::Current()->ShowPage(page, options, true, 0);
-    else
-        LoginFlow::Current()->SetFirstPageAfterLogin(page, options);
+    RunGuarded("Local notifications", "page jump", [&] {
+        if (LoginFlow::Current()->IsClubLoaded())
+            PageNavigation::Current()->ShowPage(page, options, true, 0);
+        else
+            LoginFlow::Current()->SetFirstPageAfterLogin(page, options);
+    });
 }
 
 void LocalNotificationHelper::CheckOpenedNotification() {
@@ -231,16 +233,22 @@ void LocalNotificationHelper::CheckOpenedNotification() {
     });
 }
 
-void LocalNotificationHelper::OpenAsIfTapped(std::string intentData) {
-    auto* local = dynamic_cast<platform::LocalLocalNotificationScheduler*>(
-        &platform::LocalNotificationScheduler::Installed());
-    if (local) {
-        local->SetOpenedBy(std::move(intentData));
-        return;
+bool LocalNotificationHelper::OpenFromCommandLine(const std::string& intentJson, std::string& error) {
+    const auto data = NotificationIntentData::FromJson(intentJson, error);
+    if (!data)
+        return false;
+    // A tap on such a notification would open nothing; on the command line that is a mistake.
+    if (data->landingPageState == 0) {
+        error = "\"landingPageState\" names no page";
+        return false;
     }
-    auto scheduler = std::make_shared<platform::LocalLocalNotificationScheduler>();
-    scheduler->SetOpenedBy(std::move(intentData));
-    platform::LocalNotificationScheduler::Install(std::move(scheduler));
+    auto& installed = platform::LocalNotificationScheduler::Installed();
+    if (auto* local = dynamic_cast<platform::LocalLocalNotificationScheduler*>(&installed)) {
+        local->SetOpenedBy(intentJson);
+        return true;
+    }
+    error = "the notification scheduler in use is not the local one";
+    return false;
 }
 
 } // namespace Quorvela

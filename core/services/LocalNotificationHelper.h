@@ -66,8 +66,9 @@ public:
 
     // Starts the run as if the player had tapped a notification carrying this intent data (the command
     // line's --open-notification): the local scheduler answers it as the notification that opened the
-    // app, so it is handled once the scheduler has been set up. Call before login.
-    static void OpenAsIfTapped(std::string intentData);
+    // app, so it is handled once the scheduler has been set up. Call before login. False, with the reason
+    // in error, when the text is not intent data that names a page; nothing is queued then.
+    static bool OpenFromCommandLine(const std::string& intentJson, std::string& error);
 };
 
 } // namespace Quorvela

@@ -24,6 +24,14 @@ template <class F> void RunGuarded(std::string_view wrapper, std::string_view st
     }
 }
 
+// A question to a service wrapper's service: the answer, or the fallback (logged like RunGuarded) when
+// asking failed.
+template <class T, class F>
+T AskGuarded(std::string_view wrapper, std::string_view step, T fallback, F&& ask) {
+    RunGuarded(wrapper, step, [&] { fallback = ask(); });
+    return fallback;
+}
+
 // A completion for a service that may call back on any thread: its arguments are copied and the work
 // runs on the main thread, and only while the owner still exists.
 template <class F> auto OnMainThread(std::weak_ptr<const void> owner, F work) {

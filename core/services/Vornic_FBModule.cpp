@@ -108,23 +108,28 @@ void Vornic_FBModule::Vornic_LogOut() {
 }
 
 bool Vornic_FBModule::Vornic_FBIsInitialized() const {
-    return platform::SocialNetwork::Installed().IsInitialized();
+    return AskGuarded("Social network", "initialised flag", false,
+                      [] { return platform::SocialNetwork::Installed().IsInitialized(); });
 }
 
 bool Vornic_FBModule::Vornic_FBIsLoggedIn() const {
-    return platform::SocialNetwork::Installed().IsLoggedIn();
+    return AskGuarded("Social network", "logged-in flag", false,
+                      [] { return platform::SocialNetwork::Installed().IsLoggedIn(); });
 }
 
 bool Vornic_FBModule::CheckAccessToken() const {
-    const auto token = platform::SocialNetwork::Installed().CurrentAccessToken();
-    return token && !token->tokenString.empty();
+    const auto token = GetToken();
+    return token && !token->empty();
 }
 
 std::optional<std::string> Vornic_FBModule::GetToken() const {
-    const auto token = platform::SocialNetwork::Installed().CurrentAccessToken();
-    if (!token)
-        return std::nullopt;
-    return token->tokenString;
+    return AskGuarded("Social network", "access token", std::optional<std::string>(),
+                      []() -> std::optional<std::string> {
+                          const auto token = platform::SocialNetwork::Installed().CurrentAccessToken();
+                          if (!token)
+                              return std::nullopt;
+                          return token->tokenString;
+                      });
 }
 
 void Vornic_FBModule::Activate() {

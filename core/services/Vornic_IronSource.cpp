@@ -26,8 +26,6 @@ struct IronSourceSlot {
     }
 };
 
-namespace {} // namespace
-
 Vornic_IronSource& Vornic_IronSource::Instance() {
     auto& slot = IronSourceSlot::Slot();
     if (!slot) {
@@ -48,16 +46,23 @@ void Vornic_IronSource::Init(const std::string& appKeyAndroid, const std::string
         Log("no application key; the ad service stays unstarted");
         return;
     }
-    auto* receiver = platform::SceneObject::Create("IronSource");
-    receiver->DontDestroyOnLoad();
-    AddDelegates();
-    auto& service = platform::AdMediation::Installed();
-    service.ShouldTrackNetworkState(true);
-    service.SetUserId(userId);
-    service.Init(appKey_, platform::AdMediation::AdUnit::RewardedVideo);
-    service.Init(appKey_, platform::AdMediation::AdUnit::Offerwall);
-    service.ValidateIntegration();
-    initiated_ = true;
+    RunGuarded("Ads", "start-up", [&] {
+        // A start that failed half-way is tried again at the next login; the receiver and the handlers
+        // are set up only once, so no event is passed on twice.
+        if (!delegatesAdded_) {
+            auto* receiver = platform::SceneObject::Create("IronSource");
+            receiver->DontDestroyOnLoad();
+            AddDelegates();
+            delegatesAdded_ = true;
+        }
+        auto& service = platform::AdMediation::Installed();
+        service.ShouldTrackNetworkState(true);
+        service.SetUserId(userId);
+        service.Init(appKey_, platform::AdMediation::AdUnit::RewardedVideo);
+        service.Init(appKey_, platform::AdMediation::AdUnit::Offerwall);
+        service.ValidateIntegration();
+        initiated_ = true;
+    });
 }
 
 void Vornic_IronSource::AddDelegates() {
@@ -133,33 +138,38 @@ bool Vornic_IronSource::IsRewardedVideoAvailableAndNotCapped(const std::string& 
 }
 
 bool Vornic_IronSource::IsRewardedVideoCapped(const std::string& placementName) const {
-    return platform::AdMediation::Installed().IsRewardedVideoPlacementCapped(placementName);
+    return AskGuarded("Ads", "video cap", false, [&] {
+        return platform::AdMediation::Installed().IsRewardedVideoPlacementCapped(placementName);
+    });
 }
 
 bool Vornic_IronSource::VideoAvailable() const {
-    return platform::AdMediation::Installed().IsRewardedVideoAvailable();
+    return AskGuarded("Ads", "video availability", false,
+                      [] { return platform::AdMediation::Installed().IsRewardedVideoAvailable(); });
 }
 
 bool Vornic_IronSource::OfferwallAvailable() const {
-    return platform::AdMediation::Installed().IsOfferwallAvailable();
+    return AskGuarded("Ads", "offerwall availability", false,
+                      [] { return platform::AdMediation::Installed().IsOfferwallAvailable(); });
 }
 
 void Vornic_IronSource::ShowVideo(const std::string& placementName) {
     Log("ShowVideo", placementName);
-    platform::AdMediation::Installed().ShowRewardedVideo(placementName);
+    RunGuarded("Ads", "show video",
+               [&] { platform::AdMediation::Installed().ShowRewardedVideo(placementName); });
 }
 
 void Vornic_IronSource::ShowOfferwall() {
     Log("ShowOfferwall");
-    platform::AdMediation::Installed().ShowOfferwall();
+    RunGuarded("Ads", "show offerwall", [] { platform::AdMediation::Installed().ShowOfferwall(); });
 }
 
 void Vornic_IronSource::OnPause() {
-    platform::AdMediation::Installed().OnApplicationPause(true);
+    RunGuarded("Ads", "pause", [] { platform::AdMediation::Installed().OnApplicationPause(true); });
 }
 
 void Vornic_IronSource::OnResume() {
-    platform::AdMediation::Installed().OnApplicationPause(false);
+    RunGuarded("Ads", "resume", [] { platform::AdMediation::Installed().OnApplicationPause(false); });
 }
 
 } // namespace Quorvela

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Quorvela {
 
@@ -59,6 +60,7 @@ private:
 
     std::string appKey_;
     bool initiated_ = false;
+    bool delegatesAdded_ = false;
     std::weak_ptr<Vornic_IronSource> self_;
     friend struct IronSourceSlot;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SecretMask.h"
+#include "core/services/LocalNotificationHelper.h"
 #include "core/services/PushRegistrationConfig.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
@@ -160,9 +161,17 @@ void Vornic_PushNotifications::InitLocalNotifications() {
             LocalPushManager->Initialize({CHANNEL_ID, CHANNEL_NAME, CHANNEL_DESCRIPTION}, false, true);
         if (!LocalPushManagerIsInitialized)
             platform::Log::Error("local notifications: the device refused the notification channel");
+        else
+            LocalNotificationHelper::CheckOpenedNotification();
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("local notifications error ") + e.what());
     }
+}
+
+// A notification tapped while the app was in the background is looked at on every return.
+void Vornic_PushNotifications::OnApplicationFocus(bool focused) {
+    if (focused && LocalPushManagerIsInitialized)
+        LocalNotificationHelper::CheckOpenedNotification();
 }
 
 void Vornic_PushNotifications::OnTokenReceived(const std::string& token) {

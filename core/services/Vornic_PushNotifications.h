@@ -101,6 +101,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     platform::Task WwwPost(std::string page, std::optional<platform::HttpFields> form);

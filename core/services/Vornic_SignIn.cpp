@@ -3,6 +3,7 @@
 #include "core/DebugLog.h"
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/engine/Weak.h"
@@ -48,6 +49,17 @@ bool Vornic_SignIn::IsInstantiated() {
 void Vornic_SignIn::Awake() {
     if (!TheInstance().Alive())
         TheInstance() = WeakThis<Vornic_SignIn>();
+    webClientId = WebClientIdSetting();
+}
+
+std::string Vornic_SignIn::WebClientIdSetting() {
+    return AskGuarded("Sign-in", "web client id", std::string(), [] {
+        const auto build = platform::Resources::LoadJson(BUILD_SETTINGS);
+        if (!build || !build->is_object())
+            return std::string();
+        const auto it = build->find(WEB_CLIENT_ID_KEY);
+        return it != build->end() && it->is_string() ? it->get<std::string>() : std::string();
+    });
 }
 
 std::weak_ptr<const void> Vornic_SignIn::Owner() {
@@ -169,7 +181,7 @@ void Vornic_SignIn::SignOut() {
         platform::IdentityService::Installed().SignOut();
     });
     SignedIn = false;
-    OnSignInChange(false);
+    RunGuarded("Sign-in", "sign-out listeners", [] { OnSignInChange(false); });
 }
 
 void Vornic_SignIn::OnDisconnect() {

@@ -25,7 +25,13 @@ public:
 
     static Vornic_SignIn& Instance();
 
-    // The game's Google sign-in web client id (a setting).
+    // The build setting that holds the game's Google sign-in web client id.
+    static constexpr char BUILD_SETTINGS[] = "config/build.json";
+    static constexpr char WEB_CLIENT_ID_KEY[] = "GOOGLE_WEB_CLIENT_ID";
+    // The build setting's value; empty when the build names none.
+    static std::string WebClientIdSetting();
+
+    // The game's Google sign-in web client id; from the build setting when the component is made.
     std::string webClientId;
 
     // The Google step succeeded and no sign-out followed.

@@ -6,6 +6,7 @@
 #include "tests/core/social/SocialTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 using namespace Quorvela;
@@ -280,6 +281,21 @@ TEST_F(FacebookConnectionSystemTest, GiftAndChallengeRequestsCarryTheirTextsAndT
     FromServiceThread([this] { network->pendingRequests[0]({false, "", "request-1"}); });
     world.Step();
     EXPECT_EQ(answers, (std::vector<std::string>{"request-1"}));
+}
+
+TEST_F(FacebookConnectionSystemTest, FailuresOfTheNetworkAndOfTheListenerStayInsideTheLink) {
+    struct BrokenNetwork : platform::FakeSocialNetwork {
+        bool IsInitialized() const override { throw std::runtime_error("network sdk broken"); }
+        void LogOut() override { throw std::runtime_error("network sdk broken"); }
+    };
+    platform::SocialNetwork::Install(std::make_shared<BrokenNetwork>());
+    Link::onFacebookDone = [] { throw std::runtime_error("settings screen broken"); };
+    Session().FacebookToken = kNetworkToken;
+    EXPECT_NO_THROW(Link::FacebookConnect());
+    EXPECT_NO_THROW(Link::FacebookDisconnect());
+    EXPECT_TRUE(world.Logged("network sdk broken"));
+    EXPECT_TRUE(world.Logged("settings screen broken"));
+    EXPECT_FALSE(Vornic_FBModule::Shared().CheckAccessToken());
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "core/services/Vornic_PushNotifications.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/i18n/Localization.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "tests/core/social/SocialTestSupport.h"
 
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -75,6 +77,17 @@ TEST_F(LocalNotificationHelperTest, TrainingBodiesAreDrawnFromTheFiveTerms) {
     EXPECT_EQ(bodies, (std::set<std::string>{"text of Push/training2", "text of Push/training3",
                                              "text of Push/training5", "text of Push/training6",
                                              "text of Push/training7"}));
+}
+
+TEST_F(LocalNotificationHelperTest, BodiesFollowTheLanguageAtSchedulingButTheTitleNever) {
+    std::ofstream(ResourcesFolder() / "i18n" / "German.json")
+        << platform::Json{{"Push/sponsor2", "Der Sponsorvertrag ist abgelaufen."}}.dump();
+    ASSERT_TRUE(platform::Localization::Instance().SetCurrentLanguage("German"));
+    SetUpScheduler();
+    Helper::Schedule(Type::SPONSOR_EXPIRED, 86400);
+    ASSERT_EQ(scheduler->scheduled.size(), 1u);
+    EXPECT_EQ(scheduler->scheduled[0].title, "Quorvela");
+    EXPECT_EQ(scheduler->scheduled[0].body, "Der Sponsorvertrag ist abgelaufen.");
 }
 
 TEST_F(LocalNotificationHelperTest, AccentColourFollowsTheGame) {
@@ -185,7 +198,8 @@ TEST_F(LocalNotificationHelperTest, TheOpeningNotificationIsHandledOncePerRun) {
 
 TEST_F(LocalNotificationHelperTest, TheLocalSchedulerWritesNotificationsToTheDataFolderAndOpensAsTapped) {
     platform::LocalNotificationScheduler::Install(nullptr);
-    Helper::OpenAsIfTapped(Intent(9, "club_slide", "Staff"));
+    std::string error;
+    ASSERT_TRUE(Helper::OpenFromCommandLine(Intent(9, "club_slide", "Staff"), error)) << error;
     SetUpScheduler();
     Helper::CheckOpenedNotification();
     ASSERT_EQ(loginFlow->firstPages.size(), 1u);
@@ -206,4 +220,56 @@ TEST_F(LocalNotificationHelperTest, TheLocalSchedulerWritesNotificationsToTheDat
     EXPECT_EQ(platform::Json::parse(lines[1]["intentData"].get<std::string>())["landingPageState"], 8);
 }
 
+TEST_F(LocalNotificationHelperTest, TheCommandLineRefusesIntentDataThatOpensNothing) {
+    platform::LocalNotificationScheduler::Install(nullptr);
+    for (const std::string text :
+         {"", "not json", "[9]", R"({"landingPageState":"9"})",
+          R"({"landingPageState":9,"pageOptionsKey":1})", R"({"pageOptionsKey":"a"})",
+          R"({"landingPageState":0})", R"({"landingPageState":1e30})"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(Helper::OpenFromCommandLine(text, error));
+        EXPECT_FALSE(error.empty());
+    }
+    SetUpScheduler();
+    Helper::CheckOpenedNotification();
+    EXPECT_TRUE(loginFlow->firstPages.empty());
+    EXPECT_TRUE(pages->switches.empty());
+}
+
+TEST_F(LocalNotificationHelperTest, TheCommandLineNeedsTheLocalScheduler) {
+    // The fixture's fake stands for a device scheduler, which knows its own opening notification.
+    std::string error;
+    EXPECT_FALSE(Helper::OpenFromCommandLine(Intent(8), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(scheduler->openedBy);
+}
+
+TEST_F(LocalNotificationHelperTest, AFailingPageJumpStaysInsideTheHelper) {
+    struct ThrowingLogin : social_test::FakeLoginFlow {
+        void SetFirstPageAfterLogin(PageState, const PageOptionEntries&) override {
+            throw std::runtime_error("page registry broken");
+        }
+    };
+    LoginFlow::Install(std::make_shared<ThrowingLogin>());
+    EXPECT_NO_THROW(Helper::ParseIntentData(Intent(9)));
+    EXPECT_TRUE(world.Logged("page registry broken"));
+}
+
 } // namespace
+
+TEST_F(LocalNotificationHelperTest, ThePushWrapperLooksAtTheOpeningNotificationAtSetUpAndOnEveryReturn) {
+    scheduler->openedBy = platform::NotificationIntent{51, Intent(84)};
+    SetUpScheduler();
+    ASSERT_EQ(loginFlow->firstPages.size(), 1u) << "looked at when the scheduler starts";
+    EXPECT_EQ(loginFlow->firstPages[0].page, PageState::RESEARCH_DNA_LAB);
+
+    loginFlow->clubLoaded = true;
+    scheduler->openedBy = platform::NotificationIntent{52, Intent(8)};
+    platform::Component& wrapper = Vornic_PushNotifications::Instance();
+    wrapper.RunApplicationFocus(false);
+    EXPECT_TRUE(pages->switches.empty()) << "losing the focus looks at nothing";
+    wrapper.RunApplicationFocus(true);
+    ASSERT_EQ(pages->switches.size(), 1u);
+    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
+}

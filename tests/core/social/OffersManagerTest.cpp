@@ -1,10 +1,14 @@
 #include "core/services/OffersManager.h"
 #include "core/services/Vornic_IronSource.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/services/AdMediation.h"
 #include "tests/core/social/SocialTestSupport.h"
 #include "tests/support/SceneQueries.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
 
 using namespace Quorvela;
 
@@ -132,6 +136,44 @@ TEST_F(OffersManagerTest, AFailingListenerStaysInsideTheWrapper) {
         [](const std::string&, int) { throw std::runtime_error("boom"); });
     EXPECT_NO_THROW(ads->RewardedVideoAdRewardedEvent("delta", 3));
     EXPECT_TRUE(world.Logged("boom"));
+}
+
+// An ad service whose client library fails: its start-up once, its questions and shows always.
+struct FailingAdMediation : platform::FakeAdMediation {
+    bool failStart = true;
+    void Init(const std::string& appKey, AdUnit unit) override {
+        if (std::exchange(failStart, false))
+            throw std::runtime_error("ad sdk start failed");
+        FakeAdMediation::Init(appKey, unit);
+    }
+    bool IsRewardedVideoAvailable() const override { throw std::runtime_error("ad sdk query failed"); }
+    bool IsOfferwallAvailable() const override { throw std::runtime_error("ad sdk query failed"); }
+    void ShowRewardedVideo(const std::string&) override { throw std::runtime_error("ad sdk show failed"); }
+    void ShowOfferwall() override { throw std::runtime_error("ad sdk show failed"); }
+};
+
+TEST_F(OffersManagerTest, AFailingAdServiceIsLoggedAndRetriedWithoutDoubleHandlers) {
+    auto failing = std::make_shared<FailingAdMediation>();
+    platform::AdMediation::Install(failing);
+    auto& offers = OffersManager::Instance();
+    EXPECT_NO_THROW(offers.Init(OffersManager::Providers::IronSource));
+    EXPECT_TRUE(world.Logged("ad sdk start failed"));
+    EXPECT_FALSE(Vornic_IronSource::Instance().Initiated());
+
+    offers.Init(OffersManager::Providers::IronSource); // the next login starts it
+    EXPECT_TRUE(Vornic_IronSource::Instance().Initiated());
+    const auto roots = platform::SceneManager::Instance().Roots();
+    EXPECT_EQ(std::count_if(roots.begin(), roots.end(),
+                            [](const platform::SceneObject* root) { return root->Name() == "IronSource"; }),
+              1);
+    failing->RewardedVideoAdRewardedEvent("delta", 2);
+    EXPECT_EQ(rewards, (std::vector<std::pair<std::string, int>>{{"delta", 2}}));
+
+    EXPECT_FALSE(offers.IsVideoAvailable());
+    EXPECT_FALSE(offers.IsOfferwallAvailable());
+    EXPECT_NO_THROW(offers.ShowVideo());
+    EXPECT_NO_THROW(Vornic_IronSource::Instance().ShowOfferwall());
+    EXPECT_TRUE(world.Logged("ad sdk show failed"));
 }
 
 } // namespace

@@ -238,4 +238,16 @@ TEST_F(Vornic_SignInTest, TheLocalServicesReportACancelledSignIn) {
     EXPECT_TRUE(callbacks.empty());
 }
 
+TEST_F(Vornic_SignInTest, TheWebClientIdIsABuildSetting) {
+    UseBuildSettings({{"GOOGLE_WEB_CLIENT_ID", "web-client-from-build"}});
+    auto& signIn = Vornic_SignIn::Instance();
+    EXPECT_EQ(signIn.webClientId, "web-client-from-build");
+    signIn.InitSignIn();
+    StartSignIn();
+    ASSERT_EQ(google->configurations.size(), 1u);
+    EXPECT_EQ(google->configurations[0].webClientId, "web-client-from-build");
+    EXPECT_TRUE(google->configurations[0].requestIdToken);
+    EXPECT_FALSE(google->configurations[0].useGameSignIn);
+}
+
 } // namespace
