@@ -2,11 +2,6 @@
 
 #include "core/config/TableReader.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Singletons.h"
-#include "platform/render/ImageLoader.h"
-
 #include <map>
 #include <optional>
 
@@ -50,50 +45,21 @@ std::optional<BackgroundType> TypeOf(const platform::Json& value) {
 
 BackgroundConfig BackgroundConfig::FromJson(const platform::Json& table) {
     BackgroundConfig config;
-    if (!table.is_object() || !table.contains("backgrounds") || !table["backgrounds"].is_array()) {
-        platform::Log::Error("background table: no \"backgrounds\" list");
-        return config;
-    }
-    if (table.contains("folder") && table["folder"].is_string())
-        config.folder = table["folder"].get<std::string>();
-    for (const auto& entry : table["backgrounds"]) {
-        if (!entry.is_object() || !entry.contains("loadPath") || !entry["loadPath"].is_string() ||
-            !entry.contains("backgroundType")) {
-            platform::Log::Error("background table: an entry without loadPath or backgroundType is skipped");
-            continue;
-        }
-        auto type = TypeOf(entry["backgroundType"]);
-        if (!type) {
-            platform::Log::Error("background table: unknown backgroundType for " +
-                                 entry["loadPath"].get<std::string>());
-            continue;
-        }
-        config.backgrounds.push_back({entry["loadPath"].get<std::string>(), *type});
-    }
+    const TableReader read(table, "background table");
+    read.Folder(config.folder);
+    read.Definitions("backgrounds", "backgroundType", config.backgrounds,
+                     &BackgroundDefinition::backgroundType, TypeOf);
     return config;
 }
 
 const BackgroundConfig& BackgroundConfig::Instance() {
-    static std::optional<BackgroundConfig> instance;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        platform::Singletons::Register([] { instance.reset(); });
-    }
-    if (!instance) {
-        auto table = platform::Resources::LoadJson("config/backgroundConfig.json");
-        instance = table ? FromJson(*table) : BackgroundConfig{};
-    }
-    return *instance;
+    return LoadedTable<BackgroundConfig>::Get([] { return FromJson(TableReader::Load(DEFAULT_FILE)); });
 }
 
 platform::SpritePtr BackgroundConfig::GetBackgroundSprite(BackgroundType type) const {
     for (const auto& definition : backgrounds)
-        if (definition.backgroundType == type) {
-            if (!platform::Resources::PathOf(folder + "/" + definition.loadPath + ".png"))
-                return nullptr;
-            return platform::LoadSprite(folder + "/" + definition.loadPath + ".png");
-        }
+        if (definition.backgroundType == type)
+            return TableReader::FolderPicture(folder, definition.loadPath);
     return nullptr;
 }
 

@@ -32,6 +32,8 @@ enum class BackgroundType : int {
 // table's folder under the built-in resources and are loaded only when asked for.
 class BackgroundConfig {
 public:
+    static constexpr char DEFAULT_FILE[] = "config/backgroundConfig.json";
+
     struct BackgroundDefinition {
         std::string loadPath;
         BackgroundType backgroundType = BackgroundType::QUORVELA_DEFAULT;

@@ -168,15 +168,16 @@ void CDNManager::Write(bool error, const std::string& line) {
 }
 
 bool CDNManager::IsSafeFilePath(const std::string& file) {
-    if (file.empty() || file.back() == '/' || file.find('\\') != std::string::npos ||
-        file.find('\0') != std::string::npos)
+    // ".." is refused anywhere, not only as a whole segment: no name of ours needs it.
+    if (file.empty() || file.back() == '/' || file.find("..") != std::string::npos ||
+        file.find('\\') != std::string::npos || file.find('\0') != std::string::npos)
         return false;
     std::string_view rest = file;
     bool any = false;
     while (true) {
         const auto slash = rest.find('/');
         const std::string_view segment = rest.substr(0, slash);
-        if (segment == ".." || segment == "." || segment.find(':') != std::string_view::npos)
+        if (segment == "." || segment.find(':') != std::string_view::npos)
             return false;
         any = any || !segment.empty();
         if (slash == std::string_view::npos)

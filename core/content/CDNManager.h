@@ -29,9 +29,9 @@ namespace Quorvela {
 // callbacks attached right after the call are in place. A callback given with an owner is dropped once
 // the owner is gone; a picture element is held weakly.
 //
-// File paths come from screens and from server replies, so a path holding "..", "." or a backslash as
-// a segment, a NUL, a segment with ':' (a drive or scheme), an empty name or one naming a folder is
-// refused: its handle only fails, and nothing is read, written or deleted. Each segment is
+// File paths come from screens and from server replies, so a path holding "..", a backslash or a NUL
+// anywhere, "." as a segment, a segment with ':' (a drive or scheme), an empty name or one naming a
+// folder is refused: its handle only fails, and nothing is read, written or deleted. Each segment is
 // percent-encoded in the address.
 class CDNManager : public platform::Component {
 public:

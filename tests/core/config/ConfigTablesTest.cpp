@@ -104,6 +104,14 @@ TEST_F(ConfigTablesTest, AchievementKeysTitlesAndFrames) {
     EXPECT_EQ(table.GetAchievementFrameSolo(static_cast<AchievementSoloFrames>(7)), table.frameBronze);
 }
 
+TEST_F(ConfigTablesTest, EveryAchievementHasAnEnglishTitleAndDescription) {
+    for (int type = -1; type <= 43; ++type) {
+        const auto achievement = static_cast<AchievementType>(type);
+        EXPECT_FALSE(AchievementsConfig::AchievementTitle(achievement).empty()) << type;
+        EXPECT_FALSE(AchievementsConfig::AchievementDescription(achievement).empty()) << type;
+    }
+}
+
 TEST_F(ConfigTablesTest, FlagsAreFoundByTheLastTwoLettersInLowerCase) {
     const auto& flags = FlagConfig::Instance();
     auto de = flags.GetFlagSprite("de");

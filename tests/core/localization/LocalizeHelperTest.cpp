@@ -247,6 +247,7 @@ TEST(LocalizeHelperEnglishTest, EveryVocabularyTermHasAnEnglishText) {
         texts.push_back(LocalizeHelper::FranchiseExpertiseDescription(e));
         texts.push_back(LocalizeHelper::GetItemName(e));
     }
+    texts.push_back(LocalizeHelper::GetItemName(0));
     for (int r = 1; r <= 8; ++r)
         texts.push_back(LocalizeHelper::FranchiseRegion(r));
     for (const char* code : {"l", "c", "cl", "clf", "clknl", "fl", "f", "wt2", "other"}) {
