@@ -28,18 +28,25 @@ std::optional<fs::path> ContentFiles::Resolve(std::string_view escapedPath) cons
     if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos)
         return std::nullopt;
 
+    // Empty segments are skipped, as a content server does for the "//shop/…" addresses the client makes.
     fs::path file = root_;
+    bool named = false;
     std::string_view rest = path;
     while (true) {
         const auto slash = rest.find('/');
         const std::string_view segment = rest.substr(0, slash);
-        if (segment.empty() || segment == "." || segment == "..")
+        if (segment == "." || segment == "..")
             return std::nullopt;
-        file /= std::string(segment);
+        if (!segment.empty()) {
+            file /= std::string(segment);
+            named = true;
+        }
         if (slash == std::string_view::npos)
             break;
         rest.remove_prefix(slash + 1);
     }
+    if (!named)
+        return std::nullopt;
 
     std::error_code ec;
     const fs::path real = fs::canonical(file, ec);

@@ -21,6 +21,8 @@ TEST(ContentFilesTest, ServesFilesInsideTheFolderOnly) {
     EXPECT_EQ(picture.status, 200);
     EXPECT_EQ(picture.body, "PNGDATA");
     EXPECT_EQ(picture.contentType, "image/png");
+    EXPECT_EQ(content.Serve("GET", "quorvela//pictures/a%20b.png").body, "PNGDATA")
+        << "empty segments are skipped";
 
     const char* refused[] = {
         "../secret.txt",
@@ -29,13 +31,13 @@ TEST(ContentFilesTest, ServesFilesInsideTheFolderOnly) {
         "quorvela/..%2F..%2Fsecret.txt",
         "/etc/passwd",
         "%2Fetc%2Fpasswd",
-        "quorvela//pictures/a%20b.png",
         "quorvela/link.txt",
         "quorvela/pictures",
         "quorvela/.%2Fpictures/a%20b.png",
         "quorvela\\..\\..\\secret.txt",
         "quorvela/none.png",
         "",
+        "//",
     };
     for (const char* path : refused) {
         EXPECT_FALSE(content.Resolve(path)) << path;
