@@ -240,6 +240,11 @@ def pictures():
         rarity[key] = save_png("pictures/rarity/indicator_%s.png" % snake(word), 12, 12, circle(12, colour))
     rarity["chestEmpty"] = save_png("pictures/rarity/chest_empty.png", 40, 32, boxed(40, 32, (60, 60, 60, 120), (60, 40, 20, 255)))
     tables["rarityConfig.json"] = rarity
+
+    # Reputation ranks: a ring per rank, warmer and thicker as the rank rises (the table is the records' own).
+    for rank in range(1, 9):
+        save_png("Sprites/Ranks/Rank%d.png" % rank, 32, 32,
+                 circle(32, hsv(0.6 - rank * 0.07, 0.7, 0.95), (250, 250, 250, 255), 2 + rank // 2))
     return tables
 
 
