@@ -11,9 +11,11 @@ void EffectBoughtStamp::Setup(platform::Vec2 position, float scale) {
     transform.SetLocalPosition({position.x, position.y, 0});
     transform.SetLocalScale({scale, scale, 1});
     if (labelBought)
-        labelBought->SetText(platform::Localization::Instance().TranslateOrEmpty("Players/Stamps/Bought") + "!");
+        labelBought->SetText(platform::Localization::Instance().TranslateOrEmpty("Players/Stamps/Bought") +
+                             "!");
     platform::Tweens::Cancel(tweenID);
-    tweenID = platform::Tweens::Scale(&GetSceneObject(), {1.3f, 1.3f, 1}, 0.5f).SetEase(platform::Ease::Punch).Id();
+    tweenID =
+        platform::Tweens::Scale(&GetSceneObject(), {1.3f, 1.3f, 1}, 0.5f).SetEase(platform::Ease::Punch).Id();
 }
 
 void EffectBoughtStamp::OnDisable() {

@@ -16,9 +16,6 @@ namespace Quorvela {
 // A credit balance that counts from its old to its new value, then fades away.
 class EffectCreditsCounter : public OverlayEffect {
 public:
-    static constexpr float COUNT_TIME = 0.5f;
-    static constexpr float POP_TIME = 0.2f;
-
     platform::Text* labelCredits = nullptr;
     platform::FadeGroup* canvasGroup = nullptr;
     std::function<void()> OnEffectDone;
@@ -30,8 +27,6 @@ public:
     bool IsRunning() const { return isRunning; }
 
 private:
-    void AnimateCounter(std::int64_t fromValue, std::int64_t toValue, float startDelay, std::function<void()> done);
-    void Write(double value);
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<EffectCreditsCounter>()); }
 
     bool isRunning = false;

@@ -10,8 +10,7 @@ void EffectTutorialArrow::Setup(platform::Vec2 position, float zRotation, bool u
         transform.SetPosition({position.x, position.y, 0});
     else
         transform.SetLocalPosition({position.x, position.y, 0});
-    auto euler = transform.LocalEulerAngles();
-    transform.SetLocalEulerAngles({euler.x, euler.y, zRotation});
+    transform.SetLocalEulerAngles({0, 0, zRotation});
     if (childArrow && !platform::Tweens::IsTweening(tweenID))
         tweenID = platform::Tweens::MoveLocalY(childArrow, BOUNCE_Y, BOUNCE_TIME)
                       .SetEase(platform::Ease::OutQuad)

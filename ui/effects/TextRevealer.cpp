@@ -106,10 +106,15 @@ platform::Task TextRevealer::Reveal(platform::Weak<platform::Text> weakLabel, fl
     isAnimating = false;
     label_.Reset();
     label->SetColor(ToColor(labelColor_));
-    // Laid out afresh, so colour tags show again.
+    // Laid out afresh, so colour tags show again. Switching the label off and on would also switch this
+    // revealer off, and end this task, when it sits on the label or above it; a fresh layout does the same.
     auto& object = label->GetSceneObject();
-    object.SetActive(false);
-    object.SetActive(true);
+    if (GetSceneObject().IsChildOf(&object) || &GetSceneObject() == &object) {
+        label->ForceMeshUpdate();
+    } else {
+        object.SetActive(false);
+        object.SetActive(true);
+    }
     co_await platform::Seconds(DEFAULT_DELAY_FINISH);
     if (OnFinish)
         OnFinish();

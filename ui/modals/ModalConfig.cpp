@@ -1,8 +1,10 @@
 #include "ui/modals/ModalConfig.h"
 
 #include "ui/helpers/EnumUtils.h"
+#include "ui/modals/Modal.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 
 #include <algorithm>
 
@@ -96,6 +98,47 @@ platform::SceneObject* ModalConfig::LoadModalPrefab(const ModalDefinition& defin
         }
     }
     return platform::Resources::Instantiate("Modals/" + definition.loadPath, parent);
+}
+
+void ModalConfig::EditorUpdateModalList(const std::vector<std::string>& templateNames) {
+    showError = false;
+    errorMessage.clear();
+    modals.clear();
+    // Templates are built under an inactive object, so none of their behaviours wakes while it is read.
+    auto* scratch = platform::SceneObject::Create("ModalListScratch");
+    scratch->SetActive(false);
+    for (const auto& name : templateNames) {
+        auto* object = platform::Resources::Instantiate("Modals/" + name, scratch);
+        auto* modal = object ? object->GetComponent<Modal>() : nullptr;
+        if (!modal) {
+            showError = true;
+            errorMessage = name + " is missing a Modal component!";
+            break;
+        }
+        if (modal->modalType == ModalType::EMPTY) {
+            showError = true;
+            errorMessage = name + " is missing a ModalType!";
+            break;
+        }
+        modals.push_back({modal->modalType, name});
+    }
+    scratch->Destroy();
+    std::stable_sort(modals.begin(), modals.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a.modalType) < static_cast<int>(b.modalType);
+    });
+}
+
+void ModalConfig::EditorPreloadModalPrefabs() {
+    preloadedModalPrefabs.clear();
+    for (ModalType type : modalsToPreload) {
+        const ModalDefinition* definition = GetModalDefinition(type);
+        if (!definition || !platform::Resources::Has("Modals/" + definition->loadPath))
+            continue;
+        const std::string path = "Modals/" + definition->loadPath;
+        preloadedModalPrefabs.push_back({type, [path](platform::SceneObject* parent) {
+                                             return platform::Resources::Instantiate(path, parent);
+                                         }});
+    }
 }
 
 } // namespace Quorvela

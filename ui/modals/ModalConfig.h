@@ -35,6 +35,9 @@ public:
     std::vector<ModalDefinition> modals;
     std::vector<PreloadedModalDefinition> preloadedModalPrefabs;
     std::vector<ModalType> modalsToPreload;
+    // Set by the editor tools below when the templates are not fit for the registry.
+    bool showError = false;
+    std::string errorMessage;
 
     // The built-in table; an empty registry (error logged) when it is missing or malformed.
     static ModalConfig Load(const std::string& file = DEFAULT_FILE);
@@ -44,10 +47,19 @@ public:
     bool CheckIfModalExists(ModalType type) const { return GetModalDefinition(type) != nullptr; }
     const ModalDefinition* GetModalDefinition(ModalType type) const;
     const PreloadedModalDefinition* GetPreloadedModalDefinition(ModalType type) const;
-    bool CheckIfModalIsPreloaded(ModalType type) const { return GetPreloadedModalDefinition(type) != nullptr; }
+    bool CheckIfModalIsPreloaded(ModalType type) const {
+        return GetPreloadedModalDefinition(type) != nullptr;
+    }
     // Builds the definition's template under parent: the preloaded one when there is one, otherwise
     // "Modals/" + loadPath. Null (error logged) when there is no such template.
-    platform::SceneObject* LoadModalPrefab(const ModalDefinition& definition, platform::SceneObject* parent) const;
+    platform::SceneObject* LoadModalPrefab(const ModalDefinition& definition,
+                                           platform::SceneObject* parent) const;
+
+    // Editor tools. Rebuilds modals from the named templates under "Modals/", sorted by type; it stops at
+    // the first template without a Modal behaviour or without a type, with showError and errorMessage set.
+    void EditorUpdateModalList(const std::vector<std::string>& templateNames);
+    // Keeps the templates of modalsToPreload that have a definition at hand.
+    void EditorPreloadModalPrefabs();
 };
 
 } // namespace Quorvela

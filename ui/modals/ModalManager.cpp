@@ -1,5 +1,6 @@
 #include "ui/modals/ModalManager.h"
 
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/modals/Modal.h"
 #include "ui/modals/ModalManagerServices.h"
 #include "ui/overlays/CameraManager.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 
@@ -66,10 +66,10 @@ void ModalManager::Awake() {
     ToggleCanvas(false);
     if (closeButton) {
         auto owner = WeakThis<ModalManager>();
-        closeButton->OnClick.Add([owner] {
+        closeButton->OnButtonClick = [owner] {
             if (auto* manager = owner.Get())
                 manager->CloseButtonClicked();
-        });
+        };
     }
     ModalServices::Install(std::make_shared<ModalManagerServices>());
 }
@@ -104,21 +104,28 @@ Modal* ModalManager::SetModal(ModalType type, ModalDataPtr data) {
     }
     ClearAndReset();
     if (!modalHolder) {
-        platform::Log::Error("modal manager has no modal holder; modal " + definition->loadPath + " not created");
+        platform::Log::Error("modal manager has no modal holder; modal " + definition->loadPath +
+                             " not created");
         return nullptr;
     }
-    auto* object = modalConfig.LoadModalPrefab(*definition, modalHolder);
-    if (!object)
-        return nullptr;
-    auto* modal = object->GetComponent<Modal>();
+    // The copy is built where it cannot wake and only joins the holder once it has its data, so the
+    // modal finds its data when it is enabled.
+    auto* staging = platform::SceneObject::Create("ModalStaging");
+    staging->SetActive(false);
+    auto* object = modalConfig.LoadModalPrefab(*definition, staging);
+    auto* modal = object ? object->GetComponent<Modal>() : nullptr;
     if (!modal) {
-        platform::Log::Error("modal template " + definition->loadPath + " has no Modal behaviour");
-        object->Destroy();
+        if (object)
+            platform::Log::Error("modal template " + definition->loadPath + " has no Modal behaviour");
+        staging->Destroy();
         return nullptr;
     }
     modal->modalData = std::move(data);
     currentModal = modal->WeakThis<Modal>();
-    return modal;
+    object->SetParent(modalHolder);
+    staging->Destroy();
+    // Its own wake may already have replaced it.
+    return currentModal.Get();
 }
 
 Modal* ModalManager::SetModalAndShow(ModalType type, ModalDataPtr data) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace platform {
-class Button;
 class Canvas;
 class FadeGroup;
 class Image;
@@ -19,6 +18,7 @@ class SceneObject;
 
 namespace Quorvela {
 
+class ButtonClickBehaviour;
 class LayerCamera;
 class Modal;
 
@@ -39,7 +39,8 @@ public:
 
     // Scene wiring.
     platform::SceneObject* modalHolder = nullptr;
-    platform::Button* closeButton = nullptr;
+    // The shared close button.
+    ButtonClickBehaviour* closeButton = nullptr;
     platform::Canvas* modalCanvas = nullptr;
     LayerCamera* modalCamera = nullptr;
     platform::FadeGroup* modalCanvasGroup = nullptr;
@@ -79,7 +80,17 @@ public:
     void CloseButtonClicked();
 
     bool CheckIfModalExists(ModalType type) const { return modalConfig.CheckIfModalExists(type); }
-    const ModalDefinition* GetModalDefinition(ModalType type) const { return modalConfig.GetModalDefinition(type); }
+    const ModalDefinition* GetModalDefinition(ModalType type) const {
+        return modalConfig.GetModalDefinition(type);
+    }
+    const PreloadedModalDefinition* GetPreloadedModalDefinition(ModalType type) const {
+        return modalConfig.GetPreloadedModalDefinition(type);
+    }
+    bool CheckIfModalIsPreloaded(ModalType type) const { return modalConfig.CheckIfModalIsPreloaded(type); }
+    platform::SceneObject* LoadModalPrefab(const ModalDefinition& definition,
+                                           platform::SceneObject* parent) const {
+        return modalConfig.LoadModalPrefab(definition, parent);
+    }
 
 protected:
     void Awake() override;

@@ -84,7 +84,8 @@ void CameraManager::SetZoneDepth(LayerCamera* camera, int depth, bool addToState
         allCameraStatesList.push_back({camera->WeakThis<LayerCamera>(), depth});
 }
 
-int CameraManager::AssignCamera(LayerCamera* camera, CameraDepthZone zone, CameraDepthZonePlacement placement) {
+int CameraManager::AssignCamera(LayerCamera* camera, CameraDepthZone zone,
+                                CameraDepthZonePlacement placement) {
     const ZoneRange range = RangeOf(zone);
     std::vector<int> taken;
     for (int d : currentAssignedCamDepths)

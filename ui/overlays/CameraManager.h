@@ -64,7 +64,9 @@ public:
 
     void ToggleBlackBorderCanvas(bool toggle);
     void BlackBorderCheck(int width, int height);
-    bool ResolutionHasChanged(int width, int height) const { return GetResolution(width, height) != savedResolution; }
+    bool ResolutionHasChanged(int width, int height) const {
+        return GetResolution(width, height) != savedResolution;
+    }
     static std::int64_t GetResolution(int width, int height) {
         return static_cast<std::int64_t>(width) * static_cast<std::int64_t>(height);
     }

@@ -1,5 +1,6 @@
 #include "ui/overlays/FeedbackModal.h"
 
+#include "ui/buttons/CustomButton.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/TextRevealer.h"
 #include "ui/modals/ModalManager.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/i18n/Localization.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -47,7 +47,7 @@ void SetActive(platform::SceneObject* object, bool active) {
         object->SetActive(active);
 }
 
-void SetButtonShown(platform::Button* button, bool shown) {
+void SetButtonShown(CustomButton* button, bool shown) {
     if (button)
         button->GetSceneObject().SetActive(shown);
 }
@@ -67,19 +67,15 @@ void FeedbackModal::Awake() {
     slot = WeakThis<FeedbackModal>();
     auto owner = WeakThis<FeedbackModal>();
     if (buttonStaffConfirm)
-        buttonStaffConfirm->OnClick.Add([owner] {
+        buttonStaffConfirm->Setup("", [owner] {
             if (auto* self = owner.Get())
                 self->StaffButtonClicked();
         });
     if (buttonErrorConfirm)
-        buttonErrorConfirm->OnClick.Add([owner] {
+        buttonErrorConfirm->Setup("", [owner] {
             if (auto* self = owner.Get())
                 self->ErrorButtonClicked();
         });
-    if (buttonStaffLabel)
-        buttonStaffLabel->SetText("");
-    if (buttonErrorLabel)
-        buttonErrorLabel->SetText("");
     ToggleAllHolder(false);
     ToggleCanvas(false);
     Feedback::Install(std::make_shared<FeedbackModalHook>());
@@ -141,7 +137,9 @@ void FeedbackModal::AnimateStaffInAndShow(const std::string& text) {
     if (portrait)
         platform::Tweens::MoveLocalY(portrait, -69, 0.2f).SetDelay(0.2f).SetEase(platform::Ease::OutCubic);
     if (staffTextHolder)
-        platform::Tweens::MoveLocalX(staffTextHolder, 0, 0.2f).SetDelay(0.25f).SetEase(platform::Ease::OutCubic);
+        platform::Tweens::MoveLocalX(staffTextHolder, 0, 0.2f)
+            .SetDelay(0.25f)
+            .SetEase(platform::Ease::OutCubic);
 }
 
 void FeedbackModal::SetTextLabel(const std::string& text) {
@@ -206,8 +204,8 @@ void FeedbackModal::ShowError(const std::string& errorMessage, PageState redirec
     redirectOpts = nullptr;
     ToggleErrorButton(true);
     SetActive(errorModalObject, true);
-    if (buttonErrorLabel)
-        buttonErrorLabel->SetText(Tr("Misc/Buttons/Okay"));
+    if (buttonErrorConfirm)
+        buttonErrorConfirm->UpdateLabel(Tr("Misc/Buttons/Okay"));
     if (labelErrorText)
         labelErrorText->SetText(errorMessage);
     Show();
@@ -219,7 +217,8 @@ void FeedbackModal::ShowPageAssistant(std::shared_ptr<const PageAssistantContent
         return;
     }
     PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::PAGE_ASSISTANT_FIRST_TIME_SHOWN);
-    ShowStaff(Tr("Help/I am ready to learn"), Tr("Help/Advice_explainintro"), StaffType::CLUB_PRESIDENT, true);
+    ShowStaff(Tr("Help/I am ready to learn"), Tr("Help/Advice_explainintro"), StaffType::CLUB_PRESIDENT,
+              true);
     auto owner = WeakThis<FeedbackModal>();
     OnHide = [owner, content] {
         auto* self = owner.Get();
@@ -328,8 +327,8 @@ void FeedbackModal::ToggleErrorButton(bool toggle) {
 }
 
 void FeedbackModal::SetButtonLabel(const std::string& text) {
-    if (buttonStaffLabel)
-        buttonStaffLabel->SetText(text);
+    if (buttonStaffConfirm)
+        buttonStaffConfirm->UpdateLabel(text);
 }
 
 void FeedbackModal::UpdateStaffTitleLabel(const std::string& text) {

@@ -11,7 +11,6 @@
 #include <string>
 
 namespace platform {
-class Button;
 class Canvas;
 class FadeGroup;
 class Image;
@@ -21,6 +20,7 @@ class Text;
 
 namespace Quorvela {
 
+class CustomButton;
 class LayerCamera;
 class PageAssistantContent;
 class PageAssistantPanel;
@@ -45,16 +45,14 @@ public:
     LayerCamera* feedbackCamera = nullptr;
     platform::FadeGroup* canvasGroup = nullptr;
     platform::SceneObject* staffModalObject = nullptr;
-    platform::Button* buttonStaffConfirm = nullptr;
-    platform::Text* buttonStaffLabel = nullptr;
+    CustomButton* buttonStaffConfirm = nullptr;
     platform::Text* labelStaffText = nullptr;
     platform::Text* labelStaffTitle = nullptr;
     platform::Image* staffImage = nullptr;
     platform::SceneObject* staffTextHolder = nullptr;
     TextRevealer* staffTextRevealer = nullptr;
     platform::SceneObject* errorModalObject = nullptr;
-    platform::Button* buttonErrorConfirm = nullptr;
-    platform::Text* buttonErrorLabel = nullptr;
+    CustomButton* buttonErrorConfirm = nullptr;
     platform::Text* labelErrorText = nullptr;
     PageAssistantPanel* pageAssistant = nullptr;
 

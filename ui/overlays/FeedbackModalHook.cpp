@@ -33,7 +33,8 @@ void FeedbackModalHook::ShowStaff(const std::string& buttonText, const std::stri
         for (const auto& [key, value] : opts)
             options->Add(key, value);
     }
-    overlay->ShowStaff(buttonText, messageText, staffType, redirectPage, std::move(options), useFallbackSystem);
+    overlay->ShowStaff(buttonText, messageText, staffType, redirectPage, std::move(options),
+                       useFallbackSystem);
 }
 
 void FeedbackModalHook::ToggleStaffButton(bool toggle) {

@@ -45,7 +45,8 @@ template <class Viewer> Viewer* Open(platform::Weak<Viewer>& slot, PrefabResourc
     }
     auto* viewer = object->GetComponentInChildren<Viewer>(true);
     if (!viewer) {
-        platform::Log::Error("3D card template " + PrefabResourceLoader::PathOf(type) + " has no card behaviour");
+        platform::Log::Error("3D card template " + PrefabResourceLoader::PathOf(type) +
+                             " has no card behaviour");
         object->Destroy();
         return nullptr;
     }
@@ -140,7 +141,8 @@ void GameCardManager::ShowMatchCard(std::shared_ptr<MatchCard> card) {
     ShowMatchCard(std::move(card), nullptr);
 }
 
-void GameCardManager::ShowMatchCard(std::shared_ptr<MatchCard> card, std::shared_ptr<MatchCardAdditionalData> data) {
+void GameCardManager::ShowMatchCard(std::shared_ptr<MatchCard> card,
+                                    std::shared_ptr<MatchCardAdditionalData> data) {
     if (AnyCardIsActive())
         return;
     if (!data)

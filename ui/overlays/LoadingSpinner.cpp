@@ -1,5 +1,7 @@
 #include "ui/overlays/LoadingSpinner.h"
 
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
@@ -14,7 +16,6 @@
 #include "platform/engine/Singletons.h"
 #include "platform/engine/Time.h"
 #include "platform/i18n/Localization.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Text.h"
@@ -40,13 +41,12 @@ void LoadingSpinner::Awake() {
 void LoadingSpinner::OnEnable() {
     if (!buttonMainMenu)
         return;
-    buttonMainMenu->OnClick.Remove(mainMenuHandle_);
     auto owner = WeakThis<LoadingSpinner>();
-    mainMenuHandle_ = buttonMainMenu->OnClick.Add([owner] {
+    buttonMainMenu->OnButtonClick = [owner] {
         auto* self = owner.Get();
         if (self && self->isTopBarVisible && self->isTopBarVisible())
             self->CancelLoadingAndShowMainMenu();
-    });
+    };
 }
 
 void LoadingSpinner::OnDestroy() {
@@ -103,7 +103,8 @@ platform::Task LoadingSpinner::ResetTimer() {
     co_await platform::RealSeconds(TIMER_MESSAGE_2 - TIMER_MESSAGE_1);
     SetText("Game/load_txt2");
     co_await platform::RealSeconds(TIMER_RETRY_ABORT - TIMER_MESSAGE_2);
-    if (OnTimeOutShop && retryButton && abortButton)
+    if (OnTimeOutShop && retryButton && abortButton && retryButton->PlacedPrefab() &&
+        abortButton->PlacedPrefab())
         SetButtonsShown(true);
     co_await platform::RealSeconds(TIMER_MESSAGE_3 - TIMER_RETRY_ABORT);
     SetText("Game/load_txt3");
@@ -130,29 +131,22 @@ void LoadingSpinner::SetText(const char* term) {
 void LoadingSpinner::SetupButtons() {
     setupButtonsOnce = true;
     auto owner = WeakThis<LoadingSpinner>();
-    if (retryButton) {
-        if (retryLabel)
-            retryLabel->SetText(Tr("Game/Retry"));
-        retryButton->OnClick.Add([owner] {
+    if (retryButton)
+        retryButton->Setup(Tr("Game/Retry"), [owner] {
             if (auto* self = owner.Get())
                 self->RetryCalled();
         });
-    }
-    if (abortButton) {
-        if (abortLabel)
-            abortLabel->SetText(Tr("Game/Abort"));
-        abortButton->OnClick.Add([owner] {
+    if (abortButton)
+        abortButton->Setup(Tr("Game/Abort"), [owner] {
             if (auto* self = owner.Get())
                 self->AbortCalled();
         });
-    }
 }
 
 void LoadingSpinner::SetButtonsShown(bool shown) {
-    if (retryButton)
-        retryButton->GetSceneObject().SetActive(shown);
-    if (abortButton)
-        abortButton->GetSceneObject().SetActive(shown);
+    for (auto* placer : {retryButton, abortButton})
+        if (auto* button = placer ? placer->PlacedPrefab() : nullptr)
+            button->GetSceneObject().SetActive(shown);
 }
 
 void LoadingSpinner::Hide() {

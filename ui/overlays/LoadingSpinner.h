@@ -9,7 +9,6 @@
 #include <functional>
 
 namespace platform {
-class Button;
 class Canvas;
 class FadeGroup;
 class SceneObject;
@@ -18,7 +17,9 @@ class Text;
 
 namespace Quorvela {
 
+class ButtonClickBehaviour;
 class LayerCamera;
+class PPMainButton;
 
 // The full-screen loading overlay shown around server calls. It tells the user at fixed times that
 // loading takes longer, offers retry and abort for the shop's data, and gives up after 60 seconds with an
@@ -41,12 +42,11 @@ public:
     LayerCamera* loadingCamera = nullptr;
     platform::FadeGroup* canvasGroup = nullptr;
     platform::SceneObject* spinningBall = nullptr;
-    platform::Button* buttonMainMenu = nullptr;
+    ButtonClickBehaviour* buttonMainMenu = nullptr;
     platform::Text* labelLoading = nullptr;
-    platform::Button* retryButton = nullptr;
-    platform::Text* retryLabel = nullptr;
-    platform::Button* abortButton = nullptr;
-    platform::Text* abortLabel = nullptr;
+    // Placers of the two main buttons, placed by the first Hide.
+    PPMainButton* retryButton = nullptr;
+    PPMainButton* abortButton = nullptr;
     // Whether the top bar shows; the main-menu button does nothing while it does not.
     std::function<bool()> isTopBarVisible;
 
@@ -92,7 +92,6 @@ private:
     platform::TweenId fadeInID = 0;
     platform::TweenId fadeOutID = 0;
     platform::TaskHandle timer_;
-    platform::EventHandle mainMenuHandle_ = 0;
 };
 
 } // namespace Quorvela

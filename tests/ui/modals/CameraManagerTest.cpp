@@ -62,7 +62,8 @@ TEST_F(CameraManagerTest, ADepthNeverLeavesItsZone) {
     for (int i = 0; i < 51; ++i)
         cameras->AssignCamera(camera, CameraDepthZone::UNDERNEATH_MAIN, CameraDepthZonePlacement::BOTTOM);
     EXPECT_EQ(cameras->CurrentAssignedCamDepths().back(), 0);
-    const int next = cameras->AssignCamera(camera, CameraDepthZone::UNDERNEATH_MAIN, CameraDepthZonePlacement::BOTTOM);
+    const int next =
+        cameras->AssignCamera(camera, CameraDepthZone::UNDERNEATH_MAIN, CameraDepthZonePlacement::BOTTOM);
     EXPECT_GE(next, 0);
     EXPECT_LT(next, 100);
 }
@@ -101,6 +102,11 @@ TEST_F(CameraManagerTest, ModalSwitchesOffOnlyTheCamerasBelowIt) {
     low->Destroy();
     world.Step();
     EXPECT_EQ(cameras->CurrentAssignedCamDepths(), (std::vector<int>{250, 50}));
+    // Moving a camera to another zone gives its old depth back first.
+    highAssigner->ReassignCamera(CameraDepthZone::ABOVE_MAIN, CameraDepthZonePlacement::BOTTOM);
+    EXPECT_EQ(highAssigner->AssignedDepth(), 150);
+    EXPECT_EQ(highAssigner->cam->Depth(), 150);
+    EXPECT_EQ(cameras->CurrentAssignedCamDepths(), (std::vector<int>{50, 150}));
 }
 
 } // namespace

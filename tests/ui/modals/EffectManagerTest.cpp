@@ -9,12 +9,15 @@
 #include "ui/effects/StateAnimator.h"
 #include "ui/helpers/UtilityFunctions.h"
 
+#include "core/tween/LeanTweenHelper.h"
+
 #include "platform/engine/Time.h"
 
 namespace Quorvela::testing_overlays {
 namespace {
 
-template <class T> void RegisterEffect(const std::string& path, std::function<void(T*, SceneObject*)> wire = {}) {
+template <class T>
+void RegisterEffect(const std::string& path, std::function<void(T*, SceneObject*)> wire = {}) {
     platform::Resources::Register(path, [path, wire](SceneObject* parent) {
         auto* object = SceneObject::Create(path, parent);
         object->AddComponent<platform::RectTransform>();
@@ -31,13 +34,19 @@ class EffectManagerTest : public OverlayScene {
 protected:
     void SetUp() override {
         OverlayScene::SetUp();
-        RegisterEffect<EffectTutorialArrow>("Effects/EffectTutorialArrow", [](auto* arrow, SceneObject* object) {
-            arrow->childArrow = SceneObject::Create("Arrow", object);
+        // The money text of the interface, as the program installs it at start-up.
+        LeanTweenHelper::InstallCashFormatter([](float cash, bool abbr, bool eight) {
+            return UtilityFunctions::CashToString(cash, abbr, eight);
         });
-        RegisterEffect<EffectCreditsCounter>("Effects/EffectCreditsCounter", [](auto* counter, SceneObject* object) {
-            counter->canvasGroup = object->AddComponent<platform::FadeGroup>();
-            counter->labelCredits = MakeText("LabelCredits", object);
-        });
+        RegisterEffect<EffectTutorialArrow>("Effects/EffectTutorialArrow",
+                                            [](auto* arrow, SceneObject* object) {
+                                                arrow->childArrow = SceneObject::Create("Arrow", object);
+                                            });
+        RegisterEffect<EffectCreditsCounter>(
+            "Effects/EffectCreditsCounter", [](auto* counter, SceneObject* object) {
+                counter->canvasGroup = object->AddComponent<platform::FadeGroup>();
+                counter->labelCredits = MakeText("LabelCredits", object);
+            });
         auto icons = [this](FlyingIconsEffect* effect, SceneObject* object) {
             for (int i = 0; i < iconCount; ++i) {
                 auto* icon = SceneObject::Create("Icon" + std::to_string(i), object);
@@ -141,7 +150,8 @@ TEST_F(EffectManagerTest, PlusIconsLandOnTheTargetTheyWereGiven) {
     auto icon = plus->spawnedIcons[0];
     world.Advance(0.82);
     ASSERT_TRUE(icon.Alive());
-    auto p = effects->effectHolder->GetTransform().InverseTransformPoint(icon.Get()->GetTransform().Position());
+    auto p =
+        effects->effectHolder->GetTransform().InverseTransformPoint(icon.Get()->GetTransform().Position());
     EXPECT_NEAR(p.x, 120, 3);
     EXPECT_NEAR(p.y, -40, 3);
     world.Advance(0.2);
@@ -194,11 +204,11 @@ TEST_F(EffectManagerTest, CounterCountsToTheExactValueOnceAndHidesItself) {
     counter->OnEffectDone = [&] { ++done; };
     counter->Setup(1000, 2500, 0.3f);
     counter->Setup(0, 1, 0);
-    EXPECT_EQ(counter->labelCredits->GetText(), UtilityFunctions::CashToString(1000, false));
+    EXPECT_EQ(counter->labelCredits->GetText(), UtilityFunctions::CashToString(1000, true));
     world.Advance(0.5);
     EXPECT_FLOAT_EQ(counter->canvasGroup->Alpha(), 1);
     world.Advance(0.4);
-    EXPECT_EQ(counter->labelCredits->GetText(), UtilityFunctions::CashToString(2500, false));
+    EXPECT_EQ(counter->labelCredits->GetText(), UtilityFunctions::CashToString(2500, true));
     EXPECT_EQ(done, 0);
     world.Advance(1.2);
     EXPECT_EQ(done, 1);

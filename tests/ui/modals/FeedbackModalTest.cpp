@@ -41,7 +41,7 @@ protected:
     bool StaffButtonShown() const { return feedback->buttonStaffConfirm->GetSceneObject().ActiveSelf(); }
     void CloseStaff() {
         ASSERT_TRUE(StaffButtonShown());
-        feedback->buttonStaffConfirm->Click();
+        Click(feedback->buttonStaffConfirm);
         world.Advance(0.3);
     }
 };
@@ -52,7 +52,7 @@ TEST_F(FeedbackModalTest, StaffMessageWithRedirectOpensItsPageWhenClosed) {
     EXPECT_TRUE(feedbackCanvas->Enabled());
     EXPECT_TRUE(feedbackCamera->Enabled());
     EXPECT_EQ(Playing("ModalOpen"), 1);
-    EXPECT_EQ(feedback->buttonStaffLabel->GetText(), "Go");
+    EXPECT_EQ(feedback->buttonStaffConfirm->buttonLabel->GetText(), "Go");
     Settle();
     EXPECT_FLOAT_EQ(feedbackGroup->Alpha(), 1);
     EXPECT_FLOAT_EQ(feedback->staffImage->GetTransform().LocalPosition().y, -69);
@@ -91,9 +91,9 @@ TEST_F(FeedbackModalTest, ErrorPopupClosedWithRedirectOpensTheManagerHub) {
     EXPECT_TRUE(feedback->ModalIsVisible());
     EXPECT_TRUE(feedback->errorModalObject->ActiveSelf());
     EXPECT_EQ(feedback->labelErrorText->GetText(), "Something went wrong");
-    EXPECT_EQ(feedback->buttonErrorLabel->GetText(), "Okay");
+    EXPECT_EQ(feedback->buttonErrorConfirm->buttonLabel->GetText(), "Okay");
     world.Advance(0.3);
-    feedback->buttonErrorConfirm->Click();
+    Click(feedback->buttonErrorConfirm);
     EXPECT_TRUE(feedback->ModalIsVisible());
     world.Advance(0.1);
     EXPECT_EQ(ShownPage(), PageState::INBOX);
@@ -126,7 +126,8 @@ TEST_F(FeedbackModalTest, ConfirmButtonAppearsOnlyWhenTheTextIsRevealed) {
 
 TEST_F(FeedbackModalTest, ClosingDuringTheRevealLeavesTheNextMessageWorking) {
     feedback->labelStaffText->SetColor({0.2f, 0.4f, 0.6f, 1});
-    feedback->ShowStaff("Okay", "A message that is closed before it has fully appeared.", StaffType::NONE, false);
+    feedback->ShowStaff("Okay", "A message that is closed before it has fully appeared.", StaffType::NONE,
+                        false);
     world.Advance(0.7);
     ASSERT_TRUE(feedback->staffTextRevealer->IsAnimating());
     feedback->Hide();
@@ -141,11 +142,12 @@ TEST_F(FeedbackModalTest, ClosingDuringTheRevealLeavesTheNextMessageWorking) {
 }
 
 TEST_F(FeedbackModalTest, NewMessageDuringARevealRevealsTheNewText) {
-    feedback->ShowStaff("Okay", "The first message, which is rather long for the panel.", StaffType::NONE, false);
+    feedback->ShowStaff("Okay", "The first message, which is rather long for the panel.", StaffType::NONE,
+                        false);
     world.Advance(0.7);
     feedback->UpdateButtonAndText("Then", "Second step");
     EXPECT_EQ(feedback->labelStaffText->GetText(), "Second step");
-    EXPECT_EQ(feedback->buttonStaffLabel->GetText(), "Then");
+    EXPECT_EQ(feedback->buttonStaffConfirm->buttonLabel->GetText(), "Then");
     EXPECT_FALSE(StaffButtonShown());
     Settle();
     EXPECT_TRUE(StaffButtonShown());
@@ -213,7 +215,8 @@ TEST_F(FeedbackModalTest, PageAssistantIntroducesItselfOnceAndNeverRedirects) {
 TEST_F(FeedbackModalTest, ErrorButtonInTheTutorialReturnsToTheStepsPage) {
     TutorialManager::Initialize(TutorialState::WELCOME_DNA_MESSAGE);
     ASSERT_TRUE(TutorialManager::TutorialInProgress);
-    const PageState stepPage = TutorialManager::GetTutorialPageState(TutorialState::WELCOME_WELCOME_TO_THE_CLUB);
+    const PageState stepPage =
+        TutorialManager::GetTutorialPageState(TutorialState::WELCOME_WELCOME_TO_THE_CLUB);
     auto config = pages->PageConfig();
     RegisterPageTemplate("StepPage", stepPage);
     config.pages.insert(config.pages.begin(), {stepPage, "StepPage", 0, true});
@@ -227,7 +230,7 @@ TEST_F(FeedbackModalTest, ErrorButtonInTheTutorialReturnsToTheStepsPage) {
 
     feedback->ShowError("Failed", false);
     world.Advance(0.3);
-    feedback->buttonErrorConfirm->Click();
+    Click(feedback->buttonErrorConfirm);
     world.Advance(0.9);
     EXPECT_TRUE(modals->ModalIsVisible());
     world.Advance(0.5);
@@ -243,7 +246,7 @@ TEST_F(FeedbackModalTest, ErrorButtonOutsideTheTutorialOnlyCloses) {
     world.Advance(0.3);
     feedback->ShowError("Failed", false);
     world.Advance(0.3);
-    feedback->buttonErrorConfirm->Click();
+    Click(feedback->buttonErrorConfirm);
     world.Advance(1.5);
     EXPECT_TRUE(modals->ModalIsVisible());
     EXPECT_EQ(ShownPage(), PageState::INBOX);

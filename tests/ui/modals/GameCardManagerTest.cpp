@@ -13,7 +13,8 @@ namespace {
 class FakePlayerCard : public PlayerCardViewer {
 public:
     static inline std::vector<std::string> loads;
-    void LoadData(std::shared_ptr<Player>, bool autoSwipe, std::shared_ptr<PlayerCardAdditionalData> data) override {
+    void LoadData(std::shared_ptr<Player>, bool autoSwipe,
+                  std::shared_ptr<PlayerCardAdditionalData> data) override {
         loads.push_back(std::string("player ") + (autoSwipe ? "swipe" : "still") + (data ? "" : " nodata"));
     }
     void LoadData(const std::string& id, bool, std::shared_ptr<PlayerCardAdditionalData> data) override {
@@ -116,9 +117,8 @@ TEST_F(GameCardManagerTest, HideWithNothingOpenRaisesNothing) {
 }
 
 TEST_F(GameCardManagerTest, MissingTemplateLeavesNoCardAndNoOverlay) {
-    platform::Resources::Register("MatchCard/MatchCard3D", [](SceneObject* parent) {
-        return SceneObject::Create("NoViewer", parent);
-    });
+    platform::Resources::Register(
+        "MatchCard/MatchCard3D", [](SceneObject* parent) { return SceneObject::Create("NoViewer", parent); });
     GameCardManager::ShowMatchCard(nullptr);
     EXPECT_FALSE(GameCardManager::MatchCardIsActive());
     EXPECT_TRUE(world.Logged("has no card behaviour"));

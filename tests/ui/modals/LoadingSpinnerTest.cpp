@@ -17,8 +17,12 @@ protected:
         spinner->Hide();
     }
     std::string Message() const { return spinner->labelLoading->GetText(); }
-    bool RetryShown() const { return spinner->retryButton->GetSceneObject().ActiveSelf(); }
-    bool AbortShown() const { return spinner->abortButton->GetSceneObject().ActiveSelf(); }
+    static bool Shown(PPMainButton* placer) {
+        auto* placed = placer->PlacedPrefab();
+        return placed && placed->GetSceneObject().ActiveInHierarchy();
+    }
+    bool RetryShown() const { return Shown(spinner->retryButton); }
+    bool AbortShown() const { return Shown(spinner->abortButton); }
 };
 
 TEST_F(LoadingSpinnerTest, LongerLoadingShowsItsTextsOnRealTime) {
@@ -80,17 +84,17 @@ TEST_F(LoadingSpinnerTest, RetryAndAbortOnlyForTheShop) {
     EXPECT_EQ(Message(), "Still loading, just a moment...");
     EXPECT_TRUE(RetryShown());
     EXPECT_TRUE(AbortShown());
-    EXPECT_EQ(spinner->retryLabel->GetText(), "Retry");
-    EXPECT_EQ(spinner->abortLabel->GetText(), "Abort");
+    EXPECT_EQ(spinner->retryButton->PlacedPrefab()->buttonLabel->GetText(), "Retry");
+    EXPECT_EQ(spinner->abortButton->PlacedPrefab()->buttonLabel->GetText(), "Abort");
 
-    spinner->retryButton->Click();
+    Click(spinner->retryButton);
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(LoadingSpinner::IsActive());
     EXPECT_EQ(Message(), "");
     world.Advance(3.1);
     EXPECT_EQ(Message(), "Loading...");
 
-    spinner->abortButton->Click();
+    Click(spinner->abortButton);
     EXPECT_FALSE(RetryShown());
     EXPECT_FALSE(spinner->OnTimeOutShop);
     world.Advance(0.3);
@@ -121,7 +125,7 @@ TEST_F(LoadingSpinnerTest, NoAnswerForAMinuteShowsTheErrorAndGoesHome) {
     EXPECT_FALSE(swipe->blockSlideMovement);
     // The error itself leads nowhere.
     world.Advance(0.3);
-    feedback->buttonErrorConfirm->Click();
+    Click(feedback->buttonErrorConfirm);
     world.Advance(0.3);
     EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
 }
@@ -150,13 +154,14 @@ TEST_F(LoadingSpinnerTest, MainMenuButtonNeedsTheTopBarAndALoggedInUser) {
     LoginState::isConnected = [] { return true; };
     spinner->Show();
     topBarVisible = false;
-    spinner->buttonMainMenu->Click();
+    Click(spinner->buttonMainMenu);
     EXPECT_TRUE(LoadingSpinner::IsActive());
     EXPECT_TRUE(swipe->blockSlideMovement);
 
     topBarVisible = true;
     feedback->ShowError("Oops", true);
-    spinner->buttonMainMenu->Click();
+    world.Advance(0.2);
+    Click(spinner->buttonMainMenu);
     world.Advance(0.3);
     EXPECT_FALSE(LoadingSpinner::IsActive());
     EXPECT_FALSE(feedback->ModalIsVisible());
@@ -167,7 +172,7 @@ TEST_F(LoadingSpinnerTest, MainMenuButtonNeedsTheTopBarAndALoggedInUser) {
     world.Advance(0.3);
     TutorialManager::TutorialInProgress = true;
     spinner->Show();
-    spinner->buttonMainMenu->Click();
+    Click(spinner->buttonMainMenu);
     EXPECT_EQ(modals->CurrentModal(), nullptr);
 }
 

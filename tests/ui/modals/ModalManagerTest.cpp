@@ -11,6 +11,16 @@ namespace {
 
 class ModalManagerTest : public OverlayScene {};
 
+// A modal that reads its data when it wakes and when it is enabled, as feature modals do.
+class DataReadingModal : public Modal {
+public:
+    static inline std::vector<int> seenOnAwake, seenOnEnable;
+
+protected:
+    void Awake() override { seenOnAwake.push_back(modalData ? modalData->intValue : -1); }
+    void OnEnable() override { seenOnEnable.push_back(modalData ? modalData->intValue : -1); }
+};
+
 TEST_F(ModalManagerTest, ModalFadesInOverThePageAndCoversItsCamera) {
     pages->ShowPage(PageState::CLUB);
     world.Step();
@@ -55,10 +65,10 @@ TEST_F(ModalManagerTest, ModalFadesInOverThePageAndCoversItsCamera) {
 }
 
 TEST_F(ModalManagerTest, TypesWithoutDefinitionOrTemplateOpenNothing) {
-    modals->modalConfig.modals.erase(std::remove_if(modals->modalConfig.modals.begin(),
-                                                    modals->modalConfig.modals.end(),
-                                                    [](auto& d) { return d.modalType == ModalType::FIND_CLUB; }),
-                                     modals->modalConfig.modals.end());
+    modals->modalConfig.modals.erase(
+        std::remove_if(modals->modalConfig.modals.begin(), modals->modalConfig.modals.end(),
+                       [](auto& d) { return d.modalType == ModalType::FIND_CLUB; }),
+        modals->modalConfig.modals.end());
     EXPECT_EQ(modals->SetModalAndShow(ModalType::FIND_CLUB), nullptr);
     EXPECT_TRUE(world.Logged("Modal definition doesnt exist. Current State>>FIND_CLUB"));
     EXPECT_FALSE(modals->ModalIsVisible());
@@ -141,17 +151,17 @@ TEST_F(ModalManagerTest, CloseButtonTakesTheModalOverrideFirstAndIgnoresTheTutor
     };
     modals->SetModalAndShow(ModalType::SHOP);
     world.Advance(0.3);
-    closeButton->Click();
+    Click(closeButton);
     world.Advance(0.3);
     EXPECT_TRUE(modals->ModalIsVisible());
-    closeButton->Click();
+    Click(closeButton);
     world.Advance(0.3);
     EXPECT_FALSE(modals->ModalIsVisible());
 
     TutorialManager::TutorialInProgress = true;
     modals->SetModalAndShow(ModalType::MAIN_MENU);
     world.Advance(0.3);
-    closeButton->Click();
+    Click(closeButton);
     world.Advance(0.3);
     EXPECT_TRUE(modals->ModalIsVisible());
 }
@@ -198,6 +208,30 @@ TEST_F(ModalManagerTest, ModalGetsItsDataAndTheCoreReachesTheManager) {
     EXPECT_TRUE(modals->ModalIsVisible());
 }
 
+TEST_F(ModalManagerTest, ModalFindsItsDataWhenItWakesAndIsEnabled) {
+    DataReadingModal::seenOnAwake.clear();
+    DataReadingModal::seenOnEnable.clear();
+    platform::Resources::Register("Modals/FindClub_Modal", [](SceneObject* parent) {
+        auto* object = SceneObject::Create("FindClub_Modal", parent);
+        object->AddComponent<platform::RectTransform>();
+        object->AddComponent<DataReadingModal>()->modalType = ModalType::FIND_CLUB;
+        return object;
+    });
+    auto data = std::make_shared<ModalData>();
+    data->intValue = 42;
+    auto* modal = modals->SetModalAndShow(ModalType::FIND_CLUB, data);
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->GetSceneObject().Parent(), modalHolder);
+    EXPECT_TRUE(modal->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(DataReadingModal::seenOnAwake, std::vector<int>{42});
+    EXPECT_EQ(DataReadingModal::seenOnEnable, std::vector<int>{42});
+    // Without data the modal still opens and finds none.
+    modals->SetModalAndShow(ModalType::FIND_CLUB);
+    EXPECT_EQ(DataReadingModal::seenOnEnable, (std::vector<int>{42, -1}));
+    world.Step();
+    EXPECT_EQ(modalHolder->ChildCount(), 1u);
+}
+
 TEST_F(ModalManagerTest, GlowRingsTurnAndScaleAndAreResetWhenTheModalGoes) {
     modals->SetModal(ModalType::SHOP);
     modals->glowRectB->GetTransform().SetLocalEulerAngles({0, 0, 10});
@@ -224,10 +258,10 @@ TEST(ModalConfigTest, TableReadsNamesAndNumbersSortedAndRefusesBadEntries) {
     EXPECT_EQ(config->modalsToPreload, std::vector<ModalType>{ModalType::SHOP});
     EXPECT_FALSE(config->CheckIfModalIsPreloaded(ModalType::SHOP));
 
-    for (const char* bad : {R"({})", R"({"modals": [{"modalType": "EMPTY", "loadPath": "x"}]})",
-                            R"({"modals": [{"modalType": 29, "loadPath": "x"}]})",
-                            R"({"modals": [{"modalType": "SHOP"}]})",
-                            R"({"modals": [], "modalsToPreload": ["NOPE"]})"}) {
+    for (const char* bad :
+         {R"({})", R"({"modals": [{"modalType": "EMPTY", "loadPath": "x"}]})",
+          R"({"modals": [{"modalType": 29, "loadPath": "x"}]})", R"({"modals": [{"modalType": "SHOP"}]})",
+          R"({"modals": [], "modalsToPreload": ["NOPE"]})"}) {
         std::string error;
         EXPECT_FALSE(ModalConfig::FromJson(platform::Json::parse(bad), &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
@@ -238,9 +272,11 @@ TEST(ModalConfigTest, BuiltInTableRegistersEveryModalType) {
     testing_support::TestWorld world;
     auto config = ModalConfig::Load();
     EXPECT_EQ(config.modals.size(), 55u);
-    for (const auto& member : EnumNames<ModalType>::members)
-        if (member.value != ModalType::EMPTY)
+    for (const auto& member : EnumNames<ModalType>::members) {
+        if (member.value != ModalType::EMPTY) {
             EXPECT_TRUE(config.CheckIfModalExists(member.value)) << member.name;
+        }
+    }
 }
 
 TEST(ModalConfigTest, PreloadedTemplateServesEveryOpening) {
@@ -257,6 +293,58 @@ TEST(ModalConfigTest, PreloadedTemplateServesEveryOpening) {
     EXPECT_NE(config.LoadModalPrefab(config.modals[0], parent), nullptr);
     EXPECT_EQ(built, 2);
     EXPECT_TRUE(config.CheckIfModalIsPreloaded(ModalType::SHOP));
+}
+
+TEST(ModalConfigTest, EditorToolsRebuildTheListAndStopAtTheFirstUnfitTemplate) {
+    testing_support::TestWorld world;
+    RegisterModalTemplate("Shop_Modal", ModalType::SHOP);
+    RegisterModalTemplate("MainMenu_Modal", ModalType::MAIN_MENU);
+    RegisterModalTemplate("Untyped_Modal", ModalType::EMPTY);
+    platform::Resources::Register("Modals/Plain",
+                                  [](SceneObject* parent) { return SceneObject::Create("Plain", parent); });
+    platform::Resources::Register("Modals/Reader_Modal", [](SceneObject* parent) {
+        auto* object = SceneObject::Create("Reader_Modal", parent);
+        object->AddComponent<DataReadingModal>()->modalType = ModalType::CONFIRM;
+        return object;
+    });
+    DataReadingModal::seenOnAwake.clear();
+
+    ModalConfig config;
+    config.EditorUpdateModalList({"Shop_Modal", "Reader_Modal", "MainMenu_Modal"});
+    EXPECT_FALSE(config.showError);
+    ASSERT_EQ(config.modals.size(), 3u);
+    EXPECT_EQ(config.modals[0].modalType, ModalType::MAIN_MENU);
+    EXPECT_EQ(config.modals[0].loadPath, "MainMenu_Modal");
+    EXPECT_EQ(config.modals[1].modalType, ModalType::CONFIRM);
+    EXPECT_EQ(config.modals[2].modalType, ModalType::SHOP);
+    // Reading the templates woke none of them.
+    world.Step();
+    EXPECT_TRUE(DataReadingModal::seenOnAwake.empty());
+
+    struct Case {
+        std::vector<std::string> names;
+        std::string error;
+        std::size_t kept;
+    };
+    for (const auto& c :
+         {Case{{"Shop_Modal", "Plain", "MainMenu_Modal"}, "Plain is missing a Modal component!", 1},
+          Case{{"Untyped_Modal", "Shop_Modal"}, "Untyped_Modal is missing a ModalType!", 0}}) {
+        config.EditorUpdateModalList(c.names);
+        EXPECT_TRUE(config.showError);
+        EXPECT_EQ(config.errorMessage, c.error);
+        EXPECT_EQ(config.modals.size(), c.kept);
+    }
+    config.EditorUpdateModalList({"Shop_Modal", "MainMenu_Modal"});
+    config.modals.push_back({ModalType::CONFIRM, "NoSuchTemplate"});
+    config.modalsToPreload = {ModalType::SHOP, ModalType::CONFIRM, ModalType::FIND_CLUB};
+    config.EditorPreloadModalPrefabs();
+    EXPECT_TRUE(config.CheckIfModalIsPreloaded(ModalType::SHOP));
+    EXPECT_FALSE(config.CheckIfModalIsPreloaded(ModalType::CONFIRM));
+    EXPECT_FALSE(config.CheckIfModalIsPreloaded(ModalType::FIND_CLUB));
+    auto* holder = SceneObject::Create("Holder");
+    auto* built = config.LoadModalPrefab(config.modals[1], holder);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->GetComponent<Modal>()->modalType, ModalType::SHOP);
 }
 
 } // namespace

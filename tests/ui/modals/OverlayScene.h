@@ -1,4 +1,7 @@
 #pragma once
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/TextRevealer.h"
 #include "ui/modals/Modal.h"
@@ -12,6 +15,7 @@
 #include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoadingSpinner.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/WidgetTemplates.h"
 
 #include "core/TutorialManager.h"
 #include "tests/support/TestWorld.h"
@@ -74,18 +78,34 @@ inline void RegisterPageTemplate(const std::string& name, PageState state) {
     });
 }
 
-// A button with a label child "Label".
-inline platform::Button* MakeButton(const std::string& name, SceneObject* parent, platform::Text** label = nullptr) {
+// A clickable object: an engine button with the click behaviour beside it.
+inline ButtonClickBehaviour* MakeClickable(const std::string& name, SceneObject* parent) {
     auto* object = SceneObject::Create(name, parent);
     object->AddComponent<platform::RectTransform>();
     object->AddComponent<platform::Image>();
-    auto* button = object->AddComponent<platform::Button>();
-    auto* labelObject = SceneObject::Create("Label", object);
-    labelObject->AddComponent<platform::RectTransform>();
-    auto* text = labelObject->AddComponent<platform::Text>();
-    if (label)
-        *label = text;
-    return button;
+    object->AddComponent<platform::Button>();
+    return object->AddComponent<ButtonClickBehaviour>();
+}
+
+inline PPMainButton* MakePlacer(const std::string& name, SceneObject* parent) {
+    auto* object = SceneObject::Create(name, parent);
+    object->AddComponent<platform::RectTransform>()->SetSizeDelta({400, 110});
+    return object->AddComponent<PPMainButton>();
+}
+
+// A click as the engine button reports it.
+inline void Click(ButtonClickBehaviour* behaviour) {
+    behaviour->GetSceneObject().GetComponent<platform::Button>()->Click();
+}
+inline void Click(CustomButton* button) {
+    Click(button->clickBehaviour);
+}
+inline void Click(PPMainButton* placer) {
+    auto* placed = placer->PlacedPrefab();
+    ASSERT_NE(placed, nullptr);
+    auto* behaviour = placed->GetSceneObject().GetComponentInChildren<ButtonClickBehaviour>(true);
+    ASSERT_NE(behaviour, nullptr);
+    Click(behaviour);
 }
 
 inline platform::Text* MakeText(const std::string& name, SceneObject* parent) {
@@ -158,7 +178,7 @@ protected:
     SlideSwipeInput* swipe = nullptr;
 
     SceneObject* modalHolder = nullptr;
-    platform::Button* closeButton = nullptr;
+    ButtonClickBehaviour* closeButton = nullptr;
     platform::Canvas* modalCanvas = nullptr;
     platform::FadeGroup* modalGroup = nullptr;
     ModalManager* modals = nullptr;
@@ -225,7 +245,7 @@ private:
         modalGroup = object->AddComponent<platform::FadeGroup>();
         modalHolder = SceneObject::Create("ModalHolder", object);
         modalHolder->AddComponent<platform::RectTransform>();
-        closeButton = MakeButton("CloseButton", object);
+        closeButton = MakeClickable("CloseButton", object);
         modals = object->AddComponent<ModalManager>();
         modals->modalHolder = modalHolder;
         modals->closeButton = closeButton;
@@ -264,7 +284,8 @@ private:
         feedback->feedbackCamera = feedbackCamera;
         feedback->canvasGroup = feedbackGroup;
         feedback->staffModalObject = staff;
-        feedback->buttonStaffConfirm = MakeButton("ButtonStaffConfirm", staff, &feedback->buttonStaffLabel);
+        feedback->buttonStaffConfirm =
+            WidgetTemplates::BuildCustomButton(staff, "ButtonStaffConfirm", {400, 110});
         auto* holder = SceneObject::Create("StaffTextHolder", staff);
         holder->AddComponent<platform::RectTransform>();
         feedback->staffTextHolder = holder;
@@ -276,7 +297,8 @@ private:
         // The revealer sits on the overlay itself, which stays active when its panels close.
         feedback->staffTextRevealer = object->AddComponent<TextRevealer>();
         feedback->errorModalObject = errors;
-        feedback->buttonErrorConfirm = MakeButton("ButtonErrorConfirm", errors, &feedback->buttonErrorLabel);
+        feedback->buttonErrorConfirm =
+            WidgetTemplates::BuildCustomButton(errors, "ButtonErrorConfirm", {400, 110});
         feedback->labelErrorText = MakeText("LabelErrorText", errors);
         object->SetActive(true);
     }
@@ -309,9 +331,9 @@ private:
         spinner->canvasGroup = group;
         spinner->spinningBall = ball;
         spinner->labelLoading = MakeText("LabelLoading", object);
-        spinner->buttonMainMenu = MakeButton("ButtonMainMenu", object);
-        spinner->retryButton = MakeButton("RetryButton", object, &spinner->retryLabel);
-        spinner->abortButton = MakeButton("AbortButton", object, &spinner->abortLabel);
+        spinner->buttonMainMenu = MakeClickable("ButtonMainMenu", object);
+        spinner->retryButton = MakePlacer("RetryButton", object);
+        spinner->abortButton = MakePlacer("AbortButton", object);
         spinner->isTopBarVisible = [this] { return topBarVisible; };
         object->SetActive(true);
         pages->loadingSpinner = spinner;

@@ -115,6 +115,26 @@ TEST_F(TextRevealerTest, InterruptedRevealRestoresTheLabelAndAllowsTheNext) {
     EXPECT_EQ(Shown(), 5);
 }
 
+TEST_F(TextRevealerTest, RevealerOnTheLabelItselfStillFinishes) {
+    // Screens often keep the revealer on the label's own object or on a panel above it.
+    for (bool onLabel : {true, false}) {
+        auto* panel = SceneObject::Create("Panel", root);
+        auto* own = MakeText("Own", panel);
+        auto* self = (onLabel ? &own->GetSceneObject() : panel)->AddComponent<TextRevealer>();
+        own->SetText("<color=#ff0000>red</color> words");
+        int finished = 0;
+        self->Setup(own, [&] { ++finished; });
+        world.Advance(1.5);
+        EXPECT_EQ(finished, 1) << onLabel;
+        EXPECT_FALSE(self->IsAnimating()) << onLabel;
+        EXPECT_FLOAT_EQ(own->GetColor().a, 1) << onLabel;
+        // The colour tag shows again after the fresh layout.
+        ASSERT_FALSE(own->DrawnColors().empty());
+        EXPECT_EQ(own->DrawnColors().front().r, 255) << onLabel;
+        EXPECT_EQ(own->DrawnColors().front().g, 0) << onLabel;
+    }
+}
+
 TEST_F(TextRevealerTest, LabelDestroyedMidwayEndsTheReveal) {
     auto* other = MakeText("Other", root);
     other->SetText("going away soon");
@@ -131,7 +151,8 @@ TEST_F(TextRevealerTest, SubtitlesFollowTheirWindowsAndChangeOnlyAtTheEdges) {
     auto* object = SceneObject::Create("Subtitles", root);
     auto* player = object->AddComponent<SubtitlePlayer>();
     player->subtitleLabel = label;
-    player->subtitleData.subtitles = {{"Misc/Buttons/Okay", {1, 2}}, {"Game/Retry", {1.5f, 4}}, {"Game/Abort", {5, 6}}};
+    player->subtitleData.subtitles = {
+        {"Misc/Buttons/Okay", {1, 2}}, {"Game/Retry", {1.5f, 4}}, {"Game/Abort", {5, 6}}};
     struct Case {
         float time;
         const char* text;
