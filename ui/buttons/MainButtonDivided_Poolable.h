@@ -79,6 +79,7 @@ public:
 
     bool confirmOn() const { return confirm_.confirmOn; }
     bool buttonCurrentlyAnimating() const { return confirm_.buttonCurrentlyAnimating; }
+    const TwoTapConfirm& Confirm() const { return confirm_; }
 
     void UpdateLabelLeft(const std::string& text);
     void UpdateLabelRight(const std::string& text);

@@ -3,6 +3,7 @@
 #include "core/DebugLog.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/PoolablePrefab.h"
+#include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -47,6 +48,7 @@ void PoolManager::Awake() {
     }
     Registered() = WeakThis<PoolManager>();
     GetSceneObject().DontDestroyOnLoad();
+    WidgetTemplates::RegisterMissing();
     poolablePrefabConfig = PoolablePrefabConfig::Load();
 }
 

@@ -26,11 +26,14 @@ public:
     static PoolManager* Instance();
     static bool IsInstantiated();
 
-    // The widget table, read when the pool manager wakes.
+    // The widget table, read when the pool manager wakes (the widget templates that nothing else has
+    // registered are registered then too).
     PoolablePrefabConfig poolablePrefabConfig;
     // Widgets handed back, by kind (fetches do not take from it).
     std::map<PoolablePrefabType, std::vector<platform::Weak<PoolablePrefab>>> pool;
     std::map<PoolGroup, std::vector<platform::Weak<PoolablePrefab>>> poolGroups;
+    // Groups are never switched, so this stays empty.
+    std::vector<platform::Weak<PoolablePrefab>> activePoolGroup;
 
     // A new widget of the kind inside the placer's rectangle: it takes over the placer's scale (the
     // placer is left at scale 1) and its size. Null when the kind has no template or the template makes

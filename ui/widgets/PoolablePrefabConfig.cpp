@@ -23,6 +23,22 @@ std::optional<PoolablePrefabType> KindOf(const platform::Json& value) {
     return std::nullopt;
 }
 
+// The kind of the widget a template makes, built once off screen to read it; nullopt when the template
+// is missing or makes no widget.
+std::optional<PoolablePrefabType> ScanKind(const std::string& path) {
+    if (!platform::Resources::Has(path))
+        return std::nullopt;
+    auto* scratch = platform::SceneObject::Create("PoolablePrefabScan");
+    scratch->SetActive(false);
+    auto* object = platform::Resources::Instantiate(path, scratch);
+    auto* widget = object ? object->GetComponent<PoolablePrefab>() : nullptr;
+    std::optional<PoolablePrefabType> kind;
+    if (widget)
+        kind = widget->GetPrefabType();
+    scratch->DestroyImmediate();
+    return kind;
+}
+
 void SortByKind(std::vector<PoolablePrefabDefinition>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return static_cast<int>(a.prefabType) < static_cast<int>(b.prefabType);
@@ -125,24 +141,15 @@ void PoolablePrefabConfig::EditorUpdatePoolablePrefabList(const std::vector<std:
     showError = false;
     errorMessage.clear();
     for (const auto& name : templateNames) {
-        std::string path = ResourcePath(name);
-        if (!platform::Resources::Has(path))
+        auto kind = ScanKind(ResourcePath(name));
+        if (!kind)
             continue;
-        // The template is built once, off screen, to read its kind.
-        auto* scratch = platform::SceneObject::Create("PoolablePrefabScan");
-        scratch->SetActive(false);
-        auto* object = platform::Resources::Instantiate(path, scratch);
-        auto* widget = object ? object->GetComponent<PoolablePrefab>() : nullptr;
-        PoolablePrefabType kind = widget ? widget->GetPrefabType() : PoolablePrefabType::EMPTY;
-        scratch->DestroyImmediate();
-        if (!widget)
-            continue;
-        if (kind == PoolablePrefabType::EMPTY) {
+        if (*kind == PoolablePrefabType::EMPTY) {
             showError = true;
             errorMessage = name + " is missing a PoolablePrefabType!";
             break;
         }
-        prefabs.push_back({kind, name});
+        prefabs.push_back({*kind, name});
     }
     SortByKind(prefabs);
 }
@@ -154,7 +161,8 @@ void PoolablePrefabConfig::EditorPreloadPoolablePrefabs() {
         PoolablePrefabTemplate prefab;
         if (const auto* row = GetPoolablePrefabDefinition(kind)) {
             std::string path = ResourcePath(row->loadPath);
-            if (platform::Resources::Has(path))
+            // Only a template that makes a widget is kept.
+            if (ScanKind(path))
                 prefab = [path](platform::SceneObject* parent) {
                     return platform::Resources::Instantiate(path, parent);
                 };

@@ -2,12 +2,14 @@
 
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/buttons/CustomButtonDivided.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/controls/FormButtonCheckBox_Poolable.h"
 #include "ui/controls/FormButtonRadio_Poolable.h"
 #include "ui/scroll/TouchableComponent.h"
 #include "ui/widgets/PoolablePrefabConfig.h"
+#include "ui/widgets/RoundedFill.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
 
@@ -17,6 +19,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <algorithm>
 
 namespace Quorvela {
 namespace {
@@ -67,18 +71,27 @@ RectTransform* Root(SceneObject* parent, const std::string& name, platform::Vec2
     return rect;
 }
 
+// The root of an in-scene button, inactive while it is wired; wasActive tells how to leave it.
+RectTransform* InSceneRoot(SceneObject* parent, const std::string& name, platform::Vec2 size,
+                           bool* wasActive) {
+    auto* rect = Child(parent, name);
+    rect->SetSizeDelta(size);
+    *wasActive = rect->GetSceneObject().ActiveSelf();
+    rect->GetSceneObject().SetActive(false);
+    return rect;
+}
+
 } // namespace
 
 CustomButton* WidgetTemplates::BuildCustomButton(SceneObject* parent, const std::string& name,
                                                  platform::Vec2 size, bool withInput) {
-    auto* rect = Child(parent, name);
-    rect->SetSizeDelta(size);
+    bool wasActive = true;
+    auto* rect = InSceneRoot(parent, name, size, &wasActive);
     auto* object = &rect->GetSceneObject();
-    bool wasActive = object->ActiveSelf();
-    object->SetActive(false);
     auto* graphics = Child(object, "ButtonGraphics");
     graphics->Stretch();
-    auto* fill = Fill(graphics, ShapeSprites::RoundedRect(400, 110, 30));
+    auto* fill = Fill(graphics, nullptr);
+    RoundedFill::Attach(fill, 30);
     auto* label = Caption(&graphics->GetSceneObject(), "ButtonLabel", kCaptionSize);
     label->GetRectTransform()->Stretch(24, 8, 24, 8);
     auto* button = object->AddComponent<CustomButton>();
@@ -88,6 +101,42 @@ CustomButton* WidgetTemplates::BuildCustomButton(SceneObject* parent, const std:
     if (withInput)
         button->clickBehaviour = Input(object);
     button->UpdateButtonColor(button->colorPreset);
+    object->SetActive(wasActive);
+    return button;
+}
+
+CustomButtonDivided* WidgetTemplates::BuildCustomButtonDivided(SceneObject* parent, const std::string& name,
+                                                               platform::Vec2 size, float leftShare) {
+    bool wasActive = true;
+    auto* rect = InSceneRoot(parent, name, size, &wasActive);
+    auto* object = &rect->GetSceneObject();
+    auto* graphics = Child(object, "ButtonGraphics");
+    graphics->Stretch();
+    auto* button = object->AddComponent<CustomButtonDivided>();
+    button->mainRectTransform = rect;
+    button->buttonGraphicsObject = &graphics->GetSceneObject();
+    leftShare = std::clamp(leftShare, 0.1f, 0.9f);
+    // The halves overlap a little so the right one covers the left one's rounded inner edge.
+    auto half = [&](const std::string& part, float from, float to, platform::Image** fill,
+                    platform::Text** label) {
+        auto* area = Child(&graphics->GetSceneObject(), "Button" + part + "Graphics");
+        area->SetAnchors({from, 0}, {to, 1});
+        area->SetOffsetMin({0, 0});
+        area->SetOffsetMax({0, 0});
+        *fill = Fill(area, nullptr);
+        *label = Caption(&area->GetSceneObject(), "ButtonLabel" + part, kCaptionSize);
+        (*label)->GetRectTransform()->Stretch(20, 8, 20, 8);
+        return area;
+    };
+    auto* left = half("Left", 0, leftShare, &button->buttonLeftGraphics, &button->buttonLabelLeft);
+    left->SetOffsetMax({20, 0});
+    button->buttonLabelLeft->GetRectTransform()->Stretch(20, 8, 40, 8);
+    half("Right", leftShare, 1, &button->buttonRightGraphics, &button->buttonLabelRight);
+    RoundedFill::Attach(button->buttonLeftGraphics, 30);
+    RoundedFill::Attach(button->buttonRightGraphics, 30);
+    button->clickBehaviour = Input(object);
+    button->UpdateButtonColorLeft(button->colorPresetLeft);
+    button->UpdateButtonColorRight(button->colorPresetRight);
     object->SetActive(wasActive);
     return button;
 }
@@ -104,9 +153,23 @@ SceneObject* WidgetTemplates::BuildMainButton(SceneObject* parent) {
     widget->graphicsHolder = &holder->GetSceneObject();
     auto* normal = Child(widget->graphicsHolder, "HolderDefault");
     normal->Stretch();
-    widget->spriteStandard = ShapeSprites::RoundedRect(520, 120, 40);
-    widget->spriteForm = ShapeSprites::RoundedRect(520, 120, 10);
-    widget->holderDefault = Fill(normal, widget->spriteStandard);
+    widget->holderDefault = Fill(normal, nullptr);
+    // Both backgrounds are drawn at the button's size; the one showing is swapped for its new drawing.
+    RoundedFill::Attach(widget->holderDefault, 0,
+                        [button = widget->WeakThis<MainButton_Poolable>()](int width, int height) {
+                            auto* self = button.Get();
+                            if (!self || !self->holderDefault)
+                                return;
+                            auto showing = self->holderDefault->GetSprite();
+                            bool form = showing && showing == self->spriteForm;
+                            bool standard = !showing || showing == self->spriteStandard;
+                            self->spriteStandard = ShapeSprites::RoundedRect(width, height, height / 3);
+                            self->spriteForm = ShapeSprites::RoundedRect(width, height, 10);
+                            if (form)
+                                self->holderDefault->SetSprite(self->spriteForm);
+                            else if (standard)
+                                self->holderDefault->SetSprite(self->spriteStandard);
+                        });
     widget->buttonLabel = Caption(&normal->GetSceneObject(), "ButtonLabel", kCaptionSize);
     widget->buttonLabel->GetRectTransform()->SetSizeDelta({480, 100});
     auto* confirm = Child(widget->graphicsHolder, "HolderConfirm");
@@ -142,10 +205,12 @@ SceneObject* WidgetTemplates::BuildMainButtonDivided(SceneObject* parent) {
         return part;
     };
     auto* left = half("ButtonGraphicsLeft", 0);
-    widget->buttonGraphicsLeft = Fill(left, ShapeSprites::RoundedRect(400, 120, 36));
+    widget->buttonGraphicsLeft = Fill(left, nullptr);
+    RoundedFill::Attach(widget->buttonGraphicsLeft, 36);
     widget->buttonLabelLeft = Caption(&left->GetSceneObject(), "ButtonLabelLeft", kCaptionSize);
     auto* right = half("ButtonGraphicsRight", 1);
-    widget->buttonGraphicsRight = Fill(right, ShapeSprites::RoundedRect(200, 120, 36));
+    widget->buttonGraphicsRight = Fill(right, nullptr);
+    RoundedFill::Attach(widget->buttonGraphicsRight, 36);
     widget->buttonLabelRight = Caption(&right->GetSceneObject(), "ButtonLabelRight", kCaptionSize);
     // The old price sits above the new one, struck out by a thin bar.
     widget->buttonLabelPreviousPrice = Caption(&right->GetSceneObject(), "ButtonLabelPreviousPrice", 26);
@@ -185,7 +250,8 @@ W* FormRow(SceneObject* parent, const char* name, const char* pictureName, platf
     widget->clickBehaviour = Input(object);
     auto* graphics = Child(object, "ButtonGraphics");
     graphics->Stretch();
-    widget->buttonGraphics = Fill(graphics, ShapeSprites::RoundedRect(900, 110, 14));
+    widget->buttonGraphics = Fill(graphics, nullptr);
+    RoundedFill::Attach(widget->buttonGraphics, 14);
     *picture = Child(&graphics->GetSceneObject(), pictureName);
     (*picture)->SetAnchors(pictureAnchor, pictureAnchor);
     (*picture)->SetSizeDelta(pictureSize);
@@ -230,14 +296,28 @@ SceneObject* WidgetTemplates::BuildFormButtonRadio(SceneObject* parent) {
     return &widget->GetSceneObject();
 }
 
-void WidgetTemplates::RegisterAll() {
-    auto add = [](const char* name, platform::Resources::Factory build) {
-        platform::Resources::Register(PoolablePrefabConfig::ResourcePath(name), std::move(build));
+namespace {
+
+void RegisterTemplates(bool keepRegistered) {
+    auto add = [keepRegistered](const char* name, platform::Resources::Factory build) {
+        std::string path = PoolablePrefabConfig::ResourcePath(name);
+        if (!keepRegistered || !platform::Resources::Has(path))
+            platform::Resources::Register(path, std::move(build));
     };
-    add(MAIN_BUTTON, BuildMainButton);
-    add(MAIN_BUTTON_DIVIDED, BuildMainButtonDivided);
-    add(FORM_BUTTON_CHECK_BOX, BuildFormButtonCheckBox);
-    add(FORM_BUTTON_RADIO, BuildFormButtonRadio);
+    add(WidgetTemplates::MAIN_BUTTON, WidgetTemplates::BuildMainButton);
+    add(WidgetTemplates::MAIN_BUTTON_DIVIDED, WidgetTemplates::BuildMainButtonDivided);
+    add(WidgetTemplates::FORM_BUTTON_CHECK_BOX, WidgetTemplates::BuildFormButtonCheckBox);
+    add(WidgetTemplates::FORM_BUTTON_RADIO, WidgetTemplates::BuildFormButtonRadio);
+}
+
+} // namespace
+
+void WidgetTemplates::RegisterAll() {
+    RegisterTemplates(false);
+}
+
+void WidgetTemplates::RegisterMissing() {
+    RegisterTemplates(true);
 }
 
 } // namespace Quorvela

@@ -10,6 +10,7 @@ class SceneObject;
 namespace Quorvela {
 
 class CustomButton;
+class CustomButtonDivided;
 
 // The look of the pooled widgets and of the in-scene button, built in code: rounded fills in the
 // preset colours, captions in DejaVu, box and circle pictures. RegisterAll registers the widget
@@ -22,6 +23,9 @@ public:
     static constexpr char FORM_BUTTON_RADIO[] = "FormButtonRadio";
 
     static void RegisterAll();
+    // Registers the templates that nothing has registered yet (the pool does this when it wakes, so a
+    // template registered elsewhere for a kind is kept).
+    static void RegisterMissing();
 
     static platform::SceneObject* BuildMainButton(platform::SceneObject* parent);
     static platform::SceneObject* BuildMainButtonDivided(platform::SceneObject* parent);
@@ -32,6 +36,11 @@ public:
     // input it is only a look (the confirm face of the main buttons).
     static CustomButton* BuildCustomButton(platform::SceneObject* parent, const std::string& name,
                                            platform::Vec2 size, bool withInput = true);
+    // A two-part in-scene button: the left part takes leftShare of the width, the right part the rest
+    // and is drawn over the seam.
+    static CustomButtonDivided* BuildCustomButtonDivided(platform::SceneObject* parent,
+                                                         const std::string& name, platform::Vec2 size,
+                                                         float leftShare = 0.65f);
 };
 
 } // namespace Quorvela

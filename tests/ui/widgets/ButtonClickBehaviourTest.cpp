@@ -2,6 +2,7 @@
 
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/scroll/CustomSwipe.h"
+#include "ui/scroll/ScrollRectExtended.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -71,6 +72,17 @@ TEST_F(ButtonClickBehaviourTest, SecondClickWithinTheLockIsDropped) {
     EXPECT_EQ(counts.click, 2);
 }
 
+TEST_F(ButtonClickBehaviourTest, TapsThroughTheInputLayerHonourTheLock) {
+    MakeButton(canvas, counts);
+    world.Step();
+    TapAt(kCentre); // clicked on the release frame
+    TapAt(kCentre); // released two frames later, within 0.1 s
+    EXPECT_EQ(counts.click, 1);
+    world.Advance(0.05);
+    TapAt(kCentre);
+    EXPECT_EQ(counts.click, 2);
+}
+
 TEST_F(ButtonClickBehaviourTest, PressDuringTheLockRaisesNeitherDownNorUp) {
     auto* button = MakeButton(canvas, counts);
     world.Step();
@@ -137,6 +149,45 @@ TEST_F(ButtonClickBehaviourTest, DragFromAButtonScrollsTheListAroundIt) {
     EXPECT_EQ(counts.click, 0);
     EXPECT_EQ(counts.beginDrag, 1);
     EXPECT_EQ(counts.endDrag, 1);
+}
+
+TEST_F(ButtonClickBehaviourTest, SlidingOffLetsGoOfThePressUnlessNotInteractable) {
+    for (bool interactable : {true, false}) {
+        Counts local;
+        auto* button = MakeButton(canvas, local);
+        button->isInteractable = interactable;
+        world.Step();
+        Press(kCentre);
+        Move({kCentre.x, kCentre.y + 400}); // off the 130 high button
+        EXPECT_EQ(local.up, interactable ? 1 : 0) << interactable;
+        Release({kCentre.x, kCentre.y + 400});
+        EXPECT_EQ(local.click, 0) << interactable;
+        button->GetSceneObject().Destroy();
+        world.Advance(0.2);
+    }
+}
+
+TEST_F(ButtonClickBehaviourTest, ButtonHandsItsDragsToAnExtendedListToo) {
+    auto* viewRect = platform::RectTransform::Create("List", canvas);
+    viewRect->SetSizeDelta({600, 400});
+    viewRect->GetSceneObject().AddComponent<platform::Image>();
+    auto* view = viewRect->GetSceneObject().AddComponent<ScrollRectExtended>();
+    view->SetHorizontal(false);
+    auto* content = platform::RectTransform::Create("Content", &viewRect->GetSceneObject());
+    content->SetSizeDelta({600, 1200});
+    view->SetContent(content);
+    int begins = 0, drags = 0, ends = 0;
+    view->OnOnBeginDrag.Add([&](auto&) { ++begins; });
+    view->OnOnDrag.Add([&](auto&) { ++drags; });
+    view->OnOnEndDrag.Add([&](auto&) { ++ends; });
+    auto* button = MakeButton(&content->GetSceneObject(), counts);
+    world.Step();
+    PressMoveRelease(120, false);
+    EXPECT_EQ(button->parentScrollRect(), view);
+    EXPECT_EQ(begins, 1);
+    EXPECT_GE(drags, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(counts.click, 0);
 }
 
 TEST_F(ButtonClickBehaviourTest, NotInteractableRaisesNothingButStillHandsOnDrags) {

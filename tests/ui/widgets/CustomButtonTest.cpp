@@ -24,26 +24,8 @@ protected:
         world.Step();
         return button;
     }
-    // A divided button wired by hand, as a screen layout holds it.
     CustomButtonDivided* MakeDivided() {
-        auto* rect = platform::RectTransform::Create("Sell", canvas);
-        rect->SetSizeDelta({600, 130});
-        auto* object = &rect->GetSceneObject();
-        object->AddComponent<platform::Image>();
-        object->AddComponent<platform::Button>();
-        auto* divided = object->AddComponent<CustomButtonDivided>();
-        divided->clickBehaviour = object->AddComponent<ButtonClickBehaviour>();
-        divided->buttonGraphicsObject = object;
-        for (auto [name, fill, label] :
-             {std::tuple{"Left", &divided->buttonLeftGraphics, &divided->buttonLabelLeft},
-              {"Right", &divided->buttonRightGraphics, &divided->buttonLabelRight}}) {
-            auto* half = platform::RectTransform::Create(name, object);
-            *fill = half->GetSceneObject().AddComponent<platform::Image>();
-            (*fill)->SetRaycastTarget(false);
-            *label = platform::RectTransform::Create("Label", &half->GetSceneObject())
-                         ->GetSceneObject()
-                         .AddComponent<platform::Text>();
-        }
+        auto* divided = WidgetTemplates::BuildCustomButtonDivided(canvas, "Sell", {600, 130});
         world.Step();
         return divided;
     }
@@ -124,8 +106,13 @@ TEST_F(CustomButtonTest, DividedDisablesItsLeftHalfOnly) {
     EXPECT_EQ(clicks, 0);
     divided->SetIsInteractable(true);
     world.Advance(0.2);
-    TapAt(kCentre);
+    Press(kCentre);
+    world.Advance(0.15);
+    EXPECT_FLOAT_EQ(divided->buttonGraphicsObject->GetTransform().LocalScale().x, 0.9f);
+    EXPECT_EQ(Played(&SoundConfig::generalClickOnButtonDown), 1);
+    Release(kCentre);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Played(&SoundConfig::generalClickOnButtonConfirm), 1);
     // A half set to the disabled grey on an interactable button keeps a plain white caption.
     divided->UpdateButtonColorRight(MainButtonColorPreset::GREY_DISABLED);
     EXPECT_EQ(FontMaterial::NameOf(divided->buttonLabelRight), "Default");

@@ -99,6 +99,32 @@ TEST_F(MainButtonTest, ConfirmFaceFlipsBackAfterThreeSeconds) {
     EXPECT_TRUE(button->confirmOn());
 }
 
+TEST_F(MainButtonTest, ClosedScreenOrGoneFaceSkipsTheTimeOutFlip) {
+    // The whole screen goes while the faces turn over: the pending flip and time-out find nothing.
+    auto* placer = MakePlacer<PPMainButton>("Slot");
+    placer->Setup("Close club", MainButtonColorPreset::RED_LOSE, [this] { ++callbacks; });
+    world.Step();
+    placer->PlacedPrefab()->SetUseConfirm(true);
+    TapAt(kCentre);
+    world.Advance(0.02);
+    placer->GetSceneObject().Destroy();
+    world.Advance(3.5);
+    EXPECT_EQ(callbacks, 0);
+
+    // Only the confirm face goes: the time-out leaves the state alone and the next tap still acts once.
+    auto* button = MakeButton();
+    button->SetUseConfirm(true);
+    TapAt(kCentre);
+    world.Advance(0.3);
+    ASSERT_TRUE(button->confirmOn());
+    button->holderConfirm->Destroy();
+    world.Advance(3.5);
+    EXPECT_TRUE(button->confirmOn());
+    TapAt(kCentre);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(button->confirmOn());
+}
+
 TEST_F(MainButtonTest, NewSetupTurnsTheConfirmFaceBack) {
     auto* placer = MakePlacer<PPMainButton>("Slot");
     placer->Setup("Close club", MainButtonColorPreset::RED_LOSE, [] {});

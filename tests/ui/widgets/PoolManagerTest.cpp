@@ -121,14 +121,26 @@ TEST_F(PoolManagerTest, ReturnedWidgetIsResetAndKeptUnderThePool) {
     EXPECT_TRUE(pool->GetPoolGroup(PoolGroup::MODAL).empty());
 }
 
-TEST_F(PoolManagerTest, ShippedTableNamesARegisteredTemplateForEachRow) {
+// The kinds whose templates this folder builds, with the template names the shipped table must use.
+const std::pair<PoolablePrefabType, const char*> kButtonTemplates[] = {
+    {PoolablePrefabType::MAIN_BUTTON, WidgetTemplates::MAIN_BUTTON},
+    {PoolablePrefabType::MAIN_BUTTON_DIVIDED, WidgetTemplates::MAIN_BUTTON_DIVIDED},
+    {PoolablePrefabType::FORM_BUTTON_CHECK_BOX, WidgetTemplates::FORM_BUTTON_CHECK_BOX},
+    {PoolablePrefabType::FORM_BUTTON_RADIO, WidgetTemplates::FORM_BUTTON_RADIO},
+};
+
+TEST_F(PoolManagerTest, ShippedTableNamesTheButtonTemplates) {
     auto config = PoolablePrefabConfig::Load();
-    ASSERT_EQ(config.prefabs.size(), 4u);
-    for (const auto& row : config.prefabs)
-        EXPECT_TRUE(platform::Resources::Has(PoolablePrefabConfig::ResourcePath(row.loadPath)))
-            << row.loadPath;
-    EXPECT_TRUE(config.CheckIfPoolablePrefabExists(PoolablePrefabType::FORM_BUTTON_RADIO));
-    EXPECT_FALSE(config.CheckIfPoolablePrefabExists(PoolablePrefabType::SKILL_CIRCLE));
+    ASSERT_FALSE(config.prefabs.empty());
+    for (auto [kind, name] : kButtonTemplates) {
+        const auto* row = config.GetPoolablePrefabDefinition(kind);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->loadPath, name);
+        EXPECT_TRUE(platform::Resources::Has(PoolablePrefabConfig::ResourcePath(row->loadPath))) << name;
+    }
+    for (std::size_t i = 1; i < config.prefabs.size(); ++i)
+        EXPECT_LT(static_cast<int>(config.prefabs[i - 1].prefabType),
+                  static_cast<int>(config.prefabs[i].prefabType));
 }
 
 TEST(PoolManagerStartTest, NothingIsMadeBeforeThePageManagerExists) {
@@ -141,6 +153,26 @@ TEST(PoolManagerStartTest, NothingIsMadeBeforeThePageManagerExists) {
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(&pool->GetSceneObject(), object);
     EXPECT_EQ(PoolManager::Instance(), pool);
+}
+
+TEST(PoolManagerStartTest, WakingPoolRegistersTheWidgetTemplatesNobodyElseHas) {
+    testing_support::TestWorld world;
+    platform::Resources::ClearTemplates();
+    int ownBuilds = 0;
+    platform::Resources::Register(PoolablePrefabConfig::ResourcePath(WidgetTemplates::MAIN_BUTTON),
+                                  [&](SceneObject* parent) {
+                                      ++ownBuilds;
+                                      return WidgetTemplates::BuildMainButton(parent);
+                                  });
+    auto* root = SceneObject::Create("Main");
+    root->AddComponent<PageManager>();
+    ASSERT_NE(PoolManager::Instance(), nullptr);
+    for (auto [kind, name] : kButtonTemplates)
+        EXPECT_TRUE(platform::Resources::Has(PoolablePrefabConfig::ResourcePath(name))) << name;
+    auto* slot = platform::RectTransform::Create("Slot", root);
+    slot->SetSizeDelta({600, 130});
+    EXPECT_NE(slot->GetSceneObject().AddComponent<PPMainButton>()->Setup("Go", [] {}), nullptr);
+    EXPECT_EQ(ownBuilds, 1); // the template registered before the pool woke is kept
 }
 
 TEST(PoolablePrefabConfigTest, TableIsReadByNameOrNumberAndSortedByKind) {
@@ -188,12 +220,15 @@ TEST(PoolablePrefabConfigTest, ListRebuildSkipsNonWidgetsAndStopsAtAKindlessOne)
     EXPECT_EQ(config.prefabs[0].loadPath, "MainButton");
     EXPECT_EQ(config.prefabs[1].loadPath, "FormButtonRadio");
 
+    // A row whose template makes no widget is preloaded empty, like a kind without a row.
+    config.prefabs.push_back({PoolablePrefabType::PROGRESS_BAR, "Plain"});
     config.poolablePrefabsToPreload = {PoolablePrefabType::FORM_BUTTON_RADIO,
-                                       PoolablePrefabType::SKILL_CIRCLE};
+                                       PoolablePrefabType::SKILL_CIRCLE, PoolablePrefabType::PROGRESS_BAR};
     config.EditorPreloadPoolablePrefabs();
-    ASSERT_EQ(config.preloadedPrefabs.size(), 2u);
+    ASSERT_EQ(config.preloadedPrefabs.size(), 3u);
     EXPECT_TRUE(config.preloadedPrefabs[0].prefab);
     EXPECT_FALSE(config.preloadedPrefabs[1].prefab);
+    EXPECT_FALSE(config.preloadedPrefabs[2].prefab);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/buttons/PPMainButton.h"
 
 #include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/buttons/CustomButtonDivided.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/controls/PPFormButtonCheckBox.h"
 #include "ui/controls/PPFormButtonRadio.h"
@@ -46,6 +48,13 @@ TEST_F(WidgetDrawingTest, WidgetsDrawTheirPresetFillsWithRoundedCorners) {
         radio->Setup(i ? "Sell" : "Keep", group, {});
     }
     group->SetStartTogglePosition(1);
+    auto* close = WidgetTemplates::BuildCustomButton(canvas, "Close", {400, 110});
+    close->GetTransform().SetLocalPosition({0, -400, 0});
+    close->Setup("Close", MainButtonColorPreset::BLUE_ALTERNATIVE, [] {});
+    auto* sell = WidgetTemplates::BuildCustomButtonDivided(canvas, "Sell", {600, 130});
+    sell->GetTransform().SetLocalPosition({0, -560, 0});
+    sell->Setup("Sell", "1,200", MainButtonColorPreset::ORANGE_IMPORTANT,
+                MainButtonColorPreset::WHITE_STANDARD, [] {});
     world.Advance(0.2);
     auto file = world.DataFolder() / "widgets.png";
     ASSERT_TRUE(renderer->Capture(file));
@@ -61,6 +70,33 @@ TEST_F(WidgetDrawingTest, WidgetsDrawTheirPresetFillsWithRoundedCorners) {
     EXPECT_EQ(Pixel(*shot, 830, 1230), (std::array<long, 3>{0x74, 0x00, 0xB9}));
     // The check box row is white.
     EXPECT_EQ(Pixel(*shot, 110, 1060), (std::array<long, 3>{0xFF, 0xFF, 0xFF}));
+    // The in-scene button is blue; the divided one orange on the left and white on the right.
+    EXPECT_EQ(Pixel(*shot, 360, 560), (std::array<long, 3>{0x00, 0x6A, 0xE2}));
+    EXPECT_EQ(Pixel(*shot, 270, 400), (std::array<long, 3>{0xFF, 0x6F, 0x00}));
+    EXPECT_EQ(Pixel(*shot, 820, 400), (std::array<long, 3>{0xFF, 0xFF, 0xFF}));
+}
+
+TEST_F(WidgetDrawingTest, BackgroundsAreRedrawnAtTheLaidOutSize) {
+    // A slot of another shape than the template's: the pictures follow it, whichever one shows.
+    auto* placer = MakePlacer<PPMainButton>("Thin", {900, 70});
+    placer->Setup("Show more", MainButtonColorPreset::BLUE_ALTERNATIVE, MainButtonSpritePreset::FORM, [] {});
+    world.Step();
+    auto* button = placer->PlacedPrefab();
+    ASSERT_TRUE(button->holderDefault->GetSprite());
+    EXPECT_EQ(button->holderDefault->GetSprite(), button->spriteForm);
+    EXPECT_FLOAT_EQ(button->spriteForm->Width(), 900);
+    EXPECT_FLOAT_EQ(button->spriteForm->Height(), 70);
+    EXPECT_FLOAT_EQ(button->spriteStandard->Width(), 900);
+    button->UpdateSprite(MainButtonSpritePreset::STANDARD);
+    EXPECT_EQ(button->holderDefault->GetSprite(), button->spriteStandard);
+
+    auto* box = MakePlacer<PPFormButtonCheckBox>("Box", {700, 90});
+    box->Setup("Only free players", false, {});
+    world.Step();
+    auto fill = box->PlacedPrefab()->buttonGraphics->GetSprite();
+    ASSERT_TRUE(fill);
+    EXPECT_FLOAT_EQ(fill->Width(), 700);
+    EXPECT_FLOAT_EQ(fill->Height(), 90);
 }
 
 } // namespace
