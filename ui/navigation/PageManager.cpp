@@ -3,7 +3,9 @@
 #include "core/BackgroundConfig.h"
 
 #include "core/TutorialManager.h"
+#include "ui/confirm/Confirm_Modal.h"
 #include "ui/navigation/LoadingOverlay.h"
+#include "ui/navigation/PageBackActionInterception.h"
 #include "ui/navigation/PageManagerNavigation.h"
 #include "ui/navigation/PageStateNames.h"
 #include "ui/navigation/Slide.h"
@@ -64,6 +66,8 @@ void PageManager::Awake() {
     // A private copy of the registry, so a change made at run time never reaches the table.
     pageConfig_ = Quorvela::PageConfig::Load();
     PageNavigation::Install(std::make_shared<PageManagerNavigation>());
+    if (!showQuitConfirmation)
+        showQuitConfirmation = [] { Confirm_Modal::ShowQuitConfirmation(); };
 }
 
 void PageManager::OnDestroy() {
@@ -144,6 +148,8 @@ platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, b
         if (auto* s = slide.Get())
             s->UnsubscribePageUpdate();
     ClearPageHolder();
+    // The old page's back overrides go with it.
+    PageBackActionInterception::ClearStack(PageBackActionInterception::InterceptType::PAGE);
     currentPageInfo_ = PageInfo();
     if (loadingSpinner && loadingSpinner->LoadingSpinnerIsActive())
         HideLoadingOverlay();

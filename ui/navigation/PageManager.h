@@ -48,7 +48,8 @@ public:
     LoadingOverlay* loadingSpinner = nullptr;
     TopAppBar* topBar = nullptr;
     SlideSwipeInput* slideSwipeInput = nullptr;
-    // Shows the quit confirmation when the history is empty; the modal manager installs it.
+    // Shows the quit confirmation when the history is empty: the confirm modal's quit variant unless
+    // replaced.
     std::function<void()> showQuitConfirmation;
 
     void ShowPage(PageState state, bool addHistory = true, int startAtSlide = 0);

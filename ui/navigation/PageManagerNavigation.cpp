@@ -1,6 +1,7 @@
 #include "ui/navigation/PageManagerNavigation.h"
 
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/TopAppBar.h"
 
 namespace Quorvela {
 
@@ -12,6 +13,11 @@ void PageManagerNavigation::ShowLoadingOverlay() {
 }
 void PageManagerNavigation::HideLoadingOverlay() {
     PageManager::HideLoadingOverlay();
+}
+
+void PageManagerNavigation::UpdateCredits() {
+    if (auto* manager = PageManager::Instance(); manager && manager->topBar)
+        manager->topBar->UpdateCredits();
 }
 
 void PageManagerNavigation::ShowPage(PageState state, const PageOptionEntries& opts, bool addHistory,

@@ -10,6 +10,7 @@ public:
     void ShowLoadingOverlay() override;
     void HideLoadingOverlay() override;
     void ShowPage(PageState state, const PageOptionEntries& opts, bool addHistory, int startAtSlide) override;
+    void UpdateCredits() override;
 };
 
 } // namespace Quorvela

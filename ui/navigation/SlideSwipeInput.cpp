@@ -1,6 +1,7 @@
 #include "ui/navigation/SlideSwipeInput.h"
 
 #include "ui/modals/ModalManager.h"
+#include "ui/navigation/BackLogic.h"
 #include "ui/navigation/GamePage.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/Slide.h"
@@ -29,7 +30,6 @@ constexpr float kOverscrollFactor = 0.3f;
 
 struct Statics {
     platform::Weak<SlideSwipeInput> instance;
-    std::function<void()> backAction;
 };
 
 Statics& State() {
@@ -55,10 +55,6 @@ float Berp(float a, float b, float t) {
 
 SlideSwipeInput* SlideSwipeInput::Instance() {
     return State().instance.Get();
-}
-
-std::function<void()>& SlideSwipeInput::BackAction() {
-    return State().backAction;
 }
 
 void SlideSwipeInput::Awake() {
@@ -136,9 +132,7 @@ void SlideSwipeInput::Update() {
     if (State().instance.Get() != this)
         return;
     if (BackButtonIsPressed())
-        // A copy, so an action that installs another runs to its end.
-        if (auto action = BackAction())
-            action();
+        BackLogic::GoBack();
     if (SlidingAllowed())
         SlidingController();
     else

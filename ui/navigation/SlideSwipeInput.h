@@ -38,9 +38,6 @@ public:
     static SlideSwipeInput* Instance();
     static bool IsInstantiated() { return Instance() != nullptr; }
 
-    // Runs when the back key goes down; the back handling installs it (nothing happens without one).
-    static std::function<void()>& BackAction();
-
     // Measures taken when the input starts.
     float slideWidth = 0;              // interface units
     float canvasScale = 1;             // scale factor of the main canvas

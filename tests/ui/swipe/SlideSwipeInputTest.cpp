@@ -431,15 +431,16 @@ TEST_F(SlideSwipeInputTest, ACoverOpeningMidDragEndsItAndTheContainerReturnsAfte
     EXPECT_EQ(published, 0);
 }
 
-TEST_F(SlideSwipeInputTest, BackKeyRunsTheInstalledBackAction) {
-    int backs = 0;
-    SlideSwipeInput::BackAction() = [&] { ++backs; };
+TEST_F(SlideSwipeInputTest, BackKeyGoesBackOncePerPress) {
+    manager->ShowPage(PageState::OFFERS);
+    world.Step(2);
+    ASSERT_TRUE(manager->HistoryExists());
     Input::PressKey(platform::Key::Escape);
     world.Step();
     EXPECT_TRUE(SlideSwipeInput::BackButtonIsPressed());
-    EXPECT_EQ(backs, 1);
     world.Step(3);
-    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(manager->CurrentPageInfo().PageState, PageState::INBOX);
+    EXPECT_FALSE(manager->HistoryExists());
 }
 
 TEST_F(SlideSwipeInputTest, TouchOrMousePressedFollowsTheFinger) {
@@ -476,10 +477,16 @@ TEST_F(SlideSwipeInputTest, APublicationMidDragFindsTheDirectionAfresh) {
     EXPECT_FLOAT_EQ(ContainerX(), -100);
     Input::TouchUp({730, kY + 20});
     world.Step();
+}
+
+TEST_F(SlideSwipeInputTest, ListensToPublicationsOnlyWhileAFingerIsDown) {
     const auto listeners = PageManager::OnPageDataUpdated().Count();
     Input::TouchDown({800, kY});
     world.Step();
     EXPECT_EQ(PageManager::OnPageDataUpdated().Count(), listeners + 1);
+    Input::TouchUp({800, kY});
+    world.Step();
+    EXPECT_EQ(PageManager::OnPageDataUpdated().Count(), listeners);
 }
 
 } // namespace

@@ -1,0 +1,411 @@
+#include "ui/topbar/TopBar.h"
+
+#include "core/Alerts.h"
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "core/TutorialManager.h"
+#include "core/tween/LeanTweenHelper.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/helpers/UtilityFunctions.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/BackLogic.h"
+#include "ui/navigation/PageBackActionInterception.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/navigation/Slide.h"
+#include "ui/topbar/TopBarServices.h"
+#include "ui/widgets/UIColorPresets.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+namespace {
+
+platform::Event<>& MainMenuOpenEvent() {
+    static platform::Event<> event;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            MainMenuOpenEvent().Clear();
+            TopBar::IsVisible = false;
+            TopBar::CreditsUpdatingHalted = false;
+            TopBar::BlockMainMenuOpen = false;
+            TopBar::blockShopMenu = false;
+        });
+        return true;
+    }();
+    (void)registered;
+    return event;
+}
+
+void SetShown(platform::Component* part, bool shown) {
+    if (part)
+        part->GetSceneObject().SetActive(shown);
+}
+
+platform::RectTransform* Part(const std::string& name, platform::SceneObject* parent, platform::Vec2 at,
+                              platform::Vec2 size) {
+    auto* rect = platform::RectTransform::Create(name, parent);
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+platform::Text* Label(const std::string& name, platform::SceneObject* parent, platform::Vec2 at,
+                      platform::Vec2 size) {
+    return Part(name, parent, at, size)->GetSceneObject().AddComponent<platform::Text>();
+}
+
+ButtonClickBehaviour* Button(const std::string& name, platform::SceneObject* parent, platform::Vec2 at) {
+    auto& object = Part(name, parent, at, {112, 112})->GetSceneObject();
+    object.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0});
+    object.AddComponent<platform::Button>();
+    return object.AddComponent<ButtonClickBehaviour>();
+}
+
+} // namespace
+
+platform::Event<>& TopBar::OnMainMenuOpen() {
+    return MainMenuOpenEvent();
+}
+
+TopBar* TopBar::Create(platform::SceneObject* parent) {
+    auto* root = &platform::RectTransform::Create("TopBar", parent)->GetSceneObject();
+    // The parts are wired before the behaviour wakes.
+    root->SetActive(false);
+    auto* bar = root->AddComponent<TopBar>();
+    bar->canvas = root->AddComponent<platform::Canvas>();
+    // The strip moves inside the canvas, which spans the screen.
+    auto* barRect = platform::RectTransform::Create("rect", root);
+    barRect->SetSizeDelta({1080, 128});
+    bar->rect = barRect;
+    auto* object = &barRect->GetSceneObject();
+
+    bar->buttonBack = Button("buttonBack", object, {-480, 0});
+    auto* backImage = Part("buttonBackImage", &bar->buttonBack->GetSceneObject(), {0, 0}, {64, 64});
+    bar->buttonBackImage = backImage->GetSceneObject().AddComponent<platform::Image>();
+    bar->labelSlideName = Label("labelSlideName", object, {-150, 0}, {480, 80});
+    bar->labelCurrency = Label("labelCurrency", object, {220, 0}, {220, 80});
+    bar->buttonShop = Button("buttonShop", object, {360, 0});
+    bar->shopSaleFlashEffect =
+        Part("shopSaleFlashEffect", &bar->buttonShop->GetSceneObject(), {0, 0}, {112, 112})
+            ->GetSceneObject()
+            .AddComponent<platform::Image>();
+    bar->shopSaleFlashEffect->GetSceneObject().SetActive(false);
+    bar->buttonMainMenu = Button("buttonMainMenu", object, {480, 0});
+    bar->cornerMenuGlow = Part("cornerMenuGlow", &bar->buttonMainMenu->GetSceneObject(), {0, 0}, {140, 140})
+                              ->GetSceneObject()
+                              .AddComponent<platform::Image>();
+
+    bar->slideIndicatorBG = Part("slideIndicatorBG", object, {0, -56}, {0, SLIDE_DOT_BAR_HEIGHT});
+    bar->slideIndicatorBG->GetSceneObject().AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.25f});
+    bar->slideIndicatorActiveDot =
+        Part("slideIndicatorActiveDot", &bar->slideIndicatorBG->GetSceneObject(), {0, 0}, {16, 16})
+            ->GetSceneObject()
+            .AddComponent<platform::Image>();
+
+    bar->swipeIndicatorHolder = &Part("swipeIndicatorHolder", object, {0, -960}, {1080, 0})->GetSceneObject();
+    bar->swipeIndicatorArrowLeft =
+        Part("swipeIndicatorArrowLeft", bar->swipeIndicatorHolder, {0, 0}, {40, 80});
+    bar->swipeIndicatorArrowLeft->GetSceneObject().AddComponent<platform::Image>();
+    bar->swipeIndicatorArrowLeft->GetSceneObject().GetTransform().SetLocalPosition({-SWIPE_ARROW_X, 0, 0});
+    bar->swipeIndicatorArrowRight =
+        Part("swipeIndicatorArrowRight", bar->swipeIndicatorHolder, {0, 0}, {40, 80});
+    bar->swipeIndicatorArrowRight->GetSceneObject().AddComponent<platform::Image>();
+    bar->swipeIndicatorArrowRight->GetSceneObject().GetTransform().SetLocalPosition({SWIPE_ARROW_X, 0, 0});
+
+    bar->testingTextBackground = Part("testingTextBackground", object, {0, 40}, {1080, 32})
+                                     ->GetSceneObject()
+                                     .AddComponent<platform::Image>();
+    bar->testingTextBackground->SetColor({0.8f, 0.1f, 0.1f, 0.8f});
+    bar->testingText =
+        Label("testingText", &bar->testingTextBackground->GetSceneObject(), {0, 0}, {1080, 32});
+    bar->testingTextBackground->GetSceneObject().SetActive(false);
+    root->SetActive(true);
+    return bar;
+}
+
+void TopBar::Awake() {
+    (void)MainMenuOpenEvent();
+    ToggleVisibility(false, false);
+    pageDataHandle =
+        PageManager::OnPageDataUpdated().Add(platform::BindTo(WeakThis<TopBar>(), [this] { Refresh(); }));
+    if (buttonBack)
+        buttonBack->OnButtonClick = platform::BindTo(WeakThis<TopBar>(), [this] { BackButtonClicked(); });
+    if (buttonMainMenu)
+        buttonMainMenu->OnButtonClick =
+            platform::BindTo(WeakThis<TopBar>(), [this] { MainMenuButtonClicked(); });
+    if (buttonShop)
+        buttonShop->OnButtonClick = platform::BindTo(WeakThis<TopBar>(), [this] { ShopButtonClicked(); });
+    if (labelSlideName)
+        labelSlideName->SetColor(UIColorPresets::GetColorF(ColorPresets::TOPBAR_PAGENAME));
+    if (labelCurrency)
+        labelCurrency->SetColor(UIColorPresets::GetColorF(ColorPresets::TOPBAR_QUORCOINS));
+}
+
+void TopBar::OnEnable() {
+    if (alertsHandle == 0)
+        alertsHandle =
+            Alerts::OnAlertsUpdated.Add(platform::BindTo(WeakThis<TopBar>(), [this] { CheckForSale(); }));
+}
+
+void TopBar::OnDisable() {
+    if (alertsHandle != 0)
+        Alerts::OnAlertsUpdated.Remove(alertsHandle);
+    alertsHandle = 0;
+}
+
+void TopBar::OnDestroy() {
+    if (pageDataHandle != 0)
+        PageManager::OnPageDataUpdated().Remove(pageDataHandle);
+    pageDataHandle = 0;
+}
+
+void TopBar::BackButtonClicked() {
+    if (ShowBackButton())
+        BackLogic::GoBack();
+}
+
+void TopBar::MainMenuButtonClicked() {
+    if (BlockMainMenuOpen)
+        return;
+    OnMainMenuOpen().Invoke();
+    if (auto* modals = ModalManager::Instance())
+        modals->SetModalAndShow(ModalType::MAIN_MENU);
+}
+
+void TopBar::ShopButtonClicked() {
+    if (blockShopMenu || TutorialManager::TutorialInProgress)
+        return;
+    auto shop = TopBarShopAccess::Current();
+    if (shop->IsInitialized()) {
+        OpenShopModal();
+        return;
+    }
+    shop->SetOnInitialize(platform::BindTo(WeakThis<TopBar>(), [this] {
+        PageManager::HideLoadingOverlay();
+        OpenShopModal();
+    }));
+    PageManager::ShowLoadingOverlay();
+    shop->LoadShopProducts();
+}
+
+void TopBar::OpenShopModal() {
+    if (auto* modals = ModalManager::Instance())
+        modals->SetModalAndShow(ModalType::SHOP, std::make_shared<ModalData>());
+}
+
+void TopBar::Refresh() {
+    auto* pages = PageManager::Instance();
+    if (!pages)
+        return;
+    const PageInfo& info = pages->CurrentPageInfo();
+    SetSlideName(info.SlideName);
+    SetupSlideIndicator(info.NumberOfSlides, info.SlideIndex);
+    SetupSwipeIndicatorArrows(info.NumberOfSlides, info.SlideIndex);
+    RunBackButtonCheck();
+    CheckPageAssistantVisibility();
+    CheckTestingMode();
+}
+
+void TopBar::SetSlideName(const std::string& name) {
+    if (labelSlideName)
+        labelSlideName->SetText(name);
+}
+
+void TopBar::SetupSlideIndicator(int amountOfSlides, int currentSlideIndex) {
+    if (!slideIndicatorBG)
+        return;
+    if (amountOfSlides < 2) {
+        SetShown(slideIndicatorBG, false);
+        return;
+    }
+    SetShown(slideIndicatorBG, true);
+    slideIndicatorBG->SetSizeDelta(
+        {static_cast<float>(amountOfSlides) * SLIDE_DOT_SPACING, SLIDE_DOT_BAR_HEIGHT});
+    if (!slideIndicatorActiveDot)
+        return;
+    auto& dot = slideIndicatorActiveDot->GetSceneObject();
+    if (auto* dotRect = dot.GetComponent<platform::RectTransform>())
+        dotRect->SetAnchoredPosition({static_cast<float>(currentSlideIndex) * SLIDE_DOT_SPACING - 8, 0});
+    slideIndicatorActiveDot->SetColor({1, 1, 1, 0});
+    platform::Tweens::Cancel(dotTweenID);
+    auto weakDot = slideIndicatorActiveDot->WeakThis<platform::Image>();
+    dotTweenID = platform::Tweens::Value(0.f, 1.f, 0.4f,
+                                         [weakDot](float alpha) {
+                                             if (auto* image = weakDot.Get())
+                                                 image->SetAlpha(alpha);
+                                         })
+                     .SetEase(platform::Ease::OutQuad)
+                     .SetTarget(&dot)
+                     .Id();
+}
+
+void TopBar::SetupSwipeIndicatorArrows(int amountOfSlides, int currentSlideIndex) {
+    if (amountOfSlides < 2) {
+        ToggleSwipeIndicatorCanvas(false);
+        return;
+    }
+    ToggleSwipeIndicatorCanvas(true);
+    SetShown(swipeIndicatorArrowLeft, currentSlideIndex != 0);
+    SetShown(swipeIndicatorArrowRight, currentSlideIndex + 1 != amountOfSlides);
+}
+
+void TopBar::ToggleSwipeIndicatorCanvas(bool toggle) {
+    if (!toggle) {
+        if (swipeIndicatorHolder)
+            swipeIndicatorHolder->SetActive(false);
+        platform::Tweens::Cancel(swipeArrowTweenID1);
+        platform::Tweens::Cancel(swipeArrowTweenID2);
+        swipeArrowTweenID1 = swipeArrowTweenID2 = 0;
+        isAnimatingSwipeArrows = false;
+        return;
+    }
+    if (swipeIndicatorHolder)
+        swipeIndicatorHolder->SetActive(true);
+    if (isAnimatingSwipeArrows)
+        return;
+    isAnimatingSwipeArrows = true;
+    auto pulse = [this](platform::RectTransform* arrow, float from, float to) -> platform::TweenId {
+        if (!arrow)
+            return 0;
+        auto& object = arrow->GetSceneObject();
+        auto position = object.GetTransform().LocalPosition();
+        object.GetTransform().SetLocalPosition({from, position.y, position.z});
+        return platform::Tweens::MoveLocalX(&object, to, SWIPE_INDICATOR_ARROW_TWEEN_TIME)
+            .SetEase(SWIPE_INDICATOR_ARROW_TWEEN_TYPE)
+            .SetLoops(-1, platform::LoopType::PingPong)
+            .SetOwner(Owner())
+            .Id();
+    };
+    swipeArrowTweenID1 = pulse(swipeIndicatorArrowRight, SWIPE_ARROW_X, SWIPE_ARROW_PULSE_X);
+    swipeArrowTweenID2 = pulse(swipeIndicatorArrowLeft, -SWIPE_ARROW_X, -SWIPE_ARROW_PULSE_X);
+}
+
+bool TopBar::ShowBackButton() const {
+    if (TutorialManager::TutorialInProgress)
+        return false;
+    auto* pages = PageManager::Instance();
+    return (pages && pages->HistoryExists()) || PageBackActionInterception::CheckForBackInterception(
+                                                    PageBackActionInterception::InterceptType::ALL);
+}
+
+void TopBar::SetBackButtonVisibility(bool visible) {
+    SetShown(buttonBackImage, visible);
+}
+
+void TopBar::RunBackButtonCheck() {
+    SetBackButtonVisibility(ShowBackButton());
+}
+
+void TopBar::CheckPageAssistantVisibility() {
+    auto* pages = PageManager::Instance();
+    if (!pageAssistantButton || !pages)
+        return;
+    const PageInfo& info = pages->CurrentPageInfo();
+    const auto* slide = info.Slide.Get();
+    const SlideState slideState = slide ? slide->GetSlideState() : SlideState::EMPTY_IGNORE;
+    auto assistant = TopBarPageAssistant::Current();
+    auto content = assistant->GetContent(info.PageState, slideState);
+    const bool shownBefore = assistant->PageAssistantShownBefore(content);
+    pageAssistantButton->Setup(std::move(content), shownBefore);
+}
+
+void TopBar::CheckTestingMode() {
+    const bool debug = Config::DEBUG();
+    const bool testing = TutorialManager::IsInTestingMode;
+    if (!debug && !testing)
+        return;
+    SetShown(testingTextBackground, true);
+    if (!testingText)
+        return;
+    SetShown(testingText, true);
+    std::string text;
+    if (testing)
+        text = " TESTING MODE ENABLED    ";
+    if (debug)
+        text += " CONFIG.DEBUG TRUE";
+    testingText->SetText(text);
+}
+
+void TopBar::CheckForSale() {
+    SetShown(shopSaleFlashEffect,
+             !TutorialManager::TutorialInProgress && Alerts::AlertIsActive(Alerts::AlertType::SHOP));
+}
+
+void TopBar::ToggleVisibility(bool show, bool animate) {
+    BlockMainMenuOpen = false;
+    if (!animate) {
+        platform::Tweens::Cancel(moveTweenID);
+        moveTweenID = 0;
+        if (rect)
+            rect->SetAnchoredPosition({0, SHOWN_Y});
+        if (canvas)
+            canvas->SetEnabled(show);
+        IsVisible = show;
+        return;
+    }
+    if (show == IsVisible)
+        return;
+    if (canvas)
+        canvas->SetEnabled(true);
+    if (show)
+        MoveBar(HIDDEN_Y, SHOWN_Y, true);
+    else
+        MoveBar(SHOWN_Y, HIDDEN_Y, false);
+}
+
+void TopBar::MoveBar(float fromY, float toY, bool showAtEnd) {
+    platform::Tweens::Cancel(moveTweenID);
+    auto weak = WeakThis<TopBar>();
+    auto place = [weak](float y) {
+        if (auto* self = weak.Get(); self && self->rect)
+            self->rect->SetAnchoredPosition({self->rect->AnchoredPosition().x, y});
+    };
+    place(fromY);
+    moveTweenID = platform::Tweens::Value(fromY, toY, TOGGLE_TIME, place)
+                      .SetEase(platform::Ease::OutQuad)
+                      .SetOwner(Owner())
+                      .OnComplete([weak, showAtEnd] {
+                          auto* self = weak.Get();
+                          if (!self)
+                              return;
+                          self->moveTweenID = 0;
+                          if (!showAtEnd && self->canvas)
+                              self->canvas->SetEnabled(false);
+                          IsVisible = showAtEnd;
+                      })
+                      .Id();
+}
+
+void TopBar::UpdateCredits() {
+    const std::int64_t credits = DataManager::Instance().Credits;
+    if (creditsCounterInitialized && GetSceneObject().ActiveInHierarchy()) {
+        if (CreditsUpdatingHalted)
+            return;
+        if (currentlyDisplayedCredits != credits && labelCurrency) {
+            // A count still under way would write its old target over the new one.
+            platform::Tweens::CancelAll(&labelCurrency->GetSceneObject());
+            LeanTweenHelper::AnimateCreditsCounter(
+                labelCurrency, static_cast<float>(currentlyDisplayedCredits), static_cast<float>(credits),
+                CURRENCY_ANIMATION_DELAY, true);
+        }
+    } else {
+        UpdateCreditsInstantly();
+        creditsCounterInitialized = true;
+    }
+    currentlyDisplayedCredits = credits;
+}
+
+void TopBar::UpdateCreditsInstantly() {
+    if (labelCurrency)
+        labelCurrency->SetText(
+            UtilityFunctions::CashToString(static_cast<float>(DataManager::Instance().Credits), true, true));
+    CreditsUpdatingHalted = false;
+}
+
+} // namespace Quorvela
