@@ -6,6 +6,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Singletons.h"
 
 #include <chrono>
@@ -179,6 +180,42 @@ void AnswerAll(std::vector<Done> waiters, bool ok) {
         std::rethrow_exception(first);
 }
 
+// The answer to one "public/get-dna-data" call, given exactly once. The calls have no failure callback
+// of their own, so a failure gets the game-API client's usual handling (popup, error log); and a call
+// can also end without its success callback when the application-wide checks stop the reply. Either
+// way the call is dropped unanswered, and the answer is then a failure, given on the next frame rather
+// than inside the client's own clean-up.
+class PendingAnswer {
+public:
+    PendingAnswer(std::uint64_t generation, Done done) : generation_(generation), done_(std::move(done)) {}
+    PendingAnswer(const PendingAnswer&) = delete;
+    PendingAnswer& operator=(const PendingAnswer&) = delete;
+    ~PendingAnswer() {
+        if (!done_)
+            return;
+        platform::MainThreadQueue::Instance().Post([generation = generation_, done = std::move(done_)] {
+            if (Current(generation))
+                done(false);
+        });
+    }
+
+    // The call belongs to an earlier run of the cache (before a reset): its reply is dropped.
+    bool Stale() const { return !Current(generation_); }
+
+    void Answer(bool ok) {
+        if (!done_)
+            return;
+        Done once = std::move(done_);
+        done_ = nullptr;
+        if (Current(generation_))
+            once(ok);
+    }
+
+private:
+    std::uint64_t generation_;
+    Done done_;
+};
+
 void FinishFullDownload(bool ok) {
     auto& state = S();
     state.loadingAll = false;
@@ -188,11 +225,11 @@ void FinishFullDownload(bool ok) {
 }
 
 void SendFullDownload() {
-    const auto generation = S().generation;
+    auto pending = std::make_shared<PendingAnswer>(S().generation, [](bool ok) { FinishFullDownload(ok); });
     APICallManager::Instance().Post(
         platform::HttpFields{}, DNAManager::ENDPOINT,
-        [generation](const Json& reply) {
-            if (!Current(generation))
+        [pending](const Json& reply) {
+            if (pending->Stale())
                 return;
             bool ok = false;
             try {
@@ -204,15 +241,12 @@ void SendFullDownload() {
                     ok = true;
                 }
             } catch (...) {
-                FinishFullDownload(false);
+                pending->Answer(false);
                 throw;
             }
-            FinishFullDownload(ok);
+            pending->Answer(ok);
         },
-        [generation](const std::string&) {
-            if (Current(generation) && S().loadingAll)
-                FinishFullDownload(false);
-        });
+        nullptr);
 }
 
 // The first load with an answer either way.
@@ -248,32 +282,21 @@ void Fetch(const std::vector<int>& ids, Done done) {
     std::string joined;
     for (int id : ids)
         joined += (joined.empty() ? "" : ",") + std::to_string(id);
-    const auto generation = S().generation;
-    auto pending = std::make_shared<Done>(std::move(done));
-    auto answer = [pending](bool ok) {
-        if (!*pending)
-            return;
-        Done once = std::move(*pending);
-        *pending = nullptr;
-        once(ok);
-    };
+    auto pending = std::make_shared<PendingAnswer>(S().generation, std::move(done));
     APICallManager::Instance().Post(
         platform::HttpFields{{"ids", joined}}, DNAManager::ENDPOINT,
-        [generation, answer](const Json& reply) {
-            if (!Current(generation))
+        [pending](const Json& reply) {
+            if (pending->Stale())
                 return;
             try {
                 DNAManager::StoreDNAInfo(reply, false);
             } catch (...) {
-                answer(false);
+                pending->Answer(false);
                 throw;
             }
-            answer(true);
+            pending->Answer(true);
         },
-        [generation, answer](const std::string&) {
-            if (Current(generation))
-                answer(false);
-        });
+        nullptr);
 }
 
 std::shared_ptr<DNAInfo> Cached(int id) {

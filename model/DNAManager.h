@@ -21,8 +21,9 @@ namespace Quorvela {
 // Only a complete, error-free download of all definitions becomes the file's content, and the file is
 // written atomically, so a crash mid-write leaves the old file whole. A file that cannot be read is set
 // aside (kept beside it as "dna.quor.damaged-<time>") and everything is downloaded again. A failed
-// download answers every lookup waiting on it, with nothing; after a failed or unusable download of all
-// definitions the next lookup starts the first load again.
+// download (also one whose reply the application-wide checks stopped) answers every lookup waiting on
+// it, with nothing; after a failed or unusable download of all definitions the next lookup starts the
+// first load again.
 //
 // Every answer comes through its callback, on the main thread, and only while the callback's owner
 // exists.

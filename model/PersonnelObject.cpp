@@ -7,8 +7,10 @@
 #include <exception>
 #include <string>
 
-namespace Quorvela {
 using platform::Json;
+using Quorvela::DebugLog;
+using Quorvela::JsonRead;
+using Quorvela::ParseError;
 
 std::shared_ptr<PersonnelObject> PersonnelObject::CreateFromJObject(const Json& object) {
     auto personnel = std::make_shared<PersonnelObject>();
@@ -47,5 +49,3 @@ std::map<int, std::shared_ptr<PersonnelObject>> PersonnelObject::CreateDictFromJ
     }
     return staff;
 }
-
-} // namespace Quorvela

@@ -6,13 +6,15 @@
 #include <map>
 #include <memory>
 
-namespace Quorvela {
-
 // One hired staff member of the club's staff reply: who, at which level, and the perk amount at each
 // of the seven levels. "personnel_type" and "boost" are only tested for presence, so a JSON null there
 // is a failure.
+//
+// Unlike the other records it lives outside the game's namespace.
 class PersonnelObject {
 public:
+    using StaffType = Quorvela::StaffType;
+
     class PerkLevels {
     public:
         float level1 = 0;
@@ -45,5 +47,3 @@ public:
     // Sets only the enumeration; `type` keeps its number.
     void SetPersonnelType(StaffType staffType) { personnelType = staffType; }
 };
-
-} // namespace Quorvela

@@ -141,7 +141,8 @@ TEST_F(DNAManagerTest, ADamagedFileIsSetAsideAndEverythingDownloadedAgain) {
         {"no definitions", R"({"data": {}})"},
         {"an error reply", R"({"data": {"dna": []}, "error": "maintenance"})"},
         {"an id that does not convert",
-         Reply({Entry(5, "a"), Json{{"id", "five"}, {"checksum", "b"}, {"franchise", Json::object()}}}).dump()},
+         Reply({Entry(5, "a"), Json{{"id", "five"}, {"checksum", "b"}, {"franchise", Json::object()}}})
+             .dump()},
         {"an entry that is no object", R"({"data": {"dna": [null]}})"},
     };
     int round = 0;
@@ -185,6 +186,9 @@ struct FailedDownload {
     const char* name;
     FakeHttpClient::Reply reply;
 };
+void PrintTo(const FailedDownload& download, std::ostream* out) {
+    *out << download.name;
+}
 const FailedDownload kFailedDownloads[] = {
     {"HTTP500", FakeHttpClient::Reply::With(500, R"({"status": 500})")},
     {"TransportFailure", FakeHttpClient::Reply::Failure(platform::HttpTransportError::Refused, "refused")},
@@ -193,6 +197,9 @@ const FailedDownload kFailedDownloads[] = {
     {"NoDnaArray", FakeHttpClient::Reply::With(200, R"({"data": {"dna": {}}, "error": null})")},
     {"BrokenEntry", FakeHttpClient::Reply::With(
                         200, R"({"data": {"dna": [{"id": "x", "checksum": "b", "franchise": {}}]}})")},
+    // The application-wide checks stop these replies: neither callback of the call runs.
+    {"StoppedAsDeprecated", FakeHttpClient::Reply::With(200, R"({"version_deprecated": true})")},
+    {"StoppedForMaintenance", FakeHttpClient::Reply::With(200, R"({"backup": {"message": "later"}})")},
 };
 
 struct DNAManagerFailedDownloadTest : DNAManagerTest, ::testing::WithParamInterface<FailedDownload> {};
@@ -249,6 +256,73 @@ TEST_F(DNAManagerTest, APartialReplyNeverStandsForTheWholeFile) {
     Settle();
     EXPECT_EQ(DNAManager::currentDNAInfos().at(5).checksum, "a5");
     EXPECT_EQ(*FileJson(), Reply({Entry(5, "a5")}));
+}
+
+TEST_F(DNAManagerTest, AStoppedSingleFetchStillAnswersItsLookup) {
+    StartFrom(Reply({Entry(5, "a5")}));
+    override = FakeHttpClient::Reply::With(200, R"({"version_deprecated": true})");
+    int answers = 0;
+    std::vector<std::int64_t> got{-1};
+    DNAManager::GetDNAList(std::vector<int>{5, 9}, std::vector<std::string>{"a5", "a9"},
+                           [&](const std::vector<std::shared_ptr<DNAInfo>>& list) {
+                               ++answers;
+                               got.clear();
+                               for (const auto& dna : list)
+                                   got.push_back(dna->ID);
+                           });
+    Settle();
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(got.empty()); // answered with nothing, not with a guess
+    EXPECT_TRUE(DNAManager::CachePresent());
+    EXPECT_EQ(*FileJson(), Reply({Entry(5, "a5")}));
+}
+
+TEST_F(DNAManagerTest, TheFileIsWrittenWholeOrNotAtAll) {
+    StartFrom(Reply({Entry(5, "a5"), Entry(7, "a7")}));
+    const Json before = *FileJson();
+    const auto temp = std::filesystem::path(File()) += ".tmp";
+
+    // A write that cannot finish (here: its temporary file cannot be made) leaves the old file whole.
+    std::filesystem::create_directories(temp / "blocked");
+    partial["9"] = Reply({Entry(9, "a9")});
+    DNAManager::LoadDNA(9);
+    Settle();
+    EXPECT_TRUE(world.Logged("DNA definitions: could not write"));
+    EXPECT_EQ(*FileJson(), before);
+    EXPECT_EQ(StoredIds(), (std::vector<int>{5, 7, 9})); // kept in memory for the next write
+    std::filesystem::remove_all(temp);
+
+    // What a crash mid-write leaves behind is a half-written temporary file; the next start reads the
+    // old file and nothing else.
+    const std::string half = Reply({Entry(11, "a11")}).dump();
+    std::ofstream(temp) << half.substr(0, half.size() / 2);
+    http->ClearRequests();
+    DNAManager::LoadAllDNA();
+    Settle();
+    EXPECT_TRUE(Sent(DNAManager::ENDPOINT).empty());
+    EXPECT_EQ(DNAManager::currentDNAInfos().size(), 2u);
+    EXPECT_TRUE(SetAside().empty());
+
+    // The next successful write replaces the file whole.
+    partial["9"] = Reply({Entry(9, "a9")});
+    DNAManager::LoadDNA(9);
+    Settle();
+    EXPECT_EQ(*FileJson(), Reply({Entry(5, "a5"), Entry(7, "a7"), Entry(9, "a9")}));
+}
+
+TEST_F(DNAManagerTest, ASingleFetchDuringTheFullDownloadEndsInTheUnionOfBoth) {
+    partial["77"] = Reply({Entry(77, "x77", "Late arrival")});
+    DNAManager::LoadAllDNA();
+    std::shared_ptr<DNAInfo> answer;
+    DNAManager::GetDNA(77, "x77", 9, [&](std::shared_ptr<DNAInfo> dna) { answer = dna; });
+    Settle();
+    EXPECT_EQ(IdsSent(), (std::vector<std::string>{"<absent>", "77"}));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->SellValue, 9);
+    EXPECT_EQ(DNAManager::currentDNAInfos().size(), 4u);
+    // The file holds the whole download, with the single definition merged in, never the part alone.
+    EXPECT_EQ(StoredIds(), (std::vector<int>{5, 7, 9, 12, 77}));
+    EXPECT_EQ(*FileJson(), *DNAManager::storedData());
 }
 
 TEST_F(DNAManagerTest, SingleLookupsFetchOnlyWhatIsMissingOrChanged) {

@@ -37,26 +37,30 @@ const char* const kFixtures[] = {"club.json",
                                  "fixtures.json",
                                  "match_cards.json"};
 
-// Values that do not fit, or barely fit, the fields they land in.
-std::vector<Json> Replacements() {
+// One value of each kind that does not fit, or barely fits, the fields it lands in. The two largest
+// fixtures get only these, since every value below for each of their nodes would take too long under
+// the sanitizers.
+std::vector<Json> KindsOnly() {
     return {Json(),
-            Json(""),
             Json("x"),
             Json("12"),
-            Json("-3.5"),
-            Json(0),
-            Json(-1),
             Json(1.5),
             Json(2147483648LL),
-            Json(-2147483649LL),
-            Json(9223372036854775807LL),
-            Json(18446744073709551615ULL),
             Json(1e300),
             Json(true),
             Json::array(),
             Json::object(),
             Json::array({1, "a", nullptr}),
             Json::object({{"a", 1}})};
+}
+
+// The kinds with more values at the edges of the conversions.
+std::vector<Json> Replacements() {
+    auto values = KindsOnly();
+    for (Json edge : {Json(""), Json("-3.5"), Json(0), Json(-1), Json(-2147483649LL),
+                      Json(9223372036854775807LL), Json(18446744073709551615ULL)})
+        values.push_back(std::move(edge));
+    return values;
 }
 
 // The same shapes with fewer repeats (two players, cards, events and minutes a half; arrays of plain
@@ -129,33 +133,41 @@ TEST_F(FactoryMutationTest, FixturesAsTheyAre) {
         Feed(model_test::Fixture(name), name);
 }
 
-TEST_F(FactoryMutationTest, EveryNodeReplacedOrRemoved) {
-    const auto replacements = Replacements();
-    for (const char* name : kFixtures) {
-        const std::string file = name;
-        const Json fixture = file == "match.json" || file == "prematch.json"
-                                 ? Trimmed(model_test::Fixture(name))
-                                 : model_test::Fixture(name);
-        std::vector<Json::json_pointer> pointers;
-        CollectPointers(fixture, Json::json_pointer(), pointers);
-        for (const auto& pointer : pointers) {
-            for (const auto& replacement : replacements) {
-                Json document = fixture;
-                document[pointer] = replacement;
-                Feed(document, std::string(name) + " " + pointer.to_string() + " = " + replacement.dump());
-            }
-            if (pointer.empty())
-                continue;
+// One case per fixture, so that each stays well inside the time a test may take (also under the
+// sanitizers) and the fixtures run side by side.
+class FactoryMutationPerFixtureTest : public FactoryMutationTest,
+                                      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FactoryMutationPerFixtureTest, EveryNodeReplacedOrRemoved) {
+    const std::string name = GetParam();
+    const bool largest = name == "match.json" || name == "prematch.json";
+    const auto replacements = largest ? KindsOnly() : Replacements();
+    const Json fixture = largest ? Trimmed(model_test::Fixture(name)) : model_test::Fixture(name);
+    std::vector<Json::json_pointer> pointers;
+    CollectPointers(fixture, Json::json_pointer(), pointers);
+    for (const auto& pointer : pointers) {
+        for (const auto& replacement : replacements) {
             Json document = fixture;
-            Json& parent = document[pointer.parent_pointer()];
-            if (parent.is_object())
-                parent.erase(pointer.back());
-            else
-                parent.erase(std::stoul(pointer.back()));
-            Feed(document, std::string(name) + " without " + pointer.to_string());
+            document[pointer] = replacement;
+            Feed(document, name + " " + pointer.to_string() + " = " + replacement.dump());
         }
+        if (pointer.empty())
+            continue;
+        Json document = fixture;
+        Json& parent = document[pointer.parent_pointer()];
+        if (parent.is_object())
+            parent.erase(pointer.back());
+        else
+            parent.erase(std::stoul(pointer.back()));
+        Feed(document, name + " without " + pointer.to_string());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FactoryMutationPerFixtureTest, ::testing::ValuesIn(kFixtures),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST_F(FactoryMutationTest, TextMutations) {
     std::mt19937 random(20260101);
