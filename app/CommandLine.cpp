@@ -26,18 +26,33 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--demo") {
             line.demo = true;
         } else if (arg == "--screenshot") {
-            if (!value(line.screenshotFolder)) return std::nullopt;
+            if (!value(line.screenshotFolder))
+                return std::nullopt;
         } else if (arg == "--data") {
-            if (!value(line.dataFolder)) return std::nullopt;
+            if (!value(line.dataFolder))
+                return std::nullopt;
         } else if (arg == "--api") {
-            if (!value(line.api)) return std::nullopt;
+            if (!value(line.api))
+                return std::nullopt;
         } else if (arg == "--cdn") {
-            if (!value(line.cdn)) return std::nullopt;
+            if (!value(line.cdn))
+                return std::nullopt;
         } else if (arg == "--live") {
-            if (!value(line.live)) return std::nullopt;
+            if (!value(line.live))
+                return std::nullopt;
+        } else if (arg == "--push-message") {
+            if (!value(line.pushMessage))
+                return std::nullopt;
+        } else if (arg == "--push") {
+            if (!value(line.push))
+                return std::nullopt;
+        } else if (arg == "--open-notification") {
+            if (!value(line.openNotification))
+                return std::nullopt;
         } else if (arg == "--seconds") {
             std::string text;
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             char* end = nullptr;
             double s = std::strtod(text.c_str(), &end);
             if (end == text.c_str() || *end != '\0' || !std::isfinite(s) || s <= 0) {
@@ -67,6 +82,9 @@ std::string CommandLine::Usage() {
            "  --api URL           game server address\n"
            "  --cdn URL           content server address\n"
            "  --live URL          live-match host\n"
+           "  --push URL          push-registration service address\n"
+           "  --push-message JSON deliver this push message as if it had arrived\n"
+           "  --open-notification JSON  start as if a notification with this intent data was tapped\n"
            "  --demo              show the interface demo canvas\n"
            "  --help              this text\n";
 }

@@ -17,6 +17,9 @@ struct CommandLine {
     std::string cdn;
     std::string live;
     bool demo = false;
+    std::string pushMessage;      // a push message (JSON) delivered as if it had arrived
+    std::string push;             // push-registration service address
+    std::string openNotification; // intent data (JSON) of a notification that opened the app
 
     // Parses the arguments after the program name; nullopt with a message in error for bad input.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,12 +1,19 @@
 #include "app/CommandLine.h"
+#include "app/MainScene.h"
 
 #include "core/Config.h"
 #include "core/LiveMatchList.h"
+#include "core/services/LocalNotificationHelper.h"
+#include "core/services/PushRegistrationConfig.h"
+#include "core/services/Vornic_PushNotifications.h"
+#include "core/tween/LeanTweenHelper.h"
 #include "model/LiveMatch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/DemoCanvas.h"
+#include "ui/helpers/UtilityFunctions.h"
+#include "ui/navigation/PageManager.h"
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
@@ -14,27 +21,33 @@
 #include "platform/engine/Settings.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
-void OnSignal(int) { stopRequested = 1; }
+void OnSignal(int) {
+    stopRequested = 1;
+}
 
 // A window when asked for or when a display is there; offscreen drawing when only screenshots are wanted.
 std::unique_ptr<platform::Renderer> MakeRenderer(const Quorvela::CommandLine& line) {
     platform::RendererOptions options;
-    if (!line.screenshotFolder.empty()) options.captureFolder = line.screenshotFolder;
-    if (line.headless && line.screenshotFolder.empty()) return platform::Renderer::Create(platform::RendererKind::None, options);
+    if (!line.screenshotFolder.empty())
+        options.captureFolder = line.screenshotFolder;
+    if (line.headless && line.screenshotFolder.empty())
+        return platform::Renderer::Create(platform::RendererKind::None, options);
     bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!line.headless && (line.window || display)) {
-        if (auto window = platform::Renderer::Create(platform::RendererKind::Window, options)) return window;
+        if (auto window = platform::Renderer::Create(platform::RendererKind::Window, options))
+            return window;
         platform::Log::Warning("no window could be opened; running without one");
     }
-    if (!line.screenshotFolder.empty()) return platform::Renderer::Create(platform::RendererKind::Offscreen, options);
+    if (!line.screenshotFolder.empty())
+        return platform::Renderer::Create(platform::RendererKind::Offscreen, options);
     return platform::Renderer::Create(platform::RendererKind::None, options);
 }
 } // namespace
@@ -51,15 +64,36 @@ int main(int argc, char** argv) {
         std::fputs(Quorvela::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    if (!line->dataFolder.empty()) platform::DataFolder::SetRoot(line->dataFolder);
+    if (!line->dataFolder.empty())
+        platform::DataFolder::SetRoot(line->dataFolder);
     platform::Settings::OpenDefault();
     Quorvela::ConfigOverrides overrides;
     overrides.api = line->api;
     overrides.cdn = line->cdn;
     overrides.live = line->live;
     Quorvela::Config::LoadSettings(overrides);
+    if (!line->push.empty())
+        Quorvela::PushRegistrationConfig::SetDomain(line->push);
+    if (!line->pushMessage.empty()) {
+        std::string pushError;
+        if (!Quorvela::Vornic_PushNotifications::InjectMessage(line->pushMessage, pushError)) {
+            std::fprintf(stderr, "quorvela: --push-message: %s\n", pushError.c_str());
+            return 2;
+        }
+    }
+    if (!line->openNotification.empty()) {
+        std::string notificationError;
+        if (!Quorvela::LocalNotificationHelper::OpenFromCommandLine(line->openNotification,
+                                                                    notificationError)) {
+            std::fprintf(stderr, "quorvela: --open-notification: %s\n", notificationError.c_str());
+            return 2;
+        }
+    }
     // Later subsystems plug into the hooks the session core owns.
     Quorvela::LiveMatchList::Install(&Quorvela::LiveMatch::LiveMatchesFromToken);
+    Quorvela::LeanTweenHelper::InstallCashFormatter([](float cash, bool abbreviated, bool eightDigits) {
+        return Quorvela::UtilityFunctions::CashToString(cash, abbreviated, eightDigits);
+    });
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -67,18 +101,34 @@ int main(int argc, char** argv) {
     platform::Engine engine;
     engine.SetTargetFrameRate(30);
     engine.AddFrameHook(platform::FramePhase::Input, [&engine] {
-        if (stopRequested) engine.Quit();
+        if (stopRequested)
+            engine.Quit();
     });
     auto renderer = MakeRenderer(*line);
-    if (renderer) renderer->AttachTo(engine);
+    if (renderer)
+        renderer->AttachTo(engine);
     platform::HttpClient::Install(std::make_shared<platform::CurlHttpClient>());
-    if (line->demo) platform::BuildDemoCanvas();
-    if (!line->headless) platform::AudioSystem::Instance().OpenDevice();
+    if (line->demo)
+        platform::BuildDemoCanvas();
+    else
+        Quorvela::MainScene::Build();
+    // With --screenshot, a picture of every page a few frames after it was shown (once it has faded in).
+    int framesToCapture = -1;
+    if (renderer && !line->screenshotFolder.empty()) {
+        Quorvela::PageManager::OnPageDataUpdated().Add([&framesToCapture] { framesToCapture = 5; });
+        engine.AddFrameHook(platform::FramePhase::Render, [&framesToCapture, &renderer, &line] {
+            if (framesToCapture > 0 && --framesToCapture == 0)
+                renderer->CaptureInto(line->screenshotFolder);
+        });
+    }
+    if (!line->headless)
+        platform::AudioSystem::Instance().OpenDevice();
 
-    platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string() + ", game server " +
-                        Quorvela::Config::API_URL());
+    platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string() +
+                        ", game server " + Quorvela::Config::API_URL());
     engine.Run(line->seconds);
-    if (renderer && !line->screenshotFolder.empty()) renderer->CaptureInto(line->screenshotFolder);
+    if (renderer && !line->screenshotFolder.empty())
+        renderer->CaptureInto(line->screenshotFolder);
 
     platform::HttpClient::Install(nullptr);
     platform::AudioSystem::Instance().CloseDevice();

@@ -15,12 +15,23 @@
 #include "core/SecretMask.h"
 #include "core/SessionClub.h"
 #include "core/TutorialManager.h"
+#include "core/services/OffersManager.h"
+#include "core/services/Vornic_Analytics.h"
+#include "core/services/Vornic_SignIn.h"
+#include "core/startup/LoginManager.h"
+#include "core/startup/PushPages.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/i18n/Localization.h"
+#include <regex>
 
 namespace Quorvela {
 
@@ -107,8 +118,12 @@ bool AppManager::IsInstantiated() {
 }
 
 void AppManager::Awake() {
+    if (platform::Engine::HasCurrent())
+        platform::Engine::Current().SetTargetFrameRate(30);
     if (!ManagerHost::Claim(TheInstance(), *this))
         return;
+    platform::Settings::SetString(PLAYERPREF_APP_RESUME,
+                                  ToWindowsFileTime(platform::Clock::Current().UtcNow()));
     APICallManager::DEBUG = Config::DEBUG();
 }
 
@@ -126,14 +141,21 @@ void AppManager::OnEnable() {
     });
     if (Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON)
         APICallManager::Instance().SetPlatform("Android Amazon");
+    pushHandle_ =
+        Vornic_PushNotifications::OnMessage.Add([self](const Vornic_PushNotifications::Message& message) {
+            if (auto* app = self.Get())
+                app->OnPushMessageReceived(message);
+        });
 }
 
 void AppManager::OnDisable() {
     // Only the static events are touched here: this also runs while everything is being torn down.
     APICallManager::OnApiData.Remove(dataHandle_);
     APICallManager::OnApiError.Remove(errorHandle_);
+    Vornic_PushNotifications::OnMessage.Remove(pushHandle_);
     dataHandle_ = 0;
     errorHandle_ = 0;
+    pushHandle_ = 0;
 }
 
 void AppManager::PopErrorMessage(const std::string& error, bool redirectToHome) {
@@ -389,6 +411,316 @@ void AppManager::PostSilently(const std::string& endpoint, platform::HttpFields 
     auto& api = APICallManager::Instance();
     api.StartWaitForRequest(api.createRequest(APICallManager::Method::POST, endpoint, std::move(fields),
                                               std::nullopt, std::nullopt, nullptr, nullptr, true));
+}
+
+// --- Start-up ---
+
+void AppManager::GoToLoginPage() {
+    PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+}
+
+void AppManager::StartApp() {
+    if (AppStarted)
+        return;
+    GoToLoginPage();
+    AppStarted = true;
+    Alerts::CheckForcedAlertsCriteria();
+    auto self = WeakThis<AppManager>();
+    LoginServices::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
+        if (auto* app = self.Get())
+            app->ProcessPurchase(receipt, product);
+    });
+    try {
+        Vornic_Analytics::Instance().Init(Config::DEBUG());
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Attribution start-up failed: ") + e.what());
+    }
+    try {
+        Vornic_SignIn::Instance().InitSignIn();
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Sign-in start-up failed: ") + e.what());
+    }
+    try {
+        Vornic_PushNotifications::Instance().Init(Config::DEBUG());
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Push start-up failed: ") + e.what());
+    }
+}
+
+void AppManager::RegisterPushNotifications() {
+    try {
+        auto& push = Vornic_PushNotifications::Instance();
+        if (Config::ANDROID_STORE() == Config::ANDROID_STORES::GOOGLEPLAY)
+            push.Register(Config::VORNIC_NOTIFICATIONS_API_TOKEN(), DataManager::Instance().UserID(),
+                          Config::APP_VERSION);
+        push.InitLocalNotifications();
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Push register error ") + e.what());
+    }
+}
+
+void AppManager::InitOffersManager() {
+    try {
+        OffersManager::Instance().Init(OffersManager::Providers::IronSource);
+    } catch (const std::exception& e) {
+        DebugLog::LogError(std::string("init OFFERS error: ") + e.what());
+    }
+}
+
+platform::Task AppManager::ReleaseMemory() {
+    platform::Resources::UnloadUnused();
+    co_await platform::NextFrame();
+}
+
+void AppManager::Update() {
+    networkTimer_ += platform::Time::DeltaTime();
+    if (networkTimer_ <= NETWORK_CHECK_SECONDS)
+        return;
+    networkTimer_ = 0;
+    const auto reach = platform::DeviceInfo::InternetReachability();
+    const auto raise = [this] {
+        if (auto handler = OnCheckNetworkDisconnected)
+            handler();
+    };
+    if (lastReachability_ != reach) {
+        lastReachability_ = reach;
+        if (reach == platform::DeviceInfo::Reachability::NotReachable) {
+            DebugLog::Log("<color=#ff00ff>Disconnected!</color>");
+            raise();
+        } else {
+            DebugLog::Log("<color=#ccff00>Connected!</color>");
+        }
+    }
+    if (reach == platform::DeviceInfo::Reachability::NotReachable)
+        raise();
+}
+
+void AppManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        CheckAppResume();
+        return;
+    }
+    auto& session = DataManager::Instance();
+    if (session.LOGIN_FIRST_SESSION() && !session.FIRST_SESSION_LENGTH()) {
+        const double minutes =
+            std::abs(static_cast<double>(DateAndTimeHelper::TimeDifferenceDates(session.CREATED_DATE()))) /
+            60.0;
+        Vornic_Analytics::Instance().LogFirebaseAnalyticsEvent("First Session Lenght", "minutes",
+                                                               std::to_string(minutes));
+        session.SetFirstSessionLenght(true);
+    }
+}
+
+namespace {
+constexpr std::int64_t kFileTimeEpochOffset = 11644473600; // seconds from 1601 to 1970
+constexpr std::int64_t kFileTimeUnitsPerSecond = 10000000;
+} // namespace
+
+std::string AppManager::ToWindowsFileTime(std::chrono::system_clock::time_point time) {
+    const auto units =
+        std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count() * 10;
+    return std::to_string(units + kFileTimeEpochOffset * kFileTimeUnitsPerSecond);
+}
+
+std::optional<std::int64_t> AppManager::FromWindowsFileTime(const std::string& text) {
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text) / kFileTimeUnitsPerSecond - kFileTimeEpochOffset;
+}
+
+void AppManager::CheckAppResume() {
+    if (!DataManager::Instance().IsLoggedIn)
+        return;
+    // Missing or unreadable counts as a stamp of 0: long ago.
+    const auto stamp = FromWindowsFileTime(platform::Settings::GetString(PLAYERPREF_APP_RESUME));
+    const std::int64_t stampSeconds = stamp ? *stamp : -kFileTimeEpochOffset;
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                 platform::Clock::Current().UtcNow().time_since_epoch())
+                                 .count();
+    if (now - stampSeconds < RESUME_CALL_AFTER_SECONDS)
+        return;
+    APICallManager::Instance().Post(
+        {{"ignore", "ignore"}, {"type", "resume"}}, "user/get-resume",
+        APICallManager::SuccessCallback(WeakThis<AppManager>(),
+                                        [](const Json&) {
+                                            platform::Settings::SetString(
+                                                PLAYERPREF_APP_RESUME,
+                                                ToWindowsFileTime(platform::Clock::Current().UtcNow()));
+                                        }),
+        nullptr);
+}
+
+// --- Purchases ---
+
+void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct) {
+    PageNavigation::Current()->ShowLoadingOverlay();
+    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    for (auto& c : platformName)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string payload;
+    for (const auto& [key, value] : receipt)
+        if (key == "Payload")
+            payload = value;
+    auto self = WeakThis<AppManager>();
+    APICallManager::Instance().PostNoRepost(
+        {{"payload", payload},
+         {"platform", platformName},
+         {"localized_price", purchasedProduct.localizedPrice},
+         {"iso_currency_code", purchasedProduct.isoCurrencyCode}},
+        "shop/validate-payment",
+        APICallManager::SuccessCallback(self,
+                                        [self, purchasedProduct](const Json& data) {
+                                            if (auto* app = self.Get())
+                                                app->OnReceiptVerificationSuccess(data, purchasedProduct);
+                                        }),
+        APICallManager::FailCallback(self, [self](const std::string& error) {
+            if (auto* app = self.Get())
+                app->OnReceipVerificationError(error);
+        }));
+}
+
+void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {
+    // The reply carries no receipt; it can be logged.
+    DebugLog::Log("ON receipt verify", data.dump());
+    PageNavigation::Current()->HideLoadingOverlay();
+    const Json* reply = Present(data, "data");
+    if (!reply) {
+        // Without "data" nothing is known about the purchase: it stays pending in the store.
+        PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
+        return;
+    }
+    const Json* purchase = Present(*reply, "purchase");
+    const Json* success = purchase ? Present(*purchase, "success") : nullptr;
+    if (success && success->is_boolean() && success->get<bool>()) {
+        if (const Json* rewards = Present(*purchase, "rewards"))
+            LoginServices::Current()->PopRewardsModal(*rewards);
+        LoginServices::Current()->ConfirmPurchase(purchasedProduct);
+        return;
+    }
+    const Json* error = Present(data, "error");
+    const std::string text = error ? TextOf(*error) : std::string("unsuccessfull");
+    PopErrorMessage(text + "\n" + Tr("Game/Shop/If you have problems"), false);
+}
+
+void AppManager::OnReceipVerificationError(const std::string& error) {
+    PageNavigation::Current()->HideLoadingOverlay();
+    PopErrorMessage(error, false);
+}
+
+// --- Push messages ---
+
+std::optional<std::string> AppManager::PushText(const std::optional<std::string>& text,
+                                                const std::optional<std::string>& key,
+                                                const std::optional<std::vector<std::string>>& args) {
+    if (text && !text->empty())
+        return text;
+    if (!key || key->empty())
+        return std::nullopt;
+    std::string result = Tr("Push/" + *key);
+    if (result.empty() && Config::DEBUG())
+        result = *key;
+    if (args) {
+        static const std::regex placeholder(R"(%s|\[.+?\])");
+        for (const auto& arg : *args) {
+            std::smatch match;
+            if (!std::regex_search(result, match, placeholder))
+                break;
+            result = match.prefix().str() + arg + match.suffix().str();
+        }
+    }
+    return result;
+}
+
+void AppManager::OnPushMessageReceived(const Vornic_PushNotifications::Message& message) {
+    const auto title = PushText(message.Title, message.TitleLocalizationKey, message.TitleLocalizationArgs);
+    const auto body = PushText(message.Body, message.BodyLocalizationKey, message.BodyLocalizationArgs);
+    DebugLog::Log("Push received", title.value_or(""), body.value_or(""));
+    ProcessPushMessage(message.Clicked, title, body, message.Data);
+}
+
+namespace {
+std::optional<std::string> PushValue(const std::optional<AppManager::PushData>& data, std::string_view key) {
+    if (!data)
+        return std::nullopt;
+    for (const auto& [name, value] : *data)
+        if (name == key)
+            return value;
+    return std::nullopt;
+}
+} // namespace
+
+PageState AppManager::GetPageStateFromPushData(const std::optional<PushData>& data) {
+    const auto name = PushValue(data, "p");
+    if (!name)
+        return PageState::EMPTY;
+    if (auto page = PushPages::Find(*name))
+        return *page;
+    platform::Log::Warning("push message names a page it may not open; ignored");
+    return PageState::EMPTY;
+}
+
+AppManager::PushPageOptions AppManager::GetPageOptionsFromPushData(const std::optional<PushData>& data) {
+    PushPageOptions options;
+    if (!data)
+        return options;
+    if (const auto text = PushValue(data, "o")) {
+        std::size_t start = 0;
+        while (start <= text->size()) {
+            const std::size_t comma = text->find(',', start);
+            const std::string piece =
+                text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::size_t colon = piece.find(':');
+            if (colon == std::string::npos) {
+                if (!piece.empty())
+                    platform::Log::Warning("push option without a value skipped");
+            } else {
+                const std::size_t second = piece.find(':', colon + 1);
+                options.entries.emplace_back(piece.substr(0, colon),
+                                             piece.substr(colon + 1, second == std::string::npos
+                                                                         ? std::string::npos
+                                                                         : second - colon - 1));
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    if (const auto slide = PushValue(data, "s"))
+        options.slide = *slide;
+    return options;
+}
+
+void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::string>& title,
+                                    const std::optional<std::string>& body,
+                                    const std::optional<PushData>& data) {
+    const PageState page = GetPageStateFromPushData(data);
+    DebugLog::Log("Process Push message", clicked, static_cast<int>(page));
+    if (!clicked) {
+        PushPageOptions options;
+        if (page != PageState::EMPTY)
+            options = GetPageOptionsFromPushData(data);
+        std::string text;
+        if (title && !title->empty())
+            text += *title + "\n";
+        if (body && !body->empty())
+            text += *body + "\n";
+        Feedback::Current()->ShowStaff(
+            Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks"), text,
+            StaffType::ROBOT_CONSTRUCTOR, page, options.entries, false);
+        return;
+    }
+    if (page == PageState::EMPTY)
+        return;
+    const bool loginExists = LoginManager::IsInstantiated;
+    const bool clubLoaded = loginExists && LoginManager::Instance().IsClubLoaded;
+    DebugLog::Log("Push Clicked", loginExists, clubLoaded, static_cast<int>(page));
+    PushPageOptions options = GetPageOptionsFromPushData(data);
+    if (clubLoaded) {
+        PageNavigation::Current()->ShowPage(page, options.entries, true, 0);
+    } else {
+        FirstPageOptionsAfterLogin = std::move(options.entries);
+        FirstPageAfterLogin = page;
+    }
 }
 
 } // namespace Quorvela

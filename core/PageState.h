@@ -69,6 +69,9 @@ enum class PageState : int {
     PLAYERS_PLAYER_ITEMS = 600,
     MATCHES_REDIRECT = 900,
     WELCOME_LANDING_PAGE = 999,
+    // Developer pages: registered only in debug builds and in testing mode.
+    DEVELOPER_TEST_PAGE = 990,
+    DEVELOPER_MODEL_TEST_PAGE = 991,
 };
 
 } // namespace Quorvela

@@ -3,7 +3,7 @@
 namespace Quorvela::DevServer {
 
 void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now) {
-    router.Register("public/connect", [&router, &state, now = std::move(now)](const ApiRequest& request) {
+    router.Register("public/connect", [&router, &state, now](const ApiRequest& request) {
         const auto token = request.Field("token");
         if (!token || token->empty())
             return Reply::ApiError(200, "missing_token");
@@ -16,7 +16,44 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
             const LoginState::User& user = state.UserFor(*token, now());
             reply["data"]["user"]["id"] = user.id;
             reply["data"]["user"]["created"] = user.created;
+            if (const platform::Json* club = state.ClubFor(*token)) {
+                // The user has created a club since: an existing club from now on.
+                reply["data"]["new_user"] = false;
+                reply["data"]["club"] = *club;
+                reply["data"].erase("tutorial");
+            }
         }
+        return Reply::FromJson(reply);
+    });
+
+    // "public/create-club": the world's club, made the token's own. Later logins with the token show it.
+    router.Register("public/create-club", [&router, &state, now](const ApiRequest& request) {
+        const auto token = request.Field("token");
+        if (!token || token->empty())
+            return Reply::ApiError(200, "missing_token");
+        const auto franchise = request.Field("franchise_id");
+        if (!franchise || franchise->empty() ||
+            franchise->find_first_not_of("0123456789") != std::string::npos || franchise->size() > 9)
+            return Reply::ApiError(200, "invalid_franchise");
+        if (state.ClubFor(*token))
+            return Reply::ApiError(200, "club_exists");
+        const World::Found found = router.GetWorld().Find(request);
+        if (!found.reply)
+            return router.WorldReply(request);
+        platform::Json reply = *found.reply;
+        if (!reply.contains("data") || !reply["data"].is_object() || !reply["data"].contains("club") ||
+            !reply["data"]["club"].is_object())
+            return Reply::FromJson(reply);
+        const LoginState::User& user = state.UserFor(*token, now());
+        platform::Json& club = reply["data"]["club"];
+        club["id"] = state.NextClubId();
+        club["user_id"] = user.id;
+        club["franchise_id"] = std::stoi(*franchise);
+        if (reply["data"].contains("user") && reply["data"]["user"].is_object()) {
+            reply["data"]["user"]["id"] = user.id;
+            reply["data"]["user"]["created"] = user.created;
+        }
+        state.SetClub(*token, club);
         return Reply::FromJson(reply);
     });
 }

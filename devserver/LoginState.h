@@ -1,12 +1,16 @@
 #pragma once
+#include "platform/engine/Json.h"
+
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Quorvela::DevServer {
 
 // The little state login needs: every login token the world does not know becomes a new user, who keeps
-// the same identifier and creation time for every later login with that token.
+// the same identifier and creation time for every later login with that token, and the club that user
+// created.
 class LoginState {
 public:
     struct User {
@@ -19,10 +23,19 @@ public:
     // The token's user; created at `now` (Unix seconds) on first use.
     const User& UserFor(const std::string& token, std::int64_t now);
     std::size_t UserCount() const { return users_.size(); }
+    // The club a token's user created, shown on that token's later logins.
+    void SetClub(const std::string& token, platform::Json club) { clubs_[token] = std::move(club); }
+    const platform::Json* ClubFor(const std::string& token) const {
+        auto it = clubs_.find(token);
+        return it == clubs_.end() ? nullptr : &it->second;
+    }
+    std::int64_t NextClubId() { return nextClubId_++; }
 
 private:
     std::int64_t nextId_;
     std::map<std::string, User> users_;
+    std::map<std::string, platform::Json> clubs_;
+    std::int64_t nextClubId_ = 600001;
 };
 
 } // namespace Quorvela::DevServer

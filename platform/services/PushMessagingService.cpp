@@ -13,13 +13,15 @@ using Slot = ServiceSlot<PushMessagingService, LocalPushMessagingService>;
 
 std::atomic<EventHandle> lastHandle{0};
 
+// Never destroyed: services held in other statics are destroyed at exit in no fixed order, and each
+// one still reports its end here.
 std::mutex& LiveMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::set<const PushMessagingService*>& Live() {
-    static std::set<const PushMessagingService*> live;
-    return live;
+    static auto* live = new std::set<const PushMessagingService*>;
+    return *live;
 }
 
 template <class Entries> void RemoveHandle(Entries& entries, EventHandle handle) {

@@ -8,7 +8,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
     auto line = CommandLine::Parse({"--headless", "--seconds", "2.5", "--data", "/tmp/q", "--api",
                                     "http://127.0.0.1:8080", "--cdn", "http://c", "--live", "ws://l",
-                                    "--screenshot", "shots"},
+                                    "--screenshot", "shots", "--push", "https://push.test", "--push-message",
+                                    R"({"data":{"p":"INBOX"}})", "--open-notification", R"({"page":"CLUB"})"},
                                    error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -18,12 +19,23 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->cdn, "http://c");
     EXPECT_EQ(line->live, "ws://l");
     EXPECT_EQ(line->screenshotFolder, "shots");
+    EXPECT_EQ(line->push, "https://push.test");
+    EXPECT_EQ(line->pushMessage, R"({"data":{"p":"INBOX"}})");
+    EXPECT_EQ(line->openNotification, R"({"page":"CLUB"})");
 }
 
 TEST(CommandLineTest, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"}, {"--seconds", "x"}, {"--seconds", "-1"}, {"--seconds", "inf"},
-        {"--data", "--headless"}, {"--bogus"}, {"--headless", "--window"},
+        {"--seconds"},
+        {"--seconds", "x"},
+        {"--seconds", "-1"},
+        {"--seconds", "inf"},
+        {"--data", "--headless"},
+        {"--bogus"},
+        {"--headless", "--window"},
+        {"--push"},
+        {"--push-message"},
+        {"--open-notification", "--headless"},
     };
     for (auto& args : bad) {
         std::string error;

@@ -146,15 +146,15 @@ TEST_F(ContentCacheIntegrationTest, ATextHandleReceivesUtf8TextAndCachesIt) {
     EXPECT_EQ(platform::DataFolder::ReadText("cache/cdn-test/note.txt"), outcome->text);
 }
 
-// The leading slash is appended as it is; this content server refuses empty path segments, so the
-// request reaches it with two slashes and fails.
+// The leading slash is appended as it is: the request reaches the server with two slashes, which it
+// serves like one, and the copy lands where the single-slash name would.
 TEST_F(ContentCacheIntegrationTest, ALeadingSlashReachesTheServerWithTwoSlashes) {
     auto outcome = Watch(*CDNManager::Instance().GetString("/cdn-test/note.txt", true));
     ASSERT_TRUE(Finish(outcome));
     EXPECT_EQ(Served("/cdn-test/note.txt"), 1u);
-    ASSERT_EQ(outcome->failures.size(), 1u);
-    EXPECT_EQ(outcome->failures[0].second, 404);
-    EXPECT_FALSE(platform::DataFolder::Exists("cache/cdn-test/note.txt"));
+    EXPECT_EQ(outcome->successes, 1);
+    EXPECT_TRUE(outcome->failures.empty());
+    EXPECT_EQ(platform::DataFolder::ReadText("cache/cdn-test/note.txt"), outcome->text);
 }
 
 TEST_F(ContentCacheIntegrationTest, ClearCacheEmptiesTheFolderAndTheNextRequestDownloadsAgain) {

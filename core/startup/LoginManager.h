@@ -1,0 +1,72 @@
+#pragma once
+#include "core/PageNavigation.h"
+#include "core/localization/LocalizeHelper.h"
+#include "platform/engine/Json.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quorvela {
+
+// Opens the login session with "public/connect" and turns the reply into the session's user, club,
+// staff, tutorial position and language; then either leads a new user towards club creation or opens
+// the first page for an existing club. One per run; main thread only.
+class LoginManager : public std::enable_shared_from_this<LoginManager> {
+public:
+    static constexpr char API_CALL_CONNECT[] = "public/connect";
+
+    static constexpr char PLAYERPREF_LOGIN_TOKEN[] = "user_login_token";
+
+    static LoginManager& Instance();
+    static inline bool IsInstantiated = false;
+    // Answers the rest of the client's login questions (first page, new login, token saves) from now on,
+    // before the login manager itself is needed.
+    static void InstallHooks();
+    // Keeps a login token: in the settings store and through the token store.
+    static void SaveToken(const std::string& token);
+    static void RunTokenStoresInit();
+
+    std::optional<platform::Json> languages;
+    bool IsConnected = false;
+    bool IsClubLoaded = false;
+    bool newUser = false;
+    std::function<void(const std::string&)> OnConnectFail;
+    std::function<void(bool)> createClubCallback;
+
+    void Connect(bool alreadyHaveATeamConnect);
+    void OnConnect(const platform::Json& reply);
+    void OnFail(const std::string& text);
+    void CreateClub(long franchiseId, std::function<void(bool)> callback);
+    void LoadShopProducts();
+    void GoToHome();
+    std::optional<LocalizeHelper::Language> GetLanguage() const;
+    static std::optional<LocalizeHelper::Language> GetLanguage(const platform::Json* list);
+
+    // One login-day window: an analytics event for an account between two ages (hours, exclusive).
+    struct LoginDayWindow {
+        const char* eventName;
+        float above; // negative: no lower bound
+        float below; // negative: no upper bound
+        bool attribution;
+    };
+    static const std::vector<LoginDayWindow>& LoginDayWindows();
+    // The windows an account of this age (hours) is in, in the order they are tested.
+    static std::vector<const LoginDayWindow*> WindowsFor(float hours);
+
+private:
+    void OnUserData(const platform::Json& user, bool isNewUser);
+    void OnClubData(const platform::Json& club);
+    void ClubLoaded();
+    void FireLoginDayEvents(float hours);
+    void OnCreateClubSuccess(const platform::Json& reply);
+    void ShowFirstPage(PageState page, const PageOptionEntries& options, bool addHistory);
+    std::weak_ptr<LoginManager> Self() { return weak_from_this(); }
+
+    std::int64_t userId_ = 0;
+    std::int64_t userCreated_ = 0;
+};
+
+} // namespace Quorvela

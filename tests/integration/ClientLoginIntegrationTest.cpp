@@ -1,0 +1,116 @@
+#include "tests/integration/DevServerProcess.h"
+
+#include "platform/engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real client to its end; its output goes to a file. Returns the exit status (-1: killed).
+int RunClient(const std::vector<std::string>& args, const fs::path& output) {
+    std::vector<std::string> all = {QUORVELA_CLIENT};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : all)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ClientLoginIntegrationTest : ::testing::Test {
+    integration::DevServerProcess server{{}};
+    fs::path folder;
+    ClientLoginIntegrationTest() {
+        folder = fs::temp_directory_path() / ("quorvela-login-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+    }
+    ~ClientLoginIntegrationTest() override { fs::remove_all(folder); }
+    int Run() {
+        return RunClient({"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(),
+                          "--seconds", "3"},
+                         folder / "client.log");
+    }
+};
+
+TEST_F(ClientLoginIntegrationTest, FirstRunLogsInWithANewStoredToken) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    ASSERT_EQ(Run(), 0) << ReadFile(folder / "client.log");
+
+    const std::string log = server.LogText();
+    const auto line = log.find("/api/v1/public/connect");
+    ASSERT_NE(line, std::string::npos) << log;
+    const std::string connect = log.substr(line, log.find('\n', line) - line);
+    EXPECT_NE(connect.find("token="), std::string::npos) << connect;
+    EXPECT_NE(connect.find("APP_VERSION=10038"), std::string::npos) << connect;
+    EXPECT_NE(connect.find("DEVICE_PLATFORM="), std::string::npos) << connect;
+    EXPECT_NE(connect.find("-> 200"), std::string::npos) << connect;
+
+    const fs::path settings = folder / "data" / "settings.json";
+    ASSERT_TRUE(fs::exists(settings));
+    const auto stored = platform::Json::parse(ReadFile(settings));
+    const std::string token = stored["values"]["token_store_uuid"]["value"].get<std::string>();
+    EXPECT_EQ(token.size(), 36u);
+    EXPECT_EQ(stored["values"]["user_login_token"]["value"], token);
+    EXPECT_EQ(fs::status(settings).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    // The token is the account's credential: neither program writes it to its log.
+    EXPECT_EQ(log.find(token), std::string::npos);
+    EXPECT_EQ(ReadFile(folder / "client.log").find(token), std::string::npos);
+}
+
+TEST_F(ClientLoginIntegrationTest, AKnownTokenLogsIntoItsClub) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    std::ofstream(folder / "data" / "settings.json")
+        << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":"d0d0c1ab-0000-4000-8000-000000000001"}}})";
+    fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(Run(), 0) << ReadFile(folder / "client.log");
+    const std::string log = server.LogText();
+    EXPECT_NE(log.find("/api/v1/public/connect"), std::string::npos) << log;
+    EXPECT_NE(log.find("/api/v1/shop/get-skus platform=googleplay"), std::string::npos) << log;
+}
+
+} // namespace
