@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+#include <memory>
+
+namespace platform {
+class RawImage;
+class Text;
+class Image;
+} // namespace platform
+
+namespace Quorvela {
+
+class Player;
+class RarityConfig;
+class SkillCircleLogic;
+struct PlayerCardAdditionalData;
+
+// What the flat player cards take from the squad feature's card table; the squad screens fill it.
+struct PlayerCardConfig {
+    // The shared rarity table when not set.
+    const RarityConfig* rarityConfig = nullptr;
+};
+
+// The shared face of the flat player cards: picture, name, charge, the top skill as a large circle and
+// the rarity icon.
+class PlayerCardBase : public platform::Component {
+public:
+    platform::RawImage* imagePlayer = nullptr;
+    platform::Text* labelName = nullptr;
+    platform::Text* labelCharge = nullptr;
+    SkillCircleLogic* skillCircleCenter = nullptr;
+    platform::Image* imageRarity = nullptr;
+
+    virtual void Setup2D(std::shared_ptr<Player> data, const PlayerCardConfig* playerCardConfig,
+                         std::shared_ptr<PlayerCardAdditionalData> additionalData);
+    // Clears the picture and the texts and draws an empty skill circle.
+    virtual void ResetData();
+};
+
+} // namespace Quorvela

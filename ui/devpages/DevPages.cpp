@@ -1,0 +1,146 @@
+#include "ui/devpages/DevPages.h"
+
+#include "core/Config.h"
+#include "core/TutorialManager.h"
+#include "ui/badges/BadgeTemplates.h"
+#include "ui/badges/ClubLogoFrame_Poolable.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
+#include "ui/badges/ProgressBar_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/cards/CardTemplates.h"
+#include "ui/cards/DNACard_Poolable.h"
+#include "ui/cards/PPSkillCircle.h"
+#include "ui/cards/PlayerCard2D_Poolable.h"
+#include "ui/controls/PPFormButtonCheckBox.h"
+#include "ui/controls/PPFormButtonRadio.h"
+#include "ui/devpages/ModelTest_Slide.h"
+#include "ui/devpages/Test_Slide.h"
+#include "ui/displays/TemplateParts.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/photo/PhotoShootRequester.h"
+#include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/WidgetTemplates.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Quorvela {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+// A page root with its slide container and one slide of behaviour S.
+template <class S> S* PageWithSlide(SceneObject* parent, const char* name, SceneObject** page) {
+    auto* rect = platform::RectTransform::Create(name, parent);
+    rect->Stretch();
+    *page = &rect->GetSceneObject();
+    (*page)->AddComponent<platform::FadeGroup>();
+    auto* container = platform::RectTransform::Create("Slides", *page);
+    container->Stretch();
+    auto* slideRect =
+        platform::RectTransform::Create(std::string(name) + "Slide", &container->GetSceneObject());
+    slideRect->Stretch();
+    slideRect->GetSceneObject().AddComponent<platform::FadeGroup>();
+    return slideRect->GetSceneObject().AddComponent<S>();
+}
+
+template <class P>
+P* Placer(SceneObject* slide, const std::string& name, Vec2 size, Vec2 position, float scale = 1) {
+    auto* rect = TemplateParts::Child(slide, name, size, position);
+    rect->GetTransform().SetLocalScale({scale, scale, 1});
+    return rect->GetSceneObject().AddComponent<P>();
+}
+
+} // namespace
+
+bool DevPages::Allowed() {
+    return Config::DEBUG() || TutorialManager::IsInTestingMode;
+}
+
+SceneObject* DevPages::BuildTestPage(SceneObject* parent) {
+    SceneObject* page = nullptr;
+    auto* slide = PageWithSlide<Test_Slide>(parent, TEST_PAGE, &page);
+    auto* s = &slide->GetSceneObject();
+    slide->buttonDivided = Placer<PPMainButtonDivided>(s, "ButtonDivided", {600, 130}, {0, 860});
+    slide->progressBar = Placer<PPProgressBar>(s, "ProgressBar", {600, 48}, {0, 745});
+    slide->checkBox = Placer<PPFormButtonCheckBox>(s, "CheckBox", {900, 110}, {0, 640});
+    slide->radioButtonA = Placer<PPFormButtonRadio>(s, "RadioButtonA", {900, 110}, {0, 515});
+    slide->radioButtonB = Placer<PPFormButtonRadio>(s, "RadioButtonB", {900, 110}, {0, 395});
+    slide->radioButtonC = Placer<PPFormButtonRadio>(s, "RadioButtonC", {900, 110}, {0, 275});
+    slide->button = Placer<PPMainButton>(s, "Button", {600, 130}, {0, 140});
+    PPSkillCircle** groupA[] = {&slide->skillCircleA, &slide->skillCircleB, &slide->skillCircleC};
+    PPSkillCircle** groupB[] = {&slide->skillCircleAA, &slide->skillCircleBB, &slide->skillCircleCC};
+    const char* namesA[] = {"SkillCircleA", "SkillCircleB", "SkillCircleC"};
+    const char* namesB[] = {"SkillCircleAA", "SkillCircleBB", "SkillCircleCC"};
+    for (int i = 0; i < 3; ++i) {
+        *groupA[i] = Placer<PPSkillCircle>(s, namesA[i], {102, 102}, {-430, 0});
+        *groupB[i] = Placer<PPSkillCircle>(s, namesB[i], {102, 102}, {80, 0});
+    }
+    PPSkillCircle** singles[] = {&slide->skillCircleAAA, &slide->skillCircleBBB, &slide->skillCircleCCC,
+                                 &slide->skillCircleDDD};
+    const char* singleNames[] = {"SkillCircleAAA", "SkillCircleBBB", "SkillCircleCCC", "SkillCircleDDD"};
+    for (int i = 0; i < 4; ++i)
+        *singles[i] = Placer<PPSkillCircle>(s, singleNames[i], {102, 102}, {-390.0f + 260.0f * i, -140});
+    slide->dnaCard = Placer<PPDNACard>(s, "DNACard", {400, 520}, {-300, -520}, 0.85f);
+    slide->playerCard = Placer<PPPlayerCard2D>(s, "PlayerCard", {260, 360}, {40, -470}, 0.9f);
+    slide->clubLogoA = Placer<PPClubLogoFrame>(s, "ClubLogoA", {160, 180}, {290, -360}, 0.9f);
+    slide->clubLogoB = Placer<PPClubLogoFrame>(s, "ClubLogoB", {160, 180}, {450, -360}, 0.9f);
+    slide->llb1 = Placer<PPLeagueLevelBadge>(s, "Llb1", {120, 120}, {290, -580});
+    slide->llb2 = Placer<PPLeagueLevelBadge>(s, "Llb2", {120, 120}, {450, -580});
+    auto* shirt = TemplateParts::Child(s, "Req", {220, 220}, {370, -800});
+    auto* picture = shirt->GetSceneObject().AddComponent<platform::RawImage>();
+    picture->SetRaycastTarget(false);
+    slide->req = shirt->GetSceneObject().AddComponent<PhotoShootRequester>();
+    slide->req->targetImage = picture;
+    slide->spriteTest = TemplateParts::Picture(s, "SpriteTest", {120, 120}, ShapeSprites::Circle(120, true),
+                                               {1, 1, 1, 1}, {40, -800});
+    page->AddComponent<Test_Page>()->pageState = PageState::DEVELOPER_TEST_PAGE;
+    return page;
+}
+
+SceneObject* DevPages::BuildModelTestPage(SceneObject* parent) {
+    SceneObject* page = nullptr;
+    auto* slide = PageWithSlide<ModelTest_Slide>(parent, MODEL_TEST_PAGE, &page);
+    auto* s = &slide->GetSceneObject();
+    PPMainButton** buttons[] = {&slide->spawnButton,       &slide->poseButton,      &slide->animationButton,
+                                &slide->randomTroopMember, &slide->randomShirtOnly, &slide->randomUpperBody,
+                                &slide->randomKit};
+    const char* names[] = {"SpawnButton",     "PoseButton",      "AnimationButton", "RandomTroopMember",
+                           "RandomShirtOnly", "RandomUpperBody", "RandomKit"};
+    for (int i = 0; i < 7; ++i)
+        *buttons[i] = Placer<PPMainButton>(s, names[i], {600, 110}, {0, -200.0f - 125.0f * i}, 0.9f);
+    slide->unknownCheckBox = Placer<PPFormButtonCheckBox>(s, "UnknownCheckBox", {900, 110}, {0, -90});
+    page->AddComponent<ModelTest_Page>()->pageState = PageState::DEVELOPER_MODEL_TEST_PAGE;
+    return page;
+}
+
+bool DevPages::Install(PageManager& pages) {
+    if (!Allowed())
+        return false;
+    WidgetTemplates::RegisterAll();
+    CardTemplates::RegisterAll();
+    BadgeTemplates::RegisterAll();
+    platform::Resources::Register(std::string("Pages/") + TEST_PAGE, BuildTestPage);
+    platform::Resources::Register(std::string("Pages/") + MODEL_TEST_PAGE, BuildModelTestPage);
+    auto config = pages.PageConfig();
+    for (auto [state, path] : {std::pair{PageState::DEVELOPER_TEST_PAGE, TEST_PAGE},
+                               std::pair{PageState::DEVELOPER_MODEL_TEST_PAGE, MODEL_TEST_PAGE}}) {
+        if (config.CheckIfPageExists(state))
+            continue;
+        PageDefinition definition;
+        definition.pageState = state;
+        definition.loadPath = path;
+        definition.showTopAppBar = false;
+        config.pages.push_back(definition);
+    }
+    pages.SetPageConfig(std::move(config));
+    return true;
+}
+
+} // namespace Quorvela

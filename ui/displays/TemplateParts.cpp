@@ -1,0 +1,84 @@
+#include "ui/displays/TemplateParts.h"
+
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/scroll/TouchableComponent.h"
+#include "ui/widgets/ShapeSprites.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Texture.h"
+
+namespace Quorvela {
+
+platform::RectTransform* TemplateParts::Root(platform::SceneObject* parent, const std::string& name,
+                                             platform::Vec2 size) {
+    auto* rect = platform::RectTransform::Create(name, parent);
+    rect->GetSceneObject().SetActive(false);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+platform::RectTransform* TemplateParts::Child(platform::SceneObject* parent, const std::string& name,
+                                              platform::Vec2 size, platform::Vec2 position) {
+    auto* rect = platform::RectTransform::Create(name, parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+platform::Image* TemplateParts::Picture(platform::SceneObject* parent, const std::string& name,
+                                        platform::Vec2 size, platform::SpritePtr sprite,
+                                        platform::Color color, platform::Vec2 position) {
+    auto* rect = Child(parent, name, size, position);
+    auto* image = rect->GetSceneObject().AddComponent<platform::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+platform::Text* TemplateParts::Caption(platform::SceneObject* parent, const std::string& name,
+                                       platform::Vec2 size, float fontSize, platform::Vec2 position,
+                                       platform::TextAlignment alignment) {
+    auto* rect = Child(parent, name, size, position);
+    auto* text = rect->GetSceneObject().AddComponent<platform::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAutoSize(true);
+    text->SetFontSizeMin(12);
+    text->SetFontSizeMax(fontSize);
+    text->SetAlignment(alignment);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+ButtonClickBehaviour* TemplateParts::Input(platform::SceneObject* root) {
+    root->AddComponent<TouchableComponent>();
+    auto* button = root->AddComponent<platform::Button>();
+    auto* behaviour = root->AddComponent<ButtonClickBehaviour>();
+    behaviour->buttonComponent = button;
+    return behaviour;
+}
+
+platform::SpritePtr TemplateParts::Tinted(const platform::SpritePtr& sprite, platform::Color color) {
+    if (!sprite || !sprite->texture)
+        return sprite;
+    const auto& source = *sprite->texture;
+    auto pixels = source.Pixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        pixels[i] = static_cast<std::uint8_t>(pixels[i] * color.r);
+        pixels[i + 1] = static_cast<std::uint8_t>(pixels[i + 1] * color.g);
+        pixels[i + 2] = static_cast<std::uint8_t>(pixels[i + 2] * color.b);
+        pixels[i + 3] = static_cast<std::uint8_t>(pixels[i + 3] * color.a);
+    }
+    auto texture = std::make_shared<platform::Texture>(source.Width(), source.Height(), std::move(pixels),
+                                                       source.Name() + "-tinted");
+    return platform::Sprite::Create(texture, sprite->rect, sprite->name);
+}
+
+platform::SpritePtr TemplateParts::Disc(int diameter) {
+    return ShapeSprites::RoundedRect(diameter, diameter, diameter / 2);
+}
+
+} // namespace Quorvela
