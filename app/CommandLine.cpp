@@ -25,6 +25,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.window = true;
         } else if (arg == "--demo") {
             line.demo = true;
+        } else if (arg == "--test-page") {
+            line.testPage = true;
         } else if (arg == "--screenshot") {
             if (!value(line.screenshotFolder))
                 return std::nullopt;
@@ -86,6 +88,7 @@ std::string CommandLine::Usage() {
            "  --push-message JSON deliver this push message as if it had arrived\n"
            "  --open-notification JSON  start as if a notification with this intent data was tapped\n"
            "  --demo              show the interface demo canvas\n"
+           "  --test-page         testing mode: the developer test page follows the login\n"
            "  --help              this text\n";
 }
 

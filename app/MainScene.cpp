@@ -2,9 +2,17 @@
 
 #include "core/ManagerHost.h"
 #include "core/startup/AppInitializer.h"
+#include "ui/badges/BadgeTemplates.h"
+#include "ui/cards/CardTemplates.h"
+#include "ui/confirm/Confirm_Modal.h"
+#include "ui/devpages/DevPages.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/SlideSwipeInput.h"
+#include "ui/overlays/CameraManager.h"
+#include "ui/overlays/LoadingSpinner.h"
 #include "ui/pages/StartupHooks.h"
+#include "ui/scene/OverlayLayers.h"
+#include "ui/topbar/TopBar.h"
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
@@ -16,10 +24,14 @@
 
 namespace Quorvela {
 
-void MainScene::Build() {
+void MainScene::Build(bool testingMode) {
     platform::Log::Info("device language " + platform::DeviceInfo::SystemLanguage() + ", game language " +
                         platform::Localization::Instance().CurrentLanguage());
     StartupHooks::Install();
+    // The pool registers the widget templates it lacks when it wakes; these kinds are kept then.
+    CardTemplates::RegisterAll();
+    BadgeTemplates::RegisterAll();
+    Confirm_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -27,12 +39,15 @@ void MainScene::Build() {
     auto* canvas = canvasObject->AddComponent<platform::Canvas>();
     canvas->SetReferenceResolution({1080, 1920});
     canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortOrder(CameraManager::ZONE_MAIN_DEPTH);
     auto* background = platform::RectTransform::Create("PageBackground", canvasObject);
     background->Stretch();
     auto* backgroundImage = background->GetSceneObject().AddComponent<platform::Image>();
     backgroundImage->SetColor(platform::Color::FromBytes(0x10, 0x18, 0x30));
     auto* holder = platform::RectTransform::Create("PageHolder", canvasObject);
     holder->Stretch();
+    // Last in the page canvas, so it draws over every page.
+    auto* topBar = TopBar::Create(canvasObject);
 
     // The managers made on first use live on the page manager's object.
     auto* managers = platform::SceneObject::Create("PageManager");
@@ -43,9 +58,25 @@ void MainScene::Build() {
     pages->pageHolder = &holder->GetSceneObject();
     pages->pageBackground = backgroundImage;
     pages->slideSwipeInput = managers->AddComponent<SlideSwipeInput>();
+    pages->topBar = topBar;
     managers->SetActive(true);
 
-    platform::SceneObject::Create("AppInitializer")->AddComponent<AppInitializer>();
+    // The layers above the pages, each with its camera.
+    auto* overlays = platform::SceneObject::Create("Overlays");
+    overlays->DontDestroyOnLoad();
+    OverlayLayers layers(overlays);
+    layers.BuildAll([] { return TopBar::IsVisible; });
+    pages->loadingSpinner = layers.spinner;
+    // The ball turns by this many degrees a second.
+    layers.spinner->spinSpeed = 180;
+    DevPages::Install(*pages, testingMode);
+
+    auto* initializer = platform::SceneObject::Create("AppInitializer")->AddComponent<AppInitializer>();
+    if (testingMode) {
+        initializer->isInTestingMode = true;
+        initializer->isTestOptionSpecific = true;
+        initializer->testPageStateSpecific = PageState::DEVELOPER_TEST_PAGE;
+    }
 }
 
 } // namespace Quorvela

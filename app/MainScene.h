@@ -2,11 +2,13 @@
 
 namespace Quorvela {
 
-// The main scene: the interface canvas with the page holder, the page manager's object (which also
-// carries the managers that live for the whole run) and the start-up object.
+// The main scene: the interface canvas with the page holder and the top bar, the page manager's object
+// (which also carries the managers that live for the whole run), the layers above the pages (modals,
+// staff and error messages, effects, loading) and the start-up object.
 class MainScene {
 public:
-    static void Build();
+    // testingMode: start in testing mode with the developer test page as the first page after login.
+    static void Build(bool testingMode = false);
 };
 
 } // namespace Quorvela

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     if (line->demo)
         platform::BuildDemoCanvas();
     else
-        Quorvela::MainScene::Build();
+        Quorvela::MainScene::Build(line->testPage);
     // With --screenshot, a picture of every page a few frames after it was shown (once it has faded in).
     int framesToCapture = -1;
     if (renderer && !line->screenshotFolder.empty()) {

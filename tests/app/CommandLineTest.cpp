@@ -6,10 +6,26 @@ using Quorvela::CommandLine;
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    auto line = CommandLine::Parse({"--headless", "--seconds", "2.5", "--data", "/tmp/q", "--api",
-                                    "http://127.0.0.1:8080", "--cdn", "http://c", "--live", "ws://l",
-                                    "--screenshot", "shots", "--push", "https://push.test", "--push-message",
-                                    R"({"data":{"p":"INBOX"}})", "--open-notification", R"({"page":"CLUB"})"},
+    auto line = CommandLine::Parse({"--headless",
+                                    "--seconds",
+                                    "2.5",
+                                    "--data",
+                                    "/tmp/q",
+                                    "--api",
+                                    "http://127.0.0.1:8080",
+                                    "--cdn",
+                                    "http://c",
+                                    "--live",
+                                    "ws://l",
+                                    "--screenshot",
+                                    "shots",
+                                    "--push",
+                                    "https://push.test",
+                                    "--push-message",
+                                    R"({"data":{"p":"INBOX"}})",
+                                    "--open-notification",
+                                    R"({"page":"CLUB"})",
+                                    "--test-page"},
                                    error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -22,6 +38,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->push, "https://push.test");
     EXPECT_EQ(line->pushMessage, R"({"data":{"p":"INBOX"}})");
     EXPECT_EQ(line->openNotification, R"({"page":"CLUB"})");
+    EXPECT_TRUE(line->testPage);
 }
 
 TEST(CommandLineTest, RefusesBadInput) {

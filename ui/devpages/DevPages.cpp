@@ -120,8 +120,8 @@ SceneObject* DevPages::BuildModelTestPage(SceneObject* parent) {
     return page;
 }
 
-bool DevPages::Install(PageManager& pages) {
-    if (!Allowed())
+bool DevPages::Install(PageManager& pages, bool testingMode) {
+    if (!testingMode && !Allowed())
         return false;
     WidgetTemplates::RegisterAll();
     CardTemplates::RegisterAll();

@@ -16,8 +16,9 @@ public:
     static constexpr char MODEL_TEST_PAGE[] = "ModelTest_Page";
 
     static bool Allowed();
-    // True when the pages were added.
-    static bool Install(PageManager& pages);
+    // True when the pages were added. testingMode: this run was started in testing mode, which the
+    // start-up's switches apply only later.
+    static bool Install(PageManager& pages, bool testingMode = false);
 
     static platform::SceneObject* BuildTestPage(platform::SceneObject* parent);
     static platform::SceneObject* BuildModelTestPage(platform::SceneObject* parent);

@@ -73,6 +73,8 @@ TEST_F(DevPagesTest, PagesExistOnlyInDebugBuildsOrTestingMode) {
     EXPECT_FALSE(DevPages::Allowed());
     EXPECT_FALSE(DevPages::Install(*pages));
     EXPECT_FALSE(pages->PageConfig().CheckIfPageExists(PageState::DEVELOPER_TEST_PAGE));
+    EXPECT_TRUE(DevPages::Install(*pages, true)) << "a run started in testing mode";
+    EXPECT_TRUE(pages->PageConfig().CheckIfPageExists(PageState::DEVELOPER_TEST_PAGE));
     overrides.debug = true;
     Config::LoadSettings(overrides);
     EXPECT_TRUE(DevPages::Install(*pages));

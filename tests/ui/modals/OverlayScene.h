@@ -14,6 +14,7 @@
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoadingSpinner.h"
+#include "ui/scene/OverlayLayers.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -118,11 +119,13 @@ inline LayerCamera* MakeCamera(const std::string& name, SceneObject* parent) {
     return SceneObject::Create(name, parent)->AddComponent<LayerCamera>();
 }
 
-// The client's layers as the boot scene builds them: pages, the modal layer, the staff and error overlay,
-// overlay effects and the loading overlay, each with its camera under one camera manager. Every manager
-// is wired while its object is inactive and then woken, as a scene's values are set before it wakes.
-class OverlayScene : public ::testing::Test {
+// The client's layers as the boot scene builds them: the layer builder's cameras, modal layer, staff and
+// error overlay, overlay effects and loading overlay, with test pages between the cameras and the modal
+// layer and counting modals for the modal layer to open.
+class OverlayScene : public ::testing::Test, protected OverlayLayers {
 protected:
+    OverlayScene() : OverlayLayers(nullptr) {}
+
     void SetUp() override {
         CountingModal::opened = CountingModal::closed = 0;
         TutorialManager::TutorialInProgress = false;
@@ -141,7 +144,8 @@ protected:
         BuildModalLayer();
         BuildFeedback();
         BuildEffects();
-        BuildLoading();
+        BuildLoading([this] { return topBarVisible; });
+        pages->loadingSpinner = spinner;
         world.Step();
     }
 
@@ -167,54 +171,14 @@ protected:
     testing_support::TestWorld world;
     SoundManager* sound = nullptr;
     std::map<std::string, std::shared_ptr<platform::AudioClip>> clips;
-    SceneObject* root = nullptr;
-
-    LayerCamera *mainCamera = nullptr, *modalCamera = nullptr, *feedbackCamera = nullptr,
-                *effectCamera = nullptr, *loadingCamera = nullptr, *blackBarsCamera = nullptr;
-    CameraManager* cameras = nullptr;
 
     SceneObject* pageHolder = nullptr;
     PageManager* pages = nullptr;
     SlideSwipeInput* swipe = nullptr;
 
-    SceneObject* modalHolder = nullptr;
-    ButtonClickBehaviour* closeButton = nullptr;
-    platform::Canvas* modalCanvas = nullptr;
-    platform::FadeGroup* modalGroup = nullptr;
-    ModalManager* modals = nullptr;
-
-    FeedbackModal* feedback = nullptr;
-    platform::Canvas* feedbackCanvas = nullptr;
-    platform::FadeGroup* feedbackGroup = nullptr;
-
-    EffectManager* effects = nullptr;
-    platform::Canvas* effectCanvas = nullptr;
-
-    LoadingSpinner* spinner = nullptr;
-    platform::Canvas* loadingCanvas = nullptr;
     bool topBarVisible = true;
 
 private:
-    void BuildCameras() {
-        auto* holder = SceneObject::Create("Cameras", root);
-        mainCamera = MakeCamera("MainCamera", holder);
-        modalCamera = MakeCamera("ModalCamera", holder);
-        feedbackCamera = MakeCamera("FeedbackCamera", holder);
-        effectCamera = MakeCamera("EffectCamera", holder);
-        loadingCamera = MakeCamera("LoadingCamera", holder);
-        blackBarsCamera = MakeCamera("BlackBarsCamera", holder);
-        auto* object = SceneObject::Create("CameraManager", root);
-        object->SetActive(false);
-        cameras = object->AddComponent<CameraManager>();
-        cameras->mainCamera = mainCamera;
-        cameras->modalCamera = modalCamera;
-        cameras->feedbackCamera = feedbackCamera;
-        cameras->effectCamera = effectCamera;
-        cameras->loadingCamera = loadingCamera;
-        cameras->blackBarsCamera = blackBarsCamera;
-        object->SetActive(true);
-    }
-
     void BuildPages() {
         auto* canvas = SceneObject::Create("MainCanvas", root);
         canvas->AddComponent<platform::RectTransform>()->SetSizeDelta({800, 600});
@@ -238,105 +202,10 @@ private:
     }
 
     void BuildModalLayer() {
-        auto* object = SceneObject::Create("ModalLayer", root);
-        object->SetActive(false);
-        object->AddComponent<platform::RectTransform>();
-        modalCanvas = object->AddComponent<platform::Canvas>();
-        modalGroup = object->AddComponent<platform::FadeGroup>();
-        modalHolder = SceneObject::Create("ModalHolder", object);
-        modalHolder->AddComponent<platform::RectTransform>();
-        closeButton = MakeClickable("CloseButton", object);
-        modals = object->AddComponent<ModalManager>();
-        modals->modalHolder = modalHolder;
-        modals->closeButton = closeButton;
-        modals->modalCanvas = modalCanvas;
-        modals->modalCamera = modalCamera;
-        modals->modalCanvasGroup = modalGroup;
-        for (auto* name : {"GlowA", "GlowB", "GlowC"}) {
-            auto* ring = SceneObject::Create(name, object);
-            ring->AddComponent<platform::RectTransform>();
-            auto* image = ring->AddComponent<platform::Image>();
-            if (std::string(name) == "GlowA")
-                modals->glowRectA = ring, modals->glowImageA = image;
-            else if (std::string(name) == "GlowB")
-                modals->glowRectB = ring, modals->glowImageB = image;
-            else
-                modals->glowRectC = ring, modals->glowImageC = image;
-        }
         RegisterModalTemplate("Shop_Modal", ModalType::SHOP);
         RegisterModalTemplate("MainMenu_Modal", ModalType::MAIN_MENU);
         RegisterModalTemplate("Confirm_Modal", ModalType::CONFIRM);
-        object->SetActive(true);
-    }
-
-    void BuildFeedback() {
-        auto* object = SceneObject::Create("FeedbackCanvas", root);
-        object->SetActive(false);
-        object->AddComponent<platform::RectTransform>();
-        feedbackCanvas = object->AddComponent<platform::Canvas>();
-        feedbackGroup = object->AddComponent<platform::FadeGroup>();
-        auto* staff = SceneObject::Create("StaffModal", object);
-        staff->AddComponent<platform::RectTransform>();
-        auto* errors = SceneObject::Create("ErrorModal", object);
-        errors->AddComponent<platform::RectTransform>();
-        feedback = object->AddComponent<FeedbackModal>();
-        feedback->feedbackCanvas = feedbackCanvas;
-        feedback->feedbackCamera = feedbackCamera;
-        feedback->canvasGroup = feedbackGroup;
-        feedback->staffModalObject = staff;
-        feedback->buttonStaffConfirm =
-            WidgetTemplates::BuildCustomButton(staff, "ButtonStaffConfirm", {400, 110});
-        auto* holder = SceneObject::Create("StaffTextHolder", staff);
-        holder->AddComponent<platform::RectTransform>();
-        feedback->staffTextHolder = holder;
-        feedback->labelStaffText = MakeText("LabelStaffText", holder);
-        feedback->labelStaffTitle = MakeText("LabelStaffTitle", staff);
-        auto* portrait = SceneObject::Create("StaffImage", staff);
-        portrait->AddComponent<platform::RectTransform>();
-        feedback->staffImage = portrait->AddComponent<platform::Image>();
-        // The revealer sits on the overlay itself, which stays active when its panels close.
-        feedback->staffTextRevealer = object->AddComponent<TextRevealer>();
-        feedback->errorModalObject = errors;
-        feedback->buttonErrorConfirm =
-            WidgetTemplates::BuildCustomButton(errors, "ButtonErrorConfirm", {400, 110});
-        feedback->labelErrorText = MakeText("LabelErrorText", errors);
-        object->SetActive(true);
-    }
-
-    void BuildEffects() {
-        auto* object = SceneObject::Create("EffectCanvas", root);
-        object->SetActive(false);
-        object->AddComponent<platform::RectTransform>();
-        effectCanvas = object->AddComponent<platform::Canvas>();
-        auto* holder = SceneObject::Create("EffectHolder", object);
-        holder->AddComponent<platform::RectTransform>();
-        effects = object->AddComponent<EffectManager>();
-        effects->canvas = effectCanvas;
-        effects->effectCamera = effectCamera;
-        effects->effectHolder = holder;
-        object->SetActive(true);
-    }
-
-    void BuildLoading() {
-        auto* object = SceneObject::Create("LoadingCanvas", root);
-        object->SetActive(false);
-        object->AddComponent<platform::RectTransform>();
-        loadingCanvas = object->AddComponent<platform::Canvas>();
-        auto* group = object->AddComponent<platform::FadeGroup>();
-        auto* ball = SceneObject::Create("SpinningBall", object);
-        ball->AddComponent<platform::RectTransform>();
-        spinner = object->AddComponent<LoadingSpinner>();
-        spinner->canvas = loadingCanvas;
-        spinner->loadingCamera = loadingCamera;
-        spinner->canvasGroup = group;
-        spinner->spinningBall = ball;
-        spinner->labelLoading = MakeText("LabelLoading", object);
-        spinner->buttonMainMenu = MakeClickable("ButtonMainMenu", object);
-        spinner->retryButton = MakePlacer("RetryButton", object);
-        spinner->abortButton = MakePlacer("AbortButton", object);
-        spinner->isTopBarVisible = [this] { return topBarVisible; };
-        object->SetActive(true);
-        pages->loadingSpinner = spinner;
+        OverlayLayers::BuildModalLayer();
     }
 };
 
