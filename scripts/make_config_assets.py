@@ -119,9 +119,9 @@ STAFF = [("CLUB_PRESIDENT", "club_president", "clubPresidentSmall"),
          ("ROBOT_CONSTRUCTOR", "robot_constructor", "robotConstructorSmall"),
          ("FINANCIAL_DIRECTOR", "financial_director", "financialDirectorSmall"),
          ("ASSISTANT_MANAGER", "assistant_manager", "assistantManagerSmall"),
-         ("CRYO_SPECIALIST", "cryo_specialist", "cryoSpecialistSmall"),
+         ("CRYO_SPECIALIST", "cryo_expert", "cryoSpecialistSmall"),
          ("STADIUM_MANAGER", "stadium_manager", "stadiumManagerSmall"),
-         ("DNA_SPECIALIST", "dna_specialist", "dnaSpecialistSmall"),
+         ("DNA_SPECIALIST", "dna_expert", "dnaSpecialistSmall"),
          ("SECRETARY", "secretary", "secretarySmall")]
 
 ITEMS = ["JetPack", "NitroBoots", "HyperHelmet", "TricordGoggles", "XenonShingaurds", "SuperChip",
@@ -199,7 +199,7 @@ def pictures():
             return CLEAR
         save_png("StaffLarge/%s.png" % name, 64, 96, portrait)
         staff["staffMembers"].append({"loadPath": name, "type": member})
-        staff[small] = save_png("pictures/staff/%s.png" % snake(small), 32, 32, circle(32, colour, (230, 200, 170, 255), 6))
+        staff[small] = save_png("pictures/staff/%s_small.png" % name, 32, 32, circle(32, colour, (230, 200, 170, 255), 6))
     tables["staffConfig.json"] = staff
 
     # Player items: small and large picture per kind.

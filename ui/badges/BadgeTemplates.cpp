@@ -5,7 +5,7 @@
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/badges/ReputationIcon_Poolable.h"
 #include "ui/buttons/CustomButton.h"
-#include "ui/displays/TemplateParts.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/widgets/PoolablePrefabConfig.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 using platform::Color;
 using platform::SceneObject;
-using P = TemplateParts;
+using P = TemplateBlocks;
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "ui/cards/SkillCircleLogic.h"
 #include "ui/cards/SkillCircle_Poolable.h"
 #include "ui/displays/ProgressSquares.h"
-#include "ui/displays/TemplateParts.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/widgets/PoolablePrefabConfig.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -24,7 +24,7 @@ namespace {
 
 using platform::Color;
 using platform::SceneObject;
-using P = TemplateParts;
+using P = TemplateBlocks;
 
 constexpr Color kCardFace{0.13f, 0.15f, 0.2f, 1};
 constexpr Color kDark{0.08f, 0.09f, 0.12f, 1};

@@ -16,7 +16,7 @@
 #include "ui/controls/PPFormButtonRadio.h"
 #include "ui/devpages/ModelTest_Slide.h"
 #include "ui/devpages/Test_Slide.h"
-#include "ui/displays/TemplateParts.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -52,7 +52,7 @@ template <class S> S* PageWithSlide(SceneObject* parent, const char* name, Scene
 
 template <class P>
 P* Placer(SceneObject* slide, const std::string& name, Vec2 size, Vec2 position, float scale = 1) {
-    auto* rect = TemplateParts::Child(slide, name, size, position);
+    auto* rect = TemplateBlocks::Child(slide, name, size, position);
     rect->GetTransform().SetLocalScale({scale, scale, 1});
     return rect->GetSceneObject().AddComponent<P>();
 }
@@ -93,13 +93,13 @@ SceneObject* DevPages::BuildTestPage(SceneObject* parent) {
     slide->clubLogoB = Placer<PPClubLogoFrame>(s, "ClubLogoB", {160, 180}, {450, -360}, 0.9f);
     slide->llb1 = Placer<PPLeagueLevelBadge>(s, "Llb1", {120, 120}, {290, -580});
     slide->llb2 = Placer<PPLeagueLevelBadge>(s, "Llb2", {120, 120}, {450, -580});
-    auto* shirt = TemplateParts::Child(s, "Req", {220, 220}, {370, -800});
+    auto* shirt = TemplateBlocks::Child(s, "Req", {220, 220}, {370, -800});
     auto* picture = shirt->GetSceneObject().AddComponent<platform::RawImage>();
     picture->SetRaycastTarget(false);
     slide->req = shirt->GetSceneObject().AddComponent<PhotoShootRequester>();
     slide->req->targetImage = picture;
-    slide->spriteTest = TemplateParts::Picture(s, "SpriteTest", {120, 120}, ShapeSprites::Circle(120, true),
-                                               {1, 1, 1, 1}, {40, -800});
+    slide->spriteTest = TemplateBlocks::Picture(s, "SpriteTest", {120, 120}, ShapeSprites::Circle(120, true),
+                                                {1, 1, 1, 1}, {40, -800});
     page->AddComponent<Test_Page>()->pageState = PageState::DEVELOPER_TEST_PAGE;
     return page;
 }

@@ -8,7 +8,7 @@
 #include "ui/displays/FramePlacementHelper.h"
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TeamForm.h"
-#include "ui/displays/TemplateParts.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -26,7 +26,7 @@
 namespace Quorvela {
 namespace {
 
-using P = TemplateParts;
+using P = TemplateBlocks;
 
 TEST(ProgressSquaresMathTest, FilledHalfAndEmptySquares) {
     struct Row {

@@ -3,7 +3,7 @@
 #include "core/localization/LocalizeHelper.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
-#include "ui/displays/TemplateParts.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/items/PlayerItemButtonDetailed.h"
 #include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/visuals/MaterialProperties.h"
@@ -22,7 +22,7 @@
 namespace Quorvela {
 namespace {
 
-using P = TemplateParts;
+using P = TemplateBlocks;
 using R = RarityConfig::Rarity;
 using S = PlayerItemButton::State;
 

@@ -1,4 +1,4 @@
-#include "ui/visuals/AspectRatioCorrecter.h"
+#include "ui/visuals/ScreenRatioCorrection.h"
 
 #include "model/DNAInfo.h"
 #include "tests/support/TestWorld.h"

@@ -16,7 +16,7 @@ namespace Quorvela {
 class ButtonClickBehaviour;
 
 // Building blocks of the code-built widget templates: named child rectangles, pictures and captions.
-struct TemplateParts {
+struct TemplateBlocks {
     // An inactive root of the given size; the caller activates it once its parts are wired.
     static platform::RectTransform* Root(platform::SceneObject* parent, const std::string& name,
                                          platform::Vec2 size);

@@ -1,4 +1,4 @@
-#include "ui/displays/TemplateParts.h"
+#include "ui/displays/TemplateBlocks.h"
 
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/scroll/TouchableComponent.h"
@@ -12,25 +12,25 @@
 
 namespace Quorvela {
 
-platform::RectTransform* TemplateParts::Root(platform::SceneObject* parent, const std::string& name,
-                                             platform::Vec2 size) {
+platform::RectTransform* TemplateBlocks::Root(platform::SceneObject* parent, const std::string& name,
+                                              platform::Vec2 size) {
     auto* rect = platform::RectTransform::Create(name, parent);
     rect->GetSceneObject().SetActive(false);
     rect->SetSizeDelta(size);
     return rect;
 }
 
-platform::RectTransform* TemplateParts::Child(platform::SceneObject* parent, const std::string& name,
-                                              platform::Vec2 size, platform::Vec2 position) {
+platform::RectTransform* TemplateBlocks::Child(platform::SceneObject* parent, const std::string& name,
+                                               platform::Vec2 size, platform::Vec2 position) {
     auto* rect = platform::RectTransform::Create(name, parent);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
 }
 
-platform::Image* TemplateParts::Picture(platform::SceneObject* parent, const std::string& name,
-                                        platform::Vec2 size, platform::SpritePtr sprite,
-                                        platform::Color color, platform::Vec2 position) {
+platform::Image* TemplateBlocks::Picture(platform::SceneObject* parent, const std::string& name,
+                                         platform::Vec2 size, platform::SpritePtr sprite,
+                                         platform::Color color, platform::Vec2 position) {
     auto* rect = Child(parent, name, size, position);
     auto* image = rect->GetSceneObject().AddComponent<platform::Image>();
     image->SetSprite(std::move(sprite));
@@ -39,9 +39,9 @@ platform::Image* TemplateParts::Picture(platform::SceneObject* parent, const std
     return image;
 }
 
-platform::Text* TemplateParts::Caption(platform::SceneObject* parent, const std::string& name,
-                                       platform::Vec2 size, float fontSize, platform::Vec2 position,
-                                       platform::TextAlignment alignment) {
+platform::Text* TemplateBlocks::Caption(platform::SceneObject* parent, const std::string& name,
+                                        platform::Vec2 size, float fontSize, platform::Vec2 position,
+                                        platform::TextAlignment alignment) {
     auto* rect = Child(parent, name, size, position);
     auto* text = rect->GetSceneObject().AddComponent<platform::Text>();
     text->SetFontSize(fontSize);
@@ -53,7 +53,7 @@ platform::Text* TemplateParts::Caption(platform::SceneObject* parent, const std:
     return text;
 }
 
-ButtonClickBehaviour* TemplateParts::Input(platform::SceneObject* root) {
+ButtonClickBehaviour* TemplateBlocks::Input(platform::SceneObject* root) {
     root->AddComponent<TouchableComponent>();
     auto* button = root->AddComponent<platform::Button>();
     auto* behaviour = root->AddComponent<ButtonClickBehaviour>();
@@ -61,7 +61,7 @@ ButtonClickBehaviour* TemplateParts::Input(platform::SceneObject* root) {
     return behaviour;
 }
 
-platform::SpritePtr TemplateParts::Tinted(const platform::SpritePtr& sprite, platform::Color color) {
+platform::SpritePtr TemplateBlocks::Tinted(const platform::SpritePtr& sprite, platform::Color color) {
     if (!sprite || !sprite->texture)
         return sprite;
     const auto& source = *sprite->texture;
@@ -77,7 +77,7 @@ platform::SpritePtr TemplateParts::Tinted(const platform::SpritePtr& sprite, pla
     return platform::Sprite::Create(texture, sprite->rect, sprite->name);
 }
 
-platform::SpritePtr TemplateParts::Disc(int diameter) {
+platform::SpritePtr TemplateBlocks::Disc(int diameter) {
     return ShapeSprites::RoundedRect(diameter, diameter, diameter / 2);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/visuals/AspectRatioCorrecter.h"
+#include "ui/visuals/ScreenRatioCorrection.h"
 
 #include "core/DebugLog.h"
 #include "ui/visuals/ParticleEmitter.h"
