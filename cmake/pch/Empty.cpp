@@ -1,0 +1,1 @@
+// Holder of the shared precompiled headers; compiles to nothing.
