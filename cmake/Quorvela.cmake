@@ -61,6 +61,10 @@ function(quorvela_test_suite name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # Test files of one folder share their heavy template instantiations when compiled together.
+  # A fixture in an anonymous namespace is fine in a batch; GCC only warns because the file is included.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QUORVELA_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   quorvela_use_pch(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -74,16 +74,17 @@ TEST(JsonHelperTest, DeepNestingIsRefusedWithoutHarm) {
 
 TEST(ConnectionExtensionsTest, ForEachWalksInOrderAndStopsAtAFailure) {
     std::vector<int> seen;
-    Extensions::ForEach(std::vector<int>{3, 1, 2}, [&](int v) { seen.push_back(v); });
+    Quorvela::VornicConnection::Extensions::ForEach(std::vector<int>{3, 1, 2},
+                                                    [&](int v) { seen.push_back(v); });
     EXPECT_EQ(seen, (std::vector<int>{3, 1, 2}));
 
     seen.clear();
-    EXPECT_THROW(Extensions::ForEach(std::vector<int>{1, 2, 3},
-                                     [&](int v) {
-                                         if (v == 2)
-                                             throw std::runtime_error("stop");
-                                         seen.push_back(v);
-                                     }),
+    EXPECT_THROW(Quorvela::VornicConnection::Extensions::ForEach(std::vector<int>{1, 2, 3},
+                                                                 [&](int v) {
+                                                                     if (v == 2)
+                                                                         throw std::runtime_error("stop");
+                                                                     seen.push_back(v);
+                                                                 }),
                  std::runtime_error);
     EXPECT_EQ(seen, (std::vector<int>{1}));
 }
