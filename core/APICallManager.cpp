@@ -1,7 +1,7 @@
 #include "core/APICallManager.h"
 
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/ManagerHost.h"
 #include "core/PageNavigation.h"
 #include "core/SecretMask.h"

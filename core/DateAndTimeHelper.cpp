@@ -1,6 +1,6 @@
 #include "core/DateAndTimeHelper.h"
 
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Singletons.h"
 #include "platform/i18n/Culture.h"

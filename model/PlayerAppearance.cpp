@@ -1,6 +1,6 @@
 #include "model/PlayerAppearance.h"
 
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/JsonRead.h"
 #include "model/PlayerModelConfig.h"
 #include "model/RecordParsing.h"

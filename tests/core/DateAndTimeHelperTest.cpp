@@ -1,6 +1,6 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Singletons.h"

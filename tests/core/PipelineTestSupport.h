@@ -1,7 +1,7 @@
 #pragma once
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/Feedback.h"
 #include "core/LoginSession.h"
 #include "core/ModalServices.h"

@@ -3,7 +3,7 @@
 
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
-#include "core/AppManager.h"
+#include "client/AppManager.h"
 #include "platform/net/CurlHttpClient.h"
 #include "tests/core/PipelineTestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "model/Club.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/ManagerReputationHelper.h"
 #include "model/ReputationIconConfig.h"
 #include "tests/model/ModelTestSupport.h"

@@ -1,4 +1,4 @@
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/Club.h"
 #include "platform/engine/Log.h"
 #include "tests/model/EveryFactory.h"

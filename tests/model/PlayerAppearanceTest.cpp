@@ -1,5 +1,5 @@
 #include "model/PlayerAppearance.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/Club.h"
 #include "model/PlayerModelConfig.h"
 #include "platform/engine/Resources.h"

@@ -1,5 +1,5 @@
 #include "model/Player.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
 #include "tests/model/ModelTestSupport.h"

@@ -1,5 +1,5 @@
 #include "model/User.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/ParseError.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"

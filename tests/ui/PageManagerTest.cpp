@@ -5,14 +5,14 @@
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/sound/SoundManager.h"
 
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/PageNavigation.h"
 #include "model/Club.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
 #include "core/BackgroundConfig.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
 #include "ui/cards/PlayerCard2DFront.h"
 
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/Player.h"
 #include "ui/photo/PhotoShootRequester.h"
 

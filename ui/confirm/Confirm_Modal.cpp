@@ -1,9 +1,9 @@
 #include "ui/confirm/Confirm_Modal.h"
 
 #include "core/APICallManager.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/localization/LocalizeHelper.h"
-#include "core/services/FacebookConnectionSystem.h"
+#include "client/services/FacebookConnectionSystem.h"
 #include "core/services/Vornic_FBModule.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"

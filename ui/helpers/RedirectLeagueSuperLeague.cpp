@@ -1,6 +1,6 @@
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
 
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/Club.h"
 #include "ui/navigation/PageManager.h"
 

@@ -9,8 +9,8 @@
 #include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoginState.h"
 
-#include "core/AppManager.h"
-#include "core/TutorialManager.h"
+#include "client/AppManager.h"
+#include "session/TutorialManager.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"

@@ -1,11 +1,11 @@
 #include "core/BackgroundConfig.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/config/AchievementsConfig.h"
 #include "core/config/ClubLogoConfig.h"
 #include "core/config/FlagConfig.h"
 #include "core/config/PlayerItemConfig.h"
 #include "core/config/ShopConfig.h"
-#include "core/config/StaffConfig.h"
+#include "session/config/StaffConfig.h"
 #include "core/localization/LocalizeHelper.h"
 
 #include "platform/engine/Resources.h"

@@ -1,7 +1,7 @@
 #include "ui/devpages/DevPages.h"
 
 #include "core/Config.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "core/config/ClubLogoConfig.h"
 #include "tests/ui/cards/CardsFixture.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"

@@ -7,7 +7,7 @@
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/localization/LocalizeHelper.h"
 
 #include "platform/engine/Settings.h"

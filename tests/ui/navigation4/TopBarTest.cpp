@@ -7,7 +7,7 @@
 
 #include "core/Alerts.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/PageNavigation.h"
 #include "core/tween/LeanTweenHelper.h"
 
