@@ -1,29 +1,29 @@
 #include "client/AppManager.h"
 
-#include "core/Alerts.h"
-#include "core/Config.h"
-#include "session/DataManager.h"
-#include "core/DateAndTimeHelper.h"
-#include "core/Feedback.h"
-#include "core/Guid.h"
-#include "core/JsonUtility.h"
-#include "session/LiveMatchList.h"
-#include "core/LoginSession.h"
-#include "core/ManagerHost.h"
-#include "core/ModalServices.h"
-#include "core/PageNavigation.h"
-#include "core/SecretMask.h"
-#include "core/SessionClub.h"
-#include "session/TutorialManager.h"
+#include "model/LiveMatch.h"
+
 #include "client/services/OffersManager.h"
 #include "client/services/Vornic_Analytics.h"
 #include "client/services/Vornic_SignIn.h"
 #include "client/startup/LoginManager.h"
 #include "client/startup/PushPages.h"
+#include "core/Alerts.h"
+#include "core/Config.h"
+#include "core/DateAndTimeHelper.h"
+#include "core/Feedback.h"
+#include "core/Guid.h"
+#include "core/JsonUtility.h"
+#include "core/LoginSession.h"
+#include "core/ManagerHost.h"
+#include "core/ModalServices.h"
+#include "core/PageNavigation.h"
+#include "core/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
@@ -40,6 +40,17 @@ using Request = APICallManager::Request;
 using ErrorType = APICallManager::ErrorType;
 
 namespace {
+
+// The tutorial's page changes reach the application object and the page manager.
+[[maybe_unused]] const bool kTutorialPagesSet = [] {
+    TutorialManager::SetFirstPageAfterLogin = [](PageState page) {
+        AppManager::Instance().FirstPageAfterLogin = page;
+    };
+    TutorialManager::ShowPage = [](PageState page, bool addHistory) {
+        PageNavigation::Current()->ShowPage(page, addHistory, 0);
+    };
+    return true;
+}();
 
 platform::Weak<AppManager>& TheInstance() {
     static platform::Weak<AppManager> instance;
@@ -220,7 +231,10 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         }
         if (const Json* notifications = Present(*user, "notifications")) {
             const Json* liveMatches = Present(*notifications, "live_matches");
-            session.LiveMatches = liveMatches ? LiveMatchList::FromToken(*liveMatches) : std::nullopt;
+            if (liveMatches)
+                session.LiveMatches = LiveMatch::LiveMatchesFromToken(*liveMatches);
+            else
+                session.LiveMatches.reset();
             Alerts::UpdateAlerts(Present(*notifications, "menu"));
         } else {
             session.LiveMatches.reset();
@@ -360,7 +374,7 @@ void AppManager::SendErrorLog(const std::string& errorid, ErrorType type, const 
                               const std::exception_ptr& ex) {
     try {
         auto& session = DataManager::Instance();
-        if (!session.Club<SessionClub>())
+        if (!session.Club())
             return;
         platform::HttpFields fields;
         fields.emplace_back("url", Masked(SecretMask::StripTokenFromUrl(request.url())));
@@ -390,7 +404,7 @@ void AppManager::SendErrorLog(const std::string& errorid, ErrorType type, const 
 void AppManager::SendErrorLogSimpleText(const std::string& type, const std::string& message) {
     try {
         auto& session = DataManager::Instance();
-        if (!session.Club<SessionClub>())
+        if (!session.Club())
             return;
         PostSilently("public/log-error", {{"type", type},
                                           {"user_id", session.UserID()},

@@ -1,10 +1,10 @@
 #pragma once
+#include "client/services/Vornic_PushNotifications.h"
+#include "client/startup/LoginServices.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/PageNavigation.h"
 #include "core/PageState.h"
-#include "client/services/Vornic_PushNotifications.h"
-#include "client/startup/LoginServices.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Json.h"

@@ -1,5 +1,7 @@
 #include "session/DataManager.h"
 
+#include "model/PlayerAppearance.h"
+
 #include "core/Config.h"
 #include "core/DebugLog.h"
 #include "platform/engine/Settings.h"
@@ -56,6 +58,7 @@ std::unique_ptr<DataManager>& TheInstance() {
         platform::Singletons::Register([] {
             instance.reset();
             DataManager::SendAttributionEvent = nullptr;
+            PlayerAppearance::OwnClubKit = nullptr;
         });
         return true;
     }();
@@ -89,6 +92,10 @@ DataManager& DataManager::Instance() {
 }
 
 DataManager::DataManager() {
+    PlayerAppearance::OwnClubKit = []() -> std::shared_ptr<ClubKit> {
+        const auto& instance = TheInstance();
+        return instance ? instance->CLUBKIT() : nullptr;
+    };
     auto& wiped = Settings::AllDeleted();
     storeWiped_ = platform::ScopedSubscription(wiped, wiped.Add([this] { ForgetStoredValues(); }));
 }
@@ -112,11 +119,11 @@ void DataManager::ForgetStoredValues() {
 // --- The signed-in user and the own club ---
 
 std::string DataManager::UserID() const {
-    return std::to_string(user_ ? user_->SessionUserID() : 0);
+    return std::to_string(user_ ? user_->id : 0);
 }
 
 bool DataManager::HasBoughtStarterPack() const {
-    return user_ && user_->SessionHasPurchasedStarterPack();
+    return user_ && user_->hasPurchasedStarterPack;
 }
 
 bool DataManager::CurrentClubIsHalviks() const {

@@ -1,7 +1,9 @@
 #pragma once
+#include "core/APICallManager.h"
+#include "core/DateAndTimeHelper.h"
 #include "core/PictureCache.h"
-#include "core/SessionClub.h"
-#include "core/SessionUser.h"
+#include "model/Club.h"
+#include "model/User.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Event.h"
 
@@ -23,8 +25,6 @@ struct Sprite;
 namespace Quorvela {
 
 // Records of later subsystems that the session cache only holds.
-class Club;
-class User;
 class LiveMatch;
 class Player;
 class TransferSearchParameters;
@@ -33,9 +33,6 @@ class TransferSearchParameters;
 // the login token and sign-in ids, server switches, small pieces of screen state that one screen leaves
 // for another, values mirrored in the settings store, and the cache of profile pictures. It makes no
 // server calls and parses nothing: each value is written by the code that owns it. Main thread only.
-//
-// The user and the club are held through the SessionUser and SessionClub interfaces, which the data
-// model's User and Club implement; User() and Club() answer them as those types.
 //
 // Wiping the settings store (DeleteAll) also forgets the values read once from it, so they read as
 // their defaults again.
@@ -74,54 +71,46 @@ public:
     // --- The signed-in user and the own club ---
 
     // The signed-in user; an empty one is created and stored when none is.
-    template <class U = Quorvela::User> std::shared_ptr<U> User() {
-        if (!user_) {
-            auto created = std::make_shared<U>();
-            user_ = created;
-            return created;
-        }
-        return std::dynamic_pointer_cast<U>(user_);
+    std::shared_ptr<Quorvela::User> User() {
+        if (!user_)
+            user_ = std::make_shared<Quorvela::User>();
+        return user_;
     }
-    void SetUser(std::shared_ptr<SessionUser> user) { user_ = std::move(user); }
+    void SetUser(std::shared_ptr<Quorvela::User> user) { user_ = std::move(user); }
     // User.id as decimal text; "0" before login.
     std::string UserID() const;
     bool HasBoughtStarterPack() const;
-    template <class U = Quorvela::User> void SetHasBoughtStarterPack(bool value) {
-        User<U>();
-        user_->SetSessionHasPurchasedStarterPack(value);
-    }
+    void SetHasBoughtStarterPack(bool value) { User()->SetHasPurchasedStarterPack(value); }
 
     // The own club, or null before login.
-    template <class C = Quorvela::Club> std::shared_ptr<C> Club() const {
-        return std::dynamic_pointer_cast<C>(club_);
-    }
-    void SetClub(std::shared_ptr<SessionClub> club) { club_ = std::move(club); }
+    std::shared_ptr<Quorvela::Club> Club() const { return club_; }
+    void SetClub(std::shared_ptr<Quorvela::Club> club) { club_ = std::move(club); }
 
     // Views of the own club, read at the moment of the call; each answers its default when no club is
     // stored. Their setters accept a value and change nothing.
-    std::int64_t CLUBID() const { return Facts().ID; }
+    std::int64_t CLUBID() const { return club_ ? club_->ID : 0; }
     void SetCLUBID(std::int64_t) {}
-    std::shared_ptr<ClubKit> CLUBKIT() const { return Facts().Kit; }
+    std::shared_ptr<ClubKit> CLUBKIT() const { return club_ ? club_->Kit : nullptr; }
     void SetCLUBKIT(std::shared_ptr<ClubKit>) {}
-    std::int64_t CLUBFRANCHISEID() const { return Facts().FranchiseID; }
+    std::int64_t CLUBFRANCHISEID() const { return club_ ? club_->FranchiseID : 0; }
     void SetCLUBFRANCHISEID(std::int64_t) {}
-    std::string CLUBNAME() const { return Facts().Name; }
+    std::string CLUBNAME() const { return club_ ? club_->Name() : std::string(); }
     void SetCLUBNAME(const std::string&) {}
-    std::string CLUBNAMEMED() const { return Facts().NameMed; }
+    std::string CLUBNAMEMED() const { return club_ ? club_->NameMed() : std::string(); }
     void SetCLUBNAMEMED(const std::string&) {}
-    int GROUP() const { return Facts().Group; }
+    int GROUP() const { return club_ ? club_->Group : 0; }
     void SetGROUP(int) {}
-    std::string CLUBCOUNTRY() const { return Facts().Country; }
+    std::string CLUBCOUNTRY() const { return club_ ? club_->Country : std::string(); }
     void SetCLUBCOUNTRY(const std::string&) {}
-    bool HASLEAGUETYPE() const { return Facts().HasLeagueType; }
+    bool HASLEAGUETYPE() const { return club_ && club_->HasLeagueType; }
     void SetHASLEAGUETYPE(bool) {}
-    int DIVISION() const { return Facts().league_division; }
+    int DIVISION() const { return club_ ? club_->league_division : 0; }
     void SetDIVISION(int) {}
-    LeaguelLevelType LEAGUETYPE() const { return Facts().LeagueType; }
+    LeaguelLevelType LEAGUETYPE() const { return club_ ? club_->LeagueType : LeaguelLevelType{}; }
     void SetLEAGUETYPE(LeaguelLevelType) {}
-    std::string NATIONALITY() const { return Facts().ManagerCountry; }
+    std::string NATIONALITY() const { return club_ ? club_->ManagerCountry : std::string(); }
     void SetNATIONALITY(const std::string&) {}
-    bool ENTEREDLEAGUE() const { return Facts().EnteredLeague; }
+    bool ENTEREDLEAGUE() const { return club_ && club_->EnteredLeague; }
     void SetENTEREDLEAGUE(bool) {}
     // The own club is the fixed test club (Config::HALVIKS_CLUB_ID).
     bool CurrentClubIsHalviks() const;
@@ -140,8 +129,8 @@ public:
     int FactoryLevel = -1;
 
     // Creation time of the user, Unix seconds; 0 until the login stores it.
-    std::int64_t CREATED_DATE() const { return createdDate_; }
-    void SetCreatedDate(std::int64_t value) { createdDate_ = value; }
+    std::int64_t CREATED_DATE() const { return DateAndTimeHelper::UserCreatedDate(); }
+    void SetCreatedDate(std::int64_t value) { DateAndTimeHelper::UserCreatedDate() = value; }
     const std::string& LANGUAGE() const { return language_; }
     void SetLanguage(const std::string& value);
     const std::string& FIREBASEID() const { return firebaseId_; }
@@ -152,8 +141,8 @@ public:
     bool FacebookIsConnected() const { return !facebookId_.empty(); }
     std::string FacebookToken;
     bool FacebookIsLoggedIn() const { return !FacebookToken.empty(); }
-    // The device's login token, sent with every request.
-    std::string ApiToken;
+    // The device's login token, sent with every request; the API client holds it.
+    std::string& ApiToken = APICallManager::LoginToken();
     bool BuildWithTokenAndroid = false;
     bool SHOWLOGINREWARDMODAL() const { return showLoginRewardModal_; }
     void SetLoginRewardShowValue(bool value) { showLoginRewardModal_ = value; }
@@ -295,13 +284,11 @@ private:
         stored.value = T{};
     }
 
-    SessionClub::Facts Facts() const { return club_ ? club_->SessionFacts() : SessionClub::Facts{}; }
     // Forgets what was read from the settings store, after it was wiped.
     void ForgetStoredValues();
 
-    std::shared_ptr<SessionUser> user_;
-    std::shared_ptr<SessionClub> club_;
-    std::int64_t createdDate_ = 0;
+    std::shared_ptr<Quorvela::User> user_;
+    std::shared_ptr<Quorvela::Club> club_;
     std::string language_;
     std::string firebaseId_;
     std::string facebookId_;

@@ -1,13 +1,13 @@
 #include "session/TimeChecker.h"
 
 #include "core/Alerts.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/PlayerPrefsHelper.h"
-#include "session/TutorialManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 
 #include <exception>
 #include <optional>

@@ -1,17 +1,15 @@
 #include "session/TutorialManager.h"
 
 #include "core/APICallManager.h"
-#include "client/AppManager.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/DeltaDNAEventHelper.h"
 #include "core/Extensions.h"
-#include "core/PageNavigation.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singletons.h"
+#include "session/DataManager.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -102,7 +100,8 @@ void ResetState() {
 void TutorialManager::Initialize(TutorialState state) {
     if (BypassTutorial)
         return;
-    AppManager::Instance().FirstPageAfterLogin = GetTutorialPageState(state);
+    if (SetFirstPageAfterLogin)
+        SetFirstPageAfterLogin(GetTutorialPageState(state));
     if (StateExists(state)) {
         UpdateState(state);
         TutorialInProgress = true;
@@ -182,14 +181,16 @@ void TutorialManager::SkipTutorial() {
     if (!TutorialInProgress)
         return;
     FinishTutorialPrematurely();
-    PageNavigation::Current()->ShowPage(PageState::MANAGER_HUB, true, 0);
+    if (ShowPage)
+        ShowPage(PageState::MANAGER_HUB, true);
 }
 
 void TutorialManager::GoToPageStateFallback() {
     const PageState page = GetTutorialPageState(CurrentTutorialState);
     const int state = static_cast<int>(CurrentTutorialState);
     UpdateState(static_cast<TutorialState>(state - state % STEP_MULTIPLIER + SUBSTEP_DEFAULT_VALUE));
-    PageNavigation::Current()->ShowPage(page, false, 0);
+    if (ShowPage)
+        ShowPage(page, false);
 }
 
 void TutorialManager::SubmitDeltaDNA(TutorialState state, const std::string& extra) {

@@ -28,6 +28,11 @@ public:
     static TutorialState CurrentTutorialState;
     // Raised with every new current state (one handler).
     static std::function<void(TutorialState)> OnNewState;
+    // Where the tutorial sends the player: the page login opens first (the application object's
+    // FirstPageAfterLogin) and a page switch now. Both lie above the session; the application object
+    // sets them when the program starts (plain pointers, so no start-up order can undo that).
+    static inline void (*SetFirstPageAfterLogin)(PageState page) = nullptr;
+    static inline void (*ShowPage)(PageState page, bool addHistory) = nullptr;
     // Start-up testing switches: Initialize does nothing; no analytics are sent.
     static bool BypassTutorial;
     static bool IsInTestingMode;

@@ -1,11 +1,11 @@
 #include "client/pages/Connecting_Page.h"
 
-#include "session/DataManager.h"
-#include "core/DebugLog.h"
+#include "client/pages/PageLayout.h"
 #include "client/startup/LoginManager.h"
+#include "core/DebugLog.h"
+#include "session/DataManager.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/navigation/GamePage.h"
-#include "client/pages/PageLayout.h"
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"

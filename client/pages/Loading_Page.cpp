@@ -1,8 +1,8 @@
 #include "client/pages/Loading_Page.h"
 
+#include "client/pages/PageLayout.h"
 #include "client/startup/AppInitializer.h"
 #include "ui/navigation/GamePage.h"
-#include "client/pages/PageLayout.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"

@@ -1,15 +1,14 @@
 #include "client/pages/StartupHooks.h"
 
-#include "client/startup/LoginManager.h"
-#include "client/startup/LoginServices.h"
-#include "client/startup/StartupServices.h"
-#include "model/Club.h"
-#include "model/DNAManager.h"
-#include "model/User.h"
-#include "ui/navigation/PageManager.h"
-#include "ui/overlays/LoginState.h"
 #include "client/pages/Connecting_Page.h"
 #include "client/pages/Loading_Page.h"
+#include "client/services/FacebookConnectionSystem.h"
+#include "client/startup/LoginManager.h"
+#include "client/startup/StartupServices.h"
+#include "model/DNAManager.h"
+#include "ui/confirm/Confirm_Modal.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/overlays/LoginState.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/PoolManager.h"
 
@@ -18,39 +17,6 @@
 namespace Quorvela {
 
 namespace {
-
-class ModelLoginServices : public LoginServices {
-public:
-    std::optional<UserFacts> UserFromToken(const platform::Json& token) override {
-        auto user = User::UserFromToken(token);
-        if (!user)
-            return std::nullopt;
-        UserFacts facts;
-        facts.id = user->id;
-        facts.created = user->userCreated;
-        facts.firebaseId = user->firebaseId;
-        facts.language = user->language;
-        facts.localisationLanguage = user->localisationLanguage;
-        facts.facebookId = user->facebookId;
-        facts.user = std::move(user);
-        return facts;
-    }
-    std::shared_ptr<SessionClub> ClubFromToken(const platform::Json& token) override {
-        return Club::ClubFromToken(token);
-    }
-    bool PageExists(PageState page) const override {
-        auto* pages = PageManager::Instance();
-        return !pages || pages->PageConfig().CheckIfPageExists(page);
-    }
-    void PlayLoginMusic() override {
-        auto* sound = SoundManager::Instance();
-        if (!sound)
-            return;
-        sound->soundConfig.generalMusicIntroLogIn.Play();
-        // The background music starts when the jingle has ended.
-        sound->soundConfig.generalMusicBackground.PlayScheduled(12.304f);
-    }
-};
 
 class SceneStartupServices : public StartupServices {
 public:
@@ -80,9 +46,9 @@ void StartupHooks::RegisterTemplates() {
 void StartupHooks::Install() {
     RegisterTemplates();
     SoundManager::RegisterTemplate();
-    LoginServices::Install(std::make_shared<ModelLoginServices>());
     StartupServices::Install(std::make_shared<SceneStartupServices>());
     LoginManager::InstallHooks();
+    Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
     LoginState::isConnected = [] {
         return LoginManager::IsInstantiated && LoginManager::Instance().IsConnected;
     };

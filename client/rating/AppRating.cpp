@@ -1,7 +1,7 @@
 #include "client/rating/AppRating.h"
 
-#include "core/Config.h"
 #include "client/rating/AppRatingLanguage.h"
+#include "core/Config.h"
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"

@@ -38,7 +38,8 @@ const std::vector<AppRatingLanguage::Locale>& AppRatingLanguage::Locales() {
          "minuto. ¡Gracias por tu apoyo!",
          "No, gracias", "Recordármelo más tarde", "Valorar ahora"},
         {"fa-IR", "به %@ امتیاز دهید",
-         "اگر از %@ لذت می‌برید، ممکن است لحظه‌ای وقت بگذارید و به آن امتیاز دهید؟ بیشتر از یک دقیقه طول "
+         "اگر از %@ لذت می‌برید، ممکن است لحظه‌ای وقت بگذارید و به آن امتیاز دهید؟ بیشتر از یک دقیقه "
+         "طول "
          "نمی‌کشد. از حمایت شما سپاسگزاریم!",
          "نه، ممنون", "بعدا یادآوری کن", "همین حالا امتیاز بده"},
         {"fr-FR", "Notez %@",

@@ -1,15 +1,15 @@
 #include "client/services/DeltaDNAEngageHelper.h"
 
+#include "client/services/OffersManager.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/JsonUtility.h"
 #include "core/PlayerPrefsHelper.h"
-#include "session/TutorialManager.h"
-#include "client/services/OffersManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singletons.h"
+#include "session/TutorialManager.h"
 
 #include <array>
 #include <charconv>

@@ -1,16 +1,16 @@
 #include "client/services/FacebookConnectionSystem.h"
 
+#include "client/services/AccountLinkScreens.h"
+#include "client/services/LoginFlow.h"
 #include "core/APICallManager.h"
-#include "session/DataManager.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
 #include "core/PageNavigation.h"
-#include "client/services/AccountLinkScreens.h"
-#include "client/services/LoginFlow.h"
 #include "core/services/ServiceCallbacks.h"
 #include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Singletons.h"
+#include "session/DataManager.h"
 
 namespace Quorvela {
 

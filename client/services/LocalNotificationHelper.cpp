@@ -1,10 +1,10 @@
 #include "client/services/LocalNotificationHelper.h"
 
+#include "client/services/LoginFlow.h"
+#include "client/services/Vornic_PushNotifications.h"
 #include "core/DebugLog.h"
 #include "core/PageNavigation.h"
-#include "client/services/LoginFlow.h"
 #include "core/services/ServiceCallbacks.h"
-#include "client/services/Vornic_PushNotifications.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

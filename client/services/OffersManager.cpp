@@ -1,12 +1,12 @@
 #include "client/services/OffersManager.h"
 
-#include "core/Config.h"
-#include "session/DataManager.h"
-#include "core/DebugLog.h"
 #include "client/services/Vornic_IronSource.h"
+#include "core/Config.h"
+#include "core/DebugLog.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/engine/Weak.h"
+#include "session/DataManager.h"
 
 #include <exception>
 

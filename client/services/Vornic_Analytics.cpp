@@ -1,13 +1,13 @@
 #include "client/services/Vornic_Analytics.h"
 
-#include "core/Config.h"
-#include "session/DataManager.h"
-#include "core/ManagerHost.h"
 #include "client/services/Vornic_AppsFlyer.h"
+#include "core/Config.h"
+#include "core/ManagerHost.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Singletons.h"
 #include "platform/services/AppAnalyticsService.h"
+#include "session/DataManager.h"
 
 #include <chrono>
 #include <exception>

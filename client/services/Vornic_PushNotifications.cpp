@@ -1,9 +1,9 @@
 #include "client/services/Vornic_PushNotifications.h"
 
-#include "core/DebugLog.h"
-#include "core/SecretMask.h"
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/PushRegistrationConfig.h"
+#include "core/DebugLog.h"
+#include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"

@@ -1,15 +1,15 @@
 #include "client/startup/AppInitializer.h"
 
-#include "core/APICallManager.h"
 #include "client/AppManager.h"
-#include "core/Config.h"
-#include "session/DataManager.h"
-#include "core/PageNavigation.h"
-#include "session/TutorialManager.h"
 #include "client/startup/StartupServices.h"
+#include "core/APICallManager.h"
+#include "core/Config.h"
+#include "core/PageNavigation.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 
 namespace Quorvela {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/PageState.h"
-#include "session/TutorialState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Task.h"
+#include "session/TutorialState.h"
 
 #include <functional>
 #include <string>

@@ -1,25 +1,28 @@
 #include "client/startup/LoginManager.h"
 
-#include "core/APICallManager.h"
 #include "client/AppManager.h"
+#include "client/services/LoginFlow.h"
+#include "client/services/Vornic_Analytics.h"
+#include "client/startup/LoginServices.h"
+#include "client/startup/TokenStores.h"
+#include "core/APICallManager.h"
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
 #include "core/LoginSession.h"
 #include "core/PageNavigation.h"
-#include "core/SessionClub.h"
-#include "session/TutorialManager.h"
-#include "client/services/LoginFlow.h"
-#include "client/services/Vornic_Analytics.h"
 #include "core/services/Vornic_FBModule.h"
-#include "client/startup/LoginServices.h"
-#include "client/startup/TokenStores.h"
+#include "model/Club.h"
+#include "model/User.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singletons.h"
 #include "platform/i18n/Localization.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/sound/SoundManager.h"
 
 #include <cmath>
 
@@ -57,6 +60,16 @@ std::string TextOf(const Json& value) {
 
 std::string Tr(std::string_view term) {
     return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+// The login jingle, with the background music scheduled after it.
+void PlayLoginMusic() {
+    auto* sound = SoundManager::Instance();
+    if (!sound)
+        return;
+    sound->soundConfig.generalMusicIntroLogIn.Play();
+    // The background music starts when the jingle has ended.
+    sound->soundConfig.generalMusicBackground.PlayScheduled(12.304f);
 }
 
 bool AsBool(const Json& value) {
@@ -201,7 +214,7 @@ void LoginManager::OnConnect(const Json& reply) {
         return;
     }
 
-    LoginServices::Current()->PlayLoginMusic();
+    PlayLoginMusic();
     OnClubData((*data)["club"]);
     if (const Json* reward = Present(*data, "welcome_back_reward");
         reward && reward->is_array() && !reward->empty())
@@ -212,27 +225,27 @@ void LoginManager::OnConnect(const Json& reply) {
                 session.FactoryLevel = level->get<int>();
 }
 
-void LoginManager::OnUserData(const Json& user, bool isNewUser) {
+void LoginManager::OnUserData(const Json& token, bool isNewUser) {
     auto& session = DataManager::Instance();
-    auto facts = LoginServices::Current()->UserFromToken(user);
-    if (!facts)
+    auto user = User::UserFromToken(token);
+    if (!user)
         return;
-    session.SetUser(facts->user);
-    userId_ = facts->id;
-    userCreated_ = facts->created;
-    if (!facts->firebaseId.empty())
-        session.SetFirebaseId(facts->firebaseId);
+    session.SetUser(user);
+    userId_ = user->id;
+    userCreated_ = user->userCreated;
+    if (!user->firebaseId.empty())
+        session.SetFirebaseId(user->firebaseId);
     if (!isNewUser) {
-        session.SetLanguage(facts->language);
-        if (!facts->localisationLanguage.empty())
-            platform::Localization::Instance().SetCurrentLanguage(facts->localisationLanguage);
+        session.SetLanguage(user->language);
+        if (!user->localisationLanguage.empty())
+            platform::Localization::Instance().SetCurrentLanguage(user->localisationLanguage);
     }
     if (session.CREATED_DATE() == 0)
-        session.SetCreatedDate(facts->created);
-    Vornic_Analytics::Instance().SetUserId(std::to_string(facts->id));
+        session.SetCreatedDate(user->userCreated);
+    Vornic_Analytics::Instance().SetUserId(std::to_string(user->id));
     AppManager::Instance().InitOffersManager();
-    if (!facts->facebookId.empty()) {
-        session.SetFacebookId(facts->facebookId);
+    if (!user->facebookId.empty()) {
+        session.SetFacebookId(user->facebookId);
         auto& facebook = Vornic_FBModule::Shared();
         facebook.OnFBInit = [] {
             auto& module = Vornic_FBModule::Shared();
@@ -249,7 +262,7 @@ void LoginManager::OnUserData(const Json& user, bool isNewUser) {
 
 void LoginManager::OnClubData(const Json& club) {
     auto& session = DataManager::Instance();
-    session.SetClub(LoginServices::Current()->ClubFromToken(club));
+    session.SetClub(Club::ClubFromToken(club));
     session.IsLoggedIn = true;
     const float hours =
         static_cast<float>(std::llabs(DateAndTimeHelper::TimeDifferenceDates(userCreated_))) / 3600.0f;
@@ -337,7 +350,7 @@ void LoginManager::GoToHome() {
 }
 
 void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& options, bool addHistory) {
-    if (!LoginServices::Current()->PageExists(page)) {
+    if (auto* pages = PageManager::Instance(); pages && !pages->PageConfig().CheckIfPageExists(page)) {
         platform::Log::Warning("the first page after login (" + std::to_string(static_cast<int>(page)) +
                                ") has no template in this build; staying on the connecting page");
         return;

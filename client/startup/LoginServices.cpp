@@ -5,16 +5,6 @@
 
 namespace Quorvela {
 
-std::optional<LoginServices::UserFacts> LoginServices::UserFromToken(const platform::Json&) {
-    platform::Log::Error("no user record parser installed; the user is not read");
-    return std::nullopt;
-}
-
-std::shared_ptr<SessionClub> LoginServices::ClubFromToken(const platform::Json&) {
-    platform::Log::Error("no club record parser installed; the club is not read");
-    return nullptr;
-}
-
 std::string LoginServices::GetStorePlatform() const {
     return Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON ? "Amazon" : "GooglePlay";
 }

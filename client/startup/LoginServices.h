@@ -1,13 +1,8 @@
 #pragma once
 #include "core/InstalledHook.h"
-#include "core/PageState.h"
-#include "core/SessionClub.h"
-#include "core/SessionUser.h"
 #include "platform/engine/Json.h"
 
-#include <cstdint>
-#include <memory>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,33 +15,12 @@ struct StoreProduct {
     std::string isoCurrencyCode;
 };
 
-// What login, start-up and purchases need of the later parts of the client: the data model's user and
-// club records, the login jingle, the store wrapper and the reward modal. The program installs the real
-// one; the default parses nothing, plays nothing and only logs what it is asked for.
+// What login and purchases need of the store wrapper, which a later part of the game provides, and the
+// reward modal of a validated purchase. Tests install fakes; the default has no store and only logs what
+// it is asked for.
 class LoginServices : public InstalledHook<LoginServices> {
 public:
     virtual ~LoginServices() = default;
-
-    // The user record's facts login uses.
-    struct UserFacts {
-        std::shared_ptr<SessionUser> user;
-        std::int64_t id = 0;
-        std::int64_t created = 0; // Unix seconds
-        std::string firebaseId;
-        std::string language;             // the server's language suffix
-        std::string localisationLanguage; // the localisation language name
-        std::string facebookId;
-    };
-    // What the record parsers throw reaches the caller.
-    virtual std::optional<UserFacts> UserFromToken(const platform::Json& user);
-    virtual std::shared_ptr<SessionClub> ClubFromToken(const platform::Json& club);
-
-    // Whether the page has a template in this build; login stays where it is rather than switch to an
-    // empty screen.
-    virtual bool PageExists(PageState) const { return true; }
-
-    // The login jingle, with the background music scheduled after it.
-    virtual void PlayLoginMusic() {}
 
     // --- The store wrapper ---
     // "GooglePlay", "Amazon" or "Samsung".

@@ -1,8 +1,8 @@
 #include "session/config/StaffConfig.h"
 
-#include "session/DataManager.h"
 #include "core/config/TableReader.h"
 #include "core/localization/LocalizeHelper.h"
+#include "session/DataManager.h"
 
 #include <algorithm>
 #include <array>

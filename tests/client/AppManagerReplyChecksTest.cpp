@@ -1,6 +1,5 @@
-#include "core/Alerts.h"
 #include "client/AppManager.h"
-#include "session/LiveMatchList.h"
+#include "core/Alerts.h"
 #include "session/TutorialManager.h"
 #include "tests/core/PipelineTestSupport.h"
 
@@ -15,9 +14,6 @@ struct AppManagerReplyChecksTest : core_test::PipelineTest {
     AppManagerReplyChecksTest() {
         AppManager::Instance();
         AnswerPost("tutorial/finish-tutorial", 200, "{}");
-        // Stands in for the data model's list factory: one entry per element.
-        LiveMatchList::Install(
-            [](const Json& array) { return std::vector<std::shared_ptr<LiveMatch>>(array.size()); });
     }
 
     bool Check(const Json& reply, const std::string& path = "club/get-stadium") {

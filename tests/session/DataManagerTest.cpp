@@ -11,26 +11,13 @@ using namespace Quorvela;
 using platform::Settings;
 
 namespace {
-struct TestUser : SessionUser {
-    std::int64_t id = 0;
-    bool starterPack = false;
-    std::int64_t SessionUserID() const override { return id; }
-    bool SessionHasPurchasedStarterPack() const override { return starterPack; }
-    void SetSessionHasPurchasedStarterPack(bool value) override { starterPack = value; }
-};
-
-struct TestClub : SessionClub {
-    Facts facts;
-    Facts SessionFacts() const override { return facts; }
-};
-
 struct DataManagerTest : ::testing::Test {
     testing_support::TestWorld world;
     DataManager& data = DataManager::Instance();
 
-    std::shared_ptr<TestClub> StoreClub(std::int64_t id) {
-        auto club = std::make_shared<TestClub>();
-        club->facts.ID = id;
+    std::shared_ptr<Club> StoreClub(std::int64_t id) {
+        auto club = std::make_shared<Club>();
+        club->ID = id;
         data.SetClub(club);
         return club;
     }
@@ -64,24 +51,24 @@ TEST(DataManagerCreationTest, TheFirstCreationIsLoggedInDebugBuilds) {
 TEST_F(DataManagerTest, UserIdBeforeLoginIsZeroAndReadingTheUserMakesAnEmptyOne) {
     EXPECT_EQ(data.UserID(), "0");
     EXPECT_FALSE(data.HasBoughtStarterPack());
-    auto user = data.User<TestUser>();
+    auto user = data.User();
     ASSERT_TRUE(user);
-    EXPECT_EQ(data.User<TestUser>(), user);
+    EXPECT_EQ(data.User(), user);
     user->id = 4711;
     EXPECT_EQ(data.UserID(), "4711");
-    data.SetHasBoughtStarterPack<TestUser>(true);
-    EXPECT_TRUE(user->starterPack);
+    data.SetHasBoughtStarterPack(true);
+    EXPECT_TRUE(user->hasPurchasedStarterPack);
     EXPECT_TRUE(data.HasBoughtStarterPack());
 }
 
 TEST_F(DataManagerTest, SettingTheStarterPackWithoutAUserMakesOne) {
-    data.SetHasBoughtStarterPack<TestUser>(true);
-    ASSERT_TRUE(data.User<TestUser>());
+    data.SetHasBoughtStarterPack(true);
+    ASSERT_TRUE(data.User());
     EXPECT_TRUE(data.HasBoughtStarterPack());
 }
 
 TEST_F(DataManagerTest, ClubViewsAnswerDefaultsWithoutAClub) {
-    EXPECT_EQ(data.Club<TestClub>(), nullptr);
+    EXPECT_EQ(data.Club(), nullptr);
     EXPECT_EQ(data.CLUBID(), 0);
     EXPECT_EQ(data.CLUBKIT(), nullptr);
     EXPECT_EQ(data.CLUBFRANCHISEID(), 0);
@@ -99,21 +86,22 @@ TEST_F(DataManagerTest, ClubViewsAnswerDefaultsWithoutAClub) {
 
 TEST_F(DataManagerTest, ClubViewsReadTheClubAtTheMomentOfTheCall) {
     auto club = StoreClub(7);
-    club->facts.FranchiseID = 3;
-    club->facts.Name = "<uppercase>AI</uppercase> United";
-    club->facts.NameMed = "AI Utd";
-    club->facts.Group = 2;
-    club->facts.Country = "pt";
-    club->facts.HasLeagueType = true;
-    club->facts.league_division = 4;
-    club->facts.LeagueType = LeaguelLevelType::SILVER;
-    club->facts.ManagerCountry = "de";
-    club->facts.EnteredLeague = true;
-    EXPECT_EQ(data.Club<TestClub>(), club);
+    club->FranchiseID = 3;
+    club->SetName("Ai United");
+    club->SetNameMed("Ai Utd");
+    club->Group = 2;
+    club->Country = "pt";
+    club->HasLeagueType = true;
+    club->league_division = 4;
+    club->LeagueType = LeaguelLevelType::SILVER;
+    club->ManagerCountry = "de";
+    club->EnteredLeague = true;
+    EXPECT_EQ(data.Club(), club);
     EXPECT_EQ(data.CLUBID(), 7);
     EXPECT_EQ(data.CLUBFRANCHISEID(), 3);
-    EXPECT_EQ(data.CLUBNAME(), "<uppercase>AI</uppercase> United");
-    EXPECT_EQ(data.CLUBNAMEMED(), "AI Utd");
+    // As the club's getters answer them, capital words corrected.
+    EXPECT_EQ(data.CLUBNAME(), club->Name());
+    EXPECT_EQ(data.CLUBNAMEMED(), club->NameMed());
     EXPECT_EQ(data.GROUP(), 2);
     EXPECT_EQ(data.CLUBCOUNTRY(), "pt");
     EXPECT_TRUE(data.HASLEAGUETYPE());
@@ -122,7 +110,7 @@ TEST_F(DataManagerTest, ClubViewsReadTheClubAtTheMomentOfTheCall) {
     EXPECT_EQ(data.NATIONALITY(), "de");
     EXPECT_TRUE(data.ENTEREDLEAGUE());
 
-    club->facts.league_division = 1;
+    club->league_division = 1;
     EXPECT_EQ(data.DIVISION(), 1);
     data.SetDIVISION(9);
     data.SetLEAGUETYPE(LeaguelLevelType::GOLD);
@@ -319,7 +307,7 @@ TEST_F(DataManagerTest, TheTenthDribbleStartIsReportedOnce) {
                                             const std::map<std::string, std::string>& values) {
         sent.emplace_back(name, values);
     };
-    data.User<TestUser>()->id = 31;
+    data.User()->id = 31;
     StoreClub(77);
     Settings::SetInt("DoubleDribble10", 8);
 

@@ -1,11 +1,11 @@
 #include "session/TimeChecker.h"
 #include "core/Alerts.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/PlayerPrefsHelper.h"
-#include "session/TutorialManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "client/services/DeltaDNAEngageHelper.h"
+#include "client/services/OffersManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/PlayerPrefsHelper.h"
-#include "session/TutorialManager.h"
-#include "client/services/OffersManager.h"
 #include "platform/engine/Settings.h"
+#include "session/TutorialManager.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/core/PipelineTestSupport.h"
 

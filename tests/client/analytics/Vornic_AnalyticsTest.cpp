@@ -1,11 +1,11 @@
 #include "client/services/Vornic_Analytics.h"
-#include "session/DataManager.h"
 #include "core/ManagerHost.h"
-#include "platform/engine/Time.h"
-#include "session/TutorialManager.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 #include "platform/services/FakeAppAnalyticsService.h"
 #include "platform/services/FakeAttributionService.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "tests/core/PipelineTestSupport.h"
 
 #include <gtest/gtest.h>

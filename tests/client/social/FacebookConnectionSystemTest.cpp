@@ -2,8 +2,8 @@
 #include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Time.h"
 #include "platform/services/SocialNetwork.h"
-#include "tests/core/DebugSwitch.h"
 #include "tests/client/social/SocialTestSupport.h"
+#include "tests/core/DebugSwitch.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

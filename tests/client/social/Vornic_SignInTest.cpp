@@ -3,8 +3,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/services/GoogleSignIn.h"
 #include "platform/services/IdentityService.h"
-#include "tests/core/DebugSwitch.h"
 #include "tests/client/social/SocialTestSupport.h"
+#include "tests/core/DebugSwitch.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -1,4 +1,6 @@
+#include "platform/engine/SceneObject.h"
 #include "tests/client/startup/StartupTestSupport.h"
+#include "ui/navigation/PageManager.h"
 
 #include "session/TutorialManager.h"
 
@@ -131,7 +133,9 @@ TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
 }
 
 TEST_F(LoginManagerTest, AFirstPageWithoutTemplateLeavesTheConnectingPageShown) {
-    services->missingPages = {PageState::MANAGER_HUB};
+    // A page manager whose registry holds no page; the recording page hook stays installed.
+    platform::SceneObject::Create("PageManager")->AddComponent<PageManager>()->SetPageConfig(PageConfig{});
+    PageNavigation::Install(pages);
     ConnectWith(ClubReply());
     EXPECT_TRUE(pages->switches.empty());
     EXPECT_TRUE(Login().IsClubLoaded);

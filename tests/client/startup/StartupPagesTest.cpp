@@ -1,11 +1,11 @@
 #include "tests/client/startup/StartupTestSupport.h"
 
-#include "client/startup/AppInitializer.h"
-#include "client/startup/TokenStores.h"
-#include "ui/buttons/CustomButton.h"
 #include "client/pages/Connecting_Page.h"
 #include "client/pages/Loading_Page.h"
 #include "client/pages/StartupHooks.h"
+#include "client/startup/AppInitializer.h"
+#include "client/startup/TokenStores.h"
+#include "ui/buttons/CustomButton.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"

@@ -9,34 +9,12 @@
 
 namespace startup_test {
 
-// Records what login and purchases ask of the data model, the store and the reward modal.
+// Records what login and purchases ask of the store and the reward modal.
 struct FakeLoginServices : Quorvela::LoginServices {
     std::vector<std::string> confirmed;
     std::vector<platform::Json> rewards;
     std::vector<std::vector<std::string>> shops;
-    std::vector<Quorvela::PageState> missingPages;
 
-    std::optional<UserFacts> UserFromToken(const platform::Json& token) override {
-        UserFacts facts;
-        auto user = std::make_shared<core_test::TestUser>();
-        user->id = token.value("id", std::int64_t{0});
-        facts.user = user;
-        facts.id = user->id;
-        facts.created = token.value("created", std::int64_t{0});
-        facts.language = token.value("language", std::string());
-        return facts;
-    }
-    std::shared_ptr<Quorvela::SessionClub> ClubFromToken(const platform::Json& token) override {
-        auto club = std::make_shared<core_test::TestClub>();
-        club->facts.ID = token.value("id", std::int64_t{0});
-        return club;
-    }
-    bool PageExists(Quorvela::PageState page) const override {
-        for (auto missing : missingPages)
-            if (missing == page)
-                return false;
-        return true;
-    }
     void InitializeShop(const std::vector<std::string>& ids) override { shops.push_back(ids); }
     void ConfirmPurchase(const Quorvela::StoreProduct& product) override { confirmed.push_back(product.id); }
     void PopRewardsModal(const platform::Json& list) override { rewards.push_back(list); }
