@@ -1,7 +1,8 @@
 #include "app/MainScene.h"
 
+#include "client/pages/StartupHooks.h"
+#include "client/startup/AppInitializer.h"
 #include "core/ManagerHost.h"
-#include "core/startup/AppInitializer.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -10,7 +11,6 @@
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/LoadingSpinner.h"
-#include "ui/pages/StartupHooks.h"
 #include "ui/scene/OverlayLayers.h"
 #include "ui/topbar/TopBar.h"
 

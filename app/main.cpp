@@ -1,13 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
 
+#include "client/services/LocalNotificationHelper.h"
+#include "client/services/PushRegistrationConfig.h"
+#include "client/services/Vornic_PushNotifications.h"
 #include "core/Config.h"
-#include "core/LiveMatchList.h"
-#include "core/services/LocalNotificationHelper.h"
-#include "core/services/PushRegistrationConfig.h"
-#include "core/services/Vornic_PushNotifications.h"
 #include "core/tween/LeanTweenHelper.h"
-#include "model/LiveMatch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/render/Renderer.h"
@@ -90,7 +88,6 @@ int main(int argc, char** argv) {
         }
     }
     // Later subsystems plug into the hooks the session core owns.
-    Quorvela::LiveMatchList::Install(&Quorvela::LiveMatch::LiveMatchesFromToken);
     Quorvela::LeanTweenHelper::InstallCashFormatter([](float cash, bool abbreviated, bool eightDigits) {
         return Quorvela::UtilityFunctions::CashToString(cash, abbreviated, eightDigits);
     });

@@ -1,7 +1,6 @@
 #include "core/APICallManager.h"
 
 #include "core/Config.h"
-#include "core/DataManager.h"
 #include "core/ManagerHost.h"
 #include "core/PageNavigation.h"
 #include "core/SecretMask.h"
@@ -39,6 +38,20 @@ platform::Weak<APICallManager>& TheInstance() {
     (void)registered;
     return instance;
 }
+
+} // namespace
+
+std::string& APICallManager::LoginToken() {
+    static std::string token;
+    static const bool registered = [] {
+        platform::Singletons::Register([] { token.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return token;
+}
+
+namespace {
 
 void SetField(platform::HttpFields& fields, const std::string& name, const std::string& value) {
     for (auto& [key, existing] : fields) {
@@ -211,7 +224,7 @@ namespace {
 // The common fields, in their order; no "token" before login.
 template <class SetFn>
 void AddCommonFields(const std::string& platformText, bool logMissingToken, SetFn set) {
-    const std::string& token = DataManager::Instance().ApiToken;
+    const std::string& token = APICallManager::LoginToken();
     if (!token.empty())
         set("token", token);
     else if (logMissingToken)
@@ -541,7 +554,7 @@ platform::Task APICallManager::Probe(std::function<void(bool)> onCheck) {
 }
 
 void APICallManager::WriteLine(bool error, const std::string& line) {
-    const std::string masked = SecretMask::Mask(line, DataManager::Instance().ApiToken);
+    const std::string masked = SecretMask::Mask(line, LoginToken());
     platform::Log::Write(error ? platform::LogLevel::Error : platform::LogLevel::Info, masked);
 }
 

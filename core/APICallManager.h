@@ -116,6 +116,9 @@ public:
 
     static APICallManager& Instance();
     static bool IsInstantiated();
+    // The login token every request carries (the session cache's ApiToken). It is held here, with the
+    // client that sends it and keeps it out of the log, so the client needs nothing above it.
+    static std::string& LoginToken();
 
     // Config::API_URL() followed by "/".
     const std::string& APICallurl() const { return apiCallUrl_; }

@@ -1,6 +1,5 @@
 #include "core/DateAndTimeHelper.h"
 
-#include "core/DataManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Singletons.h"
 #include "platform/i18n/Culture.h"
@@ -230,9 +229,18 @@ std::int64_t DateAndTimeHelper::GetNewUserTimeSpanInSeconds(NewUserTimeSpan span
     }
 }
 
+std::int64_t& DateAndTimeHelper::UserCreatedDate() {
+    static std::int64_t created = 0;
+    static const bool registered = [] {
+        platform::Singletons::Register([] { created = 0; });
+        return true;
+    }();
+    (void)registered;
+    return created;
+}
+
 bool DateAndTimeHelper::IsNewUser(NewUserTimeSpan span) {
-    return CurrentDateTimeInSeconds() - DataManager::Instance().CREATED_DATE() <=
-           GetNewUserTimeSpanInSeconds(span);
+    return CurrentDateTimeInSeconds() - UserCreatedDate() <= GetNewUserTimeSpanInSeconds(span);
 }
 
 std::string DateAndTimeHelper::UtcTimeToText(platform::SystemTimePoint utc) {

@@ -78,6 +78,9 @@ public:
     // Whether the user was created (DataManager::CREATED_DATE) at most the span ago; false before the
     // login has stored the creation time.
     static bool IsNewUser(NewUserTimeSpan span);
+    // The user's creation time that IsNewUser measures from: Unix seconds, 0 until the login stores it.
+    // The session cache answers it as CREATED_DATE; it is held here so the helper needs nothing above it.
+    static std::int64_t& UserCreatedDate();
 
     // A UTC time as stored text: whole seconds, "YYYY-MM-DDTHH:MM:SSZ".
     static std::string UtcTimeToText(platform::SystemTimePoint utc);

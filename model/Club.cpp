@@ -189,21 +189,4 @@ std::string Club::GetLeagueLevelString(LeaguelLevelType type) {
     }
 }
 
-SessionClub::Facts Club::SessionFacts() const {
-    Facts facts;
-    facts.ID = ID;
-    facts.Kit = Kit;
-    facts.FranchiseID = FranchiseID;
-    facts.Name = Name();
-    facts.NameMed = NameMed();
-    facts.Group = Group;
-    facts.Country = Country;
-    facts.HasLeagueType = HasLeagueType;
-    facts.league_division = league_division;
-    facts.LeagueType = LeagueType;
-    facts.ManagerCountry = ManagerCountry;
-    facts.EnteredLeague = EnteredLeague;
-    return facts;
-}
-
 } // namespace Quorvela

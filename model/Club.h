@@ -1,5 +1,4 @@
 #pragma once
-#include "core/SessionClub.h"
 #include "model/ClubKit.h"
 #include "platform/engine/Json.h"
 
@@ -11,11 +10,14 @@
 
 namespace Quorvela {
 
+// The league level of a club (0 when the server sent none).
+enum class LeaguelLevelType { NORMAL = 1, BRONZE = 2, SILVER = 3, GOLD = 4 };
+
 // A club as the server describes it: the own club of the login reply, and every club other replies
 // carry (tables, rankings, friends, search results, opponents, a player's history). Filled by a guarded
-// parser ("Construct player error "); its league type is worked out while parsing. It is the session
-// cache's own club through SessionClub.
-class Club : public SessionClub {
+// parser ("Construct player error "); its league type is worked out while parsing. The session cache
+// holds the own club.
+class Club {
 public:
     using LeaguelLevelType = Quorvela::LeaguelLevelType;
     enum class Outcome : int { na = -1, loss = 0, draw = 1, win = 3 };
@@ -155,8 +157,6 @@ public:
                                                int leagueDivisionNumber);
     // BRONZE and SILVER "sl", GOLD "pd", anything else "ll".
     static std::string GetLeagueLevelString(LeaguelLevelType type);
-
-    Facts SessionFacts() const override;
 
 private:
     std::string name_;

@@ -1,6 +1,5 @@
 #include "model/PlayerAppearance.h"
 
-#include "core/DataManager.h"
 #include "model/JsonRead.h"
 #include "model/PlayerModelConfig.h"
 #include "model/RecordParsing.h"
@@ -45,7 +44,7 @@ bool IsFullAppearance(const Json& token) {
 std::shared_ptr<ClubKit> KitOf(const Json& token) {
     if (token.is_object() && JsonRead::Has(token, "kit"))
         return ClubKit::FromJToken(*JsonRead::Member(token, "kit"));
-    return DataManager::Instance().CLUBKIT();
+    return PlayerAppearance::OwnClubKit ? PlayerAppearance::OwnClubKit() : nullptr;
 }
 
 RobotType RobotTypeFromServer(int sent) {

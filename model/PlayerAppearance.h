@@ -3,6 +3,7 @@
 #include "model/RobotType.h"
 #include "platform/engine/Json.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,9 @@ public:
     // The look a token describes, or the default look when it has no usable appearance (an "error", no
     // content, no "robot_type"). Guarded ("Construct t-shirt error "); never null, never throws.
     static std::shared_ptr<PlayerAppearance> FromJToken(const platform::Json& token);
+    // The own club's kit, worn by robots without a kit of their own. The session cache, which holds the
+    // own club above the records, provides it; unset (or without a club) such robots have no kit.
+    static inline std::function<std::shared_ptr<ClubKit>()> OwnClubKit;
     // A random look without kit, boots or gloves, for model previews.
     static std::shared_ptr<PlayerAppearance> CreateRandomAppearance();
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/SessionUser.h"
 #include "platform/engine/Json.h"
 
 #include <cstdint>
@@ -8,9 +7,9 @@
 
 namespace Quorvela {
 
-// The signed-in account of the login reply. The session cache keeps it for the whole run, through
-// SessionUser. Unguarded: a value that does not convert throws ParseError to the caller.
-class User : public SessionUser {
+// The signed-in account of the login reply. The session cache keeps it for the whole run. Unguarded: a value
+// that does not convert throws ParseError to the caller.
+class User {
 public:
     std::int64_t id = 0;
     std::string managerName;
@@ -34,10 +33,6 @@ public:
     // After a successful rename in the settings.
     void SetManagerName(std::string name) { managerName = std::move(name); }
     void SetHasPurchasedStarterPack(bool val) { hasPurchasedStarterPack = val; }
-
-    std::int64_t SessionUserID() const override { return id; }
-    bool SessionHasPurchasedStarterPack() const override { return hasPurchasedStarterPack; }
-    void SetSessionHasPurchasedStarterPack(bool value) override { SetHasPurchasedStarterPack(value); }
 };
 
 } // namespace Quorvela

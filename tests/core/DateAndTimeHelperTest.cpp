@@ -1,9 +1,9 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Singletons.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <chrono>

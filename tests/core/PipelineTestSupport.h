@@ -1,16 +1,16 @@
 #pragma once
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
 #include "core/Feedback.h"
 #include "core/LoginSession.h"
 #include "core/ModalServices.h"
 #include "core/PageNavigation.h"
-#include "core/SessionClub.h"
-#include "core/SessionUser.h"
+#include "model/Club.h"
+#include "model/User.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/net/FakeHttpClient.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <filesystem>
@@ -107,18 +107,6 @@ struct FakeLogin : Quorvela::LoginSession {
     void SetIsConnected(bool value) override { connected.push_back(value); }
 };
 
-struct TestClub : Quorvela::SessionClub {
-    Facts facts;
-    Facts SessionFacts() const override { return facts; }
-};
-
-struct TestUser : Quorvela::SessionUser {
-    std::int64_t id = 0;
-    std::int64_t SessionUserID() const override { return id; }
-    bool SessionHasPurchasedStarterPack() const override { return false; }
-    void SetSessionHasPurchasedStarterPack(bool) override {}
-};
-
 // The terms the pipeline shows, with texts of the test's own.
 inline const platform::Json& TestTranslations() {
     static const platform::Json table = {
@@ -178,11 +166,11 @@ struct PipelineTest : ::testing::Test {
 
     void LogIn(std::int64_t userId = 100001, std::int64_t clubId = 5001) {
         Session().ApiToken = kToken;
-        auto user = std::make_shared<TestUser>();
+        auto user = std::make_shared<Quorvela::User>();
         user->id = userId;
         Session().SetUser(user);
-        auto club = std::make_shared<TestClub>();
-        club->facts.ID = clubId;
+        auto club = std::make_shared<Quorvela::Club>();
+        club->ID = clubId;
         Session().SetClub(club);
     }
 

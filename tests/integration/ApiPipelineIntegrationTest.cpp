@@ -3,7 +3,7 @@
 
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
-#include "core/AppManager.h"
+#include "client/AppManager.h"
 #include "platform/net/CurlHttpClient.h"
 #include "tests/core/PipelineTestSupport.h"
 
@@ -36,8 +36,8 @@ protected:
 
         auto& session = DataManager::Instance();
         session.ApiToken = core_test::kToken;
-        auto club = std::make_shared<core_test::TestClub>();
-        club->facts.ID = 5001;
+        auto club = std::make_shared<Club>();
+        club->ID = 5001;
         session.SetClub(club);
     }
     void TearDown() override { platform::Resources::SetFolder(originalResources); }

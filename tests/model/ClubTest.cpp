@@ -1,7 +1,7 @@
 #include "model/Club.h"
-#include "core/DataManager.h"
 #include "model/ManagerReputationHelper.h"
 #include "model/ReputationIconConfig.h"
+#include "session/DataManager.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"
 

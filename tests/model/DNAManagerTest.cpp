@@ -1,5 +1,5 @@
 #include "model/DNAManager.h"
-#include "core/AppManager.h"
+#include "client/AppManager.h"
 #include "model/ParseError.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/DeviceInfo.h"

@@ -56,8 +56,6 @@ void Ask(const Club& club) {
     Use(club.NameNick());
     Use(club.IsInSuperLeague());
     Use(Club::GetLeagueLevelString(club.LeagueType));
-    auto facts = club.SessionFacts();
-    Use(facts.Name);
 }
 
 void Ask(const Player& player) {

@@ -1,6 +1,6 @@
-#include "core/DataManager.h"
 #include "model/Club.h"
 #include "platform/engine/Log.h"
+#include "session/DataManager.h"
 #include "tests/model/EveryFactory.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"

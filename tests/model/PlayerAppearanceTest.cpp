@@ -1,8 +1,8 @@
 #include "model/PlayerAppearance.h"
-#include "core/DataManager.h"
 #include "model/Club.h"
 #include "model/PlayerModelConfig.h"
 #include "platform/engine/Resources.h"
+#include "session/DataManager.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,7 +1,7 @@
 #include "model/Player.h"
-#include "core/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
+#include "session/DataManager.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
 #include "model/User.h"
-#include "core/DataManager.h"
 #include "model/ParseError.h"
+#include "session/DataManager.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"
 

@@ -5,15 +5,15 @@
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/sound/SoundManager.h"
 
-#include "core/DataManager.h"
 #include "core/PageNavigation.h"
 #include "model/Club.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "session/DataManager.h"
 
 #include "core/BackgroundConfig.h"
-#include "core/TutorialManager.h"
 #include "platform/ui/Image.h"
+#include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/Resources.h"

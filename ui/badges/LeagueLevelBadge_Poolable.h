@@ -1,5 +1,5 @@
 #pragma once
-#include "core/SessionClub.h"
+#include "model/Club.h"
 #include "ui/widgets/PoolablePrefab.h"
 #include "ui/widgets/PoolablePrefabPlacer.h"
 

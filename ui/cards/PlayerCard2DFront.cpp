@@ -1,7 +1,7 @@
 #include "ui/cards/PlayerCard2DFront.h"
 
-#include "core/DataManager.h"
 #include "model/Player.h"
+#include "session/DataManager.h"
 #include "ui/photo/PhotoShootRequester.h"
 
 #include "platform/engine/SceneObject.h"

@@ -1,10 +1,9 @@
 #include "ui/confirm/Confirm_Modal.h"
 
 #include "core/APICallManager.h"
-#include "core/DataManager.h"
 #include "core/localization/LocalizeHelper.h"
-#include "core/services/FacebookConnectionSystem.h"
 #include "core/services/Vornic_FBModule.h"
+#include "session/DataManager.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/modals/ModalManager.h"
@@ -163,8 +162,8 @@ void Confirm_Modal::ClearTokensAndData() {
     // A game-service sign-in with a token store of its own exists on none of this build's platforms; the
     // login token lives in the settings store only.
     auto& data = DataManager::Instance();
-    if (data.FacebookIsConnected() && data.FacebookIsLoggedIn())
-        FacebookConnectionSystem::FacebookDisconnect();
+    if (data.FacebookIsConnected() && data.FacebookIsLoggedIn() && UnlinkSocialNetwork)
+        UnlinkSocialNetwork();
 }
 
 void Confirm_Modal::QuitApplication() {

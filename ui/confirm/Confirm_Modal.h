@@ -33,6 +33,9 @@ public:
     static void RegisterTemplate();
     // Sets and shows the quit variant: what back does when there is no page to go back to.
     static void ShowQuitConfirmation();
+    // Unlinks the social-network login on this device after the account was closed or restarted. The
+    // link lives with login, above the framework; the game sets it.
+    static inline void (*UnlinkSocialNetwork)() = nullptr;
 
     // Template parts.
     platform::Text* mainLabel = nullptr;

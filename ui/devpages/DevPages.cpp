@@ -1,7 +1,7 @@
 #include "ui/devpages/DevPages.h"
 
 #include "core/Config.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"

@@ -1,7 +1,7 @@
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
 
-#include "core/DataManager.h"
 #include "model/Club.h"
+#include "session/DataManager.h"
 #include "ui/navigation/PageManager.h"
 
 namespace Quorvela {

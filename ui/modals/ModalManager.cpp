@@ -6,7 +6,7 @@
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/LayerCamera.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

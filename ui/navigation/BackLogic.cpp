@@ -1,6 +1,6 @@
 #include "ui/navigation/BackLogic.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageBackActionInterception.h"
 #include "ui/navigation/PageManager.h"

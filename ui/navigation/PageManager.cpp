@@ -2,7 +2,7 @@
 
 #include "core/BackgroundConfig.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/navigation/LoadingOverlay.h"
 #include "ui/navigation/PageBackActionInterception.h"

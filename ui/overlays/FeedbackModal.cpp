@@ -14,8 +14,8 @@
 
 #include "core/DebugLog.h"
 #include "core/PlayerPrefsHelper.h"
-#include "core/TutorialManager.h"
-#include "core/config/StaffConfig.h"
+#include "session/TutorialManager.h"
+#include "session/config/StaffConfig.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"

@@ -9,9 +9,9 @@
 #include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoginState.h"
 
-#include "core/AppManager.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/engine/Time.h"
@@ -111,7 +111,10 @@ platform::Task LoadingSpinner::ResetTimer() {
     co_await platform::RealSeconds(TIMER_MESSAGE_4 - TIMER_MESSAGE_3);
     SetText("Game/load_txt4");
     co_await platform::RealSeconds(RESET_TIMER - TIMER_MESSAGE_4);
-    AppManager::Instance().PopErrorMessage(Tr("Game/Error/NoDataAvailable"), false);
+    if (auto* overlay = FeedbackModal::Instance())
+        overlay->ShowError(Tr("Game/Error/NoDataAvailable"), false);
+    else
+        platform::Log::Info("error popup: " + Tr("Game/Error/NoDataAvailable"));
     // The overlay ends before the page switch, which would otherwise stop this very task from inside.
     DisableLoadingSpinner();
     if (OnTimeOut) {

@@ -2,9 +2,9 @@
 
 #include "core/Alerts.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
-#include "core/TutorialManager.h"
 #include "core/tween/LeanTweenHelper.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/helpers/UtilityFunctions.h"
 #include "ui/modals/ModalManager.h"

@@ -1,8 +1,8 @@
 #include "ui/devpages/DevPages.h"
 
 #include "core/Config.h"
-#include "core/TutorialManager.h"
 #include "core/config/ClubLogoConfig.h"
+#include "session/TutorialManager.h"
 #include "tests/ui/cards/CardsFixture.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"

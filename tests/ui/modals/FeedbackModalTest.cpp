@@ -5,7 +5,7 @@
 #include "ui/overlays/LoginState.h"
 #include "ui/overlays/PageAssistantPanel.h"
 
-#include "core/AppManager.h"
+#include "client/AppManager.h"
 #include "core/Feedback.h"
 #include "core/PlayerPrefsHelper.h"
 #include "tests/support/SceneQueries.h"

@@ -18,7 +18,7 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/WidgetTemplates.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/audio/AudioClip.h"

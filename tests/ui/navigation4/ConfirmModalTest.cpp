@@ -7,8 +7,8 @@
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
 #include "core/localization/LocalizeHelper.h"
+#include "session/DataManager.h"
 
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"

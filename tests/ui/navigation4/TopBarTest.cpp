@@ -7,9 +7,9 @@
 
 #include "core/Alerts.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
 #include "core/PageNavigation.h"
 #include "core/tween/LeanTweenHelper.h"
+#include "session/DataManager.h"
 
 #include <algorithm>
 #include <functional>

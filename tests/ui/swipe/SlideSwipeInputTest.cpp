@@ -7,7 +7,7 @@
 #include "ui/navigation/Slide.h"
 #include "ui/sound/SoundManager.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/audio/AudioClip.h"

@@ -1,0 +1,740 @@
+#include "client/AppManager.h"
+
+#include "model/LiveMatch.h"
+
+#include "client/services/OffersManager.h"
+#include "client/services/Vornic_Analytics.h"
+#include "client/services/Vornic_SignIn.h"
+#include "client/startup/LoginManager.h"
+#include "client/startup/PushPages.h"
+#include "core/Alerts.h"
+#include "core/Config.h"
+#include "core/DateAndTimeHelper.h"
+#include "core/Feedback.h"
+#include "core/Guid.h"
+#include "core/JsonUtility.h"
+#include "core/LoginSession.h"
+#include "core/ManagerHost.h"
+#include "core/ModalServices.h"
+#include "core/PageNavigation.h"
+#include "core/SecretMask.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/i18n/Localization.h"
+#include <regex>
+
+namespace Quorvela {
+
+using platform::Json;
+using Request = APICallManager::Request;
+using ErrorType = APICallManager::ErrorType;
+
+namespace {
+
+// The tutorial's page changes reach the application object and the page manager.
+[[maybe_unused]] const bool kTutorialPagesSet = [] {
+    TutorialManager::SetFirstPageAfterLogin = [](PageState page) {
+        AppManager::Instance().FirstPageAfterLogin = page;
+    };
+    TutorialManager::ShowPage = [](PageState page, bool addHistory) {
+        PageNavigation::Current()->ShowPage(page, addHistory, 0);
+    };
+    return true;
+}();
+
+platform::Weak<AppManager>& TheInstance() {
+    static platform::Weak<AppManager> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] { TheInstance().Reset(); });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+std::string Tr(std::string_view term) {
+    return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+// A value read as text: a JSON text as it is, any other value as its JSON text.
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+const Json* Present(const Json& token, std::string_view key) {
+    const Json* value = JsonUtility::Find(token, key);
+    return JsonUtility::NotNull(value) ? value : nullptr;
+}
+
+std::string Masked(std::string_view text) {
+    return SecretMask::Mask(text, DataManager::Instance().ApiToken);
+}
+
+// The maintenance text: one term, or several joined by "||", each translated.
+std::string MaintenanceMessage(const Json& data) {
+    std::string message = Tr("Game/Temporarily down for maintenance");
+    if (const Json* backupMessage = Present(data, "backup_message")) {
+        const std::string text = TextOf(*backupMessage);
+        if (!text.empty()) {
+            if (text.find("||") != std::string::npos) {
+                std::vector<std::string> pieces;
+                std::size_t start = 0;
+                while (start <= text.size()) {
+                    const std::size_t bar = text.find('|', start);
+                    const std::size_t end = bar == std::string::npos ? text.size() : bar;
+                    if (end > start)
+                        pieces.push_back(text.substr(start, end - start));
+                    if (bar == std::string::npos)
+                        break;
+                    start = bar + 1;
+                }
+                if (pieces.empty()) {
+                    message = text;
+                } else {
+                    message.clear();
+                    for (std::size_t i = 0; i < pieces.size(); ++i) {
+                        if (i > 0)
+                            message += "\n \n";
+                        message += Tr(pieces[i]);
+                    }
+                }
+            } else {
+                message = Tr(text);
+            }
+        }
+    }
+    if (message.empty())
+        message = Tr("Game/Temporarily down for maintenance");
+    return message;
+}
+
+} // namespace
+
+AppManager& AppManager::Instance() {
+    return ManagerHost::Instance(TheInstance(), "AppManager");
+}
+
+bool AppManager::IsInstantiated() {
+    return TheInstance().Alive();
+}
+
+void AppManager::Awake() {
+    if (platform::Engine::HasCurrent())
+        platform::Engine::Current().SetTargetFrameRate(30);
+    if (!ManagerHost::Claim(TheInstance(), *this))
+        return;
+    platform::Settings::SetString(PLAYERPREF_APP_RESUME,
+                                  ToWindowsFileTime(platform::Clock::Current().UtcNow()));
+    APICallManager::DEBUG = Config::DEBUG();
+}
+
+void AppManager::OnEnable() {
+    if (TheInstance().Get() != this)
+        return;
+    auto self = WeakThis<AppManager>();
+    dataHandle_ = APICallManager::OnApiData.Add([self](const Json& data, Request& request) {
+        auto* app = self.Get();
+        return app ? app->OnApiCallData(data, request) : true;
+    });
+    errorHandle_ = APICallManager::OnApiError.Add([self](ErrorType type, std::shared_ptr<Request> request) {
+        if (auto* app = self.Get())
+            app->OnApiCallError(type, std::move(request));
+    });
+    if (Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON)
+        APICallManager::Instance().SetPlatform("Android Amazon");
+    pushHandle_ =
+        Vornic_PushNotifications::OnMessage.Add([self](const Vornic_PushNotifications::Message& message) {
+            if (auto* app = self.Get())
+                app->OnPushMessageReceived(message);
+        });
+}
+
+void AppManager::OnDisable() {
+    // Only the static events are touched here: this also runs while everything is being torn down.
+    APICallManager::OnApiData.Remove(dataHandle_);
+    APICallManager::OnApiError.Remove(errorHandle_);
+    Vornic_PushNotifications::OnMessage.Remove(pushHandle_);
+    dataHandle_ = 0;
+    errorHandle_ = 0;
+    pushHandle_ = 0;
+}
+
+void AppManager::PopErrorMessage(const std::string& error, bool redirectToHome) {
+    Feedback::Current()->ShowError(error, redirectToHome);
+}
+
+bool AppManager::IsNetworkStateConnected() const {
+    const auto reach = platform::DeviceInfo::InternetReachability();
+    return reach == platform::DeviceInfo::Reachability::ViaCarrierDataNetwork ||
+           reach == platform::DeviceInfo::Reachability::ViaLocalAreaNetwork;
+}
+
+// --- Application-wide reply checks ---
+
+bool AppManager::OnApiCallData(const Json& data, Request& request) {
+    DebugLog::Log("On API call data", request.apiFunction, Masked(data.dump()));
+    if (!data.is_object())
+        return true;
+
+    // A version that may no longer be used: nothing else of the reply matters.
+    if (Present(data, "version_deprecated")) {
+        PageNavigation::Current()->HideLoadingOverlay();
+        PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
+        return false;
+    }
+
+    if (Present(data, "backup")) {
+        PageNavigation::Current()->HideLoadingOverlay();
+        const std::string message = MaintenanceMessage(data);
+        auto feedback = Feedback::Current();
+        feedback->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
+        feedback->ToggleStaffButton(false);
+        if (request.apiFunction == "public/connect")
+            LoginSession::Current()->OnFail("backup");
+        return false;
+    }
+
+    if (const Json* error = Present(data, "error")) {
+        const std::string key = TextOf(*error);
+        if (key == "not_enough_credits") {
+            auto modals = ModalServices::Current();
+            if (modals->CurrentModalType() != ModalServices::SHOP)
+                modals->SetModalAndShow(ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS);
+            ShowNotEnoughCredits();
+        } else if (key == "not_enough_cash") {
+            ModalServices::Current()->SetModalAndShow(ModalServices::SHOP,
+                                                      ModalServices::SHOP_SECTION_CREDITS);
+            ShowNotEnoughCredits();
+        } else if (key == "transfer_not_found") {
+            ModalServices::Current()->HideGameCards();
+            TestTransferError();
+        } else if (key == "tut_mismatch") {
+            TutorialManager::SkipTutorial();
+        }
+    }
+
+    if (const Json* user = Present(data, "user")) {
+        auto& session = DataManager::Instance();
+        if (const Json* credits = Present(*user, "credits")) {
+            session.Credits = credits->get<std::int64_t>();
+            PageNavigation::Current()->UpdateCredits();
+        }
+        if (const Json* notifications = Present(*user, "notifications")) {
+            const Json* liveMatches = Present(*notifications, "live_matches");
+            if (liveMatches)
+                session.LiveMatches = LiveMatch::LiveMatchesFromToken(*liveMatches);
+            else
+                session.LiveMatches.reset();
+            Alerts::UpdateAlerts(Present(*notifications, "menu"));
+        } else {
+            session.LiveMatches.reset();
+            Alerts::UpdateAlerts(nullptr);
+        }
+    }
+
+    if (const Json* message = Present(data, "message")) {
+        DebugLog::Log("MESSAGE: " + Masked(message->dump()));
+        std::string button = Tr("Misc/Buttons/Okay");
+        StaffType staff = StaffType::SECRETARY;
+        std::string text;
+        if (message->is_object()) {
+            if (const Json* term = Present(*message, "message"))
+                text = Tr(TextOf(*term));
+            else if (const Json* english = Present(*message, "message_eng"))
+                text = TextOf(*english);
+            if (const Json* personnel = Present(*message, "personnel_type"))
+                staff = static_cast<StaffType>(personnel->get<int>());
+            if (const Json* label = Present(*message, "button")) {
+                std::string translated = Tr(TextOf(*label));
+                if (!translated.empty())
+                    button = std::move(translated);
+            }
+        } else {
+            text = TextOf(*message);
+        }
+        Feedback::Current()->ShowStaff(button, text, staff, true);
+    }
+    return true;
+}
+
+void AppManager::ShowNotEnoughCredits() {
+    Feedback::Current()->ShowStaff(Tr("Misc/Buttons/Okay"),
+                                   Tr("Staff/Staff_modals/We do not have credits for this transaction"),
+                                   StaffType::FINANCIAL_DIRECTOR, true);
+}
+
+void AppManager::TestTransferError() {
+    Feedback::Current()->ShowStaff(Tr("Misc/Refresh"), Tr("Game/Error/An Error occured when loading"),
+                                   StaffType::FINANCIAL_DIRECTOR, PageState::PLAYERS_TRANSFER_MARKET,
+                                   {{"run_search_again", "true"}}, true);
+}
+
+// --- Failure reporting ---
+
+void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request) {
+    if (!request)
+        return;
+    DebugLog::LogError("API CALL ERROR >>", APICallManager::ErrorTypeName(type),
+                       Masked(request->error.value_or("")));
+    auto pages = PageNavigation::Current();
+    if (pages->IsInstantiated())
+        pages->HideLoadingOverlay();
+
+    if (!IsNetworkStateConnected()) {
+        DebugLog::LogError("network state error");
+        ShowNoConnection();
+        request->CallOnFail(request->error);
+        return;
+    }
+
+    switch (type) {
+    case ErrorType::CALL_ERROR: {
+        // The popup (or the return to login) comes once the probe has answered.
+        auto self = WeakThis<AppManager>();
+        APICallManager::Instance().CheckInternetConnection([self, request](bool probeSucceeded) {
+            if (auto* app = self.Get())
+                app->AfterProbe(probeSucceeded, request);
+        });
+        break;
+    }
+    case ErrorType::PARSE_ERROR:
+    case ErrorType::SUCCESS_ERROR: {
+        const std::string errorId = Guid::NewGuid();
+        const std::string time = DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow());
+        SendErrorLog(errorId, type, *request, request->exception);
+        if (request->OnFail) {
+            request->CallOnFail(request->error);
+        } else {
+            pages->HideLoadingOverlay();
+            PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Error/An Error occured when loading") +
+                                "\n\n<size=18>E ID: " + errorId + "\nT: " + time + "</size>",
+                            false);
+        }
+        break;
+    }
+    }
+}
+
+void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>& request) {
+    if (probeSucceeded) {
+        bool forbidden = false;
+        try {
+            const Json reply = Json::parse(request->text());
+            if (const Json* status = JsonUtility::Find(reply, "status"))
+                forbidden = TextOf(*status) == "403";
+        } catch (const std::exception&) {
+            // A reply that is no JSON is an ordinary failure.
+        }
+        if (forbidden) {
+            // The server no longer accepts this session: log in again, keeping everything else.
+            LoginSession::Current()->SetIsConnected(false);
+            PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+        } else {
+            PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),
+                            false);
+        }
+    } else {
+        DebugLog::LogError("connectivity probe failed: no connection");
+        ShowNoConnection();
+    }
+    request->CallOnFail(request->error);
+}
+
+void AppManager::ShowNoConnection() {
+    PopErrorMessage(Tr("Game/Error/No Connection") + "\n" + Tr("Game/Error/This game requires connection"),
+                    false);
+}
+
+const std::vector<std::string_view>& AppManager::ReportedHeaderNames() {
+    static const std::vector<std::string_view> names = {"Content-Type", "Content-Length", "Content-Encoding",
+                                                        "Date",         "Server",         "Cache-Control",
+                                                        "Retry-After",  "X-Request-Id"};
+    return names;
+}
+
+std::string AppManager::ReportedHeaders(const platform::HttpResponse& reply) {
+    Json headers = Json::object();
+    for (std::string_view name : ReportedHeaderNames())
+        if (auto value = reply.Header(name))
+            headers[std::string(name)] = *value;
+    return headers.dump();
+}
+
+void AppManager::SendErrorLog(const std::string& errorid, ErrorType type, const Request& request,
+                              const std::exception_ptr& ex) {
+    try {
+        auto& session = DataManager::Instance();
+        if (!session.Club())
+            return;
+        platform::HttpFields fields;
+        fields.emplace_back("url", Masked(SecretMask::StripTokenFromUrl(request.url())));
+        fields.emplace_back("uuid", errorid);
+        fields.emplace_back("time_utc",
+                            DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow()));
+        if (ex) {
+            fields.emplace_back("stack", Masked(APICallManager::FailureTrace(ex)));
+            fields.emplace_back("error_message", Masked(APICallManager::FailureMessage(ex)));
+        }
+        fields.emplace_back("data", Masked(request.text()));
+        fields.emplace_back("type", APICallManager::ErrorTypeName(type));
+        try {
+            fields.emplace_back("headers", ReportedHeaders(request.reply));
+        } catch (const std::exception&) {
+            // Unreadable headers only drop their own field.
+        }
+        fields.emplace_back("code", std::to_string(request.code));
+        fields.emplace_back("user_id", session.UserID());
+        fields.emplace_back("club_id", std::to_string(session.CLUBID()));
+        PostSilently("public/log-error", std::move(fields));
+    } catch (const std::exception&) {
+        // An error report never causes another failure.
+    }
+}
+
+void AppManager::SendErrorLogSimpleText(const std::string& type, const std::string& message) {
+    try {
+        auto& session = DataManager::Instance();
+        if (!session.Club())
+            return;
+        PostSilently("public/log-error", {{"type", type},
+                                          {"user_id", session.UserID()},
+                                          {"club_id", std::to_string(session.CLUBID())},
+                                          {"error_message", Masked(message)}});
+    } catch (const std::exception&) {
+        // An error report never causes another failure.
+    }
+}
+
+void AppManager::TMPFallbackFailReport(int unicode) {
+    PostSilently("public/log-char-error", {{"unicode", std::to_string(unicode)}});
+    platform::Log::Error("Error: SearchFallbackForSprite No fallback found, return null. unicode: " +
+                         std::to_string(unicode));
+}
+
+void AppManager::PostSilently(const std::string& endpoint, platform::HttpFields fields) {
+    auto& api = APICallManager::Instance();
+    api.StartWaitForRequest(api.createRequest(APICallManager::Method::POST, endpoint, std::move(fields),
+                                              std::nullopt, std::nullopt, nullptr, nullptr, true));
+}
+
+// --- Start-up ---
+
+void AppManager::GoToLoginPage() {
+    PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+}
+
+void AppManager::StartApp() {
+    if (AppStarted)
+        return;
+    GoToLoginPage();
+    AppStarted = true;
+    Alerts::CheckForcedAlertsCriteria();
+    auto self = WeakThis<AppManager>();
+    LoginServices::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
+        if (auto* app = self.Get())
+            app->ProcessPurchase(receipt, product);
+    });
+    try {
+        Vornic_Analytics::Instance().Init(Config::DEBUG());
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Attribution start-up failed: ") + e.what());
+    }
+    try {
+        Vornic_SignIn::Instance().InitSignIn();
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Sign-in start-up failed: ") + e.what());
+    }
+    try {
+        Vornic_PushNotifications::Instance().Init(Config::DEBUG());
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Push start-up failed: ") + e.what());
+    }
+}
+
+void AppManager::RegisterPushNotifications() {
+    try {
+        auto& push = Vornic_PushNotifications::Instance();
+        if (Config::ANDROID_STORE() == Config::ANDROID_STORES::GOOGLEPLAY)
+            push.Register(Config::VORNIC_NOTIFICATIONS_API_TOKEN(), DataManager::Instance().UserID(),
+                          Config::APP_VERSION);
+        push.InitLocalNotifications();
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("Push register error ") + e.what());
+    }
+}
+
+void AppManager::InitOffersManager() {
+    try {
+        OffersManager::Instance().Init(OffersManager::Providers::IronSource);
+    } catch (const std::exception& e) {
+        DebugLog::LogError(std::string("init OFFERS error: ") + e.what());
+    }
+}
+
+platform::Task AppManager::ReleaseMemory() {
+    platform::Resources::UnloadUnused();
+    co_await platform::NextFrame();
+}
+
+void AppManager::Update() {
+    networkTimer_ += platform::Time::DeltaTime();
+    if (networkTimer_ <= NETWORK_CHECK_SECONDS)
+        return;
+    networkTimer_ = 0;
+    const auto reach = platform::DeviceInfo::InternetReachability();
+    const auto raise = [this] {
+        if (auto handler = OnCheckNetworkDisconnected)
+            handler();
+    };
+    if (lastReachability_ != reach) {
+        lastReachability_ = reach;
+        if (reach == platform::DeviceInfo::Reachability::NotReachable) {
+            DebugLog::Log("<color=#ff00ff>Disconnected!</color>");
+            raise();
+        } else {
+            DebugLog::Log("<color=#ccff00>Connected!</color>");
+        }
+    }
+    if (reach == platform::DeviceInfo::Reachability::NotReachable)
+        raise();
+}
+
+void AppManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        CheckAppResume();
+        return;
+    }
+    auto& session = DataManager::Instance();
+    if (session.LOGIN_FIRST_SESSION() && !session.FIRST_SESSION_LENGTH()) {
+        const double minutes =
+            std::abs(static_cast<double>(DateAndTimeHelper::TimeDifferenceDates(session.CREATED_DATE()))) /
+            60.0;
+        Vornic_Analytics::Instance().LogFirebaseAnalyticsEvent("First Session Lenght", "minutes",
+                                                               std::to_string(minutes));
+        session.SetFirstSessionLenght(true);
+    }
+}
+
+namespace {
+constexpr std::int64_t kFileTimeEpochOffset = 11644473600; // seconds from 1601 to 1970
+constexpr std::int64_t kFileTimeUnitsPerSecond = 10000000;
+} // namespace
+
+std::string AppManager::ToWindowsFileTime(std::chrono::system_clock::time_point time) {
+    const auto units =
+        std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count() * 10;
+    return std::to_string(units + kFileTimeEpochOffset * kFileTimeUnitsPerSecond);
+}
+
+std::optional<std::int64_t> AppManager::FromWindowsFileTime(const std::string& text) {
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text) / kFileTimeUnitsPerSecond - kFileTimeEpochOffset;
+}
+
+void AppManager::CheckAppResume() {
+    if (!DataManager::Instance().IsLoggedIn)
+        return;
+    // Missing or unreadable counts as a stamp of 0: long ago.
+    const auto stamp = FromWindowsFileTime(platform::Settings::GetString(PLAYERPREF_APP_RESUME));
+    const std::int64_t stampSeconds = stamp ? *stamp : -kFileTimeEpochOffset;
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                 platform::Clock::Current().UtcNow().time_since_epoch())
+                                 .count();
+    if (now - stampSeconds < RESUME_CALL_AFTER_SECONDS)
+        return;
+    APICallManager::Instance().Post(
+        {{"ignore", "ignore"}, {"type", "resume"}}, "user/get-resume",
+        APICallManager::SuccessCallback(WeakThis<AppManager>(),
+                                        [](const Json&) {
+                                            platform::Settings::SetString(
+                                                PLAYERPREF_APP_RESUME,
+                                                ToWindowsFileTime(platform::Clock::Current().UtcNow()));
+                                        }),
+        nullptr);
+}
+
+// --- Purchases ---
+
+void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct) {
+    PageNavigation::Current()->ShowLoadingOverlay();
+    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    for (auto& c : platformName)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string payload;
+    for (const auto& [key, value] : receipt)
+        if (key == "Payload")
+            payload = value;
+    auto self = WeakThis<AppManager>();
+    APICallManager::Instance().PostNoRepost(
+        {{"payload", payload},
+         {"platform", platformName},
+         {"localized_price", purchasedProduct.localizedPrice},
+         {"iso_currency_code", purchasedProduct.isoCurrencyCode}},
+        "shop/validate-payment",
+        APICallManager::SuccessCallback(self,
+                                        [self, purchasedProduct](const Json& data) {
+                                            if (auto* app = self.Get())
+                                                app->OnReceiptVerificationSuccess(data, purchasedProduct);
+                                        }),
+        APICallManager::FailCallback(self, [self](const std::string& error) {
+            if (auto* app = self.Get())
+                app->OnReceipVerificationError(error);
+        }));
+}
+
+void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {
+    // The reply carries no receipt; it can be logged.
+    DebugLog::Log("ON receipt verify", data.dump());
+    PageNavigation::Current()->HideLoadingOverlay();
+    const Json* reply = Present(data, "data");
+    if (!reply) {
+        // Without "data" nothing is known about the purchase: it stays pending in the store.
+        PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
+        return;
+    }
+    const Json* purchase = Present(*reply, "purchase");
+    const Json* success = purchase ? Present(*purchase, "success") : nullptr;
+    if (success && success->is_boolean() && success->get<bool>()) {
+        if (const Json* rewards = Present(*purchase, "rewards"))
+            LoginServices::Current()->PopRewardsModal(*rewards);
+        LoginServices::Current()->ConfirmPurchase(purchasedProduct);
+        return;
+    }
+    const Json* error = Present(data, "error");
+    const std::string text = error ? TextOf(*error) : std::string("unsuccessfull");
+    PopErrorMessage(text + "\n" + Tr("Game/Shop/If you have problems"), false);
+}
+
+void AppManager::OnReceipVerificationError(const std::string& error) {
+    PageNavigation::Current()->HideLoadingOverlay();
+    PopErrorMessage(error, false);
+}
+
+// --- Push messages ---
+
+std::optional<std::string> AppManager::PushText(const std::optional<std::string>& text,
+                                                const std::optional<std::string>& key,
+                                                const std::optional<std::vector<std::string>>& args) {
+    if (text && !text->empty())
+        return text;
+    if (!key || key->empty())
+        return std::nullopt;
+    std::string result = Tr("Push/" + *key);
+    if (result.empty() && Config::DEBUG())
+        result = *key;
+    if (args) {
+        static const std::regex placeholder(R"(%s|\[.+?\])");
+        for (const auto& arg : *args) {
+            std::smatch match;
+            if (!std::regex_search(result, match, placeholder))
+                break;
+            result = match.prefix().str() + arg + match.suffix().str();
+        }
+    }
+    return result;
+}
+
+void AppManager::OnPushMessageReceived(const Vornic_PushNotifications::Message& message) {
+    const auto title = PushText(message.Title, message.TitleLocalizationKey, message.TitleLocalizationArgs);
+    const auto body = PushText(message.Body, message.BodyLocalizationKey, message.BodyLocalizationArgs);
+    DebugLog::Log("Push received", title.value_or(""), body.value_or(""));
+    ProcessPushMessage(message.Clicked, title, body, message.Data);
+}
+
+namespace {
+std::optional<std::string> PushValue(const std::optional<AppManager::PushData>& data, std::string_view key) {
+    if (!data)
+        return std::nullopt;
+    for (const auto& [name, value] : *data)
+        if (name == key)
+            return value;
+    return std::nullopt;
+}
+} // namespace
+
+PageState AppManager::GetPageStateFromPushData(const std::optional<PushData>& data) {
+    const auto name = PushValue(data, "p");
+    if (!name)
+        return PageState::EMPTY;
+    if (auto page = PushPages::Find(*name))
+        return *page;
+    platform::Log::Warning("push message names a page it may not open; ignored");
+    return PageState::EMPTY;
+}
+
+AppManager::PushPageOptions AppManager::GetPageOptionsFromPushData(const std::optional<PushData>& data) {
+    PushPageOptions options;
+    if (!data)
+        return options;
+    if (const auto text = PushValue(data, "o")) {
+        std::size_t start = 0;
+        while (start <= text->size()) {
+            const std::size_t comma = text->find(',', start);
+            const std::string piece =
+                text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::size_t colon = piece.find(':');
+            if (colon == std::string::npos) {
+                if (!piece.empty())
+                    platform::Log::Warning("push option without a value skipped");
+            } else {
+                const std::size_t second = piece.find(':', colon + 1);
+                options.entries.emplace_back(piece.substr(0, colon),
+                                             piece.substr(colon + 1, second == std::string::npos
+                                                                         ? std::string::npos
+                                                                         : second - colon - 1));
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    if (const auto slide = PushValue(data, "s"))
+        options.slide = *slide;
+    return options;
+}
+
+void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::string>& title,
+                                    const std::optional<std::string>& body,
+                                    const std::optional<PushData>& data) {
+    const PageState page = GetPageStateFromPushData(data);
+    DebugLog::Log("Process Push message", clicked, static_cast<int>(page));
+    if (!clicked) {
+        PushPageOptions options;
+        if (page != PageState::EMPTY)
+            options = GetPageOptionsFromPushData(data);
+        std::string text;
+        if (title && !title->empty())
+            text += *title + "\n";
+        if (body && !body->empty())
+            text += *body + "\n";
+        Feedback::Current()->ShowStaff(
+            Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks"), text,
+            StaffType::ROBOT_CONSTRUCTOR, page, options.entries, false);
+        return;
+    }
+    if (page == PageState::EMPTY)
+        return;
+    const bool loginExists = LoginManager::IsInstantiated;
+    const bool clubLoaded = loginExists && LoginManager::Instance().IsClubLoaded;
+    DebugLog::Log("Push Clicked", loginExists, clubLoaded, static_cast<int>(page));
+    PushPageOptions options = GetPageOptionsFromPushData(data);
+    if (clubLoaded) {
+        PageNavigation::Current()->ShowPage(page, options.entries, true, 0);
+    } else {
+        FirstPageOptionsAfterLogin = std::move(options.entries);
+        FirstPageAfterLogin = page;
+    }
+}
+
+} // namespace Quorvela

@@ -1,0 +1,183 @@
+#include "client/services/FacebookConnectionSystem.h"
+
+#include "client/services/AccountLinkScreens.h"
+#include "client/services/LoginFlow.h"
+#include "core/APICallManager.h"
+#include "core/DebugLog.h"
+#include "core/JsonUtility.h"
+#include "core/PageNavigation.h"
+#include "core/services/ServiceCallbacks.h"
+#include "core/services/Vornic_FBModule.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Singletons.h"
+#include "session/DataManager.h"
+
+namespace Quorvela {
+
+using platform::Json;
+
+namespace {
+
+void RegisterReset() {
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            FacebookConnectionSystem::onFacebookDone = nullptr;
+            FacebookConnectionSystem::provisionalToken.clear();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+// Registered as soon as the program holds this code, so tests that set the fields start clean too.
+const bool kResetRegistered = (RegisterReset(), true);
+
+const Json* Present(const Json& token, std::string_view key) {
+    const Json* value = JsonUtility::Find(token, key);
+    return JsonUtility::NotNull(value) ? value : nullptr;
+}
+
+const Json* DataOf(const Json& reply) {
+    return Present(reply, "data");
+}
+
+// A member read as text: a text as it is, a number as its decimal form; anything else is no text.
+std::optional<std::string> TextOf(const Json* value) {
+    if (!value)
+        return std::nullopt;
+    if (value->is_string())
+        return value->get<std::string>();
+    if (value->is_number_integer())
+        return value->dump();
+    return std::nullopt;
+}
+
+bool TrueValue(const Json& value) {
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0.0;
+    return false;
+}
+
+} // namespace
+
+void FacebookConnectionSystem::RaiseDone() {
+    RunGuarded("Social-network link", "end of the link", [] {
+        if (onFacebookDone)
+            onFacebookDone();
+    });
+}
+
+void FacebookConnectionSystem::FacebookConnect() {
+    RegisterReset();
+    RunGuarded("Social-network link", "connect", [] {
+        auto& module = Vornic_FBModule::Shared();
+        module.OnFBLogIn = [](const std::string& token) {
+            provisionalToken = token;
+            CheckUserAndFacebookToken();
+        };
+        if (module.Vornic_FBIsInitialized()) {
+            module.Vornic_FBLogin();
+            return;
+        }
+        module.OnFBInit = [] { Vornic_FBModule::Shared().Vornic_FBLogin(); };
+        module.Vornic_FBInitialize();
+    });
+}
+
+void FacebookConnectionSystem::CheckUserAndFacebookToken() {
+    if (!DataManager::Instance().FacebookIsConnected()) {
+        TeamAvailableToConnect(provisionalToken);
+        return;
+    }
+    APICallManager::Instance().PostNoRepost(
+        {{"facebook_token", provisionalToken}}, "public/get-facebook-user",
+        [](const Json& reply) {
+            RunGuarded("Social-network link", "account check", [&] { OnCheckFBUser(reply); });
+        },
+        nullptr);
+}
+
+void FacebookConnectionSystem::OnCheckFBUser(const Json& reply) {
+    const Json* data = DataOf(reply);
+    const auto userId = TextOf(data ? Present(*data, "user_id") : nullptr);
+    if (userId && *userId == DataManager::Instance().UserID()) {
+        TeamAvailableToConnect(provisionalToken);
+        return;
+    }
+    DebugLog::Log("The social-network account belongs to another user; logging out of it");
+    Vornic_FBModule::Shared().Vornic_LogOut();
+}
+
+void FacebookConnectionSystem::TeamAvailableToConnect(const std::string& token) {
+    DataManager::Instance().FacebookToken = token;
+    APICallManager::Instance().PostNoRepost(
+        {{"facebook_token", token}}, "user/connect-facebook",
+        [](const Json& reply) {
+            RunGuarded("Social-network link", "link reply", [&] { OnGetFBTeamToken(reply); });
+        },
+        &OnFail);
+}
+
+void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
+    const Json* data = DataOf(reply);
+    const Json* success = data ? Present(*data, "success") : nullptr;
+    if (!success) {
+        RaiseDone();
+        return;
+    }
+    if (TrueValue(*success)) {
+        auto& session = DataManager::Instance();
+        const Json* sameUser = Present(*data, "same_user");
+        if (sameUser && !TrueValue(*sameUser)) {
+            // The network login belongs to another account: that account's token takes over. A reply
+            // without a usable token keeps the device's own, so the player is never left without one.
+            const auto token = TextOf(Present(*data, "token"));
+            if (token && !token->empty()) {
+                session.ApiToken = *token;
+                LoginFlow::Current()->SaveToken(*token);
+            } else {
+                platform::Log::Error(
+                    "Social-network link: the server named another account but gave no token");
+            }
+        }
+        if (const auto fbid = TextOf(Present(*data, "fbid")))
+            session.SetFacebookId(*fbid);
+        LoginFlow::Current()->Connect(false);
+        AccountLinkScreens::Current()->AlterMusicVolume(1.0f, 0.08f);
+        RaiseDone();
+        return;
+    }
+    if (Present(*data, "double_clubs")) {
+        OnGetDoubleUsers(reply);
+        return;
+    }
+    RaiseDone();
+}
+
+void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
+    const Json* data = DataOf(reply);
+    const Json* clubs = data ? Present(*data, "double_clubs") : nullptr;
+    if (clubs && Present(*clubs, "new") && Present(*clubs, "old")) {
+        if (DataManager::Instance().FacebookIsLoggedIn())
+            AccountLinkScreens::Current()->ShowSelectBetweenClubs(
+                *clubs, AccountLinkScreens::MultipleTeamsModalType::FACEBOOK, SOCIAL_NETWORK_NAME);
+        PageNavigation::Current()->HideLoadingOverlay();
+        return;
+    }
+    RaiseDone();
+    PageNavigation::Current()->HideLoadingOverlay();
+}
+
+void FacebookConnectionSystem::OnFail(const std::string&) {}
+
+void FacebookConnectionSystem::FacebookDisconnect() {
+    RegisterReset();
+    RunGuarded("Social-network link", "disconnect", [] {
+        Vornic_FBModule::Shared().Vornic_LogOut();
+        DataManager::Instance().FacebookToken.clear();
+    });
+    RaiseDone();
+}
+
+} // namespace Quorvela

@@ -1,0 +1,123 @@
+#include "client/services/OffersManager.h"
+
+#include "client/services/Vornic_IronSource.h"
+#include "core/Config.h"
+#include "core/DebugLog.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/engine/Weak.h"
+#include "session/DataManager.h"
+
+#include <exception>
+
+namespace Quorvela {
+
+namespace {
+platform::Weak<OffersManager>& TheInstance() {
+    static platform::Weak<OffersManager> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] { TheInstance().Reset(); });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+} // namespace
+
+const char* OffersManager::PlacementName(Placement placement) {
+    switch (placement) {
+    case Placement::delta:
+        return "delta";
+    }
+    return "delta";
+}
+
+OffersManager& OffersManager::Instance() {
+    if (auto* existing = TheInstance().Get())
+        return *existing;
+    auto* object = platform::SceneObject::Create("OffersManager");
+    object->DontDestroyOnLoad();
+    auto* created = object->AddComponent<OffersManager>();
+    TheInstance() = created->WeakThis<OffersManager>();
+    return *created;
+}
+
+bool OffersManager::IsInstantiated() {
+    return TheInstance().Alive();
+}
+
+void OffersManager::Awake() {
+    if (!TheInstance().Alive())
+        TheInstance() = WeakThis<OffersManager>();
+}
+
+void OffersManager::SetVideoOfferable(bool value) {
+    if (value == videoOfferable_)
+        return;
+    videoOfferable_ = value;
+    OnVideoAvailabilityChanged();
+}
+
+void OffersManager::Init(Providers provider) {
+    try {
+        provider_ = provider;
+        if (provider != Providers::IronSource)
+            return;
+        Vornic_IronSource::Instance().Init(Config::IRONSOURCE_ANDROID_KEY(), Config::IRONSOURCE_IOS_KEY(),
+                                           DataManager::Instance().UserID());
+        AttachHandlers();
+    } catch (const std::exception& e) {
+        DebugLog::LogError(std::string("init OFFERS error: ") + e.what());
+    } catch (...) {
+        DebugLog::LogError("init OFFERS error: unknown failure");
+    }
+}
+
+// Login runs Init at every login of a run; attaching again would make one reward count once per login.
+void OffersManager::AttachHandlers() {
+    if (handlersAttached_)
+        return;
+    handlersAttached_ = true;
+    auto& wrapper = Vornic_IronSource::Instance();
+    auto self = WeakThis<OffersManager>();
+    wrapper.OnVideoRewarded.Add(platform::BindTo(
+        self, [self](const std::string& point, int reward) { self->VideoRewarded(point, reward); }));
+    wrapper.OnVideoAvailabilityChanged.Add(
+        platform::BindTo(self, [self](bool available) { self->VideoAvailabilityChanged(available); }));
+    wrapper.OnOfferwallAvailabilityChanged.Add(
+        platform::BindTo(self, [self](bool available) { self->OfferWallAvailabilityChanged(available); }));
+}
+
+bool OffersManager::IsVideoAvailable() const {
+    return Vornic_IronSource::Instance().IsRewardedVideoAvailableAndNotCapped(
+        PlacementName(Placement::delta));
+}
+
+void OffersManager::ShowVideo() {
+    if (provider_ == Providers::IronSource)
+        Vornic_IronSource::Instance().ShowVideo(PlacementName(Placement::delta));
+}
+
+bool OffersManager::IsOfferwallAvailable() const {
+    return Vornic_IronSource::Instance().OfferwallAvailable();
+}
+
+void OffersManager::VideoAvailabilityChanged(bool) {
+    OnVideoAvailabilityChanged();
+}
+
+void OffersManager::OfferWallAvailabilityChanged(bool) {
+    OnOfferWallAvailabilityChanged();
+}
+
+void OffersManager::VideoRewarded(const std::string& point, int reward) {
+    if (OnVideoRewarded.Empty())
+        DebugLog::Log("Video rewarded but nobody listens:", point, reward);
+    OnVideoRewarded(point, reward);
+}
+
+void OffersManager::OfferwallRewarded(const std::string& point, int reward) {
+    OnOfferwallRewarded(point, reward);
+}
+
+} // namespace Quorvela

@@ -1,0 +1,86 @@
+#include "client/services/Vornic_AppsFlyer.h"
+
+#include "client/services/AppsFlyerTrackerCallbacks.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/services/AttributionService.h"
+
+#include <exception>
+
+namespace Quorvela {
+
+namespace {
+platform::Weak<AppsFlyerTrackerCallbacks>& Tracker() {
+    static platform::Weak<AppsFlyerTrackerCallbacks> tracker;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            Tracker().Reset();
+            Vornic_AppsFlyer::SetDebug(false);
+        });
+        return true;
+    }();
+    (void)registered;
+    return tracker;
+}
+} // namespace
+
+void Vornic_AppsFlyer::SetDebug(bool on) {
+    debug_ = on;
+    platform::AttributionService::Installed().SetDebug(on);
+}
+
+AppsFlyerTrackerCallbacks* Vornic_AppsFlyer::TrackerCallbacks() {
+    return Tracker().Get();
+}
+
+void Vornic_AppsFlyer::Init(const std::string& devkey, const std::string&,
+                            const std::string& androidPackage) {
+    Log("INIT");
+    // One receiver per run: a second start-up must not log every callback twice.
+    if (!Tracker().Alive()) {
+        auto* object = platform::SceneObject::Create(CALLBACKS_OBJECT_NAME);
+        object->DontDestroyOnLoad();
+        Tracker() = object->AddComponent<AppsFlyerTrackerCallbacks>()->WeakThis<AppsFlyerTrackerCallbacks>();
+    }
+    auto& service = platform::AttributionService::Installed();
+    service.Start(devkey);
+    service.SetAppId(androidPackage);
+    service.RequestConversionData(CALLBACKS_OBJECT_NAME);
+}
+
+void Vornic_AppsFlyer::TrackRichEvent(const std::string& type, const std::optional<Values>& evnt) {
+    try {
+        const Values values = evnt.value_or(Values{});
+        Log("RICH EVENT:", type);
+        if (type == "Signup" || type == "signup") {
+            auto* tracker = Tracker().Get();
+            if (!tracker)
+                throw std::runtime_error("no attribution callbacks object");
+            auto field = [&values](const char* key) {
+                auto it = values.find(key);
+                return it == values.end() ? std::string() : it->second;
+            };
+            tracker->StartFirstSessionEventTimer(field("userId"), field("clubId"));
+        }
+        platform::AttributionService::Installed().TrackRichEvent(type, values);
+    } catch (const std::exception& e) {
+        Log("RICH EVENT dropped:", type, e.what());
+    } catch (...) {
+        Log("RICH EVENT dropped:", type);
+    }
+}
+
+void Vornic_AppsFlyer::SetGameUserId(const std::string& userId) {
+    try {
+        Log("CUSTOMER USER ID:", userId);
+        platform::AttributionService::Installed().SetCustomerUserId(userId);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("attribution customer user id failed: ") + e.what());
+    }
+}
+
+void Vornic_AppsFlyer::OnConversionData(const platform::Json& data) {
+    Log("ON CONVERSION DATA", data);
+}
+
+} // namespace Quorvela

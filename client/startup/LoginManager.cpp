@@ -1,0 +1,459 @@
+#include "client/startup/LoginManager.h"
+
+#include "client/AppManager.h"
+#include "client/services/LoginFlow.h"
+#include "client/services/Vornic_Analytics.h"
+#include "client/startup/LoginServices.h"
+#include "client/startup/TokenStores.h"
+#include "core/APICallManager.h"
+#include "core/Config.h"
+#include "core/DateAndTimeHelper.h"
+#include "core/DebugLog.h"
+#include "core/JsonUtility.h"
+#include "core/LoginSession.h"
+#include "core/PageNavigation.h"
+#include "core/services/Vornic_FBModule.h"
+#include "model/Club.h"
+#include "model/User.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Singletons.h"
+#include "platform/i18n/Localization.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/sound/SoundManager.h"
+
+#include <cmath>
+
+namespace Quorvela {
+
+using platform::Json;
+
+namespace {
+
+std::shared_ptr<LoginManager>& Slot() {
+    static std::shared_ptr<LoginManager> slot;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            Slot().reset();
+            LoginManager::IsInstantiated = false;
+        });
+        return true;
+    }();
+    (void)registered;
+    return slot;
+}
+
+const Json* Present(const Json& token, std::string_view key) {
+    const Json* value = JsonUtility::Find(token, key);
+    return JsonUtility::NotNull(value) ? value : nullptr;
+}
+
+bool HasKey(const Json& token, std::string_view key) {
+    return token.is_object() && token.contains(key);
+}
+
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::string Tr(std::string_view term) {
+    return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+// The login jingle, with the background music scheduled after it.
+void PlayLoginMusic() {
+    auto* sound = SoundManager::Instance();
+    if (!sound)
+        return;
+    sound->soundConfig.generalMusicIntroLogIn.Play();
+    // The background music starts when the jingle has ended.
+    sound->soundConfig.generalMusicBackground.PlayScheduled(12.304f);
+}
+
+bool AsBool(const Json& value) {
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    return false;
+}
+
+// What the rest of the client asks of login, answered by the running login manager.
+class ManagerLoginFlow : public LoginFlow {
+public:
+    bool IsClubLoaded() const override {
+        return LoginManager::IsInstantiated && LoginManager::Instance().IsClubLoaded;
+    }
+    void Connect(bool alreadyHaveATeamConnect) override {
+        LoginManager::Instance().Connect(alreadyHaveATeamConnect);
+    }
+    void SaveToken(const std::string& token) override { LoginManager::SaveToken(token); }
+    void SetFirstPageAfterLogin(PageState page, const PageOptionEntries& options) override {
+        auto& app = AppManager::Instance();
+        app.FirstPageAfterLogin = page;
+        app.FirstPageOptionsAfterLogin = options;
+    }
+};
+
+class ManagerLoginSession : public LoginSession {
+public:
+    void OnFail(const std::string& text) override { LoginManager::Instance().OnFail(text); }
+    void SetIsConnected(bool value) override { LoginManager::Instance().IsConnected = value; }
+};
+
+} // namespace
+
+LoginManager& LoginManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_shared<LoginManager>();
+        IsInstantiated = true;
+        InstallHooks();
+    }
+    return *slot;
+}
+
+void LoginManager::InstallHooks() {
+    if (!std::dynamic_pointer_cast<ManagerLoginFlow>(LoginFlow::Current()))
+        LoginFlow::Install(std::make_shared<ManagerLoginFlow>());
+    if (!std::dynamic_pointer_cast<ManagerLoginSession>(LoginSession::Current()))
+        LoginSession::Install(std::make_shared<ManagerLoginSession>());
+}
+
+void LoginManager::RunTokenStoresInit() {
+    VornicGames::TokenStores::Instance().Init(Config::DEBUG(),
+                                              Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON
+                                                  ? VornicGames::Platforms::AMAZON
+                                                  : VornicGames::Platforms::NONE);
+}
+
+void LoginManager::SaveToken(const std::string& token) {
+    platform::Settings::SetString(PLAYERPREF_LOGIN_TOKEN, token);
+    if (!VornicGames::TokenStores::IsInitiated)
+        RunTokenStoresInit();
+    auto& stores = VornicGames::TokenStores::Instance();
+    stores.OnTokenSaved = [](VornicGames::TokenStatus status, const std::string&) {
+        DebugLog::Log("Login token saved, status", static_cast<int>(status));
+    };
+    stores.SaveToken(token);
+}
+
+void LoginManager::Connect(bool alreadyHaveATeamConnect) {
+    if (alreadyHaveATeamConnect && IsConnected)
+        return;
+    auto self = Self();
+    APICallManager::Instance().GetNoReget({{"tut_version", "2"}}, API_CALL_CONNECT,
+                                          APICallManager::SuccessCallback(self,
+                                                                          [self](const Json& reply) {
+                                                                              if (auto login = self.lock())
+                                                                                  login->OnConnect(reply);
+                                                                          }),
+                                          APICallManager::FailCallback(self, [self](const std::string& text) {
+                                              if (auto login = self.lock())
+                                                  login->OnFail(text);
+                                          }));
+}
+
+void LoginManager::OnConnect(const Json& reply) {
+    const Json* data = Present(reply, "data");
+    const Json* error = Present(reply, "error");
+    if (!data || !Present(*data, "success") || error) {
+        std::string text =
+            Tr("Game/Connection fail") + "<br><size=30>" + Tr("Game/Error/An Error occured when loading");
+        if (error)
+            text = error->is_string() ? error->get<std::string>() : std::string();
+        if (OnConnectFail)
+            OnConnectFail(text);
+        return;
+    }
+    auto& session = DataManager::Instance();
+    newUser = HasKey(*data, "new_user") && AsBool((*data)["new_user"]);
+
+    if (const Json* staff = Present(*data, "staff"); staff && !newUser)
+        session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
+
+    if (const Json* user = Present(*data, "user")) {
+        if (const Json* deleted = Present(*data, "club_deleted"))
+            session.OldClubWasDeleted = AsBool(*deleted);
+        OnUserData(*user, newUser);
+    }
+
+    if (!TutorialManager::IsInTestingMode) {
+        if (const Json* tutorial = Present(*data, "tutorial")) {
+            const Json* version = Present(*tutorial, "version");
+            if (!version || version->get<int>() > TutorialManager::TUTORIAL_VERSION) {
+                TutorialManager::FinishTutorialPrematurely();
+            } else {
+                const Json* part = Present(*tutorial, "part");
+                const Json* step = Present(*tutorial, "step");
+                if (part && step)
+                    TutorialManager::Initialize(
+                        static_cast<TutorialState>(part->get<int>() * TutorialManager::PART_MULTIPLIER +
+                                                   step->get<int>() * TutorialManager::STEP_MULTIPLIER +
+                                                   TutorialManager::SUBSTEP_DEFAULT_VALUE));
+            }
+        } else if (!newUser && TutorialManager::TutorialInProgress) {
+            TutorialManager::FinishTutorialPrematurely();
+        }
+    }
+
+    if (const Json* enabled = Present(*data, "sl_enabled"))
+        session.SL_ENABLED = AsBool(*enabled);
+    if (HasKey(*data, "languages"))
+        languages = (*data)["languages"];
+
+    if (!HasKey(*data, "club")) {
+        PageState page = PageState::TEAM_SELECT_INTERVIEW;
+        if (!Vornic_FBModule::Shared().Vornic_FBIsLoggedIn()) {
+            TutorialManager::Initialize(TutorialState::INTRO_VIDEO_START);
+            page = PageState::INTRO_VIDEO;
+        }
+        ShowFirstPage(page, {}, false);
+        return;
+    }
+
+    PlayLoginMusic();
+    OnClubData((*data)["club"]);
+    if (const Json* reward = Present(*data, "welcome_back_reward");
+        reward && reward->is_array() && !reward->empty())
+        session.SetReturnReward(TextOf((*reward)[0]));
+    if (const Json* club = Present(*data, "club"))
+        if (const Json* factory = Present(*club, "factory"))
+            if (const Json* level = Present(*factory, "level"))
+                session.FactoryLevel = level->get<int>();
+}
+
+void LoginManager::OnUserData(const Json& token, bool isNewUser) {
+    auto& session = DataManager::Instance();
+    auto user = User::UserFromToken(token);
+    if (!user)
+        return;
+    session.SetUser(user);
+    userId_ = user->id;
+    userCreated_ = user->userCreated;
+    if (!user->firebaseId.empty())
+        session.SetFirebaseId(user->firebaseId);
+    if (!isNewUser) {
+        session.SetLanguage(user->language);
+        if (!user->localisationLanguage.empty())
+            platform::Localization::Instance().SetCurrentLanguage(user->localisationLanguage);
+    }
+    if (session.CREATED_DATE() == 0)
+        session.SetCreatedDate(user->userCreated);
+    Vornic_Analytics::Instance().SetUserId(std::to_string(user->id));
+    AppManager::Instance().InitOffersManager();
+    if (!user->facebookId.empty()) {
+        session.SetFacebookId(user->facebookId);
+        auto& facebook = Vornic_FBModule::Shared();
+        facebook.OnFBInit = [] {
+            auto& module = Vornic_FBModule::Shared();
+            auto token = module.GetToken();
+            if (token && !token->empty()) {
+                module.Activate();
+                DataManager::Instance().FacebookToken = *token;
+            }
+        };
+        facebook.Vornic_FBInitialize();
+    }
+    IsConnected = true;
+}
+
+void LoginManager::OnClubData(const Json& club) {
+    auto& session = DataManager::Instance();
+    session.SetClub(Club::ClubFromToken(club));
+    session.IsLoggedIn = true;
+    const float hours =
+        static_cast<float>(std::llabs(DateAndTimeHelper::TimeDifferenceDates(userCreated_))) / 3600.0f;
+    FireLoginDayEvents(hours);
+    ClubLoaded();
+}
+
+const std::vector<LoginManager::LoginDayWindow>& LoginManager::LoginDayWindows() {
+    static const std::vector<LoginDayWindow> windows = {
+        {"FirstSession", -1, 24, false}, {"LoginDay5", 120, 240, false}, {"LoginDay9", 216, 384, true},
+        {"LoginDay10", 240, 480, false}, {"LoginDay23", 552, 720, true}, {"LoginDay20", 480, -1, false},
+    };
+    return windows;
+}
+
+std::vector<const LoginManager::LoginDayWindow*> LoginManager::WindowsFor(float hours) {
+    std::vector<const LoginDayWindow*> due;
+    for (const auto& window : LoginDayWindows())
+        if ((window.above < 0 || hours > window.above) && (window.below < 0 || hours < window.below))
+            due.push_back(&window);
+    return due;
+}
+
+void LoginManager::FireLoginDayEvents(float hours) {
+    auto& session = DataManager::Instance();
+    auto& analytics = Vornic_Analytics::Instance();
+    const std::map<std::string, std::string> ids = {{"userId", std::to_string(userId_)},
+                                                    {"clubId", std::to_string(session.CLUBID())}};
+    for (const LoginDayWindow* window : WindowsFor(hours)) {
+        const std::string name = window->eventName;
+        if (name == "FirstSession") {
+            if (!session.LOGIN_FIRST_SESSION()) {
+                session.SetLoginFirstSession(true);
+                analytics.SetFirstSession();
+            }
+        } else if (name == "LoginDay5") {
+            if (!session.LOGINDAY_5_10()) {
+                session.SetLogin_Day_5_10(true);
+                analytics.LogFirebaseAnalyticsEvent(name);
+            }
+        } else if (name == "LoginDay9") {
+            if (!session.LOGINDAY_9_16()) {
+                session.SetLoginDay_9_16(true);
+                analytics.LogApsFlyerEvent(name, ids);
+            }
+        } else if (name == "LoginDay10") {
+            if (!session.LOGINDAY_10_20()) {
+                session.SetLogin_Day_10_20(true);
+                analytics.LogFirebaseAnalyticsEvent(name);
+            }
+        } else if (name == "LoginDay23") {
+            if (!session.LOGINDAY_23_30()) {
+                session.SetLoginDay_23_30(true);
+                analytics.LogApsFlyerEvent(name, ids);
+            }
+        } else if (name == "LoginDay20") {
+            if (!session.LOGINDAY_20()) {
+                session.SetLogin_Day_20(true);
+                analytics.LogFirebaseAnalyticsEvent(name);
+            }
+        }
+    }
+}
+
+void LoginManager::ClubLoaded() {
+    if (userId_ > 0)
+        AppManager::Instance().RegisterPushNotifications();
+    if (!newUser)
+        GoToHome();
+    LoadShopProducts();
+    IsClubLoaded = true;
+}
+
+void LoginManager::GoToHome() {
+    auto& app = AppManager::Instance();
+    if (app.FirstPageAfterLogin == PageState::EMPTY)
+        app.FirstPageAfterLogin = PageState::MANAGER_HUB;
+    const PageState page = app.FirstPageAfterLogin;
+    const PageOptionEntries options = std::move(app.FirstPageOptionsAfterLogin);
+    app.FirstPageOptionsAfterLogin.clear();
+    // Used once: a later login (after a 403 or an account switch) goes to the home page unless something
+    // chooses another page again.
+    app.FirstPageAfterLogin = PageState::MANAGER_HUB;
+    ShowFirstPage(page, options, true);
+}
+
+void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& options, bool addHistory) {
+    if (auto* pages = PageManager::Instance(); pages && !pages->PageConfig().CheckIfPageExists(page)) {
+        platform::Log::Warning("the first page after login (" + std::to_string(static_cast<int>(page)) +
+                               ") has no template in this build; staying on the connecting page");
+        return;
+    }
+    PageNavigation::Current()->ShowPage(page, options, addHistory, 0);
+}
+
+void LoginManager::LoadShopProducts() {
+    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    for (auto& c : platformName)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    APICallManager::Instance().Post(
+        {{"platform", platformName}}, "shop/get-skus",
+        [](const Json& reply) {
+            const Json* data = Present(reply, "data");
+            const Json* skus = data ? Present(*data, "skus") : nullptr;
+            if (!skus || !skus->is_array()) {
+                DebugLog::LogError("OnShopProduct Success: no Products ->", reply.dump());
+                return;
+            }
+            std::vector<std::string> ids;
+            for (const auto& sku : *skus)
+                if (sku.is_string())
+                    ids.push_back(sku.get<std::string>());
+            LoginServices::Current()->InitializeShop(ids);
+        },
+        nullptr);
+}
+
+void LoginManager::OnFail(const std::string& text) {
+    PageNavigation::Current()->HideLoadingOverlay();
+    DebugLog::LogError("Connect Error", text);
+    if (OnConnectFail)
+        OnConnectFail(text);
+}
+
+std::optional<LocalizeHelper::Language> LoginManager::GetLanguage() const {
+    return GetLanguage(languages ? &*languages : nullptr);
+}
+
+std::optional<LocalizeHelper::Language> LoginManager::GetLanguage(const Json* list) {
+    const std::string& current = platform::Localization::Instance().CurrentLanguage();
+    for (auto& language : LocalizeHelper::Language::CreateList(list))
+        if (language.nameForLocalisation == current)
+            return language;
+    return std::nullopt;
+}
+
+void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callback) {
+    createClubCallback = std::move(callback);
+    PageNavigation::Current()->ShowLoadingOverlay();
+    auto language = GetLanguage();
+    const std::string suffix = language ? language->suffix : "en-GB";
+    DataManager::Instance().SetLanguage(suffix);
+    auto self = Self();
+    APICallManager::Instance().Post(
+        {{"franchise_id", std::to_string(franchiseId)},
+         {"language", suffix},
+         {"interview", DataManager::Instance().InterviewAnswers()},
+         {"no_league", "true"}},
+        "public/create-club",
+        APICallManager::SuccessCallback(self,
+                                        [self](const Json& reply) {
+                                            if (auto login = self.lock())
+                                                login->OnCreateClubSuccess(reply);
+                                        }),
+        // The team-select screen waits for an answer: a failed call must reach it too.
+        APICallManager::FailCallback(self, [self](const std::string& text) {
+            auto login = self.lock();
+            if (!login)
+                return;
+            PageNavigation::Current()->HideLoadingOverlay();
+            DebugLog::LogError("Club create error", text);
+            if (auto callback = login->createClubCallback)
+                callback(false);
+        }));
+}
+
+void LoginManager::OnCreateClubSuccess(const Json& reply) {
+    PageNavigation::Current()->HideLoadingOverlay();
+    const Json* data = Present(reply, "data");
+    if (Present(reply, "error") || !data || !Present(*data, "club")) {
+        DebugLog::LogError("Club create error");
+        if (auto callback = createClubCallback)
+            callback(false);
+        return;
+    }
+    OnClubData((*data)["club"]);
+    auto& session = DataManager::Instance();
+    if (HasKey(*data, "user")) {
+        if (const Json* deleted = Present(*data, "club_deleted"))
+            session.OldClubWasDeleted = AsBool(*deleted);
+        const bool isNew = HasKey(*data, "new_user") && AsBool((*data)["new_user"]);
+        OnUserData((*data)["user"], isNew);
+    }
+    if (const Json* staff = Present(*data, "staff"))
+        session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
+    Vornic_Analytics::Instance().LogApsFlyerEvent("Signup",
+                                                  {{"userId", std::to_string(userId_)},
+                                                   {"clubId", std::to_string(session.CLUBID())},
+                                                   {"creationDate", std::to_string(session.CREATED_DATE())}});
+    if (auto callback = createClubCallback)
+        callback(true);
+}
+
+} // namespace Quorvela

@@ -1,0 +1,79 @@
+#include "client/startup/PushPages.h"
+
+#include <map>
+
+namespace Quorvela {
+
+// The pages a push message may open, by member name. Start-up pages and the empty page are left out on
+// purpose, as are the developer test pages: a message must never put the player back behind the loading
+// or connecting page, nor open a tool page.
+std::optional<PageState> PushPages::Find(std::string_view name) {
+    static const std::map<std::string, PageState, std::less<>> pages = {
+        {"TEAM_SELECT", PageState::TEAM_SELECT},
+        {"SETTINGS", PageState::SETTINGS},
+        {"HELP_CENTER", PageState::HELP_CENTER},
+        {"OFFERS", PageState::OFFERS},
+        {"INBOX", PageState::INBOX},
+        {"MANAGER_HUB", PageState::MANAGER_HUB},
+        {"CLUB", PageState::CLUB},
+        {"CLUB_ACHIEVEMENTS", PageState::CLUB_ACHIEVEMENTS},
+        {"CLUB_STADIUM", PageState::CLUB_STADIUM},
+        {"CLUB_HISTORY_STATS", PageState::CLUB_HISTORY_STATS},
+        {"CLUB_HISTORY_RECORDS", PageState::CLUB_HISTORY_RECORDS},
+        {"PLAYERS_SQUAD", PageState::PLAYERS_SQUAD},
+        {"PLAYERS_DISCOVERIES", PageState::PLAYERS_DISCOVERIES},
+        {"RESEARCH_DNA_MARKET", PageState::RESEARCH_DNA_MARKET},
+        {"RESEARCH_RECHARGER", PageState::RESEARCH_RECHARGER},
+        {"MATCHES_NEXTMATCH", PageState::MATCHES_NEXTMATCH},
+        {"RESEARCH_FACTORY", PageState::RESEARCH_FACTORY},
+        {"MATCHES_NEXTMATCH_MATCH_CENTER", PageState::MATCHES_NEXTMATCH_MATCH_CENTER},
+        {"MATCHES_NEXTMATCH_WORLD_TOUR", PageState::MATCHES_NEXTMATCH_WORLD_TOUR},
+        {"MATCHES_NEXTMATCH_LADDER", PageState::MATCHES_NEXTMATCH_LADDER},
+        {"MATCHES_TACTICS", PageState::MATCHES_TACTICS},
+        {"MATCHES_MATCH_CARDS", PageState::MATCHES_MATCH_CARDS},
+        {"TOURNAMENTS_LEAGUE", PageState::TOURNAMENTS_LEAGUE},
+        {"TOURNAMENTS_TOP_PLAYERS", PageState::TOURNAMENTS_TOP_PLAYERS},
+        {"TOURNAMENTS_CUP", PageState::TOURNAMENTS_CUP},
+        {"TOURNAMENTS_CHAMPIONS_LEAGUE", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE},
+        {"TOURNAMENTS_SUPER_LEAGUE", PageState::TOURNAMENTS_SUPER_LEAGUE},
+        {"FANZONE_FANSECTION", PageState::FANZONE_FANSECTION},
+        {"FANZONE_FANSECTION_FRANCHISE_RANK", PageState::FANZONE_FANSECTION_FRANCHISE_RANK},
+        {"FANZONE_FANSECTION_NEWEST_MANAGER", PageState::FANZONE_FANSECTION_NEWEST_MANAGER},
+        {"FANZONE_FANSECTION_OTHERS_FRANCHISES", PageState::FANZONE_FANSECTION_OTHERS_FRANCHISES},
+        {"FANZONE_FAN_LEAGUE", PageState::FANZONE_FAN_LEAGUE},
+        {"FANZONE_COMMUNITY", PageState::FANZONE_COMMUNITY},
+        {"FANZONE_FRIENDS", PageState::FANZONE_FRIENDS},
+        {"MATCHES_NEXTMATCH_LADDER_RANKS", PageState::MATCHES_NEXTMATCH_LADDER_RANKS},
+        {"MATCHES_NEXTMATCH_PREMATCH", PageState::MATCHES_NEXTMATCH_PREMATCH},
+        {"RESEARCH_BUILD_CHAMBER", PageState::RESEARCH_BUILD_CHAMBER},
+        {"FANZONE_FANSECTION_MANAGER_RANK", PageState::FANZONE_FANSECTION_MANAGER_RANK},
+        {"CLUB_SPONSOR", PageState::CLUB_SPONSOR},
+        {"MINIGAME_SPONSOR", PageState::MINIGAME_SPONSOR},
+        {"TOURNAMENTS_CHAMPIONS_LEAGUE_GROUP_VIEW", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_GROUP_VIEW},
+        {"TOURNAMENTS_CHAMPIONS_LEAGUE_KNOCK_OUT", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_KNOCK_OUT},
+        {"TOURNAMENTS_CHAMPIONS_LEAGUE_DNQ", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_DNQ},
+        {"CROSS_PROMO", PageState::CROSS_PROMO},
+        {"CLUB_MANAGER_RANKING", PageState::CLUB_MANAGER_RANKING},
+        {"PLAYERS_INVENTORY", PageState::PLAYERS_INVENTORY},
+        {"PLAYERS_TRANSFER_MARKET", PageState::PLAYERS_TRANSFER_MARKET},
+        {"PLAYERS_SCOUTING", PageState::PLAYERS_SCOUTING},
+        {"PLAYERS_TRANSFER_MARKET_SELECT", PageState::PLAYERS_TRANSFER_MARKET_SELECT},
+        {"TEAM_SELECT_FISTBUMP", PageState::TEAM_SELECT_FISTBUMP},
+        {"TEAM_SELECT_INTERVIEW", PageState::TEAM_SELECT_INTERVIEW},
+        {"MATCHES_NEXTMATCH_NEW_WORLD_TOUR", PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR},
+        {"MINIGAME_TRAINING", PageState::MINIGAME_TRAINING},
+        {"TRAINING_REPORT", PageState::TRAINING_REPORT},
+        {"TRAINING_REDIRECT", PageState::TRAINING_REDIRECT},
+        {"RESEARCH_DNA_LAB", PageState::RESEARCH_DNA_LAB},
+        {"INTRO_VIDEO", PageState::INTRO_VIDEO},
+        {"PLAYERS_PLAYER_ITEMS", PageState::PLAYERS_PLAYER_ITEMS},
+        {"MATCHES_REDIRECT", PageState::MATCHES_REDIRECT},
+        {"WELCOME_LANDING_PAGE", PageState::WELCOME_LANDING_PAGE},
+    };
+    auto it = pages.find(name);
+    if (it == pages.end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace Quorvela

@@ -1,0 +1,91 @@
+#pragma once
+#include "client/services/AccountLinkScreens.h"
+#include "client/services/LoginFlow.h"
+#include "platform/engine/Json.h"
+#include "tests/core/PipelineTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace social_test {
+
+// What the wrappers asked of the login flow.
+struct FakeLoginFlow : Quorvela::LoginFlow {
+    bool clubLoaded = false;
+    std::vector<bool> connects;
+    std::vector<std::string> savedTokens;
+    struct FirstPage {
+        Quorvela::PageState page;
+        Quorvela::PageOptionEntries options;
+    };
+    std::vector<FirstPage> firstPages;
+
+    bool IsClubLoaded() const override { return clubLoaded; }
+    void Connect(bool alreadyHaveATeamConnect) override { connects.push_back(alreadyHaveATeamConnect); }
+    void SaveToken(const std::string& token) override { savedTokens.push_back(token); }
+    void SetFirstPageAfterLogin(Quorvela::PageState page,
+                                const Quorvela::PageOptionEntries& options) override {
+        firstPages.push_back({page, options});
+    }
+};
+
+struct FakeAccountLinkScreens : Quorvela::AccountLinkScreens {
+    struct Chooser {
+        platform::Json clubs;
+        MultipleTeamsModalType type;
+        std::string networkName;
+    };
+    std::vector<Chooser> choosers;
+    std::vector<std::pair<float, float>> musicVolumes;
+
+    void ShowSelectBetweenClubs(const platform::Json& doubleClubs, MultipleTeamsModalType type,
+                                const std::string& networkName) override {
+        choosers.push_back({doubleClubs, type, networkName});
+    }
+    void AlterMusicVolume(float fadeOutTime, float fadeToThisLevel) override {
+        musicVolumes.emplace_back(fadeOutTime, fadeToThisLevel);
+    }
+};
+
+// The game-API pipeline's test world, with the notification terms in the localisation table, build
+// settings of the test's own and recording login and screen hooks.
+struct SocialTest : core_test::PipelineTest {
+    std::shared_ptr<FakeLoginFlow> loginFlow = std::make_shared<FakeLoginFlow>();
+    std::shared_ptr<FakeAccountLinkScreens> screens = std::make_shared<FakeAccountLinkScreens>();
+
+    SocialTest() {
+        auto table = core_test::TestTranslations();
+        for (const char* term :
+             {"Push/sponsor2", "Push/stadium_upgraded", "Push/hire_staff", "Push/reward_coolreward",
+              "Push/reward_loginclaim", "Push/reward_epicdna", "Push/training2", "Push/training3",
+              "Push/training5", "Push/training6", "Push/training7", "Push/dna_lab_results_ready"})
+            table[term] = std::string("text of ") + term;
+        std::ofstream(ResourcesFolder() / "i18n" / "English.json") << table.dump();
+        Quorvela::LoginFlow::Install(loginFlow);
+        Quorvela::AccountLinkScreens::Install(screens);
+    }
+
+    std::filesystem::path ResourcesFolder() const { return world.DataFolder() / "resources"; }
+
+    // Loads the configuration from build settings of the test's own (plus the pipeline's game server).
+    void UseBuildSettings(const platform::Json& settings, bool debug = false) {
+        std::filesystem::create_directories(ResourcesFolder() / "config");
+        std::ofstream(ResourcesFolder() / "config" / "build.json") << settings.dump();
+        platform::Resources::SetFolder(ResourcesFolder()); // forgets the tables read before
+        Quorvela::ConfigOverrides overrides;
+        overrides.api = core_test::kApi;
+        overrides.debug = debug;
+        Quorvela::Config::LoadSettings(overrides);
+    }
+
+    bool LogsContain(const std::string& text) const {
+        for (const auto& line : world.Logs())
+            if (line.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+} // namespace social_test

@@ -1,0 +1,218 @@
+#include "platform/engine/SceneObject.h"
+#include "tests/client/startup/StartupTestSupport.h"
+#include "ui/navigation/PageManager.h"
+
+#include "session/TutorialManager.h"
+
+using namespace Quorvela;
+using startup_test::StartupTest;
+
+namespace {
+
+struct LoginManagerTest : StartupTest {
+    void ConnectWith(const platform::Json& reply) {
+        AnswerConnect(reply);
+        Login().Connect(false);
+        Settle();
+    }
+};
+
+TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
+    AnswerPost("shop/get-skus", 200, R"({"data":{"skus":["a","b"]},"error":null})");
+    ConnectWith(ClubReply());
+
+    const auto connect = Sent("public/connect");
+    ASSERT_EQ(connect.size(), 1u);
+    EXPECT_NE(connect[0].address.find("tut_version=2"), std::string::npos);
+    EXPECT_TRUE(Login().IsConnected);
+    EXPECT_TRUE(Login().IsClubLoaded);
+    EXPECT_TRUE(Session().IsLoggedIn);
+    EXPECT_EQ(Session().CLUBID(), 5001);
+    EXPECT_EQ(Session().FactoryLevel, 3);
+    ASSERT_TRUE(Session().AvailableStaff.has_value());
+    EXPECT_EQ(*Session().AvailableStaff, (std::vector<int>{1, 8}));
+    ASSERT_EQ(pages->switches.size(), 1u);
+    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
+    EXPECT_TRUE(pages->switches[0].addHistory);
+    ASSERT_EQ(services->shops.size(), 1u);
+    EXPECT_EQ(services->shops[0], (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(Sent("shop/get-skus").size(), 1u);
+    EXPECT_EQ(platform::FakeHttpClient::Field(Sent("shop/get-skus")[0].request, "platform"), "googleplay");
+}
+
+TEST_F(LoginManagerTest, NewUserGoesToTheIntroVideoWithoutAClubOrStaff) {
+    ConnectWith(NewUserReply());
+    EXPECT_EQ(Shown(), std::vector<PageState>{PageState::INTRO_VIDEO});
+    EXPECT_FALSE(pages->switches[0].addHistory);
+    EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialState::INTRO_VIDEO_START);
+    EXPECT_TRUE(Login().newUser);
+    EXPECT_TRUE(Login().IsConnected);
+    EXPECT_FALSE(Login().IsClubLoaded);
+    EXPECT_FALSE(Session().IsLoggedIn);
+    EXPECT_TRUE(Sent("shop/get-skus").empty());
+}
+
+TEST_F(LoginManagerTest, TutorialStateFromTheConnectReply) {
+    struct Case {
+        const char* name;
+        platform::Json tutorial;
+        bool finished;
+        int state;
+    };
+    const std::vector<Case> cases = {
+        {"newer version", {{"version", 3}, {"part", 2}, {"step", 3}}, true, 0},
+        {"no version", {{"part", 2}, {"step", 3}}, true, 0},
+        {"resumes", {{"version", 2}, {"part", 2}, {"step", 3}}, false, 203010},
+    };
+    AnswerPost("tutorial/finish-tutorial", 200, R"({"data":{"success":true},"error":null})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        http->ClearRequests();
+        pages->switches.clear();
+        TutorialManager::TutorialInProgress = false;
+        App().FirstPageAfterLogin = PageState::EMPTY;
+        auto reply = ClubReply();
+        reply["data"]["tutorial"] = c.tutorial;
+        ConnectWith(reply);
+        EXPECT_EQ(Sent("tutorial/finish-tutorial").size(), c.finished ? 1u : 0u);
+        if (!c.finished) {
+            EXPECT_EQ(static_cast<int>(TutorialManager::CurrentTutorialState), c.state);
+            const PageState page = TutorialManager::GetTutorialPageState(static_cast<TutorialState>(c.state));
+            ASSERT_FALSE(pages->switches.empty());
+            EXPECT_EQ(pages->switches.back().state, page);
+        }
+    }
+}
+
+TEST_F(LoginManagerTest, FailuresReachTheConnectingPage) {
+    std::vector<std::string> failures;
+    Login().OnConnectFail = [&](const std::string& text) { failures.push_back(text); };
+    ConnectWith(platform::Json{{"data", {{"success", true}}}, {"error", "banned"}});
+    ConnectWith(platform::Json{{"data", nullptr}, {"error", nullptr}});
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "banned");
+    EXPECT_NE(failures[1].find("<br><size=30>"), std::string::npos);
+    EXPECT_FALSE(Login().IsConnected);
+    EXPECT_TRUE(pages->switches.empty());
+}
+
+TEST_F(LoginManagerTest, SuccessFalseWithoutErrorStillLogsIn) {
+    auto reply = ClubReply();
+    reply["data"]["success"] = false;
+    ConnectWith(reply);
+    EXPECT_TRUE(Login().IsConnected);
+    EXPECT_TRUE(Login().IsClubLoaded);
+}
+
+TEST_F(LoginManagerTest, ConnectWithATeamSendsNothingWhenConnected) {
+    ConnectWith(ClubReply());
+    http->ClearRequests();
+    Login().Connect(true);
+    Settle();
+    EXPECT_TRUE(Sent("public/connect").empty());
+    Login().Connect(false);
+    Settle();
+    EXPECT_EQ(Sent("public/connect").size(), 1u);
+}
+
+TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
+    App().FirstPageAfterLogin = PageState::INBOX;
+    App().FirstPageOptionsAfterLogin = {{"tab", "2"}};
+    ConnectWith(ClubReply());
+    ASSERT_EQ(pages->switches.size(), 1u);
+    EXPECT_EQ(pages->switches[0].state, PageState::INBOX);
+    EXPECT_EQ(pages->switches[0].opts, (PageOptionEntries{{"tab", "2"}}));
+    EXPECT_TRUE(App().FirstPageOptionsAfterLogin.empty());
+
+    // A later login (after a 403, say) must not reopen the stale page.
+    Login().IsConnected = false;
+    ConnectWith(ClubReply());
+    ASSERT_EQ(pages->switches.size(), 2u);
+    EXPECT_EQ(pages->switches[1].state, PageState::MANAGER_HUB);
+    EXPECT_TRUE(pages->switches[1].opts.empty());
+}
+
+TEST_F(LoginManagerTest, AFirstPageWithoutTemplateLeavesTheConnectingPageShown) {
+    // A page manager whose registry holds no page; the recording page hook stays installed.
+    platform::SceneObject::Create("PageManager")->AddComponent<PageManager>()->SetPageConfig(PageConfig{});
+    PageNavigation::Install(pages);
+    ConnectWith(ClubReply());
+    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(Login().IsClubLoaded);
+    EXPECT_TRUE(world.Logged("has no template", platform::LogLevel::Warning));
+}
+
+TEST_F(LoginManagerTest, LoginDayWindows) {
+    struct Case {
+        float hours;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {10, {"FirstSession"}},
+        {30, {}},
+        {120, {}},
+        {230, {"LoginDay5", "LoginDay9"}},
+        {250, {"LoginDay9", "LoginDay10"}},
+        {500, {"LoginDay20"}},
+        {600, {"LoginDay23", "LoginDay20"}},
+        {720, {"LoginDay20"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const auto* window : LoginManager::WindowsFor(c.hours))
+            names.push_back(window->eventName);
+        EXPECT_EQ(names, c.events) << c.hours << " hours";
+    }
+}
+
+TEST_F(LoginManagerTest, LoginDayEventsFireOncePerDevice) {
+    ConnectWith(ClubReply(230));
+    EXPECT_TRUE(Session().LOGINDAY_5_10());
+    EXPECT_TRUE(Session().LOGINDAY_9_16());
+    EXPECT_FALSE(Session().LOGINDAY_10_20());
+    EXPECT_FALSE(Session().LOGINDAY_20());
+    EXPECT_FALSE(Session().LOGIN_FIRST_SESSION());
+}
+
+TEST_F(LoginManagerTest, EmptyWelcomeBackRewardLeavesTheRewardAlone) {
+    Session().SetReturnReward("credits");
+    auto reply = ClubReply();
+    reply["data"]["welcome_back_reward"] = platform::Json::array();
+    ConnectWith(reply);
+    EXPECT_EQ(Session().GetReturnReward(), "credits");
+}
+
+TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
+    ConnectWith(NewUserReply());
+    std::vector<bool> results;
+
+    // A transport failure must reach the team-select screen too.
+    Answer(platform::HttpMethod::Post, "public/create-club",
+           platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Refused, "down"));
+    Login().CreateClub(3, [&](bool ok) { results.push_back(ok); });
+    Settle(400);
+    ASSERT_EQ(results, std::vector<bool>{false});
+
+    AnswerPost("public/create-club", 200, R"({"data":{"user":{"id":100002}},"error":null})");
+    Login().CreateClub(3, [&](bool ok) { results.push_back(ok); });
+    Settle();
+    ASSERT_EQ(results, (std::vector<bool>{false, false}));
+
+    AnswerPost("public/create-club", 200,
+               R"({"data":{"club":{"id":6001},"user":{"id":100002},"staff":[1]},"error":null})");
+    pages->switches.clear();
+    Login().CreateClub(3, [&](bool ok) { results.push_back(ok); });
+    Settle();
+    ASSERT_EQ(results, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Session().CLUBID(), 6001);
+    EXPECT_TRUE(Login().IsClubLoaded);
+    // The new user's road goes on from the team-select screen, not the home page.
+    EXPECT_TRUE(pages->switches.empty());
+    const auto sent = Sent("public/create-club");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "franchise_id"), "3");
+    EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "no_league"), "true");
+    EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "language"), "en-GB");
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "tests/client/startup/StartupTestSupport.h"
+
+#include "client/pages/Connecting_Page.h"
+#include "client/pages/Loading_Page.h"
+#include "client/pages/StartupHooks.h"
+#include "client/startup/AppInitializer.h"
+#include "client/startup/TokenStores.h"
+#include "ui/buttons/CustomButton.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using namespace Quorvela;
+using startup_test::StartupTest;
+
+namespace {
+
+struct StartupPagesTest : StartupTest {
+    platform::SceneObject* root = nullptr;
+    StartupPagesTest() {
+        StartupHooks::RegisterTemplates();
+        LoginServices::Install(services);
+        root = platform::SceneObject::Create("Holder");
+        root->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
+    }
+    template <class T> T* SlideOf(const std::string& page) {
+        auto* object = platform::Resources::Instantiate("Pages/" + page, root);
+        return object ? object->Child(0)->Child(0)->GetComponent<T>() : nullptr;
+    }
+    std::size_t Connects() const { return Sent("public/connect").size(); }
+};
+
+TEST_F(StartupPagesTest, LoadingBarFillsInNinths) {
+    auto* slide = SlideOf<Loading_Slide>(Loading_Page::TEMPLATE);
+    ASSERT_NE(slide, nullptr);
+    ASSERT_GT(slide->fillBarMaxLength, 0);
+    EXPECT_FALSE(slide->fill->ActiveSelf());
+    auto width = [&] { return slide->fill->GetComponent<platform::RectTransform>()->SizeDelta().x; };
+    AppInitializer::OnLoaderUpdate();
+    EXPECT_TRUE(slide->fill->ActiveSelf());
+    EXPECT_FLOAT_EQ(width(), slide->fillBarMaxLength / 9);
+    for (int i = 0; i < 8; ++i)
+        AppInitializer::OnLoaderUpdate();
+    EXPECT_FLOAT_EQ(width(), slide->fillBarMaxLength);
+    AppInitializer::OnLoaderUpdate();
+    EXPECT_FLOAT_EQ(width(), slide->fillBarMaxLength);
+}
+
+TEST_F(StartupPagesTest, TokenReadyEarlyWaitsTheRestOfTheMinimumTime) {
+    AnswerConnect(ClubReply());
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    ASSERT_NE(slide, nullptr);
+    slide->connectTime = platform::Time::RealTimeSinceStart();
+    world.Advance(0.12);
+    const double elapsed = platform::Time::RealTimeSinceStart() - slide->connectTime;
+    ASSERT_LT(elapsed, 0.2);
+    slide->OnTokenReady();
+    // The clock moves in whole frames: stop one frame short of the end of the wait, then pass it.
+    world.Advance(0.5 - elapsed - 0.04);
+    EXPECT_EQ(Connects(), 0u) << "the rest of the 500 ms is still to wait";
+    world.Advance(0.05);
+    EXPECT_EQ(Connects(), 1u);
+}
+
+TEST_F(StartupPagesTest, TokenReadyLateConnectsAtOnce) {
+    AnswerConnect(ClubReply());
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    slide->connectTime = platform::Time::RealTimeSinceStart();
+    world.Advance(0.7);
+    slide->OnTokenReady();
+    EXPECT_EQ(Connects(), 1u);
+    EXPECT_DOUBLE_EQ(Connecting_Slide::RemainingWaitSeconds(120, 500), 0.38);
+    EXPECT_DOUBLE_EQ(Connecting_Slide::RemainingWaitSeconds(700, 500), 0.0);
+}
+
+TEST_F(StartupPagesTest, NewDeviceGetsAGuidTokenAndLogsInWithIt) {
+    Session().ApiToken.clear();
+    AnswerConnect(ClubReply());
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    slide->OnShow();
+    const std::string token = platform::Settings::GetString("token_store_uuid");
+    ASSERT_EQ(token.size(), 36u);
+    EXPECT_EQ(platform::Settings::GetString(Connecting_Slide::PLAYERPREF_LOGIN_TOKEN), token);
+    world.Advance(0.45);
+    EXPECT_EQ(Connects(), 0u);
+    world.Advance(0.1);
+    ASSERT_EQ(Connects(), 1u);
+    EXPECT_NE(Sent("public/connect")[0].address.find("token=" + token), std::string::npos);
+    Settle();
+    EXPECT_TRUE(Login().IsClubLoaded);
+
+    // A stored token is used again on the next run.
+    Login().IsConnected = false;
+    slide->OnShow();
+    world.Advance(0.6);
+    ASSERT_EQ(Connects(), 2u);
+    EXPECT_NE(Sent("public/connect")[1].address.find("token=" + token), std::string::npos);
+}
+
+TEST_F(StartupPagesTest, FailureOffersRetryWhichLogsInAgain) {
+    AnswerConnect(platform::Json{{"data", nullptr}, {"error", "server_busy"}});
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    ASSERT_FALSE(slide->retryConnect->GetSceneObject().ActiveSelf());
+    slide->OnShow();
+    world.Advance(0.6);
+    Settle();
+    ASSERT_EQ(Connects(), 1u);
+    EXPECT_TRUE(slide->retryConnect->GetSceneObject().ActiveSelf());
+
+    AnswerConnect(ClubReply());
+    slide->OnRetry();
+    EXPECT_FALSE(slide->retryConnect->GetSceneObject().ActiveSelf());
+    Settle();
+    EXPECT_EQ(Connects(), 2u);
+    EXPECT_TRUE(Login().IsClubLoaded);
+}
+
+TEST_F(StartupPagesTest, DotsCycle) {
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    AnswerConnect(ClubReply());
+    slide->OnShow();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        seen.push_back(slide->dots->GetText());
+        world.Advance(0.5);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{".", "..", "...", ""}));
+}
+
+} // namespace

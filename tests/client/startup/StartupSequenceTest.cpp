@@ -1,0 +1,175 @@
+#include "tests/client/startup/StartupTestSupport.h"
+
+#include "client/startup/AppInitializer.h"
+#include "client/startup/StartupServices.h"
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+
+using namespace Quorvela;
+using startup_test::StartupTest;
+
+namespace {
+
+// Records each service start-up creates, with the frame it came in.
+struct RecordingServices : StartupServices {
+    std::vector<std::pair<std::string, long>>* log = nullptr;
+    void Note(const std::string& what) { log->emplace_back(what, platform::Time::FrameCount()); }
+    void EnsureSoundManager() override { Note("sound"); }
+    void EnsurePoolManager() override { Note("pool"); }
+    void LoadAllDNA() override { Note("dna"); }
+    void EnsurePhotoShoot() override { Note("photo"); }
+    void EnsureShopManager() override { Note("shop"); }
+};
+
+struct StartupSequenceTest : StartupTest {
+    std::vector<std::pair<std::string, long>> steps;
+    int progressEvents = 0;
+    AppInitializer* initializer = nullptr;
+    StartupSequenceTest() {
+        auto services = std::make_shared<RecordingServices>();
+        services->log = &steps;
+        StartupServices::Install(services);
+        AppInitializer::OnLoaderUpdate = [this] {
+            ++progressEvents;
+            steps.emplace_back("progress", platform::Time::FrameCount());
+        };
+    }
+    void Begin() {
+        initializer = platform::SceneObject::Create("AppInitializer")->AddComponent<AppInitializer>();
+    }
+};
+
+TEST_F(StartupSequenceTest, StepsComeOnePerFrameWithNineProgressEvents) {
+    Begin();
+    world.Step(20);
+    EXPECT_EQ(progressEvents, AppInitializer::PROGRESS_STEPS);
+    EXPECT_EQ(initializer->StepsDone(), 11);
+
+    std::vector<std::string> order;
+    for (const auto& [name, frame] : steps)
+        order.push_back(name);
+    EXPECT_EQ(order, (std::vector<std::string>{"progress", "progress", "progress", "sound", "progress",
+                                               "pool", "progress", "dna", "progress", "photo", "progress",
+                                               "shop", "progress", "progress"}));
+    // One service per frame: every service comes a frame after the one before.
+    std::vector<long> serviceFrames;
+    for (const auto& [name, frame] : steps)
+        if (name != "progress")
+            serviceFrames.push_back(frame);
+    for (std::size_t i = 1; i < serviceFrames.size(); ++i)
+        EXPECT_EQ(serviceFrames[i], serviceFrames[i - 1] + 1);
+
+    // The loading page first, the connecting page last, each once.
+    EXPECT_EQ(Shown(), (std::vector<PageState>{PageState::LOADING, PageState::CONNECTING}));
+    EXPECT_TRUE(App().AppStarted);
+    EXPECT_EQ(App().FirstPageAfterLogin, PageState::MANAGER_HUB);
+}
+
+TEST_F(StartupSequenceTest, TestingFieldsDoNothingWhenTestingModeIsOff) {
+    Begin();
+    initializer->accessToken = "social-token";
+    initializer->isTestOptionSpecific = true;
+    initializer->testPageStateSpecific = PageState::INBOX;
+    world.Step(20);
+    EXPECT_EQ(App().FirstPageAfterLogin, PageState::MANAGER_HUB);
+    EXPECT_TRUE(Session().FacebookToken.empty());
+}
+
+TEST_F(StartupSequenceTest, TestingModeTakesTheTestTokenAndPage) {
+    Begin();
+    initializer->isInTestingMode = true;
+    initializer->mobileToken = "mobile-test-token";
+    initializer->buildWithToken = true;
+    initializer->isTestOptionSpecific = true;
+    initializer->testPageStateSpecific = PageState::INBOX;
+    world.Step(20);
+    EXPECT_EQ(Session().ApiToken, "mobile-test-token");
+    EXPECT_TRUE(Session().BuildWithTokenAndroid);
+    EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
+    EXPECT_TRUE(App().IsInTestingMode);
+}
+
+TEST_F(StartupSequenceTest, StartAppRunsOnce) {
+    int handlers = 0;
+    App().StartApp();
+    services->purchaseHandler = nullptr;
+    App().StartApp();
+    handlers += services->purchaseHandler ? 1 : 0;
+    EXPECT_EQ(Shown(), std::vector<PageState>{PageState::CONNECTING});
+    EXPECT_EQ(handlers, 0) << "the second call must not hook the purchase handler again";
+}
+
+TEST_F(StartupSequenceTest, AppManagerCreationStampsTheResumeTime) {
+    App();
+    const auto stamp =
+        AppManager::FromWindowsFileTime(platform::Settings::GetString(AppManager::PLAYERPREF_APP_RESUME));
+    ASSERT_TRUE(stamp.has_value());
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         platform::Clock::Current().UtcNow().time_since_epoch())
+                         .count();
+    EXPECT_NEAR(static_cast<double>(*stamp), static_cast<double>(now), 1.0);
+    // 1601 to 1970 in 100 ns units: the Windows file time of the Unix epoch.
+    EXPECT_EQ(AppManager::ToWindowsFileTime(std::chrono::system_clock::time_point{}), "116444736000000000");
+    EXPECT_FALSE(AppManager::FromWindowsFileTime("not a number").has_value());
+    EXPECT_FALSE(AppManager::FromWindowsFileTime("").has_value());
+}
+
+TEST_F(StartupSequenceTest, ResumeCallComesAfterThirtyMinutesAway) {
+    AnswerPost("user/get-resume", 200, R"({"data":{"success":true},"error":null})");
+    App();
+    App().CheckAppResume();
+    Settle();
+    EXPECT_TRUE(Sent("user/get-resume").empty()) << "not logged in";
+
+    LogIn();
+    Session().IsLoggedIn = true;
+    world.Clock().Advance(29 * 60);
+    App().OnAppResume();
+    Settle();
+    EXPECT_TRUE(Sent("user/get-resume").empty());
+
+    world.Clock().Advance(2 * 60);
+    App().OnAppResume();
+    Settle();
+    ASSERT_EQ(Sent("user/get-resume").size(), 1u);
+    EXPECT_EQ(platform::FakeHttpClient::Field(Sent("user/get-resume")[0].request, "type"), "resume");
+
+    // The successful call restamped: a return within 30 minutes sends nothing.
+    world.Clock().Advance(10 * 60);
+    App().OnAppResume();
+    Settle();
+    EXPECT_EQ(Sent("user/get-resume").size(), 1u);
+}
+
+TEST_F(StartupSequenceTest, UnreadableStampCountsAsLongAgo) {
+    AnswerPost("user/get-resume", 200, R"({"data":{"success":true},"error":null})");
+    App();
+    LogIn();
+    Session().IsLoggedIn = true;
+    platform::Settings::SetString(AppManager::PLAYERPREF_APP_RESUME, "garbage");
+    App().CheckAppResume();
+    Settle();
+    EXPECT_EQ(Sent("user/get-resume").size(), 1u);
+}
+
+TEST_F(StartupSequenceTest, DisconnectedEventEveryFiveSecondsWhileOffline) {
+    int calls = 0;
+    App().OnCheckNetworkDisconnected = [&] { ++calls; };
+    platform::DeviceInfo::SetInternetReachability(platform::DeviceInfo::Reachability::ViaLocalAreaNetwork);
+    world.Advance(12);
+    EXPECT_EQ(calls, 0);
+
+    platform::DeviceInfo::SetInternetReachability(platform::DeviceInfo::Reachability::NotReachable);
+    world.Advance(5.2);
+    EXPECT_EQ(calls, 2) << "the check that sees the change raises it twice";
+    world.Advance(5.1);
+    EXPECT_EQ(calls, 3);
+    platform::DeviceInfo::SetInternetReachability(platform::DeviceInfo::Reachability::ViaCarrierDataNetwork);
+    world.Advance(11);
+    EXPECT_EQ(calls, 3);
+    platform::DeviceInfo::Reset();
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+#include "client/AppManager.h"
+#include "client/startup/LoginManager.h"
+#include "client/startup/LoginServices.h"
+#include "tests/core/PipelineTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace startup_test {
+
+// Records what login and purchases ask of the store and the reward modal.
+struct FakeLoginServices : Quorvela::LoginServices {
+    std::vector<std::string> confirmed;
+    std::vector<platform::Json> rewards;
+    std::vector<std::vector<std::string>> shops;
+
+    void InitializeShop(const std::vector<std::string>& ids) override { shops.push_back(ids); }
+    void ConfirmPurchase(const Quorvela::StoreProduct& product) override { confirmed.push_back(product.id); }
+    void PopRewardsModal(const platform::Json& list) override { rewards.push_back(list); }
+};
+
+// The pipeline world with the start-up hooks replaced by recording fakes.
+struct StartupTest : core_test::PipelineTest {
+    std::shared_ptr<FakeLoginServices> services = std::make_shared<FakeLoginServices>();
+    StartupTest() {
+        Quorvela::LoginServices::Install(services);
+        Session().ApiToken = core_test::kToken;
+    }
+    static Quorvela::AppManager& App() { return Quorvela::AppManager::Instance(); }
+    static Quorvela::LoginManager& Login() { return Quorvela::LoginManager::Instance(); }
+
+    // A connect reply for an existing club whose user was created hoursAgo hours before now.
+    static platform::Json ClubReply(double hoursAgo = 1) {
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             platform::Clock::Current().UtcNow().time_since_epoch())
+                             .count();
+        return {{"data",
+                 {{"success", true},
+                  {"new_user", false},
+                  {"staff", {1, 8}},
+                  {"user", {{"id", 100001}, {"created", now - static_cast<std::int64_t>(hoursAgo * 3600)}}},
+                  {"club", {{"id", 5001}, {"factory", {{"level", 3}}}}}}},
+                {"error", nullptr}};
+    }
+    static platform::Json NewUserReply() {
+        return {{"data",
+                 {{"success", true},
+                  {"new_user", true},
+                  {"user", {{"id", 100002}, {"created", 1700000000}}},
+                  {"tutorial", {{"version", 2}, {"part", 1}, {"step", 1}}}}},
+                {"error", nullptr}};
+    }
+    void AnswerConnect(const platform::Json& reply) {
+        Answer(platform::HttpMethod::Get, "public/connect",
+               platform::FakeHttpClient::Reply::With(200, reply.dump()));
+    }
+    std::vector<Quorvela::PageState> Shown() const {
+        std::vector<Quorvela::PageState> states;
+        for (const auto& s : pages->switches)
+            states.push_back(s.state);
+        return states;
+    }
+};
+
+} // namespace startup_test
