@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -12,7 +13,7 @@ public:
     virtual ~RenderBackend() = default;
     virtual std::string Name() const = 0;
     // False when nothing was drawn (the reason logged by the backend).
-    virtual bool Draw(const RenderList& list, RenderTexture& target) = 0;
+    virtual bool Draw(const RenderList& list, const std::shared_ptr<RenderTexture>& target) = 0;
 };
 
 } // namespace platform

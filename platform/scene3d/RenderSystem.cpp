@@ -238,7 +238,7 @@ bool RenderSystem::Render(Camera& camera) {
     if (!camera.TargetTexture())
         list.viewport = {0, 0, 1, 1}; // the screen picture covers just the viewport
     state.lastItems = static_cast<int>(list.items.size());
-    if (!state.backend->Draw(list, *target))
+    if (!state.backend->Draw(list, target))
         return false;
     target->NoteRendered();
     return true;
