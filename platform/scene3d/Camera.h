@@ -24,7 +24,8 @@ struct Ray {
 // Looks along its object's +z and draws the objects on the layers of its culling mask. Every enabled
 // camera draws once per frame, lowest depth first, into its target texture or, without one, onto the
 // screen (a picture in its viewport at its depth, under the canvas tied to it). Render() draws once now,
-// enabled or not, which is how cameras that stay disabled take pictures on demand.
+// enabled or not, which is how cameras that stay disabled take pictures on demand. A camera whose culling
+// mask selects no layer draws nothing at all.
 //
 // A canvas tied to the camera takes the camera's depth as its sort order and is shown only while the
 // camera is enabled, so the screen's layers interleave by camera depth.

@@ -223,6 +223,8 @@ RenderList RenderSystem::Collect(Camera& camera) {
 }
 
 bool RenderSystem::Render(Camera& camera) {
+    if (camera.cullingMask == 0)
+        return false; // selects nothing: a camera that only orders its canvas
     auto& state = TheState();
     if (!state.backend) {
         if (!state.reportedNoBackend) {
