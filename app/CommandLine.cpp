@@ -87,7 +87,7 @@ std::string CommandLine::Usage() {
            "  --push URL          push-registration service address\n"
            "  --push-message JSON deliver this push message as if it had arrived\n"
            "  --open-notification JSON  start as if a notification with this intent data was tapped\n"
-           "  --demo              show the interface demo canvas\n"
+           "  --demo              show the interface demo canvas and the 3D demo\n"
            "  --test-page         testing mode: the developer test page follows the login\n"
            "  --help              this text\n";
 }

@@ -9,6 +9,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene3d/Demo3D.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/DemoCanvas.h"
 #include "ui/helpers/UtilityFunctions.h"
 #include "ui/navigation/PageManager.h"
@@ -104,10 +107,14 @@ int main(int argc, char** argv) {
     auto renderer = MakeRenderer(*line);
     if (renderer)
         renderer->AttachTo(engine);
+    // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
+    if (renderer && renderer->Kind() != platform::RendererKind::None)
+        platform::RenderSystem::Install(platform::GlRenderBackend::Create());
     platform::HttpClient::Install(std::make_shared<platform::CurlHttpClient>());
-    if (line->demo)
+    if (line->demo) {
         platform::BuildDemoCanvas();
-    else
+        platform::BuildDemoScene();
+    } else
         Quorvela::MainScene::Build(line->testPage);
     // With --screenshot, a picture of every page a few frames after it was shown (once it has faded in).
     int framesToCapture = -1;
@@ -128,6 +135,7 @@ int main(int argc, char** argv) {
         renderer->CaptureInto(line->screenshotFolder);
 
     platform::HttpClient::Install(nullptr);
+    platform::RenderSystem::Install(nullptr);
     platform::AudioSystem::Instance().CloseDevice();
     return 0;
 }

@@ -1,28 +1,35 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/GraphicMaterial.h"
+#include "platform/scene3d/Material.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 
 namespace Quorvela {
 
-// The float properties of a picture's material (shader switches and animated values), by name. Stands
-// in for the engine's material until 3D drawing brings one; the interface only sets and reads them.
+// The float properties of a picture's material (shader switches and animated values), by name, kept in
+// a platform material (shader "UI") that the picture on the same object draws with in 3D.
 class MaterialProperties : public platform::Component {
 public:
     std::string materialName;
 
-    void SetFloat(std::string_view name, float value) { values_[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) { Material()->SetFloat(name, value); }
     // 0 for a property never set.
-    float GetFloat(std::string_view name) const {
-        auto it = values_.find(std::string(name));
-        return it == values_.end() ? 0.0f : it->second;
+    float GetFloat(std::string_view name) const { return material_ ? material_->GetFloat(name) : 0.0f; }
+    bool HasProperty(std::string_view name) const { return material_ && material_->HasProperty(name); }
+    const platform::MaterialPtr& Material() {
+        if (!material_) {
+            material_ = platform::Material::Create("UI", materialName);
+            auto* own = GetSceneObject().GetComponent<platform::GraphicMaterial>();
+            (own ? own : GetSceneObject().AddComponent<platform::GraphicMaterial>())->material = material_;
+        }
+        return material_;
     }
-    bool HasProperty(std::string_view name) const { return values_.count(std::string(name)) > 0; }
 
 private:
-    std::map<std::string, float> values_;
+    platform::MaterialPtr material_;
 };
 
 } // namespace Quorvela

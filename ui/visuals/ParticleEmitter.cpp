@@ -1,16 +1,69 @@
 #include "ui/visuals/ParticleEmitter.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Quorvela {
 
+platform::ParticleSystem& ParticleEmitter::System() {
+    auto* system = GetSceneObject().GetComponent<platform::ParticleSystem>();
+    return system ? *system : *GetSceneObject().AddComponent<platform::ParticleSystem>();
+}
+
+void ParticleEmitter::Sync() {
+    auto& system = System();
+    system.startColor = startColor;
+    system.emissionRate = emissionRate;
+}
+
+void ParticleEmitter::Play() {
+    Sync();
+    System().Play();
+}
+
+void ParticleEmitter::Stop(bool clear) {
+    System().Stop(clear);
+}
+
+void ParticleEmitter::Emit(int count) {
+    Sync();
+    System().Emit(count);
+}
+
+bool ParticleEmitter::IsPlaying() const {
+    auto* system = GetSceneObject().GetComponent<platform::ParticleSystem>();
+    return system && system->IsPlaying();
+}
+
+int ParticleEmitter::ParticleCount() const {
+    auto* system = GetSceneObject().GetComponent<platform::ParticleSystem>();
+    return system ? system->ParticleCount() : 0;
+}
+
 void ParticleEmitter::Update() {
-    if (!playing_)
+    Sync();
+}
+
+void MeshMaterials::LateUpdate() {
+    auto* renderer = GetSceneObject().GetComponent<platform::MeshRenderer>();
+    if (!renderer)
         return;
-    carry_ += emissionRate * platform::Time::DeltaTime();
-    int whole = static_cast<int>(carry_);
-    particles_ += whole;
-    carry_ -= static_cast<float>(whole);
+    std::vector<platform::MaterialPtr> slots;
+    bool changed = renderer->SharedMaterials().size() != materials.size();
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        platform::MaterialPtr found;
+        for (const auto& m : renderer->SharedMaterials())
+            if (m && m->Name() == materials[i])
+                found = m;
+        changed = changed || !found || renderer->SharedMaterials()[i] != found;
+        slots.push_back(found ? found : platform::Material::Create("Lit", materials[i]));
+    }
+    if (changed)
+        renderer->SetSharedMaterials(std::move(slots));
+}
+
+void CameraLens::LateUpdate() {
+    if (auto* camera = GetSceneObject().GetComponent<platform::Camera>())
+        camera->fieldOfView = fieldOfView;
 }
 
 } // namespace Quorvela

@@ -1,55 +1,58 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/ParticleSystem.h"
 
 #include <string>
 #include <vector>
 
 namespace Quorvela {
 
-// A particle system as the interface drives it: play, stop, clear, bursts and a start colour. It
-// stands in for the engine's particle systems until 3D drawing brings them, and keeps only the count of
-// live particles.
+// A particle system as the interface drives it: play, stop, clear, bursts and a start colour, over the
+// platform's particle system on the same object (added when there is none), which simulates and draws
+// the particles (as images inside a canvas).
 class ParticleEmitter : public platform::Component {
 public:
     platform::Color startColor{1, 1, 1, 1};
     // Particles a playing system adds per second.
     float emissionRate = 30;
 
-    void Play() { playing_ = true; }
+    void Play();
     // Stops emitting; with clear the live particles go too.
-    void Stop(bool clear) {
-        playing_ = false;
-        if (clear)
-            Clear();
-    }
-    void Clear() { particles_ = 0; }
-    void Emit(int count) {
-        if (count > 0)
-            particles_ += count;
-    }
-    bool IsPlaying() const { return playing_; }
-    int ParticleCount() const { return particles_; }
+    void Stop(bool clear);
+    void Clear() { System().Clear(); }
+    void Emit(int count);
+    bool IsPlaying() const;
+    int ParticleCount() const;
+    platform::ParticleSystem& System();
 
 protected:
     void Update() override;
 
 private:
-    bool playing_ = false;
-    int particles_ = 0;
-    float carry_ = 0;
+    void Sync();
 };
 
-// The material list of a model's renderer, by material name.
+// The material list of a model's renderer, by material name: each frame the platform renderer on the
+// same object, if any, gets for each slot its own material of that name (a new lit one when it had none).
 class MeshMaterials : public platform::Component {
 public:
     std::vector<std::string> materials;
+
+protected:
+    void LateUpdate() override;
 };
 
-// The field of view of a 3D camera, in degrees.
+// The field of view of a 3D camera, in degrees, handed each frame to the platform camera on the same
+// object, if any.
 class CameraLens : public platform::Component {
 public:
     float fieldOfView = 60;
+
+protected:
+    void LateUpdate() override;
 };
 
 } // namespace Quorvela

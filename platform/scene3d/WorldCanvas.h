@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Math3D.h"
+
+#include <vector>
+
+namespace platform {
+
+class Graphic;
+class SceneObject;
+
+// Marks an interface tree that lives in the 3D scene: every active, enabled image and raw image below
+// it is a flat quad placed by its own object's 3D matrix (so a card side turned by (-45, 90, -45) is seen
+// turned, in perspective), drawn by the cameras whose mask has its layer, in the tree's order. Pointer
+// hits go along a camera ray. Give its object no Canvas: the screen's canvases leave it alone.
+class WorldCanvas : public Component {
+public:
+    struct Item {
+        Graphic* graphic = nullptr;
+        Matrix4 world;   // the graphic's object's space into the world
+        Rect rect;       // the graphic's rect in that space
+        float alpha = 1; // from the fade groups above it within the canvas
+    };
+    // Drawing order: the last item is on top.
+    void CollectItems(std::vector<Item>& out) const;
+    // The raycast target nearest along the ray; null when none is hit.
+    SceneObject* Raycast(const Ray& ray, float* distance = nullptr) const;
+    // The nearest hit of every world canvas the camera sees, at a point of its viewport in pixels.
+    static SceneObject* RaycastAll(const Camera& camera, Vec2 viewportPixel);
+};
+
+} // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/scene3d/Transform3D.h"
+#include "platform/scene3d/WorldCanvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+// A known scene drawn offscreen at 64×64 through EGL surfaceless. Without a context the test fails: CI
+// must draw.
+struct OffscreenRenderTest : ::testing::Test {
+    testing_support::TestWorld world;
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        std::string reason;
+        auto backend = GlRenderBackend::Create(&reason);
+        ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+        RenderSystem::Install(std::move(backend));
+        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->SetTargetTexture(RenderTexture::Create(64, 64, 24));
+        camera->backgroundColor = {0, 0, 0, 1};
+        camera->cullingMask = ~Layers::Mask(Layers::NameToLayer("Hidden"));
+        camera->SetEnabled(false); // draws only when asked
+        Light::SetAmbient({0, 0, 0, 1});
+        SceneObject::Create("Sun")->AddComponent<Light>(); // shines along +z, from the camera
+    }
+    void TearDown() override {
+        RenderSystem::Install(nullptr);
+        Light::SetAmbient({0.2f, 0.2f, 0.2f, 1});
+    }
+
+    MeshRenderer* Add(const char* name, std::shared_ptr<Mesh> mesh, const char* shader, Color color,
+                      Vec3 at) {
+        auto* r = SceneObject::Create(name)->AddComponent<MeshRenderer>();
+        r->SetMesh(std::move(mesh));
+        auto material = Material::Create(shader, name);
+        material->SetMainColor(color);
+        r->SetSharedMaterial(material);
+        r->GetTransform().SetLocalPosition(at);
+        return r;
+    }
+    // The drawn colour where the world point lands, as bytes.
+    std::array<int, 3> At(Vec3 world, Vec2 offset = {}) const {
+        Vec3 p = camera->WorldToViewportPixel(world);
+        const auto& target = *camera->TargetTexture();
+        int x = static_cast<int>(std::floor(p.x + offset.x)),
+            y = target.Height() - 1 - static_cast<int>(std::floor(p.y + offset.y));
+        Color c = target.GetPixel(x, y);
+        return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                static_cast<int>(std::lround(c.b * 255))};
+    }
+};
+
+void ExpectColor(std::array<int, 3> actual, std::array<int, 3> expected, const char* where) {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(actual[i], expected[i], 3) << where << " channel " << i;
+}
+} // namespace
+
+TEST_F(OffscreenRenderTest, AKnownSceneDrawsWhereAndHowItShould) {
+    Add("UnlitBox", Mesh::Box({1.2f, 1.2f, 1.2f}), "Unlit", {1, 0, 0, 1}, {-1.5f, 1, 6});
+    auto* sphere = Add("LitSphere", Mesh::Sphere(0.8f, 32, 24), "Lit", {1, 1, 1, 1}, {1.5f, 1, 6});
+    // Depth: the far box is larger and drawn after the near one, yet stays behind it.
+    Add("Near", Mesh::Box({0.8f, 0.8f, 0.8f}), "Unlit", {0, 1, 0, 1}, {-1.5f, -1.3f, 5});
+    Add("Far", Mesh::Box({2, 2, 0.5f}), "Unlit", {0, 0, 1, 1}, {-1.5f, -1.3f, 7});
+    // Texture: a 2×2 picture, rows from the top: red, green / blue, white.
+    auto picture = std::make_shared<Texture>(
+        2, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    auto* quad = Add("Picture", Mesh::Quad(1.6f, 1.6f), "Unlit", {1, 1, 1, 1}, {1.5f, -1.3f, 6});
+    quad->SharedMaterial()->SetMainTexture(picture);
+    // A culled layer hides its object from the camera.
+    auto* hidden = Add("Hidden", Mesh::Box(), "Unlit", {1, 0, 1, 1}, {0, 1.8f, 6});
+    hidden->GetSceneObject().SetLayer(Layers::NameToLayer("Hidden"));
+    // A world-space image, yellow, half a unit wide, turned a little about y.
+    auto* canvas = RectTransform::Create("Card");
+    canvas->GetSceneObject().AddComponent<WorldCanvas>();
+    canvas->GetTransform().SetLocalPosition({0, -0.2f, 6});
+    canvas->GetTransform().SetLocalEulerAngles({0, 20, 0});
+    auto* face = RectTransform::Create("Face", &canvas->GetSceneObject());
+    face->SetSizeDelta({0.8f, 0.8f});
+    face->GetSceneObject().AddComponent<Image>()->SetColor({1, 1, 0, 1});
+
+    ASSERT_TRUE(camera->Render());
+    EXPECT_EQ(camera->TargetTexture()->RenderCount(), 1);
+
+    ExpectColor(At({-1.5f, 1, 5.4f}), {255, 0, 0}, "unlit box");
+    ExpectColor(At({1.5f, 1, 5.2f}), {255, 255, 255}, "lit sphere, facing the light");
+    auto rim = At({1.5f + 0.75f, 1, 6});
+    EXPECT_LT(rim[0], 230) << "lit sphere, turned from the light";
+    EXPECT_GT(rim[0], 10) << "lit sphere, turned from the light";
+    ExpectColor(At({-1.5f, -1.3f, 4.6f}), {0, 255, 0}, "near box in front");
+    ExpectColor(At({-1.5f, -1.3f, 6.75f}, {0, 6}), {0, 0, 255}, "far box around it");
+    ExpectColor(At({1.5f - 0.7f, -1.3f + 0.7f, 6}), {255, 0, 0}, "texture top left");
+    ExpectColor(At({1.5f + 0.7f, -1.3f + 0.7f, 6}), {0, 255, 0}, "texture top right");
+    ExpectColor(At({1.5f - 0.7f, -1.3f - 0.7f, 6}), {0, 0, 255}, "texture bottom left");
+    ExpectColor(At({1.5f + 0.7f, -1.3f - 0.7f, 6}), {255, 255, 255}, "texture bottom right");
+    ExpectColor(At({0, 1.8f, 5.5f}), {0, 0, 0}, "culled layer");
+    ExpectColor(At({0, -0.2f, 6}), {255, 255, 0}, "world-space image");
+    ExpectColor(At({0, -0.2f - 0.6f, 6}), {0, 0, 0}, "below the image");
+
+    // A second render after a change shows the change, and the target is read back again.
+    sphere->GetSceneObject().SetActive(false);
+    ASSERT_TRUE(camera->Render());
+    ExpectColor(At({1.5f, 1, 5.2f}), {0, 0, 0}, "hidden sphere");
+    EXPECT_EQ(camera->TargetTexture()->RenderCount(), 2);
+}
+
+TEST_F(OffscreenRenderTest, EnabledCamerasDrawEveryFrameAndBadShadersAreReported) {
+    ShaderLibrary::Register({"Broken", "void main() {", "void main() {}"});
+    Add("Box", Mesh::Box(), "Broken", {1, 1, 1, 1}, {0, 0, 5});
+    Add("Plain", Mesh::Box(), "NoSuchShader", {0, 1, 0, 1}, {0, 1.5f, 5});
+    camera->SetEnabled(true);
+    world.Step(2);
+    EXPECT_EQ(camera->TargetTexture()->RenderCount(), 2);
+    EXPECT_TRUE(world.Logged("shader \"Broken\" does not compile"));
+    EXPECT_TRUE(world.Logged("shader \"NoSuchShader\" is unknown"));
+    ExpectColor(At({0, 1.5f, 4.5f}), {0, 255, 0}, "unknown shader drawn unlit");
+    ExpectColor(At({0, 0, 4.5f}), {0, 0, 0}, "broken shader not drawn");
+    world.ClearLogs();
+}
