@@ -2,6 +2,7 @@
 #include "platform/engine/Component.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,14 @@ public:
     }
     bool HasProperty(std::string_view name) const { return values_.count(std::string(name)) > 0; }
 
+    // Shader keywords: named switches, off unless enabled.
+    void EnableKeyword(std::string_view name) { keywords_.insert(std::string(name)); }
+    void DisableKeyword(std::string_view name) { keywords_.erase(std::string(name)); }
+    bool IsKeywordEnabled(std::string_view name) const { return keywords_.count(std::string(name)) > 0; }
+
 private:
     std::map<std::string, float> values_;
+    std::set<std::string> keywords_;
 };
 
 } // namespace Quorvela
