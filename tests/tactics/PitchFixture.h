@@ -34,7 +34,8 @@ inline PlayerPtr MakePlayer(std::int64_t id, const std::string& position, int to
                             Player::PersonalityType personality = Player::PersonalityType::NONE) {
     auto player = std::make_shared<MatchPlayer>();
     player->id = id;
-    player->fieldPositionEnum = position.empty() ? FieldPositions::NONE : MatchPlayer::ParseFieldPosition(position);
+    player->fieldPositionEnum =
+        position.empty() ? FieldPositions::NONE : MatchPlayer::ParseFieldPosition(position);
     player->fieldPosition = position;
     player->topSkillValue = top;
     player->skillSum = std::make_shared<Player::SkillSum>();

@@ -30,26 +30,116 @@ TEST_F(TacticsFieldPlacementTest, MovesUnderTheSwapAndLimitRules) {
         std::vector<Fields> request; // empty: nothing sent
     };
     const Row rows[] = {
-        {"list player onto an occupied pitch slot", false, false, 31, P::DCL, "dcl", 3, "", 11, true,
+        {"list player onto an occupied pitch slot",
+         false,
+         false,
+         31,
+         P::DCL,
+         "dcl",
+         3,
+         "",
+         11,
+         true,
          {{{"player1_id", "31"}, {"player1_pos", "dcl"}, {"player2_id", "3"}, {"player2_pos", ""}}}},
-        {"substitute onto an occupied pitch slot swaps", false, false, 22, P::MCL, "mcl", 7, "sub2", 11, true,
+        {"substitute onto an occupied pitch slot swaps",
+         false,
+         false,
+         22,
+         P::MCL,
+         "mcl",
+         7,
+         "sub2",
+         11,
+         true,
          {{{"player1_id", "22"}, {"player1_pos", "mcl"}, {"player2_id", "7"}, {"player2_pos", "sub2"}}}},
-        {"list player onto an occupied bench slot", false, false, 31, P::SUB1, "sub1", 21, "", 11, true,
+        {"list player onto an occupied bench slot",
+         false,
+         false,
+         31,
+         P::SUB1,
+         "sub1",
+         21,
+         "",
+         11,
+         true,
          {{{"player1_id", "31"}, {"player1_pos", "sub1"}, {"player2_id", "21"}, {"player2_pos", ""}}}},
-        {"two starters swap", false, false, 2, P::DR, "dr", 5, "dl", 11, true,
+        {"two starters swap",
+         false,
+         false,
+         2,
+         P::DR,
+         "dr",
+         5,
+         "dl",
+         11,
+         true,
          {{{"player1_id", "2"}, {"player1_pos", "dr"}, {"player2_id", "5"}, {"player2_pos", "dl"}}}},
-        {"starter onto an empty bench slot with 11 starters", false, false, 6, P::SUB4, "sub4", 0, "", 10, true,
+        {"starter onto an empty bench slot with 11 starters",
+         false,
+         false,
+         6,
+         P::SUB4,
+         "sub4",
+         0,
+         "",
+         10,
+         true,
          {{{"player1_id", "6"}, {"player1_pos", "sub4"}}}},
-        {"starter onto an empty pitch slot", false, false, 3, P::DC, "dc", 0, "", 11, true,
+        {"starter onto an empty pitch slot",
+         false,
+         false,
+         3,
+         P::DC,
+         "dc",
+         0,
+         "",
+         11,
+         true,
          {{{"player1_id", "3"}, {"player1_pos", "dc"}}}},
-        {"substitute onto an empty pitch slot with 11 starters is refused", false, false, 21, P::DC, "sub1", 0, "",
-         11, true, {{{"player1_id", "21"}, {"player1_pos", "sub1"}}}},
-        {"list player onto an empty pitch slot with 11 starters is refused", false, false, 31, P::DC, "", 0, "", 11,
-         true, {{{"player1_id", "31"}, {"player1_pos", ""}}}},
-        {"substitute onto an empty pitch slot with 10 starters", true, false, 21, P::DC, "dc", 0, "", 11, true,
+        {"substitute onto an empty pitch slot with 11 starters is refused",
+         false,
+         false,
+         21,
+         P::DC,
+         "sub1",
+         0,
+         "",
+         11,
+         true,
+         {{{"player1_id", "21"}, {"player1_pos", "sub1"}}}},
+        {"list player onto an empty pitch slot with 11 starters is refused",
+         false,
+         false,
+         31,
+         P::DC,
+         "",
+         0,
+         "",
+         11,
+         true,
+         {{{"player1_id", "31"}, {"player1_pos", ""}}}},
+        {"substitute onto an empty pitch slot with 10 starters",
+         true,
+         false,
+         21,
+         P::DC,
+         "dc",
+         0,
+         "",
+         11,
+         true,
          {{{"player1_id", "21"}, {"player1_pos", "dc"}}}},
-        {"live: substitute onto an occupied pitch slot swaps, nothing sent", false, true, 22, P::MCL, "mcl", 7,
-         "sub2", 11, true, {}},
+        {"live: substitute onto an occupied pitch slot swaps, nothing sent",
+         false,
+         true,
+         22,
+         P::MCL,
+         "mcl",
+         7,
+         "sub2",
+         11,
+         true,
+         {}},
         {"live: a refused move is no substitution", false, true, 21, P::DC, "sub1", 0, "", 11, false, {}},
     };
     for (const auto& row : rows) {
@@ -58,7 +148,9 @@ TEST_F(TacticsFieldPlacementTest, MovesUnderTheSwapAndLimitRules) {
         Init(Squad(row.tenStarters), row.live);
         const int changesBefore = fieldChanges;
         std::vector<std::pair<std::int64_t, std::int64_t>> events;
-        field->OnPlayerChange = [&](PlayerPtr p1, PlayerPtr p2) { events.push_back({p1->id, p2 ? p2->id : 0}); };
+        field->OnPlayerChange = [&](PlayerPtr p1, PlayerPtr p2) {
+            events.push_back({p1->id, p2 ? p2->id : 0});
+        };
 
         field->SetPlayerFieldBox(Slot(row.target), Player(row.mover), false, row.live);
         world.Step(2);
@@ -71,11 +163,13 @@ TEST_F(TacticsFieldPlacementTest, MovesUnderTheSwapAndLimitRules) {
             EXPECT_EQ(Player(row.displaced)->fieldPosition, row.displacedAfter);
             EXPECT_EQ(Player(row.displaced)->onField, !row.displacedAfter.empty());
             EXPECT_EQ(Player(row.displaced)->fieldPositionEnum,
-                      row.displacedAfter.empty() ? P::NONE : MatchPlayer::ParseFieldPosition(row.displacedAfter));
+                      row.displacedAfter.empty() ? P::NONE
+                                                 : MatchPlayer::ParseFieldPosition(row.displacedAfter));
         }
         EXPECT_EQ(list->GetOnFieldCount(), row.startersAfter);
         if (row.eventRaised)
-            EXPECT_EQ(events, (std::vector<std::pair<std::int64_t, std::int64_t>>{{row.mover, row.displaced}}));
+            EXPECT_EQ(events,
+                      (std::vector<std::pair<std::int64_t, std::int64_t>>{{row.mover, row.displaced}}));
         else
             EXPECT_TRUE(events.empty());
         EXPECT_EQ(Moves(), row.request);
@@ -191,7 +285,9 @@ TEST_F(TacticsFieldPlacementTest, HighlightsFollowThePositionChart) {
 TEST_F(TacticsFieldPlacementTest, ASlotClickReachesTheHost) {
     Init(Squad());
     std::vector<P> clicked;
-    field->OnPositionClickedOnField = [&](FieldPositionBox* slot) { clicked.push_back(slot->GetBoxPosition()); };
+    field->OnPositionClickedOnField = [&](FieldPositionBox* slot) {
+        clicked.push_back(slot->GetBoxPosition());
+    };
     std::vector<std::int64_t> reported;
     field->AssignCallbackToPlayerPositions([&](PlayerPtr p) { reported.push_back(p ? p->id : 0); });
     Slot(P::GK)->GetSceneObject().GetComponent<platform::Button>()->Click();
