@@ -19,6 +19,8 @@
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/SquadLineUps.h"
+#include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/World.h"
 #include "platform/engine/Log.h"
@@ -44,6 +46,7 @@ struct DevServerParts {
     ServerOptions options;
     World world;
     LoginState login;
+    SquadLineUps squads{platform::Json::object()};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
@@ -324,6 +327,11 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     DevServerParts& parts = *server->parts_;
     RegisterLoginEndpoints(parts.api, parts.login,
                            [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    std::string squadError;
+    parts.squads = SquadLineUps(SquadLineUps::LoadSample(options.world.string(), squadError));
+    if (!squadError.empty())
+        platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
+    RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -33,6 +33,17 @@ FieldPositions MatchPlayer::ParseFieldPosition(std::string_view text) {
     return static_cast<int>(position) == 0 ? FieldPositions::NONE : position;
 }
 
+std::string MatchPlayer::FieldPositionText(FieldPositions position) {
+    const int value = static_cast<int>(position);
+    if (value <= 0 || position == FieldPositions::NONE || value >= static_cast<int>(kPositionNames.size()))
+        return {};
+    std::string text(kPositionNames[value]);
+    for (auto& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::shared_ptr<MatchPlayer> MatchPlayer::PlayerFromToken(const Json& token) {
     auto player = std::make_shared<MatchPlayer>();
     Player::PlayerFromJTokenConstructor(token, *player);

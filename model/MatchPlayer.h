@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     // The slot of a position text: upper-cased and matched exactly; "dmc" and "omc" land on the
     // left-centre slot of their row and a text that names no slot gives NONE.
     static FieldPositions ParseFieldPosition(std::string_view text);
+    // The position text of requests and of Player::fieldPosition: the member name in lower case ("dcl",
+    // "sub2"); empty for NONE and for a value that names no member.
+    static std::string FieldPositionText(FieldPositions position);
 
     // SUB1 to SUB5, of the match position (matchPos) or the line-up position.
     bool IsSub(bool matchPos) const;

@@ -53,6 +53,7 @@ float ApplyEase(Ease ease, float t) {
         return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
     }
     case Ease::OutBounce: return BounceOut(t);
+    case Ease::InBounce: return 1 - BounceOut(1 - t);
     case Ease::Punch:
         if (t == 0 || t == 1) return 0;
         return std::sin(t * kPi * 4) * (1 - t);

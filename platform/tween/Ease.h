@@ -12,6 +12,7 @@ enum class Ease {
     InCirc, OutCirc, InOutCirc,
     OutBack,
     OutBounce,
+    InBounce,
     // Springs out past the end and back to the start: 0 at both ends, for shakes and punches.
     Punch,
 };

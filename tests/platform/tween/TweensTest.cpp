@@ -12,7 +12,7 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
                           Ease::OutCubic,  Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,  Ease::InOutQuart,
                           Ease::InExpo,    Ease::OutExpo,  Ease::InOutExpo, Ease::InSine,    Ease::OutSine,
                           Ease::InOutSine, Ease::InCirc,   Ease::OutCirc,   Ease::InOutCirc, Ease::OutBack,
-                          Ease::OutBounce};
+                          Ease::OutBounce, Ease::InBounce};
     for (Ease e : eases) {
         EXPECT_NEAR(ApplyEase(e, 0), 0, 1e-5) << static_cast<int>(e);
         EXPECT_NEAR(ApplyEase(e, 1), 1, 1e-5) << static_cast<int>(e);
@@ -23,6 +23,9 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     EXPECT_NEAR(ApplyEase(Ease::InOutQuad, 0.5f), 0.5f, 1e-6);
     EXPECT_LT(ApplyEase(Ease::InQuad, 0.5f), 0.5f);
     EXPECT_GT(ApplyEase(Ease::OutQuad, 0.5f), 0.5f);
+    // In-bounce mirrors out-bounce: its small hops come first.
+    EXPECT_NEAR(ApplyEase(Ease::InBounce, 0.3f), 1 - ApplyEase(Ease::OutBounce, 0.7f), 1e-6);
+    EXPECT_LT(ApplyEase(Ease::InBounce, 0.5f), 0.5f);
 }
 
 namespace {

@@ -1,0 +1,106 @@
+#include "devserver/SquadLineUps.h"
+
+#include <array>
+#include <fstream>
+#include <string_view>
+
+namespace Quorvela::DevServer {
+
+namespace {
+constexpr std::array<std::string_view, 27> kSlots = {
+    "gk", "dl",  "dcl",  "dc",   "dcr", "dr",  "dml", "dmcl", "dmcr", "dmr",  "ml",   "mcl",  "mc",  "mcr",
+    "mr", "oml", "omcl", "omcr", "omr", "fcl", "fc",  "fcr",  "sub1", "sub2", "sub3", "sub4", "sub5"};
+
+std::optional<std::int64_t> ParseId(const std::optional<std::string>& text) {
+    if (!text || text->empty() || text->size() > 18 ||
+        text->find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(*text);
+}
+
+platform::Json* FindPlayer(platform::Json& squad, std::int64_t id) {
+    if (!squad.contains("players") || !squad["players"].is_array())
+        return nullptr;
+    for (auto& player : squad["players"])
+        if (player.is_object() && player.contains("id") && player["id"].is_number_integer() &&
+            player["id"].get<std::int64_t>() == id)
+            return &player;
+    return nullptr;
+}
+} // namespace
+
+platform::Json SquadLineUps::LoadSample(const std::string& worldDir, std::string& error) {
+    const std::string path = worldDir + "/squads/sample.json";
+    std::ifstream in(path);
+    platform::Json empty = {{"players", platform::Json::array()}, {"tactics", platform::Json::object()}};
+    if (!in) {
+        error = "no sample squad at " + path;
+        return empty;
+    }
+    auto doc = platform::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("players") || !doc["players"].is_array()) {
+        error = "the sample squad " + path + " is no object with a \"players\" array";
+        return empty;
+    }
+    return doc;
+}
+
+bool SquadLineUps::IsLineUpPosition(const std::string& position) {
+    if (position.empty())
+        return true;
+    for (auto slot : kSlots)
+        if (slot == position)
+            return true;
+    return false;
+}
+
+platform::Json& SquadLineUps::Squad(std::int64_t clubId) {
+    auto it = squads_.find(clubId);
+    if (it == squads_.end()) {
+        it = squads_.emplace(clubId, sample_).first;
+        for (auto& player : it->second["players"])
+            if (player.is_object())
+                player["club_id"] = clubId;
+    }
+    return it->second;
+}
+
+std::optional<std::string> SquadLineUps::Move(std::int64_t clubId,
+                                              const std::optional<std::string>& player1Id,
+                                              const std::optional<std::string>& player1Pos,
+                                              const std::optional<std::string>& player2Id,
+                                              const std::optional<std::string>& player2Pos) {
+    platform::Json& squad = Squad(clubId);
+    if (!player1Id || !player1Pos)
+        return "missing_player";
+    if (player2Id.has_value() != player2Pos.has_value())
+        return "missing_player";
+    auto id1 = ParseId(player1Id);
+    platform::Json* first = id1 ? FindPlayer(squad, *id1) : nullptr;
+    platform::Json* second = nullptr;
+    if (player2Id) {
+        auto id2 = ParseId(player2Id);
+        second = id2 ? FindPlayer(squad, *id2) : nullptr;
+        if (!second)
+            return "unknown_player";
+    }
+    if (!first)
+        return "unknown_player";
+    if (!IsLineUpPosition(*player1Pos) || (player2Pos && !IsLineUpPosition(*player2Pos)))
+        return "unknown_position";
+    (*first)["field_position"] = *player1Pos;
+    if (second)
+        (*second)["field_position"] = *player2Pos;
+    return std::nullopt;
+}
+
+platform::Json SquadLineUps::Tactics(std::int64_t clubId) {
+    const platform::Json& squad = Squad(clubId);
+    platform::Json data = {{"players", squad.value("players", platform::Json::array())},
+                           {"tactics", squad.value("tactics", platform::Json::object())}};
+    if (squad.contains("finals_info"))
+        data["finals_info"] = squad["finals_info"];
+    return data;
+}
+
+} // namespace Quorvela::DevServer

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/engine/Json.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Quorvela::DevServer {
+
+// The line-ups of the clubs for the server's run. Every club starts with the world's sample squad
+// (world/squads/sample.json: {"players": [...], "tactics": {...}, "finals_info": {...}}); a move changes
+// only that club's copy. Values in, values out: the transport is elsewhere.
+class SquadLineUps {
+public:
+    explicit SquadLineUps(platform::Json sample) : sample_(std::move(sample)) {}
+    // The sample squad of a world folder; an empty squad (and the reason) when the file is missing or
+    // broken.
+    static platform::Json LoadSample(const std::string& worldDir, std::string& error);
+
+    // The club's squad document (created from the sample on first use).
+    platform::Json& Squad(std::int64_t clubId);
+    // Moves one or two players: "player1_id" with "player1_pos", and optionally "player2_id" with
+    // "player2_pos". A position is a slot's lower-case name or "" (off the pitch). Answers the error key
+    // ("unknown_player", "unknown_position", "missing_player") or nothing when the move was applied;
+    // nothing changes on an error.
+    std::optional<std::string> Move(std::int64_t clubId, const std::optional<std::string>& player1Id,
+                                    const std::optional<std::string>& player1Pos,
+                                    const std::optional<std::string>& player2Id,
+                                    const std::optional<std::string>& player2Pos);
+    // The "data" of "tactics/get-tactics".
+    platform::Json Tactics(std::int64_t clubId);
+
+    // Whether a text names a slot of a line-up ("gk" ... "fcr", "sub1" ... "sub5") or is empty.
+    static bool IsLineUpPosition(const std::string& position);
+
+private:
+    platform::Json sample_;
+    std::map<std::int64_t, platform::Json> squads_;
+};
+
+} // namespace Quorvela::DevServer

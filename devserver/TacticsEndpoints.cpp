@@ -1,0 +1,51 @@
+#include "devserver/TacticsEndpoints.h"
+
+namespace Quorvela::DevServer {
+
+std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginState& login,
+                                        const std::string& token) {
+    auto idOf = [](const platform::Json& club) -> std::optional<std::int64_t> {
+        if (club.is_object() && club.contains("id") && club["id"].is_number_integer())
+            return club["id"].get<std::int64_t>();
+        return std::nullopt;
+    };
+    if (const platform::Json* club = login.ClubFor(token))
+        return idOf(*club);
+    ApiRequest connect;
+    connect.method = "POST";
+    connect.endpoint = "public/connect";
+    connect.fields = {{"token", token}};
+    const World::Found found = router.GetWorld().Find(connect);
+    if (!found.reply || !found.chosenByValue)
+        return std::nullopt;
+    const platform::Json& reply = *found.reply;
+    if (!reply.contains("data") || !reply["data"].is_object() || !reply["data"].contains("club"))
+        return std::nullopt;
+    return idOf(reply["data"]["club"]);
+}
+
+void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads) {
+    auto clubFor = [&router, &login](const ApiRequest& request) -> std::optional<std::int64_t> {
+        const auto token = request.Field("token");
+        if (!token || token->empty())
+            return std::nullopt;
+        return ClubOfToken(router, login, *token);
+    };
+    router.Register("tactics/get-tactics", [clubFor, &squads](const ApiRequest& request) {
+        const auto club = clubFor(request);
+        if (!club)
+            return Reply::ApiError(200, "no_club");
+        return Reply::FromJson({{"data", squads.Tactics(*club)}, {"error", nullptr}});
+    });
+    router.Register("tactics/set-players-pos", [clubFor, &squads](const ApiRequest& request) {
+        const auto club = clubFor(request);
+        if (!club)
+            return Reply::ApiError(200, "no_club");
+        if (auto error = squads.Move(*club, request.Field("player1_id"), request.Field("player1_pos"),
+                                     request.Field("player2_id"), request.Field("player2_pos")))
+            return Reply::ApiError(200, *error);
+        return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+    });
+}
+
+} // namespace Quorvela::DevServer

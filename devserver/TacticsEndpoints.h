@@ -1,0 +1,21 @@
+#pragma once
+#include "devserver/ApiRouter.h"
+#include "devserver/LoginState.h"
+#include "devserver/SquadLineUps.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Quorvela::DevServer {
+
+// The club a token plays with: the club its user created, else the club the world's "public/connect"
+// reply gives that token; none for a user without a club.
+std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginState& login,
+                                        const std::string& token);
+
+// "tactics/get-tactics" answers the club's squad, tactics and finals from its line-up;
+// "tactics/set-players-pos" moves one or two players of it.
+void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads);
+
+} // namespace Quorvela::DevServer

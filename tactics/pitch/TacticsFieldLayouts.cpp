@@ -1,0 +1,3 @@
+#include "tactics/pitch/TacticsField.h"
+
+namespace Quorvela {} // namespace Quorvela

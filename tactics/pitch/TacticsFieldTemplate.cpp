@@ -1,0 +1,273 @@
+#include "tactics/pitch/TacticsFieldTemplate.h"
+
+#include "tactics/PlayerPositionChart.h"
+#include "tactics/TacticsPlayerBox.h"
+#include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/TacticsField.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/photo/PhotoShootRequester.h"
+#include "ui/visuals/MaterialProperties.h"
+#include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/UIColorPresets.h"
+#include "ui/widgets/WidgetTemplates.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+
+namespace {
+using platform::RectTransform;
+using platform::SceneObject;
+using platform::Vec2;
+using FieldPositions = MatchPlayer::FieldPositions;
+
+constexpr Vec2 kPitchSize{600, 660};
+constexpr Vec2 kPitchSlotSize{96, 104};
+constexpr Vec2 kBenchSlotSize{110, 140};
+constexpr float kRowHeight = 104;
+constexpr platform::Color kGrass{0.13f, 0.45f, 0.2f, 1};
+constexpr platform::Color kLines{1, 1, 1, 0.35f};
+constexpr platform::Color kBenchColour{0.1f, 0.14f, 0.2f, 1};
+constexpr platform::Color kTouchArea{1, 1, 1, 0};
+
+// A rect anchored at its parent's bottom centre, so its offsets are those of the stance tables.
+RectTransform* Row(SceneObject* parent, const std::string& name) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetOffsetMin({-280, 0});
+    rect->SetOffsetMax({280, kRowHeight});
+    return rect;
+}
+
+platform::HorizontalLayoutGroup* LaysOut(RectTransform* rect) {
+    auto* group = rect->GetSceneObject().AddComponent<platform::HorizontalLayoutGroup>();
+    group->SetChildAlignment(platform::TextAlignment::Center);
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    return group;
+}
+
+// A side sub-row holding one wide slot at the row's left (side -1) or right (side 1) end.
+RectTransform* SideRow(SceneObject* row, const std::string& name, int side) {
+    auto* rect = RectTransform::Create(name, row);
+    const float x = side < 0 ? 0.0f : 1.0f;
+    rect->SetAnchors({x, 0}, {x, 1});
+    rect->SetPivot({x, 0.5f});
+    rect->SetSizeDelta({kPitchSlotSize.x, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+FieldPositionBox* Slot(SceneObject* parent, const std::string& name, bool bench) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetSizeDelta(bench ? kBenchSlotSize : kPitchSlotSize);
+    auto* object = &rect->GetSceneObject();
+    object->AddComponent<platform::Image>()->SetColor(kTouchArea);
+    object->AddComponent<platform::Button>();
+    auto* slot = object->AddComponent<FieldPositionBox>();
+    slot->normalHighLight = ShapeSprites::Circle(128, false);
+    slot->selectedHighLight = ShapeSprites::Circle(128, true);
+    const Vec2 size = bench ? Vec2{130, 130} : Vec2{110, 110};
+    const Vec2 at = bench ? Vec2{-2, 0} : Vec2{-2, -75};
+    slot->positionHighlight = TemplateBlocks::Picture(object, "Highlight", size, slot->normalHighLight,
+                                                      UIColorPresets::GetColorF(ColorPresets::ORANGE), at);
+    slot->positionHighlight->SetRaycastTarget(false);
+    return slot;
+}
+
+// One of the four middle rows: a wide slot on each side and the central slots between them.
+struct MiddleRow {
+    RectTransform* row;
+    RectTransform* centre;
+};
+MiddleRow BuildMiddleRow(SceneObject* pitch, const std::string& name, FieldPositionBox*& left,
+                         const std::string& leftName,
+                         std::vector<std::pair<FieldPositionBox**, std::string>> centre,
+                         FieldPositionBox*& right, const std::string& rightName) {
+    auto* row = Row(pitch, name);
+    auto* rowObject = &row->GetSceneObject();
+    left = Slot(&SideRow(rowObject, "Left", -1)->GetSceneObject(), leftName, false);
+    auto* centreRect = Row(rowObject, name + "_Center");
+    LaysOut(centreRect);
+    for (auto& [field, slotName] : centre)
+        *field = Slot(&centreRect->GetSceneObject(), slotName, false);
+    right = Slot(&SideRow(rowObject, "Right", 1)->GetSceneObject(), rightName, false);
+    return {row, centreRect};
+}
+
+void BuildPitch(TacticsField& field, SceneObject* root) {
+    auto* inner = TemplateBlocks::Child(root, "Inner", kPitchSize, {0, 80});
+    auto* pitch = &inner->GetSceneObject();
+    pitch->AddComponent<platform::Image>()->SetColor(kGrass);
+    field.fieldInner = pitch->AddComponent<platform::FadeGroup>();
+    TemplateBlocks::Picture(pitch, "HalfwayLine", {kPitchSize.x, 4}, nullptr, kLines, {0, 0})
+        ->SetRaycastTarget(false);
+    TemplateBlocks::Picture(pitch, "CentreCircle", {160, 160}, ShapeSprites::Circle(160, false), kLines,
+                            {0, 0})
+        ->SetRaycastTarget(false);
+
+    field.row_Forewards = Row(pitch, "row_Forewards");
+    LaysOut(field.row_Forewards);
+    auto* forwards = &field.row_Forewards->GetSceneObject();
+    field.FCL = Slot(forwards, "FCL", false);
+    field.FC = Slot(forwards, "FC", false);
+    field.FCR = Slot(forwards, "FCR", false);
+
+    auto offensive = BuildMiddleRow(pitch, "row_OffensiveMids", field.OML, "OML",
+                                    {{&field.OMCL, "OMCL"}, {&field.OMCR, "OMCR"}}, field.OMR, "OMR");
+    field.row_OffensiveMids = offensive.row;
+    field.row_OffensiveMids_Center = offensive.centre;
+    auto midfield =
+        BuildMiddleRow(pitch, "row_Midfielders", field.ML, "ML",
+                       {{&field.MCL, "MCL"}, {&field.MC, "MC"}, {&field.MCR, "MCR"}}, field.MR, "MR");
+    field.row_Midfielders = midfield.row;
+    field.row_Midfielders_Center = midfield.centre;
+    auto holding = BuildMiddleRow(pitch, "row_DefensiveMids", field.DML, "DML",
+                                  {{&field.DMCL, "DMCL"}, {&field.DMCR, "DMCR"}}, field.DMR, "DMR");
+    field.row_DefensiveMids = holding.row;
+    field.row_DefensiveMids_Center = holding.centre;
+    auto defence =
+        BuildMiddleRow(pitch, "row_Defenders", field.DL, "DL",
+                       {{&field.DCL, "DCL"}, {&field.DC, "DC"}, {&field.DCR, "DCR"}}, field.DR, "DR");
+    field.row_Defenders = defence.row;
+    field.row_Defenders_Center = defence.centre;
+
+    field.row_Goalkeeper = Row(pitch, "row_Goalkeeper");
+    LaysOut(field.row_Goalkeeper);
+    field.GK = Slot(&field.row_Goalkeeper->GetSceneObject(), "GK", false);
+
+    field.brutFieldOBJ = &TemplateBlocks::Child(pitch, "BrutField", kPitchSize)->GetSceneObject();
+    field.brutMat = field.brutFieldOBJ->AddComponent<MaterialProperties>();
+    field.brutMat->materialName = "BrutalityZones";
+}
+
+void BuildBench(TacticsField& field, SceneObject* root) {
+    auto* bench = TemplateBlocks::Child(root, "Bench", {kPitchSize.x, 170}, {0, -360});
+    auto* object = &bench->GetSceneObject();
+    object->AddComponent<platform::Image>()->SetColor(kBenchColour);
+    field.fieldBench = object->AddComponent<platform::FadeGroup>();
+    auto* group = LaysOut(bench);
+    group->SetSpacing(4);
+    FieldPositionBox** slots[5] = {&field.Sub1, &field.Sub2, &field.Sub3, &field.Sub4, &field.Sub5};
+    for (int i = 0; i < 5; ++i)
+        *slots[i] = Slot(object, "Sub" + std::to_string(i + 1), true);
+}
+
+void BuildStrength(TacticsField& field, SceneObject* root) {
+    auto* holder = TemplateBlocks::Child(root, "StrengthHolder", {140, 80}, {240, 450});
+    auto* holderObject = &holder->GetSceneObject();
+    auto* flare =
+        TemplateBlocks::Picture(holderObject, "FlareEffect", {120, 120}, nullptr, {1, 0.9f, 0.4f, 0});
+    flare->SetRaycastTarget(false);
+    field.button_flareEffect = &flare->GetSceneObject();
+    auto* display =
+        TemplateBlocks::Picture(holderObject, "Strength", {120, 60}, ShapeSprites::RoundedRect(120, 60, 30),
+                                UIColorPresets::GetColorF(ColorPresets::WHITE));
+    display->SetRaycastTarget(false);
+    field.strength = &display->GetSceneObject();
+    auto* strObj = TemplateBlocks::Child(holderObject, "StrObj", {120, 60}, {0, 40});
+    field.strObj = &strObj->GetSceneObject();
+    field.strengthIntLabel = TemplateBlocks::Caption(field.strObj, "StrengthIntLabel", {120, 50}, 36);
+    field.strengthIntLabel->SetText("");
+    field.strengthIntLabel->SetAlpha(0);
+}
+
+void BuildTutorialParts(TacticsField& field, SceneObject* root) {
+    auto hidden = [root](const std::string& name) {
+        auto* object = &TemplateBlocks::Child(root, name, {100, 100})->GetSceneObject();
+        object->SetActive(false);
+        return object;
+    };
+    field.tutorialArrow = hidden("TutorialArrow");
+    field.tutorialArrowImage = hidden("TutorialArrowImage");
+    field.tutorialArrowList = hidden("TutorialArrowList");
+    field.playerGlow = hidden("PlayerGlow");
+    field.tutorialPlaceBrutProtObj = hidden("TutorialPlaceBrutProt");
+}
+} // namespace
+
+TacticsPlayerBox* TacticsFieldTemplate::BuildToken(SceneObject* parent) {
+    auto* rect = RectTransform::Create("TacticsPlayerBox", parent);
+    rect->SetSizeDelta({180, 220});
+    auto* object = &rect->GetSceneObject();
+    auto* token = object->AddComponent<TacticsPlayerBox>();
+    token->frame = TemplateBlocks::Picture(object, "Frame", {170, 170}, TemplateBlocks::Disc(170),
+                                           UIColorPresets::GetColorF(ColorPresets::WHITE), {0, 25});
+    token->frame->SetRaycastTarget(false);
+    auto* portraitRect = TemplateBlocks::Child(object, "Portrait", {150, 150}, {0, 25});
+    auto* portrait = portraitRect->GetSceneObject().AddComponent<platform::RawImage>();
+    portrait->SetRaycastTarget(false);
+    portrait->SetEnabled(false);
+    token->playerPicture = portraitRect->GetSceneObject().AddComponent<PhotoShootRequester>();
+    token->playerPicture->targetImage = portrait;
+    token->playerPicture->photoType = PlayerModelViewModes::FACE;
+    auto* plate =
+        TemplateBlocks::Picture(object, "NamePlate", {190, 46}, ShapeSprites::RoundedRect(190, 46, 12),
+                                {0.05f, 0.07f, 0.1f, 0.85f}, {0, -88});
+    plate->SetRaycastTarget(false);
+    token->nameLabel = TemplateBlocks::Caption(&plate->GetSceneObject(), "Name", {180, 40}, 26);
+    token->skillCircle = TemplateBlocks::Picture(object, "SkillCircle", {64, 64}, TemplateBlocks::Disc(64),
+                                                 {1, 1, 1, 1}, {70, 90});
+    token->skillCircle->SetRaycastTarget(false);
+    token->skillLabel = TemplateBlocks::Caption(&token->skillCircle->GetSceneObject(), "Skill", {64, 40}, 26);
+    token->skillLabel->SetColor({0, 0, 0, 1});
+    auto* star = TemplateBlocks::Picture(object, "Star", {56, 56}, TemplateBlocks::Disc(56),
+                                         UIColorPresets::GetColorF(ColorPresets::YELLOW), {-70, 90});
+    star->SetRaycastTarget(false);
+    token->star = &star->GetSceneObject();
+    token->star->SetActive(false);
+    auto* injury = TemplateBlocks::Picture(object, "Injury", {44, 44}, ShapeSprites::Box(44, true),
+                                           UIColorPresets::GetColorF(ColorPresets::RED), {-75, 20});
+    token->injuryIcon = &injury->GetSceneObject();
+    token->injuryIcon->SetActive(false);
+    auto* red = TemplateBlocks::Picture(object, "RedCard", {32, 44}, nullptr,
+                                        UIColorPresets::GetColorF(ColorPresets::RED), {75, 20});
+    token->redCardIcon = &red->GetSceneObject();
+    token->redCardIcon->SetActive(false);
+    auto* live = TemplateBlocks::Picture(object, "LiveFrame", {180, 180}, ShapeSprites::Circle(180, false),
+                                         UIColorPresets::GetColorF(ColorPresets::GREEN), {0, 25});
+    token->liveFrame = &live->GetSceneObject();
+    token->liveFrame->SetActive(false);
+    for (auto* picture : {injury, red, live})
+        picture->SetRaycastTarget(false);
+    return token;
+}
+
+TacticsField* TacticsFieldTemplate::Build(SceneObject* parent) {
+    auto* root = TemplateBlocks::Root(parent, "TacticsField", {WIDTH, HEIGHT});
+    auto* object = &root->GetSceneObject();
+    auto* field = object->AddComponent<TacticsField>();
+    auto* chart = object->AddComponent<PlayerPositionChart>();
+    chart->charts = PlayerPositionChart::Default();
+    field->playerPositionChart = chart;
+    field->playerBoxPrefabNew = &TacticsFieldTemplate::BuildToken;
+    BuildPitch(*field, object);
+    BuildBench(*field, object);
+    BuildStrength(*field, object);
+    BuildTutorialParts(*field, object);
+    field->button_Refresh = WidgetTemplates::BuildCustomButton(object, "Refresh", {200, 80});
+    field->button_Refresh->GetTransform().SetLocalPosition({-200, 450, 0});
+    field->toggleBrutProtButton = WidgetTemplates::BuildCustomButton(object, "ToggleBrutProt", {90, 90});
+    field->toggleBrutProtButton->GetTransform().SetLocalPosition({-270, -250, 0});
+    field->toggleSpriteButton = field->toggleBrutProtButton->buttonGraphics;
+    field->toggleBrutProtButton->GetSceneObject().SetActive(false);
+    object->SetActive(true);
+    return field;
+}
+
+void TacticsFieldTemplate::Register() {
+    platform::Resources::Register(PATH, [](SceneObject* parent) { return &Build(parent)->GetSceneObject(); });
+}
+
+} // namespace Quorvela

@@ -1,0 +1,110 @@
+#include "devserver/TacticsEndpoints.h"
+#include "devserver/LoginEndpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+constexpr char kSampleToken[] = "d0d0c1ab-0000-4000-8000-000000000001";
+
+class TacticsEndpointsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        ASSERT_TRUE(world) << error;
+        squads.emplace(SquadLineUps::LoadSample(QUORVELA_DEVSERVER_WORLD, error));
+        ASSERT_TRUE(error.empty()) << error;
+        router.emplace(*world);
+        RegisterLoginEndpoints(*router, login, [] { return 1800000000; });
+        RegisterTacticsEndpoints(*router, login, *squads);
+    }
+
+    Json Call(const std::string& endpoint, Fields fields, const std::string& token = kSampleToken) {
+        fields.emplace_back("token", token);
+        const Reply reply = router->Handle({"POST", endpoint, fields, std::nullopt});
+        EXPECT_EQ(reply.status, 200);
+        return Json::parse(reply.body);
+    }
+    std::string PositionOf(const Json& tactics, std::int64_t id) {
+        for (auto& player : tactics["data"]["players"])
+            if (player["id"] == id)
+                return player["field_position"];
+        return "missing";
+    }
+
+    std::optional<World> world;
+    std::optional<ApiRouter> router;
+    std::optional<SquadLineUps> squads;
+    LoginState login;
+};
+
+TEST_F(TacticsEndpointsTest, TheSampleSquadHasEveryKindOfPlayer) {
+    const Json tactics = Call("tactics/get-tactics", {});
+    ASSERT_TRUE(tactics["data"]["players"].is_array());
+    int starters = 0, subs = 0, brutal = 0, protective = 0, injured = 0, red = 0, fresh = 0;
+    for (auto& player : tactics["data"]["players"]) {
+        const std::string position = player["field_position"];
+        starters += !position.empty() && position.rfind("sub", 0) != 0;
+        subs += position.rfind("sub", 0) == 0;
+        brutal += player["personality"].get<int>() > 0;
+        protective += player["personality"].get<int>() < 0;
+        injured += player["status"]["injury"].get<int>() > 0;
+        red += player["status"]["red"].get<int>() > 0;
+        fresh += player["is_new"].get<bool>();
+        EXPECT_EQ(player["club_id"], 5001);
+    }
+    EXPECT_EQ(starters, 11);
+    EXPECT_EQ(subs, 5);
+    EXPECT_GT(brutal, 0);
+    EXPECT_GT(protective, 0);
+    EXPECT_GT(injured, 0);
+    EXPECT_GT(red, 0);
+    EXPECT_GT(fresh, 0);
+    EXPECT_EQ(tactics["data"]["tactics"]["mentality"], 4);
+    EXPECT_TRUE(tactics["data"]["finals_info"].is_object());
+}
+
+TEST_F(TacticsEndpointsTest, MovesChangeOnlyTheClubsOwnLineUp) {
+    Json reply = Call(
+        "tactics/set-players-pos",
+        {{"player1_id", "910017"}, {"player1_pos", "dcl"}, {"player2_id", "910003"}, {"player2_pos", ""}});
+    EXPECT_EQ(reply["data"]["success"], true);
+    const Json tactics = Call("tactics/get-tactics", {});
+    EXPECT_EQ(PositionOf(tactics, 910017), "dcl");
+    EXPECT_EQ(PositionOf(tactics, 910003), "");
+
+    // A created club starts from the sample squad.
+    login.SetClub("created-token", Json{{"id", 600001}});
+    const Json other = Call("tactics/get-tactics", {}, "created-token");
+    EXPECT_EQ(PositionOf(other, 910003), "dcl");
+    EXPECT_EQ(other["data"]["players"][0]["club_id"], 600001);
+}
+
+TEST_F(TacticsEndpointsTest, BadMovesAreRefusedAndChangeNothing) {
+    struct Row {
+        Fields fields;
+        const char* error;
+    };
+    const Row rows[] = {
+        {{{"player1_id", "123"}, {"player1_pos", "dcl"}}, "unknown_player"},
+        {{{"player1_id", "910001"}, {"player1_pos", "xx"}}, "unknown_position"},
+        {{{"player1_id", "910001"}, {"player1_pos", "subout"}}, "unknown_position"},
+        {{{"player1_id", "910001"}, {"player1_pos", "gk"}, {"player2_id", "999"}, {"player2_pos", ""}},
+         "unknown_player"},
+        {{{"player1_id", "910001"}, {"player1_pos", "gk"}, {"player2_id", "910002"}}, "missing_player"},
+        {{{"player1_pos", "gk"}}, "missing_player"},
+        {{{"player1_id", "910001; DROP"}, {"player1_pos", "gk"}}, "unknown_player"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.error);
+        EXPECT_EQ(Call("tactics/set-players-pos", row.fields)["error"], row.error);
+    }
+    EXPECT_EQ(PositionOf(Call("tactics/get-tactics", {}), 910001), "gk");
+    EXPECT_EQ(Call("tactics/get-tactics", {}, "no-club-token")["error"], "no_club");
+}
+
+} // namespace

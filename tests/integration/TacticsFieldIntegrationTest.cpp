@@ -1,0 +1,112 @@
+#include <chrono>
+#include <gtest/gtest.h>
+
+#include "DevServerProcess.h"
+#include "core/APICallManager.h"
+#include "core/Config.h"
+#include "core/DataManager.h"
+#include "model/JsonRead.h"
+#include "model/MatchPlayer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "tactics/TacticsPlayerList.h"
+#include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/TacticsField.h"
+#include "tactics/pitch/TacticsFieldTemplate.h"
+#include "tests/support/TestWorld.h"
+
+// Manual moves on the pitch go over libcurl to the local game server, whose line-up then shows them.
+namespace {
+
+using namespace Quorvela;
+using integration::DevServerProcess;
+using platform::Json;
+using P = MatchPlayer::FieldPositions;
+
+class TacticsFieldIntegrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        ConfigOverrides overrides;
+        overrides.api = server.HttpBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        platform::HttpClient::Install(http);
+        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
+    }
+
+    // Runs frames until nothing is in flight (false after a generous time-out).
+    bool Settle(std::chrono::seconds timeout = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        world.Step();
+        while (http->InFlight() > 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            http->WaitForActivity(std::chrono::milliseconds(10));
+            world.Step();
+        }
+        world.Step();
+        return true;
+    }
+
+    std::vector<std::shared_ptr<MatchPlayer>> GetSquad() {
+        std::optional<Json> reply;
+        APICallManager::Instance().Post(
+            "tactics/get-tactics", [&](const Json& r) { reply = r; }, nullptr);
+        EXPECT_TRUE(Settle());
+        if (!reply || !JsonRead::Has(*reply, "data"))
+            return {};
+        return MatchPlayer::PlayersFromToken(*JsonRead::Member(*JsonRead::Member(*reply, "data"), "players"));
+    }
+
+    static std::shared_ptr<MatchPlayer> Find(const std::vector<std::shared_ptr<MatchPlayer>>& players,
+                                             std::int64_t id) {
+        for (auto& player : players)
+            if (player->id == id)
+                return player;
+        return nullptr;
+    }
+
+    DevServerProcess server;
+    testing_support::TestWorld world;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+};
+
+TEST_F(TacticsFieldIntegrationTest, MovesSwapsAndRemovalsReachTheServersLineUp) {
+    auto squad = GetSquad();
+    ASSERT_EQ(squad.size(), 20u);
+
+    auto* root = platform::SceneObject::Create("Main");
+    auto* canvas = platform::RectTransform::Create("Canvas", root);
+    canvas->GetSceneObject().AddComponent<platform::Canvas>();
+    auto* field = TacticsFieldTemplate::Build(&canvas->GetSceneObject());
+    auto* list =
+        platform::SceneObject::Create("List", &canvas->GetSceneObject())->AddComponent<TacticsPlayerList>();
+    list->players = squad;
+    field->tacticsPlayerList = list->WeakThis<TacticsPlayerList>();
+    field->OnFieldChange = [] {};
+    field->InitField(squad, false);
+    world.Step();
+    ASSERT_EQ(list->GetOnFieldCount(), 11);
+
+    // A reserve takes the left centre-back's place, a substitute swaps with a midfielder, a forward leaves.
+    field->SetPlayerFieldBox(field->FindSlot(P::DCL), Find(squad, 910017), false, false);
+    field->SetPlayerFieldBox(field->FindSlot(P::MCL), Find(squad, 910013), false, false);
+    field->RemovePlayerFromField(Find(squad, 910010), false);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(list->GetOnFieldCount(), 10);
+
+    const auto after = GetSquad();
+    ASSERT_EQ(after.size(), 20u);
+    EXPECT_EQ(Find(after, 910017)->fieldPosition, "dcl");
+    EXPECT_EQ(Find(after, 910003)->fieldPosition, "");
+    EXPECT_EQ(Find(after, 910013)->fieldPosition, "mcl");
+    EXPECT_EQ(Find(after, 910007)->fieldPosition, "sub2");
+    EXPECT_EQ(Find(after, 910010)->fieldPosition, "");
+    EXPECT_EQ(Find(after, 910001)->fieldPosition, "gk");
+    EXPECT_NE(server.LogText().find("POST /api/v1/tactics/set-players-pos"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "tests/tactics/PitchFixture.h"
+
+#include "core/RarityConfig.h"
+#include "ui/widgets/UIColorPresets.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Quorvela::tactics_test {
+namespace {
+
+using P = FieldPositions;
+
+class TacticsFieldDrawingTest : public PitchFixture {
+protected:
+    // Eleven epic starters in a 4-4-2 and five substitutes.
+    void FillPitch() {
+        auto players = Squad();
+        players.resize(14);
+        players.push_back(MakePlayer(24, "sub4"));
+        players.push_back(MakePlayer(25, "sub5"));
+        for (auto& player : players)
+            player->Rarity = RarityConfig::Rarity::EPIC;
+        Init(players);
+    }
+
+    std::shared_ptr<platform::Texture> Shot(const std::string& name) {
+        world.Advance(0.2);
+        auto file = world.DataFolder() / (name + ".png");
+        EXPECT_TRUE(renderer->Capture(file));
+        if (const char* keep = std::getenv("QUORVELA_KEEP_PITCH_SHOT"))
+            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "-" + name + ".png");
+        return platform::LoadTexture(file);
+    }
+
+    // The slot's centre on the screen, in pixels from the bottom-left corner.
+    platform::Vec2 Centre(P position) const {
+        auto rect = platform::RectTransform::Of(&Slot(position)->GetSceneObject())->WorldRect();
+        return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+    }
+
+    static bool Near(platform::Color drawn, platform::Color expected) {
+        return std::abs(drawn.r - expected.r) < 0.04f && std::abs(drawn.g - expected.g) < 0.04f &&
+               std::abs(drawn.b - expected.b) < 0.04f;
+    }
+    static platform::Color Pixel(const platform::Texture& shot, platform::Vec2 at) {
+        return shot.GetPixel(static_cast<int>(std::lround(at.x)),
+                             shot.Height() - 1 - static_cast<int>(std::lround(at.y)));
+    }
+
+    std::unique_ptr<platform::Renderer> renderer =
+        platform::Renderer::Create(platform::RendererKind::Offscreen);
+};
+
+TEST_F(TacticsFieldDrawingTest, TokensStandOnTheirSlotsAndMoveUpInAllOut) {
+    ASSERT_TRUE(renderer);
+    FillPitch();
+    const platform::Color epic = RarityConfig::GetRaritySimpleColor(RarityConfig::Rarity::EPIC);
+    const platform::Color orange = UIColorPresets::GetColorF(ColorPresets::ORANGE);
+    // The token's frame disc sits 25 units (scaled 0.55) above the slot's centre.
+    const platform::Vec2 frame{0, 25 * 0.55f};
+    // The bottom of a pitch slot's ring: 75 below the centre, radius 55.
+    const platform::Vec2 ringBottom{-2, -75 - 55 + 3};
+
+    auto normal = Shot("normal");
+    ASSERT_TRUE(normal);
+    for (P position : {P::GK, P::DL, P::DCL, P::MCR, P::FCL, P::SUB1, P::SUB5}) {
+        SCOPED_TRACE(MatchPlayer::FieldPositionText(position));
+        EXPECT_TRUE(Near(Pixel(*normal, Centre(position) + frame), epic));
+    }
+    // Empty slots show no token, only their ring.
+    EXPECT_FALSE(Near(Pixel(*normal, Centre(P::DC) + frame), epic));
+    EXPECT_TRUE(Near(Pixel(*normal, Centre(P::DC) + ringBottom), orange));
+    EXPECT_TRUE(Near(Pixel(*normal, Centre(P::DCL) + ringBottom), orange));
+    const platform::Vec2 normalFullBack = Centre(P::DL);
+    const platform::Vec2 normalCentreBack = Centre(P::DCL);
+
+    field->SetFieldStance(static_cast<int>(TacticsField::FieldStance::ALL_OUT));
+    auto allOut = Shot("all-out");
+    ASSERT_TRUE(allOut);
+    // The defence row rises from 104 to 156, 52 units; its centre sub-row drops 39 inside it, so the
+    // centre-backs rise 13. The goalkeeper row stays.
+    EXPECT_NEAR(Centre(P::DL).y - normalFullBack.y, 52, 0.5);
+    EXPECT_NEAR(Centre(P::DCL).y - normalCentreBack.y, 13, 0.5);
+    for (P position : {P::DL, P::DCL, P::GK}) {
+        SCOPED_TRACE(MatchPlayer::FieldPositionText(position));
+        EXPECT_TRUE(Near(Pixel(*allOut, Centre(position) + frame), epic));
+    }
+    EXPECT_TRUE(Near(Pixel(*allOut, Centre(P::DL) + ringBottom), orange));
+    // Where the full-back's frame was drawn before, its name plate is now.
+    EXPECT_FALSE(Near(Pixel(*allOut, normalFullBack + frame), epic));
+}
+
+} // namespace
+} // namespace Quorvela::tactics_test
