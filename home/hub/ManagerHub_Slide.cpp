@@ -99,15 +99,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The shortest decimal form of a progress value: 2 of 5 reads "2 / 5", 2.5 reads "2.5".
-std::string Number(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 std::function<void()> goToFixturesAction() {
     return [] {
         if (auto* pages = PageManager::Instance())
