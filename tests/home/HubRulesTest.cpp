@@ -26,8 +26,10 @@ struct TermCase {
 
 TEST(NextMatchCountdownTest, TheTermFollowsCompetitionAndPlayState) {
     const std::vector<TermCase> cases = {
-        {{.matchType = "l", .playNow = true, .playIn = 0, .playBefore = -1}, "Matches/bothmanagers_cankickoff"},
-        {{.matchType = "l", .playNow = true, .playIn = 0, .playBefore = 120}, "Matches/homematch_playbefore_countdown"},
+        {{.matchType = "l", .playNow = true, .playIn = 0, .playBefore = -1},
+         "Matches/bothmanagers_cankickoff"},
+        {{.matchType = "l", .playNow = true, .playIn = 0, .playBefore = 120},
+         "Matches/homematch_playbefore_countdown"},
         {{.matchType = "l", .playNow = true, .playIn = 30, .playBefore = 120},
          "Matches/NextMatch/Waitingfor_HomeTeam_KickOff"},
         {{.matchType = "l", .playNow = false, .playIn = 60, .playBefore = -1, .nextHomeMatch = 4},
@@ -36,14 +38,18 @@ TEST(NextMatchCountdownTest, TheTermFollowsCompetitionAndPlayState) {
          "Matches/NextMatch/Waitingfor_HomeTeam_KickOff"},
         {{.matchType = "c", .playNow = false, .playIn = 3600, .playBefore = -1},
          "Matches/NextMatch/Waitingfor_HomeTeam_KickOff"},
-        {{.matchType = "c", .playNow = false, .playIn = 0, .playBefore = 50}, "Matches/NextMatch/ReadyforKickoff_in"},
-        {{.matchType = "c", .playNow = true, .playIn = 0, .playBefore = 5}, "Matches/homematch_playbefore_countdown"},
-        {{.matchType = "c", .playNow = true, .playIn = 0, .playBefore = -1}, "Matches/NextMatch/ReadyforKickoff_in"},
+        {{.matchType = "c", .playNow = false, .playIn = 0, .playBefore = 50},
+         "Matches/NextMatch/ReadyforKickoff_in"},
+        {{.matchType = "c", .playNow = true, .playIn = 0, .playBefore = 5},
+         "Matches/homematch_playbefore_countdown"},
+        {{.matchType = "c", .playNow = true, .playIn = 0, .playBefore = -1},
+         "Matches/NextMatch/ReadyforKickoff_in"},
         {{.matchType = "cl", .playNow = true}, "Matches/NextMatch/Kicks off in"},
         {{.matchType = "f", .playNow = false}, "Matches/homematch_playbefore_countdown"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.state.matchType + " " + std::to_string(c.state.playIn) + " " + std::to_string(c.state.playBefore));
+        SCOPED_TRACE(c.state.matchType + " " + std::to_string(c.state.playIn) + " " +
+                     std::to_string(c.state.playBefore));
         EXPECT_STREQ(NextMatchCountdownTerm(c.state), c.term);
     }
 }
@@ -84,7 +90,9 @@ TEST(LoginGiftRulesTest, DayElevenModalOpensOnANewUtcDay) {
     using namespace std::chrono;
     const auto noon = sys_days{year{2026} / 12 / 27} + hours(0) + minutes(30);
     world.Clock().SetUtc(noon);
-    const auto unix = [](auto time) { return std::to_string(duration_cast<seconds>(time.time_since_epoch()).count()); };
+    const auto unix = [](auto time) {
+        return std::to_string(duration_cast<seconds>(time.time_since_epoch()).count());
+    };
     EXPECT_TRUE(LoginGiftRules::Day11ModalDue(unix(noon - hours(2)), 5, 100)) << "the evening before";
     EXPECT_FALSE(LoginGiftRules::Day11ModalDue(unix(noon - minutes(20)), 5, 100)) << "twenty minutes ago";
     EXPECT_TRUE(LoginGiftRules::Day11ModalDue("", 5, 100));
@@ -150,28 +158,31 @@ TEST(QuestRulesTest, PlaceholdersApplyInOrderByTheirRules) {
     };
     std::string matchType;
     // The translation of a text key is stood in for by the translator's own text here.
-    auto text = QuestDescription(quest("Q", R"({"[match_type]":"cl","[amount]":3})"),
-                                 [](const std::string& t) {
-                                     return t == "Q" ? std::string("Win [amount] [match_type] games, [amount]!")
-                                                     : "<" + t + ">";
-                                 },
-                                 "utk", &matchType);
+    auto text = QuestDescription(
+        quest("Q", R"({"[match_type]":"cl","[amount]":3})"),
+        [](const std::string& t) {
+            return t == "Q" ? std::string("Win [amount] [match_type] games, [amount]!") : "<" + t + ">";
+        },
+        "utk", &matchType);
     EXPECT_EQ(text, "Win 3 <Tournaments/TourneyNames/Champions League> games, 3!");
     EXPECT_EQ(matchType, "cl");
 
-    text = QuestDescription(quest("Q", R"({"[world]":"x"})"),
-                            [](const std::string& t) {
-                                return t == "Q" ? std::string("[world] [rank_type]") : std::string("World Rank");
-                            },
-                            "utk", nullptr);
+    text = QuestDescription(
+        quest("Q", R"({"[world]":"x"})"),
+        [](const std::string& t) {
+            return t == "Q" ? std::string("[world] [rank_type]") : std::string("World Rank");
+        },
+        "utk", nullptr);
     EXPECT_EQ(text, "[world] world rank");
 
-    text = QuestDescription(quest("Q", R"({"[region]":"x"})"),
-                            [](const std::string& t) { return t == "Q" ? std::string("in [region]") : "<" + t + ">"; },
-                            "utk", nullptr);
+    text = QuestDescription(
+        quest("Q", R"({"[region]":"x"})"),
+        [](const std::string& t) { return t == "Q" ? std::string("in [region]") : "<" + t + ">"; }, "utk",
+        nullptr);
     EXPECT_EQ(text, "in <Countries/Country/utk>");
 
-    text = QuestDescription(platform::Json::parse(R"({"type":"win_matches","text_key":"Plain"})"), translate, "", nullptr);
+    text = QuestDescription(platform::Json::parse(R"({"type":"win_matches","text_key":"Plain"})"), translate,
+                            "", nullptr);
     EXPECT_EQ(text, "<Plain>");
 }
 
@@ -189,9 +200,12 @@ TEST(InvestorTasksTest, TheTaskFollowsTheTutorialStepAndTheArrowItsTask) {
         int task;
     };
     const std::vector<Case> cases = {
-        {TutorialState::INVESTOR_STADIUM_QUEST_RECEIVED, 1}, {TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED, 1},
-        {TutorialState::INVESTOR_STAFF_QUEST_RECEIVED, 2},   {TutorialState::INVESTOR_SPONSOR_QUEST_RECEIVED, 3},
-        {TutorialState::INVESTOR_SPONSOR_SIGN_DEAL, 3},      {TutorialState::INVESTOR_SPONSOR_GIFT_CLAIMED, 4},
+        {TutorialState::INVESTOR_STADIUM_QUEST_RECEIVED, 1},
+        {TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED, 1},
+        {TutorialState::INVESTOR_STAFF_QUEST_RECEIVED, 2},
+        {TutorialState::INVESTOR_SPONSOR_QUEST_RECEIVED, 3},
+        {TutorialState::INVESTOR_SPONSOR_SIGN_DEAL, 3},
+        {TutorialState::INVESTOR_SPONSOR_GIFT_CLAIMED, 4},
     };
     TutorialManager::TutorialInProgress = true;
     for (const auto& c : cases) {

@@ -10,21 +10,30 @@
 #include "ui/confirm/RewardModal.h"
 
 #include "core/APICallManager.h"
+#include "core/Config.h"
+#include "core/DataManager.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/TutorialManager.h"
+#include "core/localization/LocalizeHelper.h"
+#include "platform/text/RichText.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/widgets/MainButtonDefinitions.h"
-#include "platform/text/RichText.h"
-#include "core/Config.h"
-#include "core/DataManager.h"
-#include "core/TutorialManager.h"
-#include "core/localization/LocalizeHelper.h"
 
+#include "model/Club.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,10 +64,12 @@ public:
                         std::to_string(static_cast<int>(rarity)));
     }
     void SpawnGift(int amount, RarityConfig::Rarity rarity, const Json& data, const Json&) override {
-        shown.push_back("gift " + std::to_string(amount) + " " + std::to_string(static_cast<int>(rarity)) + " " +
-                        data.dump());
+        shown.push_back("gift " + std::to_string(amount) + " " + std::to_string(static_cast<int>(rarity)) +
+                        " " + data.dump());
     }
-    void PrepareStaffModalPopAfterInvestorFlow(bool flag) override { shown.push_back(flag ? "president" : ""); }
+    void PrepareStaffModalPopAfterInvestorFlow(bool flag) override {
+        shown.push_back(flag ? "president" : "");
+    }
 };
 
 Json Quest(int id, bool claimable, const char* reward = R"({"credits":25})") {
@@ -100,14 +111,19 @@ protected:
         session.hasReturnReward = false;
         session.SetLoginRewardShowValue(true);
         AnswerEvaluation(kEvaluationReply);
-        http->Route(platform::HttpMethod::Post, kGifts, Ok(R"({"data":{"rewards":[{"credits":5}],"rarity":4},"error":null})"));
+        http->Route(platform::HttpMethod::Post, kGifts,
+                    Ok(R"({"data":{"rewards":[{"credits":5}],"rarity":4},"error":null})"));
     }
 
-    static FakeHttpClient::Reply Ok(const std::string& body) { return FakeHttpClient::Reply::With(200, body); }
+    static FakeHttpClient::Reply Ok(const std::string& body) {
+        return FakeHttpClient::Reply::With(200, body);
+    }
     void AnswerHub(const Json& data) {
         http->Route(platform::HttpMethod::Post, kHub, Ok(Json{{"data", data}, {"error", nullptr}}.dump()));
     }
-    void AnswerEvaluation(const std::string& body) { http->Route(platform::HttpMethod::Post, kEvaluation, Ok(body)); }
+    void AnswerEvaluation(const std::string& body) {
+        http->Route(platform::HttpMethod::Post, kEvaluation, Ok(body));
+    }
 
     ManagerHub_Slide* OpenHub(double seconds = 1) {
         pages->ShowPage(PageState::MANAGER_HUB, false);
@@ -260,8 +276,9 @@ TEST_F(ManagerHubTest, AtLeastThreePlacesWithOneCountdownSlot) {
         const int empties = static_cast<int>(std::count_if(hub->dailyObjects.begin(), hub->dailyObjects.end(),
                                                            [](DailyQuest* t) { return t->emptyQuest; }));
         EXPECT_EQ(empties, c.empties);
-        const int countdowns = static_cast<int>(std::count_if(hub->dailyObjects.begin(), hub->dailyObjects.end(),
-                                                              [](DailyQuest* t) { return t->IsCountdownSlot(); }));
+        const int countdowns =
+            static_cast<int>(std::count_if(hub->dailyObjects.begin(), hub->dailyObjects.end(),
+                                           [](DailyQuest* t) { return t->IsCountdownSlot(); }));
         EXPECT_EQ(countdowns, c.empties > 0 ? 1 : 0);
         if (c.empties > 0) {
             auto* slot = *std::find_if(hub->dailyObjects.begin(), hub->dailyObjects.end(),
@@ -325,8 +342,9 @@ TEST_F(ManagerHubTest, AClaimReplyWithErrorChangesNothing) {
 TEST_F(ManagerHubTest, AClaimedRookieChestOpensThreeChestsAndRefreshesTheList) {
     http->Route(platform::HttpMethod::Post, kClaimQuest,
                 Ok(R"({"data":{"result":{"rewards":[{"credits":3}]}},"error":null})"));
-    http->Route(platform::HttpMethod::Post, kRookie,
-                Ok(Json{{"data", {{"rookie_quests", Json::array({Quest(5, false)})}}}, {"error", nullptr}}.dump()));
+    http->Route(
+        platform::HttpMethod::Post, kRookie,
+        Ok(Json{{"data", {{"rookie_quests", Json::array({Quest(5, false)})}}}, {"error", nullptr}}.dump()));
     AnswerHub({{"rookie_quests", Json::array({Quest(4, true, R"({"chest":{"rarity":5}})")})}});
     auto* hub = OpenHub();
     ASSERT_EQ(hub->rookieObjects.size(), 3u);
@@ -359,7 +377,8 @@ TEST_F(ManagerHubTest, TheNextMatchCountdownIsDecrementedBeforeItShows) {
     EXPECT_EQ(hub->matchTimeCountdownValue, 3599);
     EXPECT_EQ(hub->matchCountdown->GetText().rfind(term.substr(0, term.find("[countdown]")), 0), 0u);
     if (term.find("[countdown]") != std::string::npos)
-        EXPECT_NE(hub->matchCountdown->GetText().find("59:59"), std::string::npos) << hub->matchCountdown->GetText();
+        EXPECT_NE(hub->matchCountdown->GetText().find("59:59"), std::string::npos)
+            << hub->matchCountdown->GetText();
     EXPECT_EQ(hub->matchOpponent->GetText(), platform::RichText::Escape("<b>Rust</b>"));
     EXPECT_TRUE(hub->nextMatchCounter);
 }
@@ -398,7 +417,8 @@ Json Fixture(std::int64_t id, bool playable, bool live, bool shown, const char* 
 }
 
 TEST_F(ManagerHubTest, FixtureRowsEndInShowMoreAndBlockOnlyBesideALiveMatch) {
-    AnswerHub({{"matches", Json::array({Fixture(11, false, false, false), Fixture(12, true, false, false)})}});
+    AnswerHub(
+        {{"matches", Json::array({Fixture(11, false, false, false), Fixture(12, true, false, false)})}});
     auto* hub = OpenHub();
     auto& rows = hub->managerHubFixtureScrollerController->listOfCellData;
     ASSERT_EQ(rows.size(), 3u);
@@ -407,8 +427,10 @@ TEST_F(ManagerHubTest, FixtureRowsEndInShowMoreAndBlockOnlyBesideALiveMatch) {
     EXPECT_FALSE(rows[1].liveMatchBlock) << "no other match is live";
 
     ManagerHubFixtureScrollerController controller;
-    controller.FillData({{"data", {{"matches", Json::array({Fixture(1, true, false, true), Fixture(2, true, true, true),
-                                                           Fixture(3, false, false, true)})}}}});
+    controller.FillData(
+        {{"data",
+          {{"matches", Json::array({Fixture(1, true, false, true), Fixture(2, true, true, true),
+                                    Fixture(3, false, false, true)})}}}});
     ASSERT_EQ(controller.listOfCellData.size(), 4u);
     EXPECT_TRUE(controller.listOfCellData[0].liveMatchBlock);
     EXPECT_FALSE(controller.listOfCellData[1].liveMatchBlock);
@@ -479,7 +501,8 @@ TEST_F(ManagerHubTest, InfoPanelsPickTheFirstThatApplies) {
                {"manager_info", {{"available_boosters", 2}}}});
     auto* hub = OpenHub();
     EXPECT_TRUE(hub->achObj->ActiveSelf()) << "the type is compared without letter case";
-    EXPECT_FALSE(hub->achGiftImg->GetSceneObject().ActiveSelf()) << "a rarity outside 1 to 7 shows no picture";
+    EXPECT_FALSE(hub->achGiftImg->GetSceneObject().ActiveSelf())
+        << "a rarity outside 1 to 7 shows no picture";
     EXPECT_FALSE(hub->currentLeague->GetSceneObject().ActiveSelf()) << "only \"up_rising\" gets the badges";
     EXPECT_FALSE(hub->managerInfoObj->ActiveSelf());
 
@@ -519,7 +542,8 @@ TEST_F(InvestorHubTest, BeforeTheLastStepTheHubLoadsNothingAndOffersTheCurrentTa
 }
 
 TEST_F(InvestorHubTest, TheClaimEndsTheTutorialAndOpensTheChestsOnlyWithContents) {
-    for (const char* reply : {R"({"data":{"success":[{"credits":5}]},"error":null})", R"({"data":{},"error":null})"}) {
+    for (const char* reply :
+         {R"({"data":{"success":[{"credits":5}]},"error":null})", R"({"data":{},"error":null})"}) {
         SCOPED_TRACE(reply);
         HubRewardModal::shown.clear();
         TutorialManager::TutorialInProgress = true;
@@ -541,6 +565,63 @@ TEST_F(InvestorHubTest, TheClaimEndsTheTutorialAndOpensTheChestsOnlyWithContents
         }
         modals->ForceHide();
     }
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+// The drawn colour at a screen point (y from the bottom) as bytes.
+std::array<long, 3> PixelAt(const platform::Texture& shot, int x, int y) {
+    auto c = shot.GetPixel(x, shot.Height() - 1 - y);
+    return {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
+}
+
+// Whether some pixel of the band (screen rows from the bottom) has the colour.
+bool BandHas(const platform::Texture& shot, int yFrom, int yTo, platform::Color colour) {
+    const std::array<long, 3> want = {std::lround(colour.r * 255), std::lround(colour.g * 255),
+                                      std::lround(colour.b * 255)};
+    for (int y = yFrom; y < yTo; y += 2)
+        for (int x = 0; x < shot.Width(); x += 2) {
+            const auto got = PixelAt(shot, x, y);
+            if (std::abs(got[0] - want[0]) <= 3 && std::abs(got[1] - want[1]) <= 3 &&
+                std::abs(got[2] - want[2]) <= 3)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(ManagerHubTest, TheNormalViewOfTheSampleReplyDrawsOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    std::ifstream file(std::string(QUORVELA_DEVSERVER_WORLD) + "/replies/club/get-manager-hub.json");
+    std::stringstream sample;
+    sample << file.rdbuf();
+    http->Route(platform::HttpMethod::Post, kHub, Ok(sample.str()));
+    auto club = std::make_shared<Club>();
+    club->ID = 5001;
+    DataManager::Instance().SetClub(club);
+    auto* hub = OpenHub(1.5);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->dailyObjects.size(), 3u);
+    EXPECT_EQ(hub->managerHubFixtureScrollerController->listOfCellData.size(), 3u);
+    const auto path = world.DataFolder() / "hub.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_HUB_SHOT"))
+        platform::SavePng(*platform::LoadTexture(path), keep);
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 1080);
+    // The quest row (the upper third): the claimable quest's orange claim button.
+    EXPECT_TRUE(BandHas(*shot, 1200, 1500, MainButtonDefinitions::colorOrange));
+    // The fixture panel (the middle): the own club's side of a row in blue.
+    EXPECT_TRUE(BandHas(*shot, 560, 920, MainButtonDefinitions::colorBlue));
+    // The next-match panel: its orange button to the next-match page.
+    EXPECT_TRUE(BandHas(*shot, 900, 1200, MainButtonDefinitions::colorOrange));
 }
 
 } // namespace

@@ -166,7 +166,8 @@ TEST_F(ClubHubIntegrationTest, ADueSeasonEvaluationIsClaimedOnceAfterTheHubReply
     ASSERT_TRUE(server.Started()) << server.StartError();
     Plan({{"endpoint", "club/get-manager-hub"},
           {"status", 200},
-          {"json", {{"data", {{"season_evaluation_claim", true}, {"league_status", "entered"}}}, {"error", nullptr}}},
+          {"json",
+           {{"data", {{"season_evaluation_claim", true}, {"league_status", "entered"}}}, {"error", nullptr}}},
           {"times", 0}});
     ASSERT_EQ(Run(), 0) << ReadFile(folder / "client.log");
     const std::string log = server.LogText();
