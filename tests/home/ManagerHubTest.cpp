@@ -4,6 +4,7 @@
 #include "competitions/modals/SeasonEvaluation_Modal.h"
 #include "home/hub/DailyQuest.h"
 #include "home/hub/InvestorTutorialView.h"
+#include "home/hub/LoginGiftRules.h"
 #include "home/hub/ManagerHubFixtureScrollerController.h"
 #include "home/hub/ManagerHub_Page.h"
 #include "home/hub/ManagerHub_Slide.h"
@@ -622,6 +623,26 @@ TEST_F(ManagerHubTest, TheNormalViewOfTheSampleReplyDrawsOffscreen) {
     EXPECT_TRUE(BandHas(*shot, 560, 920, MainButtonDefinitions::colorBlue));
     // The next-match panel: its orange button to the next-match page.
     EXPECT_TRUE(BandHas(*shot, 900, 1200, MainButtonDefinitions::colorOrange));
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(ManagerHubTest, TimeAwayFromTheAppCountsAgainstTheGiftTimer) {
+    DataManager::Instance().SetLoginRewardShowValue(false);
+    AnswerHub({{"gifts", {{"type", "day3"}, {"countdown", 600}, {"days", 3}}}});
+    auto* hub = OpenHub(0.1);
+    ASSERT_NE(hub, nullptr);
+    const auto before = hub->timeLeftReward;
+    world.Engine().SendApplicationFocus(false);
+    world.Clock().Advance(120);
+    world.Engine().SendApplicationFocus(true);
+    EXPECT_EQ(hub->timeLeftReward, before - 120);
+    world.Advance(1);
+    EXPECT_EQ(hub->timeLeftRewardLabel->GetText(), LoginGiftRules::TimerText(before - 121));
 }
 
 } // namespace
