@@ -3,6 +3,7 @@
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
 #include "core/ManagerHost.h"
+#include "home/hub/ManagerHub_Page.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -32,6 +33,7 @@ void MainScene::Build(bool testingMode) {
     CardTemplates::RegisterAll();
     BadgeTemplates::RegisterAll();
     Confirm_Modal::RegisterTemplate();
+    ManagerHub_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -1,6 +1,8 @@
 #include "tests/integration/DevServerProcess.h"
+#include "tests/integration/HttpTestSupport.h"
 
 #include "platform/engine/Json.h"
+#include "platform/net/CurlHttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,70 @@ TEST_F(ClientLoginIntegrationTest, AKnownTokenLogsIntoItsClub) {
     const std::string log = server.LogText();
     EXPECT_NE(log.find("/api/v1/public/connect"), std::string::npos) << log;
     EXPECT_NE(log.find("/api/v1/shop/get-skus platform=googleplay"), std::string::npos) << log;
+}
+
+// The sample club's client on a server whose replies a test can plan.
+struct ClubHubIntegrationTest : ::testing::Test {
+    integration::DevServerProcess server;
+    fs::path folder;
+    ClubHubIntegrationTest() {
+        folder = fs::temp_directory_path() / ("quorvela-hub-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+        std::ofstream(folder / "data" / "settings.json")
+            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":"d0d0c1ab-0000-4000-8000-000000000001"}}})";
+        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ~ClubHubIntegrationTest() override { fs::remove_all(folder); }
+    int Run() {
+        return RunClient({"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(),
+                          "--seconds", "4"},
+                         folder / "client.log");
+    }
+    void Plan(const platform::Json& plan) {
+        platform::CurlHttpClient control;
+        platform::HttpRequest request;
+        request.method = platform::HttpMethod::Put;
+        request.url = server.HttpBase() + "/test/answer";
+        request.json = plan;
+        auto reply = integration::Fetch(control, request);
+        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
+    }
+    static std::size_t Count(const std::string& log, const std::string& part) {
+        std::size_t count = 0;
+        for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(ClubHubIntegrationTest, TheClubLandsOnTheHubWhichAsksEngagementThenLoads) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    ASSERT_EQ(Run(), 0) << ReadFile(folder / "client.log");
+    const std::string log = server.LogText();
+    const auto engage = log.find("/api/v1/delta-dna/request-engagement decision_point=manager_hub");
+    const auto hub = log.find("/api/v1/club/get-manager-hub");
+    ASSERT_NE(engage, std::string::npos) << log;
+    ASSERT_NE(hub, std::string::npos) << log;
+    EXPECT_LT(engage, hub);
+    EXPECT_EQ(Count(log, "/api/v1/club/claim-season-evaluation"), 0u);
+}
+
+TEST_F(ClubHubIntegrationTest, ADueSeasonEvaluationIsClaimedOnceAfterTheHubReply) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    Plan({{"endpoint", "club/get-manager-hub"},
+          {"status", 200},
+          {"json",
+           {{"data", {{"season_evaluation_claim", true}, {"league_status", "entered"}}}, {"error", nullptr}}},
+          {"times", 0}});
+    ASSERT_EQ(Run(), 0) << ReadFile(folder / "client.log");
+    const std::string log = server.LogText();
+    const auto hub = log.find("/api/v1/club/get-manager-hub");
+    const auto claim = log.find("/api/v1/club/claim-season-evaluation");
+    ASSERT_NE(hub, std::string::npos) << log;
+    ASSERT_NE(claim, std::string::npos) << log;
+    EXPECT_LT(hub, claim);
+    EXPECT_EQ(Count(log, "/api/v1/club/claim-season-evaluation"), 1u);
 }
 
 } // namespace

@@ -16,6 +16,12 @@ public:
     // Shows the rewards of a server "rewards" array, with the given chests to open first.
     virtual void SpawnMultipleRewards(const platform::Json& rewards, int chestAmount,
                                       RarityConfig::Rarity rarity) = 0;
+    // In the shown modal: amount chests of rarity holding the rewards of data ("data"."rewards", else
+    // "data"."gifts", else "data"."success"; with "success" the close button is hidden).
+    virtual void SpawnGift(int amount, RarityConfig::Rarity rarity, const platform::Json& data,
+                           const platform::Json& token) = 0;
+    // Arms the club president's message that follows the investor's chests.
+    virtual void PrepareStaffModalPopAfterInvestorFlow(bool flag) = 0;
 };
 
 } // namespace Quorvela

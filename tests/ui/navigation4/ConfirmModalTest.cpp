@@ -223,6 +223,8 @@ public:
         spawned.push_back(rewards.dump() + " " + std::to_string(chestAmount) + " " +
                           std::to_string(static_cast<int>(rarity)));
     }
+    void SpawnGift(int, RarityConfig::Rarity, const platform::Json&, const platform::Json&) override {}
+    void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
 };
 
 class ModalHelperTest : public ConfirmModalTest {

@@ -1,0 +1,36 @@
+#pragma once
+#include "club/FixtureCellData.h"
+#include "club/FixtureCellView.h"
+#include "ui/scroll/ScrollerController.h"
+
+#include "platform/engine/Json.h"
+
+#include <vector>
+
+namespace platform {
+class RecyclingListView;
+}
+
+namespace Quorvela {
+
+// The hub's fixture list: one shared fixture row per fixture of the hub reply, in the server's order,
+// then the "show more" row.
+class ManagerHubFixtureScrollerController : public ScrollerController<FixtureCellData, FixtureCellView> {
+public:
+    static constexpr char ROW_KIND[] = "ManagerHubFixtureCellView";
+
+    platform::RecyclingListView* enhancedScroller = nullptr;
+    std::vector<FixtureCellData> listOfCellData;
+
+    // Rebuilds the rows from the reply's "data"."matches" and redraws the list. A fixture that does not
+    // read is skipped (logged).
+    void FillData(const platform::Json& reply);
+
+    int GetNumberOfCells(platform::RecyclingListView&) override {
+        return static_cast<int>(listOfCellData.size());
+    }
+    float GetCellViewSize(platform::RecyclingListView&, int) override { return FixtureCellView::ROW_HEIGHT; }
+    platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
+};
+
+} // namespace Quorvela
