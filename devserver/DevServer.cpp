@@ -18,6 +18,7 @@
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
+#include "devserver/MatchEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/World.h"
@@ -44,6 +45,7 @@ struct DevServerParts {
     ServerOptions options;
     World world;
     LoginState login;
+    FinalMatchState finalMatch;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
@@ -92,7 +94,7 @@ private:
         const std::string text = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
         if (!closing_)
-            Apply(parts_.feed.Handle(text));
+            Apply(parts_.feed.Handle(text, session_));
         Read();
     }
 
@@ -108,6 +110,12 @@ private:
         if (answer.play) {
             playing_ = std::move(*answer.play);
             PlayNext();
+        }
+        if (answer.playRestAtOnce) {
+            ++generation_;
+            pace_.cancel();
+            while (next_ < playing_.size())
+                Queue(playing_[next_++]);
         }
         if (answer.close) {
             closing_ = true;
@@ -177,6 +185,7 @@ private:
     }
 
     DevServerParts& parts_;
+    LiveFeedProtocol::Session session_;
     websocket::stream<beast::tcp_stream> ws_;
     beast::flat_buffer buffer_;
     net::steady_timer pace_;
@@ -324,6 +333,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     DevServerParts& parts = *server->parts_;
     RegisterLoginEndpoints(parts.api, parts.login,
                            [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

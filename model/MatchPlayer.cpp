@@ -24,6 +24,11 @@ FieldPositions ReadPosition(const Json& value, std::string_view key) {
 
 MatchPlayer::MatchPlayer() : matchEvents(std::make_shared<std::vector<MatchIcon>>()) {}
 
+std::string_view MatchPlayer::FieldPositionName(FieldPositions position) {
+    const auto value = static_cast<std::size_t>(position);
+    return value < kPositionNames.size() ? kPositionNames[value] : std::string_view();
+}
+
 FieldPositions MatchPlayer::ParseFieldPosition(std::string_view text) {
     auto position = MemberName::Parse<FieldPositions>(MemberName::Upper(text), kPositionNames);
     if (position == FieldPositions::OMC)

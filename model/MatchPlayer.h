@@ -68,6 +68,8 @@ public:
     // The slot of a position text: upper-cased and matched exactly; "dmc" and "omc" land on the
     // left-centre slot of their row and a text that names no slot gives NONE.
     static FieldPositions ParseFieldPosition(std::string_view text);
+    // The member's name ("GK", "DMCL", "SUB1"); empty for a value that is no member.
+    static std::string_view FieldPositionName(FieldPositions position);
 
     // SUB1 to SUB5, of the match position (matchPos) or the line-up position.
     bool IsSub(bool matchPos) const;
