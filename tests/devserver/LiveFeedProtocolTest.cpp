@@ -59,3 +59,24 @@ TEST_F(LiveFeedProtocolTest, TestCloseNeedsTheTestControlsAndASendableCode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LiveFeedProtocolTest, AConnectionMaySkipOnlyTheMatchItSubscribedTo) {
+    LiveFeedProtocol feed(*world, false);
+    LiveFeedProtocol::Session session;
+    const std::string refused = R"({"skip_error":"skip_block_notstarter"})";
+    EXPECT_EQ(feed.Handle(R"({"skip_match":"700001"})", session).send, std::vector<std::string>{refused});
+
+    feed.Handle(R"({"subscribe":"700001","club_id":"5001","language":"en-GB"})", session);
+    EXPECT_EQ(session.matchId, "700001");
+    const auto other = feed.Handle(R"({"skip_match":"700009"})", session);
+    EXPECT_EQ(other.send, std::vector<std::string>{refused});
+    EXPECT_FALSE(other.playRestAtOnce);
+
+    const auto skip = feed.Handle(R"({"skip_match":"700001"})", session);
+    EXPECT_TRUE(skip.send.empty());
+    EXPECT_TRUE(skip.playRestAtOnce);
+}
+
+} // namespace
