@@ -3,6 +3,8 @@
 #include "platform/engine/Json.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,18 @@ constexpr std::array<bool, 256> kPlain = [] {
         table[c] = c != '"' && c != '\\';
     return table;
 }();
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether any of eight bytes needs a closer look in a string: below 0x20, a quote, a backslash or not
+// ASCII. Lets plain text go by a word at a time.
+bool HasSpecialByte(std::uint64_t word) {
+    auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
+    return (control | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) | (word & kHighBits)) !=
+           0;
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -289,6 +303,9 @@ private:
     bool String(bool& escaped) {
         ++p_;
         for (;;) {
+            std::uint64_t word;
+            while (end_ - p_ >= 8 && (std::memcpy(&word, p_, 8), !HasSpecialByte(word)))
+                p_ += 8;
             while (p_ < end_ && kPlain[static_cast<unsigned char>(*p_)])
                 ++p_;
             if (p_ >= end_)

@@ -41,7 +41,8 @@ TEST_F(LiveFeedProtocolTest, SubscribeIsAcknowledgedAndPlaysTheStoredMatch) {
 
 TEST_F(LiveFeedProtocolTest, OtherMessagesGetNoAnswer) {
     LiveFeedProtocol feed(*world, false);
-    for (const char* text : {"not json", "[1]", R"({"skip_match":"700001"})", R"({"test_close":1000})"}) {
+    // "skip_match" is answered now: see AConnectionMaySkipOnlyTheMatchItSubscribedTo.
+    for (const char* text : {"not json", "[1]", R"({"pause":"700001"})", R"({"test_close":1000})"}) {
         const auto answer = feed.Handle(text);
         EXPECT_TRUE(answer.send.empty()) << text;
         EXPECT_FALSE(answer.play) << text;
