@@ -18,6 +18,7 @@
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
+#include "devserver/MatchEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TacticsEndpoints.h"
@@ -47,6 +48,7 @@ struct DevServerParts {
     World world;
     LoginState login;
     SquadLineUps squads{platform::Json::object()};
+    FinalMatchState finalMatch;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
@@ -95,7 +97,7 @@ private:
         const std::string text = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
         if (!closing_)
-            Apply(parts_.feed.Handle(text));
+            Apply(parts_.feed.Handle(text, session_));
         Read();
     }
 
@@ -111,6 +113,12 @@ private:
         if (answer.play) {
             playing_ = std::move(*answer.play);
             PlayNext();
+        }
+        if (answer.playRestAtOnce) {
+            ++generation_;
+            pace_.cancel();
+            while (next_ < playing_.size())
+                Queue(playing_[next_++]);
         }
         if (answer.close) {
             closing_ = true;
@@ -180,6 +188,7 @@ private:
     }
 
     DevServerParts& parts_;
+    LiveFeedProtocol::Session session_;
     websocket::stream<beast::tcp_stream> ws_;
     beast::flat_buffer buffer_;
     net::steady_timer pace_;
@@ -332,6 +341,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!squadError.empty())
         platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
     RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
+    RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -14,7 +14,14 @@ std::string ValueText(const Json& value) {
 } // namespace
 
 LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text) const {
+    Session session;
+    return Handle(text, session);
+}
+
+LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Session& session) const {
     Answer answer;
+    // The feed carries no credential, so a message may be logged as it came.
+    platform::Log::Info("live feed: received " + ForLog(text));
     Json message;
     try {
         message = Json::parse(text);
@@ -35,6 +42,7 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text) const
         platform::Log::Info("live feed: subscribe match=" + ForLog(matchId) + " club_id=" + ForLog(club) +
                             " language=" + ForLog(language));
         answer.send.push_back(Json{{"subscribed", matchId}}.dump());
+        session.matchId = matchId;
         std::vector<std::string> messages;
         if (const auto* match = world_.Match(matchId)) {
             for (const auto& m : *match)
@@ -50,6 +58,18 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text) const
         platform::Log::Info("live feed: unsubscribe match=" + ForLog(matchId));
         answer.send.push_back(Json{{"unsubscribed", matchId}}.dump());
         answer.stopPlaying = true;
+        return answer;
+    }
+    if (message.contains("skip_match")) {
+        const std::string matchId = ValueText(message["skip_match"]);
+        if (session.matchId == matchId) {
+            platform::Log::Info("live feed: skip match=" + ForLog(matchId));
+            answer.playRestAtOnce = true;
+        } else {
+            platform::Log::Warning("live feed: refused to skip match " + ForLog(matchId) +
+                                   ", not the subscribed one");
+            answer.send.push_back(Json{{"skip_error", "skip_block_notstarter"}}.dump());
+        }
         return answer;
     }
     if (testControls_ && message.contains("test_close")) {

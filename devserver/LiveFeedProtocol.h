@@ -17,12 +17,21 @@ public:
         std::optional<std::vector<std::string>> play; // start playing these match messages (paced)
         bool stopPlaying = false;
         std::optional<std::pair<int, std::string>> close; // close the socket with code and reason
+        bool playRestAtOnce = false;                      // send what is left of the match without pacing
+    };
+
+    // One feed connection: the match it subscribed to. A connection may skip only that match.
+    struct Session {
+        std::optional<std::string> matchId;
     };
 
     // testControls: the test-only message {"test_close": <code>, "reason": <text>} closes from the server.
     LiveFeedProtocol(const World& world, bool testControls) : world_(world), testControls_(testControls) {}
 
     Answer Handle(const std::string& text) const;
+    // The same, for a connection that keeps its subscription: "skip_match" of the subscribed match plays
+    // the rest of it at once; of any other match it is refused with "skip_error".
+    Answer Handle(const std::string& text, Session& session) const;
 
 private:
     const World& world_;

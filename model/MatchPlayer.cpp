@@ -24,6 +24,11 @@ FieldPositions ReadPosition(const Json& value, std::string_view key) {
 
 MatchPlayer::MatchPlayer() : matchEvents(std::make_shared<std::vector<MatchIcon>>()) {}
 
+std::string_view MatchPlayer::FieldPositionName(FieldPositions position) {
+    const auto value = static_cast<std::size_t>(position);
+    return value < kPositionNames.size() ? kPositionNames[value] : std::string_view();
+}
+
 FieldPositions MatchPlayer::ParseFieldPosition(std::string_view text) {
     auto position = MemberName::Parse<FieldPositions>(MemberName::Upper(text), kPositionNames);
     if (position == FieldPositions::OMC)
@@ -34,10 +39,9 @@ FieldPositions MatchPlayer::ParseFieldPosition(std::string_view text) {
 }
 
 std::string MatchPlayer::FieldPositionText(FieldPositions position) {
-    const int value = static_cast<int>(position);
-    if (value <= 0 || position == FieldPositions::NONE || value >= static_cast<int>(kPositionNames.size()))
+    if (position == FieldPositions::NONE)
         return {};
-    std::string text(kPositionNames[value]);
+    std::string text(FieldPositionName(position));
     for (auto& c : text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');

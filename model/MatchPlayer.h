@@ -72,6 +72,8 @@ public:
     // The position text of requests and of Player::fieldPosition: the member name in lower case ("dcl",
     // "sub2"); empty for NONE and for a value that names no member.
     static std::string FieldPositionText(FieldPositions position);
+    // The member's name ("GK", "DMCL", "SUB1"); empty for a value that is no member.
+    static std::string_view FieldPositionName(FieldPositions position);
 
     // SUB1 to SUB5, of the match position (matchPos) or the line-up position.
     bool IsSub(bool matchPos) const;

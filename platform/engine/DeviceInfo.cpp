@@ -13,6 +13,7 @@
 namespace platform {
 namespace {
 std::atomic<int> reachability{static_cast<int>(DeviceInfo::Reachability::ViaLocalAreaNetwork)};
+std::atomic<bool> screenNeverSleeps{false};
 std::string& Language() {
     static std::string language;
     return language;
@@ -95,8 +96,13 @@ int DeviceInfo::ScreenHeight() { return TheScreen().height; }
 float DeviceInfo::ScreenDpi() { return TheScreen().dpi; }
 void DeviceInfo::SetScreen(int width, int height, float dpi) { TheScreen() = {width, height, dpi}; }
 
+bool DeviceInfo::ScreenNeverSleeps() { return screenNeverSleeps.load(); }
+
+void DeviceInfo::SetScreenNeverSleeps(bool value) { screenNeverSleeps = value; }
+
 void DeviceInfo::Reset() {
     SetInternetReachability(Reachability::ViaLocalAreaNetwork);
+    SetScreenNeverSleeps(false);
     Language().clear();
     TheScreen() = {};
 }

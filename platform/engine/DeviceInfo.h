@@ -26,6 +26,10 @@ public:
     static float ScreenDpi();
     static void SetScreen(int width, int height, float dpi);
     static void Vibrate() {}
+    // While set the screen never dims or locks (a running match); otherwise the system's own sleep
+    // setting holds. A window applies it on its next frame.
+    static bool ScreenNeverSleeps();
+    static void SetScreenNeverSleeps(bool value);
     static void Reset();
 };
 

@@ -195,6 +195,13 @@ void SdlRenderer::SyncScreenSize() {
 
 void SdlRenderer::Draw() {
     SyncScreenSize();
+    if (window_ && screenSaverOff_ != static_cast<int>(DeviceInfo::ScreenNeverSleeps())) {
+        screenSaverOff_ = DeviceInfo::ScreenNeverSleeps();
+        if (screenSaverOff_)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
     if (!renderer_ || !painter_)
         return;
     Color bg = options_.background;

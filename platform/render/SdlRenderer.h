@@ -45,6 +45,8 @@ private:
     RendererKind kind_;
     RendererOptions options_;
     bool videoStarted_ = false;
+    // The screen-saver setting last given to SDL: -1 none yet, else DeviceInfo::ScreenNeverSleeps().
+    int screenSaverOff_ = -1;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -41,7 +41,8 @@ TEST_F(LiveFeedProtocolTest, SubscribeIsAcknowledgedAndPlaysTheStoredMatch) {
 
 TEST_F(LiveFeedProtocolTest, OtherMessagesGetNoAnswer) {
     LiveFeedProtocol feed(*world, false);
-    for (const char* text : {"not json", "[1]", R"({"skip_match":"700001"})", R"({"test_close":1000})"}) {
+    // "skip_match" is answered now: see AConnectionMaySkipOnlyTheMatchItSubscribedTo.
+    for (const char* text : {"not json", "[1]", R"({"pause":"700001"})", R"({"test_close":1000})"}) {
         const auto answer = feed.Handle(text);
         EXPECT_TRUE(answer.send.empty()) << text;
         EXPECT_FALSE(answer.play) << text;
@@ -56,6 +57,27 @@ TEST_F(LiveFeedProtocolTest, TestCloseNeedsTheTestControlsAndASendableCode) {
     EXPECT_EQ(close.close->first, 4001);
     EXPECT_EQ(close.close->second, "bye");
     EXPECT_EQ(feed.Handle(R"({"test_close":1006})").close->first, 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LiveFeedProtocolTest, AConnectionMaySkipOnlyTheMatchItSubscribedTo) {
+    LiveFeedProtocol feed(*world, false);
+    LiveFeedProtocol::Session session;
+    const std::string refused = R"({"skip_error":"skip_block_notstarter"})";
+    EXPECT_EQ(feed.Handle(R"({"skip_match":"700001"})", session).send, std::vector<std::string>{refused});
+
+    feed.Handle(R"({"subscribe":"700001","club_id":"5001","language":"en-GB"})", session);
+    EXPECT_EQ(session.matchId, "700001");
+    const auto other = feed.Handle(R"({"skip_match":"700009"})", session);
+    EXPECT_EQ(other.send, std::vector<std::string>{refused});
+    EXPECT_FALSE(other.playRestAtOnce);
+
+    const auto skip = feed.Handle(R"({"skip_match":"700001"})", session);
+    EXPECT_TRUE(skip.send.empty());
+    EXPECT_TRUE(skip.playRestAtOnce);
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "devserver/MatchEndpoints.h"
+
+#include <cmath>
+
+namespace Quorvela::DevServer {
+
+using platform::Json;
+
+namespace {
+
+// The final borrows the live match's clubs and report: the world's answer for 700001, retold.
+Reply LiveMatchReply(const ApiRouter& router, const ApiRequest& request) {
+    ApiRequest live = request;
+    for (auto& [name, value] : live.fields)
+        if (name == "match_id")
+            value = "700001";
+    return router.WorldReply(live);
+}
+
+Reply FinalGetMatch(const ApiRouter& router, const ApiRequest& request, FinalMatchState& state,
+                    std::chrono::steady_clock::time_point now) {
+    if (!state.firstAnswer)
+        state.firstAnswer = now;
+    const double waited = std::chrono::duration<double>(now - *state.firstAnswer).count();
+    const double left = FinalMatchState::kFinalStartSeconds - waited;
+    Reply reply = LiveMatchReply(router, request);
+    Json body = Json::parse(reply.body);
+    Json& data = body["data"];
+    data["match_type"] = "cl";
+    data["tournament_info"] = Json{{"int_cup", "final"}, {"cup_round", 0}};
+    if (left > 0) {
+        data["play_now"] = false;
+        data["play_in"] = static_cast<std::int64_t>(std::ceil(left));
+        return Reply::FromJson(body);
+    }
+    // Started: answer as for a running live match.
+    ApiRequest play = request;
+    play.endpoint = "match/play-match-live";
+    const Json started = Json::parse(LiveMatchReply(router, play).body);
+    for (const char* key : {"play_now", "play_in", "home_team", "away_team"})
+        data.erase(key);
+    data["match"] = started["data"]["match"];
+    data["match"]["id"] = 700003;
+    data["is_live"] = true;
+    data["can_skip"] = false;
+    data["block_skip_on_action"] = true;
+    return Reply::FromJson(body);
+}
+
+} // namespace
+
+void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now) {
+    router.Register("match/get-match", [&router, &state, now](const ApiRequest& request) {
+        if (request.Field("match_id") == FinalMatchState::kMatchId)
+            return FinalGetMatch(router, request, state, now());
+        return router.WorldReply(request);
+    });
+    router.Register("match/play-match-live", [&router](const ApiRequest& request) {
+        if (request.Field("match_id") != FinalMatchState::kMatchId)
+            return router.WorldReply(request);
+        Reply reply = LiveMatchReply(router, request);
+        Json body = Json::parse(reply.body);
+        body["data"]["match"]["id"] = 700003;
+        body["data"]["can_skip"] = false;
+        return Reply::FromJson(body);
+    });
+}
+
+} // namespace Quorvela::DevServer

@@ -1,0 +1,24 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "devserver/ApiRouter.h"
+
+namespace Quorvela::DevServer {
+
+using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+
+// "match/get-match" and "match/play-match-live" for the world's matches (700001 live and not started,
+// 700002 finished, 700004 with the live server down, 700005 refused because another match is live) come
+// from the world's replies. The final 700003 has a start time: the first answer says it may start in
+// kFinalStartSeconds, later answers count down from that moment, and once it has passed the match runs.
+struct FinalMatchState {
+    static constexpr const char* kMatchId = "700003";
+    static constexpr int kFinalStartSeconds = 2;
+    std::optional<std::chrono::steady_clock::time_point> firstAnswer;
+};
+
+void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now);
+
+} // namespace Quorvela::DevServer

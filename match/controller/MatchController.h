@@ -1,0 +1,112 @@
+#pragma once
+#include "match/controller/MatchControllerData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Task.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quorvela {
+
+// The client's match engine: one per showing of the match page, on the page's object. It loads a match
+// from the game server (starting it, or counting down to a final that may start only later), builds
+// the match model, chooses the running mode (live from the feed, a replay of the stored report, or the
+// scripted tutorial match), subscribes to the live-match feed and starts the match after its intro
+// delay. It draws nothing: the match page and its slides follow its events and read its state.
+//
+// Server errors of the load: "match_live_server_not_available" raises OnNodeError; "another_match_live"
+// from the start request shows its message and starts nothing; any other load error shows "match could
+// not be found" with a return to the manager hub. A reply without "data" leaves it waiting (the match
+// page's stall check reopens the page). Main thread only.
+class MatchController : public platform::Component, public MatchControllerData {
+public:
+    static constexpr char PREF_ACTION_SPEED[] = "match-action-speed";
+    static constexpr char PLAYER_PREF_TUT_MATCH_TIME[] = "MATCH_TUTORIAL_TIME";
+    // How long the match page waits for a stalled live match before reopening it.
+    static constexpr float reloadTime = 20;
+
+    // Built-in records of the non-player figures of the highlight clips (player record format).
+    static const char* const refereejson;
+    static const char* const referee2json;
+    static const char* const referee3json;
+    static const char* const medic1json;
+    static const char* const medic2json;
+    static const char* const physjson;
+    static const char* const managerjson;
+
+    // Setting it raises OnMatchButtonsLocked every time, even to the value it holds.
+    bool MatchButtonsLocked() const { return matchButtonsLocked_; }
+    void SetMatchButtonsLocked(bool value);
+
+    // --- Loading and starting ---
+    // Watches the network, keeps the id and loads the match.
+    void SetMatchID(std::int64_t thisMatchId);
+    // Starts from a "match/get-match" reply the caller already has.
+    void SetMatch(const platform::Json& data, std::int64_t thisMatchId);
+    // Builds the match kept from the start request, with the intro (the match page calls it when its
+    // intro reaches its third clip, or at once without intro).
+    void SetMatchData();
+    // Builds the match from a match object.
+    void SetMatch(const platform::Json& matchToken, bool skipIntro);
+    void Play();
+    void Pause() { _running = false; }
+    void PauseTimer() { matchActive = false; }
+    void StartTimer() { matchActive = true; }
+    void SetCurrentMinute(int min) { currentMinute = min; }
+    void SetMatchTimeMinutes(int resetToMin);
+    void ResetMins(int currentMin, int lastMin);
+    void JumpToNextMinute();
+    void SetForfeit();
+    void SetNoMatch();
+    // The four intro clips of the two line-ups, as one list.
+    ActionLists GetIntoVid(const MatchClub& home, const MatchClub& away) const;
+    // The header of the match: the competition's name, and its stage when the server tells it.
+    void SetMatchDescription(const platform::Json* tournamentInfo);
+
+    // --- Utilities ---
+    // The commentary line as shown: player placeholders become last names (escaped), the card, goal
+    // and song marks become icons and "[score]" the score at this moment.
+    std::string FormatMatchText(const std::string& unformattedText) const;
+    // Both squads, then the seven clip figures with ids 1 to 7 (three referees, two medics, the
+    // manager, the physio).
+    static std::vector<std::shared_ptr<MatchPlayer>> GeneratePlayersList(const MatchClub& home,
+                                                                         const MatchClub& away);
+    bool IsMyTeamPlaying() const;
+    bool IsHomeTeam(std::int64_t id) const;
+    // "defence - midfield - attack" of the players' match positions; "" without a list.
+    static std::string GetFormationString(const std::vector<std::shared_ptr<MatchPlayer>>* players);
+
+    // The two clubs of the match model; null before a match is built.
+    std::shared_ptr<MatchClub> HomeClub() const;
+    std::shared_ptr<MatchClub> AwayClub() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void GetMatch();
+    void OnGetMatchSuccess(const platform::Json& reply);
+    void OnPlayMatchSuccess(const platform::Json& reply);
+    // The load's error handling shared by both replies; true when it was "match_live_server_not_available".
+    bool HandleNodeError(const std::string& error);
+    void SetData();
+    void SetConnection();
+    void SetupPanels();
+    void OnDeviceNetworkDisconnect();
+    void DetachFromFeed();
+    platform::Task StartAnimDelay();
+
+    // The controller's own handlers on the feed client; not part of the state a tutorial takes over.
+    platform::EventHandle messageHandle_ = 0;
+    platform::EventHandle subscribeHandle_ = 0;
+    platform::EventHandle openHandle_ = 0;
+};
+
+} // namespace Quorvela

@@ -1,0 +1,341 @@
+#include "match/feed/FeedMessageSort.h"
+
+#include "platform/engine/Json.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Quorvela::VornicConnection {
+
+namespace {
+
+constexpr std::size_t kMaxDepth = 256;
+
+// Bytes a string may hold as they are: printable ASCII apart from the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0x20; c < 0x80; ++c)
+        table[c] = c != '"' && c != '\\';
+    return table;
+}();
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether any of eight bytes needs a closer look in a string: below 0x20, a quote, a backslash or not
+// ASCII. Lets plain text go by a word at a time.
+bool HasSpecialByte(std::uint64_t word) {
+    auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
+    return (control | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\')) | (word & kHighBits)) !=
+           0;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool InRange(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+}
+
+// One pass over the text, checking the grammar as the document reader would, without keeping values.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    FeedMessageSort Run() {
+        FeedMessageSort sort;
+        SkipSpace();
+        if (p_ >= end_ || *p_ != '{' || !Document(sort))
+            return {};
+        sort.isObject = true;
+        return sort;
+    }
+
+private:
+    enum class Next { Value, Key, AfterValue };
+
+    bool Document(FeedMessageSort& sort) {
+        std::vector<char> open;
+        Next next = Next::Value;
+        for (;;) {
+            SkipSpace();
+            if (p_ >= end_)
+                return false;
+            switch (next) {
+            case Next::Value:
+                if (*p_ == '{' || *p_ == '[') {
+                    if (open.size() == kMaxDepth)
+                        return false;
+                    const char bracket = *p_++;
+                    open.push_back(bracket);
+                    SkipSpace();
+                    if (p_ < end_ && *p_ == (bracket == '{' ? '}' : ']')) {
+                        ++p_;
+                        open.pop_back();
+                        if (open.empty()) {
+                            SkipSpace();
+                            return p_ == end_;
+                        }
+                        next = Next::AfterValue;
+                    } else {
+                        next = bracket == '{' ? Next::Key : Next::Value;
+                    }
+                    continue;
+                }
+                if (!Scalar())
+                    return false;
+                next = Next::AfterValue;
+                continue;
+            case Next::Key: {
+                const char* start = p_;
+                bool escaped = false;
+                if (*p_ != '"' || !String(escaped))
+                    return false;
+                if (open.size() == 1)
+                    NoteKey(sort, start, escaped);
+                SkipSpace();
+                if (p_ >= end_ || *p_ != ':')
+                    return false;
+                ++p_;
+                next = Next::Value;
+                continue;
+            }
+            case Next::AfterValue:
+                if (*p_ == ',') {
+                    ++p_;
+                    next = open.back() == '{' ? Next::Key : Next::Value;
+                    continue;
+                }
+                if (*p_ != (open.back() == '{' ? '}' : ']'))
+                    return false;
+                ++p_;
+                open.pop_back();
+                if (open.empty()) {
+                    SkipSpace();
+                    return p_ == end_;
+                }
+                continue;
+            }
+        }
+    }
+
+    bool Scalar() {
+        switch (*p_) {
+        case '"': {
+            bool escaped = false;
+            if (!String(escaped))
+                return false;
+            break;
+        }
+        case 't':
+            if (!Literal("true"))
+                return false;
+            break;
+        case 'f':
+            if (!Literal("false"))
+                return false;
+            break;
+        case 'n':
+            if (!Literal("null"))
+                return false;
+            break;
+        default:
+            if (!Number())
+                return false;
+        }
+        return true;
+    }
+
+    static void NoteKey(FeedMessageSort& sort, const char* start, bool escaped) {
+        // start is the opening quote of a key already checked whole.
+        const char* close = start + 1;
+        while (*close != '"')
+            close += *close == '\\' ? 2 : 1;
+        std::string_view raw(start + 1, static_cast<std::size_t>(close - start - 1));
+        std::string decoded;
+        if (escaped) {
+            decoded = platform::Json::parse(std::string_view(start, raw.size() + 2)).get<std::string>();
+            raw = decoded;
+        }
+        if (raw == "subscribed")
+            sort.hasSubscribed = true;
+        else if (raw == "unsubscribed")
+            sort.hasUnsubscribed = true;
+    }
+
+    void SkipSpace() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+            ++p_;
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+
+    bool Digits() {
+        if (p_ >= end_ || !IsDigit(*p_))
+            return false;
+        while (p_ < end_ && IsDigit(*p_))
+            ++p_;
+        return true;
+    }
+
+    bool Number() {
+        if (p_ < end_ && *p_ == '-')
+            ++p_;
+        if (p_ >= end_)
+            return false;
+        if (*p_ == '0')
+            ++p_;
+        else if (!Digits())
+            return false;
+        if (p_ < end_ && *p_ == '.') {
+            ++p_;
+            if (!Digits())
+                return false;
+        }
+        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ < end_ && (*p_ == '+' || *p_ == '-'))
+                ++p_;
+            if (!Digits())
+                return false;
+        }
+        return true;
+    }
+
+    // Four hex digits after "\u"; -1 when they are not.
+    int Hex4() {
+        if (end_ - p_ < 4)
+            return -1;
+        int value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexValue(p_[i]);
+            if (digit < 0)
+                return -1;
+            value = value * 16 + digit;
+        }
+        p_ += 4;
+        return value;
+    }
+
+    bool Escape() {
+        if (p_ >= end_)
+            return false;
+        switch (*p_++) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            return true;
+        case 'u': {
+            const int unit = Hex4();
+            if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF))
+                return false;
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                // A high surrogate must be followed by its low half.
+                if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+                    return false;
+                p_ += 2;
+                const int low = Hex4();
+                return low >= 0xDC00 && low <= 0xDFFF;
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // One multi-byte UTF-8 character (RFC 3629: no overlong forms, no surrogates, at most U+10FFFF).
+    bool Utf8() {
+        const auto* u = reinterpret_cast<const unsigned char*>(p_);
+        const auto left = end_ - p_;
+        const unsigned char lead = u[0];
+        int length = 0;
+        bool secondOk = false;
+        if (InRange(lead, 0xC2, 0xDF)) {
+            length = 2;
+            secondOk = left >= 2 && InRange(u[1], 0x80, 0xBF);
+        } else if (InRange(lead, 0xE0, 0xEF)) {
+            length = 3;
+            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+            secondOk = left >= 3 && InRange(u[1], low, high);
+        } else if (InRange(lead, 0xF0, 0xF4)) {
+            length = 4;
+            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+            secondOk = left >= 4 && InRange(u[1], low, high);
+        }
+        if (!secondOk)
+            return false;
+        for (int i = 2; i < length; ++i)
+            if (!InRange(u[i], 0x80, 0xBF))
+                return false;
+        p_ += length;
+        return true;
+    }
+
+    // p_ is on the opening quote; ends after the closing one.
+    bool String(bool& escaped) {
+        ++p_;
+        for (;;) {
+            std::uint64_t word;
+            while (end_ - p_ >= 8 && (std::memcpy(&word, p_, 8), !HasSpecialByte(word)))
+                p_ += 8;
+            while (p_ < end_ && kPlain[static_cast<unsigned char>(*p_)])
+                ++p_;
+            if (p_ >= end_)
+                return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c == '\\') {
+                ++p_;
+                escaped = true;
+                if (!Escape())
+                    return false;
+            } else if (c < 0x20 || !Utf8()) {
+                return false;
+            }
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+} // namespace
+
+FeedMessageSort FeedMessageSort::Of(std::string_view text) {
+    Scanner scanner(text);
+    FeedMessageSort sort = scanner.Run();
+    return sort;
+}
+
+} // namespace Quorvela::VornicConnection

@@ -1,0 +1,312 @@
+#include "match/feed/LiveMatchConnection.h"
+
+#include "core/Config.h"
+#include "core/DebugLog.h"
+#include "core/services/ServiceCallbacks.h"
+#include "match/feed/FeedMessageSort.h"
+#include "model/JsonRead.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Singletons.h"
+#include "platform/net/BeastWebSocketClient.h"
+#include "platform/net/WebSocketClient.h"
+
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace Quorvela::VornicConnection {
+
+// What the socket's threads hand to the main thread. The socket's callbacks hold this queue, never the
+// connection. Whether the socket was open is tracked here, on the socket's side, so an error is judged
+// by the state at the moment it was reported.
+class SocketInbox {
+public:
+    enum class Kind { Open, Message, Error, Close };
+    struct Entry {
+        Kind kind;
+        std::string text;
+        bool wasOpen;
+    };
+
+    void Push(Kind kind, std::string text) {
+        std::lock_guard lock(mutex_);
+        const bool wasOpen = open_;
+        if (kind == Kind::Open)
+            open_ = true;
+        else if (kind == Kind::Close)
+            open_ = false;
+        entries_.push_back({kind, std::move(text), wasOpen});
+    }
+    std::deque<Entry> TakeAll() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(entries_, {});
+    }
+
+    static platform::WebSocketHandlers HandlersFor(const std::shared_ptr<SocketInbox>& inbox) {
+        platform::WebSocketHandlers handlers;
+        handlers.onOpen = [inbox] { inbox->Push(Kind::Open, {}); };
+        handlers.onMessage = [inbox](const std::string& text) { inbox->Push(Kind::Message, text); };
+        handlers.onError = [inbox](const std::string& text) { inbox->Push(Kind::Error, text); };
+        handlers.onClose = [inbox](int, const std::string& reason) { inbox->Push(Kind::Close, reason); };
+        return handlers;
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<Entry> entries_;
+    bool open_ = false;
+};
+
+namespace {
+
+LiveMatchConnection::SocketFactory& Factory() {
+    static LiveMatchConnection::SocketFactory factory;
+    return factory;
+}
+
+platform::Weak<LiveMatchConnection>& TheInstance() {
+    static platform::Weak<LiveMatchConnection> instance;
+    static const bool registered = [] {
+        platform::Singletons::Register([] {
+            TheInstance().Reset();
+            LiveMatchConnection::DEBUG = false;
+            Factory() = nullptr;
+        });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+std::shared_ptr<platform::WebSocketClient> NewSocket() {
+    if (Factory())
+        return Factory()();
+    return std::make_shared<platform::BeastWebSocketClient>();
+}
+
+// Compact, keys in the given order, every value a JSON string.
+std::string FlatMessage(std::initializer_list<std::pair<const char*, const std::string*>> members) {
+    platform::Json message = platform::Json::object();
+    for (const auto& [key, value] : members)
+        message[key] = *value;
+    return message.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+}
+
+// The text of an acknowledgement's value: JSON null reads as "", everything else by the one reading
+// rule (a number as its decimal text).
+std::string ValueText(const std::string& text, const char* key) {
+    const auto message = platform::Json::parse(text);
+    const platform::Json* value = JsonRead::Member(message, key);
+    if (value == nullptr || value->is_null())
+        return {};
+    return JsonRead::As<std::string>(*value, key);
+}
+
+} // namespace
+
+const char* ConnectionStateName(ConnectionState state) {
+    switch (state) {
+    case ConnectionState::Initialized:
+        return "Initialized";
+    case ConnectionState::Connecting:
+        return "Connecting";
+    case ConnectionState::Connected:
+        return "Connected";
+    case ConnectionState::Unavailable:
+        return "Unavailable";
+    case ConnectionState::Failed:
+        return "Failed";
+    case ConnectionState::Disconnected:
+        return "Disconnected";
+    case ConnectionState::Disconnecting:
+        return "Disconnecting";
+    }
+    return "Initialized";
+}
+
+LiveMatchConnection& LiveMatchConnection::Instance() {
+    if (auto* existing = TheInstance().Get())
+        return *existing;
+    auto* object = platform::SceneObject::Create("LiveMatchConnection");
+    object->DontDestroyOnLoad();
+    auto* created = object->AddComponent<LiveMatchConnection>();
+    TheInstance() = created->WeakThis<LiveMatchConnection>();
+    return *created;
+}
+
+bool LiveMatchConnection::IsInstantiated() {
+    return TheInstance().Alive();
+}
+
+void LiveMatchConnection::InstallSocketFactory(SocketFactory factory) {
+    TheInstance(); // registers the reset
+    Factory() = std::move(factory);
+}
+
+LiveMatchConnection& LiveMatchConnection::Init(std::string appid, std::optional<Config> config) {
+    _appid = std::move(appid);
+    _config = config.value_or(Config{});
+    return *this;
+}
+
+std::string LiveMatchConnection::Url() const {
+    return ::Quorvela::Config::LIVE_MATCH_DOMAIN() + "/" + _appid;
+}
+
+LiveMatchConnection& LiveMatchConnection::Connect() {
+    _allowReconnect = _config.autoReconnect;
+    ConnectStep();
+    return *this;
+}
+
+void LiveMatchConnection::ConnectStep() {
+    if (_state == ConnectionState::Connecting)
+        return;
+    if (_state == ConnectionState::Connected) {
+        OnOpen.Invoke();
+        return;
+    }
+    _state = ConnectionState::Connecting;
+    // The socket connects only from its closed state; one still closing (a match page reopened at once)
+    // is let go and a new one takes its place, so the new connection still opens and subscribes.
+    if (!_websocket || _websocket->State() != platform::WebSocketState::Closed) {
+        if (_websocket) {
+            _websocket->SetHandlers({});
+            _websocket->Close();
+        }
+        _websocket = NewSocket();
+        inbox_ = std::make_shared<SocketInbox>();
+        _websocket->SetHandlers(SocketInbox::HandlersFor(inbox_));
+    }
+    if (DEBUG)
+        DebugLog::Log("[LiveMatch] connect", Url());
+    _websocket->Connect(Url());
+}
+
+LiveMatchConnection& LiveMatchConnection::Subscribe(const std::string& matchId, const std::string& clubId,
+                                                    const std::string& language) {
+    if (_state == ConnectionState::Connected)
+        Send(FlatMessage({{"subscribe", &matchId}, {"club_id", &clubId}, {"language", &language}}));
+    return *this;
+}
+
+LiveMatchConnection& LiveMatchConnection::Unsubscribe(const std::string& matchId) {
+    if (_state == ConnectionState::Connected)
+        Send(FlatMessage({{"unsubscribe", &matchId}}));
+    return *this;
+}
+
+LiveMatchConnection& LiveMatchConnection::Skip(const std::string& matchId) {
+    Send(FlatMessage({{"skip_match", &matchId}}));
+    return *this;
+}
+
+void LiveMatchConnection::SendPause(const std::string& matchId, const std::string& clubId) {
+    Send(FlatMessage({{"pause", &matchId}, {"club_id", &clubId}}));
+}
+
+void LiveMatchConnection::SendResume(const std::string& matchId) {
+    Send(FlatMessage({{"resume", &matchId}}));
+}
+
+void LiveMatchConnection::Send(const std::string& text) {
+    if (!_websocket)
+        return;
+    if (DEBUG)
+        DebugLog::Log("[LiveMatch] send", text);
+    _websocket->Send(text);
+}
+
+LiveMatchConnection& LiveMatchConnection::Close() {
+    _allowReconnect = false;
+    if (_state == ConnectionState::Connecting || _state == ConnectionState::Connected) {
+        _state = ConnectionState::Disconnecting;
+        if (_websocket)
+            _websocket->Close();
+    }
+    return *this;
+}
+
+void LiveMatchConnection::Update() {
+    if (inbox_) {
+        const auto inbox = inbox_;
+        for (auto& entry : inbox->TakeAll()) {
+            // A handler may have let this socket go (closed and connected again): what is left of its
+            // events no longer concerns the connection.
+            if (inbox_ != inbox)
+                break;
+            switch (entry.kind) {
+            case SocketInbox::Kind::Open:
+                _state = ConnectionState::Connected;
+                RunGuarded("LiveMatchConnection", "OnOpen", [&] { OnOpen.Invoke(); });
+                break;
+            case SocketInbox::Kind::Message:
+                RunGuarded("LiveMatchConnection", "message", [&] { HandleMessage(entry.text); });
+                break;
+            case SocketInbox::Kind::Error:
+                HandleError(entry.text, entry.wasOpen);
+                break;
+            case SocketInbox::Kind::Close:
+                HandleClose();
+                break;
+            }
+        }
+    }
+    if (_doReconnect) {
+        _doReconnect = false;
+        StartTask(RetryAfterASecond());
+    }
+}
+
+void LiveMatchConnection::HandleMessage(const std::string& text) {
+    const FeedMessageSort sort = FeedMessageSort::Of(text);
+    if (!sort.isObject)
+        return;
+    if (sort.hasSubscribed && !OnSubscribe.Empty()) {
+        OnSubscribe.Invoke(ValueText(text, "subscribed"));
+        return;
+    }
+    if (sort.hasUnsubscribed && !OnUnsubscribe.Empty()) {
+        OnUnsubscribe.Invoke(ValueText(text, "unsubscribed"));
+        return;
+    }
+    OnMessage.Invoke(text);
+}
+
+void LiveMatchConnection::HandleError(const std::string& text, bool wasOpen) {
+    DebugLog::Log("WS_OnError object sender: " + text);
+    _state = ConnectionState::Failed;
+    if (wasOpen) {
+        // The close event follows; a close asks for no retry.
+        if (_websocket)
+            _websocket->Close();
+    } else if (_allowReconnect) {
+        _doReconnect = true;
+    }
+}
+
+void LiveMatchConnection::HandleClose() {
+    _state = ConnectionState::Disconnected;
+    RunGuarded("LiveMatchConnection", "OnClose", [&] { OnClose.Invoke(); });
+    if (OnDisconnected)
+        RunGuarded("LiveMatchConnection", "OnDisconnected", [&] { OnDisconnected(); });
+}
+
+platform::Task LiveMatchConnection::RetryAfterASecond() {
+    co_await platform::Seconds(1);
+    ConnectStep();
+}
+
+void LiveMatchConnection::OnDestroy() {
+    if (_websocket) {
+        _websocket->SetHandlers({});
+        _websocket->Close();
+    }
+    _state = ConnectionState::Disconnected;
+    if (TheInstance().Get() == this)
+        TheInstance().Reset();
+}
+
+} // namespace Quorvela::VornicConnection

@@ -1,0 +1,68 @@
+#include "devserver/MatchEndpoints.h"
+
+#include "SampleWorldTest.h"
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+class MatchEndpointsTest : public devserver_tests::SampleWorldTest {
+protected:
+    void SetUp() override {
+        SampleWorldTest::SetUp();
+        RegisterMatchEndpoints(*api, final, [this] { return now; });
+    }
+    Json Call(const std::string& endpoint, const std::string& matchId) {
+        ApiRequest request;
+        request.method = "POST";
+        request.endpoint = endpoint;
+        request.fields = {{"match_id", matchId}};
+        const Reply reply = api->Handle(request);
+        EXPECT_EQ(reply.status, 200);
+        return Json::parse(reply.body);
+    }
+
+    FinalMatchState final;
+    std::chrono::steady_clock::time_point now{};
+};
+
+TEST_F(MatchEndpointsTest, TheSampleMatchesAnswerAsTheirStoryTells) {
+    const Json live = Call("match/get-match", "700001");
+    EXPECT_FALSE(live["data"].contains("match"));
+    EXPECT_EQ(live["data"]["play_now"], true);
+    EXPECT_TRUE(live["data"].contains("home_team"));
+    const Json play = Call("match/play-match-live", "700001");
+    EXPECT_TRUE(play["data"]["match"]["report"].empty());
+    EXPECT_EQ(play["data"]["is_live"], true);
+    EXPECT_EQ(play["data"]["can_skip"], true);
+    EXPECT_EQ(play["data"]["block_skip_on_action"], true);
+
+    const Json finished = Call("match/get-match", "700002");
+    EXPECT_EQ(finished["data"]["is_live"], false);
+    EXPECT_FALSE(finished["data"]["match"]["report"].empty());
+
+    EXPECT_EQ(Call("match/get-match", "700004")["error"], "match_live_server_not_available");
+    EXPECT_EQ(Call("match/play-match-live", "700005")["error"], "another_match_live");
+    EXPECT_EQ(Call("match/get-match", "123")["error"], "match_not_found");
+}
+
+TEST_F(MatchEndpointsTest, TheFinalCountsDownFromItsFirstAnswerAndThenRuns) {
+    const Json first = Call("match/get-match", "700003");
+    EXPECT_EQ(first["data"]["play_now"], false);
+    EXPECT_EQ(first["data"]["play_in"], FinalMatchState::kFinalStartSeconds);
+    EXPECT_EQ(first["data"]["match_type"], "cl");
+    const Json play = Call("match/play-match-live", "700003");
+    EXPECT_EQ(play["data"]["match"]["id"], 700003);
+
+    now += std::chrono::milliseconds(1200);
+    EXPECT_EQ(Call("match/get-match", "700003")["data"]["play_in"], 1);
+
+    now += std::chrono::seconds(1);
+    const Json running = Call("match/get-match", "700003");
+    EXPECT_FALSE(running["data"].contains("play_in"));
+    EXPECT_EQ(running["data"]["match"]["id"], 700003);
+    EXPECT_EQ(running["data"]["is_live"], true);
+}
+
+} // namespace
