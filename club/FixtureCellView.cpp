@@ -1,6 +1,6 @@
 #include "club/FixtureCellView.h"
 
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"

@@ -1,6 +1,6 @@
 #include "tactics/Tactics_Slide.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/TacticsPlayerList.h"

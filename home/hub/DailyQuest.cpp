@@ -4,7 +4,7 @@
 
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/PlayerPrefsEvent.h"

@@ -2,7 +2,7 @@
 
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/TutorialState.h"
+#include "session/TutorialState.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"

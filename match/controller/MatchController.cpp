@@ -1,7 +1,7 @@
 #include "match/controller/MatchController.h"
 
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/DebugLog.h"
 #include "match/controller/MatchDescription.h"
 #include "match/feed/LiveMatchConnection.h"

@@ -2,9 +2,9 @@
 #include "match/controller/MatchController.h"
 
 #include "core/APICallManager.h"
-#include "core/AppManager.h"
+#include "client/AppManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/DebugLog.h"
 #include "core/PageState.h"
 #include "match/feed/LiveMatchConnection.h"

@@ -2,7 +2,7 @@
 
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "tactics/PlayerPositionChart.h"
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/TacticsPlayerList.h"

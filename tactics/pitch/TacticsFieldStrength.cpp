@@ -1,6 +1,6 @@
 #include "tactics/pitch/TacticsField.h"
 
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/Tactics_Slide.h"
 #include "tactics/pitch/FieldPositionBox.h"

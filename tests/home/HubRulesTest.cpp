@@ -5,7 +5,7 @@
 #include "home/hub/QuestRules.h"
 
 #include "core/DateAndTimeHelper.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/Clock.h"

@@ -12,9 +12,9 @@
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
-#include "core/TutorialManager.h"
+#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "platform/text/RichText.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"

@@ -1,8 +1,8 @@
 #include "DevServerProcess.h"
 
-#include "core/AppManager.h"
+#include "client/AppManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "match/controller/MatchController.h"
 #include "match/controller/MatchFinalePreparation.h"
 #include "match/feed/LiveMatchConnection.h"

@@ -4,7 +4,7 @@
 #include "DevServerProcess.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/JsonRead.h"
 #include "model/MatchPlayer.h"
 #include "platform/engine/SceneObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/Club.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Config.h"
-#include "core/DataManager.h"
+#include "session/DataManager.h"
 #include "model/MatchPlayer.h"
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/TacticsPlayerList.h"
