@@ -469,12 +469,24 @@ TEST_F(ManagerHubTest, AGiftCountdownOfThreeSecondsReloadsIntoTheLoginReward) {
     auto* hub = OpenHub(0.1);
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->rewardTimerObj->ActiveSelf());
-    EXPECT_EQ(hub->timeLeftRewardLabel->GetText(), "0:02");
-    world.Advance(1);
-    EXPECT_EQ(hub->timeLeftRewardLabel->GetText(), "0:01");
-    EXPECT_EQ(Calls(kHub), 1u);
-    world.Advance(1);
-    EXPECT_EQ(hub->timeLeftRewardLabel->GetText(), "0:00");
+    // The labels seen while this visit lasts, the last one as the reload at zero ends it.
+    auto visit = hub->WeakThis<ManagerHub_Slide>();
+    std::vector<std::string> seen;
+    auto record = [&] {
+        if (auto* alive = visit.Get()) {
+            const std::string text = alive->timeLeftRewardLabel->GetText();
+            if (seen.empty() || seen.back() != text)
+                seen.push_back(text);
+        }
+    };
+    auto& change = PageManager::OnPageChange();
+    platform::ScopedSubscription reload(change, change.Add(record));
+    for (int frame = 0; frame < 150 && visit.Get(); ++frame) {
+        record();
+        world.Step();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:02", "0:01", "0:00"}));
+    EXPECT_EQ(visit.Get(), nullptr) << "the page reloaded";
     world.Advance(0.5);
     // The new visit found the login-reward flag set and took it for its modal.
     EXPECT_EQ(Calls(kHub), 2u) << "the page reloaded";
