@@ -13,7 +13,6 @@
 #include "core/Feedback.h"
 #include "core/Guid.h"
 #include "core/JsonUtility.h"
-#include "core/LoginSession.h"
 #include "core/ManagerHost.h"
 #include "core/ModalServices.h"
 #include "core/PageNavigation.h"
@@ -200,7 +199,7 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         feedback->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
         feedback->ToggleStaffButton(false);
         if (request.apiFunction == "public/connect")
-            LoginSession::Current()->OnFail("backup");
+            LoginManager::Instance().OnFail("backup");
         return false;
     }
 
@@ -337,7 +336,7 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
         }
         if (forbidden) {
             // The server no longer accepts this session: log in again, keeping everything else.
-            LoginSession::Current()->SetIsConnected(false);
+            LoginManager::Instance().IsConnected = false;
             PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
         } else {
             PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),

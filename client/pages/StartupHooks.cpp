@@ -47,7 +47,6 @@ void StartupHooks::Install() {
     RegisterTemplates();
     SoundManager::RegisterTemplate();
     StartupServices::Install(std::make_shared<SceneStartupServices>());
-    LoginManager::InstallHooks();
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
     LoginState::isConnected = [] {
         return LoginManager::IsInstantiated && LoginManager::Instance().IsConnected;

@@ -1,7 +1,7 @@
 #include "client/services/FacebookConnectionSystem.h"
 
 #include "client/services/AccountLinkScreens.h"
-#include "client/services/LoginFlow.h"
+#include "client/startup/LoginManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
@@ -135,7 +135,7 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
             const auto token = TextOf(Present(*data, "token"));
             if (token && !token->empty()) {
                 session.ApiToken = *token;
-                LoginFlow::Current()->SaveToken(*token);
+                LoginManager::SaveToken(*token);
             } else {
                 platform::Log::Error(
                     "Social-network link: the server named another account but gave no token");
@@ -143,7 +143,7 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
         }
         if (const auto fbid = TextOf(Present(*data, "fbid")))
             session.SetFacebookId(*fbid);
-        LoginFlow::Current()->Connect(false);
+        LoginManager::Instance().Connect(false);
         AccountLinkScreens::Current()->AlterMusicVolume(1.0f, 0.08f);
         RaiseDone();
         return;

@@ -1,7 +1,8 @@
 #include "client/services/LocalNotificationHelper.h"
 
-#include "client/services/LoginFlow.h"
+#include "client/AppManager.h"
 #include "client/services/Vornic_PushNotifications.h"
+#include "client/startup/LoginManager.h"
 #include "core/DebugLog.h"
 #include "core/PageNavigation.h"
 #include "core/services/ServiceCallbacks.h"
@@ -213,10 +214,13 @@ void LocalNotificationHelper::ParseIntentData(const std::string& intentData) {
         return;
     const auto page = static_cast<PageState>(data->landingPageState);
     RunGuarded("Local notifications", "page jump", [&] {
-        if (LoginFlow::Current()->IsClubLoaded())
+        if (LoginManager::IsInstantiated && LoginManager::Instance().IsClubLoaded) {
             PageNavigation::Current()->ShowPage(page, options, true, 0);
-        else
-            LoginFlow::Current()->SetFirstPageAfterLogin(page, options);
+        } else {
+            auto& app = AppManager::Instance();
+            app.FirstPageAfterLogin = page;
+            app.FirstPageOptionsAfterLogin = options;
+        }
     });
 }
 

@@ -1,7 +1,6 @@
 #include "client/startup/LoginManager.h"
 
 #include "client/AppManager.h"
-#include "client/services/LoginFlow.h"
 #include "client/services/Vornic_Analytics.h"
 #include "client/startup/LoginServices.h"
 #include "client/startup/TokenStores.h"
@@ -10,7 +9,6 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
-#include "core/LoginSession.h"
 #include "core/PageNavigation.h"
 #include "core/services/Vornic_FBModule.h"
 #include "model/Club.h"
@@ -80,29 +78,6 @@ bool AsBool(const Json& value) {
     return false;
 }
 
-// What the rest of the client asks of login, answered by the running login manager.
-class ManagerLoginFlow : public LoginFlow {
-public:
-    bool IsClubLoaded() const override {
-        return LoginManager::IsInstantiated && LoginManager::Instance().IsClubLoaded;
-    }
-    void Connect(bool alreadyHaveATeamConnect) override {
-        LoginManager::Instance().Connect(alreadyHaveATeamConnect);
-    }
-    void SaveToken(const std::string& token) override { LoginManager::SaveToken(token); }
-    void SetFirstPageAfterLogin(PageState page, const PageOptionEntries& options) override {
-        auto& app = AppManager::Instance();
-        app.FirstPageAfterLogin = page;
-        app.FirstPageOptionsAfterLogin = options;
-    }
-};
-
-class ManagerLoginSession : public LoginSession {
-public:
-    void OnFail(const std::string& text) override { LoginManager::Instance().OnFail(text); }
-    void SetIsConnected(bool value) override { LoginManager::Instance().IsConnected = value; }
-};
-
 } // namespace
 
 LoginManager& LoginManager::Instance() {
@@ -110,16 +85,8 @@ LoginManager& LoginManager::Instance() {
     if (!slot) {
         slot = std::make_shared<LoginManager>();
         IsInstantiated = true;
-        InstallHooks();
     }
     return *slot;
-}
-
-void LoginManager::InstallHooks() {
-    if (!std::dynamic_pointer_cast<ManagerLoginFlow>(LoginFlow::Current()))
-        LoginFlow::Install(std::make_shared<ManagerLoginFlow>());
-    if (!std::dynamic_pointer_cast<ManagerLoginSession>(LoginSession::Current()))
-        LoginSession::Install(std::make_shared<ManagerLoginSession>());
 }
 
 void LoginManager::RunTokenStoresInit() {

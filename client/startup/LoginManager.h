@@ -22,9 +22,6 @@ public:
 
     static LoginManager& Instance();
     static inline bool IsInstantiated = false;
-    // Answers the rest of the client's login questions (first page, new login, token saves) from now on,
-    // before the login manager itself is needed.
-    static void InstallHooks();
     // Keeps a login token: in the settings store and through the token store.
     static void SaveToken(const std::string& token);
     static void RunTokenStoresInit();

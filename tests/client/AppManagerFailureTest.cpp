@@ -1,4 +1,5 @@
 #include "client/AppManager.h"
+#include "client/startup/LoginManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "platform/engine/DeviceInfo.h"
 #include "tests/core/PipelineTestSupport.h"
@@ -74,7 +75,7 @@ TEST_F(AppManagerFailureTest, FailureTable) {
         SCOPED_TRACE(c.name);
         feedback->shown.clear();
         pages->switches.clear();
-        login->connected.clear();
+        LoginManager::Instance().IsConnected = true;
         http->ClearRequests();
         DeviceInfo::SetInternetReachability(c.online ? DeviceInfo::Reachability::ViaLocalAreaNetwork
                                                      : DeviceInfo::Reachability::NotReachable);
@@ -116,11 +117,11 @@ TEST_F(AppManagerFailureTest, FailureTable) {
             EXPECT_EQ(pages->switches[0].state, PageState::CONNECTING);
             EXPECT_FALSE(pages->switches[0].addHistory);
             EXPECT_EQ(pages->switches[0].startAtSlide, 0);
-            EXPECT_EQ(login->connected, std::vector<bool>{false});
+            EXPECT_FALSE(LoginManager::Instance().IsConnected);
             break;
         }
         if (c.sees != Sees::CONNECTING_PAGE) {
-            EXPECT_TRUE(login->connected.empty());
+            EXPECT_TRUE(LoginManager::Instance().IsConnected);
         }
         EXPECT_EQ(ErrorReports().size(), c.reported ? 1u : 0u);
         if (c.failureText) {

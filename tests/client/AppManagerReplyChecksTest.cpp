@@ -1,4 +1,5 @@
 #include "client/AppManager.h"
+#include "client/startup/LoginManager.h"
 #include "core/Alerts.h"
 #include "session/TutorialManager.h"
 #include "tests/core/PipelineTestSupport.h"
@@ -14,7 +15,12 @@ struct AppManagerReplyChecksTest : core_test::PipelineTest {
     AppManagerReplyChecksTest() {
         AppManager::Instance();
         AnswerPost("tutorial/finish-tutorial", 200, "{}");
+        LoginManager::Instance().OnConnectFail = [this](const std::string& text) {
+            loginFailures.push_back(text);
+        };
     }
+    // What the login flow was told failed, in order.
+    std::vector<std::string> loginFailures;
 
     bool Check(const Json& reply, const std::string& path = "club/get-stadium") {
         auto request = Api().createRequest(APICallManager::Method::POST, path, platform::HttpFields{},
@@ -72,14 +78,14 @@ TEST_F(AppManagerReplyChecksTest, MaintenanceMessages) {
     // Nothing after the maintenance check ran.
     EXPECT_EQ(Session().Credits, 0);
     EXPECT_TRUE(modals->opened.empty());
-    EXPECT_TRUE(login->failures.empty());
+    EXPECT_TRUE(loginFailures.empty());
 }
 
 TEST_F(AppManagerReplyChecksTest, MaintenanceDuringLoginTellsTheLogin) {
     EXPECT_FALSE(Check(Json{{"backup", true}}, "public/connect"));
-    EXPECT_EQ(login->failures, std::vector<std::string>{"backup"});
+    EXPECT_EQ(loginFailures, std::vector<std::string>{"backup"});
     EXPECT_FALSE(Check(Json{{"backup", true}}, "public/create-club"));
-    EXPECT_EQ(login->failures.size(), 1u);
+    EXPECT_EQ(loginFailures.size(), 1u);
 }
 
 TEST_F(AppManagerReplyChecksTest, ErrorKeys) {

@@ -2,7 +2,6 @@
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/Feedback.h"
-#include "core/LoginSession.h"
 #include "core/ModalServices.h"
 #include "core/PageNavigation.h"
 #include "model/Club.h"
@@ -100,13 +99,6 @@ struct FakeModals : Quorvela::ModalServices {
     void HideGameCards() override { ++cardsHidden; }
 };
 
-struct FakeLogin : Quorvela::LoginSession {
-    std::vector<std::string> failures;
-    std::vector<bool> connected;
-    void OnFail(const std::string& text) override { failures.push_back(text); }
-    void SetIsConnected(bool value) override { connected.push_back(value); }
-};
-
 // The terms the pipeline shows, with texts of the test's own.
 inline const platform::Json& TestTranslations() {
     static const platform::Json table = {
@@ -132,7 +124,7 @@ inline constexpr char kToken[] = "d0d0c1ab-0000-4000-8000-00000000abcd";
 inline constexpr char kApi[] = "https://game.test";
 
 // One test's world for the game-API pipeline: the engine on a fake clock, a fake HTTP client installed,
-// the page, overlay, modal and login hooks replaced by recording fakes, the game server at kApi, and a
+// the page, overlay and modal hooks replaced by recording fakes, the game server at kApi, and a
 // localisation table of the test's own.
 struct PipelineTest : ::testing::Test {
     testing_support::TestWorld world;
@@ -141,7 +133,6 @@ struct PipelineTest : ::testing::Test {
     std::shared_ptr<FakeFeedback> feedback = std::make_shared<FakeFeedback>();
     std::shared_ptr<FakePages> pages = std::make_shared<FakePages>();
     std::shared_ptr<FakeModals> modals = std::make_shared<FakeModals>();
-    std::shared_ptr<FakeLogin> login = std::make_shared<FakeLogin>();
 
     PipelineTest() {
         Quorvela::ConfigOverrides overrides;
@@ -156,7 +147,6 @@ struct PipelineTest : ::testing::Test {
         Quorvela::Feedback::Install(feedback);
         Quorvela::PageNavigation::Install(pages);
         Quorvela::ModalServices::Install(modals);
-        Quorvela::LoginSession::Install(login);
         http->Route(platform::HttpMethod::Get, "/generate_204", platform::FakeHttpClient::Reply::With(204));
     }
     ~PipelineTest() override { platform::Resources::SetFolder(originalResources); }

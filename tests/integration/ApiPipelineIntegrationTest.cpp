@@ -4,6 +4,7 @@
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
 #include "client/AppManager.h"
+#include "client/startup/LoginManager.h"
 #include "platform/net/CurlHttpClient.h"
 #include "tests/core/PipelineTestSupport.h"
 
@@ -31,8 +32,8 @@ protected:
         Feedback::Install(feedback);
         PageNavigation::Install(pages);
         ModalServices::Install(modals);
-        LoginSession::Install(login);
         AppManager::Instance();
+        LoginManager::Instance().IsConnected = true;
 
         auto& session = DataManager::Instance();
         session.ApiToken = core_test::kToken;
@@ -89,7 +90,6 @@ protected:
     std::shared_ptr<core_test::FakeFeedback> feedback = std::make_shared<core_test::FakeFeedback>();
     std::shared_ptr<core_test::FakePages> pages = std::make_shared<core_test::FakePages>();
     std::shared_ptr<core_test::FakeModals> modals = std::make_shared<core_test::FakeModals>();
-    std::shared_ptr<core_test::FakeLogin> login = std::make_shared<core_test::FakeLogin>();
     std::vector<Json> successes;
     std::vector<std::string> failures;
 };
@@ -150,7 +150,7 @@ TEST_F(ApiPipelineIntegrationTest, A403GoesBackToTheConnectingPage) {
     EXPECT_EQ(failures, std::vector<std::string>{"HTTP/1.1 403 Forbidden"});
     ASSERT_EQ(pages->switches.size(), 1u);
     EXPECT_EQ(pages->switches[0].state, PageState::CONNECTING);
-    EXPECT_EQ(login->connected, std::vector<bool>{false});
+    EXPECT_FALSE(LoginManager::Instance().IsConnected);
     EXPECT_TRUE(feedback->shown.empty());
     EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 1u);
     EXPECT_EQ(Logged("GET /generate_204"), 1u);

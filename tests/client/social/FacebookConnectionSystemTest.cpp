@@ -67,8 +67,8 @@ TEST_F(FacebookConnectionSystemTest, AUserWithoutANetworkIdLinksAtOnce) {
     EXPECT_EQ(Session().FacebookToken, kNetworkToken);
     EXPECT_EQ(Session().FACEBOOK_ID(), "10000000000099");
     EXPECT_EQ(Session().ApiToken, core_test::kToken); // same user: the device keeps its token
-    EXPECT_TRUE(loginFlow->savedTokens.empty());
-    EXPECT_EQ(loginFlow->connects, (std::vector<bool>{false}));
+    EXPECT_EQ(SavedLoginToken(), "");
+    EXPECT_EQ(LoginsStarted(), 1u);
     EXPECT_EQ(screens->musicVolumes, (std::vector<std::pair<float, float>>{{1.0f, 0.08f}}));
     EXPECT_EQ(done, 1);
     EXPECT_NE(std::find(network->calls.begin(), network->calls.end(), "activate"), network->calls.end());
@@ -119,8 +119,8 @@ TEST_F(FacebookConnectionSystemTest, AnotherAccountsTokenTakesOverAndIsSaved) {
     NetworkLogsIn();
     Settle();
     EXPECT_EQ(Session().ApiToken, kOtherLoginToken);
-    EXPECT_EQ(loginFlow->savedTokens, (std::vector<std::string>{kOtherLoginToken}));
-    EXPECT_EQ(loginFlow->connects, (std::vector<bool>{false}));
+    EXPECT_EQ(SavedLoginToken(), kOtherLoginToken);
+    EXPECT_EQ(LoginsStarted(), 1u);
     EXPECT_EQ(done, 1);
 }
 
@@ -130,7 +130,7 @@ TEST_F(FacebookConnectionSystemTest, AnotherAccountWithoutATokenKeepsTheDevicesT
     NetworkLogsIn();
     Settle();
     EXPECT_EQ(Session().ApiToken, core_test::kToken);
-    EXPECT_TRUE(loginFlow->savedTokens.empty());
+    EXPECT_EQ(SavedLoginToken(), "");
     EXPECT_EQ(done, 1);
 }
 
@@ -145,7 +145,7 @@ TEST_F(FacebookConnectionSystemTest, TwoClubsOpenTheChooserOnlyWithBothClubsAndA
     EXPECT_EQ(screens->choosers[0].networkName, "Facebook");
     EXPECT_EQ(pages->overlayHidden, 1);
     EXPECT_EQ(done, 0);
-    EXPECT_TRUE(loginFlow->connects.empty());
+    EXPECT_EQ(LoginsStarted(), 0u);
 
     Session().FacebookToken.clear(); // no network login on the device any more
     Link::OnGetDoubleUsers(Json{{"data", {{"double_clubs", Clubs(true)}}}});
@@ -175,7 +175,7 @@ TEST_F(FacebookConnectionSystemTest, RepliesThatEndTheLinkRaiseDone) {
         EXPECT_EQ(pages->overlayHidden, c.overlayHides);
     }
     EXPECT_TRUE(screens->choosers.empty());
-    EXPECT_TRUE(loginFlow->connects.empty());
+    EXPECT_EQ(LoginsStarted(), 0u);
 }
 
 TEST_F(FacebookConnectionSystemTest, AFailedLinkIsLeftToTheApplicationWideHandling) {
