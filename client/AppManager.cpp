@@ -41,13 +41,19 @@ using ErrorType = APICallManager::ErrorType;
 namespace {
 
 // The tutorial's page changes reach the application object and the page manager.
-[[maybe_unused]] const bool kTutorialPagesSet = [] {
-    TutorialManager::SetFirstPageAfterLogin = [](PageState page) {
+class TutorialNavigation final : public TutorialManager::Navigation {
+public:
+    void SetFirstPageAfterLogin(PageState page) override {
         AppManager::Instance().FirstPageAfterLogin = page;
-    };
-    TutorialManager::ShowPage = [](PageState page, bool addHistory) {
+    }
+    void ShowPage(PageState page, bool addHistory) override {
         PageNavigation::Current()->ShowPage(page, addHistory, 0);
-    };
+    }
+};
+
+[[maybe_unused]] const bool kTutorialNavigationSet = [] {
+    static TutorialNavigation navigation;
+    TutorialManager::navigation = &navigation;
     return true;
 }();
 
