@@ -445,7 +445,7 @@ void AppManager::StartApp() {
     AppStarted = true;
     Alerts::CheckForcedAlertsCriteria();
     auto self = WeakThis<AppManager>();
-    LoginServices::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
+    ShopStore::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
         if (auto* app = self.Get())
             app->ProcessPurchase(receipt, product);
     });
@@ -573,7 +573,7 @@ void AppManager::CheckAppResume() {
 
 void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct) {
     PageNavigation::Current()->ShowLoadingOverlay();
-    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    std::string platformName = ShopStore::Current()->GetStorePlatform();
     for (auto& c : platformName)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string payload;
@@ -612,8 +612,8 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     const Json* success = purchase ? Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && success->get<bool>()) {
         if (const Json* rewards = Present(*purchase, "rewards"))
-            LoginServices::Current()->PopRewardsModal(*rewards);
-        LoginServices::Current()->ConfirmPurchase(purchasedProduct);
+            ShopStore::Current()->PopRewardsModal(*rewards);
+        ShopStore::Current()->ConfirmPurchase(purchasedProduct);
         return;
     }
     const Json* error = Present(data, "error");

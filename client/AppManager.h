@@ -1,6 +1,6 @@
 #pragma once
+#include "client/services/ShopStore.h"
 #include "client/services/Vornic_PushNotifications.h"
-#include "client/startup/LoginServices.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/PageNavigation.h"

@@ -1,8 +1,8 @@
 #include "client/startup/LoginManager.h"
 
 #include "client/AppManager.h"
+#include "client/services/ShopStore.h"
 #include "client/services/Vornic_Analytics.h"
-#include "client/startup/LoginServices.h"
 #include "client/startup/TokenStores.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
@@ -326,7 +326,7 @@ void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& option
 }
 
 void LoginManager::LoadShopProducts() {
-    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    std::string platformName = ShopStore::Current()->GetStorePlatform();
     for (auto& c : platformName)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     APICallManager::Instance().Post(
@@ -342,7 +342,7 @@ void LoginManager::LoadShopProducts() {
             for (const auto& sku : *skus)
                 if (sku.is_string())
                     ids.push_back(sku.get<std::string>());
-            LoginServices::Current()->InitializeShop(ids);
+            ShopStore::Current()->InitializeShop(ids);
         },
         nullptr);
 }

@@ -23,7 +23,7 @@ struct StartupPagesTest : StartupTest {
     platform::SceneObject* root = nullptr;
     StartupPagesTest() {
         StartupHooks::RegisterTemplates();
-        LoginServices::Install(services);
+        ShopStore::Install(services);
         root = platform::SceneObject::Create("Holder");
         root->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include "client/AppManager.h"
+#include "client/services/ShopStore.h"
 #include "client/startup/LoginManager.h"
-#include "client/startup/LoginServices.h"
 #include "tests/core/PipelineTestSupport.h"
 
 #include <string>
@@ -10,7 +10,7 @@
 namespace startup_test {
 
 // Records what login and purchases ask of the store and the reward modal.
-struct FakeLoginServices : Quorvela::LoginServices {
+struct FakeShopStore : Quorvela::ShopStore {
     std::vector<std::string> confirmed;
     std::vector<platform::Json> rewards;
     std::vector<std::vector<std::string>> shops;
@@ -20,11 +20,11 @@ struct FakeLoginServices : Quorvela::LoginServices {
     void PopRewardsModal(const platform::Json& list) override { rewards.push_back(list); }
 };
 
-// The pipeline world with the start-up hooks replaced by recording fakes.
+// The pipeline world with the shop's store and reward modal replaced by a recording fake.
 struct StartupTest : core_test::PipelineTest {
-    std::shared_ptr<FakeLoginServices> services = std::make_shared<FakeLoginServices>();
+    std::shared_ptr<FakeShopStore> services = std::make_shared<FakeShopStore>();
     StartupTest() {
-        Quorvela::LoginServices::Install(services);
+        Quorvela::ShopStore::Install(services);
         Session().ApiToken = core_test::kToken;
     }
     static Quorvela::AppManager& App() { return Quorvela::AppManager::Instance(); }

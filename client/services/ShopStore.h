@@ -15,12 +15,12 @@ struct StoreProduct {
     std::string isoCurrencyCode;
 };
 
-// What login and purchases need of the store wrapper, which a later part of the game provides, and the
+// What login and purchases need of the shop, which is not built yet: the device store wrapper and the
 // reward modal of a validated purchase. Tests install fakes; the default has no store and only logs what
 // it is asked for.
-class LoginServices : public InstalledHook<LoginServices> {
+class ShopStore : public InstalledHook<ShopStore> {
 public:
-    virtual ~LoginServices() = default;
+    virtual ~ShopStore() = default;
 
     // --- The store wrapper ---
     // "GooglePlay", "Amazon" or "Samsung".

@@ -1,24 +1,24 @@
-#include "client/startup/LoginServices.h"
+#include "client/services/ShopStore.h"
 
 #include "core/Config.h"
 #include "platform/engine/Log.h"
 
 namespace Quorvela {
 
-std::string LoginServices::GetStorePlatform() const {
+std::string ShopStore::GetStorePlatform() const {
     return Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON ? "Amazon" : "GooglePlay";
 }
 
-void LoginServices::InitializeShop(const std::vector<std::string>& productIds) {
+void ShopStore::InitializeShop(const std::vector<std::string>& productIds) {
     platform::Log::Info("store products received (" + std::to_string(productIds.size()) +
                         "); no store wrapper in this build");
 }
 
-void LoginServices::ConfirmPurchase(const StoreProduct& product) {
+void ShopStore::ConfirmPurchase(const StoreProduct& product) {
     platform::Log::Info("purchase of " + product.id + " confirmed; no store wrapper in this build");
 }
 
-void LoginServices::PopRewardsModal(const platform::Json& rewards) {
+void ShopStore::PopRewardsModal(const platform::Json& rewards) {
     platform::Log::Info("rewards received (" + std::to_string(rewards.is_array() ? rewards.size() : 0) +
                         "); no reward modal in this build");
 }
