@@ -9,7 +9,6 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
-#include "core/PageNavigation.h"
 #include "core/services/Vornic_FBModule.h"
 #include "model/Club.h"
 #include "model/User.h"
@@ -322,7 +321,7 @@ void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& option
                                ") has no template in this build; staying on the connecting page");
         return;
     }
-    PageNavigation::Current()->ShowPage(page, options, addHistory, 0);
+    PageManager::Navigate(page, PageOptions::FromEntries(options), addHistory, 0);
 }
 
 void LoginManager::LoadShopProducts() {
@@ -348,7 +347,7 @@ void LoginManager::LoadShopProducts() {
 }
 
 void LoginManager::OnFail(const std::string& text) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     DebugLog::LogError("Connect Error", text);
     if (OnConnectFail)
         OnConnectFail(text);
@@ -368,7 +367,7 @@ std::optional<LocalizeHelper::Language> LoginManager::GetLanguage(const Json* li
 
 void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callback) {
     createClubCallback = std::move(callback);
-    PageNavigation::Current()->ShowLoadingOverlay();
+    PageManager::ShowLoadingOverlay();
     auto language = GetLanguage();
     const std::string suffix = language ? language->suffix : "en-GB";
     DataManager::Instance().SetLanguage(suffix);
@@ -389,7 +388,7 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
             auto login = self.lock();
             if (!login)
                 return;
-            PageNavigation::Current()->HideLoadingOverlay();
+            PageManager::HideLoadingOverlay();
             DebugLog::LogError("Club create error", text);
             if (auto callback = login->createClubCallback)
                 callback(false);
@@ -397,7 +396,7 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
 }
 
 void LoginManager::OnCreateClubSuccess(const Json& reply) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     const Json* data = Present(reply, "data");
     if (Present(reply, "error") || !data || !Present(*data, "club")) {
         DebugLog::LogError("Club create error");
