@@ -77,10 +77,10 @@ struct CountingTopBar : Quorvela::TopAppBar {
     void UpdateCredits() override { ++creditsUpdated; }
 };
 
-// The screens the pipeline reaches, built for real: the overlay layers (modal layer, staff and error
-// overlay, loading overlay), a plain modal for every modal type (a reward modal for the rewards), and a
-// page manager that knows every
-// page but builds none, whose page switches are recorded, with a counting top bar and a 3D match card.
+// The screens the game reaches, built for real: the overlay layers (modal layer, staff and error overlay,
+// loading overlay), a recording modal for every modal type (a reward modal for the rewards), a 3D match
+// card, and a page manager that knows every page but builds none, with a counting top bar; its page
+// switches are recorded.
 struct Screens {
     struct Switch {
         Quorvela::PageState state;
