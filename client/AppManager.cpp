@@ -10,13 +10,9 @@
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
-#include "core/Feedback.h"
 #include "core/Guid.h"
 #include "core/JsonUtility.h"
-#include "core/LoginSession.h"
 #include "core/ManagerHost.h"
-#include "core/ModalServices.h"
-#include "core/PageNavigation.h"
 #include "core/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -24,6 +20,12 @@
 #include "platform/engine/Time.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "ui/confirm/ModalHelper.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/navigation/TopAppBar.h"
+#include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
@@ -42,15 +44,45 @@ using ErrorType = APICallManager::ErrorType;
 namespace {
 
 // The tutorial's page changes reach the application object and the page manager.
-[[maybe_unused]] const bool kTutorialPagesSet = [] {
-    TutorialManager::SetFirstPageAfterLogin = [](PageState page) {
+class TutorialNavigation final : public TutorialManager::Navigation {
+public:
+    void SetFirstPageAfterLogin(PageState page) override {
         AppManager::Instance().FirstPageAfterLogin = page;
-    };
-    TutorialManager::ShowPage = [](PageState page, bool addHistory) {
-        PageNavigation::Current()->ShowPage(page, addHistory, 0);
-    };
+    }
+    void ShowPage(PageState page, bool addHistory) override {
+        PageManager::Navigate(page, nullptr, addHistory, 0);
+    }
+};
+
+[[maybe_unused]] const bool kTutorialNavigationSet = [] {
+    static TutorialNavigation navigation;
+    TutorialManager::navigation = &navigation;
     return true;
 }();
+
+// The staff and error overlay; a run without one (tools, tests without screens) logs what it would show.
+FeedbackModal* OverlayOrLog(const std::string& shown) {
+    auto* overlay = FeedbackModal::Instance();
+    if (!overlay)
+        platform::Log::Info(shown);
+    return overlay;
+}
+
+FeedbackModal* ErrorOverlay(const std::string& text, bool redirectToHome) {
+    return OverlayOrLog("error popup" + std::string(redirectToHome ? " (to home)" : "") + ": " + text);
+}
+
+FeedbackModal* StaffOverlay(const std::string& button, const std::string& text, StaffType staff) {
+    return OverlayOrLog("staff message from " + std::to_string(static_cast<int>(staff)) + ": " + text + " [" +
+                        button + "]");
+}
+
+// The shop on its credit packs.
+void OpenCreditsShop() {
+    auto data = std::make_shared<ModalData>();
+    data->shopSection = AppManager::SHOP_SECTION_CREDITS;
+    ModalManager::Open(ModalType::SHOP, std::move(data));
+}
 
 platform::Weak<AppManager>& TheInstance() {
     static platform::Weak<AppManager> instance;
@@ -170,7 +202,8 @@ void AppManager::OnDisable() {
 }
 
 void AppManager::PopErrorMessage(const std::string& error, bool redirectToHome) {
-    Feedback::Current()->ShowError(error, redirectToHome);
+    if (auto* overlay = ErrorOverlay(error, redirectToHome))
+        overlay->ShowError(error, redirectToHome);
 }
 
 bool AppManager::IsNetworkStateConnected() const {
@@ -188,35 +221,34 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
 
     // A version that may no longer be used: nothing else of the reply matters.
     if (Present(data, "version_deprecated")) {
-        PageNavigation::Current()->HideLoadingOverlay();
+        PageManager::HideLoadingOverlay();
         PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
         return false;
     }
 
     if (Present(data, "backup")) {
-        PageNavigation::Current()->HideLoadingOverlay();
+        PageManager::HideLoadingOverlay();
         const std::string message = MaintenanceMessage(data);
-        auto feedback = Feedback::Current();
-        feedback->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
-        feedback->ToggleStaffButton(false);
+        if (auto* overlay = StaffOverlay(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY)) {
+            overlay->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
+            overlay->ToggleStaffButton(false);
+        }
         if (request.apiFunction == "public/connect")
-            LoginSession::Current()->OnFail("backup");
+            LoginManager::Instance().OnFail("backup");
         return false;
     }
 
     if (const Json* error = Present(data, "error")) {
         const std::string key = TextOf(*error);
         if (key == "not_enough_credits") {
-            auto modals = ModalServices::Current();
-            if (modals->CurrentModalType() != ModalServices::SHOP)
-                modals->SetModalAndShow(ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS);
+            if (ModalManager::CurrentType() != ModalType::SHOP)
+                OpenCreditsShop();
             ShowNotEnoughCredits();
         } else if (key == "not_enough_cash") {
-            ModalServices::Current()->SetModalAndShow(ModalServices::SHOP,
-                                                      ModalServices::SHOP_SECTION_CREDITS);
+            OpenCreditsShop();
             ShowNotEnoughCredits();
         } else if (key == "transfer_not_found") {
-            ModalServices::Current()->HideGameCards();
+            GameCardManager::Hide();
             TestTransferError();
         } else if (key == "tut_mismatch") {
             TutorialManager::SkipTutorial();
@@ -227,7 +259,8 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         auto& session = DataManager::Instance();
         if (const Json* credits = Present(*user, "credits")) {
             session.Credits = credits->get<std::int64_t>();
-            PageNavigation::Current()->UpdateCredits();
+            if (auto* pages = PageManager::Instance(); pages && pages->topBar)
+                pages->topBar->UpdateCredits();
         }
         if (const Json* notifications = Present(*user, "notifications")) {
             const Json* liveMatches = Present(*notifications, "live_matches");
@@ -262,21 +295,25 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         } else {
             text = TextOf(*message);
         }
-        Feedback::Current()->ShowStaff(button, text, staff, true);
+        if (auto* overlay = StaffOverlay(button, text, staff))
+            overlay->ShowStaff(button, text, staff, true);
     }
     return true;
 }
 
 void AppManager::ShowNotEnoughCredits() {
-    Feedback::Current()->ShowStaff(Tr("Misc/Buttons/Okay"),
-                                   Tr("Staff/Staff_modals/We do not have credits for this transaction"),
-                                   StaffType::FINANCIAL_DIRECTOR, true);
+    const std::string button = Tr("Misc/Buttons/Okay");
+    const std::string text = Tr("Staff/Staff_modals/We do not have credits for this transaction");
+    if (auto* overlay = StaffOverlay(button, text, StaffType::FINANCIAL_DIRECTOR))
+        overlay->ShowStaff(button, text, StaffType::FINANCIAL_DIRECTOR, true);
 }
 
 void AppManager::TestTransferError() {
-    Feedback::Current()->ShowStaff(Tr("Misc/Refresh"), Tr("Game/Error/An Error occured when loading"),
-                                   StaffType::FINANCIAL_DIRECTOR, PageState::PLAYERS_TRANSFER_MARKET,
-                                   {{"run_search_again", "true"}}, true);
+    const std::string button = Tr("Misc/Refresh");
+    const std::string text = Tr("Game/Error/An Error occured when loading");
+    if (auto* overlay = StaffOverlay(button, text, StaffType::FINANCIAL_DIRECTOR))
+        overlay->ShowStaff(button, text, StaffType::FINANCIAL_DIRECTOR, PageState::PLAYERS_TRANSFER_MARKET,
+                           PageOptions::GetInstance("run_search_again", "true"), true);
 }
 
 // --- Failure reporting ---
@@ -286,9 +323,7 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
         return;
     DebugLog::LogError("API CALL ERROR >>", APICallManager::ErrorTypeName(type),
                        Masked(request->error.value_or("")));
-    auto pages = PageNavigation::Current();
-    if (pages->IsInstantiated())
-        pages->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
 
     if (!IsNetworkStateConnected()) {
         DebugLog::LogError("network state error");
@@ -315,7 +350,7 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
         if (request->OnFail) {
             request->CallOnFail(request->error);
         } else {
-            pages->HideLoadingOverlay();
+            PageManager::HideLoadingOverlay();
             PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Error/An Error occured when loading") +
                                 "\n\n<size=18>E ID: " + errorId + "\nT: " + time + "</size>",
                             false);
@@ -337,8 +372,8 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
         }
         if (forbidden) {
             // The server no longer accepts this session: log in again, keeping everything else.
-            LoginSession::Current()->SetIsConnected(false);
-            PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+            LoginManager::Instance().IsConnected = false;
+            PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
         } else {
             PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),
                             false);
@@ -430,7 +465,7 @@ void AppManager::PostSilently(const std::string& endpoint, platform::HttpFields 
 // --- Start-up ---
 
 void AppManager::GoToLoginPage() {
-    PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+    PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
 }
 
 void AppManager::StartApp() {
@@ -440,7 +475,7 @@ void AppManager::StartApp() {
     AppStarted = true;
     Alerts::CheckForcedAlertsCriteria();
     auto self = WeakThis<AppManager>();
-    LoginServices::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
+    ShopStore::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
         if (auto* app = self.Get())
             app->ProcessPurchase(receipt, product);
     });
@@ -567,8 +602,8 @@ void AppManager::CheckAppResume() {
 // --- Purchases ---
 
 void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct) {
-    PageNavigation::Current()->ShowLoadingOverlay();
-    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    PageManager::ShowLoadingOverlay();
+    std::string platformName = ShopStore::Current()->GetStorePlatform();
     for (auto& c : platformName)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string payload;
@@ -596,7 +631,7 @@ void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& pur
 void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {
     // The reply carries no receipt; it can be logged.
     DebugLog::Log("ON receipt verify", data.dump());
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     const Json* reply = Present(data, "data");
     if (!reply) {
         // Without "data" nothing is known about the purchase: it stays pending in the store.
@@ -607,8 +642,8 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     const Json* success = purchase ? Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && success->get<bool>()) {
         if (const Json* rewards = Present(*purchase, "rewards"))
-            LoginServices::Current()->PopRewardsModal(*rewards);
-        LoginServices::Current()->ConfirmPurchase(purchasedProduct);
+            ModalHelper::PopRewardsModal(*rewards);
+        ShopStore::Current()->ConfirmPurchase(purchasedProduct);
         return;
     }
     const Json* error = Present(data, "error");
@@ -617,7 +652,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
 }
 
 void AppManager::OnReceipVerificationError(const std::string& error) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     PopErrorMessage(error, false);
 }
 
@@ -718,9 +753,12 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
             text += *title + "\n";
         if (body && !body->empty())
             text += *body + "\n";
-        Feedback::Current()->ShowStaff(
-            Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks"), text,
-            StaffType::ROBOT_CONSTRUCTOR, page, options.entries, false);
+        const std::string button =
+            Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks");
+        if (auto* overlay = StaffOverlay(button, text, StaffType::ROBOT_CONSTRUCTOR))
+            overlay->ShowStaff(button, text, StaffType::ROBOT_CONSTRUCTOR, page,
+                               options.entries.empty() ? nullptr : PageOptions::FromEntries(options.entries),
+                               false);
         return;
     }
     if (page == PageState::EMPTY)
@@ -730,7 +768,7 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
     DebugLog::Log("Push Clicked", loginExists, clubLoaded, static_cast<int>(page));
     PushPageOptions options = GetPageOptionsFromPushData(data);
     if (clubLoaded) {
-        PageNavigation::Current()->ShowPage(page, options.entries, true, 0);
+        PageManager::Navigate(page, PageOptions::FromEntries(options.entries), true, 0);
     } else {
         FirstPageOptionsAfterLogin = std::move(options.entries);
         FirstPageAfterLogin = page;

@@ -100,8 +100,8 @@ void ResetState() {
 void TutorialManager::Initialize(TutorialState state) {
     if (BypassTutorial)
         return;
-    if (SetFirstPageAfterLogin)
-        SetFirstPageAfterLogin(GetTutorialPageState(state));
+    if (navigation)
+        navigation->SetFirstPageAfterLogin(GetTutorialPageState(state));
     if (StateExists(state)) {
         UpdateState(state);
         TutorialInProgress = true;
@@ -181,16 +181,16 @@ void TutorialManager::SkipTutorial() {
     if (!TutorialInProgress)
         return;
     FinishTutorialPrematurely();
-    if (ShowPage)
-        ShowPage(PageState::MANAGER_HUB, true);
+    if (navigation)
+        navigation->ShowPage(PageState::MANAGER_HUB, true);
 }
 
 void TutorialManager::GoToPageStateFallback() {
     const PageState page = GetTutorialPageState(CurrentTutorialState);
     const int state = static_cast<int>(CurrentTutorialState);
     UpdateState(static_cast<TutorialState>(state - state % STEP_MULTIPLIER + SUBSTEP_DEFAULT_VALUE));
-    if (ShowPage)
-        ShowPage(page, false);
+    if (navigation)
+        navigation->ShowPage(page, false);
 }
 
 void TutorialManager::SubmitDeltaDNA(TutorialState state, const std::string& extra) {

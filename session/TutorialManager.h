@@ -30,9 +30,14 @@ public:
     static std::function<void(TutorialState)> OnNewState;
     // Where the tutorial sends the player: the page login opens first (the application object's
     // FirstPageAfterLogin) and a page switch now. Both lie above the session; the application object
-    // sets them when the program starts (plain pointers, so no start-up order can undo that).
-    static inline void (*SetFirstPageAfterLogin)(PageState page) = nullptr;
-    static inline void (*ShowPage)(PageState page, bool addHistory) = nullptr;
+    // sets it when the program starts (a plain pointer, so no start-up order can undo that).
+    class Navigation {
+    public:
+        virtual ~Navigation() = default;
+        virtual void SetFirstPageAfterLogin(PageState page) = 0;
+        virtual void ShowPage(PageState page, bool addHistory) = 0;
+    };
+    static inline Navigation* navigation = nullptr;
     // Start-up testing switches: Initialize does nothing; no analytics are sent.
     static bool BypassTutorial;
     static bool IsInTestingMode;

@@ -1,16 +1,17 @@
 #include "client/services/FacebookConnectionSystem.h"
 
-#include "client/services/AccountLinkScreens.h"
-#include "client/services/LoginFlow.h"
+#include "client/services/ClubChooser.h"
+#include "client/startup/LoginManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
-#include "core/PageNavigation.h"
 #include "core/services/ServiceCallbacks.h"
 #include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Singletons.h"
 #include "session/DataManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace Quorvela {
 
@@ -135,7 +136,7 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
             const auto token = TextOf(Present(*data, "token"));
             if (token && !token->empty()) {
                 session.ApiToken = *token;
-                LoginFlow::Current()->SaveToken(*token);
+                LoginManager::SaveToken(*token);
             } else {
                 platform::Log::Error(
                     "Social-network link: the server named another account but gave no token");
@@ -143,8 +144,9 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
         }
         if (const auto fbid = TextOf(Present(*data, "fbid")))
             session.SetFacebookId(*fbid);
-        LoginFlow::Current()->Connect(false);
-        AccountLinkScreens::Current()->AlterMusicVolume(1.0f, 0.08f);
+        LoginManager::Instance().Connect(false);
+        if (auto* sound = SoundManager::Instance())
+            sound->AlterMusicVolume(1.0f, 0.08f);
         RaiseDone();
         return;
     }
@@ -160,13 +162,13 @@ void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
     const Json* clubs = data ? Present(*data, "double_clubs") : nullptr;
     if (clubs && Present(*clubs, "new") && Present(*clubs, "old")) {
         if (DataManager::Instance().FacebookIsLoggedIn())
-            AccountLinkScreens::Current()->ShowSelectBetweenClubs(
-                *clubs, AccountLinkScreens::MultipleTeamsModalType::FACEBOOK, SOCIAL_NETWORK_NAME);
-        PageNavigation::Current()->HideLoadingOverlay();
+            ClubChooser::Current()->Show(*clubs, ClubChooser::MultipleTeamsModalType::FACEBOOK,
+                                         SOCIAL_NETWORK_NAME);
+        PageManager::HideLoadingOverlay();
         return;
     }
     RaiseDone();
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
 }
 
 void FacebookConnectionSystem::OnFail(const std::string&) {}

@@ -1,9 +1,9 @@
 #include "client/services/LocalNotificationHelper.h"
 
-#include "client/services/LoginFlow.h"
+#include "client/AppManager.h"
 #include "client/services/Vornic_PushNotifications.h"
+#include "client/startup/LoginManager.h"
 #include "core/DebugLog.h"
-#include "core/PageNavigation.h"
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -11,6 +11,7 @@
 #include "platform/engine/Singletons.h"
 #include "platform/i18n/Localization.h"
 #include "platform/services/LocalNotificationScheduler.h"
+#include "ui/navigation/PageManager.h"
 
 #include <algorithm>
 #include <array>
@@ -213,10 +214,13 @@ void LocalNotificationHelper::ParseIntentData(const std::string& intentData) {
         return;
     const auto page = static_cast<PageState>(data->landingPageState);
     RunGuarded("Local notifications", "page jump", [&] {
-        if (LoginFlow::Current()->IsClubLoaded())
-            PageNavigation::Current()->ShowPage(page, options, true, 0);
-        else
-            LoginFlow::Current()->SetFirstPageAfterLogin(page, options);
+        if (LoginManager::IsInstantiated && LoginManager::Instance().IsClubLoaded) {
+            PageManager::Navigate(page, PageOptions::FromEntries(options), true, 0);
+        } else {
+            auto& app = AppManager::Instance();
+            app.FirstPageAfterLogin = page;
+            app.FirstPageOptionsAfterLogin = options;
+        }
     });
 }
 

@@ -1,26 +1,30 @@
 #include "client/startup/AppInitializer.h"
 
 #include "client/AppManager.h"
-#include "client/startup/StartupServices.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/PageNavigation.h"
+#include "model/DNAManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/photo/PhotoShoot.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/PoolManager.h"
 
 namespace Quorvela {
 
 namespace {
 [[maybe_unused]] const bool kResetRegistered =
     (platform::Singletons::Register([] { AppInitializer::OnLoaderUpdate = nullptr; }), true);
-} // namespace
 
-void StartupServices::Missing(const std::string& what) {
+// A service the boot scene provides, or a later part of the game, is not there: said once per service.
+void Missing(const std::string& what) {
     platform::Log::Info("start-up: no " + what + " in this build");
 }
+} // namespace
 
 void AppInitializer::Start() {
     StartTask(Run());
@@ -39,11 +43,12 @@ platform::Task AppInitializer::Run() {
 }
 
 void AppInitializer::Step(int index) {
-    auto services = StartupServices::Current();
     switch (index) {
     case 0:
         if (isInTestingMode) {
-            services->ClearPageHolder();
+            if (auto* pages = PageManager::Instance(); pages && pages->pageHolder)
+                for (auto& child : pages->pageHolder->Children())
+                    child->Destroy();
             if (errorsPresent) {
                 platform::Log::Error(
                     "Errors present in current testing setup. Starting Full App testing mode instead...");
@@ -51,7 +56,7 @@ void AppInitializer::Step(int index) {
             }
         }
         // The store's quit fix matters only where the store library keeps the process alive (Android).
-        PageNavigation::Current()->ShowPage(PageState::LOADING, false, 0);
+        PageManager::Navigate(PageState::LOADING, nullptr, false, 0);
         break;
     case 1:
         APICallManager::Instance();
@@ -63,19 +68,22 @@ void AppInitializer::Step(int index) {
         AppManager::Instance();
         break;
     case 4:
-        services->EnsureSoundManager();
+        if (!SoundManager::Instance())
+            Missing("sound manager");
         break;
     case 5:
-        services->EnsurePoolManager();
+        if (!PoolManager::Instance())
+            Missing("widget pool");
         break;
     case 6:
-        services->LoadAllDNA();
+        DNAManager::LoadAllDNA(); // start-up does not wait for the definitions
         break;
     case 7:
-        services->EnsurePhotoShoot();
+        if (!PhotoShoot::Instance())
+            Missing("3D render service");
         break;
     case 8:
-        services->EnsureShopManager();
+        Missing("store wrapper"); // the shop is not built yet
         break;
     case 9:
         ApplyTestingSwitches();
@@ -101,7 +109,7 @@ void AppInitializer::ApplyTestingSwitches() {
         if (isInTutorialTestingMode && !bypassTutorial)
             TutorialManager::SetStartStateAndInit(tutorialTestingModeState);
         if (showPerformanceMonitor)
-            StartupServices::Current()->ShowPerformanceMonitor();
+            Missing("performance monitor");
     } else {
         session.FacebookToken.clear();
         app.FirstPageAfterLogin = PageState::MANAGER_HUB;

@@ -1,17 +1,14 @@
 #include "client/startup/LoginManager.h"
 
 #include "client/AppManager.h"
-#include "client/services/LoginFlow.h"
+#include "client/services/ShopStore.h"
 #include "client/services/Vornic_Analytics.h"
-#include "client/startup/LoginServices.h"
 #include "client/startup/TokenStores.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
-#include "core/LoginSession.h"
-#include "core/PageNavigation.h"
 #include "core/services/Vornic_FBModule.h"
 #include "model/Club.h"
 #include "model/User.h"
@@ -80,29 +77,6 @@ bool AsBool(const Json& value) {
     return false;
 }
 
-// What the rest of the client asks of login, answered by the running login manager.
-class ManagerLoginFlow : public LoginFlow {
-public:
-    bool IsClubLoaded() const override {
-        return LoginManager::IsInstantiated && LoginManager::Instance().IsClubLoaded;
-    }
-    void Connect(bool alreadyHaveATeamConnect) override {
-        LoginManager::Instance().Connect(alreadyHaveATeamConnect);
-    }
-    void SaveToken(const std::string& token) override { LoginManager::SaveToken(token); }
-    void SetFirstPageAfterLogin(PageState page, const PageOptionEntries& options) override {
-        auto& app = AppManager::Instance();
-        app.FirstPageAfterLogin = page;
-        app.FirstPageOptionsAfterLogin = options;
-    }
-};
-
-class ManagerLoginSession : public LoginSession {
-public:
-    void OnFail(const std::string& text) override { LoginManager::Instance().OnFail(text); }
-    void SetIsConnected(bool value) override { LoginManager::Instance().IsConnected = value; }
-};
-
 } // namespace
 
 LoginManager& LoginManager::Instance() {
@@ -110,16 +84,8 @@ LoginManager& LoginManager::Instance() {
     if (!slot) {
         slot = std::make_shared<LoginManager>();
         IsInstantiated = true;
-        InstallHooks();
     }
     return *slot;
-}
-
-void LoginManager::InstallHooks() {
-    if (!std::dynamic_pointer_cast<ManagerLoginFlow>(LoginFlow::Current()))
-        LoginFlow::Install(std::make_shared<ManagerLoginFlow>());
-    if (!std::dynamic_pointer_cast<ManagerLoginSession>(LoginSession::Current()))
-        LoginSession::Install(std::make_shared<ManagerLoginSession>());
 }
 
 void LoginManager::RunTokenStoresInit() {
@@ -355,11 +321,11 @@ void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& option
                                ") has no template in this build; staying on the connecting page");
         return;
     }
-    PageNavigation::Current()->ShowPage(page, options, addHistory, 0);
+    PageManager::Navigate(page, PageOptions::FromEntries(options), addHistory, 0);
 }
 
 void LoginManager::LoadShopProducts() {
-    std::string platformName = LoginServices::Current()->GetStorePlatform();
+    std::string platformName = ShopStore::Current()->GetStorePlatform();
     for (auto& c : platformName)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     APICallManager::Instance().Post(
@@ -375,13 +341,13 @@ void LoginManager::LoadShopProducts() {
             for (const auto& sku : *skus)
                 if (sku.is_string())
                     ids.push_back(sku.get<std::string>());
-            LoginServices::Current()->InitializeShop(ids);
+            ShopStore::Current()->InitializeShop(ids);
         },
         nullptr);
 }
 
 void LoginManager::OnFail(const std::string& text) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     DebugLog::LogError("Connect Error", text);
     if (OnConnectFail)
         OnConnectFail(text);
@@ -401,7 +367,7 @@ std::optional<LocalizeHelper::Language> LoginManager::GetLanguage(const Json* li
 
 void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callback) {
     createClubCallback = std::move(callback);
-    PageNavigation::Current()->ShowLoadingOverlay();
+    PageManager::ShowLoadingOverlay();
     auto language = GetLanguage();
     const std::string suffix = language ? language->suffix : "en-GB";
     DataManager::Instance().SetLanguage(suffix);
@@ -422,7 +388,7 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
             auto login = self.lock();
             if (!login)
                 return;
-            PageNavigation::Current()->HideLoadingOverlay();
+            PageManager::HideLoadingOverlay();
             DebugLog::LogError("Club create error", text);
             if (auto callback = login->createClubCallback)
                 callback(false);
@@ -430,7 +396,7 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
 }
 
 void LoginManager::OnCreateClubSuccess(const Json& reply) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     const Json* data = Present(reply, "data");
     if (Present(reply, "error") || !data || !Present(*data, "club")) {
         DebugLog::LogError("Club create error");

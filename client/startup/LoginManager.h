@@ -1,7 +1,8 @@
 #pragma once
-#include "core/PageNavigation.h"
+#include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "platform/engine/Json.h"
+#include "ui/navigation/PageOptions.h"
 
 #include <functional>
 #include <memory>
@@ -22,9 +23,6 @@ public:
 
     static LoginManager& Instance();
     static inline bool IsInstantiated = false;
-    // Answers the rest of the client's login questions (first page, new login, token saves) from now on,
-    // before the login manager itself is needed.
-    static void InstallHooks();
     // Keeps a login token: in the settings store and through the token store.
     static void SaveToken(const std::string& token);
     static void RunTokenStoresInit();

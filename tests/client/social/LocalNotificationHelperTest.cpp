@@ -136,35 +136,34 @@ TEST_F(LocalNotificationHelperTest, AServerDelayBeyondTheClockIsBoundedInsteadOf
 }
 
 TEST_F(LocalNotificationHelperTest, IntentDataLandsOnItsPageOnceTheClubIsLoaded) {
-    loginFlow->clubLoaded = true;
+    LoginManager::Instance().IsClubLoaded = true;
     Helper::ParseIntentData(Intent(9, "club_slide", "Staff"));
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::CLUB);
-    EXPECT_EQ(pages->switches[0].opts, (PageOptionEntries{{"club_slide", "Staff"}}));
-    EXPECT_TRUE(pages->switches[0].addHistory);
-    EXPECT_EQ(pages->switches[0].startAtSlide, 0);
-    EXPECT_TRUE(loginFlow->firstPages.empty());
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::CLUB);
+    EXPECT_TRUE(screens->switches[0].OptsAre({{"club_slide", "Staff"}}));
+    EXPECT_TRUE(screens->switches[0].addHistory);
+    EXPECT_EQ(screens->switches[0].startAtSlide, 0);
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
 }
 
 TEST_F(LocalNotificationHelperTest, BeforeTheClubIsLoadedIntentDataBecomesTheFirstPageAfterLogin) {
     Helper::ParseIntentData(Intent(14));
-    ASSERT_EQ(loginFlow->firstPages.size(), 1u);
-    EXPECT_EQ(loginFlow->firstPages[0].page, PageState::CLUB_STADIUM);
-    EXPECT_TRUE(loginFlow->firstPages[0].options.empty());
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::CLUB_STADIUM);
+    EXPECT_TRUE(FirstPageOptionsAfterLogin().empty());
+    EXPECT_TRUE(screens->switches.empty());
 }
 
 TEST_F(LocalNotificationHelperTest, AnOptionNeedsBothKeyAndValue) {
-    loginFlow->clubLoaded = true;
+    LoginManager::Instance().IsClubLoaded = true;
     Helper::ParseIntentData(Intent(9, "club_slide", ""));
     Helper::ParseIntentData(Intent(9, "", "Staff"));
-    ASSERT_EQ(pages->switches.size(), 2u);
-    EXPECT_TRUE(pages->switches[0].opts.empty());
-    EXPECT_TRUE(pages->switches[1].opts.empty());
+    ASSERT_EQ(screens->switches.size(), 2u);
+    EXPECT_TRUE(screens->switches[0].OptsAre({}));
+    EXPECT_TRUE(screens->switches[1].OptsAre({}));
 }
 
 TEST_F(LocalNotificationHelperTest, NoPageOrUnreadableIntentDataDoesNothing) {
-    loginFlow->clubLoaded = true;
+    LoginManager::Instance().IsClubLoaded = true;
     for (const std::string& text :
          {Intent(0, "club_slide", "Staff"), std::string(R"({"pageOptionsKey":"a"})"), std::string("not json"),
           std::string(R"({"landingPageState":"9"})"),
@@ -173,27 +172,28 @@ TEST_F(LocalNotificationHelperTest, NoPageOrUnreadableIntentDataDoesNothing) {
         SCOPED_TRACE(text);
         Helper::ParseIntentData(text);
     }
-    EXPECT_TRUE(pages->switches.empty());
-    EXPECT_TRUE(loginFlow->firstPages.empty());
+    EXPECT_TRUE(screens->switches.empty());
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
 }
 
 TEST_F(LocalNotificationHelperTest, TheOpeningNotificationIsHandledOncePerRun) {
     scheduler->openedBy = platform::NotificationIntent{41, Intent(84)};
     Helper::CheckOpenedNotification(); // the scheduler is not set up yet
-    EXPECT_TRUE(loginFlow->firstPages.empty());
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
 
     SetUpScheduler();
     Helper::CheckOpenedNotification();
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::RESEARCH_DNA_LAB);
+    AppManager::Instance().FirstPageAfterLogin = PageState::EMPTY;
     Helper::CheckOpenedNotification(); // back in the foreground, same notification
-    ASSERT_EQ(loginFlow->firstPages.size(), 1u);
-    EXPECT_EQ(loginFlow->firstPages[0].page, PageState::RESEARCH_DNA_LAB);
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
     EXPECT_EQ(scheduler->removed, (std::vector<std::int64_t>{41}));
 
-    loginFlow->clubLoaded = true;
+    LoginManager::Instance().IsClubLoaded = true;
     scheduler->openedBy = platform::NotificationIntent{42, Intent(8)};
     Helper::CheckOpenedNotification();
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
 }
 
 TEST_F(LocalNotificationHelperTest, TheLocalSchedulerWritesNotificationsToTheDataFolderAndOpensAsTapped) {
@@ -202,9 +202,8 @@ TEST_F(LocalNotificationHelperTest, TheLocalSchedulerWritesNotificationsToTheDat
     ASSERT_TRUE(Helper::OpenFromCommandLine(Intent(9, "club_slide", "Staff"), error)) << error;
     SetUpScheduler();
     Helper::CheckOpenedNotification();
-    ASSERT_EQ(loginFlow->firstPages.size(), 1u);
-    EXPECT_EQ(loginFlow->firstPages[0].page, PageState::CLUB);
-    EXPECT_EQ(loginFlow->firstPages[0].options, (PageOptionEntries{{"club_slide", "Staff"}}));
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::CLUB);
+    EXPECT_EQ(FirstPageOptionsAfterLogin(), (PageOptionEntries{{"club_slide", "Staff"}}));
 
     Helper::Schedule(Type::DAY_2_GIFT_READY, 60);
     Helper::Schedule(Type::DEBUG, 10);
@@ -233,8 +232,8 @@ TEST_F(LocalNotificationHelperTest, TheCommandLineRefusesIntentDataThatOpensNoth
     }
     SetUpScheduler();
     Helper::CheckOpenedNotification();
-    EXPECT_TRUE(loginFlow->firstPages.empty());
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
+    EXPECT_TRUE(screens->switches.empty());
 }
 
 TEST_F(LocalNotificationHelperTest, TheCommandLineNeedsTheLocalScheduler) {
@@ -246,14 +245,12 @@ TEST_F(LocalNotificationHelperTest, TheCommandLineNeedsTheLocalScheduler) {
 }
 
 TEST_F(LocalNotificationHelperTest, AFailingPageJumpStaysInsideTheHelper) {
-    struct ThrowingLogin : social_test::FakeLoginFlow {
-        void SetFirstPageAfterLogin(PageState, const PageOptionEntries&) override {
-            throw std::runtime_error("page registry broken");
-        }
-    };
-    LoginFlow::Install(std::make_shared<ThrowingLogin>());
+    const auto handle =
+        PageManager::OnPageChange().Add([] { throw std::runtime_error("page registry broken"); });
+    LoginManager::Instance().IsClubLoaded = true;
     EXPECT_NO_THROW(Helper::ParseIntentData(Intent(9)));
     EXPECT_TRUE(world.Logged("page registry broken"));
+    PageManager::OnPageChange().Remove(handle);
 }
 
 } // namespace
@@ -261,15 +258,14 @@ TEST_F(LocalNotificationHelperTest, AFailingPageJumpStaysInsideTheHelper) {
 TEST_F(LocalNotificationHelperTest, ThePushWrapperLooksAtTheOpeningNotificationAtSetUpAndOnEveryReturn) {
     scheduler->openedBy = platform::NotificationIntent{51, Intent(84)};
     SetUpScheduler();
-    ASSERT_EQ(loginFlow->firstPages.size(), 1u) << "looked at when the scheduler starts";
-    EXPECT_EQ(loginFlow->firstPages[0].page, PageState::RESEARCH_DNA_LAB);
+    EXPECT_EQ(FirstPageAfterLogin(), PageState::RESEARCH_DNA_LAB) << "looked at when the scheduler starts";
 
-    loginFlow->clubLoaded = true;
+    LoginManager::Instance().IsClubLoaded = true;
     scheduler->openedBy = platform::NotificationIntent{52, Intent(8)};
     platform::Component& wrapper = Vornic_PushNotifications::Instance();
     wrapper.RunApplicationFocus(false);
-    EXPECT_TRUE(pages->switches.empty()) << "losing the focus looks at nothing";
+    EXPECT_TRUE(screens->switches.empty()) << "losing the focus looks at nothing";
     wrapper.RunApplicationFocus(true);
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
 }

@@ -1,8 +1,10 @@
 #pragma once
-#include "client/services/AccountLinkScreens.h"
-#include "client/services/LoginFlow.h"
+#include "client/AppManager.h"
+#include "client/services/ClubChooser.h"
+#include "client/startup/LoginManager.h"
 #include "platform/engine/Json.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "platform/engine/Settings.h"
+#include "tests/client/ScreensTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,49 +13,24 @@
 
 namespace social_test {
 
-// What the wrappers asked of the login flow.
-struct FakeLoginFlow : Quorvela::LoginFlow {
-    bool clubLoaded = false;
-    std::vector<bool> connects;
-    std::vector<std::string> savedTokens;
-    struct FirstPage {
-        Quorvela::PageState page;
-        Quorvela::PageOptionEntries options;
-    };
-    std::vector<FirstPage> firstPages;
-
-    bool IsClubLoaded() const override { return clubLoaded; }
-    void Connect(bool alreadyHaveATeamConnect) override { connects.push_back(alreadyHaveATeamConnect); }
-    void SaveToken(const std::string& token) override { savedTokens.push_back(token); }
-    void SetFirstPageAfterLogin(Quorvela::PageState page,
-                                const Quorvela::PageOptionEntries& options) override {
-        firstPages.push_back({page, options});
-    }
-};
-
-struct FakeAccountLinkScreens : Quorvela::AccountLinkScreens {
+struct FakeClubChooser : Quorvela::ClubChooser {
     struct Chooser {
         platform::Json clubs;
         MultipleTeamsModalType type;
         std::string networkName;
     };
     std::vector<Chooser> choosers;
-    std::vector<std::pair<float, float>> musicVolumes;
 
-    void ShowSelectBetweenClubs(const platform::Json& doubleClubs, MultipleTeamsModalType type,
-                                const std::string& networkName) override {
+    void Show(const platform::Json& doubleClubs, MultipleTeamsModalType type,
+              const std::string& networkName) override {
         choosers.push_back({doubleClubs, type, networkName});
-    }
-    void AlterMusicVolume(float fadeOutTime, float fadeToThisLevel) override {
-        musicVolumes.emplace_back(fadeOutTime, fadeToThisLevel);
     }
 };
 
 // The game-API pipeline's test world, with the notification terms in the localisation table, build
-// settings of the test's own and recording login and screen hooks.
-struct SocialTest : core_test::PipelineTest {
-    std::shared_ptr<FakeLoginFlow> loginFlow = std::make_shared<FakeLoginFlow>();
-    std::shared_ptr<FakeAccountLinkScreens> screens = std::make_shared<FakeAccountLinkScreens>();
+// settings of the test's own, a recording two-club chooser and a login the server answers with nothing.
+struct SocialTest : core_test::ScreensTest {
+    std::shared_ptr<FakeClubChooser> chooser = std::make_shared<FakeClubChooser>();
 
     SocialTest() {
         auto table = core_test::TestTranslations();
@@ -63,8 +40,25 @@ struct SocialTest : core_test::PipelineTest {
               "Push/training5", "Push/training6", "Push/training7", "Push/dna_lab_results_ready"})
             table[term] = std::string("text of ") + term;
         std::ofstream(ResourcesFolder() / "i18n" / "English.json") << table.dump();
-        Quorvela::LoginFlow::Install(loginFlow);
-        Quorvela::AccountLinkScreens::Install(screens);
+        Answer(platform::HttpMethod::Get, "public/connect", platform::FakeHttpClient::Reply::With(200, "{}"));
+        Quorvela::ClubChooser::Install(chooser);
+    }
+
+    // What the wrappers left for the login: the page it opens first, with its options.
+    static Quorvela::PageState FirstPageAfterLogin() {
+        return Quorvela::AppManager::Instance().FirstPageAfterLogin;
+    }
+    static const Quorvela::PageOptionEntries& FirstPageOptionsAfterLogin() {
+        return Quorvela::AppManager::Instance().FirstPageOptionsAfterLogin;
+    }
+    // The logins started ("public/connect" sent), once the client has settled.
+    std::size_t LoginsStarted() {
+        Settle();
+        return Sent(Quorvela::LoginManager::API_CALL_CONNECT).size();
+    }
+    // The login token the login manager keeps in the settings store.
+    static std::string SavedLoginToken() {
+        return platform::Settings::GetString(Quorvela::LoginManager::PLAYERPREF_LOGIN_TOKEN);
     }
 
     std::filesystem::path ResourcesFolder() const { return world.DataFolder() / "resources"; }

@@ -21,9 +21,10 @@ namespace {
 
 struct StartupPagesTest : StartupTest {
     platform::SceneObject* root = nullptr;
-    StartupPagesTest() {
+    // The pages are tested on their own, without a page manager.
+    StartupPagesTest() : StartupTest(false) {
         StartupHooks::RegisterTemplates();
-        LoginServices::Install(services);
+        ShopStore::Install(services);
         root = platform::SceneObject::Create("Holder");
         root->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
     }

@@ -1,7 +1,7 @@
 #include "tests/client/startup/StartupTestSupport.h"
 
 #include "client/startup/AppInitializer.h"
-#include "client/startup/StartupServices.h"
+#include "model/DNAManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -12,29 +12,42 @@ using startup_test::StartupTest;
 
 namespace {
 
-// Records each service start-up creates, with the frame it came in.
-struct RecordingServices : StartupServices {
-    std::vector<std::pair<std::string, long>>* log = nullptr;
-    void Note(const std::string& what) { log->emplace_back(what, platform::Time::FrameCount()); }
-    void EnsureSoundManager() override { Note("sound"); }
-    void EnsurePoolManager() override { Note("pool"); }
-    void LoadAllDNA() override { Note("dna"); }
-    void EnsurePhotoShoot() override { Note("photo"); }
-    void EnsureShopManager() override { Note("shop"); }
-};
-
 struct StartupSequenceTest : StartupTest {
     std::vector<std::pair<std::string, long>> steps;
     int progressEvents = 0;
     AppInitializer* initializer = nullptr;
-    StartupSequenceTest() {
-        auto services = std::make_shared<RecordingServices>();
-        services->log = &steps;
-        StartupServices::Install(services);
+    std::size_t logsRead = 0;
+    bool dnaNoted = false;
+    // No screens: this world has none of the boot scene's services (a page manager would bring the
+    // widget pool).
+    StartupSequenceTest() : StartupTest(false) {
+        // The definitions download stays open, so the step that starts it is seen.
+        http->Route(platform::HttpMethod::Post, std::string("/api/v1/") + DNAManager::ENDPOINT,
+                    platform::FakeHttpClient::Reply::With(200, "{}", 1000));
         AppInitializer::OnLoaderUpdate = [this] {
+            NoteServices();
             ++progressEvents;
             steps.emplace_back("progress", platform::Time::FrameCount());
         };
+    }
+    // Notes each service start-up looked at since the last call, with the frame: this world has none of
+    // the boot scene's services, so start-up says so, and it starts the definitions download.
+    void NoteServices() {
+        static const std::pair<const char*, const char*> kMissing[] = {
+            {"start-up: no sound manager", "sound"},
+            {"start-up: no widget pool", "pool"},
+            {"start-up: no 3D render service", "photo"},
+            {"start-up: no store wrapper", "shop"},
+        };
+        const auto& logs = world.Logs();
+        for (; logsRead < logs.size(); ++logsRead)
+            for (const auto& [line, name] : kMissing)
+                if (logs[logsRead].text.starts_with(line))
+                    steps.emplace_back(name, platform::Time::FrameCount());
+        if (!dnaNoted && DNAManager::isLoadingAllDNA()) {
+            dnaNoted = true;
+            steps.emplace_back("dna", platform::Time::FrameCount());
+        }
     }
     void Begin() {
         initializer = platform::SceneObject::Create("AppInitializer")->AddComponent<AppInitializer>();
