@@ -25,11 +25,43 @@ void ReadRange(const platform::Json& ranges, const char* name, PlayerModelConfig
     platform::Log::Error(std::string(kTable) + ": \"" + name + "\" must be [minimum, maximum]");
 }
 
+void ReadColors(const platform::Json& table, const char* name, std::vector<std::string>& colors) {
+    auto it = table.find(name);
+    if (it == table.end() || !it->is_array()) {
+        platform::Log::Error(std::string(kTable) + ": \"" + name + "\" must be a list of colours");
+        return;
+    }
+    for (const auto& color : *it)
+        if (color.is_string())
+            colors.push_back(color.get<std::string>());
+}
+
+void ReadBoneScales(const platform::Json& table, PlayerModelConfig::BoneScales& scales) {
+    auto it = table.find("boneScales");
+    if (it == table.end() || !it->is_object())
+        return; // the defaults stand
+    ReadRange(*it, "xyzMaxilarScale", scales.xyzMaxilarScale);
+    ReadRange(*it, "xyzNoseTopScale", scales.xyzNoseTopScale);
+    ReadRange(*it, "xyzNoseMiddleScale", scales.xyzNoseMiddleScale);
+    ReadRange(*it, "xyzNoseBaseScale", scales.xyzNoseBaseScale);
+    ReadRange(*it, "xyzNoseSidesScale", scales.xyzNoseSidesScale);
+    ReadRange(*it, "xyzSuperiorLipsScale", scales.xyzSuperiorLipsScale);
+    ReadRange(*it, "xyzLowerLipsScale", scales.xyzLowerLipsScale);
+    ReadRange(*it, "xyzHeadScale", scales.xyzHeadScale);
+    ReadRange(*it, "xyzEarsScale", scales.xyzEarsScale);
+}
+
 std::unique_ptr<PlayerModelConfig> Load() {
     auto config = std::make_unique<PlayerModelConfig>();
     auto table = platform::Resources::LoadJson(kTable);
     if (!table)
         return config; // LoadJson has reported it
+    ReadBoneScales(*table, config->boneScales);
+    ReadColors(*table, "skinTypeColors", config->skinTypeColors);
+    ReadColors(*table, "headTypeColors", config->headTypeColors);
+    ReadColors(*table, "headSkinColors", config->headSkinColors);
+    ReadColors(*table, "hairColors", config->hairColors);
+    ReadColors(*table, "skinColors", config->skinColors);
     auto ranges = table->find("faceBoneScales");
     if (ranges == table->end() || !ranges->is_object()) {
         platform::Log::Error(std::string(kTable) + ": \"faceBoneScales\" is missing");

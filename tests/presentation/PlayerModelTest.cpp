@@ -1,0 +1,296 @@
+#include "presentation/model/PlayerModel.h"
+
+#include "model/ClubKit.h"
+#include "model/PlayerAppearance.h"
+#include "presentation/model/PlayerModelAssets.h"
+#include "presentation/model/PlayerModelTemplate.h"
+#include "tests/support/TestWorld.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvela {
+namespace {
+
+using platform::Color;
+
+struct ModelFixture {
+    testing_support::TestWorld world;
+    platform::SceneObject* root = PlayerModelTemplate::Build(nullptr);
+    PlayerModel* model = root->GetComponent<PlayerModel>();
+
+    ModelFixture() { world.Step(); }
+
+    static std::shared_ptr<Player> MakePlayer(int robotType, bool gk = false) {
+        auto player = std::make_shared<Player>();
+        player->Rarity = RarityConfig::Rarity::RARE;
+        player->isGoalkeeper = gk;
+        auto look = std::make_shared<PlayerAppearance>();
+        look->robotType = static_cast<RobotType>(robotType);
+        look->hair_style = 3;
+        look->facial_hair = 2;
+        look->hair_color = "#112233";
+        look->face = std::make_shared<PlayerAppearance::Face>();
+        look->kit = ClubKit::CreateDefault();
+        look->kit->shirt_pattern = "FPlayer_Color_PT16";
+        look->kit->shirt_color_1 = "#FF0000";
+        look->kit->shirt_color_2 = "00FF00";
+        look->kit->shirt_color_3 = "#0000FF";
+        player->appearance = look;
+        return player;
+    }
+    std::string State() const { return model->anim->CurrentState(0); }
+    float Speed() const { return model->anim->GetFloat("SpeedMultiplier"); }
+};
+
+TEST(PlayerModelTest, KitColoursGoToTheirChannelsAndBadTextsGiveWhite) {
+    ModelFixture f;
+    auto material = f.model->MakeKitMaterial("FPlayer_Color_PT16", "#FF0000", "00FF00", "#0000FF",
+                                             PlayerModel::PlayerModelMaterialType::PLAYERMAT);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->GetColor("_ColorR"), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(material->GetColor("_ColorG"), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(material->GetColor("_ColorB"), (Color{1, 0, 0, 1}));
+    ASSERT_TRUE(material->GetTexture("_MainTexture"));
+    EXPECT_EQ(material->GetTexture("_MainTexture")->Name(), "FPlayer_Color_PT16");
+    EXPECT_NE(material, f.model->MakeKitMaterial("FPlayer_Color_PT16", "", "", "",
+                                                 PlayerModel::PlayerModelMaterialType::PLAYERMAT));
+    struct Row {
+        const char* text;
+        bool parses;
+        Color color;
+    };
+    for (const Row& row :
+         {Row{"#AE0000", true, Color::FromBytes(0xAE, 0, 0)}, Row{"#zz0000", false, {1, 1, 1, 1}},
+          Row{"#12", false, {1, 1, 1, 1}}, Row{"", false, {1, 1, 1, 1}}}) {
+        Color color{0, 0, 0, 0};
+        EXPECT_EQ(ParseHtmlColor(row.text, color), row.parses) << row.text;
+        EXPECT_EQ(color, row.color) << row.text;
+    }
+}
+
+TEST(PlayerModelTest, HeadTypeIsLoweredToTheLastHeadAndWrittenBack) {
+    ModelFixture f;
+    auto player = ModelFixture::MakePlayer(5);
+    player->appearance->head_type = 9;
+    f.model->SetPlayer(player, PlayerModelViewModes::FULL);
+    EXPECT_EQ(player->appearance->head_type, 5);
+    ASSERT_TRUE(f.model->currentActiveHead);
+    EXPECT_EQ(f.model->currentActiveHead->Name(), "Head_F05");
+    EXPECT_TRUE(f.model->currentActiveHead->ActiveSelf());
+    EXPECT_EQ(player->appearance->hair_color, "112233");
+}
+
+TEST(PlayerModelTest, HairAndBeardFollowTheRobotType) {
+    struct Row {
+        int type;
+        bool hair, beard;
+        int knees, arms; // 1 human, 0 robot
+    };
+    for (const Row& row : {Row{0, false, false, 0, 0}, Row{3, false, false, 0, 0}, Row{4, true, false, 0, 0},
+                           Row{5, true, true, 1, 0}, Row{6, true, true, 1, 1}, Row{7, true, true, 1, 1}}) {
+        ModelFixture f;
+        f.model->SetPlayer(ModelFixture::MakePlayer(row.type), PlayerModelViewModes::FULL);
+        auto* m = f.model;
+        EXPECT_EQ(PlayerModel::Shown(m->hairStyles[3]), row.hair) << row.type;
+        EXPECT_EQ(PlayerModel::Shown(m->facialHairStyles[2]), row.beard) << row.type;
+        EXPECT_EQ(PlayerModel::Shown(m->knees), row.knees == 1) << row.type;
+        EXPECT_EQ(PlayerModel::Shown(m->robotKnees), row.knees == 0) << row.type;
+        EXPECT_EQ(PlayerModel::Shown(m->arms), row.arms == 1) << row.type;
+        EXPECT_EQ(PlayerModel::Shown(m->robotArms), row.arms == 0) << row.type;
+        EXPECT_EQ(PlayerModel::Shown(m->robotHeads[3]), row.type == 2);
+    }
+}
+
+TEST(PlayerModelTest, FaceValuesAreClampedIntoTheBoneRange) {
+    ModelFixture f;
+    auto player = ModelFixture::MakePlayer(4);
+    player->appearance->face->head = 2.0f;
+    player->appearance->face->nose_top = -1.0f;
+    player->appearance->face->ears = 0.5f;
+    f.model->SetPlayer(player, PlayerModelViewModes::FULL);
+    const auto& bones = f.model->xyzScalableBones;
+    ASSERT_TRUE(bones.Head && bones.noseTopAdjust && bones.LeftEarAdjust && bones.RightEarAdjust);
+    EXPECT_FLOAT_EQ(bones.Head->GetTransform().LocalScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(bones.noseTopAdjust->GetTransform().LocalScale().y, 0.5f);
+    EXPECT_FLOAT_EQ(bones.LeftEarAdjust->GetTransform().LocalScale().z, 1.05f);
+    EXPECT_FLOAT_EQ(bones.RightEarAdjust->GetTransform().LocalScale().z, 1.05f);
+}
+
+TEST(PlayerModelTest, GhostAndAnonymousLooksRevert) {
+    struct Row {
+        bool gk;
+        PlayerModelViewModes mode;
+    };
+    for (const Row& row : {Row{false, PlayerModelViewModes::FULL}, Row{true, PlayerModelViewModes::FULL},
+                           Row{false, PlayerModelViewModes::UPPER_BODY}}) {
+        ModelFixture f;
+        auto* m = f.model;
+        m->SetPlayer(ModelFixture::MakePlayer(6, row.gk), row.mode);
+        std::vector<platform::SceneObject*> parts{m->shirt,
+                                                  m->gkShirt,
+                                                  m->arms,
+                                                  m->robotArms,
+                                                  m->knees,
+                                                  m->robotKnees,
+                                                  m->shorts,
+                                                  m->socks,
+                                                  m->boots,
+                                                  m->eyes,
+                                                  m->mouth,
+                                                  m->currentActiveHead,
+                                                  m->currentActiveHair,
+                                                  m->currentActiveFacialHair,
+                                                  m->poloNeck,
+                                                  m->gkGloves};
+        std::vector<platform::MaterialPtr> before;
+        for (auto* part : parts)
+            before.push_back(PlayerModel::MaterialOf(part));
+        m->SetAsGhost();
+        m->SetAsGhost();
+        EXPECT_EQ(m->savedGhostMaterials.size(), 14u);
+        EXPECT_EQ(PlayerModel::MaterialOf(m->eyes), m->ghostPlayerMaterial);
+        m->RevertGhost();
+        EXPECT_TRUE(m->savedGhostMaterials.empty());
+        m->SetAsUnknown();
+        EXPECT_EQ(m->savedMaterials.size(), 13u);
+        EXPECT_EQ(PlayerModel::MaterialOf(m->currentActiveHead), m->unknownPlayerMaterial);
+        m->RevertUnknown();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(PlayerModel::MaterialOf(parts[i]), before[i]) << "part " << i << " gk " << row.gk;
+    }
+}
+
+TEST(PlayerModelTest, PoseTierFollowsTheThresholds) {
+    ModelFixture f;
+    for (auto [skill, tier] : {std::pair{0, 0}, {108, 0}, {109, 0}, {130, 0}, {131, 1}, {200, 6}, {1000, 6}})
+        EXPECT_EQ(f.model->GetPoseTier(skill), tier) << skill;
+}
+
+TEST(PlayerModelTest, KeyframeStartsAtItsShareOfTheClip) {
+    ModelFixture f;
+    // "FP_idle_standing_01" is a 3 s clip in the template.
+    f.model->PlayAnimationStateFromKeyFrame("FP_idle_standing_01", 45);
+    EXPECT_EQ(f.State(), "FP_idle_standing_01");
+    EXPECT_NEAR(f.model->anim->NormalizedTime(0), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(f.Speed(), 1);
+    f.model->PlayAnimationStateFromKeyFrame("NoSuchClip", 10);
+    EXPECT_EQ(f.State(), "FP_Pose_00");
+}
+
+TEST(PlayerModelTest, LowEnergyStatesRedirectPoses) {
+    struct Row {
+        Player::SpecialStates state;
+        bool matchCard;
+        const char* expected;
+    };
+    for (const Row& row : {Row{Player::SpecialStates::CHARGING, false, "empty_robot_standing"},
+                           Row{Player::SpecialStates::NO_ENERGY, false, "FP_idle_standing_01"},
+                           Row{Player::SpecialStates::NO_ENERGY, true, "FP_Pose_13"},
+                           Row{Player::SpecialStates::OVERCLOCKED, false, "FP_Pose_13"}}) {
+        ModelFixture f;
+        f.model->SetCurrentSpecialState(row.state, true, row.matchCard);
+        f.model->PlayerPose("FP_Pose_13");
+        EXPECT_EQ(f.State(), row.expected);
+        f.model->PlayerAnimPose("FP_Pose_13", false);
+        EXPECT_EQ(f.State(), row.expected);
+    }
+    ModelFixture f;
+    f.model->SetCurrentSpecialState(Player::SpecialStates::CHARGING, true, false);
+    f.model->FreezePose("FP_Pose_13", 1);
+    EXPECT_EQ(f.State(), "FP_Pose_13");
+}
+
+TEST(PlayerModelTest, AFreezeStillStopsALaterPlayerPose) {
+    ModelFixture f;
+    f.model->FreezePose("FP_celebration_05", 4.1f);
+    f.world.Advance(1.0);
+    f.model->PlayerPose("FP_Pose_13");
+    EXPECT_FLOAT_EQ(f.Speed(), 1);
+    f.world.Advance(2.9);
+    EXPECT_FLOAT_EQ(f.Speed(), 1);
+    f.world.Advance(0.4);
+    EXPECT_FLOAT_EQ(f.Speed(), 0);
+    f.model->FreezePose("FP_celebration_05", 1);
+    f.model->PlayerAnimPose("FP_Pose_13", false);
+    f.world.Advance(1.5);
+    EXPECT_FLOAT_EQ(f.Speed(), 1);
+}
+
+TEST(PlayerModelTest, ItemsShowByRarityAndBadRaritiesAreIgnored) {
+    ModelFixture f;
+    auto player = ModelFixture::MakePlayer(6);
+    auto item = [](PlayerItem::PlayerItemType type, int rarity) {
+        auto i = std::make_shared<PlayerItem>();
+        i->ItemType = type;
+        i->Rarity = static_cast<RarityConfig::Rarity>(rarity);
+        return i;
+    };
+    player->EquippedPlayerItems = {item(PlayerItem::PlayerItemType::XENON_SHINGUARDS, 3),
+                                   item(PlayerItem::PlayerItemType::HYPER_HELMET, 1),
+                                   item(PlayerItem::PlayerItemType::JET_PACK, 9),
+                                   item(PlayerItem::PlayerItemType::JET_PACK, 0)};
+    f.model->SetPlayer(player, PlayerModelViewModes::FULL);
+    auto* m = f.model;
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(PlayerModel::Shown(m->xenonShinguards[static_cast<std::size_t>(i)]), i == 2 || i == 9) << i;
+    EXPECT_TRUE(PlayerModel::Shown(m->hyperHelmets[0]));
+    EXPECT_FALSE(PlayerModel::Shown(m->currentActiveHair));
+    for (auto* pack : m->jetPacks)
+        EXPECT_FALSE(PlayerModel::Shown(pack));
+    EXPECT_TRUE(f.world.Logged("item of rarity 9 ignored", platform::LogLevel::Warning));
+    m->SetPlayer(ModelFixture::MakePlayer(6), PlayerModelViewModes::FULL);
+    EXPECT_FALSE(PlayerModel::Shown(m->xenonShinguards[2]));
+}
+
+TEST(PlayerModelTest, RandomPoseNeverPlaysPoseEleven) {
+    ModelFixture f;
+    std::set<std::string> seen;
+    for (int i = 0; i < 400; ++i) {
+        f.model->RandomPose();
+        seen.insert(f.State());
+    }
+    EXPECT_FALSE(seen.count("FP_Pose_11"));
+    EXPECT_TRUE(seen.count("FP_Pose_02")); // through the second draw only
+    EXPECT_TRUE(seen.count("FP_Pose_20"));
+}
+
+TEST(PlayerModelTest, EachModelOwnsItsHeadMaterialsAndReleasesReplacedCopies) {
+    ModelFixture f;
+    auto* other = PlayerModelTemplate::Build(nullptr)->GetComponent<PlayerModel>();
+    auto first = ModelFixture::MakePlayer(7);
+    first->appearance->skin_color = 0;
+    auto second = ModelFixture::MakePlayer(7);
+    second->appearance->skin_color = 5;
+    f.model->SetPlayer(first, PlayerModelViewModes::FULL);
+    other->SetPlayer(second, PlayerModelViewModes::FULL);
+    auto headA = PlayerModel::MaterialOf(f.model->currentActiveHead);
+    auto headB = PlayerModel::MaterialOf(other->currentActiveHead);
+    ASSERT_TRUE(headA && headB);
+    EXPECT_NE(headA->GetColor("_ColorMult"), headB->GetColor("_ColorMult"));
+    const auto& shared = PlayerModelAssets::Instance().headTypeMaterials[7];
+    EXPECT_NE(headA, shared);
+    std::weak_ptr<platform::Material> oldShirt = PlayerModel::MaterialOf(f.model->shirt);
+    f.model->SetPlayer(first, PlayerModelViewModes::FULL);
+    EXPECT_TRUE(oldShirt.expired());
+}
+
+TEST(PlayerModelTest, EmptyBotsAndModes) {
+    ModelFixture f;
+    auto player = ModelFixture::MakePlayer(3);
+    player->isEmptyBot = true;
+    f.model->SetPlayer(player, PlayerModelViewModes::SHIRT);
+    EXPECT_TRUE(f.model->isEmptyBot);
+    EXPECT_TRUE(PlayerModel::Shown(f.model->emptyRobotObj));
+    f.model->SetPlayer(player, PlayerModelViewModes::FULL);
+    EXPECT_FALSE(f.model->isEmptyBot);
+    EXPECT_TRUE(PlayerModel::Shown(f.model->shirt));
+    EXPECT_EQ(f.State(), "FP_Pose_04"); // rarity 3's still pose
+    f.model->SetPlayer(ModelFixture::MakePlayer(3), static_cast<PlayerModelViewModes>(7));
+    EXPECT_TRUE(PlayerModel::Shown(f.model->shorts));
+}
+
+} // namespace
+} // namespace Quorvela
