@@ -533,26 +533,28 @@ void PlayerModel::FullKitFromClubKit(const ClubKit& k, bool gk) {
                                               k.shorts_color_3, T::PLAYERMAT));
 }
 
-void PlayerModel::SetKit(const ClubKit& kit, bool isGK, bool randomizeModel, const PlayerModelData* preset) {
-    kit_ = std::make_shared<ClubKit>(kit);
-    isGK_ = isGK;
+bool PlayerModel::BeginKit(bool isGK, bool randomizeModel, const PlayerModelData* preset) {
     if (isEmptyBot)
-        return;
+        return false;
     if (Shown(shirtStatic))
         Show(shirtStatic, false);
     if (randomizeModel)
         RandomizeModel(isGK, preset);
+    return true;
+}
+
+void PlayerModel::SetKit(const ClubKit& kit, bool isGK, bool randomizeModel, const PlayerModelData* preset) {
+    kit_ = std::make_shared<ClubKit>(kit);
+    isGK_ = isGK;
+    if (!BeginKit(isGK, randomizeModel, preset))
+        return;
     Show(poloNeck, kit.polo_collar);
     FullKitFromClubKit(kit, isGK);
 }
 
 void PlayerModel::SetKit(PlayerAppearance& a, bool isGK, bool randomizeModel, const PlayerModelData* preset) {
-    if (isEmptyBot)
+    if (!BeginKit(isGK, randomizeModel, preset))
         return;
-    if (Shown(shirtStatic))
-        Show(shirtStatic, false);
-    if (randomizeModel)
-        RandomizeModel(isGK, preset);
     if (isGK) {
         Show(arms, false);
         Show(robotArms, false);
@@ -570,18 +572,6 @@ void PlayerModel::SetKit(PlayerAppearance& a, bool isGK, bool randomizeModel, co
     }
     Show(poloNeck, a.kit && a.kit->polo_collar);
     FullKitFromAppearance(a.kit.get(), isGK);
-}
-
-void PlayerModel::SetKit(std::shared_ptr<const ClubKit> kit, bool isGK, bool randomizeModel) {
-    if (kit)
-        SetKit(*kit, isGK, randomizeModel, nullptr);
-}
-
-void PlayerModel::SetKit(std::shared_ptr<const PlayerAppearance> appearance, bool isGK, bool randomizeModel) {
-    if (!appearance)
-        return;
-    PlayerAppearance copy = *appearance; // dressing lowers indices in place
-    SetKit(copy, isGK, randomizeModel, nullptr);
 }
 
 void PlayerModel::RandomizeModel(bool isGK, const PlayerModelData* preset) {

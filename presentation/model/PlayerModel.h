@@ -23,27 +23,6 @@ class ClubKit;
 class NamePlateRotation;
 class PlayerAppearance;
 
-// A preset body for RandomizeModel.
-struct PlayerModelData {
-    int robotType = 0;
-    int headType = 0;
-    int hairType = 0;
-    int facialHairType = 0;
-    int skinColor = 0;
-    int hairColor = 0;
-    bool hasHair = false;
-    bool hasFacialHair = false;
-    float eyeColor = 0;
-    int headTexture = 0;
-
-    PlayerModelData() = default;
-    PlayerModelData(int robotType, float eyeColor, int headType, int hairType, int facialHairType,
-                    int headTexture, int skinColor, int hairColor, bool hasHair, bool hasFacialHair)
-        : robotType(robotType), headType(headType), hairType(hairType), facialHairType(facialHairType),
-          skinColor(skinColor), hairColor(hairColor), hasHair(hasHair), hasFacialHair(hasFacialHair),
-          eyeColor(eyeColor), headTexture(headTexture) {}
-};
-
 // The 3D robot footballer every screen that shows a player in 3D uses. It dresses itself from a player,
 // an appearance or a club kit (body parts shown, head, hair, face-bone scales, kit materials from pattern
 // textures and three colours), poses itself through its animator's states and "SpeedMultiplier", shows
@@ -121,26 +100,22 @@ public:
     void SetDrawBlobShadow(bool draw) { drawBlobShadow_ = draw; }
 
     // Dressing.
-    void SetPlayer(std::shared_ptr<const Player> player, ViewModes mode,
-                   std::optional<std::string> chosenPose, float chosenTime);
-    void SetPlayer(std::shared_ptr<const Player> player, ViewModes mode) override {
-        SetPlayer(std::move(player), mode, std::nullopt, 0);
-    }
+    using PlayerModelControls::SetPlayer;
+    void SetPlayer(std::shared_ptr<const Player> player, ViewModes mode, std::optional<std::string> chosenPose,
+                   float chosenTime) override;
     void SetPlayer3DCard(std::shared_ptr<const Player> player, ViewModes mode);
     void SetPlayerFullyStatic(std::shared_ptr<const Player> player, ViewModes mode);
     void SetPlayerEmptyRobot();
     void SetShirtOnly(const ClubKit& kit, bool isGK);
     void SetUpperBodyPlayer(PlayerAppearance& appearance, bool gk);
-    void SetKit(const ClubKit& kit, bool isGK, bool randomizeModel, const PlayerModelData* preset);
-    void SetKit(PlayerAppearance& appearance, bool isGK, bool randomizeModel, const PlayerModelData* preset);
-    void SetKit(std::shared_ptr<const ClubKit> kit, bool isGK, bool randomizeModel) override;
-    void SetKit(std::shared_ptr<const PlayerAppearance> appearance, bool isGK, bool randomizeModel) override;
+    void SetKit(const ClubKit& kit, bool isGK, bool randomizeModel, const PlayerModelData* preset) override;
+    void SetKit(PlayerAppearance& appearance, bool isGK, bool randomizeModel,
+                const PlayerModelData* preset) override;
     // The club-kit dressing the match finale's shirts use.
     void SetKit(const ClubKit& kit, bool isGK, bool randomizeModel) {
         SetKit(kit, isGK, randomizeModel, nullptr);
     }
-    void RandomizeModel(bool isGK, const PlayerModelData* preset);
-    void RandomizeModel(bool isGK) override { RandomizeModel(isGK, nullptr); }
+    void RandomizeModel(bool isGK, const PlayerModelData* preset) override;
     void SetRobotType(RobotType type, bool isGK);
     void SetAsGhost();
     void RevertGhost();
@@ -211,6 +186,8 @@ private:
     void FullKitFromAppearance(const ClubKit* kit, bool gk);
     void KitShirt(Part part, const ClubKit& kit, bool gk);
     void FullKitFromClubKit(const ClubKit& kit, bool gk);
+    // The start both kit dressings share; false on an empty bot, which wears no kit.
+    bool BeginKit(bool isGK, bool randomizeModel, const PlayerModelData* preset);
     void SetSpeed(float speed);
     void Play(const std::string& state, int layer, float normalizedTime);
     bool EnergyCheck();

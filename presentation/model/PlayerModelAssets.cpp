@@ -1,11 +1,12 @@
 #include "presentation/model/PlayerModelAssets.h"
 
+#include "model/ConfigTable.h"
 #include "model/PlayerModelConfig.h"
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Singletons.h"
 #include "platform/scene3d/Shader.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace Quorvela {
@@ -58,15 +59,21 @@ void main() {
 }
 )";
 
-void RegisterShaders() {
+// Both shaders take the built-in lit vertex stage and light their colour as "Lit" does.
+void RegisterShader(const char* name, const char* fragment) {
     const auto* lit = platform::ShaderLibrary::Find("Lit");
-    std::string vertex = lit ? lit->vertex : std::string();
-    platform::ShaderLibrary::Register({PlayerModelAssets::KIT_SHADER, vertex,
-                                       std::string(kLighting) + kKitFragment, platform::BlendMode::Opaque,
-                                       true});
-    platform::ShaderLibrary::Register({PlayerModelAssets::TINT_SHADER, vertex,
-                                       std::string(kLighting) + kTintFragment, platform::BlendMode::Opaque,
-                                       true});
+    platform::ShaderSource source;
+    source.name = name;
+    if (lit)
+        source.vertex = lit->vertex;
+    source.fragment = kLighting;
+    source.fragment += fragment;
+    platform::ShaderLibrary::Register(std::move(source));
+}
+
+void RegisterShaders() {
+    RegisterShader(PlayerModelAssets::KIT_SHADER, kKitFragment);
+    RegisterShader(PlayerModelAssets::TINT_SHADER, kTintFragment);
 }
 
 Color ColorOf(const std::string& hex) {
@@ -133,15 +140,7 @@ std::unique_ptr<PlayerModelAssets> Build() {
 } // namespace
 
 const PlayerModelAssets& PlayerModelAssets::Instance() {
-    static std::unique_ptr<PlayerModelAssets> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { instance.reset(); });
-        return true;
-    }();
-    (void)registered;
-    if (!instance)
-        instance = Build();
-    return *instance;
+    return ConfigTable<PlayerModelAssets>::Get(Build);
 }
 
 std::shared_ptr<platform::Texture> PlayerModelAssets::MakePattern(const std::string& name, int index) {
@@ -167,24 +166,17 @@ std::shared_ptr<platform::Texture> PlayerModelAssets::MakePattern(const std::str
 }
 
 bool ParseHtmlColor(std::string_view text, platform::Color& color) {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     color = {1, 1, 1, 1};
     if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9))
         return false;
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        int high = hex(text[i]), low = hex(text[i + 1]);
-        if (high < 0 || low < 0)
+        unsigned value = 0;
+        const char* first = text.data() + i;
+        auto [end, error] = std::from_chars(first, first + 2, value, 16);
+        if (error != std::errc() || end != first + 2)
             return false;
-        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+        channels[c] = static_cast<float>(value) / 255.0f;
     }
     color = {channels[0], channels[1], channels[2], channels[3]};
     return true;

@@ -4,6 +4,7 @@
 #include "presentation/model/PlayerModel.h"
 #include "presentation/model/PlayerModelAssets.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
@@ -40,53 +41,66 @@ platform::MaterialPtr Tint(platform::Color color) {
     return material;
 }
 
-// A still pose: the arms turned to an angle of its own, so poses differ on screen.
-platform::AnimationClipPtr PoseClip(const std::string& name, float armDegrees, float length, bool loop) {
-    auto clip = std::make_shared<platform::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    clip->curves = {
-        {"Rig/ArmLeft", "rotation.z", platform::AnimationCurve::Linear({{0, 0}, {length, armDegrees}})},
-        {"Rig/ArmRight", "rotation.z", platform::AnimationCurve::Linear({{0, 0}, {length, -armDegrees}})}};
-    return clip;
+// The clips of one group of the model's animation file ("model", "ball" or "face"), in the platform's
+// clip format. A missing file or a damaged clip is logged and leaves the group short: the model then
+// keeps its previous state for a pose it lacks.
+std::vector<platform::AnimationClipPtr> Clips(const char* group) {
+    std::vector<platform::AnimationClipPtr> clips;
+    auto file = platform::Resources::LoadJson(PlayerModelTemplate::ANIMATIONS);
+    if (!file || !file->is_object() || !file->contains(group) || !(*file)[group].is_array())
+        return clips;
+    for (const auto& json : (*file)[group]) {
+        std::string error;
+        if (auto clip = platform::AnimationClip::FromJson(json, error))
+            clips.push_back(std::move(clip));
+        else
+            platform::Log::Error(std::string("player model animation (") + group + "): " + error);
+    }
+    return clips;
 }
 
-std::vector<std::string> StateNames() {
-    std::vector<std::string> names;
-    char name[32];
-    for (int i = 0; i <= 31; ++i) {
-        std::snprintf(name, sizeof name, "FP_Pose_%02d", i);
-        names.push_back(name);
-    }
-    for (const char* extra : {"FP_GK_Pose_23", "FP_GK_Pose_24", "empty_robot_standing",
-                              "empty_robot_floating", "FP_idle_standing_01", "FP_tactics_01", "FP_runGoal_01",
-                              "FP_scissor_01", "GK_TakingGoalKick_01", "FP_celebration_05"})
-        names.push_back(extra);
-    for (int i = 1; i <= 4; ++i) {
-        std::snprintf(name, sizeof name, "FP_celebration_%02d", i);
-        names.push_back(name);
-        std::snprintf(name, sizeof name, "FP_disappointment_%02d", i);
-        names.push_back(name);
-    }
-    return names;
+// Every state plays its clip at a speed scaled by "SpeedMultiplier", the model's only speed control.
+platform::AnimatorController::Layer Layer(const std::string& name,
+                                          const std::vector<platform::AnimationClipPtr>& clips) {
+    platform::AnimatorController::Layer layer;
+    layer.name = name;
+    for (const auto& clip : clips)
+        layer.states.push_back(
+            {.name = clip->name, .clip = clip, .speed = 1, .speedParameter = "SpeedMultiplier"});
+    return layer;
 }
 
 std::shared_ptr<platform::AnimatorController> ModelController() {
     auto controller = std::make_shared<platform::AnimatorController>();
-    platform::AnimatorController::Layer layer{.name = "Base"};
-    int index = 0;
-    for (const auto& name : StateNames()) {
-        float degrees = 10.0f + static_cast<float>((index * 37) % 150);
-        bool still = name.rfind("FP_Pose", 0) == 0 || name.rfind("FP_GK_Pose", 0) == 0;
-        layer.states.push_back({.name = name,
-                                .clip = PoseClip(name, degrees, still ? 1.0f : 3.0f, !still),
-                                .speed = 1,
-                                .speedParameter = "SpeedMultiplier"});
-        ++index;
-    }
-    controller->layers.push_back(layer);
+    controller->layers.push_back(Layer("Base", Clips("model")));
     controller->floats["SpeedMultiplier"] = 1;
+    return controller;
+}
+
+// The ball's clips on two layers: PlayerAnimPoseShifted plays them on the second.
+std::shared_ptr<platform::AnimatorController> BallController() {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    auto clips = Clips("ball");
+    controller->layers.push_back(Layer("Base", clips));
+    controller->layers.push_back(Layer("Shifted", clips));
+    controller->floats["SpeedMultiplier"] = 1;
+    return controller;
+}
+
+// The face rests in "Neutral"; each expression trigger plays its state once and goes back.
+std::shared_ptr<platform::AnimatorController> FaceController() {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    auto layer = Layer("Face", Clips("face"));
+    layer.defaultState = "Neutral";
+    for (const auto& state : layer.states) {
+        if (state.name == "Neutral")
+            continue;
+        layer.transitions.push_back({.from = "", .to = state.name, .trigger = state.name});
+        layer.transitions.push_back({.from = state.name, .to = "Neutral", .trigger = ""});
+    }
+    for (auto& state : layer.states)
+        state.speedParameter.clear();
+    controller->layers.push_back(std::move(layer));
     return controller;
 }
 
@@ -103,6 +117,8 @@ std::vector<SceneObject*> Objects(const std::string& prefix, int count, SceneObj
 SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     const auto& assets = PlayerModelAssets::Instance();
     auto* root = SceneObject::Create("PlayerModel", parent);
+    // Built inactive, so the model wakes with its parts set (its spot light is placed in the scene then).
+    root->SetActive(false);
     auto* animator = root->AddComponent<platform::Animator>();
     animator->SetController(ModelController());
     auto* m = root->AddComponent<PlayerModel>();
@@ -116,8 +132,15 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
           "LeftLipsSuperiorMiddleAdjust", "RightLipsSuperiorMiddleAdjust", "LeftLipsInferiorAdjust",
           "RightLipsInferiorAdjust"})
         Node(bone, head);
-    auto* armLeft = Node("ArmLeft", rig, {-0.38f, 1.45f, 0});
-    auto* armRight = Node("ArmRight", rig, {0.38f, 1.45f, 0});
+    // The head rig's own animator plays the facial expressions on the eyes and the mouth.
+    head->AddComponent<platform::Animator>()->SetController(FaceController());
+    head->AddComponent<FacialAnim>();
+    // Both arms hang from one shoulder node, so a pose raises them together.
+    auto* shoulders = Node("Shoulders", rig, {0, 1.45f, 0});
+    auto pair = [](std::shared_ptr<Mesh> one, float y) {
+        return Mesh::Merge({{one, platform::Matrix4::TRS({-0.38f, y, 0}, {}, {1, 1, 1})},
+                            {one, platform::Matrix4::TRS({0.38f, y, 0}, {}, {1, 1, 1})}});
+    };
     auto* body = Node("Body", root);
     auto kitMaterial = assets.playerOutfitMaterial;
     m->shirt = MeshPart("shirt", body, Mesh::Box({0.6f, 0.6f, 0.3f}), {0, 1.3f, 0}, kitMaterial);
@@ -126,8 +149,8 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     m->shirtStatic = MeshPart("shirtStatic", body, Mesh::Box({0.6f, 0.6f, 0.3f}), {0, 1.3f, 0}, kitMaterial);
     m->captainShirt =
         MeshPart("captainShirt", body, Mesh::Box({0.61f, 0.61f, 0.31f}), {0, 1.3f, 0}, kitMaterial);
-    m->captainBracelet = MeshPart("captainBracelet", armLeft, Mesh::Cylinder(0.07f, 0.05f), {0, -0.15f, 0},
-                                  Tint({1, 0.8f, 0, 1}));
+    m->captainBracelet = MeshPart("captainBracelet", shoulders, Mesh::Cylinder(0.07f, 0.05f),
+                                  {-0.38f, -0.15f, 0}, Tint({1, 0.8f, 0, 1}));
     m->poloNeck = MeshPart("poloNeck", body, Mesh::Cylinder(0.12f, 0.08f), {0, 1.62f, 0}, kitMaterial);
     m->shorts = MeshPart("shorts", body, Mesh::Box({0.56f, 0.3f, 0.3f}), {0, 0.88f, 0}, kitMaterial);
     m->socks = MeshPart("socks", body, Mesh::Box({0.5f, 0.3f, 0.2f}), {0, 0.25f, 0}, kitMaterial);
@@ -135,11 +158,11 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
         MeshPart("boots", body, Mesh::Box({0.5f, 0.1f, 0.3f}), {0, 0.05f, 0.05f}, assets.standardBoots);
     m->knees = MeshPart("knees", body, Mesh::Box({0.48f, 0.35f, 0.2f}), {0, 0.57f, 0}, nullptr);
     m->robotKnees = MeshPart("robotKnees", body, Mesh::Box({0.48f, 0.35f, 0.2f}), {0, 0.57f, 0}, nullptr);
-    auto armMesh = Mesh::Capsule(0.07f, 0.55f);
-    m->arms = MeshPart("arms", armLeft, armMesh, {0, -0.25f, 0}, nullptr);
-    m->robotArms = MeshPart("robotArms", armRight, armMesh, {0, -0.25f, 0}, nullptr);
+    auto armMesh = pair(Mesh::Capsule(0.07f, 0.55f), -0.25f);
+    m->arms = MeshPart("arms", shoulders, armMesh, {}, nullptr);
+    m->robotArms = MeshPart("robotArms", shoulders, armMesh, {}, nullptr);
     m->gkGloves =
-        MeshPart("gkGloves", armRight, Mesh::Sphere(0.09f), {0, -0.55f, 0}, assets.standardGKGloves);
+        MeshPart("gkGloves", shoulders, pair(Mesh::Sphere(0.09f), -0.55f), {}, assets.standardGKGloves);
     m->eyes =
         MeshPart("eyes", head, Mesh::Box({0.2f, 0.04f, 0.02f}), {0, 0.03f, -0.16f}, Tint({0.1f, 0.6f, 1, 1}));
     m->mouth = MeshPart("mouth", head, Mesh::Box({0.1f, 0.02f, 0.02f}), {0, -0.07f, -0.16f},
@@ -198,29 +221,20 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     m->standardGKGloves = assets.standardGKGloves;
     m->ghostPlayerMaterial = assets.ghostPlayerMaterial;
     m->unknownPlayerMaterial = assets.unknownPlayerMaterial;
+    // A pool of light on the floor; the model leaves it standing in the scene when it wakes.
+    auto pool = platform::Material::Create("Unlit", "SpotLightPool");
+    pool->SetMainColor({1, 1, 0.9f, 0.25f});
+    pool->SetBlend(platform::BlendMode::Alpha);
+    m->playerModelSpotLight = MeshPart("PlayerModelSpotLight", root, Mesh::Disc(0.8f), {0, 0.001f, 0}, pool);
+    m->playerModelSpotLight->SetActive(true);
+    root->SetActive(true);
     return root;
 }
 
 SceneObject* PlayerModelTemplate::BuildBall(SceneObject* parent) {
     auto* ball = MeshPart("Ball_model", parent, Mesh::Sphere(0.11f), {0, 0.11f, -0.3f}, Tint({1, 1, 1, 1}));
     ball->SetActive(true);
-    auto controller = std::make_shared<platform::AnimatorController>();
-    for (const char* layerName : {"Base", "Shifted"}) {
-        platform::AnimatorController::Layer layer{.name = layerName};
-        for (const char* pose : {"FP_Pose_13", "FP_Pose_25", "FP_scissor_01", "FP_runGoal_01"}) {
-            std::string clip = std::string(pose) + "_ball";
-            auto c = std::make_shared<platform::AnimationClip>();
-            c->name = clip;
-            c->length = 1;
-            c->curves = {
-                {"", "position.y", platform::AnimationCurve::Linear({{0, 0.11f}, {0.5f, 0.4f}, {1, 0.11f}})}};
-            layer.states.push_back(
-                {.name = clip, .clip = c, .speed = 1, .speedParameter = "SpeedMultiplier"});
-        }
-        controller->layers.push_back(layer);
-    }
-    controller->floats["SpeedMultiplier"] = 1;
-    ball->AddComponent<platform::Animator>()->SetController(controller);
+    ball->AddComponent<platform::Animator>()->SetController(BallController());
     return ball;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/ClubKit.h"
 #include "model/PlayerAppearance.h"
+#include "ui/navigation/PageManager.h"
 
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
@@ -15,6 +16,9 @@ void PlayerModelTester::Awake() {
         for (const auto& clip : animator->Clips())
             clipsForAnimations.push_back(clip.name);
     thisPlayerModel = GetSceneObject().GetComponent<PlayerModel>();
+    // A preview scene has no navigation of its own; the model reads the current page from it.
+    if (!PageManager::Instance())
+        GetSceneObject().AddComponent<PageManager>();
     if (thisPlayerModel)
         currentRobotType = thisPlayerModel->currentRobotType;
     firstPlayer->appearance = PlayerAppearance::CreateRandomAppearance();

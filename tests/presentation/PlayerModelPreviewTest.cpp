@@ -5,6 +5,7 @@
 #include "presentation/model/PlayerModelTester.h"
 #include "presentation/model/ScriptForDefaultPellarSelectionModel.h"
 #include "tests/support/TestWorld.h"
+#include "ui/navigation/PageManager.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Camera.h"
@@ -40,6 +41,7 @@ TEST(PlayerModelPreviewTest, TesterSwitchesRunOnceAndTheEmptyRobotHoldsUpRandomK
     world.Step();
     ASSERT_TRUE(tester->thisPlayerModel);
     EXPECT_FALSE(tester->clipsForAnimations.empty());
+    EXPECT_EQ(PageManager::Instance(), root->GetComponent<PageManager>()); // it brought its own
     tester->robotType = RobotType::ROBOT_EMPTY;
     tester->setSpecificRobotType = true;
     world.Step();

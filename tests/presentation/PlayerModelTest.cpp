@@ -2,6 +2,7 @@
 
 #include "model/ClubKit.h"
 #include "model/PlayerAppearance.h"
+#include "presentation/model/NamePlateRotation.h"
 #include "presentation/model/PlayerModelAssets.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "tests/support/TestWorld.h"
@@ -10,6 +11,10 @@
 #include "platform/scene3d/Animator.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
 
 namespace Quorvela {
 namespace {
@@ -290,6 +295,84 @@ TEST(PlayerModelTest, EmptyBotsAndModes) {
     EXPECT_EQ(f.State(), "FP_Pose_04"); // rarity 3's still pose
     f.model->SetPlayer(ModelFixture::MakePlayer(3), static_cast<PlayerModelViewModes>(7));
     EXPECT_TRUE(PlayerModel::Shown(f.model->shorts));
+}
+
+TEST(PlayerModelTest, TheAnimatorHoldsEveryPoseTheGamePlaysAndTheirStartsFitTheClips) {
+    ModelFixture f;
+    std::vector<std::string> names;
+    char name[32];
+    for (int i = 0; i <= 31; ++i) {
+        std::snprintf(name, sizeof name, "FP_Pose_%02d", i);
+        names.push_back(name);
+    }
+    for (const char* extra : {"FP_GK_Pose_23", "FP_GK_Pose_24", "empty_robot_standing", "empty_robot_floating",
+                              "FP_idle_standing_01", "FP_tactics_01", "FP_runGoal_01", "FP_scissor_01",
+                              "GK_TakingGoalKick_01"})
+        names.push_back(extra);
+    const auto& layer = f.model->anim->Controller()->layers.at(0);
+    for (const auto& state : names) {
+        auto found = std::find_if(layer.states.begin(), layer.states.end(),
+                                  [&](const auto& s) { return s.name == state; });
+        ASSERT_NE(found, layer.states.end()) << state;
+        EXPECT_EQ(found->speedParameter, "SpeedMultiplier") << state;
+    }
+    // The animations the hosts start part-way, with their start keyframes: each start lies inside its clip.
+    for (auto [state, keyframe] :
+         {std::pair{"FP_celebration_06", 35}, {"FP_celebration_03", 15}, {"new_Celebrations_b01", 18},
+          {"new_Celebrations_b03", 9}, {"new_Celebrations_b04", 85}, {"new_Celebrations_b06", 75},
+          {"new_Dissapointments_b01", 6}, {"FP_dissapointment_01", 18}, {"FP_dissapointment_03", 135},
+          {"FP_dissapointment_04", 75}, {"new_Dissapointments_b03", 44}, {"FP_dissapointment_02", 88},
+          {"FP_celebration_04", 45}, {"FP_celebration_01", 0}, {"FP_celebration_05", 0}}) {
+        f.model->PlayAnimationStateFromKeyFrame(state, keyframe);
+        EXPECT_EQ(f.State(), state);
+        EXPECT_LT(f.model->anim->NormalizedTime(0), 1.0f) << state;
+    }
+    // The ball's clips run on two layers.
+    auto* ball = PlayerModelTemplate::BuildBall(nullptr)->GetComponent<platform::Animator>();
+    ASSERT_EQ(ball->LayerCount(), 2);
+    EXPECT_TRUE(ball->Play("FP_Pose_13_ball", 1, 0.5f));
+}
+
+TEST(PlayerModelTest, EachFacialTriggerPlaysItsExpressionOnceAndTheFaceRestsAgain) {
+    ModelFixture f;
+    auto* head = f.root->Find("Rig/Head");
+    ASSERT_TRUE(head);
+    auto* face = head->GetComponent<FacialAnim>();
+    ASSERT_TRUE(face && face->facialAnim);
+    for (auto [operation, state] :
+         {std::pair{"facialEyeBlink", "eyeBlink"}, {"facialFocus", "Focus"}, {"facialLaugh", "Laugh"},
+          {"facialRage", "Rage"}, {"facialSad", "Sad"}, {"facialSurpise", "Surpise"},
+          {"facialAround01", "around01"}, {"facialAround02", "around02"}, {"facialAround03", "around03"},
+          {"facialAround04", "around04"}, {"facialAround05", "around05"}, {"facialOu", "Ou"}}) {
+        EXPECT_TRUE(face->Trigger(operation));
+        f.world.Step();
+        EXPECT_EQ(face->facialAnim->CurrentState(0), state) << operation;
+        f.world.Advance(1.5);
+        EXPECT_EQ(face->facialAnim->CurrentState(0), "Neutral") << operation;
+    }
+    EXPECT_FALSE(face->Trigger("facialYawn"));
+}
+
+// Marks its object's end.
+class DestroyProbe : public platform::Component {
+public:
+    bool* destroyed = nullptr;
+
+protected:
+    void OnDestroy() override { *destroyed = true; }
+};
+
+TEST(PlayerModelTest, TheSpotLightStandsApartInTheSceneAndGoesWithTheModel) {
+    ModelFixture f;
+    auto* light = f.model->playerModelSpotLight;
+    ASSERT_TRUE(light);
+    EXPECT_FALSE(light->IsChildOf(f.root));
+    EXPECT_TRUE(light->ActiveSelf());
+    bool destroyed = false;
+    light->AddComponent<DestroyProbe>()->destroyed = &destroyed;
+    f.root->Destroy();
+    f.world.Step(2);
+    EXPECT_TRUE(destroyed);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void BuildModelStudio(ModelTest_Slide* slide, SceneObject* page) {
     // Builds without the game (interface tests) have no model template: the page shows its buttons only.
     if (!PrefabResourceLoader::Load(PrefabResourceType::PLAYER_MODEL))
         return;
-    auto* view = TemplateBlocks::Child(&slide->GetSceneObject(), "ModelView", {760, 1000}, {0, 420});
+    auto* view = TemplateBlocks::Child(&slide->GetSceneObject(), "ModelView", {700, 900}, {0, 480});
     auto* picture = view->GetSceneObject().AddComponent<platform::RawImage>();
     picture->SetRaycastTarget(false);
     auto* studio = SceneObject::Create("ModelStudio", page);
