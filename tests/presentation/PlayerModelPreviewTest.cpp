@@ -5,9 +5,11 @@
 #include "presentation/model/PlayerModelTester.h"
 #include "presentation/model/ScriptForDefaultPellarSelectionModel.h"
 #include "tests/support/TestWorld.h"
+#include "ui/devpages/ModelTest_Slide.h"
 #include "ui/navigation/PageManager.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/Light.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvela {
@@ -59,6 +62,53 @@ TEST(PlayerModelPreviewTest, TesterSwitchesRunOnceAndTheEmptyRobotHoldsUpRandomK
     EXPECT_GE(static_cast<int>(tester->specialStates), 1);
     EXPECT_LE(static_cast<int>(tester->specialStates), 4);
     EXPECT_EQ(tester->currentRobotType, RobotType::ROBOT_TIER_SIX);
+}
+
+// The model page's buttons reach the real model through the interface's controls.
+TEST(PlayerModelPreviewTest, TheModelPageButtonsChangeBodyKitPoseAndLook) {
+    testing_support::TestWorld world;
+    auto* model = PlayerModelTemplate::Build(nullptr)->GetComponent<PlayerModel>();
+    auto* slide = platform::SceneObject::Create("ModelPage")->AddComponent<ModelTest_Slide>();
+    slide->playerModel = model;
+    for (const auto& clip : model->anim->Clips())
+        slide->clipsForAnimations.push_back(clip.name);
+    world.Step();
+    auto record = platform::Json::parse(ScriptForDefaultPellarSelectionModel::jsonPellar)["data"]["player"];
+    slide->firstPlayer = Player::PlayerFromToken(record);
+    slide->firstPlayer->appearance->robotType = RobotType::ROBOT_TIER_SIX;
+    model->SetPlayer(slide->firstPlayer, PlayerModelViewModes::FULL);
+    EXPECT_TRUE(PlayerModel::Shown(model->shorts));
+
+    slide->RandomLook(PlayerModelViewModes::UPPER_BODY);
+    EXPECT_FALSE(PlayerModel::Shown(model->shorts));
+    EXPECT_FALSE(PlayerModel::Shown(model->knees) || PlayerModel::Shown(model->robotKnees));
+
+    slide->RandomModel();
+    EXPECT_TRUE(PlayerModel::Shown(model->shorts));
+    EXPECT_GE(static_cast<int>(model->currentRobotType), 0);
+    EXPECT_LE(static_cast<int>(model->currentRobotType), 4);
+
+    // A random kit is a goalkeeper's one time in four: the shirt shown then is the goalkeeper's.
+    auto shirtBefore = PlayerModel::MaterialOf(model->shirt);
+    auto gkShirtBefore = PlayerModel::MaterialOf(model->gkShirt);
+    slide->RandomKit();
+    auto* shirt = PlayerModel::Shown(model->shirt) ? model->shirt : model->gkShirt;
+    ASSERT_TRUE(PlayerModel::Shown(shirt));
+    EXPECT_NE(PlayerModel::MaterialOf(shirt), shirt == model->shirt ? shirtBefore : gkShirtBefore);
+
+    slide->RandomPose();
+    EXPECT_EQ(model->anim->CurrentState(0).rfind("FP_Pose_", 0), 0u);
+    slide->RandomAnimation();
+    auto state = model->anim->CurrentState(0);
+    EXPECT_NE(std::find(slide->clipsForAnimations.begin(), slide->clipsForAnimations.end(), state),
+              slide->clipsForAnimations.end());
+
+    shirt = PlayerModel::Shown(model->shirt) ? model->shirt : model->gkShirt;
+    auto dressed = PlayerModel::MaterialOf(shirt);
+    slide->SetUnknown(true);
+    EXPECT_EQ(PlayerModel::MaterialOf(shirt), model->unknownPlayerMaterial);
+    slide->SetUnknown(false);
+    EXPECT_EQ(PlayerModel::MaterialOf(shirt), dressed);
 }
 
 // The model drawn offscreen through EGL: the shirt's plain pattern shows the kit's second colour.
