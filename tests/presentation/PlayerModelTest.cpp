@@ -94,7 +94,8 @@ TEST(PlayerModelTest, HairAndBeardFollowTheRobotType) {
         bool hair, beard;
         int knees, arms; // 1 human, 0 robot
     };
-    for (const Row& row : {Row{0, false, false, 0, 0}, Row{3, false, false, 0, 0}, Row{4, true, false, 0, 0},
+    for (const Row& row : {Row{0, false, false, 0, 0}, Row{1, false, false, 0, 0}, Row{2, false, false, 0, 0},
+                           Row{3, false, false, 0, 0}, Row{4, true, false, 0, 0},
                            Row{5, true, true, 1, 0}, Row{6, true, true, 1, 1}, Row{7, true, true, 1, 1}}) {
         ModelFixture f;
         f.model->SetPlayer(ModelFixture::MakePlayer(row.type), PlayerModelViewModes::FULL);
@@ -373,6 +374,75 @@ TEST(PlayerModelTest, TheSpotLightStandsApartInTheSceneAndGoesWithTheModel) {
     f.root->Destroy();
     f.world.Step(2);
     EXPECT_TRUE(destroyed);
+}
+
+TEST(PlayerModelTest, ABallFollowsThePoseAndStandsStillWhenTheFreezeComes) {
+    ModelFixture f;
+    auto* m = f.model;
+    m->playerBall = PlayerModelTemplate::BuildBall(f.root);
+    m->UpdateAnimBall();
+    ASSERT_TRUE(m->animBall);
+    m->PlayerPose("FP_Pose_13");
+    EXPECT_TRUE(PlayerModel::Shown(m->playerBall));
+    EXPECT_EQ(m->animBall->CurrentState(0), "FP_Pose_13_ball");
+    EXPECT_FLOAT_EQ(m->animBall->GetFloat("SpeedMultiplier"), 1);
+    m->PlayerAnimPoseShifted("FP_scissor_01", 0.25f);
+    EXPECT_EQ(m->animBall->CurrentState(1), "FP_scissor_01_ball");
+    EXPECT_NEAR(m->animBall->NormalizedTime(1), 0.25f, 1e-4f);
+    // No ball clip for this pose: hidden while it plays, shown standing still at the freeze.
+    m->FreezePose("FP_Pose_00", 1);
+    EXPECT_FALSE(PlayerModel::Shown(m->playerBall));
+    f.world.Advance(1.1);
+    EXPECT_TRUE(PlayerModel::Shown(m->playerBall));
+    EXPECT_FLOAT_EQ(m->animBall->GetFloat("SpeedMultiplier"), 0);
+    m->ResetPose();
+    EXPECT_FALSE(PlayerModel::Shown(m->playerBall));
+    m->StopPose();
+    EXPECT_TRUE(PlayerModel::Shown(m->playerBall));
+    EXPECT_FLOAT_EQ(f.Speed(), 0);
+}
+
+TEST(PlayerModelTest, AKitWithoutShortsKeepsTheirMaterialAndAPoloCollarTakesTheShorts) {
+    ModelFixture f;
+    auto* m = f.model;
+    auto player = ModelFixture::MakePlayer(6);
+    m->SetPlayer(player, PlayerModelViewModes::FULL);
+    auto shorts = PlayerModel::MaterialOf(m->shorts);
+    auto socks = PlayerModel::MaterialOf(m->socks);
+    auto kit = std::make_shared<ClubKit>(*player->appearance->kit);
+    kit->shorts_pattern.clear();
+    kit->socks_pattern = "FPlayer_Color_PT09";
+    m->SetKit(*kit, false, false, nullptr);
+    EXPECT_EQ(PlayerModel::MaterialOf(m->shorts), shorts);
+    EXPECT_NE(PlayerModel::MaterialOf(m->socks), socks);
+    kit->shorts_pattern = "FPlayer_Color_PT05";
+    kit->shorts_color_1 = "#102030";
+    kit->shorts_color_2 = "#405060";
+    kit->shorts_color_3 = "#708090";
+    kit->polo_collar = true;
+    m->SetKit(*kit, false, false, nullptr);
+    ASSERT_TRUE(PlayerModel::Shown(m->poloNeck));
+    auto polo = PlayerModel::MaterialOf(m->poloNeck);
+    ASSERT_TRUE(polo && polo->GetTexture("_MainTexture"));
+    EXPECT_EQ(polo->GetTexture("_MainTexture")->Name(), "FPlayer_Color_PT05");
+    EXPECT_EQ(polo->GetColor("_ColorR"), Color::FromBytes(0x40, 0x50, 0x60));
+    EXPECT_EQ(polo->GetColor("_ColorB"), Color::FromBytes(0x10, 0x20, 0x30));
+}
+
+TEST(PlayerModelTest, APresetBodyWithoutABeardHidesTheBeardOfTheDressingBefore) {
+    ModelFixture f;
+    auto* m = f.model;
+    m->SetPlayer(ModelFixture::MakePlayer(6), PlayerModelViewModes::FULL);
+    auto* beard = m->currentActiveFacialHair;
+    ASSERT_TRUE(PlayerModel::Shown(beard));
+    PlayerModelData preset(6, 0, 2, 4, 0, 0, 0, 1, true, false);
+    m->RandomizeModel(false, &preset);
+    EXPECT_FALSE(PlayerModel::Shown(m->currentActiveFacialHair));
+    EXPECT_EQ(m->currentActiveHair, m->hairStyles[4]);
+    EXPECT_TRUE(PlayerModel::Shown(m->hairStyles[4]));
+    EXPECT_EQ(PlayerModel::MaterialOf(m->hairStyles[4]), PlayerModelAssets::Instance().hairTypeMaterials[1]);
+    EXPECT_EQ(m->currentActiveHead, m->heads[2]);
+    EXPECT_EQ(m->currentRobotType, RobotType::ROBOT_TIER_SIX);
 }
 
 } // namespace
