@@ -101,8 +101,8 @@ public:
 
     // Dressing.
     using PlayerModelControls::SetPlayer;
-    void SetPlayer(std::shared_ptr<const Player> player, ViewModes mode, std::optional<std::string> chosenPose,
-                   float chosenTime) override;
+    void SetPlayer(std::shared_ptr<const Player> player, ViewModes mode,
+                   std::optional<std::string> chosenPose, float chosenTime) override;
     void SetPlayer3DCard(std::shared_ptr<const Player> player, ViewModes mode);
     void SetPlayerFullyStatic(std::shared_ptr<const Player> player, ViewModes mode);
     void SetPlayerEmptyRobot();

@@ -95,8 +95,8 @@ TEST(PlayerModelTest, HairAndBeardFollowTheRobotType) {
         int knees, arms; // 1 human, 0 robot
     };
     for (const Row& row : {Row{0, false, false, 0, 0}, Row{1, false, false, 0, 0}, Row{2, false, false, 0, 0},
-                           Row{3, false, false, 0, 0}, Row{4, true, false, 0, 0},
-                           Row{5, true, true, 1, 0}, Row{6, true, true, 1, 1}, Row{7, true, true, 1, 1}}) {
+                           Row{3, false, false, 0, 0}, Row{4, true, false, 0, 0}, Row{5, true, true, 1, 0},
+                           Row{6, true, true, 1, 1}, Row{7, true, true, 1, 1}}) {
         ModelFixture f;
         f.model->SetPlayer(ModelFixture::MakePlayer(row.type), PlayerModelViewModes::FULL);
         auto* m = f.model;
@@ -306,9 +306,9 @@ TEST(PlayerModelTest, TheAnimatorHoldsEveryPoseTheGamePlaysAndTheirStartsFitTheC
         std::snprintf(name, sizeof name, "FP_Pose_%02d", i);
         names.push_back(name);
     }
-    for (const char* extra : {"FP_GK_Pose_23", "FP_GK_Pose_24", "empty_robot_standing", "empty_robot_floating",
-                              "FP_idle_standing_01", "FP_tactics_01", "FP_runGoal_01", "FP_scissor_01",
-                              "GK_TakingGoalKick_01"})
+    for (const char* extra :
+         {"FP_GK_Pose_23", "FP_GK_Pose_24", "empty_robot_standing", "empty_robot_floating",
+          "FP_idle_standing_01", "FP_tactics_01", "FP_runGoal_01", "FP_scissor_01", "GK_TakingGoalKick_01"})
         names.push_back(extra);
     const auto& layer = f.model->anim->Controller()->layers.at(0);
     for (const auto& state : names) {
@@ -318,12 +318,21 @@ TEST(PlayerModelTest, TheAnimatorHoldsEveryPoseTheGamePlaysAndTheirStartsFitTheC
         EXPECT_EQ(found->speedParameter, "SpeedMultiplier") << state;
     }
     // The animations the hosts start part-way, with their start keyframes: each start lies inside its clip.
-    for (auto [state, keyframe] :
-         {std::pair{"FP_celebration_06", 35}, {"FP_celebration_03", 15}, {"new_Celebrations_b01", 18},
-          {"new_Celebrations_b03", 9}, {"new_Celebrations_b04", 85}, {"new_Celebrations_b06", 75},
-          {"new_Dissapointments_b01", 6}, {"FP_dissapointment_01", 18}, {"FP_dissapointment_03", 135},
-          {"FP_dissapointment_04", 75}, {"new_Dissapointments_b03", 44}, {"FP_dissapointment_02", 88},
-          {"FP_celebration_04", 45}, {"FP_celebration_01", 0}, {"FP_celebration_05", 0}}) {
+    for (auto [state, keyframe] : {std::pair{"FP_celebration_06", 35},
+                                   {"FP_celebration_03", 15},
+                                   {"new_Celebrations_b01", 18},
+                                   {"new_Celebrations_b03", 9},
+                                   {"new_Celebrations_b04", 85},
+                                   {"new_Celebrations_b06", 75},
+                                   {"new_Dissapointments_b01", 6},
+                                   {"FP_dissapointment_01", 18},
+                                   {"FP_dissapointment_03", 135},
+                                   {"FP_dissapointment_04", 75},
+                                   {"new_Dissapointments_b03", 44},
+                                   {"FP_dissapointment_02", 88},
+                                   {"FP_celebration_04", 45},
+                                   {"FP_celebration_01", 0},
+                                   {"FP_celebration_05", 0}}) {
         f.model->PlayAnimationStateFromKeyFrame(state, keyframe);
         EXPECT_EQ(f.State(), state);
         EXPECT_LT(f.model->anim->NormalizedTime(0), 1.0f) << state;
@@ -340,11 +349,18 @@ TEST(PlayerModelTest, EachFacialTriggerPlaysItsExpressionOnceAndTheFaceRestsAgai
     ASSERT_TRUE(head);
     auto* face = head->GetComponent<FacialAnim>();
     ASSERT_TRUE(face && face->facialAnim);
-    for (auto [operation, state] :
-         {std::pair{"facialEyeBlink", "eyeBlink"}, {"facialFocus", "Focus"}, {"facialLaugh", "Laugh"},
-          {"facialRage", "Rage"}, {"facialSad", "Sad"}, {"facialSurpise", "Surpise"},
-          {"facialAround01", "around01"}, {"facialAround02", "around02"}, {"facialAround03", "around03"},
-          {"facialAround04", "around04"}, {"facialAround05", "around05"}, {"facialOu", "Ou"}}) {
+    for (auto [operation, state] : {std::pair{"facialEyeBlink", "eyeBlink"},
+                                    {"facialFocus", "Focus"},
+                                    {"facialLaugh", "Laugh"},
+                                    {"facialRage", "Rage"},
+                                    {"facialSad", "Sad"},
+                                    {"facialSurpise", "Surpise"},
+                                    {"facialAround01", "around01"},
+                                    {"facialAround02", "around02"},
+                                    {"facialAround03", "around03"},
+                                    {"facialAround04", "around04"},
+                                    {"facialAround05", "around05"},
+                                    {"facialOu", "Ou"}}) {
         EXPECT_TRUE(face->Trigger(operation));
         f.world.Step();
         EXPECT_EQ(face->facialAnim->CurrentState(0), state) << operation;

@@ -53,7 +53,8 @@ public:
     virtual void RandomPose() = 0;
     virtual void PlayerAnimPose(const std::string& pose, bool avoidStonePose) = 0;
     // Dress the current body, or a new random or preset one, in a kit.
-    virtual void SetKit(const ClubKit& kit, bool isGK, bool randomizeModel, const PlayerModelData* preset) = 0;
+    virtual void SetKit(const ClubKit& kit, bool isGK, bool randomizeModel,
+                        const PlayerModelData* preset) = 0;
     // Indices of the appearance that are out of range are lowered and written back.
     virtual void SetKit(PlayerAppearance& appearance, bool isGK, bool randomizeModel,
                         const PlayerModelData* preset) = 0;
