@@ -9,6 +9,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/WorldCanvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <cstdio>
 
@@ -176,10 +179,19 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
         m->robotHeads.push_back(MeshPart("RobotHead" + std::to_string(i), head,
                                          i == 3 ? Mesh::Cone(0.05f, 0.15f) : Mesh::Box({0.3f, 0.3f, 0.3f}),
                                          i == 3 ? Vec3{0, 0.2f, 0} : Vec3{}, nullptr));
-    for (int i = 0; i < 29; ++i)
+    // Entry 0 of the hair and facial-hair lists is "none": an empty object, so a random pick of it
+    // shows nothing.
+    auto none = [&](const char* n) {
+        auto* empty = Node(n, head);
+        empty->SetActive(false);
+        return empty;
+    };
+    m->hairStyles.push_back(none("Hair0"));
+    for (int i = 1; i < 29; ++i)
         m->hairStyles.push_back(MeshPart("Hair" + std::to_string(i), head, Mesh::Sphere(0.165f, 12, 6),
                                          {0, 0.04f + 0.002f * i, 0.01f}, Tint({0.2f, 0.15f, 0.1f, 1})));
-    for (int i = 0; i < 5; ++i)
+    m->facialHairStyles.push_back(none("FacialHair0"));
+    for (int i = 1; i < 5; ++i)
         m->facialHairStyles.push_back(MeshPart("FacialHair" + std::to_string(i), head,
                                                Mesh::Box({0.2f, 0.08f, 0.05f}), {0, -0.1f, -0.13f},
                                                Tint({0.2f, 0.15f, 0.1f, 1})));
@@ -216,6 +228,14 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     auto* plate = Node("NamePlate", root, {0, 0.5f, 0});
     m->nameLabelPlate = plate->AddComponent<NamePlateRotation>();
     m->nameLabelPlate->followThisObjPosition = root;
+    // The label hangs in the scene on a world canvas of the plate, a little above the head.
+    plate->AddComponent<platform::WorldCanvas>();
+    auto* label = platform::RectTransform::Create("NameLabel", plate);
+    label->SetSizeDelta({300, 60});
+    label->GetTransform().SetLocalPosition({0, 1.8f, 0});
+    label->GetTransform().SetLocalScale({0.004f, 0.004f, 0.004f});
+    m->nameLabelPlate->nameLabel = label->GetSceneObject().AddComponent<platform::Text>();
+    m->nameLabelPlate->nameLabel->SetFontSize(40);
     plate->SetActive(false);
     m->standardBoots = assets.standardBoots;
     m->standardGKGloves = assets.standardGKGloves;

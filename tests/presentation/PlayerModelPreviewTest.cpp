@@ -160,9 +160,8 @@ TEST(NamePlateRotationTest, ANameShowsEscapedAndNoNameHidesThePlate) {
     testing_support::TestWorld world;
     auto* root = PlayerModelTemplate::Build(nullptr);
     auto* plate = root->GetComponent<PlayerModel>()->nameLabelPlate;
-    ASSERT_TRUE(plate);
-    auto* label = platform::SceneObject::Create("Label")->AddComponent<platform::Text>();
-    plate->nameLabel = label;
+    ASSERT_TRUE(plate && plate->nameLabel);
+    auto* label = plate->nameLabel;
     root->GetTransform().SetLocalPosition({3, 0, 2});
     plate->Setup(nullptr, std::string("<b>Bolt"));
     world.Step();
