@@ -155,8 +155,8 @@ SceneObject* DevPages::BuildModelTestPage(SceneObject* parent) {
     const char* names[] = {"SpawnButton",     "PoseButton",      "AnimationButton", "RandomTroopMember",
                            "RandomShirtOnly", "RandomUpperBody", "RandomKit"};
     for (int i = 0; i < 7; ++i)
-        *buttons[i] = Placer<PPMainButton>(s, names[i], {600, 110}, {0, -200.0f - 125.0f * i}, 0.9f);
-    slide->unknownCheckBox = Placer<PPFormButtonCheckBox>(s, "UnknownCheckBox", {900, 110}, {0, -90});
+        *buttons[i] = Placer<PPMainButton>(s, names[i], {600, 110}, {0, -185.0f - 112.0f * i}, 0.9f);
+    slide->unknownCheckBox = Placer<PPFormButtonCheckBox>(s, "UnknownCheckBox", {900, 110}, {0, -72});
     BuildModelStudio(slide, page);
     page->AddComponent<ModelTest_Page>()->pageState = PageState::DEVELOPER_MODEL_TEST_PAGE;
     return page;
