@@ -36,19 +36,17 @@ void ReadColors(const platform::Json& table, const char* name, std::vector<std::
             colors.push_back(color.get<std::string>());
 }
 
-void ReadBoneScales(const platform::Json& table, PlayerModelConfig::BoneScales& scales) {
-    auto it = table.find("boneScales");
-    if (it == table.end() || !it->is_object())
-        return; // the defaults stand
-    ReadRange(*it, "xyzMaxilarScale", scales.xyzMaxilarScale);
-    ReadRange(*it, "xyzNoseTopScale", scales.xyzNoseTopScale);
-    ReadRange(*it, "xyzNoseMiddleScale", scales.xyzNoseMiddleScale);
-    ReadRange(*it, "xyzNoseBaseScale", scales.xyzNoseBaseScale);
-    ReadRange(*it, "xyzNoseSidesScale", scales.xyzNoseSidesScale);
-    ReadRange(*it, "xyzSuperiorLipsScale", scales.xyzSuperiorLipsScale);
-    ReadRange(*it, "xyzLowerLipsScale", scales.xyzLowerLipsScale);
-    ReadRange(*it, "xyzHeadScale", scales.xyzHeadScale);
-    ReadRange(*it, "xyzEarsScale", scales.xyzEarsScale);
+// The nine ranges of one object; the face-value ranges and the bone scales share their names.
+template <class Scales> void ReadScales(const platform::Json& ranges, Scales& scales) {
+    ReadRange(ranges, "xyzMaxilarScale", scales.xyzMaxilarScale);
+    ReadRange(ranges, "xyzNoseTopScale", scales.xyzNoseTopScale);
+    ReadRange(ranges, "xyzNoseMiddleScale", scales.xyzNoseMiddleScale);
+    ReadRange(ranges, "xyzNoseBaseScale", scales.xyzNoseBaseScale);
+    ReadRange(ranges, "xyzNoseSidesScale", scales.xyzNoseSidesScale);
+    ReadRange(ranges, "xyzSuperiorLipsScale", scales.xyzSuperiorLipsScale);
+    ReadRange(ranges, "xyzLowerLipsScale", scales.xyzLowerLipsScale);
+    ReadRange(ranges, "xyzHeadScale", scales.xyzHeadScale);
+    ReadRange(ranges, "xyzEarsScale", scales.xyzEarsScale);
 }
 
 std::unique_ptr<PlayerModelConfig> Load() {
@@ -56,7 +54,8 @@ std::unique_ptr<PlayerModelConfig> Load() {
     auto table = platform::Resources::LoadJson(kTable);
     if (!table)
         return config; // LoadJson has reported it
-    ReadBoneScales(*table, config->boneScales);
+    if (auto bones = table->find("boneScales"); bones != table->end() && bones->is_object())
+        ReadScales(*bones, config->boneScales); // without the object the defaults stand
     ReadColors(*table, "skinTypeColors", config->skinTypeColors);
     ReadColors(*table, "headTypeColors", config->headTypeColors);
     ReadColors(*table, "headSkinColors", config->headSkinColors);
@@ -67,15 +66,7 @@ std::unique_ptr<PlayerModelConfig> Load() {
         platform::Log::Error(std::string(kTable) + ": \"faceBoneScales\" is missing");
         return config;
     }
-    ReadRange(*ranges, "xyzMaxilarScale", config->xyzMaxilarScale);
-    ReadRange(*ranges, "xyzNoseTopScale", config->xyzNoseTopScale);
-    ReadRange(*ranges, "xyzNoseMiddleScale", config->xyzNoseMiddleScale);
-    ReadRange(*ranges, "xyzNoseBaseScale", config->xyzNoseBaseScale);
-    ReadRange(*ranges, "xyzNoseSidesScale", config->xyzNoseSidesScale);
-    ReadRange(*ranges, "xyzSuperiorLipsScale", config->xyzSuperiorLipsScale);
-    ReadRange(*ranges, "xyzLowerLipsScale", config->xyzLowerLipsScale);
-    ReadRange(*ranges, "xyzHeadScale", config->xyzHeadScale);
-    ReadRange(*ranges, "xyzEarsScale", config->xyzEarsScale);
+    ReadScales(*ranges, *config);
     return config;
 }
 } // namespace
