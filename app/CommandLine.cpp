@@ -27,6 +27,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.demo = true;
         } else if (arg == "--test-page") {
             line.testPage = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                line.testPageName = args[++i];
+                if (line.testPageName != "model") {
+                    error = "--test-page takes no name or \"model\"";
+                    return std::nullopt;
+                }
+            }
         } else if (arg == "--screenshot") {
             if (!value(line.screenshotFolder))
                 return std::nullopt;
@@ -88,7 +95,7 @@ std::string CommandLine::Usage() {
            "  --push-message JSON deliver this push message as if it had arrived\n"
            "  --open-notification JSON  start as if a notification with this intent data was tapped\n"
            "  --demo              show the interface demo canvas and the 3D demo\n"
-           "  --test-page         testing mode: the developer test page follows the login\n"
+           "  --test-page [model] testing mode: the developer test page (or model page) follows the login\n"
            "  --help              this text\n";
 }
 

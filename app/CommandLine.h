@@ -18,6 +18,7 @@ struct CommandLine {
     std::string live;
     bool demo = false;
     bool testPage = false;        // testing mode, with the developer test page as the first page after login
+    std::string testPageName;     // "model": the developer model page instead
     std::string pushMessage;      // a push message (JSON) delivered as if it had arrived
     std::string push;             // push-registration service address
     std::string openNotification; // intent data (JSON) of a notification that opened the app

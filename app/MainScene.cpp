@@ -4,6 +4,7 @@
 #include "client/startup/AppInitializer.h"
 #include "core/ManagerHost.h"
 #include "home/hub/ManagerHub_Page.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -25,7 +26,7 @@
 
 namespace Quorvela {
 
-void MainScene::Build(bool testingMode) {
+void MainScene::Build(bool testingMode, bool modelPage) {
     platform::Log::Info("device language " + platform::DeviceInfo::SystemLanguage() + ", game language " +
                         platform::Localization::Instance().CurrentLanguage());
     StartupHooks::Install();
@@ -34,6 +35,7 @@ void MainScene::Build(bool testingMode) {
     BadgeTemplates::RegisterAll();
     Confirm_Modal::RegisterTemplate();
     ManagerHub_Page::RegisterTemplate();
+    PlayerModelTemplate::Register();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -77,7 +79,8 @@ void MainScene::Build(bool testingMode) {
     if (testingMode) {
         initializer->isInTestingMode = true;
         initializer->isTestOptionSpecific = true;
-        initializer->testPageStateSpecific = PageState::DEVELOPER_TEST_PAGE;
+        initializer->testPageStateSpecific =
+            modelPage ? PageState::DEVELOPER_MODEL_TEST_PAGE : PageState::DEVELOPER_TEST_PAGE;
     }
 }
 

@@ -8,7 +8,7 @@ namespace Quorvela {
 class MainScene {
 public:
     // testingMode: start in testing mode with the developer test page as the first page after login.
-    static void Build(bool testingMode = false);
+    static void Build(bool testingMode = false, bool modelPage = false);
 };
 
 } // namespace Quorvela

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         platform::BuildDemoCanvas();
         platform::BuildDemoScene();
     } else
-        Quorvela::MainScene::Build(line->testPage);
+        Quorvela::MainScene::Build(line->testPage, line->testPageName == "model");
     // With --screenshot, a picture of every page a few frames after it was shown (once it has faded in).
     int framesToCapture = -1;
     if (renderer && !line->screenshotFolder.empty()) {

@@ -41,6 +41,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(line->testPage);
 }
 
+TEST(CommandLineTest, TestPageMayNameTheModelPage) {
+    std::string error;
+    auto line = CommandLine::Parse({"--test-page", "model", "--headless"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->testPage);
+    EXPECT_EQ(line->testPageName, "model");
+    EXPECT_TRUE(line->headless);
+}
+
 TEST(CommandLineTest, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"},
@@ -53,6 +62,7 @@ TEST(CommandLineTest, RefusesBadInput) {
         {"--push"},
         {"--push-message"},
         {"--open-notification", "--headless"},
+        {"--test-page", "shop"},
     };
     for (auto& args : bad) {
         std::string error;

@@ -17,13 +17,20 @@
 #include "ui/devpages/ModelTest_Slide.h"
 #include "ui/devpages/Test_Slide.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/helpers/PrefabResourceLoader.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/photo/PhotoShootRequester.h"
+#include "ui/photo/PlayerModelControls.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/Transform3D.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -55,6 +62,40 @@ P* Placer(SceneObject* slide, const std::string& name, Vec2 size, Vec2 position,
     auto* rect = TemplateBlocks::Child(slide, name, size, position);
     rect->GetTransform().SetLocalScale({scale, scale, 1});
     return rect->GetSceneObject().AddComponent<P>();
+}
+
+// The player model of the model page, seen by its own camera on a layer of its own and drawn into a
+// picture of the slide. It stands far from everything else so that no other camera frames it.
+void BuildModelStudio(ModelTest_Slide* slide, SceneObject* page) {
+    // Builds without the game (interface tests) have no model template: the page shows its buttons only.
+    if (!PrefabResourceLoader::Load(PrefabResourceType::PLAYER_MODEL))
+        return;
+    auto* view = TemplateBlocks::Child(&slide->GetSceneObject(), "ModelView", {700, 900}, {0, 480});
+    auto* picture = view->GetSceneObject().AddComponent<platform::RawImage>();
+    picture->SetRaycastTarget(false);
+    auto* studio = SceneObject::Create("ModelStudio", page);
+    studio->GetTransform().SetLocalPosition({1000, 0, 0});
+    auto* model = PrefabResourceLoader::Instantiate(PrefabResourceType::PLAYER_MODEL, studio);
+    if (!model)
+        return;
+    slide->playerModel = model->GetComponent<PlayerModelControls>();
+    if (auto* animator = model->GetComponent<platform::Animator>())
+        for (const auto& clip : animator->Clips())
+            slide->clipsForAnimations.push_back(clip.name);
+    int layer = platform::Layers::NameToLayer("ModelPreview");
+    platform::Layers::SetLayerRecursively(*model, layer);
+    auto* lightObject = SceneObject::Create("Light", studio);
+    lightObject->GetTransform().SetLocalEulerAngles({35, 20, 0});
+    lightObject->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    auto* cameraObject = SceneObject::Create("Camera", studio);
+    cameraObject->GetTransform().SetLocalPosition({0, 1.0f, -3.6f});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = 38;
+    camera->cullingMask = platform::Layers::Mask(layer);
+    camera->backgroundColor = {0.16f, 0.2f, 0.3f, 1};
+    auto target = platform::RenderTexture::Create(380, 500, 16, "ModelView");
+    camera->SetTargetTexture(target);
+    picture->SetTexture(target);
 }
 
 } // namespace
@@ -114,8 +155,9 @@ SceneObject* DevPages::BuildModelTestPage(SceneObject* parent) {
     const char* names[] = {"SpawnButton",     "PoseButton",      "AnimationButton", "RandomTroopMember",
                            "RandomShirtOnly", "RandomUpperBody", "RandomKit"};
     for (int i = 0; i < 7; ++i)
-        *buttons[i] = Placer<PPMainButton>(s, names[i], {600, 110}, {0, -200.0f - 125.0f * i}, 0.9f);
-    slide->unknownCheckBox = Placer<PPFormButtonCheckBox>(s, "UnknownCheckBox", {900, 110}, {0, -90});
+        *buttons[i] = Placer<PPMainButton>(s, names[i], {600, 110}, {0, -185.0f - 112.0f * i}, 0.9f);
+    slide->unknownCheckBox = Placer<PPFormButtonCheckBox>(s, "UnknownCheckBox", {900, 110}, {0, -72});
+    BuildModelStudio(slide, page);
     page->AddComponent<ModelTest_Page>()->pageState = PageState::DEVELOPER_MODEL_TEST_PAGE;
     return page;
 }

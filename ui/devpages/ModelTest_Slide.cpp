@@ -72,7 +72,7 @@ void ModelTest_Slide::SetUnknown(bool unknown) {
 void ModelTest_Slide::RandomModel() {
     UnknownOff();
     if (playerModel)
-        playerModel->RandomizeModel(false);
+        playerModel->RandomizeModel(false, nullptr);
 }
 
 void ModelTest_Slide::RandomPose() {
@@ -120,7 +120,7 @@ void ModelTest_Slide::RandomKit() {
     auto appearance = PlayerAppearance::CreateRandomAppearance();
     appearance->kit = ClubKit::CreateRandom(goalkeeper);
     appearance->robotType = playerModel->currentRobotType;
-    playerModel->SetKit(std::shared_ptr<const PlayerAppearance>(appearance), goalkeeper, false);
+    playerModel->SetKit(*appearance, goalkeeper, false, nullptr);
 }
 
 } // namespace Quorvela

@@ -180,17 +180,18 @@ TEST(SceneScriptsTest, DrawerTakesEntriesOneToFourAndCopyFollowsItsTarget) {
 
 class FakeModel : public PlayerModelControls {
 public:
-    void SetPlayer(std::shared_ptr<const Player> player, PlayerModelViewModes viewMode) override {
+    void SetPlayer(std::shared_ptr<const Player> player, PlayerModelViewModes viewMode,
+                   std::optional<std::string>, float) override {
         shown = std::move(player);
         mode = viewMode;
         ++sets;
     }
-    void RandomizeModel(bool) override { ++randomized; }
+    void RandomizeModel(bool, const PlayerModelData*) override { ++randomized; }
     void RandomPose() override {}
     void PlayerAnimPose(const std::string& pose, bool) override { lastPose = pose; }
-    void SetKit(std::shared_ptr<const ClubKit>, bool, bool) override {}
-    void SetKit(std::shared_ptr<const PlayerAppearance> appearance, bool, bool) override {
-        kit = std::move(appearance);
+    void SetKit(const ClubKit&, bool, bool, const PlayerModelData*) override {}
+    void SetKit(PlayerAppearance& appearance, bool, bool, const PlayerModelData*) override {
+        kit = std::make_shared<PlayerAppearance>(appearance);
     }
     void SetAsUnknown() override { unknown = true; }
     void RevertUnknown() override { unknown = false; }
