@@ -15,7 +15,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -174,6 +176,9 @@ struct MatchControllerData {
     int matchCardUsed = 0;
     bool playerEventChange = false;
     bool tacticalChange = false;
+    // Minutes whose statistics, marks and wear are counted, by period (0 half1 ... 4 penalties) and
+    // minute: a minute sent again or swept again by a catch-up is shown but not counted twice.
+    std::set<std::pair<int, int>> _talliedMinutes;
 
     // --- The user's club's changes during the match ---
     int subs = 3;
