@@ -4,6 +4,7 @@
 #include "client/startup/AppInitializer.h"
 #include "core/ManagerHost.h"
 #include "home/hub/ManagerHub_Page.h"
+#include "presentation/effects/MatchEffectsPresenter.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -34,6 +35,7 @@ void MainScene::Build(bool testingMode) {
     BadgeTemplates::RegisterAll();
     Confirm_Modal::RegisterTemplate();
     ManagerHub_Page::RegisterTemplate();
+    MatchEffectsPresenter::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

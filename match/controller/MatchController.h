@@ -12,6 +12,10 @@
 
 namespace Quorvela {
 
+namespace Dravonel::Animation {
+struct ClipAction;
+}
+
 // The client's match engine: one per showing of the match page, on the page's object. It loads a match
 // from the game server (starting it, or counting down to a final that may start only later), builds
 // the match model, chooses the running mode (live from the feed, a replay of the stored report, or the
@@ -116,8 +120,17 @@ public:
     float GetActionTimeout(MatchEffect effect, const MatchAction* action) const;
     int ChangeMatchSpeed();
     void SetMatchSpeed();
+    // Opens the effect overlay for an action, in place of any overlay on screen; nothing while the live
+    // slide is not the current slide or a modal shows.
+    void PopMathcEffectPresenter(const MatchAction& matchAction);
     // Removes the effect overlay when one is on screen.
     void HideMatchEffectPresenter();
+
+    // --- Sound cues of the highlight clips ---
+    void PlayMatchClipSound1(const Dravonel::Animation::ClipAction& clipTimingData);
+    void PlayMatchClipSound2(const Dravonel::Animation::ClipAction& clipTimingData);
+    // The no-chance atmosphere at a random one of its second to fourth clips.
+    void PlayRandomAtmoNow(float volume);
 
     // --- Live feed messages ---
     void PlayLiveMinActions(int min, const platform::Json& messgeToken);
@@ -148,6 +161,7 @@ private:
     platform::Task LiveNewMinCleanLastMin(MatchReport::Events minEvents, int minute, bool count);
     platform::Task WaitUntilEndOfMin(std::int64_t clubId);
     platform::Task MatchSpeedChange();
+    platform::Task PlayRandomAtmo();
 
     void GetMatch();
     void OnGetMatchSuccess(const platform::Json& reply);

@@ -27,7 +27,9 @@ class Text;
 
 namespace Quorvela {
 
+class MatchEffectsPresenter;
 class PPMainButton;
+class Slide;
 namespace VornicConnection {
 class LiveMatchConnection;
 }
@@ -228,6 +230,12 @@ struct MatchControllerData {
     platform::Text* reconnectText = nullptr;
     platform::SceneObject* waitingOnBroadcastPanel = nullptr;
     platform::Text* waitingOnBroadcastText = nullptr;
+    // The effect overlay's template, its parent, and the overlay on screen (at most one).
+    std::string presenterPrefab = "Presentation/MatchEffectsPresenter";
+    platform::SceneObject* presenterContainer = nullptr;
+    platform::Weak<MatchEffectsPresenter> effectsPresenter;
+    // The live slide: the overlay shows only while it is the current slide.
+    platform::Weak<Slide> _matchSlide;
 
     // --- Events ("unguarded" ones do nothing without a handler, as every event here) ---
     platform::Event<Clubs, Clubs> OnMatchAvailable;

@@ -211,8 +211,4 @@ void MatchController::SkipdMatch() {
             feed->Skip(std::to_string(matchId));
 }
 
-void MatchController::HideMatchEffectPresenter() {
-    // The overlay is opened by the match bar, which is not built yet; until then there is none to remove.
-}
-
 } // namespace Quorvela

@@ -82,7 +82,10 @@ void MatchController::SetMatchStateForMin(int min) {
     if (min == 0)
         matchState = MatchState::FIRSTHALF;
     const bool live = matchRunningType == MatchRunningType::LIVEMATCH;
-    if (live && Entries(report->extra1) > 0 && !_secondHalfOver) {
+    // Only for a minute past the halves: a catch-up that already holds extra time sweeps its halves
+    // first, and jumping there would lose every second-half minute.
+    if (live && Entries(report->extra1) > 0 && !_secondHalfOver && !Holds(report->half1, min) &&
+        !Holds(report->half2, min)) {
         jumpTo91();
         _secondHalfOver = true;
     }

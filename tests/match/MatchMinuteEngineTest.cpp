@@ -15,54 +15,10 @@ using State = Quorvela::MatchControllerData::MatchState;
 using Effect = Quorvela::MatchControllerData::MatchEffect;
 using Skip = Quorvela::MatchControllerData::MatchSkip;
 
-// One minute event of club `club` with one text.
-Json Event(std::int64_t club, const std::string& text, const std::string& effect = "",
-           Json parameters = Json::array(), int priority = 1, const std::string& team = "a",
-           bool refText = false) {
-    return Json{
-        {"club", club},
-        {"priority", priority},
-        {"content",
-         Json::array({Json{{"texts", Json::array({Json{{"text", text}, {"team", team}, {"effect", effect}}})},
-                           {"highlight", "mid"},
-                           {"ref_text", refText}}})},
-        {"parameters", std::move(parameters)}};
-}
-
-Json Goal(std::int64_t club, std::int64_t player) {
-    return Json{{"shot", Json{{"team", club},
-                              {"player", player},
-                              {"assist", 0},
-                              {"target", "on"},
-                              {"goal", true},
-                              {"set_piece", false},
-                              {"penalty", false}}}};
-}
-
-// A period of `count` minutes from `first`, one plain event each.
-Json Period(int first, int count) {
-    Json minutes = Json::object();
-    for (int m = first; m < first + count; ++m)
-        minutes[std::to_string(m)] = Json::array({Event(5001, "minute " + std::to_string(m))});
-    return minutes;
-}
-
-// The sample match with this report, ready to run in the given mode (no feed, no intro).
-void Prepare(MatchController& c, RunType type, Json report) {
-    Json match = match_test::MatchObject();
-    match["report"] = std::move(report);
-    c.match = std::make_shared<Quorvela::Match>(match);
-    c.matchRunningType = type;
-    c.isTut = type == RunType::TUTORIALMATCH;
-    for (const auto& club : {c.HomeClub(), c.AwayClub()}) {
-        c.matchStats[club->ID] = {};
-        for (const auto& player : club->players) {
-            if (!player->status)
-                player->status = std::make_shared<Quorvela::Player::Status>();
-            player->status->condition = 100;
-        }
-    }
-}
+using match_test::Event;
+using match_test::Goal;
+using match_test::Period;
+using match_test::Prepare;
 
 // --- Phases ---
 
@@ -431,6 +387,19 @@ TEST_F(LiveMessagesTest, ACatchUpSweepsLocksAndWaitsAndWithTheEndEndsAtOnce) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(c.postMatchData);
     EXPECT_EQ(c.matchState, State::ENDGAME);
+}
+
+TEST_F(LiveMessagesTest, ACatchUpIntoExtraTimeTalliesBothHalvesToo) {
+    Json half2 = match_test::Period(46, 45);
+    half2["80"] = Json::array({Event(5002, "g", "goal", Json::array({Goal(5002, 9110)}))});
+    Json extra = match_test::Period(91, 15);
+    extra["100"] = Json::array({Event(5001, "g", "goal", Json::array({Goal(5001, 9010)}))});
+    Send(Json{{"catchup",
+               Json{{"half1", match_test::Period(1, 45)}, {"half2", half2}, {"extra_half1", extra}}}});
+    w.world.Step();
+    EXPECT_EQ(c._talliedMinutes.size(), 105u);
+    EXPECT_EQ(c.FormatMatchText("[score]"), "1 - 1");
+    EXPECT_EQ(c.matchState, State::FIRSTEXTRATIME);
 }
 
 TEST_F(LiveMessagesTest, AMessageThatIsNoObjectIsDroppedAndTheNextOneHandled) {
