@@ -2,6 +2,8 @@
 #include "MatchTestSupport.h"
 
 #include "core/PlayerPrefsHelper.h"
+#include "core/RarityConfig.h"
+#include "core/localization/LocalizeHelper.h"
 #include "match/page/MatchBar.h"
 #include "match/page/MatchClock.h"
 #include "model/User.h"
@@ -493,6 +495,80 @@ TEST_F(MatchBarTest, AModalRemovesTheOverlayOnTheNextStep) {
     world.Advance(0.5);
     EXPECT_EQ(controller->effectsPresenter.Get(), nullptr);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MatchBarTest, TheOverlayShowsOnlyKindsItHasWhatForAndEndsOnce) {
+    Start(RunType::LIVEMATCH);
+    const auto scorer = controller->HomeClub()->players.front();
+    struct Row {
+        Effect effect;
+        bool withPlayers;
+        bool clips;
+        bool shows;
+    };
+    const Row rows[] = {
+        {.effect = Effect::GOAL, .withPlayers = true, .clips = false, .shows = true},
+        {.effect = Effect::GOAL, .withPlayers = false, .clips = false, .shows = false},
+        {.effect = Effect::SUBSTITUTION, .withPlayers = true, .clips = false, .shows = true},
+        {.effect = Effect::PENALTYGIVEN, .withPlayers = false, .clips = false, .shows = true},
+        {.effect = Effect::TACTICSCHANGE, .withPlayers = false, .clips = false, .shows = true},
+        {.effect = Effect::TACTICSCHANGE, .withPlayers = false, .clips = true, .shows = false},
+        {.effect = Effect::REFBLOW, .withPlayers = true, .clips = false, .shows = false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.effect));
+        auto* object = platform::Resources::Instantiate(MatchEffectsPresenter::PREFAB, page);
+        auto* presenter = object->GetComponent<MatchEffectsPresenter>();
+        int starts = 0, ends = 0;
+        presenter->OnEffectStart = [&] { ++starts; };
+        presenter->OnEffectEnd = [&] { ++ends; };
+        Action action;
+        action.effect = row.effect;
+        if (row.withPlayers)
+            action.p1 = action.p2 = scorer;
+        presenter->ShowMatchEffect(row.clips, action, 2, false);
+        world.Advance(0.3);
+        EXPECT_EQ(starts, 1);
+        EXPECT_FLOAT_EQ(presenter->effectPanelCanvasGroup->Alpha(), row.shows ? 1.0f : 0.0f);
+        world.Advance(2);
+        EXPECT_EQ(ends, row.shows ? 1 : 0) << "a shown effect ends itself once";
+        presenter->EndEffect();
+        EXPECT_EQ(ends, 1) << "EndEffect runs once";
+        presenter->EndEffectInstant();
+        EXPECT_EQ(ends, 2) << "the instant end is told every time";
+        object->Destroy();
+    }
+    // Once the match has ended nothing is shown, but the start is still told.
+    auto* object = platform::Resources::Instantiate(MatchEffectsPresenter::PREFAB, page);
+    auto* presenter = object->GetComponent<MatchEffectsPresenter>();
+    int starts = 0;
+    presenter->OnEffectStart = [&] { ++starts; };
+    Action goal;
+    goal.effect = Effect::GOAL;
+    goal.p1 = scorer;
+    presenter->ShowMatchEffect(false, goal, 3, true);
+    world.Advance(0.3);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FLOAT_EQ(presenter->effectPanelCanvasGroup->Alpha(), 0.0f);
+}
+
+TEST_F(MatchBarTest, AnActiveCardBadgeShowsTheCardAndAPlayedCardTurnsFaint) {
+    Start(RunType::LIVEMATCH);
+    auto card = std::make_shared<MatchCard>();
+    card->Type = static_cast<MatchCardType>(2);
+    card->Rarity = RarityConfig::Rarity::EPIC;
+    bar->EnableActiveMatchCard(MatchBar::Team::HOME, card);
+    EXPECT_EQ(Text(bar->labelMatchCardHome), LocalizeHelper::GetMatchCardName(2) + " active");
+    EXPECT_EQ(bar->matchCardHome->imageFrame->GetColor(), RarityConfig::GetRaritySimpleColor(card->Rarity));
+    EXPECT_FALSE(bar->matchCardHolderAway->ActiveSelf());
+    bar->EnableActiveMatchCard(static_cast<MatchBar::Team>(2), card);
+    EXPECT_FALSE(bar->matchCardHolderAway->ActiveSelf()) << "no such side";
+    bar->DisableActiveMatchCard(MatchBar::Team::HOME);
+    EXPECT_FALSE(bar->matchCardHolderHome->ActiveSelf());
+
+    card->UsedInMatch = true;
+    bar->matchCardHome->CheckForAlreadyUsedInMatch();
+    EXPECT_FLOAT_EQ(bar->matchCardHome->fadeGroup->Alpha(), 0.2f);
 }
 
 // --- Sound cues ---
