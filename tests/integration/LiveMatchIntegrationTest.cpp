@@ -12,6 +12,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
+#include "ui/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ protected:
         DataManager::Instance().SetClub(club);
         DataManager::Instance().SetLanguage("en-GB");
         AppManager::Instance();
+        // The match's end plays its music through the sound manager, as in the app.
+        SoundManager::RegisterTemplate();
         NewMatchPage();
     }
     static void UseServer(const DevServerProcess& to) {
