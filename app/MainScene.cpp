@@ -5,6 +5,7 @@
 #include "core/ManagerHost.h"
 #include "home/hub/ManagerHub_Page.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "presentation/effects/MatchEffectsPresenter.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -36,6 +37,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Confirm_Modal::RegisterTemplate();
     ManagerHub_Page::RegisterTemplate();
     PlayerModelTemplate::Register();
+    MatchEffectsPresenter::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -1,5 +1,6 @@
 // Parsing a whole match reply: the largest match fixture with its report stretched to 120 minutes
 // (two halves and extra time), from text and from the parsed document.
+#include "bench/ScaledMatch.h"
 #include "model/Match.h"
 #include "platform/engine/Json.h"
 #include "tests/support/TestWorld.h"
@@ -14,40 +15,8 @@
 #include <vector>
 
 namespace {
+using bench_support::ScaledReply;
 using platform::Json;
-
-Json LoadFixture() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/match.json";
-    std::ifstream file(path);
-    if (!file)
-        throw std::runtime_error("no fixture " + path.string());
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::parse(text.str());
-}
-
-// The reply with every minute from 1 to 120 played, each minute's events taken in turn from the
-// fixture's own minutes.
-Json ScaledReply() {
-    Json reply = LoadFixture();
-    Json& report = reply["data"]["match"]["report"];
-    std::vector<Json> minutes;
-    for (const char* half : {"half1", "half2"})
-        for (const auto& minute : report[half].items())
-            minutes.push_back(minute.value());
-    const struct {
-        const char* key;
-        int first, last;
-    } periods[] = {{"half1", 1, 45}, {"half2", 46, 90}, {"extra_half1", 91, 105}, {"extra_half2", 106, 120}};
-    std::size_t next = 0;
-    for (const auto& period : periods) {
-        Json half = Json::object();
-        for (int minute = period.first; minute <= period.last; ++minute)
-            half[std::to_string(minute)] = minutes[next++ % minutes.size()];
-        report[period.key] = half;
-    }
-    return reply;
-}
 
 // The records one parse builds: the match's own, clubs, players, cards, and every piece of the report.
 std::int64_t RecordCount(const Quorvela::Match& match) {
@@ -61,7 +30,8 @@ std::int64_t RecordCount(const Quorvela::Match& match) {
     }
     if (match.report) {
         const auto& r = *match.report;
-        for (const auto* period : {r.half1.get(), r.half2.get(), r.extra1.get(), r.extra2.get(), r.penalties.get()}) {
+        for (const auto* period :
+             {r.half1.get(), r.half2.get(), r.extra1.get(), r.extra2.get(), r.penalties.get()}) {
             if (period == nullptr)
                 continue;
             for (const auto& minute : *period) {

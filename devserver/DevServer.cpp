@@ -112,13 +112,14 @@ private:
         }
         if (answer.play) {
             playing_ = std::move(*answer.play);
+            playFrom_ = answer.playFrom;
             PlayNext();
         }
         if (answer.playRestAtOnce) {
             ++generation_;
             pace_.cancel();
             while (next_ < playing_.size())
-                Queue(playing_[next_++]);
+                QueuePlayed();
         }
         if (answer.close) {
             closing_ = true;
@@ -131,17 +132,25 @@ private:
         }
     }
 
+    // Sends the next message of the match and tells the feed how far the match has got.
+    void QueuePlayed() {
+        Queue(playing_[next_]);
+        ++next_;
+        if (session_.matchId)
+            parts_.feed.Played(*session_.matchId, playFrom_ + next_);
+    }
+
     void PlayNext() {
         if (closing_)
             return;
         if (parts_.options.pace.count() == 0) {
             while (next_ < playing_.size())
-                Queue(playing_[next_++]);
+                QueuePlayed();
             return;
         }
         if (next_ >= playing_.size())
             return;
-        Queue(playing_[next_++]);
+        QueuePlayed();
         if (next_ >= playing_.size())
             return;
         pace_.expires_after(parts_.options.pace);
@@ -195,6 +204,7 @@ private:
     std::deque<std::string> outbox_;
     bool writing_ = false;
     std::vector<std::string> playing_;
+    std::size_t playFrom_ = 0; // index in the stored match of playing_'s first message
     std::size_t next_ = 0;
     std::uint64_t generation_ = 0;
     bool closing_ = false;

@@ -3,6 +3,8 @@
 #include "devserver/FormFields.h"
 #include "platform/engine/Log.h"
 
+#include <algorithm>
+
 namespace Quorvela::DevServer {
 
 using platform::Json;
@@ -11,7 +13,31 @@ namespace {
 std::string ValueText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
+
+// The report form of the minute messages among the first `count`: period to minute to its events.
+Json CatchUp(const std::vector<Json>& messages, std::size_t count) {
+    Json report = Json::object();
+    for (std::size_t i = 0; i < count && i < messages.size(); ++i) {
+        const Json& m = messages[i];
+        if (!m.contains("half") || !m["half"].is_string() || !m.contains("min") || m.contains("match_end"))
+            continue;
+        report[m["half"].get<std::string>()][ValueText(m["min"])] = m.value("data", Json::array());
+    }
+    return report;
+}
 } // namespace
+
+void LiveFeedProtocol::Played(const std::string& matchId, std::size_t messagesSent) const {
+    std::lock_guard lock(progressLock_);
+    auto& progress = progress_[matchId];
+    progress = std::max(progress, messagesSent);
+}
+
+std::size_t LiveFeedProtocol::Progress(const std::string& matchId) const {
+    std::lock_guard lock(progressLock_);
+    const auto it = progress_.find(matchId);
+    return it == progress_.end() ? 0 : it->second;
+}
 
 LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text) const {
     Session session;
@@ -45,8 +71,19 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Sessi
         session.matchId = matchId;
         std::vector<std::string> messages;
         if (const auto* match = world_.Match(matchId)) {
-            for (const auto& m : *match)
-                messages.push_back(m.dump());
+            const std::size_t sent = std::min(Progress(matchId), match->size());
+            if (sent > 0) {
+                Json catchup{{"catchup", CatchUp(*match, sent)}};
+                if (sent == match->size()) {
+                    catchup["match_end"] = true;
+                    if (match->back().contains("postmatch"))
+                        catchup["postmatch"] = match->back()["postmatch"];
+                }
+                answer.send.push_back(catchup.dump());
+            }
+            for (std::size_t i = sent; i < match->size(); ++i)
+                messages.push_back((*match)[i].dump());
+            answer.playFrom = sent;
         } else {
             platform::Log::Warning("live feed: no stored match " + ForLog(matchId));
         }
@@ -62,7 +99,10 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Sessi
     }
     if (message.contains("skip_match")) {
         const std::string matchId = ValueText(message["skip_match"]);
-        if (session.matchId == matchId) {
+        if (session.matchId == matchId && !world_.MatchSkipError(matchId).empty()) {
+            platform::Log::Info("live feed: refused to skip match " + ForLog(matchId) + " as its file says");
+            answer.send.push_back(Json{{"skip_error", world_.MatchSkipError(matchId)}}.dump());
+        } else if (session.matchId == matchId) {
             platform::Log::Info("live feed: skip match=" + ForLog(matchId));
             answer.playRestAtOnce = true;
         } else {

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +21,7 @@ public:
         bool stopPlaying = false;
         std::optional<std::pair<int, std::string>> close; // close the socket with code and reason
         bool playRestAtOnce = false;                      // send what is left of the match without pacing
+        std::size_t playFrom = 0;                         // index in the stored match of play's first message
     };
 
     // One feed connection: the match it subscribed to. A connection may skip only that match.
@@ -33,9 +37,16 @@ public:
     // the rest of it at once; of any other match it is refused with "skip_error".
     Answer Handle(const std::string& text, Session& session) const;
 
+    // How far a stored match has been played (messages sent), over all connections: a later subscriber
+    // gets a "catchup" of the minutes so far, then the rest (after the end, the catch-up with the end).
+    void Played(const std::string& matchId, std::size_t messagesSent) const;
+    std::size_t Progress(const std::string& matchId) const;
+
 private:
     const World& world_;
     bool testControls_;
+    mutable std::mutex progressLock_;
+    mutable std::map<std::string, std::size_t> progress_;
 };
 
 } // namespace Quorvela::DevServer

@@ -142,6 +142,8 @@ std::optional<World> World::Load(const fs::path& dir, std::string& error) {
                 messages.push_back(message);
             }
             world.matches_[path.stem().string()] = std::move(messages);
+            if (const auto skip = match->find("skip_error"); skip != match->end() && skip->is_string())
+                world.matchSkipErrors_[path.stem().string()] = skip->get<std::string>();
         }
     }
     return world;
@@ -176,6 +178,11 @@ World::Found World::Find(const ApiRequest& request) const {
 const std::vector<Json>* World::Match(const std::string& matchId) const {
     auto it = matches_.find(matchId);
     return it == matches_.end() ? nullptr : &it->second;
+}
+
+std::string World::MatchSkipError(const std::string& matchId) const {
+    const auto it = matchSkipErrors_.find(matchId);
+    return it == matchSkipErrors_.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> World::Endpoints() const {

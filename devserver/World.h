@@ -16,7 +16,8 @@ namespace Quorvela::DevServer {
 //                                         {"field": "token", "values": {"<value>": "<variant>"}, "default":
 //                                         "<variant>"}
 //   replies/<endpoint>/<variant>.json     the replies it chooses from
-//   matches/<match id>.json               a stored live match: {"messages": [{...}, ...]}
+//   matches/<match id>.json               a stored live match: {"messages": [{...}, ...]}, optionally
+//                                         with "skip_error": "<code>" to refuse skipping it
 class World {
 public:
     // Reads the whole world; a missing folder or a broken file gives no world and a readable error.
@@ -32,6 +33,8 @@ public:
 
     // The messages of a stored match, or null.
     const std::vector<platform::Json>* Match(const std::string& matchId) const;
+    // The "skip_error" a stored match answers every skip request with; empty when it may be skipped.
+    std::string MatchSkipError(const std::string& matchId) const;
 
     std::vector<std::string> Endpoints() const;
     const std::filesystem::path& Dir() const { return dir_; }
@@ -48,6 +51,7 @@ private:
     std::map<std::string, platform::Json> replies_;
     std::map<std::string, VariantTable> variants_;
     std::map<std::string, std::vector<platform::Json>> matches_;
+    std::map<std::string, std::string> matchSkipErrors_;
 };
 
 } // namespace Quorvela::DevServer

@@ -1,7 +1,6 @@
 #include "match/controller/MatchController.h"
 
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "core/DebugLog.h"
 #include "match/controller/MatchDescription.h"
 #include "match/feed/LiveMatchConnection.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/i18n/Localization.h"
 #include "platform/text/RichText.h"
+#include "session/DataManager.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/sound/SoundManager.h"
 

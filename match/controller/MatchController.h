@@ -12,6 +12,10 @@
 
 namespace Quorvela {
 
+namespace Dravonel::Animation {
+struct ClipAction;
+}
+
 // The client's match engine: one per showing of the match page, on the page's object. It loads a match
 // from the game server (starting it, or counting down to a final that may start only later), builds
 // the match model, chooses the running mode (live from the feed, a replay of the stored report, or the
@@ -84,13 +88,81 @@ public:
     std::shared_ptr<MatchClub> HomeClub() const;
     std::shared_ptr<MatchClub> AwayClub() const;
 
+    // --- Minute engine: clock and phases ---
+    void RunMatchTimerActions(float newTime);
+    void SetMatchStateForMin(int min);
+    void PlayMatchMinute(int min);
+    void UpdateMatchMinuteData(int minute);
+    void GetMatchMinToUpdate(const std::shared_ptr<MatchReport::Minutes>& matchMin, int minute);
+    void UpdateMatchMin(const MatchReport::Events& minEvents, int minute);
+    void UpdateMatchStats(bool catchup);
+    void UpdateTUTMatchToMin(int min);
+    // Number of minute entries of all five periods together.
+    int GetMatchLastMin() const;
+    void EndMainActions(int min);
+    // Condition one player loses in a minute, from its Resistance skill.
+    static double ConditionWear(int resistance);
+
+    // --- Minute events: statistics and actions ---
+    void UpdateMatchMinStats(const MatchReport::MinuteEvent& minEvt, int minute);
+    void UpdateMatchMinActions(const MatchReport::MinuteEvent& minEvt, int minute);
+    void UpdateConditionsFromMatchEffect(const MatchReport::Condition& con);
+    static void UpdateTeamFieldPlayersCondition(const std::vector<std::shared_ptr<MatchPlayer>>& players,
+                                                int amount);
+    static void SubPlayers(const std::vector<std::shared_ptr<MatchPlayer>>& lineup,
+                           const MatchReport::Sub& sub);
+    void ChangePlayerPostition(const std::vector<std::shared_ptr<MatchPlayer>>& lineup,
+                               const MatchReport::PlayerChange& change);
+
+    // --- Pacing and replay speed ---
+    void ShowNextAction();
+    // Seconds an action stays; `action` may be null (the overlay's duration ignores card animations).
+    float GetActionTimeout(MatchEffect effect, const MatchAction* action) const;
+    int ChangeMatchSpeed();
+    void SetMatchSpeed();
+    // Opens the effect overlay for an action, in place of any overlay on screen; nothing while the live
+    // slide is not the current slide or a modal shows.
+    void PopMathcEffectPresenter(const MatchAction& matchAction);
+    // Removes the effect overlay when one is on screen.
+    void HideMatchEffectPresenter();
+
+    // --- Sound cues of the highlight clips ---
+    void PlayMatchClipSound1(const Dravonel::Animation::ClipAction& clipTimingData);
+    void PlayMatchClipSound2(const Dravonel::Animation::ClipAction& clipTimingData);
+    // The no-chance atmosphere at a random one of its second to fourth clips.
+    void PlayRandomAtmoNow(float volume);
+
+    // --- Live feed messages ---
+    void PlayLiveMinActions(int min, const platform::Json& messgeToken);
+
+    // --- End and skip ---
+    void EndMatch();
+    void RunMatchEnd();
+    void SkipdMatch();
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    // One message of liveStack, oldest first.
+    void HandleLiveMessage();
+    void HandleLiveMessage(const platform::Json& message, const std::string& text);
+    void PacingStep();
+    void ClipModePacing();
+    void QueueModePacing();
+    // Statistics then actions of every event; `count` false shows a minute already tallied.
+    void BuildMinute(const MatchReport::Events& minEvents, int minute, bool count);
+    // The period map that the current phase plays from, with its index (0 half1 ... 4 penalties).
+    std::shared_ptr<MatchReport::Minutes> PhaseMap(int* index) const;
+    platform::Task LiveNewMinCleanLastMin(MatchReport::Events minEvents, int minute, bool count);
+    platform::Task WaitUntilEndOfMin(std::int64_t clubId);
+    platform::Task MatchSpeedChange();
+    platform::Task PlayRandomAtmo();
+
     void GetMatch();
     void OnGetMatchSuccess(const platform::Json& reply);
     void OnPlayMatchSuccess(const platform::Json& reply);
@@ -107,6 +179,8 @@ private:
     platform::EventHandle messageHandle_ = 0;
     platform::EventHandle subscribeHandle_ = 0;
     platform::EventHandle openHandle_ = 0;
+    // Whether the minute being built counts in the statistics (see _talliedMinutes).
+    bool countMinute_ = true;
 };
 
 } // namespace Quorvela

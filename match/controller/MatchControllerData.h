@@ -15,7 +15,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,7 +27,9 @@ class Text;
 
 namespace Quorvela {
 
+class MatchEffectsPresenter;
 class PPMainButton;
+class Slide;
 namespace VornicConnection {
 class LiveMatchConnection;
 }
@@ -174,6 +178,9 @@ struct MatchControllerData {
     int matchCardUsed = 0;
     bool playerEventChange = false;
     bool tacticalChange = false;
+    // Minutes whose statistics, marks and wear are counted, by period (0 half1 ... 4 penalties) and
+    // minute: a minute sent again or swept again by a catch-up is shown but not counted twice.
+    std::set<std::pair<int, int>> _talliedMinutes;
 
     // --- The user's club's changes during the match ---
     int subs = 3;
@@ -223,6 +230,12 @@ struct MatchControllerData {
     platform::Text* reconnectText = nullptr;
     platform::SceneObject* waitingOnBroadcastPanel = nullptr;
     platform::Text* waitingOnBroadcastText = nullptr;
+    // The effect overlay's template, its parent, and the overlay on screen (at most one).
+    std::string presenterPrefab = "Presentation/MatchEffectsPresenter";
+    platform::SceneObject* presenterContainer = nullptr;
+    platform::Weak<MatchEffectsPresenter> effectsPresenter;
+    // The live slide: the overlay shows only while it is the current slide.
+    platform::Weak<Slide> _matchSlide;
 
     // --- Events ("unguarded" ones do nothing without a handler, as every event here) ---
     platform::Event<Clubs, Clubs> OnMatchAvailable;

@@ -1,10 +1,9 @@
 // Loading and starting a match: the two server calls, building the match, the feed and the start delay.
 #include "match/controller/MatchController.h"
 
-#include "core/APICallManager.h"
 #include "client/AppManager.h"
+#include "core/APICallManager.h"
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "core/DebugLog.h"
 #include "core/PageState.h"
 #include "match/feed/LiveMatchConnection.h"
@@ -16,6 +15,7 @@
 #include "platform/i18n/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "session/DataManager.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "platform/engine/Log.h"
 
 namespace {
@@ -78,6 +82,52 @@ TEST_F(LiveFeedProtocolTest, AConnectionMaySkipOnlyTheMatchItSubscribedTo) {
     const auto skip = feed.Handle(R"({"skip_match":"700001"})", session);
     EXPECT_TRUE(skip.send.empty());
     EXPECT_TRUE(skip.playRestAtOnce);
+}
+
+TEST_F(LiveFeedProtocolTest, ALaterSubscriberCatchesUpOnTheMinutesSoFarAndThenGetsTheRest) {
+    LiveFeedProtocol feed(*world, false);
+    const auto& stored = *world->Match("700001");
+    const std::string subscribe = R"({"subscribe":"700001","club_id":"5002","language":"en-GB"})";
+    struct Row {
+        std::size_t played;
+        std::size_t catchupMinutes; // 0: no catch-up
+        bool ended;
+    };
+    // The online message, then minutes 1 to 10; all of it: 92 minutes and the end.
+    for (const Row row : {Row{0, 0, false}, Row{11, 10, false}, Row{stored.size(), 92, true}}) {
+        feed.Played("700001", row.played);
+        const auto answer = feed.Handle(subscribe);
+        ASSERT_TRUE(answer.play);
+        EXPECT_EQ(answer.play->size(), stored.size() - row.played);
+        EXPECT_EQ(answer.playFrom, row.played);
+        ASSERT_EQ(answer.send.size(), row.catchupMinutes ? 2u : 1u);
+        if (!row.catchupMinutes)
+            continue;
+        const auto catchup = platform::Json::parse(answer.send[1]);
+        std::size_t minutes = 0;
+        for (const auto& [half, mins] : catchup["catchup"].items())
+            minutes += mins.size();
+        EXPECT_EQ(minutes, row.catchupMinutes);
+        EXPECT_EQ(catchup.contains("match_end"), row.ended);
+        EXPECT_EQ(catchup.contains("postmatch"), row.ended);
+    }
+}
+
+TEST(LiveFeedProtocolSkip, AMatchFileMayRefuseEverySkip) {
+    const auto dir = std::filesystem::temp_directory_path() / ("feed-skip-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "matches");
+    std::ofstream(dir / "matches" / "1.json")
+        << R"({"skip_error":"skip_block_online","messages":[{"min":1}]})";
+    std::string error;
+    const auto world = World::Load(dir, error);
+    ASSERT_TRUE(world) << error;
+    LiveFeedProtocol feed(*world, false);
+    LiveFeedProtocol::Session session;
+    feed.Handle(R"({"subscribe":"1"})", session);
+    const auto skip = feed.Handle(R"({"skip_match":"1"})", session);
+    EXPECT_EQ(skip.send, std::vector<std::string>{R"({"skip_error":"skip_block_online"})"});
+    EXPECT_FALSE(skip.playRestAtOnce);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

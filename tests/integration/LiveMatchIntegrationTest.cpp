@@ -2,7 +2,6 @@
 
 #include "client/AppManager.h"
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "match/controller/MatchController.h"
 #include "match/controller/MatchFinalePreparation.h"
 #include "match/feed/LiveMatchConnection.h"
@@ -11,7 +10,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/net/CurlHttpClient.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
+#include "ui/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,27 @@ class LiveMatchIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.live = server.WsBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        UseServer(server);
         platform::HttpClient::Install(http);
         auto club = std::make_shared<Club>();
         club->ID = 5001;
         DataManager::Instance().SetClub(club);
         DataManager::Instance().SetLanguage("en-GB");
         AppManager::Instance();
+        // The match's end plays its music through the sound manager, as in the app.
+        SoundManager::RegisterTemplate();
+        NewMatchPage();
+    }
+    static void UseServer(const DevServerProcess& to) {
+        ConfigOverrides overrides;
+        overrides.api = to.HttpBase();
+        overrides.live = to.WsBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+    }
+    // A match page's controller, as the page makes it on each showing.
+    void NewMatchPage() {
+        seen.clear();
         object = platform::SceneObject::Create("MatchPage");
         controller = object->AddComponent<MatchController>();
         controller->OnMatchAvailable.Add([this](auto, auto) { seen.push_back("available"); });
@@ -130,6 +141,72 @@ TEST_F(LiveMatchIntegrationTest, AFinalLoadsAgainOnceTheCountdownHasRunOut) {
     ASSERT_TRUE(RunUntil([&] { return Saw("skipanim"); }));
     EXPECT_EQ(controller->matchRunningType, MatchController::MatchRunningType::LIVEMATCH);
     EXPECT_EQ(controller->matchType, "cl");
+}
+
+// A paced feed: the first page follows part of the match and goes; the match page shown again catches
+// up, has a skip refused while the catch-up holds the buttons, and skips to the end once a minute came.
+TEST_F(LiveMatchIntegrationTest, APageShownAgainCatchesUpSkipsAndEndsWithTheFinalScore) {
+    DevServerProcess paced({"--test-routes", "--pace-ms", "40"});
+    ASSERT_TRUE(paced.Started()) << paced.StartError();
+    UseServer(paced);
+
+    auto start = [&](MatchController* c) {
+        c->SetMatchID(700001);
+        ASSERT_TRUE(RunUntil([&] { return Saw("available"); }));
+        c->SetMatchData();
+        ASSERT_TRUE(RunUntil([&] { return Saw("start"); }));
+        c->Play();
+    };
+    start(controller);
+    std::vector<int> firstMinutes;
+    controller->OnNewMinute.Add([&](int m) { firstMinutes.push_back(m); });
+    ASSERT_TRUE(RunUntil([&] { return !firstMinutes.empty() && firstMinutes.back() >= 15; }));
+    object->Destroy();
+    world.Step();
+
+    NewMatchPage();
+    int catchups = 0, ends = 0;
+    std::vector<MatchController::MatchSkip> refusals;
+    controller->OnMatchSlideCatchup.Add([&](int) { ++catchups; });
+    controller->OnEndMatch.Add([&] { ++ends; });
+    controller->OnLiveActionError.Add([&](MatchController::MatchSkip code) { refusals.push_back(code); });
+    start(controller);
+    ASSERT_TRUE(RunUntil([&] { return catchups == 1; }));
+    EXPECT_GE(controller->currentMinute, 15) << "the catch-up holds the minutes so far";
+    controller->SkipdMatch();
+    EXPECT_EQ(refusals, std::vector<MatchController::MatchSkip>{MatchController::MatchSkip::ORDERINPROGRESS});
+    ASSERT_TRUE(RunUntil([&] { return !controller->MatchButtonsLocked() || ends > 0; }));
+    controller->SkipdMatch();
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(controller->matchStats[5001].goals, 2);
+    EXPECT_EQ(controller->matchStats[5002].goals, 1);
+    EXPECT_TRUE(controller->postMatchData);
+}
+
+// Match 700006's file refuses every skip: the refusal comes back over the feed and the match plays on.
+TEST_F(LiveMatchIntegrationTest, TheServersSkipRefusalArrivesAndTheMatchPlaysOn) {
+    // Paced so that the skip reaches the server well before the end is sent.
+    DevServerProcess paced({"--test-routes", "--pace-ms", "400"});
+    ASSERT_TRUE(paced.Started()) << paced.StartError();
+    UseServer(paced);
+    std::vector<MatchController::MatchSkip> refusals;
+    int ends = 0;
+    controller->OnLiveActionError.Add([&](MatchController::MatchSkip code) { refusals.push_back(code); });
+    controller->OnEndMatch.Add([&] { ++ends; });
+    controller->SetMatchID(700006);
+    ASSERT_TRUE(RunUntil([&] { return Saw("available"); }));
+    controller->SetMatchData();
+    ASSERT_TRUE(RunUntil([&] { return Saw("start"); }));
+    controller->Play();
+    ASSERT_TRUE(RunUntil([&] { return controller->lastMinute >= 1; }));
+    controller->SkipdMatch();
+    ASSERT_TRUE(RunUntil([&] { return !refusals.empty() || ends > 0; }));
+    EXPECT_EQ(refusals, std::vector<MatchController::MatchSkip>{MatchController::MatchSkip::BOTHONLINE});
+    EXPECT_EQ(ends, 0);
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
+    EXPECT_EQ(controller->lastMinute, 10) << "every minute was played, none skipped";
+    EXPECT_NE(paced.LogText().find("refused to skip match 700006"), std::string::npos);
 }
 
 } // namespace

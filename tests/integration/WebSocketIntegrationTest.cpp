@@ -14,7 +14,7 @@ using platform::BeastWebSocketClient;
 using platform::Json;
 using platform::WebSocketState;
 
-constexpr std::size_t kStoredMatchMessages = 7; // devserver/world/matches/700001.json
+constexpr std::size_t kStoredMatchMessages = 95; // devserver/world/matches/700001.json
 
 std::string Subscribe(const std::string& matchId) {
     return Json{{"subscribe", matchId}, {"club_id", "5001"}, {"language", "en-GB"}}.dump();
@@ -146,7 +146,7 @@ TEST(WebSocketPacedFeedTest, PacedMatchArrivesWholeAndInOrder) {
     ASSERT_TRUE(events.WaitForCount("message", 1 + kStoredMatchMessages));
     const auto messages = events.Messages();
     EXPECT_EQ(Json::parse(messages[2])["min"], 1);
-    EXPECT_EQ(Json::parse(messages[3])["min"], 12);
+    EXPECT_EQ(Json::parse(messages[3])["min"], 2);
     EXPECT_TRUE(Json::parse(messages.back()).contains("match_end"));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/Club.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeWebSocket.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>
@@ -66,5 +66,56 @@ public:
     platform::SceneObject* object = nullptr;
     Quorvela::MatchController* controller = nullptr;
 };
+
+// One minute event of club `club` with one text.
+inline platform::Json Event(std::int64_t club, const std::string& text, const std::string& effect = "",
+                            platform::Json parameters = platform::Json::array(), int priority = 1,
+                            const std::string& team = "a", bool refText = false) {
+    return platform::Json{
+        {"club", club},
+        {"priority", priority},
+        {"content", platform::Json::array(
+                        {platform::Json{{"texts", platform::Json::array({platform::Json{
+                                                      {"text", text}, {"team", team}, {"effect", effect}}})},
+                                        {"highlight", "mid"},
+                                        {"ref_text", refText}}})},
+        {"parameters", std::move(parameters)}};
+}
+
+inline platform::Json Goal(std::int64_t club, std::int64_t player) {
+    return platform::Json{{"shot", platform::Json{{"team", club},
+                                                  {"player", player},
+                                                  {"assist", 0},
+                                                  {"target", "on"},
+                                                  {"goal", true},
+                                                  {"set_piece", false},
+                                                  {"penalty", false}}}};
+}
+
+// A period of `count` minutes from `first`, one plain event each.
+inline platform::Json Period(int first, int count) {
+    platform::Json minutes = platform::Json::object();
+    for (int m = first; m < first + count; ++m)
+        minutes[std::to_string(m)] = platform::Json::array({Event(5001, "minute " + std::to_string(m))});
+    return minutes;
+}
+
+// The sample match with this report, ready to run in the given mode (no feed, no intro).
+inline void Prepare(Quorvela::MatchController& c, Quorvela::MatchControllerData::MatchRunningType type,
+                    platform::Json report) {
+    platform::Json match = match_test::MatchObject();
+    match["report"] = std::move(report);
+    c.match = std::make_shared<Quorvela::Match>(match);
+    c.matchRunningType = type;
+    c.isTut = type == Quorvela::MatchControllerData::MatchRunningType::TUTORIALMATCH;
+    for (const auto& club : {c.HomeClub(), c.AwayClub()}) {
+        c.matchStats[club->ID] = {};
+        for (const auto& player : club->players) {
+            if (!player->status)
+                player->status = std::make_shared<Quorvela::Player::Status>();
+            player->status->condition = 100;
+        }
+    }
+}
 
 } // namespace match_test
