@@ -5,6 +5,7 @@
 #include "client/services/FacebookConnectionSystem.h"
 #include "client/startup/LoginManager.h"
 #include "client/startup/StartupServices.h"
+#include "home/assistant/PageAssistantTopBarAccess.h"
 #include "model/DNAManager.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/navigation/PageManager.h"
@@ -48,6 +49,7 @@ void StartupHooks::Install() {
     SoundManager::RegisterTemplate();
     StartupServices::Install(std::make_shared<SceneStartupServices>());
     LoginManager::InstallHooks();
+    TopBarPageAssistant::Install(std::make_shared<PageAssistantTopBarAccess>());
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
     LoginState::isConnected = [] {
         return LoginManager::IsInstantiated && LoginManager::Instance().IsConnected;

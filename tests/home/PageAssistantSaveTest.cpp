@@ -1,4 +1,5 @@
 #include "home/assistant/PageAssistantSave.h"
+#include "home/assistant/PageAssistantTopBarAccess.h"
 
 #include "core/Config.h"
 #include "tests/support/TestWorld.h"
@@ -91,6 +92,22 @@ TEST_F(PageAssistantSaveTest, ADamagedFileReadsEmptyAndIsLeftUntilTheNextWrite) 
     ASSERT_TRUE(fresh.Write());
     EXPECT_EQ(PageAssistantSave::Load().VisitedPageStates, std::vector{PageState::SETTINGS});
     Config::LoadSettings(ConfigOverrides{});
+}
+
+TEST_F(PageAssistantSaveTest, TheTopBarSeesVisitsOfEarlierRunsAndNewOnes) {
+    PageAssistantSave earlier;
+    earlier.Record(PageState::CLUB, SlideState::CLUB_FIXTURES);
+    ASSERT_TRUE(earlier.Write());
+
+    PageAssistantTopBarAccess access;
+    EXPECT_TRUE(access.PageAssistantShownBefore(PageState::CLUB, SlideState::CLUB_FIXTURES));
+    EXPECT_FALSE(access.PageAssistantShownBefore(PageState::CLUB, SlideState::CLUB_STAFF));
+    EXPECT_FALSE(access.PageAssistantShownBefore(PageState::PLAYERS_SQUAD, SlideState::EMPTY_IGNORE));
+    access.RecordVisit(PageState::PLAYERS_SQUAD, SlideState::EMPTY_IGNORE);
+    EXPECT_TRUE(access.PageAssistantShownBefore(PageState::PLAYERS_SQUAD, SlideState::EMPTY_IGNORE));
+    EXPECT_TRUE(PageAssistantSave::Load().Contains(PageState::PLAYERS_SQUAD, SlideState::EMPTY_IGNORE));
+    EXPECT_NE(access.GetContent(PageState::PLAYERS_SQUAD, SlideState::EMPTY_IGNORE), nullptr);
+    EXPECT_NE(access.GetContentPlayerCard(), nullptr);
 }
 
 } // namespace
