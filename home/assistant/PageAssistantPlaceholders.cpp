@@ -1,5 +1,6 @@
 #include "home/assistant/PageAssistantPlaceholders.h"
 
+#include "core/Extensions.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
 #include "ui/helpers/SpriteHelper.h"
@@ -32,11 +33,6 @@ bool NamesServerValue(const std::string& text) {
         if (text.find(key) != std::string::npos)
             return true;
     return false;
-}
-
-void ReplaceAll(std::string& text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
 }
 
 std::string LeagueName(const std::string& abbreviation) {
@@ -86,7 +82,7 @@ void Replace(PageAssistantContent& content, const WordReplacementBackendData& va
     };
     auto fill = [&](std::string& text) {
         for (const auto& [key, value] : replacements)
-            ReplaceAll(text, key, value);
+            text = Extensions::ReplaceAll(text, key, value);
     };
     for (PageAssistantTopic& topic : content.Topics) {
         fill(topic.Title);

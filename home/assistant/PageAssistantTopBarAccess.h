@@ -16,6 +16,8 @@ public:
     std::shared_ptr<const PageAssistantContent> GetContentPlayerCard() const override;
     bool PageAssistantShownBefore(PageState page, SlideState slide) const override;
 
+    // Reads the record from the device again.
+    void Reload() { save_ = PageAssistantSave::Load(); }
     // Records a visit of the page under the advice and writes the record through when it is new.
     void RecordVisit(PageState page, SlideState slide);
 
