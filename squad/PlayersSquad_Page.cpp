@@ -57,8 +57,12 @@ void BuildOverview(PlayersSquad_Slide* s, SceneObject* slide) {
     for (int i = 0; i < PlayersSquad_Slide::CARDS_PER_PAGE; ++i) {
         const float x = -405.0f + 270.0f * static_cast<float>(i % 4);
         const float y = i < 4 ? 200.0f : -190.0f;
+        // The cards grow to 1.1 when they appear; their slots are a little smaller so they never overlap.
+        auto* holder =
+            TemplateBlocks::Child(s->overviewObj, "cardSlot" + std::to_string(i), {260, 360}, {x, y});
+        holder->GetTransform().SetLocalScale({0.9f, 0.9f, 1});
         auto* slot =
-            TemplateBlocks::Child(s->overviewObj, "playerCard" + std::to_string(i), {260, 360}, {x, y});
+            TemplateBlocks::Child(&holder->GetSceneObject(), "playerCard" + std::to_string(i), {260, 360});
         s->playerCard[static_cast<std::size_t>(i)] = slot->GetSceneObject().AddComponent<PPPlayerCard2D>();
         slot->GetSceneObject().SetActive(false);
     }
