@@ -74,36 +74,36 @@ PageAssistant* PageAssistant::Create(SceneObject* parent) {
         TemplateBlocks::Picture(object, "imageStaff", {460, 560}, nullptr, {1, 1, 1, 1}, {-230, -700});
     viewer->imageStaff->SetPreserveAspect(true);
     viewer->imageStaff->SetRaycastTarget(false);
-    auto* text = TemplateBlocks::Child(object, "staffTextObject", {980, 900}, {0, -560});
+    auto* text = TemplateBlocks::Child(object, "staffTextObject", {980, 720}, {0, -600});
     viewer->staffTextObject = &text->GetSceneObject();
-    TemplateBlocks::Picture(viewer->staffTextObject, "panel", {980, 900},
-                            ShapeSprites::RoundedRect(980, 900, 36), kPanel);
-    viewer->labelStaffTitle = Label(viewer->staffTextObject, "labelStaffTitle", {600, 70}, 40, {-120, 390},
+    TemplateBlocks::Picture(viewer->staffTextObject, "panel", {980, 720},
+                            ShapeSprites::RoundedRect(980, 720, 36), kPanel);
+    viewer->labelStaffTitle = Label(viewer->staffTextObject, "labelStaffTitle", {600, 70}, 40, {-120, 310},
                                     platform::TextAlignment::Left);
-    viewer->buttonClose = Button(viewer->staffTextObject, "buttonClose", {90, 90}, {420, 390});
+    viewer->buttonClose = Button(viewer->staffTextObject, "buttonClose", {90, 90}, {420, 310});
 
-    auto* topics = TemplateBlocks::Child(viewer->staffTextObject, "holderTopicView", {940, 760}, {0, -40});
+    auto* topics = TemplateBlocks::Child(viewer->staffTextObject, "holderTopicView", {940, 640}, {0, -30});
     viewer->holderTopicView = &topics->GetSceneObject();
     viewer->labelTopicViewHeader =
-        Label(viewer->holderTopicView, "labelTopicViewHeader", {900, 60}, 36, {0, 320});
+        Label(viewer->holderTopicView, "labelTopicViewHeader", {900, 60}, 36, {0, 260});
     for (int i = 0; i < TOPIC_ROWS; ++i) {
         auto* row = TemplateBlocks::Child(viewer->holderTopicView, "holderTopicElements" + std::to_string(i),
-                                          {880, 130}, {0, 200.0f - 150.0f * static_cast<float>(i)});
+                                          {880, 120}, {0, 150.0f - 135.0f * static_cast<float>(i)});
         viewer->holderTopicElements[static_cast<std::size_t>(i)] = &row->GetSceneObject();
         viewer->buttonsTopic[static_cast<std::size_t>(i)] =
-            Button(&row->GetSceneObject(), "buttonsTopic", {860, 120}, {0, 0});
+            Button(&row->GetSceneObject(), "buttonsTopic", {860, 110}, {0, 0});
     }
 
-    auto* info = TemplateBlocks::Child(viewer->staffTextObject, "holderInfoView", {940, 760}, {0, -40});
+    auto* info = TemplateBlocks::Child(viewer->staffTextObject, "holderInfoView", {940, 640}, {0, -30});
     viewer->holderInfoView = &info->GetSceneObject();
-    viewer->labelTextBody = Label(viewer->holderInfoView, "labelTextBody", {880, 520}, 36, {0, 90},
+    viewer->labelTextBody = Label(viewer->holderInfoView, "labelTextBody", {880, 420}, 36, {0, 60},
                                   platform::TextAlignment::TopLeft);
     viewer->canvasGroupTextBody = viewer->labelTextBody->GetSceneObject().AddComponent<platform::FadeGroup>();
-    viewer->labelCounter = Label(viewer->holderInfoView, "labelCounter", {200, 60}, 32, {0, -300});
+    viewer->labelCounter = Label(viewer->holderInfoView, "labelCounter", {200, 60}, 32, {0, -250});
     viewer->buttonTextPrevious =
-        Button(viewer->holderInfoView, "buttonTextPrevious", {120, 100}, {-380, -300});
-    viewer->buttonHome = Button(viewer->holderInfoView, "buttonHome", {120, 100}, {-200, -300});
-    viewer->buttonTextNext = Button(viewer->holderInfoView, "buttonTextNext", {300, 100}, {300, -300});
+        Button(viewer->holderInfoView, "buttonTextPrevious", {120, 100}, {-380, -250});
+    viewer->buttonHome = Button(viewer->holderInfoView, "buttonHome", {120, 100}, {-200, -250});
+    viewer->buttonTextNext = Button(viewer->holderInfoView, "buttonTextNext", {300, 100}, {300, -250});
     return viewer;
 }
 

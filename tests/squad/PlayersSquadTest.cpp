@@ -17,8 +17,10 @@
 #include "ui/cards/CardTemplates.h"
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/controls/PPFormButtonRadioController.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/scroll/CustomSwipe.h"
+#include "ui/topbar/TopBar.h"
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/net/FakeHttpClient.h"
@@ -70,6 +72,15 @@ protected:
         WidgetTemplates::RegisterAll();
         CardTemplates::RegisterAll();
         PlayersSquad_Page::RegisterTemplate();
+        // The intro flows' arrow.
+        platform::Resources::Register("Effects/EffectTutorialArrow", [](SceneObject* parent) {
+            auto* object = SceneObject::Create("EffectTutorialArrow", parent);
+            object->AddComponent<platform::RectTransform>();
+            object->SetActive(false);
+            object->AddComponent<EffectTutorialArrow>()->childArrow = SceneObject::Create("Arrow", object);
+            object->SetActive(true);
+            return object;
+        });
         auto config = pages->PageConfig();
         config.pages.push_back({PageState::PLAYERS_SQUAD, PlayersSquad_Page::LOAD_PATH, 0, true});
         pages->SetPageConfig(config);
@@ -258,6 +269,39 @@ TEST_F(PlayersSquadTest, TheDismantleIntroNamesTheLeastChargedAndLocksThePage) {
     slide->customSwipe->OnSwipeRight.Invoke();
     world.Advance(1);
     EXPECT_EQ(slide->currentPage, 1);
+}
+
+TEST_F(PlayersSquadTest, TheUpgradeIntroPointsAtACardUntilTheMenuOrACardOpens) {
+    auto& session = DataManager::Instance();
+    session.SetSquadDisplayOption(static_cast<int>(DisplayOption::LIST));
+    session.SetSquadSortingOption(static_cast<int>(SortingOption::ENERGY));
+    auto options = PageOptions::GetInstance(PlayersSquad_Page::IS_PLAYER_UPGRADE_FLOW, true);
+    pages->ShowPage(PageState::PLAYERS_SQUAD, options, false);
+    world.Advance(0.5);
+    auto* slide = Slide();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(PlayersSquad_Slide::IsInPlayerUpgradeFlow());
+    EXPECT_EQ(slide->displayBySetting, DisplayOption::OVERVIEW) << "the intro overrides the stored display";
+    EXPECT_EQ(slide->squadFilterSetting, SortingOption::QUALITY);
+    EXPECT_FALSE(slide->effectArrow.Alive()) << "the arrow comes 0.9 s after the slide opened";
+    world.Advance(1);
+    EXPECT_TRUE(slide->effectArrow.Alive());
+    TopBar::OnMainMenuOpen().Invoke();
+    EXPECT_FALSE(slide->effectArrow.Alive());
+    // The flag stays for the 3D card after the slide is gone, until the next squad page sets it.
+    pages->ShowPage(PageState::INBOX, false);
+    world.Advance(1);
+    EXPECT_TRUE(PlayersSquad_Slide::IsInPlayerUpgradeFlow());
+    EXPECT_EQ(session.SquadDisplayOption(), static_cast<int>(DisplayOption::LIST)) << "nothing stored";
+}
+
+TEST_F(PlayersSquadTest, EngagementIsAskedOnlyOnceTheFirstDismantleIsDone) {
+    Open();
+    EXPECT_TRUE(http->RequestsTo(kEngage).empty());
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE);
+    Open();
+    ASSERT_EQ(http->RequestsTo(kEngage).size(), 1u);
+    EXPECT_EQ(FakeHttpClient::Field(http->RequestsTo(kEngage).front().request, "decision_point"), "squad");
 }
 
 TEST_F(PlayersSquadTest, TheDismantleIntroWithAnEmptySquadShowsNoMessageAndNoBlock) {
