@@ -30,9 +30,12 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/topbar/TopBar.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+
+#include <exception>
 
 namespace Quorvela {
 namespace {
@@ -169,7 +172,12 @@ void PlayersSquad_Slide::OnDataReply(const Json& reply) {
     if (data && data->is_object() && !JsonRead::Has(reply, "error")) {
         if (const Json* players = JsonRead::Member(*data, "players"))
             playersJToken = *players;
-        JsonRead::Field(*data, "max_players", maxPlayerCount);
+        try {
+            JsonRead::Field(*data, "max_players", maxPlayerCount);
+        } catch (const std::exception& failure) {
+            // The slot count of the last good reply stays; the squad itself is still shown.
+            platform::Log::Warning(std::string("squad: \"max_players\" is unreadable: ") + failure.what());
+        }
         allPlayers = playersJToken.is_array() ? Player::PlayersFromToken(playersJToken)
                                               : std::vector<std::shared_ptr<Player>>{};
         SortPlayers(squadFilterSetting);

@@ -166,6 +166,17 @@ TEST_F(PlayersSquadTest, AReplyWithoutDataKeepsTheSquadAndHidesTheSpinner) {
     slide->LoadData();
     world.Advance(1);
     EXPECT_TRUE(slide->listWithBots.empty());
+    // An unreadable slot count keeps the last one; the players are still shown.
+    Answer(Squad(10, 12));
+    slide->LoadData();
+    world.Advance(1);
+    Answer({{"data", {{"players", Squad(3, 0)["data"]["players"]}, {"max_players", "many"}}},
+            {"error", nullptr}});
+    slide->LoadData();
+    world.Advance(2);
+    EXPECT_EQ(slide->allPlayers.size(), 3u);
+    EXPECT_EQ(slide->CurrentPlayersInSquad(), 12);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
 }
 
 TEST_F(PlayersSquadTest, TheListShowsEveryEntryAndOneLockedBot) {
