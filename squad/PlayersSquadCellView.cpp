@@ -9,6 +9,7 @@
 #include "squad/SquadSort.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/PPSkillCircle.h"
+#include "ui/cards/SkillCircleDefinitions.h"
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/helpers/SpriteHelper.h"
@@ -43,9 +44,10 @@ void SetText(platform::Text* label, const std::string& text) {
 }
 
 PPSkillCircle* Circle(SceneObject* parent, const char* name, float x) {
-    return TemplateBlocks::Child(parent, name, {70, 70}, {x, 0})
-        ->GetSceneObject()
-        .AddComponent<PPSkillCircle>();
+    auto* circle =
+        TemplateBlocks::Child(parent, name, {70, 70}, {x, 0})->GetSceneObject().AddComponent<PPSkillCircle>();
+    circle->sizePreset = SkillCircleSizePreset::SMALL;
+    return circle;
 }
 
 } // namespace
@@ -64,9 +66,9 @@ PlayersSquadCellView* PlayersSquadCellView::Create(SceneObject* parent) {
                                 ShapeSprites::Circle(64, true), {0.35f, 0.4f, 0.55f, 1});
     view->playerNameLabel = TemplateBlocks::Caption(object, "playerNameLabel", {250, 40}, 24, {-310, 0},
                                                     platform::TextAlignment::Left);
-    view->leftCircle = Circle(object, "leftCircle", -130);
+    view->leftCircle = Circle(object, "leftCircle", -150);
     view->middleCircle = Circle(object, "middleCircle", -60);
-    view->rightCircle = Circle(object, "rightCircle", 10);
+    view->rightCircle = Circle(object, "rightCircle", 30);
     for (int i = 0; i < SKILLS; ++i)
         view->skills[static_cast<std::size_t>(i)] = TemplateBlocks::Caption(
             object, "skill" + std::to_string(i), {56, 36}, 22, {90.0f + 56.0f * static_cast<float>(i), 0});

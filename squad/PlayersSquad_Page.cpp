@@ -136,6 +136,8 @@ SceneObject* PlayersSquad_Page::Build(SceneObject* parent) {
     slide->labelNotificationBar =
         TemplateBlocks::Caption(slide->notificationBarObject, "labelNotificationBar", {860, 60}, 26);
     slide->labelNotificationBar->SetColor(kLight);
+    // Shown by the slide once the club is older than a day and robots can be upgraded.
+    slide->notificationBarObject->SetActive(false);
 
     // Over everything but the card the dismantle intro points at.
     auto* blocker = TemplateBlocks::Picture(slideObject, "introFlowDismantleBlocker", {1080, 1780},
