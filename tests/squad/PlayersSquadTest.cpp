@@ -9,6 +9,8 @@
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
+#include "core/DateAndTimeHelper.h"
+#include "core/Extensions.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
@@ -177,6 +179,32 @@ TEST_F(PlayersSquadTest, AReplyWithoutDataKeepsTheSquadAndHidesTheSpinner) {
     EXPECT_EQ(slide->allPlayers.size(), 3u);
     EXPECT_EQ(slide->CurrentPlayersInSquad(), 12);
     EXPECT_FALSE(LoadingSpinner::IsActive());
+}
+
+TEST_F(PlayersSquadTest, TheUpgradeBarCountsUpgradeablePlayersOnceTheClubIsADayOld) {
+    auto squad = Squad(10, 12);
+    squad["data"]["players"][2]["can_upgrade"] = true;
+    squad["data"]["players"][5]["can_upgrade"] = true;
+    Answer(squad);
+    auto& created = DateAndTimeHelper::UserCreatedDate();
+    const auto saved = created;
+    created = DateAndTimeHelper::CurrentDateTimeInSeconds() - 600;
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->notificationBarObject->ActiveSelf()) << "a new club keeps the bar as laid out";
+
+    created = DateAndTimeHelper::CurrentDateTimeInSeconds() - 2 * 86400;
+    slide = Open();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->notificationBarObject->ActiveSelf());
+    EXPECT_EQ(slide->labelNotificationBar->GetText(),
+              Extensions::ReplaceAll(LocalizeHelper::Get("Players/squadupgrade_txt"), "[amount]", "2"));
+
+    Answer(Squad(10, 12));
+    slide = Open();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->notificationBarObject->ActiveSelf()) << "nothing to upgrade";
+    created = saved;
 }
 
 TEST_F(PlayersSquadTest, TheListShowsEveryEntryAndOneLockedBot) {
