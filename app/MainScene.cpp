@@ -3,9 +3,11 @@
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
 #include "core/ManagerHost.h"
+#include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "squad/PlayersSquad_Page.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -13,6 +15,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
+#include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/LoadingSpinner.h"
 #include "ui/scene/OverlayLayers.h"
 #include "ui/topbar/TopBar.h"
@@ -38,6 +41,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ManagerHub_Page::RegisterTemplate();
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
+    PlayersSquad_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -73,6 +77,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     OverlayLayers layers(overlays);
     layers.BuildAll([] { return TopBar::IsVisible; });
     pages->loadingSpinner = layers.spinner;
+    PageAssistant::Install(&layers.feedback->GetSceneObject(), &topBar->GetSceneObject());
     // The ball turns by this many degrees a second.
     layers.spinner->spinSpeed = 180;
     DevPages::Install(*pages, testingMode);

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 namespace Quorvela {
-namespace {
-std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
+std::string Extensions::ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
     std::string result;
     std::size_t from = 0;
     while (true) {
@@ -19,6 +18,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
     return result;
 }
 
+namespace {
 char FoldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

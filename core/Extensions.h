@@ -22,6 +22,10 @@ public:
     // text styles that change letter case still show them in capitals.
     static std::string AllCapsWordCorrector(std::string_view text);
 
+    // The text with every occurrence of `what` replaced by `with`, left to right; a replacement is not
+    // searched again.
+    static std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
     // Whether toCheck occurs in source; OrdinalIgnoreCase folds ASCII letters only.
     static bool Contains(std::string_view source, std::string_view toCheck, StringComparison comparison);
 

@@ -103,4 +103,9 @@ platform::Json SquadLineUps::Tactics(std::int64_t clubId) {
     return data;
 }
 
+platform::Json SquadLineUps::Players(std::int64_t clubId) {
+    const platform::Json& squad = Squad(clubId);
+    return {{"players", squad.value("players", platform::Json::array())}, {"max_players", kMaxPlayers}};
+}
+
 } // namespace Quorvela::DevServer

@@ -30,6 +30,12 @@ public:
                                     const std::optional<std::string>& player2Pos);
     // The "data" of "tactics/get-tactics".
     platform::Json Tactics(std::int64_t clubId);
+    // The "data" of "player/get-players": the club's players and its number of squad slots.
+    platform::Json Players(std::int64_t clubId);
+
+    // Every club's number of squad slots: room for a few more robots than the sample squad holds, so
+    // the squad screens show free slots.
+    static constexpr int kMaxPlayers = 24;
 
     // Whether a text names a slot of a line-up ("gk" ... "fcr", "sub1" ... "sub5") or is empty.
     static bool IsLineUpPosition(const std::string& position);

@@ -37,6 +37,12 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
             return Reply::ApiError(200, "no_club");
         return Reply::FromJson({{"data", squads.Tactics(*club)}, {"error", nullptr}});
     });
+    router.Register("player/get-players", [clubFor, &squads](const ApiRequest& request) {
+        const auto club = clubFor(request);
+        if (!club)
+            return Reply::ApiError(200, "no_club");
+        return Reply::FromJson({{"data", squads.Players(*club)}, {"error", nullptr}});
+    });
     router.Register("tactics/set-players-pos", [clubFor, &squads](const ApiRequest& request) {
         const auto club = clubFor(request);
         if (!club)

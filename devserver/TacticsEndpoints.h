@@ -15,7 +15,8 @@ std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginStat
                                         const std::string& token);
 
 // "tactics/get-tactics" answers the club's squad, tactics and finals from its line-up;
-// "tactics/set-players-pos" moves one or two players of it.
+// "tactics/set-players-pos" moves one or two players of it; "player/get-players" answers the same squad
+// with the club's number of squad slots.
 void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads);
 
 } // namespace Quorvela::DevServer

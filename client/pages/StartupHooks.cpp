@@ -4,6 +4,7 @@
 #include "client/pages/Loading_Page.h"
 #include "client/services/FacebookConnectionSystem.h"
 #include "client/startup/LoginManager.h"
+#include "home/assistant/PageAssistantTopBarAccess.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/overlays/LoginState.h"
 #include "ui/sound/SoundManager.h"
@@ -18,6 +19,7 @@ void StartupHooks::RegisterTemplates() {
 void StartupHooks::Install() {
     RegisterTemplates();
     SoundManager::RegisterTemplate();
+    TopBarPageAssistant::Install(std::make_shared<PageAssistantTopBarAccess>());
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
     LoginState::isConnected = [] {
         return LoginManager::IsInstantiated && LoginManager::Instance().IsConnected;

@@ -225,18 +225,10 @@ void BuildInvestorView(ManagerHub_Slide* s, SceneObject* tutorial) {
 } // namespace
 
 SceneObject* ManagerHub_Page::Build(SceneObject* parent) {
-    auto* root = platform::RectTransform::Create(LOAD_PATH, parent);
-    root->Stretch();
-    auto* page = &root->GetSceneObject();
     // The parts are wired before the behaviours wake.
-    page->SetActive(false);
-    page->AddComponent<platform::FadeGroup>();
-    auto* container = platform::RectTransform::Create("Slides", page);
-    container->Stretch();
-    auto* slideRect = platform::RectTransform::Create("ManagerHub_Slide", &container->GetSceneObject());
-    slideRect->Stretch();
+    auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, LOAD_PATH, "ManagerHub_Slide");
     auto* slideObject = &slideRect->GetSceneObject();
-    slideObject->AddComponent<platform::FadeGroup>();
+    auto* page = slideObject->Parent()->Parent();
     auto* slide = slideObject->AddComponent<ManagerHub_Slide>();
 
     auto* normal = platform::RectTransform::Create("normalHolder", slideObject);

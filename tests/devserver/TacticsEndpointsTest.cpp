@@ -108,3 +108,12 @@ TEST_F(TacticsEndpointsTest, BadMovesAreRefusedAndChangeNothing) {
 }
 
 } // namespace
+
+TEST_F(TacticsEndpointsTest, PlayersAnswerTheSameSquadWithFreeSlots) {
+    const Json players = Call("player/get-players", {});
+    const Json tactics = Call("tactics/get-tactics", {});
+    ASSERT_TRUE(players["data"]["players"].is_array());
+    EXPECT_EQ(players["data"]["players"], tactics["data"]["players"]);
+    EXPECT_GT(players["data"]["max_players"].get<int>(), static_cast<int>(players["data"]["players"].size()));
+    EXPECT_EQ(Call("player/get-players", {}, "")["error"], "no_club");
+}

@@ -1,3 +1,4 @@
+#include "tests/support/ScreenPixels.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/FixtureCellView.h"
@@ -12,11 +13,11 @@
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
-#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "platform/text/RichText.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/widgets/MainButtonDefinitions.h"
@@ -86,12 +87,7 @@ protected:
     void SetUp() override {
         OverlayScene::SetUp();
         HubRewardModal::shown.clear();
-        ConfigOverrides overrides;
-        overrides.api = "https://game.test";
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(http);
-        http->Route(platform::HttpMethod::Get, "/generate_204", FakeHttpClient::Reply::With(204));
+        UseFakeGameServer(http);
         http->Route(platform::HttpMethod::Post, kEngage, Ok(R"({"data":{},"error":null})"));
         WidgetTemplates::RegisterAll();
         ManagerHub_Page::RegisterTemplate();
@@ -131,13 +127,7 @@ protected:
         world.Advance(seconds);
         return Hub();
     }
-    ManagerHub_Slide* Hub() const {
-        for (auto& child : pageHolder->Children())
-            if (!child->DestroyPending())
-                if (auto* slide = child->GetComponentInChildren<ManagerHub_Slide>(true))
-                    return slide;
-        return nullptr;
-    }
+    ManagerHub_Slide* Hub() const { return ShownSlide<ManagerHub_Slide>(); }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;
         for (const auto& request : http->Requests())
@@ -586,24 +576,9 @@ TEST_F(InvestorHubTest, TheClaimEndsTheTutorialAndOpensTheChestsOnlyWithContents
 namespace Quorvela::testing_overlays {
 namespace {
 
-// The drawn colour at a screen point (y from the bottom) as bytes.
-std::array<long, 3> PixelAt(const platform::Texture& shot, int x, int y) {
-    auto c = shot.GetPixel(x, shot.Height() - 1 - y);
-    return {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
-}
-
 // Whether some pixel of the band (screen rows from the bottom) has the colour.
 bool BandHas(const platform::Texture& shot, int yFrom, int yTo, platform::Color colour) {
-    const std::array<long, 3> want = {std::lround(colour.r * 255), std::lround(colour.g * 255),
-                                      std::lround(colour.b * 255)};
-    for (int y = yFrom; y < yTo; y += 2)
-        for (int x = 0; x < shot.Width(); x += 2) {
-            const auto got = PixelAt(shot, x, y);
-            if (std::abs(got[0] - want[0]) <= 3 && std::abs(got[1] - want[1]) <= 3 &&
-                std::abs(got[2] - want[2]) <= 3)
-                return true;
-        }
-    return false;
+    return testing_support::BoxHas(shot, 0, yFrom, shot.Width(), yTo, colour);
 }
 
 TEST_F(ManagerHubTest, TheNormalViewOfTheSampleReplyDrawsOffscreen) {

@@ -179,4 +179,15 @@ TEST_F(ClubHubIntegrationTest, ADueSeasonEvaluationIsClaimedOnceAfterTheHubReply
     EXPECT_EQ(Count(log, "/api/v1/club/claim-season-evaluation"), 1u);
 }
 
+TEST_F(ClubHubIntegrationTest, APushMessageOpensTheSquadWhichLoadsThePlayers) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    const int status =
+        RunClient({"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(),
+                   "--seconds", "5", "--push-message", R"({"clicked":true,"data":{"p":"PLAYERS_SQUAD"}})"},
+                  folder / "client.log");
+    ASSERT_EQ(status, 0) << ReadFile(folder / "client.log");
+    const std::string log = server.LogText();
+    EXPECT_NE(log.find("/api/v1/player/get-players"), std::string::npos) << log;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
@@ -18,6 +19,22 @@ platform::RectTransform* TemplateBlocks::Root(platform::SceneObject* parent, con
     rect->GetSceneObject().SetActive(false);
     rect->SetSizeDelta(size);
     return rect;
+}
+
+platform::RectTransform* TemplateBlocks::PageWithOneSlide(platform::SceneObject* parent,
+                                                          const std::string& pageName,
+                                                          const std::string& slideName) {
+    auto* root = platform::RectTransform::Create(pageName, parent);
+    root->Stretch();
+    auto* page = &root->GetSceneObject();
+    page->SetActive(false);
+    page->AddComponent<platform::FadeGroup>();
+    auto* container = platform::RectTransform::Create("Slides", page);
+    container->Stretch();
+    auto* slide = platform::RectTransform::Create(slideName, &container->GetSceneObject());
+    slide->Stretch();
+    slide->GetSceneObject().AddComponent<platform::FadeGroup>();
+    return slide;
 }
 
 platform::RectTransform* TemplateBlocks::Child(platform::SceneObject* parent, const std::string& name,

@@ -20,6 +20,12 @@ struct TemplateBlocks {
     // An inactive root of the given size; the caller activates it once its parts are wired.
     static platform::RectTransform* Root(platform::SceneObject* parent, const std::string& name,
                                          platform::Vec2 size);
+    // An inactive page root stretched over parent with its fade group and slide container, holding one
+    // stretched slide (with its fade group) named slideName, which it returns. The caller adds the page
+    // and slide behaviours, wires the parts and then activates the page (the slide's parent's parent).
+    static platform::RectTransform* PageWithOneSlide(platform::SceneObject* parent,
+                                                     const std::string& pageName,
+                                                     const std::string& slideName);
     // A child centred on its parent at a position, of a size.
     static platform::RectTransform* Child(platform::SceneObject* parent, const std::string& name,
                                           platform::Vec2 size = {100, 100}, platform::Vec2 position = {0, 0});

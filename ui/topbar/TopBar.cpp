@@ -311,7 +311,7 @@ void TopBar::CheckPageAssistantVisibility() {
     const SlideState slideState = slide ? slide->GetSlideState() : SlideState::EMPTY_IGNORE;
     auto assistant = TopBarPageAssistant::Current();
     auto content = assistant->GetContent(info.PageState, slideState);
-    const bool shownBefore = assistant->PageAssistantShownBefore(content);
+    const bool shownBefore = assistant->PageAssistantShownBefore(info.PageState, slideState);
     pageAssistantButton->Setup(std::move(content), shownBefore);
 }
 

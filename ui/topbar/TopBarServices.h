@@ -25,8 +25,8 @@ public:
     virtual void LoadShopProducts();
 };
 
-// The page assistant's advice for a page and slide and whether it was shown before; the page assistant
-// provides it. The default has no advice.
+// The page assistant's advice for a page and slide, the 3D player card's advice, and whether a page or
+// slide's advice was opened before; the page assistant provides it. The default has no advice.
 class TopBarPageAssistant : public InstalledHook<TopBarPageAssistant> {
 public:
     virtual ~TopBarPageAssistant() = default;
@@ -35,8 +35,10 @@ public:
         (void)slide;
         return nullptr;
     }
-    virtual bool PageAssistantShownBefore(const std::shared_ptr<const PageAssistantContent>& content) const {
-        (void)content;
+    virtual std::shared_ptr<const PageAssistantContent> GetContentPlayerCard() const { return nullptr; }
+    virtual bool PageAssistantShownBefore(PageState page, SlideState slide) const {
+        (void)page;
+        (void)slide;
         return false;
     }
 };

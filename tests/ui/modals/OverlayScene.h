@@ -18,6 +18,7 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "core/Config.h"
 #include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,6 +26,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/net/FakeHttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -158,6 +160,26 @@ protected:
             if (source->IsPlaying() && source->Clip() == clips.at(clip))
                 ++count;
         return count;
+    }
+
+    // Points the client at a game server behind the fake HTTP client, which answers the reachability
+    // check; the test routes the endpoints it needs.
+    static void UseFakeGameServer(const std::shared_ptr<platform::FakeHttpClient>& http) {
+        ConfigOverrides overrides;
+        overrides.api = "https://game.test";
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        platform::HttpClient::Install(http);
+        http->Route(platform::HttpMethod::Get, "/generate_204", platform::FakeHttpClient::Reply::With(204));
+    }
+
+    // The slide of type S on the page shown now (not one being destroyed), or null.
+    template <class S> S* ShownSlide() const {
+        for (auto& child : pageHolder->Children())
+            if (!child->DestroyPending())
+                if (auto* slide = child->GetComponentInChildren<S>(true))
+                    return slide;
+        return nullptr;
     }
 
     PageState ShownPage() const {

@@ -32,12 +32,7 @@ class ConfirmModalTest : public OverlayScene {
 protected:
     void SetUp() override {
         OverlayScene::SetUp();
-        ConfigOverrides overrides;
-        overrides.api = "https://game.test";
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(http);
-        http->Route(platform::HttpMethod::Get, "/generate_204", FakeHttpClient::Reply::With(204));
+        UseFakeGameServer(http);
         social = std::make_shared<platform::FakeSocialNetwork>();
         social->loggedIn = true;
         platform::SocialNetwork::Install(social);

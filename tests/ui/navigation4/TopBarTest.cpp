@@ -42,9 +42,7 @@ public:
         const_cast<FakeAssistant*>(this)->askedPage = page;
         return content;
     }
-    bool PageAssistantShownBefore(const std::shared_ptr<const PageAssistantContent>& c) const override {
-        return c == content;
-    }
+    bool PageAssistantShownBefore(PageState page, SlideState) const override { return page == askedPage; }
 };
 
 class RecordingAssistantButton : public PageAssistantButton {

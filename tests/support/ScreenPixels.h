@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/engine/Math.h"
+#include "platform/ui/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace testing_support {
+
+// Whether some pixel of a screenshot's box (x from the left, y from the bottom, ends excluded, every
+// second pixel looked at) has the colour, each channel within `tolerance` of 255. For screenshot tests
+// that check a colour in a region.
+inline bool BoxHas(const platform::Texture& shot, int x0, int y0, int x1, int y1, platform::Color colour,
+                   long tolerance = 3) {
+    const long want[3] = {std::lround(colour.r * 255), std::lround(colour.g * 255),
+                          std::lround(colour.b * 255)};
+    for (int y = std::max(0, y0); y < std::min(y1, shot.Height()); y += 2)
+        for (int x = std::max(0, x0); x < std::min(x1, shot.Width()); x += 2) {
+            const auto c = shot.GetPixel(x, shot.Height() - 1 - y);
+            const long got[3] = {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
+            if (std::abs(got[0] - want[0]) <= tolerance && std::abs(got[1] - want[1]) <= tolerance &&
+                std::abs(got[2] - want[2]) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+} // namespace testing_support
