@@ -1,6 +1,5 @@
 #include "squad/PlayersSquadCellView.h"
 
-#include "core/Feedback.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
@@ -13,6 +12,7 @@
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/helpers/SpriteHelper.h"
+#include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -107,9 +107,10 @@ void PlayersSquadCellView::SetData(const PlayersSquadData& data) {
         // The row owns its button, which owns this callback.
         btnClick->OnButtonClick = [player] {
             if (player->PlayerIsLocked) {
-                Feedback::Current()->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
-                                               LocalizeHelper::Get("Staff/Staff_modals/locked_bots"),
-                                               StaffType::ROBOT_CONSTRUCTOR, true);
+                if (auto* overlay = FeedbackModal::Instance())
+                    overlay->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
+                                       LocalizeHelper::Get("Staff/Staff_modals/locked_bots"),
+                                       StaffType::ROBOT_CONSTRUCTOR, true);
                 return;
             }
             GameCardManager::ShowPlayerCard(player);

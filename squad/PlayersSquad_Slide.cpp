@@ -8,7 +8,6 @@
 #include "core/APICallManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
-#include "core/Feedback.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -230,10 +229,10 @@ void PlayersSquad_Slide::SetupPage() {
         const std::string text =
             Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/first_dismantle1"), "[player]",
                                    listWithBots.front()->GetName(Player::Names::NameType::FULL));
-        Feedback::Current()->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text,
-                                       StaffType::ASSISTANT_MANAGER, true);
-        if (auto* feedback = FeedbackModal::Instance())
+        if (auto* feedback = FeedbackModal::Instance()) {
+            feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER, true);
             feedback->OnHide = platform::BindTo(Self(), [this] { ShowArrow(-380, 45); });
+        }
         SubscribeCardShowAndHide();
     }
     if (displayBySetting == DisplayOption::LIST)
