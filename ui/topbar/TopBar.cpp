@@ -74,13 +74,18 @@ platform::Event<>& TopBar::OnMainMenuOpen() {
 }
 
 TopBar* TopBar::Create(platform::SceneObject* parent) {
-    auto* root = &platform::RectTransform::Create("TopBar", parent)->GetSceneObject();
+    auto* rootRect = platform::RectTransform::Create("TopBar", parent);
+    rootRect->Stretch();
+    auto* root = &rootRect->GetSceneObject();
     // The parts are wired before the behaviour wakes.
     root->SetActive(false);
     auto* bar = root->AddComponent<TopBar>();
     bar->canvas = root->AddComponent<platform::Canvas>();
     // The strip moves inside the canvas, which spans the screen.
     auto* barRect = platform::RectTransform::Create("rect", root);
+    // Hangs from the top edge, so HIDDEN_Y lifts it just off the screen.
+    barRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    barRect->SetPivot({0.5f, 1});
     barRect->SetSizeDelta({1080, 128});
     bar->rect = barRect;
     auto* object = &barRect->GetSceneObject();
