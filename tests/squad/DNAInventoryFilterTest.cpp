@@ -43,10 +43,12 @@ TEST_F(DNAInventoryFilterTest, DefaultsAreShownAndTheConfirmedFilterGoesBackToTh
     EXPECT_EQ(shown.owned, 1);
     EXPECT_EQ(shown.mentality, DNAFilter::MentalityFilterType::ANY);
     EXPECT_EQ(shown.playerType, DNAFilter::PlayerType::UNDECIDED);
+    // Closing destroys the modal, so its record is held here.
+    const auto confirmed = modal->dnaFilter->CurrentFilter;
     Click(modal->dnaFilter->buttonOkay);
     world.Advance(1);
     ASSERT_TRUE(returned);
-    EXPECT_EQ(returned, modal->dnaFilter->CurrentFilter);
+    EXPECT_EQ(returned, confirmed);
     EXPECT_EQ(modals->CurrentModal(), nullptr) << "confirming closes the modal";
 
     // The opener keeps the record; the next opening edits that same record.
