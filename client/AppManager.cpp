@@ -588,14 +588,11 @@ void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& pur
          {"iso_currency_code", purchasedProduct.isoCurrencyCode}},
         "shop/validate-payment",
         APICallManager::SuccessCallback(self,
-                                        [self, purchasedProduct](const Json& data) {
-                                            if (auto* app = self.Get())
-                                                app->OnReceiptVerificationSuccess(data, purchasedProduct);
+                                        [this, purchasedProduct](const Json& data) {
+                                            OnReceiptVerificationSuccess(data, purchasedProduct);
                                         }),
-        APICallManager::FailCallback(self, [self](const std::string& error) {
-            if (auto* app = self.Get())
-                app->OnReceipVerificationError(error);
-        }));
+        APICallManager::FailCallback(self,
+                                     [this](const std::string& error) { OnReceipVerificationError(error); }));
 }
 
 void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {

@@ -3,6 +3,7 @@
 #include "client/services/Vornic_IronSource.h"
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/engine/Weak.h"
@@ -80,12 +81,12 @@ void OffersManager::AttachHandlers() {
     handlersAttached_ = true;
     auto& wrapper = Vornic_IronSource::Instance();
     auto self = WeakThis<OffersManager>();
-    wrapper.OnVideoRewarded.Add(platform::BindTo(
-        self, [self](const std::string& point, int reward) { self->VideoRewarded(point, reward); }));
+    wrapper.OnVideoRewarded.Add(platform::OwnedCallback<const std::string&, int>(
+        self, [this](const std::string& point, int reward) { VideoRewarded(point, reward); }));
     wrapper.OnVideoAvailabilityChanged.Add(
-        platform::BindTo(self, [self](bool available) { self->VideoAvailabilityChanged(available); }));
-    wrapper.OnOfferwallAvailabilityChanged.Add(
-        platform::BindTo(self, [self](bool available) { self->OfferWallAvailabilityChanged(available); }));
+        platform::OwnedCallback<bool>(self, [this](bool available) { VideoAvailabilityChanged(available); }));
+    wrapper.OnOfferwallAvailabilityChanged.Add(platform::OwnedCallback<bool>(
+        self, [this](bool available) { OfferWallAvailabilityChanged(available); }));
 }
 
 bool OffersManager::IsVideoAvailable() const {

@@ -111,16 +111,10 @@ void LoginManager::Connect(bool alreadyHaveATeamConnect) {
     if (alreadyHaveATeamConnect && IsConnected)
         return;
     auto self = Self();
-    APICallManager::Instance().GetNoReget({{"tut_version", "2"}}, API_CALL_CONNECT,
-                                          APICallManager::SuccessCallback(self,
-                                                                          [self](const Json& reply) {
-                                                                              if (auto login = self.lock())
-                                                                                  login->OnConnect(reply);
-                                                                          }),
-                                          APICallManager::FailCallback(self, [self](const std::string& text) {
-                                              if (auto login = self.lock())
-                                                  login->OnFail(text);
-                                          }));
+    APICallManager::Instance().GetNoReget(
+        {{"tut_version", "2"}}, API_CALL_CONNECT,
+        APICallManager::SuccessCallback(self, [this](const Json& reply) { OnConnect(reply); }),
+        APICallManager::FailCallback(self, [this](const std::string& text) { OnFail(text); }));
 }
 
 void LoginManager::OnConnect(const Json& reply) {
@@ -379,19 +373,12 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
          {"interview", DataManager::Instance().InterviewAnswers()},
          {"no_league", "true"}},
         "public/create-club",
-        APICallManager::SuccessCallback(self,
-                                        [self](const Json& reply) {
-                                            if (auto login = self.lock())
-                                                login->OnCreateClubSuccess(reply);
-                                        }),
+        APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
         // The team-select screen waits for an answer: a failed call must reach it too.
-        APICallManager::FailCallback(self, [self](const std::string& text) {
-            auto login = self.lock();
-            if (!login)
-                return;
+        APICallManager::FailCallback(self, [this](const std::string& text) {
             PageNavigation::Current()->HideLoadingOverlay();
             DebugLog::LogError("Club create error", text);
-            if (auto callback = login->createClubCallback)
+            if (auto callback = createClubCallback)
                 callback(false);
         }));
 }

@@ -1,5 +1,6 @@
 #include "ui/navigation/SlideSwipeInput.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/GamePage.h"
@@ -100,16 +101,14 @@ void SlideSwipeInput::OnDisable() {
 
 // A direction exists only while a finger is down, so publications are listened to only then.
 void SlideSwipeInput::Subscribe() {
-    if (pageDataSubscription_ != 0)
+    if (pageDataSubscription_.Active())
         return;
-    pageDataSubscription_ = PageManager::OnPageDataUpdated().Add(
-        platform::BindTo(WeakThis<SlideSwipeInput>(), [this] { UpdatePageInfo(); }));
+    pageDataSubscription_ = PageManager::OnPageDataUpdated().Subscribe(
+        platform::OwnedCallback<>(WeakThis<SlideSwipeInput>(), [this] { UpdatePageInfo(); }));
 }
 
 void SlideSwipeInput::Unsubscribe() {
-    if (pageDataSubscription_ != 0)
-        PageManager::OnPageDataUpdated().Remove(pageDataSubscription_);
-    pageDataSubscription_ = 0;
+    pageDataSubscription_.Reset();
 }
 
 void SlideSwipeInput::UpdatePageInfo() {
