@@ -28,7 +28,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include <regex>
 
@@ -58,13 +58,8 @@ public:
 }();
 
 platform::Weak<AppManager>& TheInstance() {
-    static platform::Weak<AppManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheInstance().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<AppManager>>(
+        [](platform::Weak<AppManager>& instance) { instance.Reset(); });
 }
 
 std::string Tr(std::string_view term) {

@@ -8,7 +8,7 @@
 #include "core/PlayerPrefsHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "session/TutorialManager.h"
 
 #include <array>
@@ -21,13 +21,8 @@ namespace Quorvela {
 
 namespace {
 std::map<std::string, int>& Counts() {
-    static std::map<std::string, int> counts;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { Counts().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return counts;
+    return platform::Singleton<std::map<std::string, int>>(
+        [](std::map<std::string, int>& counts) { counts.clear(); });
 }
 
 using Span = DateAndTimeHelper::NewUserTimeSpan;

@@ -9,7 +9,7 @@
 #include "core/services/ServiceCallbacks.h"
 #include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "session/DataManager.h"
 
 namespace Quorvela {
@@ -18,18 +18,10 @@ using platform::Json;
 
 namespace {
 
-void RegisterReset() {
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            FacebookConnectionSystem::onFacebookDone = nullptr;
-            FacebookConnectionSystem::provisionalToken.clear();
-        });
-        return true;
-    }();
-    (void)registered;
-}
-// Registered as soon as the program holds this code, so tests that set the fields start clean too.
-const bool kResetRegistered = (RegisterReset(), true);
+[[maybe_unused]] const bool kFieldsReset = platform::ResetBetweenTests([] {
+    FacebookConnectionSystem::onFacebookDone = nullptr;
+    FacebookConnectionSystem::provisionalToken.clear();
+});
 
 const Json* Present(const Json& token, std::string_view key) {
     const Json* value = JsonUtility::Find(token, key);
@@ -69,7 +61,6 @@ void FacebookConnectionSystem::RaiseDone() {
 }
 
 void FacebookConnectionSystem::FacebookConnect() {
-    RegisterReset();
     RunGuarded("Social-network link", "connect", [] {
         auto& module = Vornic_FBModule::Shared();
         module.OnFBLogIn = [](const std::string& token) {
@@ -172,7 +163,6 @@ void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
 void FacebookConnectionSystem::OnFail(const std::string&) {}
 
 void FacebookConnectionSystem::FacebookDisconnect() {
-    RegisterReset();
     RunGuarded("Social-network link", "disconnect", [] {
         Vornic_FBModule::Shared().Vornic_LogOut();
         DataManager::Instance().FacebookToken.clear();

@@ -5,7 +5,7 @@
 #include "core/DebugLog.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Weak.h"
 #include "session/DataManager.h"
 
@@ -15,13 +15,8 @@ namespace Quorvela {
 
 namespace {
 platform::Weak<OffersManager>& TheInstance() {
-    static platform::Weak<OffersManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheInstance().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<OffersManager>>(
+        [](platform::Weak<OffersManager>& instance) { instance.Reset(); });
 }
 } // namespace
 

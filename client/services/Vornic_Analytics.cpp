@@ -5,7 +5,7 @@
 #include "core/ManagerHost.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/AppAnalyticsService.h"
 #include "session/DataManager.h"
 
@@ -16,18 +16,13 @@ namespace Quorvela {
 
 namespace {
 platform::Weak<Vornic_Analytics>& TheInstance() {
-    static platform::Weak<Vornic_Analytics> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            TheInstance().Reset();
+    return platform::Singleton<platform::Weak<Vornic_Analytics>>(
+        [](platform::Weak<Vornic_Analytics>& instance) {
+            instance.Reset();
             Vornic_Analytics::DEBUG = false;
             Vornic_Analytics::IsInstantiated = false;
             Vornic_Analytics::IsInitialized = false;
         });
-        return true;
-    }();
-    (void)registered;
-    return instance;
 }
 
 // A first session that spent more than this in the background no longer counts as one.

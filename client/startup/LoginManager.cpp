@@ -15,7 +15,7 @@
 #include "model/User.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
@@ -31,16 +31,10 @@ using platform::Json;
 namespace {
 
 std::shared_ptr<LoginManager>& Slot() {
-    static std::shared_ptr<LoginManager> slot;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            Slot().reset();
-            LoginManager::IsInstantiated = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return slot;
+    return platform::Singleton<std::shared_ptr<LoginManager>>([](std::shared_ptr<LoginManager>& slot) {
+        slot.reset();
+        LoginManager::IsInstantiated = false;
+    });
 }
 
 const Json* Present(const Json& token, std::string_view key) {

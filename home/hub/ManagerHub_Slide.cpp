@@ -131,8 +131,7 @@ void ManagerHub_Slide::OnEnable() {
     PageManager::ShowLoadingOverlay();
     auto& menuOpen = TopBar::OnMainMenuOpen();
     // The subscription is a member, so the handler runs only while this slide lives.
-    mainMenuSubscription_ =
-        platform::ScopedSubscription(menuOpen, menuOpen.Add([this] { DisableTutorialArrow(); }));
+    mainMenuSubscription_ = menuOpen.Subscribe([this] { DisableTutorialArrow(); });
     SetupButtons();
     if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_SPONSOR_GIFT_CLAIMED)) {
         PageManager::HideLoadingOverlay();

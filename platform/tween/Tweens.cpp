@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -42,20 +42,14 @@ struct Registry {
     std::map<TweenId, std::shared_ptr<TweenState>> tweens;
     TweenId lastId = 0;
     std::uint64_t installedGeneration = 0;
-    bool registeredReset = false;
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    return Singleton<Registry>([](Registry&) { Tweens::Clear(); });
 }
 
 void Install() {
     auto& r = R();
-    if (!r.registeredReset) {
-        r.registeredReset = true;
-        Singletons::Register([] { Tweens::Clear(); });
-    }
     if (!Engine::HasCurrent()) return;
     auto& engine = Engine::Current();
     if (r.installedGeneration == engine.Generation()) return;

@@ -11,7 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 
@@ -22,17 +22,11 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<ModalManager>& InstanceSlot() {
-    static platform::Weak<ModalManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            InstanceSlot().Reset();
-            ModalManager::runModalBackOverride = nullptr;
-            ModalManager::clearModalBackOverrides = nullptr;
-        });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<ModalManager>>([](platform::Weak<ModalManager>& instance) {
+        instance.Reset();
+        ModalManager::runModalBackOverride = nullptr;
+        ModalManager::clearModalBackOverrides = nullptr;
+    });
 }
 
 void ClearBackOverrides() {

@@ -12,7 +12,7 @@
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -34,13 +34,7 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { State() = Statics(); });
-        return true;
-    }();
-    (void)registered;
-    return statics;
+    return platform::Singleton<Statics>([](Statics& statics) { statics = Statics(); });
 }
 
 // A spring-like ease from a to b that overshoots slightly before it settles.

@@ -18,7 +18,7 @@
 #include "session/config/StaffConfig.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -29,13 +29,8 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<FeedbackModal>& InstanceSlot() {
-    static platform::Weak<FeedbackModal> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { InstanceSlot().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<FeedbackModal>>(
+        [](platform::Weak<FeedbackModal>& instance) { instance.Reset(); });
 }
 
 std::string Tr(std::string_view term) {

@@ -17,7 +17,7 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,19 +28,13 @@ namespace Quorvela {
 namespace {
 
 platform::Event<>& MainMenuOpenEvent() {
-    static platform::Event<> event;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            MainMenuOpenEvent().Clear();
-            TopBar::IsVisible = false;
-            TopBar::CreditsUpdatingHalted = false;
-            TopBar::BlockMainMenuOpen = false;
-            TopBar::blockShopMenu = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return event;
+    return platform::Singleton<platform::Event<>>([](platform::Event<>& event) {
+        event.Clear();
+        TopBar::IsVisible = false;
+        TopBar::CreditsUpdatingHalted = false;
+        TopBar::BlockMainMenuOpen = false;
+        TopBar::blockShopMenu = false;
+    });
 }
 
 void SetShown(platform::Component* part, bool shown) {

@@ -41,3 +41,16 @@ TEST(SingletonTest, InstanceSlotForgetsItsInstanceOnReset) {
     Singletons::ResetAll();
     EXPECT_FALSE(InstanceSlot().Alive()); // forgotten even though the object still exists
 }
+
+namespace {
+struct Flags {
+    static inline bool verbose = false;
+};
+[[maybe_unused]] const bool kFlagsReset = ResetBetweenTests([] { Flags::verbose = false; });
+} // namespace
+
+TEST(SingletonTest, StaticFieldsGoBackBetweenTests) {
+    Flags::verbose = true;
+    Singletons::ResetAll();
+    EXPECT_FALSE(Flags::verbose);
+}
