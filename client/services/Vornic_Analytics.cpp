@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/ManagerHost.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Singleton.h"
 #include "platform/services/AppAnalyticsService.h"
@@ -30,13 +31,7 @@ constexpr auto kFirstSessionLimit = std::chrono::minutes(60);
 } // namespace
 
 template <class F> void Vornic_Analytics::Guarded(const char* service, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string(service) + " error: " + e.what());
-    } catch (...) {
-        platform::Log::Error(std::string(service) + " error: unknown failure");
-    }
+    platform::GuardedCall(service, std::forward<F>(call));
 }
 
 Vornic_Analytics& Vornic_Analytics::Instance() {

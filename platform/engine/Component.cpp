@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -46,14 +47,8 @@ TaskHandle Component::StartTask(Task task) {
 void Component::StopAllTasks() { TaskScheduler::Instance().StopOwnedBy(this); }
 
 template <class F> void Component::Guarded(const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")) +
-                   " failed with an unknown exception");
-    }
+    GuardedCall(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")),
+                std::forward<F>(f));
 }
 
 void Component::RunAwake() {

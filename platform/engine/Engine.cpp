@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneManager.h"
@@ -17,16 +18,6 @@ namespace platform {
 namespace {
 Engine* current = nullptr;
 std::uint64_t lastGeneration = 0;
-
-template <class F> void Guard(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed with an unknown exception");
-    }
-}
 } // namespace
 
 Engine::Engine(std::shared_ptr<Clock> clock) {
@@ -64,7 +55,8 @@ void Engine::RemoveFrameHook(HookId id) {
 void Engine::RunHooks(FramePhase phase) {
     auto hooks = hooks_;
     for (auto& h : hooks)
-        if (h.phase == phase) Guard("frame hook", h.run);
+        if (h.phase == phase)
+            GuardedCall("frame hook", h.run);
 }
 
 void Engine::UpdateComponents(bool late) {
@@ -90,15 +82,15 @@ void Engine::RunFrame() {
     Time::BeginFrame(clock_->MonotonicSeconds());
     RunHooks(FramePhase::Events);
     RunHooks(FramePhase::Input);
-    Guard("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
+    GuardedCall("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
     MainThreadQueue::Instance().Drain();
     RunHooks(FramePhase::Network);
     UpdateComponents(false);
-    Guard("tasks", [] { TaskScheduler::Instance().Step(); });
+    GuardedCall("tasks", [] { TaskScheduler::Instance().Step(); });
     RunHooks(FramePhase::Tween);
     UpdateComponents(true);
     RunHooks(FramePhase::Layout);
-    Guard("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
+    GuardedCall("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
     if (Settings::Dirty()) Settings::Save();
     RunHooks(FramePhase::Render);
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/MainThreadQueue.h"
 
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 
 #include <exception>
@@ -24,15 +25,8 @@ std::size_t MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(items_);
     }
-    for (auto& work : batch) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("main-thread work failed: ") + e.what());
-        } catch (...) {
-            Log::Error("main-thread work failed with an unknown exception");
-        }
-    }
+    for (auto& work : batch)
+        GuardedCall("main-thread work", work);
     return batch.size();
 }
 

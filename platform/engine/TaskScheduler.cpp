@@ -1,5 +1,6 @@
 #include "platform/engine/TaskScheduler.h"
 
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -41,16 +42,10 @@ bool TaskScheduler::Resume(TaskRunner& runner) {
     runner.running = false;
     auto& rootPromise = runner.root.GetHandle().promise();
     if (runner.stopRequested || runner.root.Done()) {
-        if (!runner.stopRequested && rootPromise.error) {
-            try {
-                std::rethrow_exception(rootPromise.error);
-            } catch (const std::exception& e) {
-                Log::Error("task of " + (runner.ownerName.empty() ? std::string("(no owner)") : runner.ownerName) +
-                           " failed: " + e.what());
-            } catch (...) {
-                Log::Error("task of " + runner.ownerName + " failed with an unknown exception");
-            }
-        }
+        if (!runner.stopRequested && rootPromise.error)
+            GuardedCall("task of " +
+                            (runner.ownerName.empty() ? std::string("(no owner)") : runner.ownerName),
+                        [&] { std::rethrow_exception(rootPromise.error); });
         Remove(runner.id);
         return false;
     }

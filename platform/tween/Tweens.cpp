@@ -1,6 +1,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
@@ -64,13 +65,7 @@ std::shared_ptr<TweenState> Find(TweenId id) {
 }
 
 template <class F> void Safely(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("tween ") + what + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string("tween ") + what + " failed with an unknown exception");
-    }
+    GuardedCall(std::string("tween ") + what, std::forward<F>(f));
 }
 
 bool Alive(const TweenState& t) {
