@@ -12,6 +12,7 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/Feedback.h"
 #include "core/Guid.h"
+#include "core/JsonRead.h"
 #include "core/JsonUtility.h"
 #include "core/ManagerHost.h"
 #include "core/ModalServices.h"
@@ -66,16 +67,6 @@ std::string Tr(std::string_view term) {
     return platform::Localization::Instance().TranslateOrEmpty(term);
 }
 
-// A value read as text: a JSON text as it is, any other value as its JSON text.
-std::string TextOf(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-const Json* Present(const Json& token, std::string_view key) {
-    const Json* value = JsonUtility::Find(token, key);
-    return JsonUtility::NotNull(value) ? value : nullptr;
-}
-
 std::string Masked(std::string_view text) {
     return SecretMask::Mask(text, DataManager::Instance().ApiToken);
 }
@@ -83,8 +74,8 @@ std::string Masked(std::string_view text) {
 // The maintenance text: one term, or several joined by "||", each translated.
 std::string MaintenanceMessage(const Json& data) {
     std::string message = Tr("Game/Temporarily down for maintenance");
-    if (const Json* backupMessage = Present(data, "backup_message")) {
-        const std::string text = TextOf(*backupMessage);
+    if (const Json* backupMessage = JsonRead::Present(data, "backup_message")) {
+        const std::string text = JsonRead::TextOf(*backupMessage);
         if (!text.empty()) {
             if (text.find("||") != std::string::npos) {
                 std::vector<std::string> pieces;
@@ -187,13 +178,13 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         return true;
 
     // A version that may no longer be used: nothing else of the reply matters.
-    if (Present(data, "version_deprecated")) {
+    if (JsonRead::Present(data, "version_deprecated")) {
         PageNavigation::Current()->HideLoadingOverlay();
         PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
         return false;
     }
 
-    if (Present(data, "backup")) {
+    if (JsonRead::Present(data, "backup")) {
         PageNavigation::Current()->HideLoadingOverlay();
         const std::string message = MaintenanceMessage(data);
         auto feedback = Feedback::Current();
@@ -204,8 +195,8 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         return false;
     }
 
-    if (const Json* error = Present(data, "error")) {
-        const std::string key = TextOf(*error);
+    if (const Json* error = JsonRead::Present(data, "error")) {
+        const std::string key = JsonRead::TextOf(*error);
         if (key == "not_enough_credits") {
             auto modals = ModalServices::Current();
             if (modals->CurrentModalType() != ModalServices::SHOP)
@@ -223,44 +214,44 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         }
     }
 
-    if (const Json* user = Present(data, "user")) {
+    if (const Json* user = JsonRead::Present(data, "user")) {
         auto& session = DataManager::Instance();
-        if (const Json* credits = Present(*user, "credits")) {
+        if (const Json* credits = JsonRead::Present(*user, "credits")) {
             session.Credits = credits->get<std::int64_t>();
             PageNavigation::Current()->UpdateCredits();
         }
-        if (const Json* notifications = Present(*user, "notifications")) {
-            const Json* liveMatches = Present(*notifications, "live_matches");
+        if (const Json* notifications = JsonRead::Present(*user, "notifications")) {
+            const Json* liveMatches = JsonRead::Present(*notifications, "live_matches");
             if (liveMatches)
                 session.LiveMatches = LiveMatch::LiveMatchesFromToken(*liveMatches);
             else
                 session.LiveMatches.reset();
-            Alerts::UpdateAlerts(Present(*notifications, "menu"));
+            Alerts::UpdateAlerts(JsonRead::Present(*notifications, "menu"));
         } else {
             session.LiveMatches.reset();
             Alerts::UpdateAlerts(nullptr);
         }
     }
 
-    if (const Json* message = Present(data, "message")) {
+    if (const Json* message = JsonRead::Present(data, "message")) {
         DebugLog::Log("MESSAGE: " + Masked(message->dump()));
         std::string button = Tr("Misc/Buttons/Okay");
         StaffType staff = StaffType::SECRETARY;
         std::string text;
         if (message->is_object()) {
-            if (const Json* term = Present(*message, "message"))
-                text = Tr(TextOf(*term));
-            else if (const Json* english = Present(*message, "message_eng"))
-                text = TextOf(*english);
-            if (const Json* personnel = Present(*message, "personnel_type"))
+            if (const Json* term = JsonRead::Present(*message, "message"))
+                text = Tr(JsonRead::TextOf(*term));
+            else if (const Json* english = JsonRead::Present(*message, "message_eng"))
+                text = JsonRead::TextOf(*english);
+            if (const Json* personnel = JsonRead::Present(*message, "personnel_type"))
                 staff = static_cast<StaffType>(personnel->get<int>());
-            if (const Json* label = Present(*message, "button")) {
-                std::string translated = Tr(TextOf(*label));
+            if (const Json* label = JsonRead::Present(*message, "button")) {
+                std::string translated = Tr(JsonRead::TextOf(*label));
                 if (!translated.empty())
                     button = std::move(translated);
             }
         } else {
-            text = TextOf(*message);
+            text = JsonRead::TextOf(*message);
         }
         Feedback::Current()->ShowStaff(button, text, staff, true);
     }
@@ -331,7 +322,7 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
         try {
             const Json reply = Json::parse(request->text());
             if (const Json* status = JsonUtility::Find(reply, "status"))
-                forbidden = TextOf(*status) == "403";
+                forbidden = JsonRead::TextOf(*status) == "403";
         } catch (const std::exception&) {
             // A reply that is no JSON is an ordinary failure.
         }
@@ -594,22 +585,22 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     // The reply carries no receipt; it can be logged.
     DebugLog::Log("ON receipt verify", data.dump());
     PageNavigation::Current()->HideLoadingOverlay();
-    const Json* reply = Present(data, "data");
+    const Json* reply = JsonRead::Present(data, "data");
     if (!reply) {
         // Without "data" nothing is known about the purchase: it stays pending in the store.
         PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
         return;
     }
-    const Json* purchase = Present(*reply, "purchase");
-    const Json* success = purchase ? Present(*purchase, "success") : nullptr;
+    const Json* purchase = JsonRead::Present(*reply, "purchase");
+    const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && success->get<bool>()) {
-        if (const Json* rewards = Present(*purchase, "rewards"))
+        if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
             ShopStore::Current()->PopRewardsModal(*rewards);
         ShopStore::Current()->ConfirmPurchase(purchasedProduct);
         return;
     }
-    const Json* error = Present(data, "error");
-    const std::string text = error ? TextOf(*error) : std::string("unsuccessfull");
+    const Json* error = JsonRead::Present(data, "error");
+    const std::string text = error ? JsonRead::TextOf(*error) : std::string("unsuccessfull");
     PopErrorMessage(text + "\n" + Tr("Game/Shop/If you have problems"), false);
 }
 

@@ -1,8 +1,8 @@
 #include "model/DNAManager.h"
 
 #include "core/APICallManager.h"
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"

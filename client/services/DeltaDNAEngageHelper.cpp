@@ -4,7 +4,7 @@
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
-#include "core/JsonUtility.h"
+#include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -28,10 +28,7 @@ std::map<std::string, int>& Counts() {
 using Span = DateAndTimeHelper::NewUserTimeSpan;
 
 const platform::Json* Member(const platform::Json& object, std::string_view key) {
-    if (!object.is_object())
-        return nullptr;
-    const auto* found = JsonUtility::Find(object, key);
-    return JsonUtility::NotNull(found) ? found : nullptr;
+    return JsonRead::Present(object, key);
 }
 
 // The transaction id as text; a number is taken as its decimal text.
@@ -39,7 +36,7 @@ std::optional<std::string> TransactionText(const platform::Json& engagement) {
     const auto* id = Member(engagement, "transactionID");
     if (!id)
         return std::nullopt;
-    return id->is_string() ? id->get<std::string>() : id->dump();
+    return JsonRead::TextOf(*id);
 }
 
 std::int64_t StoredTimeStamp() {
@@ -117,7 +114,7 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
         const auto* actionToken = parameters ? Member(*parameters, "action") : nullptr;
         if (!actionToken || !actionToken->is_string())
             return;
-        const std::string action = actionToken->get<std::string>();
+        const std::string action = JsonRead::TextOf(*actionToken);
 
         if (action == "app_rating") {
             PopAppRating();
@@ -126,7 +123,7 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
             if (!offer)
                 return;
             const auto* type = Member(*offer, "type");
-            const auto kind = type && type->is_string() ? GetOfferType(type->get<std::string>())
+            const auto kind = type && type->is_string() ? GetOfferType(JsonRead::TextOf(*type))
                                                         : EngagementScreens::OfferType::NONE;
             const auto* expires = Member(*offer, "expires_in");
             const float expiresIn = expires && expires->is_number() ? expires->get<float>() : 0.0f;
@@ -135,7 +132,7 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
         } else if (action == "show_store") {
             const auto* section = Member(*parameters, "shop_section");
             const int type =
-                section && section->is_string() ? GetShopSectionType(section->get<std::string>()) : 0;
+                section && section->is_string() ? GetShopSectionType(JsonRead::TextOf(*section)) : 0;
             screens->SetModalAndShow(EngagementScreens::SHOP,
                                      type != 0 ? std::optional<int>(type) : std::nullopt);
         } else if (action == EngageActions::REWARDED_VIDEO) {

@@ -4,7 +4,7 @@
 #include "client/startup/LoginManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
-#include "core/JsonUtility.h"
+#include "core/JsonRead.h"
 #include "core/PageNavigation.h"
 #include "core/services/ServiceCallbacks.h"
 #include "core/services/Vornic_FBModule.h"
@@ -23,13 +23,8 @@ namespace {
     FacebookConnectionSystem::provisionalToken.clear();
 });
 
-const Json* Present(const Json& token, std::string_view key) {
-    const Json* value = JsonUtility::Find(token, key);
-    return JsonUtility::NotNull(value) ? value : nullptr;
-}
-
 const Json* DataOf(const Json& reply) {
-    return Present(reply, "data");
+    return JsonRead::Present(reply, "data");
 }
 
 // A member read as text: a text as it is, a number as its decimal form; anything else is no text.
@@ -37,18 +32,10 @@ std::optional<std::string> TextOf(const Json* value) {
     if (!value)
         return std::nullopt;
     if (value->is_string())
-        return value->get<std::string>();
+        return JsonRead::TextOf(*value);
     if (value->is_number_integer())
         return value->dump();
     return std::nullopt;
-}
-
-bool TrueValue(const Json& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0.0;
-    return false;
 }
 
 } // namespace
@@ -91,7 +78,7 @@ void FacebookConnectionSystem::CheckUserAndFacebookToken() {
 
 void FacebookConnectionSystem::OnCheckFBUser(const Json& reply) {
     const Json* data = DataOf(reply);
-    const auto userId = TextOf(data ? Present(*data, "user_id") : nullptr);
+    const auto userId = TextOf(data ? JsonRead::Present(*data, "user_id") : nullptr);
     if (userId && *userId == DataManager::Instance().UserID()) {
         TeamAvailableToConnect(provisionalToken);
         return;
@@ -112,18 +99,18 @@ void FacebookConnectionSystem::TeamAvailableToConnect(const std::string& token) 
 
 void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
     const Json* data = DataOf(reply);
-    const Json* success = data ? Present(*data, "success") : nullptr;
+    const Json* success = data ? JsonRead::Present(*data, "success") : nullptr;
     if (!success) {
         RaiseDone();
         return;
     }
-    if (TrueValue(*success)) {
+    if (JsonRead::Flag(*success)) {
         auto& session = DataManager::Instance();
-        const Json* sameUser = Present(*data, "same_user");
-        if (sameUser && !TrueValue(*sameUser)) {
+        const Json* sameUser = JsonRead::Present(*data, "same_user");
+        if (sameUser && !JsonRead::Flag(*sameUser)) {
             // The network login belongs to another account: that account's token takes over. A reply
             // without a usable token keeps the device's own, so the player is never left without one.
-            const auto token = TextOf(Present(*data, "token"));
+            const auto token = TextOf(JsonRead::Present(*data, "token"));
             if (token && !token->empty()) {
                 session.ApiToken = *token;
                 LoginManager::SaveToken(*token);
@@ -132,14 +119,14 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
                     "Social-network link: the server named another account but gave no token");
             }
         }
-        if (const auto fbid = TextOf(Present(*data, "fbid")))
+        if (const auto fbid = TextOf(JsonRead::Present(*data, "fbid")))
             session.SetFacebookId(*fbid);
         LoginManager::Instance().Connect(false);
         AccountLinkScreens::Current()->AlterMusicVolume(1.0f, 0.08f);
         RaiseDone();
         return;
     }
-    if (Present(*data, "double_clubs")) {
+    if (JsonRead::Present(*data, "double_clubs")) {
         OnGetDoubleUsers(reply);
         return;
     }
@@ -148,8 +135,8 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
 
 void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
     const Json* data = DataOf(reply);
-    const Json* clubs = data ? Present(*data, "double_clubs") : nullptr;
-    if (clubs && Present(*clubs, "new") && Present(*clubs, "old")) {
+    const Json* clubs = data ? JsonRead::Present(*data, "double_clubs") : nullptr;
+    if (clubs && JsonRead::Present(*clubs, "new") && JsonRead::Present(*clubs, "old")) {
         if (DataManager::Instance().FacebookIsLoggedIn())
             AccountLinkScreens::Current()->ShowSelectBetweenClubs(
                 *clubs, AccountLinkScreens::MultipleTeamsModalType::FACEBOOK, SOCIAL_NETWORK_NAME);

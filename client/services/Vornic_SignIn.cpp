@@ -1,6 +1,7 @@
 #include "client/services/Vornic_SignIn.h"
 
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -52,7 +53,7 @@ std::string Vornic_SignIn::WebClientIdSetting() {
         if (!build || !build->is_object())
             return std::string();
         const auto it = build->find(WEB_CLIENT_ID_KEY);
-        return it != build->end() && it->is_string() ? it->get<std::string>() : std::string();
+        return it != build->end() && it->is_string() ? JsonRead::TextOf(*it) : std::string();
     });
 }
 

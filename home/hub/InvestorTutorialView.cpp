@@ -14,7 +14,7 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/topbar/TopBar.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"

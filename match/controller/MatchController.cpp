@@ -1,14 +1,14 @@
 #include "match/controller/MatchController.h"
 
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "match/controller/MatchDescription.h"
 #include "match/feed/LiveMatchConnection.h"
-#include "model/JsonRead.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/i18n/Localization.h"
 #include "platform/text/RichText.h"
+#include "session/DataManager.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/sound/SoundManager.h"
 

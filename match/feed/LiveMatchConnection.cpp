@@ -2,9 +2,9 @@
 
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/services/ServiceCallbacks.h"
 #include "match/feed/FeedMessageSort.h"
-#include "model/JsonRead.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
