@@ -48,8 +48,7 @@ void AppInitializer::Step(int index) {
     case 0:
         if (isInTestingMode) {
             if (auto* pages = PageManager::Instance(); pages && pages->pageHolder)
-                for (auto& child : pages->pageHolder->Children())
-                    child->Destroy();
+                pages->pageHolder->DestroyChildren();
             if (errorsPresent) {
                 platform::Log::Error(
                     "Errors present in current testing setup. Starting Full App testing mode instead...");

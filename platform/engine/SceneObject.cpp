@@ -179,6 +179,11 @@ void SceneObject::Destroy() {
     SceneManager::Instance().QueueDestroy(this);
 }
 
+void SceneObject::DestroyChildren() {
+    for (auto& child : children_)
+        child->Destroy();
+}
+
 void SceneObject::RunDestroyHooks() {
     auto children = children_;
     for (auto& child : children) child->RunDestroyHooks();

@@ -96,6 +96,8 @@ public:
 
     // Removes the object and its descendants at the end of the frame.
     void Destroy();
+    // Removes every child and its descendants at the end of the frame; the object itself stays.
+    void DestroyChildren();
     // Removes it now; only for scene loads and tear-down, never from inside one of its own hooks.
     void DestroyImmediate();
     bool DestroyPending() const { return destroyPending_; }

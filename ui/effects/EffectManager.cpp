@@ -115,8 +115,7 @@ void EffectManager::HideEffect(platform::Weak<OverlayEffect> effect) {
 
 void EffectManager::HideAll() {
     if (effectHolder)
-        for (auto& child : effectHolder->Children())
-            child->Destroy();
+        effectHolder->DestroyChildren();
     effects.clear();
     ToggleCanvas(false);
 }

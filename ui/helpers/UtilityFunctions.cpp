@@ -202,11 +202,11 @@ platform::SceneObject* TransformExtension::FindChildDeep(platform::SceneObject* 
 void TransformExtension::Clear(platform::SceneObject* parent) {
     if (!parent)
         return;
+    parent->DestroyChildren();
+    // Detached at once too, so a list rebuilt in this frame starts from no children.
     auto children = parent->Children();
-    for (auto& child : children) {
+    for (auto& child : children)
         child->SetParent(nullptr);
-        child->Destroy();
-    }
 }
 
 void TransformExtension::LookAt2D(platform::SceneObject* parent, platform::Vec3 target) {

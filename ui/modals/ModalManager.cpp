@@ -265,8 +265,7 @@ void ModalManager::ClearAndReset() {
 void ModalManager::ClearModalHolder() {
     if (!modalHolder)
         return;
-    for (auto& child : modalHolder->Children())
-        child->Destroy();
+    modalHolder->DestroyChildren();
 }
 
 void ModalManager::ToggleCanvas(bool toggle) {

@@ -168,8 +168,7 @@ platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, b
 void PageManager::ClearPageHolder() {
     if (!pageHolder)
         return;
-    for (auto& child : pageHolder->Children())
-        child->Destroy();
+    pageHolder->DestroyChildren();
 }
 
 void PageManager::CreatePage() {

@@ -91,6 +91,26 @@ TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(log.back(), "d.OnDestroy");
 }
 
+TEST_F(SceneObjectTest, DestroyChildrenRemovesTheWholeSubtreeAtTheEndOfTheFrameButKeepsTheParent) {
+    auto* holder = SceneObject::Create("Holder");
+    holder->AddComponent<Recorder>("h");
+    auto* first = SceneObject::Create("First", holder);
+    first->AddComponent<Recorder>("f");
+    SceneObject::Create("Grandchild", first)->AddComponent<Recorder>("g");
+    SceneObject::Create("Second", holder);
+    log.clear();
+    holder->DestroyChildren();
+    EXPECT_EQ(holder->Children().size(), 2u); // still there for the rest of this frame
+    world.Step();
+    EXPECT_TRUE(holder->Children().empty());
+    EXPECT_EQ(SceneManager::Instance().Find("Holder"), holder);
+    // The parent's component runs its frame; the doomed children do not update before they go.
+    EXPECT_EQ(log, (std::vector<std::string>{"h.Start", "h.Update", "h.LateUpdate", "g.OnDisable",
+                                             "g.OnDestroy", "f.OnDisable", "f.OnDestroy"}));
+    holder->DestroyChildren(); // nothing left: does nothing
+    world.Step();
+}
+
 TEST_F(SceneObjectTest, DestroyedObjectDoesNotUpdateAgain) {
     auto* object = SceneObject::Create("Once");
     auto* recorder = object->AddComponent<Recorder>("o");
