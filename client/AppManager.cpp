@@ -6,7 +6,6 @@
 #include "client/services/Vornic_Analytics.h"
 #include "client/services/Vornic_SignIn.h"
 #include "client/startup/LoginManager.h"
-#include "client/startup/PushPages.h"
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
@@ -31,7 +30,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
-#include <regex>
 
 namespace Quorvela {
 
@@ -516,29 +514,12 @@ void AppManager::OnApplicationPause(bool paused) {
     }
 }
 
-namespace {
-constexpr std::int64_t kFileTimeEpochOffset = 11644473600; // seconds from 1601 to 1970
-constexpr std::int64_t kFileTimeUnitsPerSecond = 10000000;
-} // namespace
-
-std::string AppManager::ToWindowsFileTime(std::chrono::system_clock::time_point time) {
-    const auto units =
-        std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count() * 10;
-    return std::to_string(units + kFileTimeEpochOffset * kFileTimeUnitsPerSecond);
-}
-
-std::optional<std::int64_t> AppManager::FromWindowsFileTime(const std::string& text) {
-    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoll(text) / kFileTimeUnitsPerSecond - kFileTimeEpochOffset;
-}
-
 void AppManager::CheckAppResume() {
     if (!DataManager::Instance().IsLoggedIn)
         return;
     // Missing or unreadable counts as a stamp of 0: long ago.
     const auto stamp = FromWindowsFileTime(platform::Settings::GetString(PLAYERPREF_APP_RESUME));
-    const std::int64_t stampSeconds = stamp ? *stamp : -kFileTimeEpochOffset;
+    const std::int64_t stampSeconds = stamp ? *stamp : WindowsFileTime::ZeroInUnixSeconds;
     const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                  platform::Clock::Current().UtcNow().time_since_epoch())
                                  .count();
@@ -611,85 +592,11 @@ void AppManager::OnReceipVerificationError(const std::string& error) {
 
 // --- Push messages ---
 
-std::optional<std::string> AppManager::PushText(const std::optional<std::string>& text,
-                                                const std::optional<std::string>& key,
-                                                const std::optional<std::vector<std::string>>& args) {
-    if (text && !text->empty())
-        return text;
-    if (!key || key->empty())
-        return std::nullopt;
-    std::string result = Tr("Push/" + *key);
-    if (result.empty() && Config::DEBUG())
-        result = *key;
-    if (args) {
-        static const std::regex placeholder(R"(%s|\[.+?\])");
-        for (const auto& arg : *args) {
-            std::smatch match;
-            if (!std::regex_search(result, match, placeholder))
-                break;
-            result = match.prefix().str() + arg + match.suffix().str();
-        }
-    }
-    return result;
-}
-
 void AppManager::OnPushMessageReceived(const Vornic_PushNotifications::Message& message) {
     const auto title = PushText(message.Title, message.TitleLocalizationKey, message.TitleLocalizationArgs);
     const auto body = PushText(message.Body, message.BodyLocalizationKey, message.BodyLocalizationArgs);
     DebugLog::Log("Push received", title.value_or(""), body.value_or(""));
     ProcessPushMessage(message.Clicked, title, body, message.Data);
-}
-
-namespace {
-std::optional<std::string> PushValue(const std::optional<AppManager::PushData>& data, std::string_view key) {
-    if (!data)
-        return std::nullopt;
-    for (const auto& [name, value] : *data)
-        if (name == key)
-            return value;
-    return std::nullopt;
-}
-} // namespace
-
-PageState AppManager::GetPageStateFromPushData(const std::optional<PushData>& data) {
-    const auto name = PushValue(data, "p");
-    if (!name)
-        return PageState::EMPTY;
-    if (auto page = PushPages::Find(*name))
-        return *page;
-    platform::Log::Warning("push message names a page it may not open; ignored");
-    return PageState::EMPTY;
-}
-
-AppManager::PushPageOptions AppManager::GetPageOptionsFromPushData(const std::optional<PushData>& data) {
-    PushPageOptions options;
-    if (!data)
-        return options;
-    if (const auto text = PushValue(data, "o")) {
-        std::size_t start = 0;
-        while (start <= text->size()) {
-            const std::size_t comma = text->find(',', start);
-            const std::string piece =
-                text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            const std::size_t colon = piece.find(':');
-            if (colon == std::string::npos) {
-                if (!piece.empty())
-                    platform::Log::Warning("push option without a value skipped");
-            } else {
-                const std::size_t second = piece.find(':', colon + 1);
-                options.entries.emplace_back(piece.substr(0, colon),
-                                             piece.substr(colon + 1, second == std::string::npos
-                                                                         ? std::string::npos
-                                                                         : second - colon - 1));
-            }
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
-    if (const auto slide = PushValue(data, "s"))
-        options.slide = *slide;
-    return options;
 }
 
 void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::string>& title,
