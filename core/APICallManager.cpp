@@ -6,6 +6,7 @@
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/net/UrlEncoding.h"
@@ -383,6 +384,7 @@ APICallManager::createRequest(Method method, const std::string& url,
 }
 
 void APICallManager::Send(std::shared_ptr<Request> request) {
+    platform::MainThread::Check("APICallManager::Send");
     StartWaitForRequest(std::move(request));
 }
 

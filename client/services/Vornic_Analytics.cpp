@@ -6,6 +6,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Singleton.h"
 #include "platform/services/AppAnalyticsService.h"
 #include "session/DataManager.h"
@@ -66,6 +67,7 @@ void Vornic_Analytics::Init(bool debug) {
 
 void Vornic_Analytics::LogApsFlyerEvent(const std::string& eventName,
                                         const std::map<std::string, std::string>& values) {
+    platform::MainThread::Check("Vornic_Analytics::LogApsFlyerEvent");
     Guarded("attribution service", [&] { Vornic_AppsFlyer::TrackRichEvent(eventName, values); });
 }
 
@@ -97,6 +99,7 @@ platform::Task Vornic_Analytics::StartTimeTracking() {
 }
 
 void Vornic_Analytics::LogFirebaseAnalyticsEvent(const std::string& eventName) {
+    platform::MainThread::Check("Vornic_Analytics::LogFirebaseAnalyticsEvent");
     Guarded("app analytics", [&] {
         platform::Log::Info("LOG ANALYTICS EVENT: " + eventName);
         platform::AppAnalyticsService::Installed().LogEvent(eventName);
@@ -105,6 +108,7 @@ void Vornic_Analytics::LogFirebaseAnalyticsEvent(const std::string& eventName) {
 
 void Vornic_Analytics::LogFirebaseAnalyticsEvent(const std::string& eventName, const std::string& paramName,
                                                  const std::string& paramValue) {
+    platform::MainThread::Check("Vornic_Analytics::LogFirebaseAnalyticsEvent");
     Guarded("app analytics",
             [&] { platform::AppAnalyticsService::Installed().LogEvent(eventName, paramName, paramValue); });
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -25,6 +26,7 @@ Engine::Engine(std::shared_ptr<Clock> clock) {
     clock_ = clock ? std::move(clock) : std::shared_ptr<Clock>(&Clock::Current(), [](Clock*) {});
     current = this;
     generation_ = ++lastGeneration;
+    MainThread::Adopt();
     Time::Reset();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 
 #include <chrono>
 
@@ -150,16 +151,19 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 }
 
 void Settings::SetInt(const std::string& key, int value) {
+    MainThread::Check("Settings::SetInt");
     EnsureOpen();
     Put(key, value);
 }
 
 void Settings::SetFloat(const std::string& key, float value) {
+    MainThread::Check("Settings::SetFloat");
     EnsureOpen();
     Put(key, value);
 }
 
 void Settings::SetString(const std::string& key, const std::string& value) {
+    MainThread::Check("Settings::SetString");
     EnsureOpen();
     Put(key, value);
 }
@@ -170,11 +174,13 @@ bool Settings::HasKey(const std::string& key) {
 }
 
 void Settings::DeleteKey(const std::string& key) {
+    MainThread::Check("Settings::DeleteKey");
     EnsureOpen();
     if (S().values.erase(key) > 0) S().dirty = true;
 }
 
 void Settings::DeleteAll() {
+    MainThread::Check("Settings::DeleteAll");
     EnsureOpen();
     S().values.clear();
     S().dirty = true;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -39,10 +41,14 @@ TestWorld::TestWorld(unsigned seed)
     platform::DeviceInfo::Reset();
     platform::MainThreadQueue::Instance().Clear();
     engine_ = std::make_unique<platform::Engine>(clock_);
+    platform::MainThread::SetHandler([](std::string_view entry) {
+        ADD_FAILURE() << entry << " was called from a thread other than the main thread";
+    });
 }
 
 TestWorld::~TestWorld() {
     platform::Singletons::ResetAll();
+    platform::MainThread::SetHandler(nullptr);
     engine_.reset();
     platform::Settings::Close();
     platform::Time::SetTimeScale(1);
