@@ -17,7 +17,8 @@ namespace {
 using platform::Json;
 
 Json LoadFixture() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/match.json";
+    const auto path =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/match.json";
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error("no fixture " + path.string());
@@ -61,7 +62,8 @@ std::int64_t RecordCount(const Quorvela::Match& match) {
     }
     if (match.report) {
         const auto& r = *match.report;
-        for (const auto* period : {r.half1.get(), r.half2.get(), r.extra1.get(), r.extra2.get(), r.penalties.get()}) {
+        for (const auto* period :
+             {r.half1.get(), r.half2.get(), r.extra1.get(), r.extra2.get(), r.penalties.get()}) {
             if (period == nullptr)
                 continue;
             for (const auto& minute : *period) {

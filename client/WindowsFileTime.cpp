@@ -2,7 +2,8 @@
 
 namespace Quorvela {
 namespace {
-constexpr std::int64_t kFileTimeEpochOffset = -WindowsFileTime::ZeroInUnixSeconds; // seconds from 1601 to 1970
+constexpr std::int64_t kFileTimeEpochOffset =
+    -WindowsFileTime::ZeroInUnixSeconds; // seconds from 1601 to 1970
 constexpr std::int64_t kFileTimeUnitsPerSecond = 10000000;
 } // namespace
 

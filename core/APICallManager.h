@@ -1,10 +1,10 @@
 #pragma once
 #include "core/DebugLog.h"
-#include "platform/engine/OwnedCallback.h"
 #include "core/ResultEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
 

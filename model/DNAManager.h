@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/OwnedCallback.h"
 #include "model/DNAInfo.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/OwnedCallback.h"
 
 #include <cstdint>
 #include <map>

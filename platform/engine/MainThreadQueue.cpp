@@ -14,7 +14,8 @@ MainThreadQueue& MainThreadQueue::Instance() {
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {
-    if (!work) return;
+    if (!work)
+        return;
     std::lock_guard lock(mutex_);
     items_.push_back(std::move(work));
 }

@@ -17,10 +17,10 @@ namespace platform {
 Localization& Localization::Instance() {
     auto& instance = Singleton<std::unique_ptr<Localization>>(
         [](std::unique_ptr<Localization>& instance) { instance.reset(); });
-    if (!instance) instance = std::make_unique<Localization>(Resources::Folder());
+    if (!instance)
+        instance = std::make_unique<Localization>(Resources::Folder());
     return *instance;
 }
-
 
 namespace {
 

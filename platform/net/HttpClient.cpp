@@ -20,7 +20,8 @@ InstalledClient& TheInstalled() {
 
 void HttpClient::Install(std::shared_ptr<HttpClient> client) {
     auto& installed = TheInstalled();
-    if (installed.hook && Engine::HasCurrent() && Engine::Current().Generation() == installed.engineGeneration)
+    if (installed.hook && Engine::HasCurrent() &&
+        Engine::Current().Generation() == installed.engineGeneration)
         Engine::Current().RemoveFrameHook(installed.hook);
     installed.hook = 0;
     installed.client = std::move(client);
@@ -28,12 +29,15 @@ void HttpClient::Install(std::shared_ptr<HttpClient> client) {
         auto& engine = Engine::Current();
         installed.engineGeneration = engine.Generation();
         installed.hook = engine.AddFrameHook(FramePhase::Network, [] {
-            if (auto* c = TheInstalled().client.get()) c->Poll();
+            if (auto* c = TheInstalled().client.get())
+                c->Poll();
         });
     }
 }
 
-HttpClient* HttpClient::Installed() { return TheInstalled().client.get(); }
+HttpClient* HttpClient::Installed() {
+    return TheInstalled().client.get();
+}
 
 namespace {
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

@@ -12,11 +12,11 @@
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
-#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "platform/text/RichText.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/widgets/MainButtonDefinitions.h"

@@ -2,7 +2,6 @@
 
 #include "client/AppManager.h"
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "match/controller/MatchController.h"
 #include "match/controller/MatchFinalePreparation.h"
 #include "match/feed/LiveMatchConnection.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/net/CurlHttpClient.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/Club.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeWebSocket.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>

@@ -21,7 +21,8 @@ namespace testing_support {
 namespace {
 fs::path MakeTempFolder() {
     std::string pattern = (fs::temp_directory_path() / "quorvela-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
 } // namespace
@@ -67,12 +68,14 @@ void TestWorld::Step(int frames) {
 
 void TestWorld::Advance(double seconds) {
     double end = clock_->MonotonicSeconds() + seconds - 1e-9;
-    while (clock_->MonotonicSeconds() < end) Step(1);
+    while (clock_->MonotonicSeconds() < end)
+        Step(1);
 }
 
 bool TestWorld::Logged(const std::string& part, platform::LogLevel level) const {
     for (auto& line : *logs_)
-        if (line.level == level && line.text.find(part) != std::string::npos) return true;
+        if (line.level == level && line.text.find(part) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -139,9 +139,11 @@ platform::Color UtilityFunctions::HexToColor(const std::string& hex, std::uint8_
 namespace Quorvela {
 
 void UtilityFunctions::ChangeLayersRecursively(platform::SceneObject* transform, int layerId) {
-    if (!transform) return;
+    if (!transform)
+        return;
     transform->SetLayer(layerId);
-    for (auto& child : transform->Children()) ChangeLayersRecursively(child.get(), layerId);
+    for (auto& child : transform->Children())
+        ChangeLayersRecursively(child.get(), layerId);
 }
 
 void UtilityFunctions::ScreenShake(platform::SceneObject* shakeThis, float multiplier) {

@@ -13,7 +13,8 @@ TEST(GuardedCallTest, AThrowIsLoggedUnderTheWorksNameAndTheCallerGoesOn) {
     int ran = 0;
     EXPECT_TRUE(GuardedCall("counting", [&] { ++ran; }));
     EXPECT_FALSE(GuardedCall("saving the club", [] { throw std::runtime_error("disk full"); }));
-    EXPECT_FALSE(GuardedCall("odd work", [] { throw 7; }, LogLevel::Warning));
+    EXPECT_FALSE(GuardedCall(
+        "odd work", [] { throw 7; }, LogLevel::Warning));
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(world.Logged("saving the club failed: disk full"));
     EXPECT_TRUE(world.Logged("odd work failed with an unknown exception", LogLevel::Warning));

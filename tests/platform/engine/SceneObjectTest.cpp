@@ -1,6 +1,6 @@
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneObject.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +22,20 @@ protected:
     void Start() override { Note("Start"); }
     void Update() override {
         ++updates;
-        if (updates == 1) Note("Update");
+        if (updates == 1)
+            Note("Update");
     }
     void LateUpdate() override {
-        if (updates == 1) Note("LateUpdate");
+        if (updates == 1)
+            Note("LateUpdate");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
     void Note(const char* hook) {
-        if (journal) journal->push_back(tag_ + "." + hook);
+        if (journal)
+            journal->push_back(tag_ + "." + hook);
     }
     std::string tag_;
 };
@@ -55,7 +58,8 @@ TEST_F(SceneObjectTest, LifecycleRunsInOrder) {
     object->AddComponent<Recorder>("a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
     log.clear();
     object->SetActive(false);
     object->SetActive(true);
@@ -180,7 +184,8 @@ TEST_F(SceneObjectTest, SceneLoadKeepsOnlyKeptObjects) {
     EXPECT_EQ(scenes.Find("Temporary"), nullptr);
     std::vector<std::string> temporary;
     for (auto& line : log)
-        if (line.rfind("t.", 0) == 0) temporary.push_back(line);
+        if (line.rfind("t.", 0) == 0)
+            temporary.push_back(line);
     EXPECT_EQ(temporary, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
     EXPECT_FALSE(scenes.LoadScene(7));
 }
