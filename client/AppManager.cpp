@@ -215,7 +215,7 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
     if (const Json* user = JsonRead::Present(data, "user")) {
         auto& session = DataManager::Instance();
         if (const Json* credits = JsonRead::Present(*user, "credits")) {
-            session.Credits = credits->get<std::int64_t>();
+            session.Credits = JsonRead::As<std::int64_t>(*credits, "credits");
             PageNavigation::Current()->UpdateCredits();
         }
         if (const Json* notifications = JsonRead::Present(*user, "notifications")) {
@@ -242,7 +242,7 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
             else if (const Json* english = JsonRead::Present(*message, "message_eng"))
                 text = JsonRead::TextOf(*english);
             if (const Json* personnel = JsonRead::Present(*message, "personnel_type"))
-                staff = static_cast<StaffType>(personnel->get<int>());
+                staff = static_cast<StaffType>(JsonRead::As<int>(*personnel, "personnel_type"));
             if (const Json* label = JsonRead::Present(*message, "button")) {
                 std::string translated = Tr(JsonRead::TextOf(*label));
                 if (!translated.empty())
@@ -574,7 +574,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     }
     const Json* purchase = JsonRead::Present(*reply, "purchase");
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
-    if (success && success->is_boolean() && success->get<bool>()) {
+    if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
         if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
             ShopStore::Current()->PopRewardsModal(*rewards);
         ShopStore::Current()->ConfirmPurchase(purchasedProduct);
