@@ -37,6 +37,7 @@
 #include "ui/visuals/Canister.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -277,13 +278,11 @@ void ManagerHub_Slide::StarterReturnRewardFlow(const std::string&) {
                         LocalizeHelper::Get("Staff/Staff_modals/inactivewelcome"), StaffType::SECRETARY,
                         true);
     auto self = Self();
-    feedback->OnHide = [self] {
-        // The message outlives no visit: a closed hub claims nothing.
-        if (auto* hub = self.Get())
-            APICallManager::Instance().Post({{"type", "welcome_back"}}, CLAIM_GIFTS_CALL,
-                                            {self, [hub](const Json& r) { hub->OnWelcomeBackClaimed(r); }},
-                                            nullptr);
-    };
+    // The message outlives no visit: a closed hub claims nothing.
+    feedback->OnHide = platform::OwnedCallback<>(self, [this, self] {
+        APICallManager::Instance().Post({{"type", "welcome_back"}}, CLAIM_GIFTS_CALL,
+                                        {self, [this](const Json& r) { OnWelcomeBackClaimed(r); }}, nullptr);
+    });
 }
 
 void ManagerHub_Slide::OnWelcomeBackClaimed(const Json& reply) {

@@ -17,6 +17,7 @@
 #include "session/TutorialManager.h"
 #include "session/config/StaffConfig.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
@@ -214,14 +215,10 @@ void FeedbackModal::ShowPageAssistant(std::shared_ptr<const PageAssistantContent
     PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::PAGE_ASSISTANT_FIRST_TIME_SHOWN);
     ShowStaff(Tr("Help/I am ready to learn"), Tr("Help/Advice_explainintro"), StaffType::CLUB_PRESIDENT,
               true);
-    auto owner = WeakThis<FeedbackModal>();
-    OnHide = [owner, content] {
-        auto* self = owner.Get();
-        if (!self)
-            return;
-        self->OnHide = nullptr;
-        self->OpenPageAssistant(content);
-    };
+    OnHide = platform::OwnedCallback<>(WeakThis<FeedbackModal>(), [this, content] {
+        OnHide = nullptr;
+        OpenPageAssistant(content);
+    });
 }
 
 void FeedbackModal::OpenPageAssistant(std::shared_ptr<const PageAssistantContent> content) {
