@@ -344,47 +344,21 @@ void AppManager::ShowNoConnection() {
                     false);
 }
 
-const std::vector<std::string_view>& AppManager::ReportedHeaderNames() {
-    static const std::vector<std::string_view> names = {"Content-Type", "Content-Length", "Content-Encoding",
-                                                        "Date",         "Server",         "Cache-Control",
-                                                        "Retry-After",  "X-Request-Id"};
-    return names;
-}
-
-std::string AppManager::ReportedHeaders(const platform::HttpResponse& reply) {
-    Json headers = Json::object();
-    for (std::string_view name : ReportedHeaderNames())
-        if (auto value = reply.Header(name))
-            headers[std::string(name)] = *value;
-    return headers.dump();
-}
-
 void AppManager::SendErrorLog(const std::string& errorid, ErrorType type, const Request& request,
                               const std::exception_ptr& ex) {
     try {
         auto& session = DataManager::Instance();
         if (!session.Club())
             return;
-        platform::HttpFields fields;
-        fields.emplace_back("url", Masked(SecretMask::StripTokenFromUrl(request.url())));
-        fields.emplace_back("uuid", errorid);
-        fields.emplace_back("time_utc",
-                            DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow()));
-        if (ex) {
-            fields.emplace_back("stack", Masked(APICallManager::FailureTrace(ex)));
-            fields.emplace_back("error_message", Masked(APICallManager::FailureMessage(ex)));
-        }
-        fields.emplace_back("data", Masked(request.text()));
-        fields.emplace_back("type", APICallManager::ErrorTypeName(type));
-        try {
-            fields.emplace_back("headers", ReportedHeaders(request.reply));
-        } catch (const std::exception&) {
-            // Unreadable headers only drop their own field.
-        }
-        fields.emplace_back("code", std::to_string(request.code));
-        fields.emplace_back("user_id", session.UserID());
-        fields.emplace_back("club_id", std::to_string(session.CLUBID()));
-        PostSilently("public/log-error", std::move(fields));
+        PostSilently("public/log-error", FailureReport::Fields({.errorId = errorid,
+                                                                .type = type,
+                                                                .request = request,
+                                                                .error = ex,
+                                                                .timeUtc = DateAndTimeHelper::UtcTimeToText(
+                                                                    platform::Clock::Current().UtcNow()),
+                                                                .userId = session.UserID(),
+                                                                .clubId = session.CLUBID(),
+                                                                .loginToken = session.ApiToken}));
     } catch (const std::exception&) {
         // An error report never causes another failure.
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "client/FailureReport.h"
 #include "client/PushRouting.h"
 #include "client/WindowsFileTime.h"
 #include "client/services/ShopStore.h"
@@ -127,7 +128,9 @@ public:
 
     // The reply headers an error report carries (compared without regard to case); cookies and other
     // headers stay out of it.
-    static const std::vector<std::string_view>& ReportedHeaderNames();
+    static const std::vector<std::string_view>& ReportedHeaderNames() {
+        return FailureReport::ReportedHeaderNames();
+    }
 
 protected:
     void Awake() override;
@@ -142,7 +145,6 @@ private:
     void ShowNotEnoughCredits();
     void SendErrorLogSimpleText(const std::string& type, const std::string& message);
     void PostSilently(const std::string& endpoint, platform::HttpFields fields);
-    static std::string ReportedHeaders(const platform::HttpResponse& reply);
 
     ResultEvent<const platform::Json&, APICallManager::Request&>::Handle dataHandle_ = 0;
     platform::EventHandle errorHandle_ = 0;
