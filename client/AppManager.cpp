@@ -9,13 +9,10 @@
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
-#include "core/Feedback.h"
 #include "core/Guid.h"
 #include "core/JsonRead.h"
 #include "core/JsonUtility.h"
 #include "core/ManagerHost.h"
-#include "core/ModalServices.h"
-#include "core/PageNavigation.h"
 #include "core/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -23,6 +20,12 @@
 #include "platform/engine/Time.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "ui/confirm/ModalHelper.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/navigation/TopAppBar.h"
+#include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
@@ -46,7 +49,7 @@ public:
         AppManager::Instance().FirstPageAfterLogin = page;
     }
     void ShowPage(PageState page, bool addHistory) override {
-        PageNavigation::Current()->ShowPage(page, addHistory, 0);
+        PageManager::Navigate(page, nullptr, addHistory, 0);
     }
 };
 
@@ -55,6 +58,30 @@ public:
     TutorialManager::navigation = &navigation;
     return true;
 }();
+
+// The staff and error overlay; a run without one (tools, tests without screens) logs what it would show.
+FeedbackModal* OverlayOrLog(const std::string& shown) {
+    auto* overlay = FeedbackModal::Instance();
+    if (!overlay)
+        platform::Log::Info(shown);
+    return overlay;
+}
+
+FeedbackModal* ErrorOverlay(const std::string& text, bool redirectToHome) {
+    return OverlayOrLog("error popup" + std::string(redirectToHome ? " (to home)" : "") + ": " + text);
+}
+
+FeedbackModal* StaffOverlay(const std::string& button, const std::string& text, StaffType staff) {
+    return OverlayOrLog("staff message from " + std::to_string(static_cast<int>(staff)) + ": " + text + " [" +
+                        button + "]");
+}
+
+// The shop on its credit packs.
+void OpenCreditsShop() {
+    auto data = std::make_shared<ModalData>();
+    data->shopSection = AppManager::SHOP_SECTION_CREDITS;
+    ModalManager::Open(ModalType::SHOP, std::move(data));
+}
 
 platform::Weak<AppManager>& TheInstance() {
     return platform::Singleton<platform::Weak<AppManager>>(
@@ -159,7 +186,8 @@ void AppManager::OnDisable() {
 }
 
 void AppManager::PopErrorMessage(const std::string& error, bool redirectToHome) {
-    Feedback::Current()->ShowError(error, redirectToHome);
+    if (auto* overlay = ErrorOverlay(error, redirectToHome))
+        overlay->ShowError(error, redirectToHome);
 }
 
 bool AppManager::IsNetworkStateConnected() const {
@@ -177,17 +205,18 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
 
     // A version that may no longer be used: nothing else of the reply matters.
     if (JsonRead::Present(data, "version_deprecated")) {
-        PageNavigation::Current()->HideLoadingOverlay();
+        PageManager::HideLoadingOverlay();
         PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
         return false;
     }
 
     if (JsonRead::Present(data, "backup")) {
-        PageNavigation::Current()->HideLoadingOverlay();
+        PageManager::HideLoadingOverlay();
         const std::string message = MaintenanceMessage(data);
-        auto feedback = Feedback::Current();
-        feedback->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
-        feedback->ToggleStaffButton(false);
+        if (auto* overlay = StaffOverlay(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY)) {
+            overlay->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
+            overlay->ToggleStaffButton(false);
+        }
         if (request.apiFunction == "public/connect")
             LoginManager::Instance().OnFail("backup");
         return false;
@@ -196,16 +225,14 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
     if (const Json* error = JsonRead::Present(data, "error")) {
         const std::string key = JsonRead::TextOf(*error);
         if (key == "not_enough_credits") {
-            auto modals = ModalServices::Current();
-            if (modals->CurrentModalType() != ModalServices::SHOP)
-                modals->SetModalAndShow(ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS);
+            if (ModalManager::CurrentType() != ModalType::SHOP)
+                OpenCreditsShop();
             ShowNotEnoughCredits();
         } else if (key == "not_enough_cash") {
-            ModalServices::Current()->SetModalAndShow(ModalServices::SHOP,
-                                                      ModalServices::SHOP_SECTION_CREDITS);
+            OpenCreditsShop();
             ShowNotEnoughCredits();
         } else if (key == "transfer_not_found") {
-            ModalServices::Current()->HideGameCards();
+            GameCardManager::Hide();
             TestTransferError();
         } else if (key == "tut_mismatch") {
             TutorialManager::SkipTutorial();
@@ -216,7 +243,8 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         auto& session = DataManager::Instance();
         if (const Json* credits = JsonRead::Present(*user, "credits")) {
             session.Credits = JsonRead::As<std::int64_t>(*credits, "credits");
-            PageNavigation::Current()->UpdateCredits();
+            if (auto* pages = PageManager::Instance(); pages && pages->topBar)
+                pages->topBar->UpdateCredits();
         }
         if (const Json* notifications = JsonRead::Present(*user, "notifications")) {
             const Json* liveMatches = JsonRead::Present(*notifications, "live_matches");
@@ -251,21 +279,25 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         } else {
             text = JsonRead::TextOf(*message);
         }
-        Feedback::Current()->ShowStaff(button, text, staff, true);
+        if (auto* overlay = StaffOverlay(button, text, staff))
+            overlay->ShowStaff(button, text, staff, true);
     }
     return true;
 }
 
 void AppManager::ShowNotEnoughCredits() {
-    Feedback::Current()->ShowStaff(Tr("Misc/Buttons/Okay"),
-                                   Tr("Staff/Staff_modals/We do not have credits for this transaction"),
-                                   StaffType::FINANCIAL_DIRECTOR, true);
+    const std::string button = Tr("Misc/Buttons/Okay");
+    const std::string text = Tr("Staff/Staff_modals/We do not have credits for this transaction");
+    if (auto* overlay = StaffOverlay(button, text, StaffType::FINANCIAL_DIRECTOR))
+        overlay->ShowStaff(button, text, StaffType::FINANCIAL_DIRECTOR, true);
 }
 
 void AppManager::TestTransferError() {
-    Feedback::Current()->ShowStaff(Tr("Misc/Refresh"), Tr("Game/Error/An Error occured when loading"),
-                                   StaffType::FINANCIAL_DIRECTOR, PageState::PLAYERS_TRANSFER_MARKET,
-                                   {{"run_search_again", "true"}}, true);
+    const std::string button = Tr("Misc/Refresh");
+    const std::string text = Tr("Game/Error/An Error occured when loading");
+    if (auto* overlay = StaffOverlay(button, text, StaffType::FINANCIAL_DIRECTOR))
+        overlay->ShowStaff(button, text, StaffType::FINANCIAL_DIRECTOR, PageState::PLAYERS_TRANSFER_MARKET,
+                           PageOptions::GetInstance("run_search_again", "true"), true);
 }
 
 // --- Failure reporting ---
@@ -275,9 +307,7 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
         return;
     DebugLog::LogError("API CALL ERROR >>", APICallManager::ErrorTypeName(type),
                        Masked(request->error.value_or("")));
-    auto pages = PageNavigation::Current();
-    if (pages->IsInstantiated())
-        pages->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
 
     if (!IsNetworkStateConnected()) {
         DebugLog::LogError("network state error");
@@ -304,7 +334,7 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
         if (request->OnFail) {
             request->CallOnFail(request->error);
         } else {
-            pages->HideLoadingOverlay();
+            PageManager::HideLoadingOverlay();
             PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Error/An Error occured when loading") +
                                 "\n\n<size=18>E ID: " + errorId + "\nT: " + time + "</size>",
                             false);
@@ -327,7 +357,7 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
         if (forbidden) {
             // The server no longer accepts this session: log in again, keeping everything else.
             LoginManager::Instance().IsConnected = false;
-            PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+            PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
         } else {
             PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),
                             false);
@@ -393,7 +423,7 @@ void AppManager::PostSilently(const std::string& endpoint, platform::HttpFields 
 // --- Start-up ---
 
 void AppManager::GoToLoginPage() {
-    PageNavigation::Current()->ShowPage(PageState::CONNECTING, false, 0);
+    PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
 }
 
 void AppManager::StartApp() {
@@ -513,7 +543,7 @@ void AppManager::CheckAppResume() {
 // --- Purchases ---
 
 void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct) {
-    PageNavigation::Current()->ShowLoadingOverlay();
+    PageManager::ShowLoadingOverlay();
     std::string platformName = ShopStore::Current()->GetStorePlatform();
     for (auto& c : platformName)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -539,7 +569,7 @@ void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& pur
 void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {
     // The reply carries no receipt; it can be logged.
     DebugLog::Log("ON receipt verify", data.dump());
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     const Json* reply = JsonRead::Present(data, "data");
     if (!reply) {
         // Without "data" nothing is known about the purchase: it stays pending in the store.
@@ -550,7 +580,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
         if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
-            ShopStore::Current()->PopRewardsModal(*rewards);
+            ModalHelper::PopRewardsModal(*rewards);
         ShopStore::Current()->ConfirmPurchase(purchasedProduct);
         return;
     }
@@ -560,7 +590,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
 }
 
 void AppManager::OnReceipVerificationError(const std::string& error) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     PopErrorMessage(error, false);
 }
 
@@ -587,9 +617,12 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
             text += *title + "\n";
         if (body && !body->empty())
             text += *body + "\n";
-        Feedback::Current()->ShowStaff(
-            Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks"), text,
-            StaffType::ROBOT_CONSTRUCTOR, page, options.entries, false);
+        const std::string button =
+            Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks");
+        if (auto* overlay = StaffOverlay(button, text, StaffType::ROBOT_CONSTRUCTOR))
+            overlay->ShowStaff(button, text, StaffType::ROBOT_CONSTRUCTOR, page,
+                               options.entries.empty() ? nullptr : PageOptions::FromEntries(options.entries),
+                               false);
         return;
     }
     if (page == PageState::EMPTY)
@@ -599,7 +632,7 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
     DebugLog::Log("Push Clicked", loginExists, clubLoaded, static_cast<int>(page));
     PushPageOptions options = GetPageOptionsFromPushData(data);
     if (clubLoaded) {
-        PageNavigation::Current()->ShowPage(page, options.entries, true, 0);
+        PageManager::Navigate(page, PageOptions::FromEntries(options.entries), true, 0);
     } else {
         FirstPageOptionsAfterLogin = std::move(options.entries);
         FirstPageAfterLogin = page;

@@ -6,13 +6,13 @@
 #include "client/services/Vornic_PushNotifications.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
-#include "core/PageNavigation.h"
 #include "core/PageState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
+#include "ui/navigation/PageOptions.h"
 
 #include <chrono>
 #include <cstdint>
@@ -37,6 +37,8 @@ class AppManager : public platform::Component {
 public:
     static constexpr PageState HOME_PAGE = PageState::MANAGER_HUB;
     static constexpr PageState LOGIN_PAGE = PageState::CONNECTING;
+    // The shop section of the credit packs, which the credit errors open.
+    static constexpr int SHOP_SECTION_CREDITS = 3;
 
     static AppManager& Instance();
     static bool IsInstantiated();

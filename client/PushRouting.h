@@ -1,7 +1,7 @@
 #pragma once
 #include "client/services/Vornic_PushNotifications.h"
-#include "core/PageNavigation.h"
 #include "core/PageState.h"
+#include "ui/navigation/PageOptions.h"
 
 #include <optional>
 #include <string>

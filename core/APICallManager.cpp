@@ -1,8 +1,8 @@
 #include "core/APICallManager.h"
 
+#include "core/ApiLoadingOverlay.h"
 #include "core/Config.h"
 #include "core/ManagerHost.h"
-#include "core/PageNavigation.h"
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
@@ -473,7 +473,7 @@ void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
         return;
     if (request->OnSuccess.OwnerGone()) {
         platform::Log::Error("OnSuccess.Target is null");
-        PageNavigation::Current()->HideLoadingOverlay();
+        ApiLoadingOverlay::Current()->Hide();
         return;
     }
     try {

@@ -10,6 +10,11 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singleton.h"
 #include "session/TutorialManager.h"
+#include "ui/confirm/ModalHelper.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include <array>
 #include <charconv>
@@ -26,6 +31,19 @@ std::map<std::string, int>& Counts() {
 }
 
 using Span = DateAndTimeHelper::NewUserTimeSpan;
+
+// A staff message or an error popup shows.
+bool FeedbackIsVisible() {
+    auto* overlay = FeedbackModal::Instance();
+    return overlay && overlay->ModalIsVisible();
+}
+
+// Replaces any modal with one of the type; shopSection 0 leaves the shop on its first section.
+void OpenModal(ModalType type, int shopSection = 0) {
+    auto data = std::make_shared<ModalData>();
+    data->shopSection = shopSection;
+    ModalManager::Open(type, std::move(data));
+}
 
 const platform::Json* Member(const platform::Json& object, std::string_view key) {
     return JsonRead::Present(object, key);
@@ -70,7 +88,7 @@ bool DeltaDNAEngageHelper::IsSkippedForNewUser(const std::string& decisionPoint)
 
 void DeltaDNAEngageHelper::Engage(const std::string& decisionPoint,
                                   const std::optional<platform::Json>& parameters, Completion onCompleted) {
-    if (EngagementScreens::Current()->FeedbackIsVisible() || TutorialManager::TutorialInProgress)
+    if (FeedbackIsVisible() || TutorialManager::TutorialInProgress)
         return;
     if (IsSkippedForNewUser(decisionPoint))
         return;
@@ -106,8 +124,7 @@ void DeltaDNAEngageHelper::Engage(const std::string& decisionPoint,
 }
 
 void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::Json& engagement) {
-    auto screens = EngagementScreens::Current();
-    if (screens->FeedbackIsVisible())
+    if (FeedbackIsVisible())
         return;
     try {
         const auto* parameters = Member(engagement, "parameters");
@@ -123,18 +140,17 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
             if (!offer)
                 return;
             const auto* type = Member(*offer, "type");
-            const auto kind = type && type->is_string() ? GetOfferType(JsonRead::TextOf(*type))
-                                                        : EngagementScreens::OfferType::NONE;
+            const auto kind =
+                type && type->is_string() ? GetOfferType(JsonRead::TextOf(*type)) : OfferType::NONE;
             const auto* expires = Member(*offer, "expires_in");
             const float expiresIn = expires && expires->is_number() ? expires->get<float>() : 0.0f;
-            if (kind != EngagementScreens::OfferType::NONE)
-                screens->ShowBonusOffer(kind, expiresIn);
+            if (kind != OfferType::NONE)
+                ShowBonusOffer(kind, expiresIn);
         } else if (action == "show_store") {
             const auto* section = Member(*parameters, "shop_section");
             const int type =
                 section && section->is_string() ? GetShopSectionType(JsonRead::TextOf(*section)) : 0;
-            screens->SetModalAndShow(EngagementScreens::SHOP,
-                                     type != 0 ? std::optional<int>(type) : std::nullopt);
+            OpenModal(ModalType::SHOP, type);
         } else if (action == EngageActions::REWARDED_VIDEO) {
             // Without a transaction there is nothing to claim, so no video is offered.
             const auto id = TransactionText(engagement);
@@ -170,13 +186,13 @@ void DeltaDNAEngageHelper::ClaimEngagement() {
                     const auto* rarityToken = Member(*data, "rarity");
                     const int rarity =
                         rarityToken && rarityToken->is_number_integer() ? rarityToken->get<int>() : 0;
-                    auto screens = EngagementScreens::Current();
-                    if (screens->CurrentModalType() == EngagementScreens::WORLD_TOUR_TICKETS) {
+                    if (ModalManager::CurrentType() == ModalType::WORLD_TOUR_TICKETS) {
                         // The tickets modal shows the new ticket on the reloaded page instead.
-                        screens->HideModal();
-                        screens->ReloadPage();
+                        ModalManager::Instance()->Hide();
+                        if (auto* pages = PageManager::Instance())
+                            pages->ReloadPage();
                     } else {
-                        screens->PopRewardsModal(*rewards, 3, rarity);
+                        ModalHelper::PopRewardsModal(*rewards, 3, static_cast<RarityConfig::Rarity>(rarity));
                     }
                 } catch (const std::exception& e) {
                     platform::Log::Error(std::string("engagement claim error: ") + e.what());
@@ -189,13 +205,12 @@ void DeltaDNAEngageHelper::ClaimEngagement() {
 }
 
 void DeltaDNAEngageHelper::PopAppRating() {
-    auto screens = EngagementScreens::Current();
-    if (screens->ModalIsVisible() || screens->FeedbackIsVisible() || screens->AnyCardIsActive())
+    if (ModalManager::CurrentType() || FeedbackIsVisible() || GameCardManager::AnyCardIsActive())
         return;
     const std::int64_t timeStamp = StoredTimeStamp();
     switch (static_cast<RateAppValue>(platform::Settings::GetInt(RATE_APP_LAST_VALUE_KEY))) {
     case RateAppValue::NOT_YET_RATED:
-        screens->SetModalAndShow(EngagementScreens::RATE_APP, std::nullopt);
+        OpenModal(ModalType::RATE_APP);
         break;
     case RateAppValue::STARS_ONE:
     case RateAppValue::STARS_TWO:
@@ -215,11 +230,15 @@ void DeltaDNAEngageHelper::PopAppRating() {
 
 void DeltaDNAEngageHelper::CheckDaysAndOpen(std::int64_t timeStamp, int days) {
     if (DateAndTimeHelper::DaysLapsedSinceDate(timeStamp, false) > days)
-        EngagementScreens::Current()->SetModalAndShow(EngagementScreens::RATE_APP, std::nullopt);
+        OpenModal(ModalType::RATE_APP);
 }
 
-EngagementScreens::OfferType DeltaDNAEngageHelper::GetOfferType(const std::string& name) {
-    using OfferType = EngagementScreens::OfferType;
+void DeltaDNAEngageHelper::ShowBonusOffer(OfferType kind, float expiresIn) {
+    platform::Log::Info("no offers modal: bonus offer " + std::to_string(static_cast<int>(kind)) +
+                        " (expires in " + std::to_string(static_cast<int>(expiresIn)) + " s) not shown");
+}
+
+DeltaDNAEngageHelper::OfferType DeltaDNAEngageHelper::GetOfferType(const std::string& name) {
     if (name == "items_discount")
         return OfferType::ITEMS;
     if (name == "dna_discount")

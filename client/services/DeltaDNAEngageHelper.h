@@ -1,5 +1,4 @@
 #pragma once
-#include "client/services/EngagementScreens.h"
 #include "platform/engine/Json.h"
 
 #include <cstdint>
@@ -51,6 +50,16 @@ public:
         CLOSED = 6
     };
 
+    // The kinds of the timed bonus-offer modal.
+    enum class OfferType {
+        NONE = 0,
+        ITEMS = 1,
+        DNA_PRICE = 2,
+        DNA_AMOUNT = 3,
+        MATCHCARD_UPGRADE = 4,
+        SCOUTING_DISCOUNT = 5
+    };
+
     using Completion = std::function<void(const platform::Json& engagement)>;
 
     static void Engage(const std::string& decisionPoint, const std::optional<platform::Json>& parameters,
@@ -67,12 +76,15 @@ public:
     static const std::map<std::string, int>& EngageCounts();
 
     // "items_discount" ITEMS ... "transfer_discount" SCOUTING_DISCOUNT; anything else NONE.
-    static EngagementScreens::OfferType GetOfferType(const std::string& name);
+    static OfferType GetOfferType(const std::string& name);
     // The shop's section number of a server section name ("first" 1 ... "last" 15); 0 for any other.
     static int GetShopSectionType(const std::string& name);
 
 private:
     static bool IsSkippedForNewUser(const std::string& decisionPoint);
+    // Replaces any modal with the timed-offer modal for the kind, its countdown at expiresIn seconds. The
+    // shop, which owns that modal, is not built yet: the offer is logged.
+    static void ShowBonusOffer(OfferType kind, float expiresIn);
 };
 
 } // namespace Quorvela

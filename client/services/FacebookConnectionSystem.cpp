@@ -1,16 +1,17 @@
 #include "client/services/FacebookConnectionSystem.h"
 
-#include "client/services/AccountLinkScreens.h"
+#include "client/services/ClubChooser.h"
 #include "client/startup/LoginManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
-#include "core/PageNavigation.h"
 #include "core/services/ServiceCallbacks.h"
 #include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Singleton.h"
 #include "session/DataManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace Quorvela {
 
@@ -122,7 +123,8 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
         if (const auto fbid = TextOf(JsonRead::Present(*data, "fbid")))
             session.SetFacebookId(*fbid);
         LoginManager::Instance().Connect(false);
-        AccountLinkScreens::Current()->AlterMusicVolume(1.0f, 0.08f);
+        if (auto* sound = SoundManager::Instance())
+            sound->AlterMusicVolume(1.0f, 0.08f);
         RaiseDone();
         return;
     }
@@ -138,13 +140,13 @@ void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
     const Json* clubs = data ? JsonRead::Present(*data, "double_clubs") : nullptr;
     if (clubs && JsonRead::Present(*clubs, "new") && JsonRead::Present(*clubs, "old")) {
         if (DataManager::Instance().FacebookIsLoggedIn())
-            AccountLinkScreens::Current()->ShowSelectBetweenClubs(
-                *clubs, AccountLinkScreens::MultipleTeamsModalType::FACEBOOK, SOCIAL_NETWORK_NAME);
-        PageNavigation::Current()->HideLoadingOverlay();
+            ClubChooser::Current()->Show(*clubs, ClubChooser::MultipleTeamsModalType::FACEBOOK,
+                                         SOCIAL_NETWORK_NAME);
+        PageManager::HideLoadingOverlay();
         return;
     }
     RaiseDone();
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
 }
 
 void FacebookConnectionSystem::OnFail(const std::string&) {}

@@ -4,7 +4,6 @@
 #include "client/services/Vornic_PushNotifications.h"
 #include "client/startup/LoginManager.h"
 #include "core/DebugLog.h"
-#include "core/PageNavigation.h"
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include "platform/services/LocalNotificationScheduler.h"
+#include "ui/navigation/PageManager.h"
 
 #include <algorithm>
 #include <array>
@@ -210,7 +210,7 @@ void LocalNotificationHelper::ParseIntentData(const std::string& intentData) {
     const auto page = static_cast<PageState>(data->landingPageState);
     RunGuarded("Local notifications", "page jump", [&] {
         if (LoginManager::IsInstantiated && LoginManager::Instance().IsClubLoaded) {
-            PageNavigation::Current()->ShowPage(page, options, true, 0);
+            PageManager::Navigate(page, PageOptions::FromEntries(options), true, 0);
         } else {
             auto& app = AppManager::Instance();
             app.FirstPageAfterLogin = page;

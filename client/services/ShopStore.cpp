@@ -18,9 +18,4 @@ void ShopStore::ConfirmPurchase(const StoreProduct& product) {
     platform::Log::Info("purchase of " + product.id + " confirmed; no store wrapper in this build");
 }
 
-void ShopStore::PopRewardsModal(const platform::Json& rewards) {
-    platform::Log::Info("rewards received (" + std::to_string(rewards.is_array() ? rewards.size() : 0) +
-                        "); no reward modal in this build");
-}
-
 } // namespace Quorvela

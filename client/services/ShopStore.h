@@ -15,14 +15,12 @@ struct StoreProduct {
     std::string isoCurrencyCode;
 };
 
-// What login and purchases need of the shop, which is not built yet: the device store wrapper and the
-// reward modal of a validated purchase. Tests install fakes; the default has no store and only logs what
-// it is asked for.
+// The device store as login and purchases reach it (its wrapper comes with the shop, which is not built
+// yet). Tests install fakes; the default has no store and only logs what it is asked for.
 class ShopStore : public InstalledHook<ShopStore> {
 public:
     virtual ~ShopStore() = default;
 
-    // --- The store wrapper ---
     // "GooglePlay", "Amazon" or "Samsung".
     virtual std::string GetStorePlatform() const;
     virtual void InitializeShop(const std::vector<std::string>& productIds);
@@ -32,9 +30,6 @@ public:
         std::function<void(const std::vector<std::pair<std::string, std::string>>&, const StoreProduct&)>;
     virtual void SetPurchaseHandler(PurchaseHandler handler) { purchaseHandler = std::move(handler); }
     PurchaseHandler purchaseHandler;
-
-    // The reward modal with a reply's "rewards" array.
-    virtual void PopRewardsModal(const platform::Json& rewards);
 };
 
 } // namespace Quorvela

@@ -3,7 +3,6 @@
 #include "client/AppManager.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/PageNavigation.h"
 #include "model/DNAManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -56,7 +55,7 @@ void AppInitializer::Step(int index) {
             }
         }
         // The store's quit fix matters only where the store library keeps the process alive (Android).
-        PageNavigation::Current()->ShowPage(PageState::LOADING, false, 0);
+        PageManager::Navigate(PageState::LOADING, nullptr, false, 0);
         break;
     case 1:
         APICallManager::Instance();

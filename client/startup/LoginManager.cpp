@@ -10,7 +10,6 @@
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/JsonUtility.h"
-#include "core/PageNavigation.h"
 #include "core/services/Vornic_FBModule.h"
 #include "model/Club.h"
 #include "model/User.h"
@@ -294,7 +293,7 @@ void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& option
                                ") has no template in this build; staying on the connecting page");
         return;
     }
-    PageNavigation::Current()->ShowPage(page, options, addHistory, 0);
+    PageManager::Navigate(page, PageOptions::FromEntries(options), addHistory, 0);
 }
 
 void LoginManager::LoadShopProducts() {
@@ -320,7 +319,7 @@ void LoginManager::LoadShopProducts() {
 }
 
 void LoginManager::OnFail(const std::string& text) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     DebugLog::LogError("Connect Error", text);
     if (OnConnectFail)
         OnConnectFail(text);
@@ -340,7 +339,7 @@ std::optional<LocalizeHelper::Language> LoginManager::GetLanguage(const Json* li
 
 void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callback) {
     createClubCallback = std::move(callback);
-    PageNavigation::Current()->ShowLoadingOverlay();
+    PageManager::ShowLoadingOverlay();
     auto language = GetLanguage();
     const std::string suffix = language ? language->suffix : "en-GB";
     DataManager::Instance().SetLanguage(suffix);
@@ -354,7 +353,7 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
         APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
         // The team-select screen waits for an answer: a failed call must reach it too.
         APICallManager::FailCallback(self, [this](const std::string& text) {
-            PageNavigation::Current()->HideLoadingOverlay();
+            PageManager::HideLoadingOverlay();
             DebugLog::LogError("Club create error", text);
             if (auto callback = createClubCallback)
                 callback(false);
@@ -362,7 +361,7 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
 }
 
 void LoginManager::OnCreateClubSuccess(const Json& reply) {
-    PageNavigation::Current()->HideLoadingOverlay();
+    PageManager::HideLoadingOverlay();
     const Json* data = JsonRead::Present(reply, "data");
     if (JsonRead::Present(reply, "error") || !data || !JsonRead::Present(*data, "club")) {
         DebugLog::LogError("Club create error");

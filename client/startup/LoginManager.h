@@ -1,7 +1,8 @@
 #pragma once
-#include "core/PageNavigation.h"
+#include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "platform/engine/Json.h"
+#include "ui/navigation/PageOptions.h"
 
 #include <functional>
 #include <memory>

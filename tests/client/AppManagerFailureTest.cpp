@@ -2,7 +2,7 @@
 #include "client/startup/LoginManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "platform/engine/DeviceInfo.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "tests/client/ScreensTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 const std::string kOops = "Oops\nAn error occurred when loading";
 const std::string kNoConnection = "No connection\nThis game requires a connection";
 
-struct AppManagerFailureTest : core_test::PipelineTest {
+struct AppManagerFailureTest : core_test::ScreensTest {
     AppManagerFailureTest() {
         AppManager::Instance();
         AnswerPost("public/log-error", 200, "{}");
@@ -73,8 +73,8 @@ TEST_F(AppManagerFailureTest, FailureTable) {
     LogIn();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        feedback->shown.clear();
-        pages->switches.clear();
+        screens->CloseOverlay(world);
+        screens->switches.clear();
         LoginManager::Instance().IsConnected = true;
         http->ClearRequests();
         DeviceInfo::SetInternetReachability(c.online ? DeviceInfo::Reachability::ViaLocalAreaNetwork
@@ -93,30 +93,29 @@ TEST_F(AppManagerFailureTest, FailureTable) {
             Api().Post({}, "club/get-stadium", nullptr, onFail);
         Settle();
 
-        const auto errors = feedback->Errors();
-        EXPECT_EQ(feedback->shown.size(), errors.size()); // no staff messages
+        const std::string error = screens->ErrorText();
+        EXPECT_FALSE(screens->layers.feedback->staffModalObject->ActiveSelf()); // no staff messages
         switch (c.sees) {
         case Sees::NOTHING:
-            EXPECT_TRUE(errors.empty());
-            EXPECT_TRUE(pages->switches.empty());
+            EXPECT_FALSE(screens->Overlay());
+            EXPECT_TRUE(screens->switches.empty());
             break;
         case Sees::OOPS:
-            EXPECT_EQ(errors, std::vector<std::string>{kOops});
+            EXPECT_EQ(error, kOops);
             break;
         case Sees::NO_CONNECTION:
-            EXPECT_EQ(errors, std::vector<std::string>{kNoConnection});
+            EXPECT_EQ(error, kNoConnection);
             break;
         case Sees::SORRY:
-            ASSERT_EQ(errors.size(), 1u);
-            EXPECT_TRUE(errors[0].starts_with("Sorry\nAn error occurred when loading\n\n<size=18>E ID: "))
-                << errors[0];
+            EXPECT_TRUE(error.starts_with("Sorry\nAn error occurred when loading\n\n<size=18>E ID: "))
+                << error;
             break;
         case Sees::CONNECTING_PAGE:
-            EXPECT_TRUE(errors.empty());
-            ASSERT_EQ(pages->switches.size(), 1u);
-            EXPECT_EQ(pages->switches[0].state, PageState::CONNECTING);
-            EXPECT_FALSE(pages->switches[0].addHistory);
-            EXPECT_EQ(pages->switches[0].startAtSlide, 0);
+            EXPECT_FALSE(screens->Overlay());
+            ASSERT_EQ(screens->switches.size(), 1u);
+            EXPECT_EQ(screens->switches[0].state, PageState::CONNECTING);
+            EXPECT_FALSE(screens->switches[0].addHistory);
+            EXPECT_EQ(screens->switches[0].startAtSlide, 0);
             EXPECT_FALSE(LoginManager::Instance().IsConnected);
             break;
         }
@@ -136,10 +135,10 @@ TEST_F(AppManagerFailureTest, FailureTable) {
 TEST_F(AppManagerFailureTest, TheSorryPopupShowsTheReportedErrorId) {
     LogIn();
     AnswerPost("club/get-stadium", 200, "not json");
+    PageManager::ShowLoadingOverlay();
     Api().Post({}, "club/get-stadium", nullptr, nullptr);
     Settle();
-    const auto errors = feedback->Errors();
-    ASSERT_EQ(errors.size(), 1u);
+    const std::vector<std::string> errors{screens->ErrorText()};
     const std::string prefix = "Sorry\nAn error occurred when loading\n\n<size=18>E ID: ";
     ASSERT_TRUE(errors[0].starts_with(prefix)) << errors[0];
     ASSERT_TRUE(errors[0].ends_with("</size>")) << errors[0];
@@ -152,7 +151,8 @@ TEST_F(AppManagerFailureTest, TheSorryPopupShowsTheReportedErrorId) {
     EXPECT_EQ(FieldOf(reports[0], "uuid"), id);
     EXPECT_EQ(FieldOf(reports[0], "time_utc"), time);
     EXPECT_EQ(time, DateAndTimeHelper::UtcTimeToText(world.Clock().UtcNow()));
-    EXPECT_GE(pages->overlayHidden, 2);
+    world.Advance(0.5);
+    EXPECT_FALSE(screens->LoadingShown());
 }
 
 TEST_F(AppManagerFailureTest, TheErrorReportCarriesNoTokenAndOnlyAllowedHeaders) {
@@ -208,7 +208,7 @@ TEST_F(AppManagerFailureTest, ACallbackFailureIsReportedWithItsMessage) {
     EXPECT_EQ(FieldOf(reports[0], "error_message"), "no stadium here");
     EXPECT_EQ(FieldOf(reports[0], "stack"), "std::runtime_error: no stadium here");
     EXPECT_EQ(FieldOf(reports[0], "data"), R"({"data": {}})");
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_FALSE(screens->Overlay());
 }
 
 TEST_F(AppManagerFailureTest, BeforeTheClubIsLoadedNothingIsReported) {
@@ -216,7 +216,7 @@ TEST_F(AppManagerFailureTest, BeforeTheClubIsLoadedNothingIsReported) {
     AnswerPost("club/get-stadium", 200, "not json");
     Api().Post({}, "club/get-stadium", nullptr, nullptr);
     Settle();
-    EXPECT_EQ(feedback->Errors().size(), 1u);
+    EXPECT_FALSE(screens->ErrorText().empty());
     EXPECT_TRUE(ErrorReports().empty());
     AppManager::Instance().SendErrorLogSimple("live_match_stalled", 7, "x");
     Settle();
@@ -230,13 +230,13 @@ TEST_F(AppManagerFailureTest, AFailingReportIsNeitherShownNorReportedAgain) {
     Api().Post({}, "club/get-stadium", nullptr, [](const std::string&) {});
     Settle();
     EXPECT_EQ(ErrorReports().size(), 1u);
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_FALSE(screens->Overlay());
 
     AnswerPost("public/log-error", 500, "");
     Api().Post({}, "club/get-stadium", nullptr, [](const std::string&) {});
     Settle();
     EXPECT_EQ(ErrorReports().size(), 2u);
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_FALSE(screens->Overlay());
 }
 
 TEST_F(AppManagerFailureTest, SimpleReportsAndMissingCharacters) {
@@ -273,7 +273,7 @@ TEST_F(AppManagerFailureTest, AFailureCallbackOfAClosedScreenIsNotCalled) {
     screen.reset();
     Settle();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{kOops});
+    EXPECT_EQ(screens->ErrorText(), kOops);
 }
 
 } // namespace

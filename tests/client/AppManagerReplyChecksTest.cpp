@@ -2,7 +2,9 @@
 #include "client/startup/LoginManager.h"
 #include "core/Alerts.h"
 #include "session/TutorialManager.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "tests/client/ScreensTestSupport.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,7 @@ using platform::Json;
 
 namespace {
 
-struct AppManagerReplyChecksTest : core_test::PipelineTest {
+struct AppManagerReplyChecksTest : core_test::ScreensTest {
     AppManagerReplyChecksTest() {
         AppManager::Instance();
         AnswerPost("tutorial/finish-tutorial", 200, "{}");
@@ -27,20 +29,30 @@ struct AppManagerReplyChecksTest : core_test::PipelineTest {
                                            std::nullopt, std::nullopt, nullptr, nullptr, false);
         return AppManager::Instance().OnApiCallData(reply, *request);
     }
-    const core_test::FakeFeedback::Shown& OnlyShown() {
-        EXPECT_EQ(feedback->shown.size(), 1u);
-        static core_test::FakeFeedback::Shown none;
-        return feedback->shown.empty() ? none : feedback->shown.front();
+    // What the overlay shows now; a test failure when it shows nothing.
+    core_test::Screens::Shown Shown() {
+        const auto shown = screens->Overlay();
+        EXPECT_TRUE(shown) << "the overlay shows nothing";
+        return shown.value_or(core_test::Screens::Shown{});
+    }
+    // A case of its own: the overlay closed, no modal, no card, no page switch recorded.
+    void Reset() {
+        screens->CloseOverlay(world);
+        ModalManager::Instance()->ForceHide();
+        world.Advance(0.5);
+        core_test::Screens::Opened().clear();
+        screens->switches.clear();
     }
 };
 
 TEST_F(AppManagerReplyChecksTest, ADeprecatedVersionStopsEverythingElse) {
     Session().Credits = 5;
+    PageManager::ShowLoadingOverlay();
     EXPECT_FALSE(Check(Json::parse(R"({"version_deprecated": true, "backup": true, "message": "hi",
                                         "user": {"credits": 9}})")));
-    EXPECT_EQ(feedback->Errors(), (std::vector<std::string>{"This version is deprecated"}));
-    EXPECT_EQ(feedback->shown.size(), 1u);
-    EXPECT_EQ(pages->overlayHidden, 1);
+    EXPECT_EQ(screens->ErrorText(), "This version is deprecated");
+    EXPECT_FALSE(screens->layers.feedback->staffModalObject->ActiveSelf());
+    EXPECT_FALSE(screens->LoadingShownAfterFade(world));
     EXPECT_EQ(Session().Credits, 5);
     // JSON null counts as absent.
     EXPECT_TRUE(Check(Json::parse(R"({"version_deprecated": null, "backup": null})")));
@@ -61,23 +73,24 @@ TEST_F(AppManagerReplyChecksTest, MaintenanceMessages) {
         {"null", "Down for maintenance"},
     };
     for (const auto& c : cases) {
-        feedback->shown.clear();
-        feedback->buttonToggles.clear();
+        Reset();
         Json reply = {
             {"backup", 1}, {"user", {{"credits", 77}}}, {"message", "ignored"}, {"error", "not_enough_cash"}};
         if (c.backupMessage)
             reply["backup_message"] = Json::parse(c.backupMessage);
         EXPECT_FALSE(Check(reply)) << c.shown;
-        const auto& shown = OnlyShown();
+        const auto shown = Shown();
         EXPECT_EQ(shown.text, c.shown);
         EXPECT_FALSE(shown.error);
         EXPECT_EQ(shown.button, "Okay");
-        EXPECT_EQ(shown.staff, StaffType::SECRETARY);
-        EXPECT_EQ(feedback->buttonToggles, std::vector<bool>{false});
+        EXPECT_EQ(shown.staffTitle, core_test::Screens::Title(StaffType::SECRETARY));
+        // The message cannot be dismissed, even once its text is revealed.
+        world.Advance(3);
+        EXPECT_FALSE(Shown().buttonShown);
     }
     // Nothing after the maintenance check ran.
     EXPECT_EQ(Session().Credits, 0);
-    EXPECT_TRUE(modals->opened.empty());
+    EXPECT_TRUE(core_test::Screens::Opened().empty());
     EXPECT_TRUE(loginFailures.empty());
 }
 
@@ -90,63 +103,76 @@ TEST_F(AppManagerReplyChecksTest, MaintenanceDuringLoginTellsTheLogin) {
 
 TEST_F(AppManagerReplyChecksTest, ErrorKeys) {
     const std::string creditsText = "We lack the credits";
+    const int shopType = static_cast<int>(ModalType::SHOP);
     struct Case {
         const char* error;
-        std::optional<int> shopOpen;
+        std::optional<ModalType> shopOpen;
         std::vector<std::pair<int, std::optional<int>>> opened;
-        int cardsHidden;
-        std::vector<std::string> texts;
+        bool cardsHidden;
+        std::optional<std::string> text;
     };
-    const std::pair<int, std::optional<int>> shop{ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS};
+    const std::pair<int, std::optional<int>> shop{shopType, AppManager::SHOP_SECTION_CREDITS};
     const Case cases[] = {
-        {"not_enough_credits", std::nullopt, {shop}, 0, {creditsText}},
-        {"not_enough_credits", 10, {shop}, 0, {creditsText}},
-        {"not_enough_credits", ModalServices::SHOP, {}, 0, {creditsText}},
-        {"not_enough_cash", ModalServices::SHOP, {shop}, 0, {creditsText}},
-        {"transfer_not_found", std::nullopt, {}, 1, {"An error occurred when loading"}},
-        {"tut_mismatch", std::nullopt, {}, 0, {}},
-        {"some_other_error", std::nullopt, {}, 0, {}},
+        {"not_enough_credits", std::nullopt, {shop}, false, creditsText},
+        {"not_enough_credits", ModalType::REWARD_CHESTS, {shop}, false, creditsText},
+        {"not_enough_credits", ModalType::SHOP, {}, false, creditsText},
+        {"not_enough_cash", ModalType::SHOP, {shop}, false, creditsText},
+        {"transfer_not_found", std::nullopt, {}, true, "An error occurred when loading"},
+        {"tut_mismatch", std::nullopt, {}, false, std::nullopt},
+        {"some_other_error", std::nullopt, {}, false, std::nullopt},
     };
     for (const auto& c : cases) {
-        feedback->shown.clear();
-        modals->opened.clear();
-        modals->cardsHidden = 0;
-        modals->current = c.shopOpen;
-        EXPECT_TRUE(Check(Json{{"error", c.error}, {"data", nullptr}})) << c.error;
-        EXPECT_EQ(modals->opened, c.opened) << c.error;
-        EXPECT_EQ(modals->cardsHidden, c.cardsHidden) << c.error;
-        std::vector<std::string> texts;
-        for (const auto& shown : feedback->shown) {
-            texts.push_back(shown.text);
-            EXPECT_EQ(shown.staff, StaffType::FINANCIAL_DIRECTOR) << c.error;
+        Reset();
+        if (c.shopOpen) {
+            ModalManager::Instance()->SetModalAndShow(*c.shopOpen);
+            core_test::Screens::Opened().clear();
         }
-        EXPECT_EQ(texts, c.texts) << c.error;
+        // A match card lies open; only a missing transfer closes it.
+        GameCardManager::ShowMatchCard(nullptr);
+        ASSERT_TRUE(GameCardManager::MatchCardIsActive());
+        EXPECT_TRUE(Check(Json{{"error", c.error}, {"data", nullptr}})) << c.error;
+        EXPECT_EQ(core_test::Screens::Opened(), c.opened) << c.error;
+        EXPECT_EQ(!GameCardManager::MatchCardIsActive(), c.cardsHidden) << c.error;
+        GameCardManager::Hide();
+        const auto shown = screens->Overlay();
+        EXPECT_EQ(shown.has_value(), c.text.has_value()) << c.error;
+        if (shown && c.text) {
+            EXPECT_EQ(shown->text, *c.text) << c.error;
+            EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::FINANCIAL_DIRECTOR)) << c.error;
+        }
     }
     // Outside a tutorial "tut_mismatch" changes nothing.
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
     Settle();
     EXPECT_TRUE(http->Requests().empty());
 }
 
 TEST_F(AppManagerReplyChecksTest, AMissingTransferReopensTheMarketAndRepeatsItsSearch) {
+    GameCardManager::ShowMatchCard(nullptr);
     EXPECT_TRUE(Check(Json{{"error", "transfer_not_found"}}));
-    const auto& shown = OnlyShown();
+    EXPECT_FALSE(GameCardManager::MatchCardIsActive());
+    const auto shown = Shown();
     EXPECT_EQ(shown.button, "Refresh");
     EXPECT_EQ(shown.redirect, PageState::PLAYERS_TRANSFER_MARKET);
-    EXPECT_EQ(shown.opts, (PageOptionEntries{{"run_search_again", "true"}}));
-    feedback->shown.clear();
+    ASSERT_TRUE(shown.opts);
+    EXPECT_EQ(shown.opts->GetString("run_search_again"), "true");
+    EXPECT_EQ(shown.opts->Count(), 1u);
+    // Closing the message reopens the market, which repeats its search.
+    screens->CloseOverlay(world);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::PLAYERS_TRANSFER_MARKET);
+    EXPECT_TRUE(screens->switches[0].OptsAre({{"run_search_again", "true"}}));
     AppManager::Instance().TestTransferError();
-    EXPECT_EQ(OnlyShown().redirect, PageState::PLAYERS_TRANSFER_MARKET);
-    EXPECT_EQ(modals->cardsHidden, 1);
+    EXPECT_EQ(Shown().redirect, PageState::PLAYERS_TRANSFER_MARKET);
 }
 
 TEST_F(AppManagerReplyChecksTest, ATutorialMismatchEndsARunningTutorial) {
     TutorialManager::Initialize(TutorialState::WELCOME_DNA_MESSAGE);
     EXPECT_TRUE(Check(Json{{"error", "tut_mismatch"}}));
     EXPECT_FALSE(TutorialManager::TutorialInProgress);
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
-    EXPECT_TRUE(pages->switches[0].addHistory);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
+    EXPECT_TRUE(screens->switches[0].addHistory);
     Settle();
     EXPECT_EQ(Sent("tutorial/finish-tutorial").size(), 1u);
 }
@@ -159,7 +185,7 @@ TEST_F(AppManagerReplyChecksTest, TheUserBlock) {
     EXPECT_TRUE(Check(Json::parse(R"({"user": {"credits": 5000000000, "notifications": {
         "live_matches": [{"match_id": 5}, {"match_id": 6}], "menu": {"inbox": 2}}}})")));
     EXPECT_EQ(Session().Credits, 5000000000LL);
-    EXPECT_EQ(pages->creditsUpdated, 1);
+    EXPECT_EQ(screens->topBar.creditsUpdated, 1);
     ASSERT_TRUE(Session().LiveMatches);
     EXPECT_EQ(Session().LiveMatches->size(), 2u);
     EXPECT_TRUE(Alerts::AlertIsActive(Alerts::AlertType::INBOX));
@@ -175,7 +201,7 @@ TEST_F(AppManagerReplyChecksTest, TheUserBlock) {
     Check(Json::parse(R"({"user": {"notifications": {"live_matches": [{}], "menu": {"inbox": 1}}}})"));
     EXPECT_TRUE(Check(Json::parse(R"({"user": {"credits": 12}})")));
     EXPECT_EQ(Session().Credits, 12);
-    EXPECT_EQ(pages->creditsUpdated, 2);
+    EXPECT_EQ(screens->topBar.creditsUpdated, 2);
     EXPECT_FALSE(Session().LiveMatches);
     EXPECT_EQ(Alerts::currentAlerts, std::vector<Alerts::AlertType>{Alerts::AlertType::LEAGUE});
 
@@ -220,11 +246,11 @@ TEST_F(AppManagerReplyChecksTest, StaffMessages) {
         {R"({})", "", StaffType::SECRETARY, "Okay"},
     };
     for (const auto& c : cases) {
-        feedback->shown.clear();
+        Reset();
         EXPECT_TRUE(Check(Json{{"message", Json::parse(c.message)}})) << c.message;
-        const auto& shown = OnlyShown();
+        const auto shown = Shown();
         EXPECT_EQ(shown.text, c.text) << c.message;
-        EXPECT_EQ(shown.staff, c.staff) << c.message;
+        EXPECT_EQ(shown.staffTitle, core_test::Screens::Title(c.staff)) << c.message;
         EXPECT_EQ(shown.button, c.button) << c.message;
     }
 }
@@ -232,9 +258,11 @@ TEST_F(AppManagerReplyChecksTest, StaffMessages) {
 TEST_F(AppManagerReplyChecksTest, AnErrorAndAMessageShareTheOverlayInOrder) {
     EXPECT_TRUE(Check(
         Json{{"error", "not_enough_credits"}, {"message", "Staff/Custom"}, {"user", {{"credits", 3}}}}));
-    ASSERT_EQ(feedback->shown.size(), 2u);
-    EXPECT_EQ(feedback->shown[0].text, "We lack the credits");
-    EXPECT_EQ(feedback->shown[1].text, "Staff/Custom");
+    // The credits message came first (its shop is open); the server's message replaced it.
+    EXPECT_EQ(screens->CurrentModal(), std::optional<int>(static_cast<int>(ModalType::SHOP)));
+    const auto shown = Shown();
+    EXPECT_EQ(shown.text, "Staff/Custom");
+    EXPECT_EQ(shown.staffTitle, core_test::Screens::Title(StaffType::SECRETARY));
     EXPECT_EQ(Session().Credits, 3);
 }
 
@@ -248,12 +276,13 @@ TEST_F(AppManagerReplyChecksTest, ThroughTheClient) {
     Settle();
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Shown().text, "Down for maintenance");
     // A silent call's reply passes the same checks.
-    feedback->shown.clear();
+    Reset();
     Api().PostSilent(
         {}, "club/message", [&](const Json&) { ++successes; }, nullptr);
     Settle();
-    EXPECT_EQ(OnlyShown().text, "Staff/Custom");
+    EXPECT_EQ(Shown().text, "Staff/Custom");
     EXPECT_EQ(successes, 1);
 }
 

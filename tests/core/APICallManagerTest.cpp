@@ -1,4 +1,5 @@
 #include "core/APICallManager.h"
+#include "core/ApiLoadingOverlay.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/core/PipelineTestSupport.h"
@@ -288,6 +289,13 @@ TEST_F(APICallManagerTest, CallbacksOfAClosedScreenAreNotCalled) {
     Answer(HttpMethod::Post, "club/down", FakeHttpClient::Reply::Failure(HttpTransportError::Refused));
     auto screen = std::make_shared<int>(0);
     int calls = 0;
+    int overlayHidden = 0;
+    struct CountingOverlay : ApiLoadingOverlay {
+        int* hidden;
+        explicit CountingOverlay(int* hidden) : hidden(hidden) {}
+        void Hide() override { ++*hidden; }
+    };
+    ApiLoadingOverlay::Install(std::make_shared<CountingOverlay>(&overlayHidden));
     Api().Post({}, "club/x", APICallManager::SuccessCallback(screen, [&](const Json&) { ++calls; }), nullptr);
     Api().PostSilent({}, "club/down", nullptr,
                      APICallManager::FailCallback(screen, [&](const std::string&) { ++calls; }));
@@ -295,7 +303,7 @@ TEST_F(APICallManagerTest, CallbacksOfAClosedScreenAreNotCalled) {
     Settle();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(world.Logged("OnSuccess.Target is null"));
-    EXPECT_EQ(pages->overlayHidden, 1);
+    EXPECT_EQ(overlayHidden, 1);
 
     // The same callbacks with their owner alive are called.
     auto alive = std::make_shared<int>(0);

@@ -1,9 +1,6 @@
 #pragma once
 #include "core/APICallManager.h"
 #include "core/Config.h"
-#include "core/Feedback.h"
-#include "core/ModalServices.h"
-#include "core/PageNavigation.h"
 #include "model/Club.h"
 #include "model/User.h"
 #include "platform/engine/Json.h"
@@ -22,83 +19,6 @@
 
 namespace core_test {
 
-// What the overlay was asked to show, in order.
-struct FakeFeedback : Quorvela::Feedback {
-    struct Shown {
-        bool error = false;
-        std::string button;
-        std::string text;
-        Quorvela::StaffType staff = Quorvela::StaffType::NONE;
-        Quorvela::PageState redirect = Quorvela::PageState::EMPTY;
-        Quorvela::PageOptionEntries opts;
-        bool redirectToHome = false;
-    };
-    std::vector<Shown> shown;
-    std::vector<bool> buttonToggles;
-
-    void ShowError(const std::string& errorMessage, bool redirectToHome) override {
-        shown.push_back({true,
-                         "",
-                         errorMessage,
-                         Quorvela::StaffType::NONE,
-                         Quorvela::PageState::EMPTY,
-                         {},
-                         redirectToHome});
-    }
-    void ShowStaff(const std::string& buttonText, const std::string& messageText,
-                   Quorvela::StaffType staffType, bool) override {
-        shown.push_back({false, buttonText, messageText, staffType, Quorvela::PageState::EMPTY, {}, false});
-    }
-    void ShowStaff(const std::string& buttonText, const std::string& messageText,
-                   Quorvela::StaffType staffType, Quorvela::PageState redirectPage,
-                   const Quorvela::PageOptionEntries& opts, bool) override {
-        shown.push_back({false, buttonText, messageText, staffType, redirectPage, opts, false});
-    }
-    void ToggleStaffButton(bool toggle) override { buttonToggles.push_back(toggle); }
-
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> texts;
-        for (const auto& s : shown)
-            if (s.error)
-                texts.push_back(s.text);
-        return texts;
-    }
-};
-
-struct FakePages : Quorvela::PageNavigation {
-    struct Switch {
-        Quorvela::PageState state;
-        Quorvela::PageOptionEntries opts;
-        bool addHistory;
-        int startAtSlide;
-    };
-    bool instantiated = true;
-    int overlayHidden = 0;
-    int creditsUpdated = 0;
-    std::vector<Switch> switches;
-
-    bool IsInstantiated() const override { return instantiated; }
-    void HideLoadingOverlay() override { ++overlayHidden; }
-    void ShowPage(Quorvela::PageState state, const Quorvela::PageOptionEntries& opts, bool addHistory,
-                  int startAtSlide) override {
-        switches.push_back({state, opts, addHistory, startAtSlide});
-    }
-    void UpdateCredits() override { ++creditsUpdated; }
-};
-
-struct FakeModals : Quorvela::ModalServices {
-    std::optional<int> current;
-    std::vector<std::pair<int, std::optional<int>>> opened;
-    int cardsHidden = 0;
-
-    std::optional<int> CurrentModalType() const override { return current; }
-    void SetModalAndShow(int modalType, std::optional<int> shopSection) override {
-        opened.emplace_back(modalType, shopSection);
-        current = modalType;
-    }
-    void HideGameCards() override { ++cardsHidden; }
-};
-
 // The terms the pipeline shows, with texts of the test's own.
 inline const platform::Json& TestTranslations() {
     static const platform::Json table = {
@@ -116,6 +36,10 @@ inline const platform::Json& TestTranslations() {
         {"Maintenance/Part2", "Second part"},
         {"Staff/Custom", "A custom message"},
         {"Buttons/Custom", "Custom button"},
+        {"Staff/Titles/ClubPresident", "President"},
+        {"Staff/Titles/Robot Constructor", "Robot constructor"},
+        {"Staff/Titles/FinancialDirector", "Financial director"},
+        {"Staff/Titles/Secretary", "Secretary"},
     };
     return table;
 }
@@ -124,15 +48,11 @@ inline constexpr char kToken[] = "d0d0c1ab-0000-4000-8000-00000000abcd";
 inline constexpr char kApi[] = "https://game.test";
 
 // One test's world for the game-API pipeline: the engine on a fake clock, a fake HTTP client installed,
-// the page, overlay and modal hooks replaced by recording fakes, the game server at kApi, and a
-// localisation table of the test's own.
+// the game server at kApi, and a localisation table of the test's own.
 struct PipelineTest : ::testing::Test {
     testing_support::TestWorld world;
     std::filesystem::path originalResources = platform::Resources::Folder();
     std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
-    std::shared_ptr<FakeFeedback> feedback = std::make_shared<FakeFeedback>();
-    std::shared_ptr<FakePages> pages = std::make_shared<FakePages>();
-    std::shared_ptr<FakeModals> modals = std::make_shared<FakeModals>();
 
     PipelineTest() {
         Quorvela::ConfigOverrides overrides;
@@ -144,9 +64,6 @@ struct PipelineTest : ::testing::Test {
         std::ofstream(resources / "i18n" / "English.json") << TestTranslations().dump();
         platform::Resources::SetFolder(resources);
         platform::HttpClient::Install(http);
-        Quorvela::Feedback::Install(feedback);
-        Quorvela::PageNavigation::Install(pages);
-        Quorvela::ModalServices::Install(modals);
         http->Route(platform::HttpMethod::Get, "/generate_204", platform::FakeHttpClient::Reply::With(204));
     }
     ~PipelineTest() override { platform::Resources::SetFolder(originalResources); }

@@ -6,7 +6,7 @@
 #include "client/AppManager.h"
 #include "client/startup/LoginManager.h"
 #include "platform/net/CurlHttpClient.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "tests/client/ScreensTestSupport.h"
 
 // The real game-API pipeline (client, reply checks, failure handling) over libcurl against the local game
 // server, whose test routes plan the replies.
@@ -29,9 +29,8 @@ protected:
         std::ofstream(resources / "i18n" / "English.json") << core_test::TestTranslations().dump();
         platform::Resources::SetFolder(resources);
         platform::HttpClient::Install(http);
-        Feedback::Install(feedback);
-        PageNavigation::Install(pages);
-        ModalServices::Install(modals);
+        DataManager::Instance().AvailableStaff = std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        screens.emplace();
         AppManager::Instance();
         LoginManager::Instance().IsConnected = true;
 
@@ -87,9 +86,7 @@ protected:
     testing_support::TestWorld world;
     std::filesystem::path originalResources = platform::Resources::Folder();
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
-    std::shared_ptr<core_test::FakeFeedback> feedback = std::make_shared<core_test::FakeFeedback>();
-    std::shared_ptr<core_test::FakePages> pages = std::make_shared<core_test::FakePages>();
-    std::shared_ptr<core_test::FakeModals> modals = std::make_shared<core_test::FakeModals>();
+    std::optional<core_test::Screens> screens;
     std::vector<Json> successes;
     std::vector<std::string> failures;
 };
@@ -98,9 +95,9 @@ TEST_F(ApiPipelineIntegrationTest, ADeprecatedVersionStopsTheReply) {
     Plan({{"endpoint", "club/get-stadium"},
           {"json", {{"version_deprecated", true}, {"data", {{"level", 1}}}}}});
     Call("club/get-stadium");
-    ASSERT_TRUE(RunUntil([&] { return !feedback->shown.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return screens->Overlay().has_value(); }));
     world.Step(5);
-    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{"This version is deprecated"});
+    EXPECT_EQ(screens->ErrorText(), "This version is deprecated");
     EXPECT_TRUE(successes.empty());
     EXPECT_TRUE(failures.empty());
 }
@@ -109,10 +106,11 @@ TEST_F(ApiPipelineIntegrationTest, MaintenanceShowsTheSecretarysMessage) {
     Plan({{"endpoint", "club/get-stadium"},
           {"json", {{"backup", true}, {"backup_message", "Maintenance/Part1||Maintenance/Part2"}}}});
     Call("club/get-stadium");
-    ASSERT_TRUE(RunUntil([&] { return !feedback->shown.empty(); }));
-    EXPECT_EQ(feedback->shown[0].text, "First part\n \nSecond part");
-    EXPECT_EQ(feedback->shown[0].staff, StaffType::SECRETARY);
-    EXPECT_EQ(feedback->buttonToggles, std::vector<bool>{false});
+    ASSERT_TRUE(RunUntil([&] { return screens->Overlay().has_value(); }));
+    const auto shown = screens->Overlay();
+    EXPECT_EQ(shown->text, "First part\n \nSecond part");
+    EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::SECRETARY));
+    EXPECT_FALSE(shown->buttonShown);
     EXPECT_TRUE(successes.empty());
 }
 
@@ -122,10 +120,12 @@ TEST_F(ApiPipelineIntegrationTest, NotEnoughCreditsOpensTheShopAndPassesTheReply
     Call("club/upgrade-facility");
     ASSERT_TRUE(RunUntil([&] { return !successes.empty(); }));
     EXPECT_EQ(successes[0]["error"], "not_enough_credits");
-    EXPECT_EQ(modals->opened, (std::vector<std::pair<int, std::optional<int>>>{
-                                  {ModalServices::SHOP, ModalServices::SHOP_SECTION_CREDITS}}));
-    ASSERT_EQ(feedback->shown.size(), 1u);
-    EXPECT_EQ(feedback->shown[0].staff, StaffType::FINANCIAL_DIRECTOR);
+    EXPECT_EQ(core_test::Screens::Opened(),
+              (std::vector<std::pair<int, std::optional<int>>>{
+                  {static_cast<int>(ModalType::SHOP), AppManager::SHOP_SECTION_CREDITS}}));
+    const auto shown = screens->Overlay();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::FINANCIAL_DIRECTOR));
     EXPECT_EQ(DataManager::Instance().Credits, 3);
 }
 
@@ -148,10 +148,10 @@ TEST_F(ApiPipelineIntegrationTest, A403GoesBackToTheConnectingPage) {
     Call("club/get-stadium");
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures, std::vector<std::string>{"HTTP/1.1 403 Forbidden"});
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::CONNECTING);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::CONNECTING);
     EXPECT_FALSE(LoginManager::Instance().IsConnected);
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_FALSE(screens->Overlay());
     EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 1u);
     EXPECT_EQ(Logged("GET /generate_204"), 1u);
 }
@@ -164,7 +164,7 @@ TEST_F(ApiPipelineIntegrationTest, A500IsNotResentAndEndsInOops) {
     Call("club/get-stadium");
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures, std::vector<std::string>{"HTTP/1.1 500 Internal Server Error"});
-    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{"Oops\nAn error occurred when loading"});
+    EXPECT_EQ(screens->ErrorText(), "Oops\nAn error occurred when loading");
     EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 1u);
 }
 
@@ -174,17 +174,16 @@ TEST_F(ApiPipelineIntegrationTest, ADroppedConnectionIsResentThreeTimesThenShown
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(Logged("POST /api/v1/club/get-stadium"), 4u);
     EXPECT_FALSE(failures[0].empty());
-    EXPECT_EQ(feedback->Errors(), std::vector<std::string>{"Oops\nAn error occurred when loading"});
+    EXPECT_EQ(screens->ErrorText(), "Oops\nAn error occurred when loading");
     EXPECT_TRUE(successes.empty());
 }
 
 TEST_F(ApiPipelineIntegrationTest, AReplyThatIsNoJsonIsReportedToTheErrorLog) {
     Plan({{"endpoint", "club/get-stadium"}, {"body", "<html>broken</html>"}});
     APICallManager::Instance().Post({}, "club/get-stadium", nullptr, nullptr);
-    ASSERT_TRUE(
-        RunUntil([&] { return Logged("POST /api/v1/public/log-error") == 1 && !feedback->shown.empty(); }));
-    const auto errors = feedback->Errors();
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Logged("POST /api/v1/public/log-error") == 1 && screens->Overlay().has_value(); }));
+    const std::vector<std::string> errors{screens->ErrorText()};
     const std::size_t idAt = errors[0].find("E ID: ");
     ASSERT_NE(idAt, std::string::npos) << errors[0];
     const std::string id = errors[0].substr(idAt + 6, 36);

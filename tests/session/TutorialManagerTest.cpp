@@ -2,7 +2,7 @@
 #include "client/AppManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "platform/engine/Settings.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "tests/client/ScreensTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -15,7 +15,7 @@ using State = TutorialState;
 
 namespace {
 
-struct TutorialManagerTest : core_test::PipelineTest {
+struct TutorialManagerTest : core_test::ScreensTest {
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> attribution;
 
     TutorialManagerTest() {
@@ -214,14 +214,14 @@ TEST_F(TutorialManagerTest, TheFallbackRestartsTheStepOnItsPage) {
         {State::INTRO_VIDEO_SKIPPED, State::INTRO_VIDEO_START, PageState::INTRO_VIDEO},
     };
     for (const auto& c : cases) {
-        pages->switches.clear();
+        screens->switches.clear();
         TutorialManager::Initialize(c.current);
         TutorialManager::GoToPageStateFallback();
         EXPECT_EQ(TutorialManager::CurrentTutorialState, c.after);
-        ASSERT_EQ(pages->switches.size(), 1u);
-        EXPECT_EQ(pages->switches[0].state, c.page);
-        EXPECT_FALSE(pages->switches[0].addHistory);
-        EXPECT_EQ(pages->switches[0].startAtSlide, 0);
+        ASSERT_EQ(screens->switches.size(), 1u);
+        EXPECT_EQ(screens->switches[0].state, c.page);
+        EXPECT_FALSE(screens->switches[0].addHistory);
+        EXPECT_EQ(screens->switches[0].startAtSlide, 0);
     }
 }
 
@@ -230,15 +230,15 @@ TEST_F(TutorialManagerTest, EndingEarlyTellsTheServerOnce) {
     TutorialManager::SkipTutorial(); // no tutorial runs: nothing
     Settle();
     EXPECT_TRUE(Sent("tutorial/finish-tutorial").empty());
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
 
     TutorialManager::Initialize(State::INVESTOR_STAFF_HIRED);
     TutorialManager::SkipTutorial();
     EXPECT_FALSE(TutorialManager::TutorialInProgress);
     EXPECT_TRUE(platform::Settings::HasKey("TutCompleteTime"));
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
-    EXPECT_TRUE(pages->switches[0].addHistory);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
+    EXPECT_TRUE(screens->switches[0].addHistory);
     Settle();
     auto sent = Sent("tutorial/finish-tutorial");
     ASSERT_EQ(sent.size(), 1u);
@@ -249,7 +249,7 @@ TEST_F(TutorialManagerTest, EndingEarlyTellsTheServerOnce) {
     AnswerPost("tutorial/finish-tutorial", 500, "");
     TutorialManager::FinishTutorialPrematurely();
     Settle();
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_FALSE(screens->Overlay());
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "ui/cards/PlayerCard2D_Poolable.h"
 
-#include "core/Feedback.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
 #include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/PlayerCard2DFront.h"
+#include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/overlays/PlayerCardAdditionalData.h"
 
@@ -37,10 +37,10 @@ void PlayerCard2D_Poolable::Setup(std::shared_ptr<Player> data, bool autoSwipe,
                 GameCardManager::ShowPlayerCard(data, autoSwipe, additionalData);
                 return;
             }
-            // The staff overlay takes it when it is there (it installs itself as the feedback hook).
-            Feedback::Current()->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
-                                           LocalizeHelper::Get("Staff/Staff_modals/locked_bots"),
-                                           StaffType::ROBOT_CONSTRUCTOR, true);
+            if (auto* overlay = FeedbackModal::Instance())
+                overlay->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
+                                   LocalizeHelper::Get("Staff/Staff_modals/locked_bots"),
+                                   StaffType::ROBOT_CONSTRUCTOR, true);
         });
 }
 

@@ -2,7 +2,6 @@
 
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/modals/Modal.h"
-#include "ui/modals/ModalManagerServices.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/LayerCamera.h"
 
@@ -65,7 +64,6 @@ void ModalManager::Awake() {
                 manager->CloseButtonClicked();
         };
     }
-    ModalServices::Install(std::make_shared<ModalManagerServices>());
 }
 
 void ModalManager::OnDestroy() {
@@ -78,7 +76,6 @@ void ModalManager::OnDestroy() {
     for (auto id : glowTweenIDs)
         platform::Tweens::Cancel(id);
     DeactivateCamerasBehind(false);
-    ModalServices::Install(nullptr);
 }
 
 Modal* ModalManager::CurrentModal() const {
@@ -120,6 +117,19 @@ Modal* ModalManager::SetModal(ModalType type, ModalDataPtr data) {
     staging->Destroy();
     // Its own wake may already have replaced it.
     return currentModal.Get();
+}
+
+Modal* ModalManager::Open(ModalType type, ModalDataPtr data) {
+    if (auto* manager = Instance())
+        return manager->SetModalAndShow(type, std::move(data));
+    platform::Log::Info("no modal manager: modal " + std::to_string(static_cast<int>(type)) + " not shown");
+    return nullptr;
+}
+
+std::optional<ModalType> ModalManager::CurrentType() {
+    auto* manager = Instance();
+    auto* modal = manager ? manager->CurrentModal() : nullptr;
+    return modal ? std::optional<ModalType>(modal->modalType) : std::nullopt;
 }
 
 Modal* ModalManager::SetModalAndShow(ModalType type, ModalDataPtr data) {

@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -64,6 +65,10 @@ public:
     // definition or template.
     Modal* SetModal(ModalType type, ModalDataPtr data = nullptr);
     Modal* SetModalAndShow(ModalType type, ModalDataPtr data = nullptr);
+    // SetModalAndShow on the run's modal manager; before there is one the request is logged and dropped.
+    static Modal* Open(ModalType type, ModalDataPtr data);
+    // The type of the modal set now, if any.
+    static std::optional<ModalType> CurrentType();
     void Show();
     // Refused while hiding is blocked.
     void Hide();
@@ -117,8 +122,6 @@ private:
     platform::TweenId tweenIdB = 0;
     platform::TweenId tweenIdC = 0;
     std::vector<platform::TweenId> glowTweenIDs;
-
-    friend class ModalManagerServices;
 };
 
 } // namespace Quorvela

@@ -1,12 +1,12 @@
 #include "ui/navigation/PageManager.h"
 
+#include "core/ApiLoadingOverlay.h"
 #include "core/BackgroundConfig.h"
 
 #include "session/TutorialManager.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/navigation/LoadingOverlay.h"
 #include "ui/navigation/PageBackActionInterception.h"
-#include "ui/navigation/PageManagerNavigation.h"
 #include "ui/navigation/PageStateNames.h"
 #include "ui/navigation/Slide.h"
 #include "ui/navigation/SlideSwipeInput.h"
@@ -21,6 +21,12 @@
 
 namespace Quorvela {
 namespace {
+
+// The game-API client hides the overlay through the page manager of the moment.
+class PageManagerLoadingOverlay final : public ApiLoadingOverlay {
+public:
+    void Hide() override { PageManager::HideLoadingOverlay(); }
+};
 
 struct Statics {
     platform::Weak<PageManager> instance;
@@ -59,7 +65,7 @@ void PageManager::Awake() {
     GetSceneObject().DontDestroyOnLoad();
     // A private copy of the registry, so a change made at run time never reaches the table.
     pageConfig_ = Quorvela::PageConfig::Load();
-    PageNavigation::Install(std::make_shared<PageManagerNavigation>());
+    ApiLoadingOverlay::Install(std::make_shared<PageManagerLoadingOverlay>());
     if (!showQuitConfirmation)
         showQuitConfirmation = [] { Confirm_Modal::ShowQuitConfirmation(); };
 }
@@ -83,6 +89,16 @@ void PageManager::ShowPage(PageState state, bool addHistory, int startAtSlide) {
 
 void PageManager::ShowPage(PageState state, PageOptionsPtr opts, bool addHistory, int startAtSlide) {
     StartTask(SetupPage(state, std::move(opts), addHistory, startAtSlide));
+}
+
+void PageManager::Navigate(PageState state, PageOptionsPtr opts, bool addHistory, int startAtSlide) {
+    if (auto* manager = Instance()) {
+        manager->ShowPage(state, std::move(opts), addHistory, startAtSlide);
+        return;
+    }
+    platform::Log::Info("no page manager: page " + std::to_string(static_cast<int>(state)) + " (history " +
+                        (addHistory ? "on" : "off") + ", slide " + std::to_string(startAtSlide) +
+                        ") not shown");
 }
 
 void PageManager::ReloadPage() {

@@ -54,6 +54,8 @@ public:
 
     void ShowPage(PageState state, bool addHistory = true, int startAtSlide = 0);
     void ShowPage(PageState state, PageOptionsPtr opts, bool addHistory = true, int startAtSlide = 0);
+    // ShowPage on the run's page manager; before there is one the switch is logged and dropped.
+    static void Navigate(PageState state, PageOptionsPtr opts, bool addHistory, int startAtSlide);
     void ReloadPage();
     void ReloadPageAndSlide();
     void GoToSlide(int index, bool animate, std::function<void()> onFinish = {});

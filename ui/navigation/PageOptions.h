@@ -8,8 +8,13 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Quorvela {
+
+// Options as key and text value, in order, as the reply checks, push messages and login build them.
+using PageOptionEntries = std::vector<std::pair<std::string, std::string>>;
 
 // The option bag handed to a page. Values keep their type (numbers, texts, booleans, records held as
 // shared pointers); the typed getters read them back with a default. A bag is shared by reference: the
@@ -20,6 +25,13 @@ public:
     template <class T> static std::shared_ptr<PageOptions> GetInstance(const std::string& key, T value) {
         auto bag = GetInstance();
         bag->Add(key, std::move(value));
+        return bag;
+    }
+    // A bag holding the entries as texts.
+    static std::shared_ptr<PageOptions> FromEntries(const PageOptionEntries& entries) {
+        auto bag = GetInstance();
+        for (const auto& [key, value] : entries)
+            bag->Add(key, value);
         return bag;
     }
 

@@ -5,7 +5,6 @@
 #include "ui/effects/TextRevealer.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
-#include "ui/overlays/FeedbackModalHook.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoginState.h"
@@ -74,7 +73,6 @@ void FeedbackModal::Awake() {
         });
     ToggleAllHolder(false);
     ToggleCanvas(false);
-    Feedback::Install(std::make_shared<FeedbackModalHook>());
 }
 
 void FeedbackModal::OnDestroy() {
@@ -82,7 +80,6 @@ void FeedbackModal::OnDestroy() {
         return;
     InstanceSlot().Reset();
     platform::Tweens::Cancel(fadeTweenId);
-    Feedback::Install(nullptr);
 }
 
 void FeedbackModal::ShowStaff(const std::string& buttonText, const std::string& messageText, StaffType staff,

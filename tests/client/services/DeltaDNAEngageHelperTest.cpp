@@ -3,9 +3,12 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/PlayerPrefsHelper.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Singletons.h"
 #include "session/TutorialManager.h"
+#include "tests/client/ScreensTestSupport.h"
 #include "tests/core/DebugSwitch.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,48 +16,16 @@ using namespace Quorvela;
 using platform::HttpMethod;
 using platform::Json;
 using Helper = DeltaDNAEngageHelper;
-using OfferType = EngagementScreens::OfferType;
+using OfferType = DeltaDNAEngageHelper::OfferType;
+using core_test::Screens;
 
 namespace {
-
-// Records what the helper opens, with the busy states a test sets.
-struct FakeScreens : EngagementScreens {
-    bool feedbackVisible = false;
-    bool cardActive = false;
-    std::optional<int> current;
-    std::vector<std::pair<int, std::optional<int>>> opened;
-    std::vector<std::pair<OfferType, float>> offers;
-    struct Rewards {
-        Json rewards;
-        int chestAmount;
-        int rarity;
-    };
-    std::vector<Rewards> rewards;
-    int hidden = 0;
-    int reloaded = 0;
-
-    bool FeedbackIsVisible() const override { return feedbackVisible; }
-    std::optional<int> CurrentModalType() const override { return current; }
-    bool AnyCardIsActive() const override { return cardActive; }
-    void SetModalAndShow(int modalType, std::optional<int> shopSection) override {
-        opened.emplace_back(modalType, shopSection);
-    }
-    void ShowBonusOffer(OfferType kind, float expiresIn) override { offers.emplace_back(kind, expiresIn); }
-    void PopRewardsModal(const Json& r, int chestAmount, int rarity) override {
-        rewards.push_back({r, chestAmount, rarity});
-    }
-    void HideModal() override { ++hidden; }
-    void ReloadPage() override { ++reloaded; }
-};
 
 constexpr char kRequest[] = "delta-dna/request-engagement";
 constexpr char kClaim[] = "delta-dna/claim-engagement";
 
-struct DeltaDNAEngageHelperTest : core_test::PipelineTest {
-    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
-
+struct DeltaDNAEngageHelperTest : core_test::ScreensTest {
     DeltaDNAEngageHelperTest() {
-        EngagementScreens::Install(screens);
         LogIn();
         AccountAge(30 * DateAndTimeHelper::DAY_IN_SECONDS);
         AnswerPost(kRequest, 200, R"({"data": {}, "error": null})");
@@ -77,6 +48,34 @@ struct DeltaDNAEngageHelperTest : core_test::PipelineTest {
             points.push_back(FieldOf(sent, "decision_point"));
         return points;
     }
+    // Busy moments, on the real screens.
+    void ShowOverlay(bool shown) {
+        if (shown)
+            screens->layers.feedback->ShowError("busy", false);
+        else
+            screens->CloseOverlay(world);
+    }
+    void ShowModal(std::optional<ModalType> type) {
+        if (type) {
+            ModalManager::Instance()->SetModalAndShow(*type);
+            world.Advance(0.5);
+        } else {
+            world.Advance(0.5); // a modal still fading in finishes first
+            ModalManager::Instance()->ForceHide();
+            world.Advance(0.5);
+        }
+        Screens::Opened().clear();
+    }
+    // The offer the helper logged for want of an offers modal.
+    bool OfferLogged(OfferType kind, int expiresIn) const {
+        return world.Logged("no offers modal: bonus offer " + std::to_string(static_cast<int>(kind)) +
+                                " (expires in " + std::to_string(expiresIn) + " s) not shown",
+                            platform::LogLevel::Info);
+    }
+    bool AnyOfferLogged() const {
+        return world.Logged("no offers modal: bonus offer", platform::LogLevel::Info);
+    }
+
     static Json Action(const std::string& action, Json extra = Json::object()) {
         Json parameters{{"action", action}};
         for (auto& [key, value] : extra.items())
@@ -158,9 +157,9 @@ TEST_F(DeltaDNAEngageHelperTest, NextMatchIsAskedOfAYoungAccountOnceTheFirstDnaP
 }
 
 TEST_F(DeltaDNAEngageHelperTest, NothingIsAskedWhileTheOverlayShowsOrATutorialRuns) {
-    screens->feedbackVisible = true;
+    ShowOverlay(true);
     Ask(Helper::DecisionPoints::SQUAD);
-    screens->feedbackVisible = false;
+    ShowOverlay(false);
     TutorialManager::TutorialInProgress = true;
     Ask(Helper::DecisionPoints::SQUAD);
     TutorialManager::TutorialInProgress = false;
@@ -173,8 +172,8 @@ TEST_F(DeltaDNAEngageHelperTest, AnEngagementIsCarriedOutAndThenHandedToTheCalle
     std::vector<Json> completed;
     Helper::Engage(Helper::DecisionPoints::SQUAD, [&](const Json& e) { completed.push_back(e); });
     Settle();
-    ASSERT_EQ(screens->opened.size(), 1u);
-    EXPECT_EQ(screens->opened[0], (std::pair<int, std::optional<int>>{28, 12}));
+    ASSERT_EQ(Screens::Opened().size(), 1u);
+    EXPECT_EQ(Screens::Opened()[0], (std::pair<int, std::optional<int>>{28, 12}));
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed[0]["parameters"]["action"], "show_store");
 }
@@ -190,52 +189,50 @@ TEST_F(DeltaDNAEngageHelperTest, RepliesWithoutAnEngagementOrFailedCallsChangeNo
     }
     AnswerPost(kRequest, 500, "");
     Ask(Helper::DecisionPoints::SQUAD);
-    EXPECT_TRUE(screens->opened.empty());
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_TRUE(Screens::Opened().empty());
+    EXPECT_FALSE(screens->Overlay());
 }
 
 TEST_F(DeltaDNAEngageHelperTest, BonusOffersByKind) {
     const struct {
         Json offer;
-        std::optional<std::pair<OfferType, float>> shown;
+        std::optional<std::pair<OfferType, int>> shown;
     } rows[] = {
-        {{{"type", "items_discount"}, {"expires_in", 3600}}, std::make_pair(OfferType::ITEMS, 3600.0f)},
-        {{{"type", "dna_discount"}, {"expires_in", 60}}, std::make_pair(OfferType::DNA_PRICE, 60.0f)},
-        {{{"type", "dna_boost"}}, std::make_pair(OfferType::DNA_AMOUNT, 0.0f)},
+        {{{"type", "items_discount"}, {"expires_in", 3600}}, std::make_pair(OfferType::ITEMS, 3600)},
+        {{{"type", "dna_discount"}, {"expires_in", 60}}, std::make_pair(OfferType::DNA_PRICE, 60)},
+        {{{"type", "dna_boost"}}, std::make_pair(OfferType::DNA_AMOUNT, 0)},
         {{{"type", "matchcards_upgrade"}, {"expires_in", 5}},
-         std::make_pair(OfferType::MATCHCARD_UPGRADE, 5.0f)},
-        {{{"type", "transfer_discount"}, {"expires_in", 9}},
-         std::make_pair(OfferType::SCOUTING_DISCOUNT, 9.0f)},
+         std::make_pair(OfferType::MATCHCARD_UPGRADE, 5)},
+        {{{"type", "transfer_discount"}, {"expires_in", 9}}, std::make_pair(OfferType::SCOUTING_DISCOUNT, 9)},
         {{{"type", "free_lunch"}, {"expires_in", 9}}, std::nullopt},
         {nullptr, std::nullopt},
     };
     for (const auto& row : rows) {
-        screens->offers.clear();
+        world.ClearLogs();
         Json extra = Json::object();
         if (!row.offer.is_null())
             extra["offer"] = row.offer;
         Helper::CheckEngagement("squad", Action("bonus_offer", extra));
         if (row.shown) {
-            ASSERT_EQ(screens->offers.size(), 1u) << row.offer.dump();
-            EXPECT_EQ(screens->offers[0], *row.shown);
+            EXPECT_TRUE(OfferLogged(row.shown->first, row.shown->second)) << row.offer.dump();
         } else {
-            EXPECT_TRUE(screens->offers.empty()) << row.offer.dump();
+            EXPECT_FALSE(AnyOfferLogged()) << row.offer.dump();
         }
     }
 }
 
 TEST_F(DeltaDNAEngageHelperTest, ABonusOfferReplacesAnOpenModal) {
-    screens->current = 28;
+    ShowModal(ModalType::SHOP);
     Helper::CheckEngagement("squad", Action("bonus_offer", {{"offer", {{"type", "dna_boost"}}}}));
-    EXPECT_EQ(screens->offers.size(), 1u);
+    EXPECT_TRUE(OfferLogged(OfferType::DNA_AMOUNT, 0));
 }
 
 TEST_F(DeltaDNAEngageHelperTest, TheShopOpensOnANamedSectionOrWithoutOne) {
     Helper::CheckEngagement("squad", Action("show_store", {{"shop_section", "credits"}}));
     Helper::CheckEngagement("squad", Action("show_store", {{"shop_section", "nowhere"}}));
     Helper::CheckEngagement("squad", Action("show_store"));
-    EXPECT_EQ(screens->opened, (std::vector<std::pair<int, std::optional<int>>>{
-                                   {28, 3}, {28, std::nullopt}, {28, std::nullopt}}));
+    EXPECT_EQ(Screens::Opened(), (std::vector<std::pair<int, std::optional<int>>>{
+                                     {28, 3}, {28, std::nullopt}, {28, std::nullopt}}));
     EXPECT_EQ(Helper::GetShopSectionType("first"), 1);
     EXPECT_EQ(Helper::GetShopSectionType("pre_bndles"), 6);
     EXPECT_EQ(Helper::GetShopSectionType("last"), 15);
@@ -268,13 +265,13 @@ TEST_F(DeltaDNAEngageHelperTest, RewardedVideosNeedATransactionWhileWorldTourVid
 }
 
 TEST_F(DeltaDNAEngageHelperTest, NothingIsCarriedOutWhileTheOverlayShowsOrForOtherActions) {
-    screens->feedbackVisible = true;
+    ShowOverlay(true);
     Helper::CheckEngagement("squad", Action("show_store"));
-    screens->feedbackVisible = false;
+    ShowOverlay(false);
     Helper::CheckEngagement("squad", Action("dance"));
     Helper::CheckEngagement("squad", Json{{"parameters", {{"action", 5}}}});
     Helper::CheckEngagement("squad", Json::array());
-    EXPECT_TRUE(screens->opened.empty());
+    EXPECT_TRUE(Screens::Opened().empty());
 }
 
 TEST_F(DeltaDNAEngageHelperTest, ClaimingShowsTheRewardsOrRefreshesTheWorldTourTickets) {
@@ -282,21 +279,25 @@ TEST_F(DeltaDNAEngageHelperTest, ClaimingShowsTheRewardsOrRefreshesTheWorldTourT
     AnswerPost(kClaim, 200, R"({"data": {"rewards": [{"credits": 25}], "rarity": 4}, "error": null})");
     Helper::ClaimEngagement();
     Settle();
+    world.Advance(0.5); // the rewards reach the modal once it has faded in
     const auto sent = Sent(kClaim);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(FieldOf(sent[0], "transaction_id"), "tx-9");
-    ASSERT_EQ(screens->rewards.size(), 1u);
-    EXPECT_EQ(screens->rewards[0].rewards, Json::parse(R"([{"credits": 25}])"));
-    EXPECT_EQ(screens->rewards[0].chestAmount, 3);
-    EXPECT_EQ(screens->rewards[0].rarity, 4);
+    ASSERT_EQ(Screens::Rewards().size(), 1u);
+    EXPECT_EQ(Screens::Rewards()[0].rewards, Json::parse(R"([{"credits": 25}])"));
+    EXPECT_EQ(Screens::Rewards()[0].chestAmount, 3);
+    EXPECT_EQ(Screens::Rewards()[0].rarity, RarityConfig::Rarity::SUPER_RARE);
 
-    screens->current = EngagementScreens::WORLD_TOUR_TICKETS;
+    ShowModal(ModalType::WORLD_TOUR_TICKETS);
+    screens->switches.clear();
     AnswerPost(kClaim, 200, R"({"data": {"rewards": []}, "error": null})");
     Helper::ClaimEngagement();
     Settle();
-    EXPECT_EQ(screens->rewards.size(), 1u);
-    EXPECT_EQ(screens->hidden, 1);
-    EXPECT_EQ(screens->reloaded, 1);
+    world.Advance(0.5);
+    EXPECT_EQ(Screens::Rewards().size(), 1u);
+    EXPECT_TRUE(Screens::Opened().empty());
+    EXPECT_FALSE(screens->CurrentModal()) << "the tickets modal closes";
+    EXPECT_EQ(screens->switches.size(), 1u) << "the page is shown again";
 }
 
 TEST_F(DeltaDNAEngageHelperTest, ClaimRepliesWithAnErrorOrWithoutRewardsShowNothing) {
@@ -307,13 +308,13 @@ TEST_F(DeltaDNAEngageHelperTest, ClaimRepliesWithAnErrorOrWithoutRewardsShowNoth
         Helper::ClaimEngagement();
         Settle();
     }
-    EXPECT_TRUE(screens->rewards.empty());
-    EXPECT_EQ(screens->hidden, 0);
+    world.Advance(0.5);
+    EXPECT_TRUE(Screens::Rewards().empty());
+    EXPECT_TRUE(Screens::Opened().empty());
 }
 
 TEST_F(DeltaDNAEngageHelperTest, TheRateAppPromptReturnsAfterItsWaitingTime) {
     const std::int64_t day = DateAndTimeHelper::DAY_IN_SECONDS;
-    const std::int64_t now = DateAndTimeHelper::CurrentDateTimeInSeconds();
     const struct {
         int lastAnswer;
         std::optional<std::int64_t> age;
@@ -331,51 +332,53 @@ TEST_F(DeltaDNAEngageHelperTest, TheRateAppPromptReturnsAfterItsWaitingTime) {
         {9, 400 * day, false},
     };
     for (const auto& row : rows) {
-        screens->opened.clear();
+        ShowModal(std::nullopt);
+        const std::int64_t now = DateAndTimeHelper::CurrentDateTimeInSeconds();
         platform::Settings::SetInt(Helper::RATE_APP_LAST_VALUE_KEY, row.lastAnswer);
         if (row.age)
             platform::Settings::SetString(Helper::RATE_APP_TIMESTAMP_KEY, std::to_string(now - *row.age));
         else
             platform::Settings::DeleteKey(Helper::RATE_APP_TIMESTAMP_KEY);
         Helper::PopAppRating();
-        EXPECT_EQ(screens->opened.size(), row.opens ? 1u : 0u)
+        EXPECT_EQ(Screens::Opened().size(), row.opens ? 1u : 0u)
             << "answer " << row.lastAnswer << " age " << row.age.value_or(-1);
-        if (row.opens && !screens->opened.empty())
-            EXPECT_EQ(screens->opened[0], (std::pair<int, std::optional<int>>{47, std::nullopt}));
+        if (row.opens && !Screens::Opened().empty())
+            EXPECT_EQ(Screens::Opened()[0], (std::pair<int, std::optional<int>>{47, std::nullopt}));
     }
 }
 
 TEST_F(DeltaDNAEngageHelperTest, TheRateAppPromptWaitsForAQuietScreen) {
     platform::Settings::SetString(Helper::RATE_APP_TIMESTAMP_KEY, "not a number");
     platform::Settings::SetInt(Helper::RATE_APP_LAST_VALUE_KEY, 6);
-    screens->current = 28;
+    ShowModal(ModalType::SHOP);
     Helper::PopAppRating();
-    screens->current.reset();
-    screens->feedbackVisible = true;
+    ShowModal(std::nullopt);
+    ShowOverlay(true);
     Helper::PopAppRating();
-    screens->feedbackVisible = false;
-    screens->cardActive = true;
+    ShowOverlay(false);
+    GameCardManager::ShowMatchCard(nullptr);
+    ASSERT_TRUE(GameCardManager::MatchCardIsActive());
     Helper::PopAppRating();
-    EXPECT_TRUE(screens->opened.empty());
-    screens->cardActive = false;
+    EXPECT_TRUE(Screens::Opened().empty());
+    GameCardManager::Hide();
     // A damaged time stamp counts from 1970.
     AnswerEngagement(Action("app_rating"));
     Ask(Helper::DecisionPoints::MANAGER_HUB);
-    EXPECT_EQ(screens->opened.size(), 1u);
+    EXPECT_EQ(Screens::Opened().size(), 1u);
 }
 
-TEST_F(DeltaDNAEngageHelperTest, WithoutInstalledScreensTheModalHostOpensTheShopAndThePrompt) {
-    EngagementScreens::Install(nullptr);
+TEST_F(DeltaDNAEngageHelperTest, TheOpenShopHoldsThePromptBackAndAnOfferIsOnlyLogged) {
     Helper::CheckEngagement("squad", Action("show_store", {{"shop_section", "items"}}));
     Helper::PopAppRating();
-    EXPECT_EQ(modals->opened, (std::vector<std::pair<int, std::optional<int>>>{{28, 9}}));
+    EXPECT_EQ(Screens::Opened(), (std::vector<std::pair<int, std::optional<int>>>{{28, 9}}));
     // The shop is open now, so the prompt waited.
-    modals->current.reset();
+    ShowModal(std::nullopt);
     Helper::PopAppRating();
-    EXPECT_EQ(modals->opened.back(), (std::pair<int, std::optional<int>>{47, std::nullopt}));
+    EXPECT_EQ(Screens::Opened(), (std::vector<std::pair<int, std::optional<int>>>{{47, std::nullopt}}));
     // No offers modal yet: the offer is only logged.
     Helper::CheckEngagement("squad", Action("bonus_offer", {{"offer", {{"type", "dna_boost"}}}}));
-    EXPECT_EQ(modals->opened.size(), 2u);
+    EXPECT_EQ(Screens::Opened().size(), 1u);
+    EXPECT_TRUE(OfferLogged(OfferType::DNA_AMOUNT, 0));
 }
 
 } // namespace

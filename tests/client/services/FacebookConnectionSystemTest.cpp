@@ -1,9 +1,11 @@
 #include "client/services/FacebookConnectionSystem.h"
 #include "core/services/Vornic_FBModule.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "platform/services/SocialNetwork.h"
 #include "tests/client/social/SocialTestSupport.h"
 #include "tests/core/DebugSwitch.h"
+#include "ui/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -53,6 +55,10 @@ struct FacebookConnectionSystemTest : social_test::SocialTest {
 };
 
 TEST_F(FacebookConnectionSystemTest, AUserWithoutANetworkIdLinksAtOnce) {
+    SoundManager::RegisterTemplate();
+    auto* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    sound->musicSource->SetVolume(1);
     AnswerLink({{"success", true}, {"same_user", true}, {"fbid", "10000000000099"}});
     Link::FacebookConnect();
     EXPECT_EQ(network->calls, (std::vector<std::string>{"login"}));
@@ -69,7 +75,9 @@ TEST_F(FacebookConnectionSystemTest, AUserWithoutANetworkIdLinksAtOnce) {
     EXPECT_EQ(Session().ApiToken, core_test::kToken); // same user: the device keeps its token
     EXPECT_EQ(SavedLoginToken(), "");
     EXPECT_EQ(LoginsStarted(), 1u);
-    EXPECT_EQ(screens->musicVolumes, (std::vector<std::pair<float, float>>{{1.0f, 0.08f}}));
+    // The music fades to 0.08 over a second.
+    world.Advance(1.1);
+    EXPECT_NEAR(sound->musicSource->Volume(), 0.08f, 1e-3);
     EXPECT_EQ(done, 1);
     EXPECT_NE(std::find(network->calls.begin(), network->calls.end(), "activate"), network->calls.end());
 }
@@ -136,21 +144,23 @@ TEST_F(FacebookConnectionSystemTest, AnotherAccountWithoutATokenKeepsTheDevicesT
 
 TEST_F(FacebookConnectionSystemTest, TwoClubsOpenTheChooserOnlyWithBothClubsAndANetworkLogin) {
     AnswerLink({{"success", false}, {"double_clubs", Clubs(true)}});
+    PageManager::ShowLoadingOverlay();
     Link::FacebookConnect();
     NetworkLogsIn();
     Settle();
-    ASSERT_EQ(screens->choosers.size(), 1u);
-    EXPECT_EQ(screens->choosers[0].clubs, Clubs(true));
-    EXPECT_EQ(screens->choosers[0].type, AccountLinkScreens::MultipleTeamsModalType::FACEBOOK);
-    EXPECT_EQ(screens->choosers[0].networkName, "Facebook");
-    EXPECT_EQ(pages->overlayHidden, 1);
+    ASSERT_EQ(chooser->choosers.size(), 1u);
+    EXPECT_EQ(chooser->choosers[0].clubs, Clubs(true));
+    EXPECT_EQ(chooser->choosers[0].type, ClubChooser::MultipleTeamsModalType::FACEBOOK);
+    EXPECT_EQ(chooser->choosers[0].networkName, "Facebook");
+    EXPECT_FALSE(screens->LoadingShownAfterFade(world));
     EXPECT_EQ(done, 0);
     EXPECT_EQ(LoginsStarted(), 0u);
 
     Session().FacebookToken.clear(); // no network login on the device any more
+    PageManager::ShowLoadingOverlay();
     Link::OnGetDoubleUsers(Json{{"data", {{"double_clubs", Clubs(true)}}}});
-    EXPECT_EQ(screens->choosers.size(), 1u);
-    EXPECT_EQ(pages->overlayHidden, 2);
+    EXPECT_EQ(chooser->choosers.size(), 1u);
+    EXPECT_FALSE(screens->LoadingShownAfterFade(world));
     EXPECT_EQ(done, 0);
 }
 
@@ -169,12 +179,14 @@ TEST_F(FacebookConnectionSystemTest, RepliesThatEndTheLinkRaiseDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.dump());
         done = 0;
-        pages->overlayHidden = 0;
+        PageManager::ShowLoadingOverlay();
         Link::OnGetFBTeamToken(c.reply);
         EXPECT_EQ(done, 1);
-        EXPECT_EQ(pages->overlayHidden, c.overlayHides);
+        EXPECT_EQ(screens->LoadingShownAfterFade(world), c.overlayHides == 0);
+        PageManager::HideLoadingOverlay();
+        world.Advance(0.5);
     }
-    EXPECT_TRUE(screens->choosers.empty());
+    EXPECT_TRUE(chooser->choosers.empty());
     EXPECT_EQ(LoginsStarted(), 0u);
 }
 

@@ -138,11 +138,11 @@ TEST_F(LocalNotificationHelperTest, AServerDelayBeyondTheClockIsBoundedInsteadOf
 TEST_F(LocalNotificationHelperTest, IntentDataLandsOnItsPageOnceTheClubIsLoaded) {
     LoginManager::Instance().IsClubLoaded = true;
     Helper::ParseIntentData(Intent(9, "club_slide", "Staff"));
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::CLUB);
-    EXPECT_EQ(pages->switches[0].opts, (PageOptionEntries{{"club_slide", "Staff"}}));
-    EXPECT_TRUE(pages->switches[0].addHistory);
-    EXPECT_EQ(pages->switches[0].startAtSlide, 0);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::CLUB);
+    EXPECT_TRUE(screens->switches[0].OptsAre({{"club_slide", "Staff"}}));
+    EXPECT_TRUE(screens->switches[0].addHistory);
+    EXPECT_EQ(screens->switches[0].startAtSlide, 0);
     EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
 }
 
@@ -150,16 +150,16 @@ TEST_F(LocalNotificationHelperTest, BeforeTheClubIsLoadedIntentDataBecomesTheFir
     Helper::ParseIntentData(Intent(14));
     EXPECT_EQ(FirstPageAfterLogin(), PageState::CLUB_STADIUM);
     EXPECT_TRUE(FirstPageOptionsAfterLogin().empty());
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
 }
 
 TEST_F(LocalNotificationHelperTest, AnOptionNeedsBothKeyAndValue) {
     LoginManager::Instance().IsClubLoaded = true;
     Helper::ParseIntentData(Intent(9, "club_slide", ""));
     Helper::ParseIntentData(Intent(9, "", "Staff"));
-    ASSERT_EQ(pages->switches.size(), 2u);
-    EXPECT_TRUE(pages->switches[0].opts.empty());
-    EXPECT_TRUE(pages->switches[1].opts.empty());
+    ASSERT_EQ(screens->switches.size(), 2u);
+    EXPECT_TRUE(screens->switches[0].OptsAre({}));
+    EXPECT_TRUE(screens->switches[1].OptsAre({}));
 }
 
 TEST_F(LocalNotificationHelperTest, NoPageOrUnreadableIntentDataDoesNothing) {
@@ -172,7 +172,7 @@ TEST_F(LocalNotificationHelperTest, NoPageOrUnreadableIntentDataDoesNothing) {
         SCOPED_TRACE(text);
         Helper::ParseIntentData(text);
     }
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
     EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
 }
 
@@ -192,8 +192,8 @@ TEST_F(LocalNotificationHelperTest, TheOpeningNotificationIsHandledOncePerRun) {
     LoginManager::Instance().IsClubLoaded = true;
     scheduler->openedBy = platform::NotificationIntent{42, Intent(8)};
     Helper::CheckOpenedNotification();
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
 }
 
 TEST_F(LocalNotificationHelperTest, TheLocalSchedulerWritesNotificationsToTheDataFolderAndOpensAsTapped) {
@@ -233,7 +233,7 @@ TEST_F(LocalNotificationHelperTest, TheCommandLineRefusesIntentDataThatOpensNoth
     SetUpScheduler();
     Helper::CheckOpenedNotification();
     EXPECT_EQ(FirstPageAfterLogin(), PageState::EMPTY);
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
 }
 
 TEST_F(LocalNotificationHelperTest, TheCommandLineNeedsTheLocalScheduler) {
@@ -245,15 +245,12 @@ TEST_F(LocalNotificationHelperTest, TheCommandLineNeedsTheLocalScheduler) {
 }
 
 TEST_F(LocalNotificationHelperTest, AFailingPageJumpStaysInsideTheHelper) {
-    struct ThrowingPages : core_test::FakePages {
-        void ShowPage(PageState, const PageOptionEntries&, bool, int) override {
-            throw std::runtime_error("page registry broken");
-        }
-    };
-    PageNavigation::Install(std::make_shared<ThrowingPages>());
+    const auto handle =
+        PageManager::OnPageChange().Add([] { throw std::runtime_error("page registry broken"); });
     LoginManager::Instance().IsClubLoaded = true;
     EXPECT_NO_THROW(Helper::ParseIntentData(Intent(9)));
     EXPECT_TRUE(world.Logged("page registry broken"));
+    PageManager::OnPageChange().Remove(handle);
 }
 
 } // namespace
@@ -267,8 +264,8 @@ TEST_F(LocalNotificationHelperTest, ThePushWrapperLooksAtTheOpeningNotificationA
     scheduler->openedBy = platform::NotificationIntent{52, Intent(8)};
     platform::Component& wrapper = Vornic_PushNotifications::Instance();
     wrapper.RunApplicationFocus(false);
-    EXPECT_TRUE(pages->switches.empty()) << "losing the focus looks at nothing";
+    EXPECT_TRUE(screens->switches.empty()) << "losing the focus looks at nothing";
     wrapper.RunApplicationFocus(true);
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
 }

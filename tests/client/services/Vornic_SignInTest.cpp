@@ -131,7 +131,7 @@ TEST_F(Vornic_SignInTest, AClosedAccountPickerEndsSilently) {
     EXPECT_FALSE(Vornic_SignIn::SignedIn);
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(identity->idTokens.empty());
-    EXPECT_TRUE(feedback->shown.empty());
+    EXPECT_FALSE(screens->Overlay());
 }
 
 TEST_F(Vornic_SignInTest, AFailedGoogleStepEndsWithoutACallback) {

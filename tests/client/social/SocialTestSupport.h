@@ -1,10 +1,10 @@
 #pragma once
 #include "client/AppManager.h"
-#include "client/services/AccountLinkScreens.h"
+#include "client/services/ClubChooser.h"
 #include "client/startup/LoginManager.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "tests/client/ScreensTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,28 +13,24 @@
 
 namespace social_test {
 
-struct FakeAccountLinkScreens : Quorvela::AccountLinkScreens {
+struct FakeClubChooser : Quorvela::ClubChooser {
     struct Chooser {
         platform::Json clubs;
         MultipleTeamsModalType type;
         std::string networkName;
     };
     std::vector<Chooser> choosers;
-    std::vector<std::pair<float, float>> musicVolumes;
 
-    void ShowSelectBetweenClubs(const platform::Json& doubleClubs, MultipleTeamsModalType type,
-                                const std::string& networkName) override {
+    void Show(const platform::Json& doubleClubs, MultipleTeamsModalType type,
+              const std::string& networkName) override {
         choosers.push_back({doubleClubs, type, networkName});
-    }
-    void AlterMusicVolume(float fadeOutTime, float fadeToThisLevel) override {
-        musicVolumes.emplace_back(fadeOutTime, fadeToThisLevel);
     }
 };
 
 // The game-API pipeline's test world, with the notification terms in the localisation table, build
-// settings of the test's own, a recording screen hook and a login the server answers with nothing.
-struct SocialTest : core_test::PipelineTest {
-    std::shared_ptr<FakeAccountLinkScreens> screens = std::make_shared<FakeAccountLinkScreens>();
+// settings of the test's own, a recording two-club chooser and a login the server answers with nothing.
+struct SocialTest : core_test::ScreensTest {
+    std::shared_ptr<FakeClubChooser> chooser = std::make_shared<FakeClubChooser>();
 
     SocialTest() {
         auto table = core_test::TestTranslations();
@@ -45,7 +41,7 @@ struct SocialTest : core_test::PipelineTest {
             table[term] = std::string("text of ") + term;
         std::ofstream(ResourcesFolder() / "i18n" / "English.json") << table.dump();
         Answer(platform::HttpMethod::Get, "public/connect", platform::FakeHttpClient::Reply::With(200, "{}"));
-        Quorvela::AccountLinkScreens::Install(screens);
+        Quorvela::ClubChooser::Install(chooser);
     }
 
     // What the wrappers left for the login: the page it opens first, with its options.

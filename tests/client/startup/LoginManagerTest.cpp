@@ -31,9 +31,9 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
     EXPECT_EQ(Session().FactoryLevel, 3);
     ASSERT_TRUE(Session().AvailableStaff.has_value());
     EXPECT_EQ(*Session().AvailableStaff, (std::vector<int>{1, 8}));
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::MANAGER_HUB);
-    EXPECT_TRUE(pages->switches[0].addHistory);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
+    EXPECT_TRUE(screens->switches[0].addHistory);
     ASSERT_EQ(services->shops.size(), 1u);
     EXPECT_EQ(services->shops[0], (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(Sent("shop/get-skus").size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
 TEST_F(LoginManagerTest, NewUserGoesToTheIntroVideoWithoutAClubOrStaff) {
     ConnectWith(NewUserReply());
     EXPECT_EQ(Shown(), std::vector<PageState>{PageState::INTRO_VIDEO});
-    EXPECT_FALSE(pages->switches[0].addHistory);
+    EXPECT_FALSE(screens->switches[0].addHistory);
     EXPECT_EQ(TutorialManager::CurrentTutorialState, TutorialState::INTRO_VIDEO_START);
     EXPECT_TRUE(Login().newUser);
     EXPECT_TRUE(Login().IsConnected);
@@ -68,7 +68,7 @@ TEST_F(LoginManagerTest, TutorialStateFromTheConnectReply) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         http->ClearRequests();
-        pages->switches.clear();
+        screens->switches.clear();
         TutorialManager::TutorialInProgress = false;
         App().FirstPageAfterLogin = PageState::EMPTY;
         auto reply = ClubReply();
@@ -78,8 +78,8 @@ TEST_F(LoginManagerTest, TutorialStateFromTheConnectReply) {
         if (!c.finished) {
             EXPECT_EQ(static_cast<int>(TutorialManager::CurrentTutorialState), c.state);
             const PageState page = TutorialManager::GetTutorialPageState(static_cast<TutorialState>(c.state));
-            ASSERT_FALSE(pages->switches.empty());
-            EXPECT_EQ(pages->switches.back().state, page);
+            ASSERT_FALSE(screens->switches.empty());
+            EXPECT_EQ(screens->switches.back().state, page);
         }
     }
 }
@@ -93,7 +93,7 @@ TEST_F(LoginManagerTest, FailuresReachTheConnectingPage) {
     EXPECT_EQ(failures[0], "banned");
     EXPECT_NE(failures[1].find("<br><size=30>"), std::string::npos);
     EXPECT_FALSE(Login().IsConnected);
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
 }
 
 TEST_F(LoginManagerTest, SuccessFalseWithoutErrorStillLogsIn) {
@@ -119,25 +119,24 @@ TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
     App().FirstPageAfterLogin = PageState::INBOX;
     App().FirstPageOptionsAfterLogin = {{"tab", "2"}};
     ConnectWith(ClubReply());
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::INBOX);
-    EXPECT_EQ(pages->switches[0].opts, (PageOptionEntries{{"tab", "2"}}));
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::INBOX);
+    EXPECT_TRUE(screens->switches[0].OptsAre({{"tab", "2"}}));
     EXPECT_TRUE(App().FirstPageOptionsAfterLogin.empty());
 
     // A later login (after a 403, say) must not reopen the stale page.
     Login().IsConnected = false;
     ConnectWith(ClubReply());
-    ASSERT_EQ(pages->switches.size(), 2u);
-    EXPECT_EQ(pages->switches[1].state, PageState::MANAGER_HUB);
-    EXPECT_TRUE(pages->switches[1].opts.empty());
+    ASSERT_EQ(screens->switches.size(), 2u);
+    EXPECT_EQ(screens->switches[1].state, PageState::MANAGER_HUB);
+    EXPECT_TRUE(screens->switches[1].OptsAre({}));
 }
 
 TEST_F(LoginManagerTest, AFirstPageWithoutTemplateLeavesTheConnectingPageShown) {
-    // A page manager whose registry holds no page; the recording page hook stays installed.
-    platform::SceneObject::Create("PageManager")->AddComponent<PageManager>()->SetPageConfig(PageConfig{});
-    PageNavigation::Install(pages);
+    // The page manager's registry holds no page.
+    screens->pages->SetPageConfig(PageConfig{});
     ConnectWith(ClubReply());
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
     EXPECT_TRUE(Login().IsClubLoaded);
     EXPECT_TRUE(world.Logged("has no template", platform::LogLevel::Warning));
 }
@@ -200,14 +199,14 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
 
     AnswerPost("public/create-club", 200,
                R"({"data":{"club":{"id":6001},"user":{"id":100002},"staff":[1]},"error":null})");
-    pages->switches.clear();
+    screens->switches.clear();
     Login().CreateClub(3, [&](bool ok) { results.push_back(ok); });
     Settle();
     ASSERT_EQ(results, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Session().CLUBID(), 6001);
     EXPECT_TRUE(Login().IsClubLoaded);
     // The new user's road goes on from the team-select screen, not the home page.
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
     const auto sent = Sent("public/create-club");
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "franchise_id"), "3");

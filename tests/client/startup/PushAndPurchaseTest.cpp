@@ -47,34 +47,44 @@ TEST_F(PushRoutingTest, OnlyPlayerPagesMayBeOpened) {
 
 TEST_F(PushRoutingTest, MessageWhileOpenIsShownByTheRobotConstructor) {
     App().ProcessPushMessage(false, "Mail", "You have post", Data({{"p", "INBOX"}, {"o", "tab:1"}}));
-    ASSERT_EQ(feedback->shown.size(), 1u);
-    EXPECT_EQ(feedback->shown[0].staff, StaffType::ROBOT_CONSTRUCTOR);
-    EXPECT_EQ(feedback->shown[0].text, "Mail\nYou have post\n");
-    EXPECT_EQ(feedback->shown[0].redirect, PageState::INBOX);
-    EXPECT_EQ(feedback->shown[0].opts, (PageOptionEntries{{"tab", "1"}}));
-    EXPECT_TRUE(pages->switches.empty());
+    auto shown = screens->Overlay();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::ROBOT_CONSTRUCTOR));
+    EXPECT_EQ(shown->text, "Mail\nYou have post\n");
+    EXPECT_EQ(shown->redirect, PageState::INBOX);
+    ASSERT_TRUE(shown->opts);
+    EXPECT_EQ(shown->opts->GetString("tab"), "1");
+    EXPECT_EQ(shown->opts->Count(), 1u);
+    EXPECT_TRUE(screens->switches.empty());
+    // Closing the message opens its page.
+    screens->CloseOverlay(world);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::INBOX);
+    EXPECT_TRUE(screens->switches[0].OptsAre({{"tab", "1"}}));
 
     App().ProcessPushMessage(false, std::nullopt, "Hello", Data({{"p", "CONNECTING"}}));
-    ASSERT_EQ(feedback->shown.size(), 2u);
-    EXPECT_EQ(feedback->shown[1].redirect, PageState::EMPTY);
-    EXPECT_EQ(feedback->shown[1].text, "Hello\n");
+    shown = screens->Overlay();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->redirect, PageState::EMPTY);
+    EXPECT_FALSE(shown->opts);
+    EXPECT_EQ(shown->text, "Hello\n");
 }
 
 TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "INBOX"}, {"o", "tab:1"}}));
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
     EXPECT_EQ(App().FirstPageOptionsAfterLogin, (PageOptionEntries{{"tab", "1"}}));
-    EXPECT_TRUE(pages->switches.empty());
+    EXPECT_TRUE(screens->switches.empty());
 
     Login().IsClubLoaded = true;
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "CLUB"}}));
-    ASSERT_EQ(pages->switches.size(), 1u);
-    EXPECT_EQ(pages->switches[0].state, PageState::CLUB);
-    EXPECT_TRUE(pages->switches[0].addHistory);
+    ASSERT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches[0].state, PageState::CLUB);
+    EXPECT_TRUE(screens->switches[0].addHistory);
 
     // A page a push may not open is ignored.
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "LOADING"}}));
-    EXPECT_EQ(pages->switches.size(), 1u);
+    EXPECT_EQ(screens->switches.size(), 1u);
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
 }
 
@@ -97,8 +107,10 @@ struct PurchaseTest : StartupTest {
 
 TEST_F(PurchaseTest, ConfirmedOnlyWhenTheServerSaysSuccess) {
     Buy(R"({"data":{"purchase":{"success":true,"rewards":[{"credits":100}]}},"error":null})");
+    world.Advance(0.5); // the rewards reach the reward modal once it has faded in
     EXPECT_EQ(services->confirmed, std::vector<std::string>{"quorvela.credits.small"});
-    ASSERT_EQ(services->rewards.size(), 1u);
+    ASSERT_EQ(core_test::Screens::Rewards().size(), 1u);
+    EXPECT_EQ(core_test::Screens::Rewards()[0].rewards, platform::Json::parse(R"([{"credits":100}])"));
     const auto sent = Sent("shop/validate-payment");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(platform::FakeHttpClient::Field(sent[0].request, "payload"), "receipt-1");
@@ -107,22 +119,28 @@ TEST_F(PurchaseTest, ConfirmedOnlyWhenTheServerSaysSuccess) {
     EXPECT_EQ(platform::FakeHttpClient::Field(sent[0].request, "iso_currency_code"), "EUR");
 
     Buy(R"({"data":{"purchase":{"success":true}},"error":null})");
+    world.Advance(0.5);
     EXPECT_EQ(services->confirmed.size(), 2u);
-    EXPECT_EQ(services->rewards.size(), 1u);
+    EXPECT_EQ(core_test::Screens::Rewards().size(), 1u);
 }
 
 TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
-    Buy(R"({"data":{"purchase":{"success":false}},"error":"receipt_invalid"})");
-    Buy(R"({"data":{"purchase":{"success":false}},"error":null})");
-    Buy(R"({"data":{"purchase":{"success":"true"}},"error":null})");
-    Buy(R"({"error":null})");
+    const struct {
+        const char* reply;
+        const char* errorStart;
+    } cases[] = {
+        {R"({"data":{"purchase":{"success":false}},"error":"receipt_invalid"})", "receipt_invalid\n"},
+        {R"({"data":{"purchase":{"success":false}},"error":null})", "unsuccessfull\n"},
+        {R"({"data":{"purchase":{"success":"true"}},"error":null})", "unsuccessfull\n"},
+        {R"({"error":null})", "Sorry\n"},
+    };
+    for (const auto& c : cases) {
+        screens->CloseOverlay(world);
+        Buy(c.reply);
+        const std::string error = screens->ErrorText();
+        EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << c.reply << ": " << error;
+    }
     EXPECT_TRUE(services->confirmed.empty());
-    const auto errors = feedback->Errors();
-    ASSERT_EQ(errors.size(), 4u);
-    EXPECT_EQ(errors[0].rfind("receipt_invalid\n", 0), 0u);
-    EXPECT_EQ(errors[1].rfind("unsuccessfull\n", 0), 0u);
-    EXPECT_EQ(errors[2].rfind("unsuccessfull\n", 0), 0u);
-    EXPECT_EQ(errors[3].rfind("Sorry\n", 0), 0u) << errors[3];
 }
 
 TEST_F(PurchaseTest, ValidationIsNeverResent) {
@@ -132,7 +150,7 @@ TEST_F(PurchaseTest, ValidationIsNeverResent) {
     Settle(300);
     EXPECT_EQ(Sent("shop/validate-payment").size(), 1u);
     EXPECT_TRUE(services->confirmed.empty());
-    EXPECT_FALSE(feedback->Errors().empty());
+    EXPECT_FALSE(screens->ErrorText().empty());
 }
 
 } // namespace

@@ -21,7 +21,8 @@ namespace {
 
 struct StartupPagesTest : StartupTest {
     platform::SceneObject* root = nullptr;
-    StartupPagesTest() {
+    // The pages are tested on their own, without a page manager.
+    StartupPagesTest() : StartupTest(false) {
         StartupHooks::RegisterTemplates();
         ShopStore::Install(services);
         root = platform::SceneObject::Create("Holder");

@@ -18,7 +18,9 @@ struct StartupSequenceTest : StartupTest {
     AppInitializer* initializer = nullptr;
     std::size_t logsRead = 0;
     bool dnaNoted = false;
-    StartupSequenceTest() {
+    // No screens: this world has none of the boot scene's services (a page manager would bring the
+    // widget pool).
+    StartupSequenceTest() : StartupTest(false) {
         // The definitions download stays open, so the step that starts it is seen.
         http->Route(platform::HttpMethod::Post, std::string("/api/v1/") + DNAManager::ENDPOINT,
                     platform::FakeHttpClient::Reply::With(200, "{}", 1000));

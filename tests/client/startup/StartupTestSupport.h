@@ -2,28 +2,27 @@
 #include "client/AppManager.h"
 #include "client/services/ShopStore.h"
 #include "client/startup/LoginManager.h"
-#include "tests/core/PipelineTestSupport.h"
+#include "tests/client/ScreensTestSupport.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace startup_test {
 
-// Records what login and purchases ask of the store and the reward modal.
+// Records what login and purchases ask of the store.
 struct FakeShopStore : Quorvela::ShopStore {
     std::vector<std::string> confirmed;
-    std::vector<platform::Json> rewards;
     std::vector<std::vector<std::string>> shops;
 
     void InitializeShop(const std::vector<std::string>& ids) override { shops.push_back(ids); }
     void ConfirmPurchase(const Quorvela::StoreProduct& product) override { confirmed.push_back(product.id); }
-    void PopRewardsModal(const platform::Json& list) override { rewards.push_back(list); }
 };
 
-// The pipeline world with the shop's store and reward modal replaced by a recording fake.
-struct StartupTest : core_test::PipelineTest {
+// The pipeline world with the device store replaced by a recording fake.
+struct StartupTest : core_test::ScreensTest {
     std::shared_ptr<FakeShopStore> services = std::make_shared<FakeShopStore>();
-    StartupTest() {
+    explicit StartupTest(bool withScreens = true) : ScreensTest(withScreens) {
         Quorvela::ShopStore::Install(services);
         Session().ApiToken = core_test::kToken;
     }
@@ -55,10 +54,19 @@ struct StartupTest : core_test::PipelineTest {
         Answer(platform::HttpMethod::Get, "public/connect",
                platform::FakeHttpClient::Reply::With(200, reply.dump()));
     }
+    // The pages shown, in order; without a page manager, the switches it would have made, from the log.
     std::vector<Quorvela::PageState> Shown() const {
         std::vector<Quorvela::PageState> states;
-        for (const auto& s : pages->switches)
-            states.push_back(s.state);
+        if (screens) {
+            for (const auto& s : screens->switches)
+                states.push_back(s.state);
+            return states;
+        }
+        static constexpr std::string_view kDropped = "no page manager: page ";
+        for (const auto& line : world.Logs())
+            if (line.text.starts_with(kDropped))
+                states.push_back(
+                    static_cast<Quorvela::PageState>(std::stoi(line.text.substr(kDropped.size()))));
         return states;
     }
 };

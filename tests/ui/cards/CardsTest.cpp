@@ -1,12 +1,15 @@
 #include "ui/cards/DNACard_Poolable.h"
 
-#include "core/Feedback.h"
+#include "session/config/StaffConfig.h"
 #include "tests/ui/cards/CardsFixture.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/cards/PlayerCard2DFront.h"
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/displays/ProgressSquares.h"
+#include "ui/overlays/FeedbackModal.h"
 #include "ui/photo/PhotoShootRequester.h"
+#include "ui/scene/OverlayLayers.h"
 
 #include "model/DNAInfo.h"
 #include "model/Player.h"
@@ -93,28 +96,25 @@ TEST_F(PlayerCardTest, LockedSlotShowsTheLockAndRequestsNoPicture) {
     EXPECT_EQ(photos->Count(), 0u);
 }
 
-class RecordingFeedback : public Feedback {
-public:
-    void ShowStaff(const std::string& buttonText, const std::string& messageText, StaffType staffType,
-                   bool useFallbackSystem) override {
-        calls.push_back(buttonText + "|" + messageText + "|" + std::to_string(static_cast<int>(staffType)) +
-                        (useFallbackSystem ? "|fallback" : ""));
-    }
-    std::vector<std::string> calls;
-};
-
 TEST_F(PlayerCardTest, TappingALockedSlotShowsTheRobotConstructorsMessage) {
-    auto feedback = std::make_shared<RecordingFeedback>();
-    Feedback::Install(feedback);
+    OverlayLayers layers{platform::SceneObject::Create("Overlays")};
+    layers.BuildCameras();
+    layers.BuildFeedback();
+    world.Step();
     auto* card = Show(Player::GetLockedBot());
     card->GetSceneObject().GetComponent<platform::Button>()->Click();
-    ASSERT_EQ(feedback->calls.size(), 1u);
+    auto* overlay = layers.feedback;
+    ASSERT_TRUE(overlay->ModalIsVisible());
     auto& t = platform::Localization::Instance();
-    EXPECT_EQ(feedback->calls[0], t.TranslateOrEmpty("Misc/Buttons/Okay") + "|" +
-                                      t.TranslateOrEmpty("Staff/Staff_modals/locked_bots") + "|2|fallback");
+    EXPECT_EQ(overlay->labelStaffText->GetText(), t.TranslateOrEmpty("Staff/Staff_modals/locked_bots"));
+    EXPECT_EQ(overlay->buttonStaffConfirm->buttonLabel->GetText(), t.TranslateOrEmpty("Misc/Buttons/Okay"));
+    // The robot constructor, or the president while none is hired.
+    EXPECT_EQ(overlay->labelStaffTitle->GetText(),
+              StaffConfig::GetStaffTitle(static_cast<int>(StaffType::ROBOT_CONSTRUCTOR), true));
+    overlay->Hide();
+    world.Advance(0.5);
     Show(OwnPlayer())->GetSceneObject().GetComponent<platform::Button>()->Click();
-    EXPECT_EQ(feedback->calls.size(), 1u);
-    Feedback::Install(nullptr);
+    EXPECT_FALSE(overlay->ModalIsVisible());
 }
 
 TEST_F(PlayerCardTest, OwnPlayerIsRenderedAtFiveHundredTwelve) {

@@ -2,8 +2,6 @@
 
 #include "ui/modals/ModalConfig.h"
 
-#include "core/ModalServices.h"
-
 #include <vector>
 
 namespace Quorvela::testing_overlays {
@@ -194,17 +192,18 @@ TEST_F(ModalManagerTest, OnHideMayOpenTheNextModal) {
     EXPECT_TRUE(mainCamera->Enabled());
 }
 
-TEST_F(ModalManagerTest, ModalGetsItsDataAndTheCoreReachesTheManager) {
+TEST_F(ModalManagerTest, ModalGetsItsData) {
     auto data = std::make_shared<ModalData>();
     data->intValue = 7;
     auto* modal = modals->SetModal(ModalType::SHOP, data);
     EXPECT_EQ(modal->modalData, data);
 
-    auto services = ModalServices::Current();
-    EXPECT_EQ(services->CurrentModalType(), std::optional<int>(ModalServices::SHOP));
-    services->SetModalAndShow(static_cast<int>(ModalType::SHOP), ModalServices::SHOP_SECTION_CREDITS);
+    auto section = std::make_shared<ModalData>();
+    section->shopSection = 3;
+    modals->SetModalAndShow(ModalType::SHOP, section);
     ASSERT_NE(modals->CurrentModal(), nullptr);
-    EXPECT_EQ(modals->CurrentModal()->modalData->shopSection, ModalServices::SHOP_SECTION_CREDITS);
+    EXPECT_EQ(modals->CurrentModal()->modalType, ModalType::SHOP);
+    EXPECT_EQ(modals->CurrentModal()->modalData->shopSection, 3);
     EXPECT_TRUE(modals->ModalIsVisible());
 }
 

@@ -5,7 +5,6 @@
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/sound/SoundManager.h"
 
-#include "core/PageNavigation.h"
 #include "model/Club.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -372,8 +371,8 @@ TEST_F(PageManagerTest, SecondManagerDestroysItself) {
     EXPECT_EQ(PageManager::Instance(), manager);
 }
 
-TEST_F(PageManagerTest, CoreNavigationReachesThePageManager) {
-    PageNavigation::Current()->ShowPage(PageState::CLUB, {{"matchId", "42"}}, false, 1);
+TEST_F(PageManagerTest, NavigateReachesTheRunsPageManager) {
+    PageManager::Navigate(PageState::CLUB, PageOptions::FromEntries({{"matchId", "42"}}), false, 1);
     EXPECT_EQ(manager->CurrentPageInfo().PageState, PageState::CLUB);
     EXPECT_EQ(manager->GetPageOptions()->GetLong("matchId", 0), 42);
     EXPECT_FALSE(manager->CurrentHistoryElement());

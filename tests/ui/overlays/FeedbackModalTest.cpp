@@ -6,7 +6,6 @@
 #include "ui/overlays/PageAssistantPanel.h"
 
 #include "client/AppManager.h"
-#include "core/Feedback.h"
 #include "core/PlayerPrefsHelper.h"
 #include "tests/support/SceneQueries.h"
 
@@ -154,8 +153,8 @@ TEST_F(FeedbackModalTest, NewMessageDuringARevealRevealsTheNewText) {
 }
 
 TEST_F(FeedbackModalTest, HiddenStaffButtonStaysHiddenAfterTheReveal) {
-    Feedback::Current()->ShowStaff("Okay", "Down for maintenance", StaffType::SECRETARY, true);
-    Feedback::Current()->ToggleStaffButton(false);
+    feedback->ShowStaff("Okay", "Down for maintenance", StaffType::SECRETARY, true);
+    feedback->ToggleStaffButton(false);
     Settle();
     EXPECT_FALSE(StaffButtonShown());
     feedback->ShowStaff("Okay", "Back again", StaffType::SECRETARY, true);

@@ -4,7 +4,6 @@
 #include "ui/overlays/MatchCardViewer.h"
 #include "ui/overlays/PlayerCardViewer.h"
 
-#include "core/ModalServices.h"
 #include "model/Player.h"
 
 namespace Quorvela::testing_overlays {
@@ -105,8 +104,8 @@ TEST_F(GameCardManagerTest, OneCardAtATime) {
     EXPECT_FALSE(LoadingSpinner::IsActive());
     EXPECT_FALSE(GameCardManager::PlayerCardIsActive());
     EXPECT_EQ(events, std::vector<std::string>{"matchShow"});
-    // The core's request to clear the screen closes it without animation.
-    ModalServices::Current()->HideGameCards();
+    // A request to clear the screen closes it without animation.
+    GameCardManager::Hide();
     EXPECT_FALSE(GameCardManager::MatchCardIsActive());
     EXPECT_EQ(events, (std::vector<std::string>{"matchShow", "matchHide"}));
 }

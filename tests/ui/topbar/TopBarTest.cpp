@@ -7,7 +7,6 @@
 
 #include "core/Alerts.h"
 #include "core/Config.h"
-#include "core/PageNavigation.h"
 #include "core/tween/LeanTweenHelper.h"
 #include "session/DataManager.h"
 
@@ -113,7 +112,7 @@ protected:
     float BarY() const { return bar->rect->AnchoredPosition().y; }
     void SetCredits(std::int64_t credits) {
         DataManager::Instance().Credits = credits;
-        PageNavigation::Current()->UpdateCredits();
+        pages->topBar->UpdateCredits();
     }
     std::string Money(float value) const { return UtilityFunctions::CashToString(value, true, true); }
 
