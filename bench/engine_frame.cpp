@@ -16,7 +16,8 @@ protected:
 };
 
 platform::Task Ticker() {
-    for (;;) co_await platform::NextFrame();
+    for (;;)
+        co_await platform::NextFrame();
 }
 
 void BM_Frame(benchmark::State& state) {
@@ -26,13 +27,15 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         auto* o = platform::SceneObject::Create("Item" + std::to_string(i), root);
         auto* spinner = o->AddComponent<Spinner>();
-        if (i < 100) spinner->StartTask(Ticker());
+        if (i < 100)
+            spinner->StartTask(Ticker());
         objects.push_back(o);
     }
     for (int i = 0; i < 100; ++i)
         platform::Tweens::MoveLocalX(objects[i], 1000, 1.0f).SetLoops(-1, platform::LoopType::PingPong);
     world.Step();
-    for (auto _ : state) world.Step();
+    for (auto _ : state)
+        world.Step();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);

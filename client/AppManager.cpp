@@ -6,11 +6,11 @@
 #include "client/services/Vornic_Analytics.h"
 #include "client/services/Vornic_SignIn.h"
 #include "client/startup/LoginManager.h"
-#include "client/startup/PushPages.h"
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/Guid.h"
+#include "core/JsonRead.h"
 #include "core/JsonUtility.h"
 #include "core/ManagerHost.h"
 #include "core/SecretMask.h"
@@ -31,9 +31,8 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
-#include <regex>
 
 namespace Quorvela {
 
@@ -85,27 +84,12 @@ void OpenCreditsShop() {
 }
 
 platform::Weak<AppManager>& TheInstance() {
-    static platform::Weak<AppManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheInstance().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<AppManager>>(
+        [](platform::Weak<AppManager>& instance) { instance.Reset(); });
 }
 
 std::string Tr(std::string_view term) {
     return platform::Localization::Instance().TranslateOrEmpty(term);
-}
-
-// A value read as text: a JSON text as it is, any other value as its JSON text.
-std::string TextOf(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-const Json* Present(const Json& token, std::string_view key) {
-    const Json* value = JsonUtility::Find(token, key);
-    return JsonUtility::NotNull(value) ? value : nullptr;
 }
 
 std::string Masked(std::string_view text) {
@@ -115,8 +99,8 @@ std::string Masked(std::string_view text) {
 // The maintenance text: one term, or several joined by "||", each translated.
 std::string MaintenanceMessage(const Json& data) {
     std::string message = Tr("Game/Temporarily down for maintenance");
-    if (const Json* backupMessage = Present(data, "backup_message")) {
-        const std::string text = TextOf(*backupMessage);
+    if (const Json* backupMessage = JsonRead::Present(data, "backup_message")) {
+        const std::string text = JsonRead::TextOf(*backupMessage);
         if (!text.empty()) {
             if (text.find("||") != std::string::npos) {
                 std::vector<std::string> pieces;
@@ -220,13 +204,13 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         return true;
 
     // A version that may no longer be used: nothing else of the reply matters.
-    if (Present(data, "version_deprecated")) {
+    if (JsonRead::Present(data, "version_deprecated")) {
         PageManager::HideLoadingOverlay();
         PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
         return false;
     }
 
-    if (Present(data, "backup")) {
+    if (JsonRead::Present(data, "backup")) {
         PageManager::HideLoadingOverlay();
         const std::string message = MaintenanceMessage(data);
         if (auto* overlay = StaffOverlay(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY)) {
@@ -238,8 +222,8 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         return false;
     }
 
-    if (const Json* error = Present(data, "error")) {
-        const std::string key = TextOf(*error);
+    if (const Json* error = JsonRead::Present(data, "error")) {
+        const std::string key = JsonRead::TextOf(*error);
         if (key == "not_enough_credits") {
             if (ModalManager::CurrentType() != ModalType::SHOP)
                 OpenCreditsShop();
@@ -255,45 +239,45 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
         }
     }
 
-    if (const Json* user = Present(data, "user")) {
+    if (const Json* user = JsonRead::Present(data, "user")) {
         auto& session = DataManager::Instance();
-        if (const Json* credits = Present(*user, "credits")) {
-            session.Credits = credits->get<std::int64_t>();
+        if (const Json* credits = JsonRead::Present(*user, "credits")) {
+            session.Credits = JsonRead::As<std::int64_t>(*credits, "credits");
             if (auto* pages = PageManager::Instance(); pages && pages->topBar)
                 pages->topBar->UpdateCredits();
         }
-        if (const Json* notifications = Present(*user, "notifications")) {
-            const Json* liveMatches = Present(*notifications, "live_matches");
+        if (const Json* notifications = JsonRead::Present(*user, "notifications")) {
+            const Json* liveMatches = JsonRead::Present(*notifications, "live_matches");
             if (liveMatches)
                 session.LiveMatches = LiveMatch::LiveMatchesFromToken(*liveMatches);
             else
                 session.LiveMatches.reset();
-            Alerts::UpdateAlerts(Present(*notifications, "menu"));
+            Alerts::UpdateAlerts(JsonRead::Present(*notifications, "menu"));
         } else {
             session.LiveMatches.reset();
             Alerts::UpdateAlerts(nullptr);
         }
     }
 
-    if (const Json* message = Present(data, "message")) {
+    if (const Json* message = JsonRead::Present(data, "message")) {
         DebugLog::Log("MESSAGE: " + Masked(message->dump()));
         std::string button = Tr("Misc/Buttons/Okay");
         StaffType staff = StaffType::SECRETARY;
         std::string text;
         if (message->is_object()) {
-            if (const Json* term = Present(*message, "message"))
-                text = Tr(TextOf(*term));
-            else if (const Json* english = Present(*message, "message_eng"))
-                text = TextOf(*english);
-            if (const Json* personnel = Present(*message, "personnel_type"))
-                staff = static_cast<StaffType>(personnel->get<int>());
-            if (const Json* label = Present(*message, "button")) {
-                std::string translated = Tr(TextOf(*label));
+            if (const Json* term = JsonRead::Present(*message, "message"))
+                text = Tr(JsonRead::TextOf(*term));
+            else if (const Json* english = JsonRead::Present(*message, "message_eng"))
+                text = JsonRead::TextOf(*english);
+            if (const Json* personnel = JsonRead::Present(*message, "personnel_type"))
+                staff = static_cast<StaffType>(JsonRead::As<int>(*personnel, "personnel_type"));
+            if (const Json* label = JsonRead::Present(*message, "button")) {
+                std::string translated = Tr(JsonRead::TextOf(*label));
                 if (!translated.empty())
                     button = std::move(translated);
             }
         } else {
-            text = TextOf(*message);
+            text = JsonRead::TextOf(*message);
         }
         if (auto* overlay = StaffOverlay(button, text, staff))
             overlay->ShowStaff(button, text, staff, true);
@@ -366,7 +350,7 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
         try {
             const Json reply = Json::parse(request->text());
             if (const Json* status = JsonUtility::Find(reply, "status"))
-                forbidden = TextOf(*status) == "403";
+                forbidden = JsonRead::TextOf(*status) == "403";
         } catch (const std::exception&) {
             // A reply that is no JSON is an ordinary failure.
         }
@@ -390,47 +374,21 @@ void AppManager::ShowNoConnection() {
                     false);
 }
 
-const std::vector<std::string_view>& AppManager::ReportedHeaderNames() {
-    static const std::vector<std::string_view> names = {"Content-Type", "Content-Length", "Content-Encoding",
-                                                        "Date",         "Server",         "Cache-Control",
-                                                        "Retry-After",  "X-Request-Id"};
-    return names;
-}
-
-std::string AppManager::ReportedHeaders(const platform::HttpResponse& reply) {
-    Json headers = Json::object();
-    for (std::string_view name : ReportedHeaderNames())
-        if (auto value = reply.Header(name))
-            headers[std::string(name)] = *value;
-    return headers.dump();
-}
-
 void AppManager::SendErrorLog(const std::string& errorid, ErrorType type, const Request& request,
                               const std::exception_ptr& ex) {
     try {
         auto& session = DataManager::Instance();
         if (!session.Club())
             return;
-        platform::HttpFields fields;
-        fields.emplace_back("url", Masked(SecretMask::StripTokenFromUrl(request.url())));
-        fields.emplace_back("uuid", errorid);
-        fields.emplace_back("time_utc",
-                            DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow()));
-        if (ex) {
-            fields.emplace_back("stack", Masked(APICallManager::FailureTrace(ex)));
-            fields.emplace_back("error_message", Masked(APICallManager::FailureMessage(ex)));
-        }
-        fields.emplace_back("data", Masked(request.text()));
-        fields.emplace_back("type", APICallManager::ErrorTypeName(type));
-        try {
-            fields.emplace_back("headers", ReportedHeaders(request.reply));
-        } catch (const std::exception&) {
-            // Unreadable headers only drop their own field.
-        }
-        fields.emplace_back("code", std::to_string(request.code));
-        fields.emplace_back("user_id", session.UserID());
-        fields.emplace_back("club_id", std::to_string(session.CLUBID()));
-        PostSilently("public/log-error", std::move(fields));
+        PostSilently("public/log-error", FailureReport::Fields({.errorId = errorid,
+                                                                .type = type,
+                                                                .request = request,
+                                                                .error = ex,
+                                                                .timeUtc = DateAndTimeHelper::UtcTimeToText(
+                                                                    platform::Clock::Current().UtcNow()),
+                                                                .userId = session.UserID(),
+                                                                .clubId = session.CLUBID(),
+                                                                .loginToken = session.ApiToken}));
     } catch (const std::exception&) {
         // An error report never causes another failure.
     }
@@ -560,29 +518,12 @@ void AppManager::OnApplicationPause(bool paused) {
     }
 }
 
-namespace {
-constexpr std::int64_t kFileTimeEpochOffset = 11644473600; // seconds from 1601 to 1970
-constexpr std::int64_t kFileTimeUnitsPerSecond = 10000000;
-} // namespace
-
-std::string AppManager::ToWindowsFileTime(std::chrono::system_clock::time_point time) {
-    const auto units =
-        std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count() * 10;
-    return std::to_string(units + kFileTimeEpochOffset * kFileTimeUnitsPerSecond);
-}
-
-std::optional<std::int64_t> AppManager::FromWindowsFileTime(const std::string& text) {
-    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoll(text) / kFileTimeUnitsPerSecond - kFileTimeEpochOffset;
-}
-
 void AppManager::CheckAppResume() {
     if (!DataManager::Instance().IsLoggedIn)
         return;
     // Missing or unreadable counts as a stamp of 0: long ago.
     const auto stamp = FromWindowsFileTime(platform::Settings::GetString(PLAYERPREF_APP_RESUME));
-    const std::int64_t stampSeconds = stamp ? *stamp : -kFileTimeEpochOffset;
+    const std::int64_t stampSeconds = stamp ? *stamp : WindowsFileTime::ZeroInUnixSeconds;
     const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                  platform::Clock::Current().UtcNow().time_since_epoch())
                                  .count();
@@ -618,36 +559,33 @@ void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& pur
          {"iso_currency_code", purchasedProduct.isoCurrencyCode}},
         "shop/validate-payment",
         APICallManager::SuccessCallback(self,
-                                        [self, purchasedProduct](const Json& data) {
-                                            if (auto* app = self.Get())
-                                                app->OnReceiptVerificationSuccess(data, purchasedProduct);
+                                        [this, purchasedProduct](const Json& data) {
+                                            OnReceiptVerificationSuccess(data, purchasedProduct);
                                         }),
-        APICallManager::FailCallback(self, [self](const std::string& error) {
-            if (auto* app = self.Get())
-                app->OnReceipVerificationError(error);
-        }));
+        APICallManager::FailCallback(self,
+                                     [this](const std::string& error) { OnReceipVerificationError(error); }));
 }
 
 void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {
     // The reply carries no receipt; it can be logged.
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
-    const Json* reply = Present(data, "data");
+    const Json* reply = JsonRead::Present(data, "data");
     if (!reply) {
         // Without "data" nothing is known about the purchase: it stays pending in the store.
         PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
         return;
     }
-    const Json* purchase = Present(*reply, "purchase");
-    const Json* success = purchase ? Present(*purchase, "success") : nullptr;
-    if (success && success->is_boolean() && success->get<bool>()) {
-        if (const Json* rewards = Present(*purchase, "rewards"))
+    const Json* purchase = JsonRead::Present(*reply, "purchase");
+    const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
+    if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
+        if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
             ModalHelper::PopRewardsModal(*rewards);
         ShopStore::Current()->ConfirmPurchase(purchasedProduct);
         return;
     }
-    const Json* error = Present(data, "error");
-    const std::string text = error ? TextOf(*error) : std::string("unsuccessfull");
+    const Json* error = JsonRead::Present(data, "error");
+    const std::string text = error ? JsonRead::TextOf(*error) : std::string("unsuccessfull");
     PopErrorMessage(text + "\n" + Tr("Game/Shop/If you have problems"), false);
 }
 
@@ -658,85 +596,11 @@ void AppManager::OnReceipVerificationError(const std::string& error) {
 
 // --- Push messages ---
 
-std::optional<std::string> AppManager::PushText(const std::optional<std::string>& text,
-                                                const std::optional<std::string>& key,
-                                                const std::optional<std::vector<std::string>>& args) {
-    if (text && !text->empty())
-        return text;
-    if (!key || key->empty())
-        return std::nullopt;
-    std::string result = Tr("Push/" + *key);
-    if (result.empty() && Config::DEBUG())
-        result = *key;
-    if (args) {
-        static const std::regex placeholder(R"(%s|\[.+?\])");
-        for (const auto& arg : *args) {
-            std::smatch match;
-            if (!std::regex_search(result, match, placeholder))
-                break;
-            result = match.prefix().str() + arg + match.suffix().str();
-        }
-    }
-    return result;
-}
-
 void AppManager::OnPushMessageReceived(const Vornic_PushNotifications::Message& message) {
     const auto title = PushText(message.Title, message.TitleLocalizationKey, message.TitleLocalizationArgs);
     const auto body = PushText(message.Body, message.BodyLocalizationKey, message.BodyLocalizationArgs);
     DebugLog::Log("Push received", title.value_or(""), body.value_or(""));
     ProcessPushMessage(message.Clicked, title, body, message.Data);
-}
-
-namespace {
-std::optional<std::string> PushValue(const std::optional<AppManager::PushData>& data, std::string_view key) {
-    if (!data)
-        return std::nullopt;
-    for (const auto& [name, value] : *data)
-        if (name == key)
-            return value;
-    return std::nullopt;
-}
-} // namespace
-
-PageState AppManager::GetPageStateFromPushData(const std::optional<PushData>& data) {
-    const auto name = PushValue(data, "p");
-    if (!name)
-        return PageState::EMPTY;
-    if (auto page = PushPages::Find(*name))
-        return *page;
-    platform::Log::Warning("push message names a page it may not open; ignored");
-    return PageState::EMPTY;
-}
-
-AppManager::PushPageOptions AppManager::GetPageOptionsFromPushData(const std::optional<PushData>& data) {
-    PushPageOptions options;
-    if (!data)
-        return options;
-    if (const auto text = PushValue(data, "o")) {
-        std::size_t start = 0;
-        while (start <= text->size()) {
-            const std::size_t comma = text->find(',', start);
-            const std::string piece =
-                text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            const std::size_t colon = piece.find(':');
-            if (colon == std::string::npos) {
-                if (!piece.empty())
-                    platform::Log::Warning("push option without a value skipped");
-            } else {
-                const std::size_t second = piece.find(':', colon + 1);
-                options.entries.emplace_back(piece.substr(0, colon),
-                                             piece.substr(colon + 1, second == std::string::npos
-                                                                         ? std::string::npos
-                                                                         : second - colon - 1));
-            }
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
-    if (const auto slide = PushValue(data, "s"))
-        options.slide = *slide;
-    return options;
 }
 
 void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::string>& title,

@@ -1,4 +1,7 @@
 #pragma once
+#include "client/FailureReport.h"
+#include "client/PushRouting.h"
+#include "client/WindowsFileTime.h"
 #include "client/services/ShopStore.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "core/APICallManager.h"
@@ -64,10 +67,13 @@ public:
     void OnAppResume() { CheckAppResume(); }
     // The one handler of the disconnected event, raised every 5 seconds while the device is offline.
     std::function<void()> OnCheckNetworkDisconnected;
-    // "appresumex" text for a point in time: a Windows file time (100 ns units since 1601).
-    static std::string ToWindowsFileTime(std::chrono::system_clock::time_point time);
-    // Seconds since 1970 of such a text; nullopt for text that is no decimal number.
-    static std::optional<std::int64_t> FromWindowsFileTime(const std::string& text);
+    // "appresumex" text for a point in time, and back (WindowsFileTime).
+    static std::string ToWindowsFileTime(std::chrono::system_clock::time_point time) {
+        return WindowsFileTime::FromTime(time);
+    }
+    static std::optional<std::int64_t> FromWindowsFileTime(const std::string& text) {
+        return WindowsFileTime::ToUnixSeconds(text);
+    }
 
     // --- Purchases ---
     using Receipt = std::vector<std::pair<std::string, std::string>>;
@@ -76,22 +82,23 @@ public:
     void OnReceipVerificationError(const std::string& error);
 
     // --- Push messages ---
-    using PushData = Vornic_PushNotifications::DataEntries;
-    struct PushPageOptions {
-        PageOptionEntries entries;
-        std::string slide;
-    };
+    using PushData = PushRouting::Data;
+    using PushPageOptions = PushRouting::PageOptions;
     void OnPushMessageReceived(const Vornic_PushNotifications::Message& message);
     void ProcessPushMessage(bool clicked, const std::optional<std::string>& title,
                             const std::optional<std::string>& body, const std::optional<PushData>& data);
-    // The page a push may open: only pages meant for players (never the loading, connecting or empty
-    // page); EMPTY for anything else.
-    static PageState GetPageStateFromPushData(const std::optional<PushData>& data);
-    static PushPageOptions GetPageOptionsFromPushData(const std::optional<PushData>& data);
-    // A push text from its plain text, or its localisation key and arguments.
+    // The push rules (PushRouting) under their documented names.
+    static PageState GetPageStateFromPushData(const std::optional<PushData>& data) {
+        return PushRouting::PageOf(data);
+    }
+    static PushPageOptions GetPageOptionsFromPushData(const std::optional<PushData>& data) {
+        return PushRouting::OptionsOf(data);
+    }
     static std::optional<std::string> PushText(const std::optional<std::string>& text,
                                                const std::optional<std::string>& key,
-                                               const std::optional<std::vector<std::string>>& args);
+                                               const std::optional<std::vector<std::string>>& args) {
+        return PushRouting::Text(text, key, args);
+    }
 
     // The standard error popup: the error overlay with the text and an "Okay" button; with
     // redirectToHome the manager hub opens when it is closed.
@@ -123,7 +130,9 @@ public:
 
     // The reply headers an error report carries (compared without regard to case); cookies and other
     // headers stay out of it.
-    static const std::vector<std::string_view>& ReportedHeaderNames();
+    static const std::vector<std::string_view>& ReportedHeaderNames() {
+        return FailureReport::ReportedHeaderNames();
+    }
 
 protected:
     void Awake() override;
@@ -138,7 +147,6 @@ private:
     void ShowNotEnoughCredits();
     void SendErrorLogSimpleText(const std::string& type, const std::string& message);
     void PostSilently(const std::string& endpoint, platform::HttpFields fields);
-    static std::string ReportedHeaders(const platform::HttpResponse& reply);
 
     ResultEvent<const platform::Json&, APICallManager::Request&>::Handle dataHandle_ = 0;
     platform::EventHandle errorHandle_ = 0;

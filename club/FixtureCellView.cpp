@@ -1,7 +1,7 @@
 #include "club/FixtureCellView.h"
 
-#include "session/DataManager.h"
 #include "core/localization/LocalizeHelper.h"
+#include "session/DataManager.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"

@@ -6,8 +6,9 @@
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/net/UrlEncoding.h"
 
 #include <algorithm>
@@ -25,30 +26,18 @@ APICallManager::ApiErrorEvent APICallManager::OnApiError;
 namespace {
 
 platform::Weak<APICallManager>& TheInstance() {
-    static platform::Weak<APICallManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            TheInstance().Reset();
-            APICallManager::DEBUG = false;
-            APICallManager::OnApiData.Clear();
-            APICallManager::OnApiError.Clear();
-        });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<APICallManager>>([](platform::Weak<APICallManager>& instance) {
+        instance.Reset();
+        APICallManager::DEBUG = false;
+        APICallManager::OnApiData.Clear();
+        APICallManager::OnApiError.Clear();
+    });
 }
 
 } // namespace
 
 std::string& APICallManager::LoginToken() {
-    static std::string token;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { token.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return token;
+    return platform::Singleton<std::string>([](std::string& token) { token.clear(); });
 }
 
 namespace {
@@ -395,6 +384,7 @@ APICallManager::createRequest(Method method, const std::string& url,
 }
 
 void APICallManager::Send(std::shared_ptr<Request> request) {
+    platform::MainThread::Check("APICallManager::Send");
     StartWaitForRequest(std::move(request));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "core/DebugLog.h"
-#include "core/OwnedCallback.h"
 #include "core/ResultEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
 
@@ -50,10 +50,10 @@ public:
     };
 
     class Request;
-    using SuccessCallback = OwnedCallback<const platform::Json&>;
-    using SuccessRequestCallback = OwnedCallback<Request&>;
+    using SuccessCallback = platform::OwnedCallback<const platform::Json&>;
+    using SuccessRequestCallback = platform::OwnedCallback<Request&>;
     // Gets the failure text of the request's last failed attempt; empty when no attempt failed.
-    using FailCallback = OwnedCallback<const std::string&>;
+    using FailCallback = platform::OwnedCallback<const std::string&>;
 
     // One server call, alive while an attempt runs and while a failure handler holds it.
     class Request {

@@ -3,7 +3,7 @@
 #include "core/DebugLog.h"
 #include "core/JsonUtility.h"
 #include "core/PlayerPrefsHelper.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <algorithm>
 #include <charconv>
@@ -80,7 +80,7 @@ void ResetState() {
     Alerts::OnAlertsUpdated.Clear();
 }
 
-[[maybe_unused]] const bool kResetRegistered = (platform::Singletons::Register(ResetState), true);
+[[maybe_unused]] const bool kFieldsReset = platform::ResetBetweenTests(ResetState);
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -140,16 +140,10 @@ void Config::LoadSettings(const ConfigOverrides& overrides) {
 }
 
 std::shared_ptr<const Config::State>& Config::Slot() {
-    static std::shared_ptr<const State> slot;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            std::lock_guard lock(StateMutex());
-            Slot().reset();
-        });
-        return true;
-    }();
-    (void)registered;
-    return slot;
+    return platform::Singleton<std::shared_ptr<const State>>([](std::shared_ptr<const State>& slot) {
+        std::lock_guard lock(StateMutex());
+        slot.reset();
+    });
 }
 
 std::shared_ptr<const Config::State> Config::Current() {

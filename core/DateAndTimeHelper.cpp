@@ -1,7 +1,7 @@
 #include "core/DateAndTimeHelper.h"
 
 #include "platform/engine/DeviceInfo.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Culture.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/Localization.h"
@@ -56,13 +56,7 @@ struct ChristmasCache {
 };
 
 ChristmasCache& Christmas() {
-    static ChristmasCache cache;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { cache = {}; });
-        return true;
-    }();
-    (void)registered;
-    return cache;
+    return platform::Singleton<ChristmasCache>([](ChristmasCache& cache) { cache = {}; });
 }
 
 // Reads exactly `digits` decimal digits at `at`.
@@ -230,13 +224,7 @@ std::int64_t DateAndTimeHelper::GetNewUserTimeSpanInSeconds(NewUserTimeSpan span
 }
 
 std::int64_t& DateAndTimeHelper::UserCreatedDate() {
-    static std::int64_t created = 0;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { created = 0; });
-        return true;
-    }();
-    (void)registered;
-    return created;
+    return platform::Singleton<std::int64_t>([](std::int64_t& created) { created = 0; });
 }
 
 bool DateAndTimeHelper::IsNewUser(NewUserTimeSpan span) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <memory>
 #include <utility>
@@ -13,29 +13,17 @@ template <class Hook> class InstalledHook {
 public:
     // The installed hook, or the default one.
     static std::shared_ptr<Hook> Current() {
-        RegisterReset();
         auto& slot = Slot();
         if (!slot)
             slot = std::make_shared<Hook>();
         return slot;
     }
     // Null goes back to the default.
-    static void Install(std::shared_ptr<Hook> hook) {
-        RegisterReset();
-        Slot() = std::move(hook);
-    }
+    static void Install(std::shared_ptr<Hook> hook) { Slot() = std::move(hook); }
 
 private:
     static std::shared_ptr<Hook>& Slot() {
-        static std::shared_ptr<Hook> slot;
-        return slot;
-    }
-    static void RegisterReset() {
-        static const bool registered = [] {
-            platform::Singletons::Register([] { Slot().reset(); });
-            return true;
-        }();
-        (void)registered;
+        return platform::Singleton<std::shared_ptr<Hook>>([](std::shared_ptr<Hook>& slot) { slot.reset(); });
     }
 };
 

@@ -1,17 +1,12 @@
 #include "core/ManagerHost.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 namespace Quorvela {
 namespace {
 platform::Weak<platform::SceneObject>& Host() {
-    static platform::Weak<platform::SceneObject> host;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { Host().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return host;
+    return platform::Singleton<platform::Weak<platform::SceneObject>>(
+        [](platform::Weak<platform::SceneObject>& host) { host.Reset(); });
 }
 } // namespace
 

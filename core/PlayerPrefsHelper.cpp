@@ -1,7 +1,7 @@
 #include "core/PlayerPrefsHelper.h"
 
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <map>
 
@@ -16,18 +16,13 @@ struct Memo {
 Memo& TheMemo() {
     // The store's event is made first so it outlives the subscription at program exit.
     static auto& wiped = platform::Settings::AllDeleted();
-    static Memo memo;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            memo.flags.clear();
-            memo.wiped.Reset();
-            memo.watching = false;
-        });
-        return true;
-    }();
-    (void)registered;
+    auto& memo = platform::Singleton<Memo>([](Memo& memo) {
+        memo.flags.clear();
+        memo.wiped.Reset();
+        memo.watching = false;
+    });
     if (!memo.watching) {
-        memo.wiped = platform::ScopedSubscription(wiped, wiped.Add([] { memo.flags.clear(); }));
+        memo.wiped = wiped.Subscribe([] { TheMemo().flags.clear(); });
         memo.watching = true;
     }
     return memo;

@@ -1,7 +1,7 @@
 #include "model/Club.h"
 
 #include "core/Extensions.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 
 namespace Quorvela {

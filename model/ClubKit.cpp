@@ -1,6 +1,6 @@
 #include "model/ClubKit.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 #include "platform/engine/Random.h"
 

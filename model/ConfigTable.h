@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <memory>
 
@@ -12,12 +12,8 @@ public:
     using Loader = std::unique_ptr<T> (*)();
 
     static const T& Get(Loader load) {
-        static std::unique_ptr<T> instance;
-        static const bool registered = [] {
-            platform::Singletons::Register([] { instance.reset(); });
-            return true;
-        }();
-        (void)registered;
+        auto& instance =
+            platform::Singleton<std::unique_ptr<T>>([](std::unique_ptr<T>& instance) { instance.reset(); });
         if (!instance)
             instance = load();
         return *instance;

@@ -1,13 +1,13 @@
 #include "model/DNAManager.h"
 
 #include "core/APICallManager.h"
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <chrono>
 #include <exception>
@@ -33,17 +33,11 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            const auto next = state.generation + 1;
-            state = State{};
-            state.generation = next;
-        });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    return platform::Singleton<State>([](State& state) {
+        const auto next = state.generation + 1;
+        state = State{};
+        state.generation = next;
+    });
 }
 
 bool Current(std::uint64_t generation) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/OwnedCallback.h"
 #include "model/DNAInfo.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/OwnedCallback.h"
 
 #include <cstdint>
 #include <map>
@@ -35,10 +35,10 @@ public:
         // An opaque version mark of the definition, compared for equality only.
         std::string checksum;
     };
-    using LoadedCallback = OwnedCallback<>;
+    using LoadedCallback = platform::OwnedCallback<>;
     // Null when the definition could not be had.
-    using DNACallback = OwnedCallback<std::shared_ptr<DNAInfo>>;
-    using DNAListCallback = OwnedCallback<const std::vector<std::shared_ptr<DNAInfo>>&>;
+    using DNACallback = platform::OwnedCallback<std::shared_ptr<DNAInfo>>;
+    using DNAListCallback = platform::OwnedCallback<const std::vector<std::shared_ptr<DNAInfo>>&>;
 
     // In the data folder.
     static constexpr const char* FILE_PATH = "/dna.quor";

@@ -1,8 +1,8 @@
 #include "model/Fixture.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "model/MemberName.h"
-#include "model/ParseError.h"
 #include "model/RecordParsing.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "model/Franchise.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include <algorithm>
 #include <string>

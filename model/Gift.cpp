@@ -1,6 +1,6 @@
 #include "model/Gift.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 
 namespace Quorvela {

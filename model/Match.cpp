@@ -1,7 +1,7 @@
 #include "model/Match.h"
 
 #include "core/Config.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 #include "platform/engine/Log.h"
 

@@ -1,6 +1,6 @@
 #include "model/MatchClub.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace Quorvela {
 using platform::Json;

@@ -1,6 +1,6 @@
 #include "model/MatchPlayer.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/MemberName.h"
 #include "model/RecordParsing.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Config.h"
 #include "core/DebugLog.h"
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "platform/engine/Log.h"
 
 #include <charconv>

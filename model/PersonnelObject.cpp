@@ -1,8 +1,8 @@
 #include "model/PersonnelObject.h"
 
 #include "core/DebugLog.h"
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 
 #include <exception>
 #include <string>

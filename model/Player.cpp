@@ -1,8 +1,8 @@
 #include "model/Player.h"
 
 #include "core/DateAndTimeHelper.h"
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "model/RecordParsing.h"
 #include "platform/i18n/Localization.h"
 

@@ -1,6 +1,6 @@
 #include "model/PlayerAppearance.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/PlayerModelConfig.h"
 #include "model/RecordParsing.h"
 #include "platform/engine/Random.h"

@@ -1,7 +1,7 @@
 #include "model/PlayerItem.h"
 
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "model/RecordParsing.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/PlayerTransfer.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 
 namespace Quorvela {

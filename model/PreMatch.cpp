@@ -1,7 +1,7 @@
 #include "model/PreMatch.h"
 
 #include "core/DebugLog.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 #include "platform/i18n/Localization.h"
 

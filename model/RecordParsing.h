@@ -1,5 +1,5 @@
 #pragma once
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/OrderedMap.h"
 #include "platform/engine/Json.h"
 

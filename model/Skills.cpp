@@ -1,6 +1,6 @@
 #include "model/Skills.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace Quorvela {
 

@@ -5,7 +5,7 @@
 #include "core/Config.h"
 #include "core/DebugLog.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 namespace Quorvela {
 namespace {
@@ -53,17 +53,11 @@ std::unique_ptr<DataManager>& TheInstance() {
     // The store's event is made first so it outlives the instance's subscription at program exit.
     static auto& wiped = Settings::AllDeleted();
     (void)wiped;
-    static std::unique_ptr<DataManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            instance.reset();
-            DataManager::SendAttributionEvent = nullptr;
-            PlayerAppearance::OwnClubKit = nullptr;
-        });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<std::unique_ptr<DataManager>>([](std::unique_ptr<DataManager>& instance) {
+        instance.reset();
+        DataManager::SendAttributionEvent = nullptr;
+        PlayerAppearance::OwnClubKit = nullptr;
+    });
 }
 } // namespace
 
@@ -97,7 +91,7 @@ DataManager::DataManager() {
         return instance ? instance->CLUBKIT() : nullptr;
     };
     auto& wiped = Settings::AllDeleted();
-    storeWiped_ = platform::ScopedSubscription(wiped, wiped.Add([this] { ForgetStoredValues(); }));
+    storeWiped_ = wiped.Subscribe([this] { ForgetStoredValues(); });
 }
 
 void DataManager::ForgetStoredValues() {

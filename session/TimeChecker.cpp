@@ -3,6 +3,7 @@
 #include "core/Alerts.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/PlayerPrefsHelper.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
@@ -32,11 +33,7 @@ std::optional<std::int64_t> ElapsedSinceKey(const std::string& key) {
 }
 
 template <class Check> void RunGuarded(const char* name, Check&& check) {
-    try {
-        check();
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("time check ") + name + " failed: " + e.what());
-    }
+    platform::GuardedCall(std::string("time check ") + name, std::forward<Check>(check));
 }
 
 } // namespace

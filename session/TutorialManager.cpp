@@ -8,7 +8,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "session/DataManager.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ void ResetState() {
     TutorialManager::IsInTestingMode = false;
 }
 
-[[maybe_unused]] const bool kResetRegistered = (platform::Singletons::Register(ResetState), true);
+[[maybe_unused]] const bool kFieldsReset = platform::ResetBetweenTests(ResetState);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "tactics/Tactics_Slide.h"
 
-#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
+#include "session/TutorialManager.h"
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/TacticsPlayerList.h"
 #include "tactics/pitch/TacticsField.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,13 +27,7 @@ struct Instance {
 };
 
 Instance& TheInstance() {
-    static Instance instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheInstance() = Instance{}; });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<Instance>([](Instance& instance) { instance = Instance{}; });
 }
 
 platform::Text* AddText(const char* name, platform::SceneObject* parent, platform::Vec2 position,

@@ -2,6 +2,7 @@
 
 #include "client/services/Vornic_AppsFlyer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/UrlOpener.h"
@@ -10,17 +11,17 @@ namespace Quorvela {
 
 void AppsFlyerTrackerCallbacks::Awake() {
     printCallback("AppsFlyerTrackerCallbacks:: awake");
-    callbacksHandle_ = platform::AttributionService::Callbacks().Add(platform::BindTo(
-        WeakThis<AppsFlyerTrackerCallbacks>(),
-        [this](const std::string& receiver, const std::string& method, const std::string& argument) {
-            if (receiver == GetSceneObject().Name())
-                Dispatch(method, argument);
-        }));
+    callbacksHandle_ = platform::AttributionService::Callbacks().Subscribe(
+        platform::OwnedCallback<const std::string&, const std::string&, const std::string&>(
+            WeakThis<AppsFlyerTrackerCallbacks>(),
+            [this](const std::string& receiver, const std::string& method, const std::string& argument) {
+                if (receiver == GetSceneObject().Name())
+                    Dispatch(method, argument);
+            }));
 }
 
 void AppsFlyerTrackerCallbacks::OnDestroy() {
-    platform::AttributionService::Callbacks().Remove(callbacksHandle_);
-    callbacksHandle_ = 0;
+    callbacksHandle_.Reset();
 }
 
 void AppsFlyerTrackerCallbacks::StartFirstSessionEventTimer(const std::string& userID,

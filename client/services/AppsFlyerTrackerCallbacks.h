@@ -41,7 +41,7 @@ private:
     platform::Task StartTimeTracking();
     static void printCallback(const std::string& line);
 
-    platform::EventHandle callbacksHandle_ = 0;
+    platform::ScopedSubscription callbacksHandle_;
 };
 
 } // namespace Quorvela

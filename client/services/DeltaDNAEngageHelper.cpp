@@ -4,11 +4,11 @@
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
-#include "core/JsonUtility.h"
+#include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "session/TutorialManager.h"
 #include "ui/confirm/ModalHelper.h"
 #include "ui/modals/ModalManager.h"
@@ -26,13 +26,8 @@ namespace Quorvela {
 
 namespace {
 std::map<std::string, int>& Counts() {
-    static std::map<std::string, int> counts;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { Counts().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return counts;
+    return platform::Singleton<std::map<std::string, int>>(
+        [](std::map<std::string, int>& counts) { counts.clear(); });
 }
 
 using Span = DateAndTimeHelper::NewUserTimeSpan;
@@ -51,10 +46,7 @@ void OpenModal(ModalType type, int shopSection = 0) {
 }
 
 const platform::Json* Member(const platform::Json& object, std::string_view key) {
-    if (!object.is_object())
-        return nullptr;
-    const auto* found = JsonUtility::Find(object, key);
-    return JsonUtility::NotNull(found) ? found : nullptr;
+    return JsonRead::Present(object, key);
 }
 
 // The transaction id as text; a number is taken as its decimal text.
@@ -62,7 +54,7 @@ std::optional<std::string> TransactionText(const platform::Json& engagement) {
     const auto* id = Member(engagement, "transactionID");
     if (!id)
         return std::nullopt;
-    return id->is_string() ? id->get<std::string>() : id->dump();
+    return JsonRead::TextOf(*id);
 }
 
 std::int64_t StoredTimeStamp() {
@@ -139,7 +131,7 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
         const auto* actionToken = parameters ? Member(*parameters, "action") : nullptr;
         if (!actionToken || !actionToken->is_string())
             return;
-        const std::string action = actionToken->get<std::string>();
+        const std::string action = JsonRead::TextOf(*actionToken);
 
         if (action == "app_rating") {
             PopAppRating();
@@ -149,7 +141,7 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
                 return;
             const auto* type = Member(*offer, "type");
             const auto kind =
-                type && type->is_string() ? GetOfferType(type->get<std::string>()) : OfferType::NONE;
+                type && type->is_string() ? GetOfferType(JsonRead::TextOf(*type)) : OfferType::NONE;
             const auto* expires = Member(*offer, "expires_in");
             const float expiresIn = expires && expires->is_number() ? expires->get<float>() : 0.0f;
             if (kind != OfferType::NONE)
@@ -157,7 +149,7 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
         } else if (action == "show_store") {
             const auto* section = Member(*parameters, "shop_section");
             const int type =
-                section && section->is_string() ? GetShopSectionType(section->get<std::string>()) : 0;
+                section && section->is_string() ? GetShopSectionType(JsonRead::TextOf(*section)) : 0;
             OpenModal(ModalType::SHOP, type);
         } else if (action == EngageActions::REWARDED_VIDEO) {
             // Without a transaction there is nothing to claim, so no video is offered.

@@ -4,11 +4,11 @@
 #include "client/startup/LoginManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
-#include "core/JsonUtility.h"
+#include "core/JsonRead.h"
 #include "core/services/ServiceCallbacks.h"
 #include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "session/DataManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
@@ -19,26 +19,13 @@ using platform::Json;
 
 namespace {
 
-void RegisterReset() {
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            FacebookConnectionSystem::onFacebookDone = nullptr;
-            FacebookConnectionSystem::provisionalToken.clear();
-        });
-        return true;
-    }();
-    (void)registered;
-}
-// Registered as soon as the program holds this code, so tests that set the fields start clean too.
-const bool kResetRegistered = (RegisterReset(), true);
-
-const Json* Present(const Json& token, std::string_view key) {
-    const Json* value = JsonUtility::Find(token, key);
-    return JsonUtility::NotNull(value) ? value : nullptr;
-}
+[[maybe_unused]] const bool kFieldsReset = platform::ResetBetweenTests([] {
+    FacebookConnectionSystem::onFacebookDone = nullptr;
+    FacebookConnectionSystem::provisionalToken.clear();
+});
 
 const Json* DataOf(const Json& reply) {
-    return Present(reply, "data");
+    return JsonRead::Present(reply, "data");
 }
 
 // A member read as text: a text as it is, a number as its decimal form; anything else is no text.
@@ -46,18 +33,10 @@ std::optional<std::string> TextOf(const Json* value) {
     if (!value)
         return std::nullopt;
     if (value->is_string())
-        return value->get<std::string>();
+        return JsonRead::TextOf(*value);
     if (value->is_number_integer())
         return value->dump();
     return std::nullopt;
-}
-
-bool TrueValue(const Json& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0.0;
-    return false;
 }
 
 } // namespace
@@ -70,7 +49,6 @@ void FacebookConnectionSystem::RaiseDone() {
 }
 
 void FacebookConnectionSystem::FacebookConnect() {
-    RegisterReset();
     RunGuarded("Social-network link", "connect", [] {
         auto& module = Vornic_FBModule::Shared();
         module.OnFBLogIn = [](const std::string& token) {
@@ -101,7 +79,7 @@ void FacebookConnectionSystem::CheckUserAndFacebookToken() {
 
 void FacebookConnectionSystem::OnCheckFBUser(const Json& reply) {
     const Json* data = DataOf(reply);
-    const auto userId = TextOf(data ? Present(*data, "user_id") : nullptr);
+    const auto userId = TextOf(data ? JsonRead::Present(*data, "user_id") : nullptr);
     if (userId && *userId == DataManager::Instance().UserID()) {
         TeamAvailableToConnect(provisionalToken);
         return;
@@ -122,18 +100,18 @@ void FacebookConnectionSystem::TeamAvailableToConnect(const std::string& token) 
 
 void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
     const Json* data = DataOf(reply);
-    const Json* success = data ? Present(*data, "success") : nullptr;
+    const Json* success = data ? JsonRead::Present(*data, "success") : nullptr;
     if (!success) {
         RaiseDone();
         return;
     }
-    if (TrueValue(*success)) {
+    if (JsonRead::Flag(*success)) {
         auto& session = DataManager::Instance();
-        const Json* sameUser = Present(*data, "same_user");
-        if (sameUser && !TrueValue(*sameUser)) {
+        const Json* sameUser = JsonRead::Present(*data, "same_user");
+        if (sameUser && !JsonRead::Flag(*sameUser)) {
             // The network login belongs to another account: that account's token takes over. A reply
             // without a usable token keeps the device's own, so the player is never left without one.
-            const auto token = TextOf(Present(*data, "token"));
+            const auto token = TextOf(JsonRead::Present(*data, "token"));
             if (token && !token->empty()) {
                 session.ApiToken = *token;
                 LoginManager::SaveToken(*token);
@@ -142,7 +120,7 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
                     "Social-network link: the server named another account but gave no token");
             }
         }
-        if (const auto fbid = TextOf(Present(*data, "fbid")))
+        if (const auto fbid = TextOf(JsonRead::Present(*data, "fbid")))
             session.SetFacebookId(*fbid);
         LoginManager::Instance().Connect(false);
         if (auto* sound = SoundManager::Instance())
@@ -150,7 +128,7 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
         RaiseDone();
         return;
     }
-    if (Present(*data, "double_clubs")) {
+    if (JsonRead::Present(*data, "double_clubs")) {
         OnGetDoubleUsers(reply);
         return;
     }
@@ -159,8 +137,8 @@ void FacebookConnectionSystem::OnGetFBTeamToken(const Json& reply) {
 
 void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
     const Json* data = DataOf(reply);
-    const Json* clubs = data ? Present(*data, "double_clubs") : nullptr;
-    if (clubs && Present(*clubs, "new") && Present(*clubs, "old")) {
+    const Json* clubs = data ? JsonRead::Present(*data, "double_clubs") : nullptr;
+    if (clubs && JsonRead::Present(*clubs, "new") && JsonRead::Present(*clubs, "old")) {
         if (DataManager::Instance().FacebookIsLoggedIn())
             ClubChooser::Current()->Show(*clubs, ClubChooser::MultipleTeamsModalType::FACEBOOK,
                                          SOCIAL_NETWORK_NAME);
@@ -174,7 +152,6 @@ void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
 void FacebookConnectionSystem::OnFail(const std::string&) {}
 
 void FacebookConnectionSystem::FacebookDisconnect() {
-    RegisterReset();
     RunGuarded("Social-network link", "disconnect", [] {
         Vornic_FBModule::Shared().Vornic_LogOut();
         DataManager::Instance().FacebookToken.clear();

@@ -8,7 +8,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "ui/navigation/PageManager.h"
@@ -82,13 +82,8 @@ platform::LocalNotificationScheduler* Scheduler() {
 
 // Ids of the opening notifications handled in this run.
 std::set<std::int64_t>& HandledIds() {
-    static std::set<std::int64_t> handled;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { handled.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return handled;
+    return platform::Singleton<std::set<std::int64_t>>(
+        [](std::set<std::int64_t>& handled) { handled.clear(); });
 }
 
 const Json* Member(const Json& object, const char* key) {

@@ -3,8 +3,9 @@
 #include "client/services/Vornic_IronSource.h"
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Weak.h"
 #include "session/DataManager.h"
 
@@ -14,13 +15,8 @@ namespace Quorvela {
 
 namespace {
 platform::Weak<OffersManager>& TheInstance() {
-    static platform::Weak<OffersManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheInstance().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<OffersManager>>(
+        [](platform::Weak<OffersManager>& instance) { instance.Reset(); });
 }
 } // namespace
 
@@ -80,12 +76,12 @@ void OffersManager::AttachHandlers() {
     handlersAttached_ = true;
     auto& wrapper = Vornic_IronSource::Instance();
     auto self = WeakThis<OffersManager>();
-    wrapper.OnVideoRewarded.Add(platform::BindTo(
-        self, [self](const std::string& point, int reward) { self->VideoRewarded(point, reward); }));
+    wrapper.OnVideoRewarded.Add(platform::OwnedCallback<const std::string&, int>(
+        self, [this](const std::string& point, int reward) { VideoRewarded(point, reward); }));
     wrapper.OnVideoAvailabilityChanged.Add(
-        platform::BindTo(self, [self](bool available) { self->VideoAvailabilityChanged(available); }));
-    wrapper.OnOfferwallAvailabilityChanged.Add(
-        platform::BindTo(self, [self](bool available) { self->OfferWallAvailabilityChanged(available); }));
+        platform::OwnedCallback<bool>(self, [this](bool available) { VideoAvailabilityChanged(available); }));
+    wrapper.OnOfferwallAvailabilityChanged.Add(platform::OwnedCallback<bool>(
+        self, [this](bool available) { OfferWallAvailabilityChanged(available); }));
 }
 
 bool OffersManager::IsVideoAvailable() const {

@@ -3,7 +3,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <cstdlib>
 #include <optional>
@@ -18,13 +18,7 @@ struct State {
 };
 
 State& TheState() {
-    static State state;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheState() = State{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    return platform::Singleton<State>([](State& state) { state = State{}; });
 }
 
 std::string FromBuildSettings() {

@@ -4,8 +4,10 @@
 #include "core/Config.h"
 #include "core/ManagerHost.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/AppAnalyticsService.h"
 #include "session/DataManager.h"
 
@@ -16,18 +18,13 @@ namespace Quorvela {
 
 namespace {
 platform::Weak<Vornic_Analytics>& TheInstance() {
-    static platform::Weak<Vornic_Analytics> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            TheInstance().Reset();
+    return platform::Singleton<platform::Weak<Vornic_Analytics>>(
+        [](platform::Weak<Vornic_Analytics>& instance) {
+            instance.Reset();
             Vornic_Analytics::DEBUG = false;
             Vornic_Analytics::IsInstantiated = false;
             Vornic_Analytics::IsInitialized = false;
         });
-        return true;
-    }();
-    (void)registered;
-    return instance;
 }
 
 // A first session that spent more than this in the background no longer counts as one.
@@ -35,13 +32,7 @@ constexpr auto kFirstSessionLimit = std::chrono::minutes(60);
 } // namespace
 
 template <class F> void Vornic_Analytics::Guarded(const char* service, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string(service) + " error: " + e.what());
-    } catch (...) {
-        platform::Log::Error(std::string(service) + " error: unknown failure");
-    }
+    platform::GuardedCall(service, std::forward<F>(call));
 }
 
 Vornic_Analytics& Vornic_Analytics::Instance() {
@@ -76,6 +67,7 @@ void Vornic_Analytics::Init(bool debug) {
 
 void Vornic_Analytics::LogApsFlyerEvent(const std::string& eventName,
                                         const std::map<std::string, std::string>& values) {
+    platform::MainThread::Check("Vornic_Analytics::LogApsFlyerEvent");
     Guarded("attribution service", [&] { Vornic_AppsFlyer::TrackRichEvent(eventName, values); });
 }
 
@@ -107,6 +99,7 @@ platform::Task Vornic_Analytics::StartTimeTracking() {
 }
 
 void Vornic_Analytics::LogFirebaseAnalyticsEvent(const std::string& eventName) {
+    platform::MainThread::Check("Vornic_Analytics::LogFirebaseAnalyticsEvent");
     Guarded("app analytics", [&] {
         platform::Log::Info("LOG ANALYTICS EVENT: " + eventName);
         platform::AppAnalyticsService::Installed().LogEvent(eventName);
@@ -115,6 +108,7 @@ void Vornic_Analytics::LogFirebaseAnalyticsEvent(const std::string& eventName) {
 
 void Vornic_Analytics::LogFirebaseAnalyticsEvent(const std::string& eventName, const std::string& paramName,
                                                  const std::string& paramValue) {
+    platform::MainThread::Check("Vornic_Analytics::LogFirebaseAnalyticsEvent");
     Guarded("app analytics",
             [&] { platform::AppAnalyticsService::Installed().LogEvent(eventName, paramName, paramValue); });
 }

@@ -2,7 +2,7 @@
 
 #include "client/services/AppsFlyerTrackerCallbacks.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/AttributionService.h"
 
 #include <exception>
@@ -11,16 +11,11 @@ namespace Quorvela {
 
 namespace {
 platform::Weak<AppsFlyerTrackerCallbacks>& Tracker() {
-    static platform::Weak<AppsFlyerTrackerCallbacks> tracker;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            Tracker().Reset();
+    return platform::Singleton<platform::Weak<AppsFlyerTrackerCallbacks>>(
+        [](platform::Weak<AppsFlyerTrackerCallbacks>& tracker) {
+            tracker.Reset();
             Vornic_AppsFlyer::SetDebug(false);
         });
-        return true;
-    }();
-    (void)registered;
-    return tracker;
 }
 } // namespace
 

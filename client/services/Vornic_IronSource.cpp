@@ -3,7 +3,7 @@
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/AdMediation.h"
 
 #include <charconv>
@@ -13,16 +13,11 @@ namespace Quorvela {
 
 struct IronSourceSlot {
     static std::shared_ptr<Vornic_IronSource>& Slot() {
-        static std::shared_ptr<Vornic_IronSource> slot;
-        static const bool registered = [] {
-            platform::Singletons::Register([] {
-                Slot().reset();
+        return platform::Singleton<std::shared_ptr<Vornic_IronSource>>(
+            [](std::shared_ptr<Vornic_IronSource>& slot) {
+                slot.reset();
                 Vornic_IronSource::DEBUG = false;
             });
-            return true;
-        }();
-        (void)registered;
-        return slot;
     }
 };
 

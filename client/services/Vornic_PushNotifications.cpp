@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/services/PushMessagingService.h"
 
@@ -21,19 +21,14 @@ Vornic_PushNotifications::MessageEvent Vornic_PushNotifications::OnMessage;
 
 namespace {
 platform::Weak<Vornic_PushNotifications>& TheInstance() {
-    static platform::Weak<Vornic_PushNotifications> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            TheInstance().Reset();
+    return platform::Singleton<platform::Weak<Vornic_PushNotifications>>(
+        [](platform::Weak<Vornic_PushNotifications>& instance) {
+            instance.Reset();
             Vornic_PushNotifications::DEBUG = false;
             Vornic_PushNotifications::IsInstantiated = false;
             Vornic_PushNotifications::IsInitialized = false;
             Vornic_PushNotifications::OnMessage.Clear();
         });
-        return true;
-    }();
-    (void)registered;
-    return instance;
 }
 } // namespace
 

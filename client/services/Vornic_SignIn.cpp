@@ -1,11 +1,12 @@
 #include "client/services/Vornic_SignIn.h"
 
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Weak.h"
 #include "platform/services/IdentityService.h"
 
@@ -15,19 +16,13 @@ platform::Event<bool> Vornic_SignIn::OnSignInChange;
 
 namespace {
 platform::Weak<Vornic_SignIn>& TheInstance() {
-    static platform::Weak<Vornic_SignIn> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            TheInstance().Reset();
-            Vornic_SignIn::SignedIn = false;
-            Vornic_SignIn::IsInitialized = false;
-            Vornic_SignIn::UserName.clear();
-            Vornic_SignIn::OnSignInChange.Clear();
-        });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<Vornic_SignIn>>([](platform::Weak<Vornic_SignIn>& instance) {
+        instance.Reset();
+        Vornic_SignIn::SignedIn = false;
+        Vornic_SignIn::IsInitialized = false;
+        Vornic_SignIn::UserName.clear();
+        Vornic_SignIn::OnSignInChange.Clear();
+    });
 }
 
 } // namespace
@@ -58,7 +53,7 @@ std::string Vornic_SignIn::WebClientIdSetting() {
         if (!build || !build->is_object())
             return std::string();
         const auto it = build->find(WEB_CLIENT_ID_KEY);
-        return it != build->end() && it->is_string() ? it->get<std::string>() : std::string();
+        return it != build->end() && it->is_string() ? JsonRead::TextOf(*it) : std::string();
     });
 }
 

@@ -6,7 +6,7 @@
 #include "model/DNAManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "ui/navigation/PageManager.h"
@@ -17,8 +17,8 @@
 namespace Quorvela {
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered =
-    (platform::Singletons::Register([] { AppInitializer::OnLoaderUpdate = nullptr; }), true);
+[[maybe_unused]] const bool kFieldsReset =
+    platform::ResetBetweenTests([] { AppInitializer::OnLoaderUpdate = nullptr; });
 
 // A service the boot scene provides, or a later part of the game, is not there: said once per service.
 void Missing(const std::string& what) {
@@ -47,8 +47,7 @@ void AppInitializer::Step(int index) {
     case 0:
         if (isInTestingMode) {
             if (auto* pages = PageManager::Instance(); pages && pages->pageHolder)
-                for (auto& child : pages->pageHolder->Children())
-                    child->Destroy();
+                pages->pageHolder->DestroyChildren();
             if (errorsPresent) {
                 platform::Log::Error(
                     "Errors present in current testing setup. Starting Full App testing mode instead...");

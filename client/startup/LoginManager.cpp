@@ -8,13 +8,14 @@
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/JsonUtility.h"
 #include "core/services/Vornic_FBModule.h"
 #include "model/Club.h"
 #include "model/User.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
@@ -30,29 +31,14 @@ using platform::Json;
 namespace {
 
 std::shared_ptr<LoginManager>& Slot() {
-    static std::shared_ptr<LoginManager> slot;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            Slot().reset();
-            LoginManager::IsInstantiated = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return slot;
-}
-
-const Json* Present(const Json& token, std::string_view key) {
-    const Json* value = JsonUtility::Find(token, key);
-    return JsonUtility::NotNull(value) ? value : nullptr;
+    return platform::Singleton<std::shared_ptr<LoginManager>>([](std::shared_ptr<LoginManager>& slot) {
+        slot.reset();
+        LoginManager::IsInstantiated = false;
+    });
 }
 
 bool HasKey(const Json& token, std::string_view key) {
     return token.is_object() && token.contains(key);
-}
-
-std::string TextOf(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 std::string Tr(std::string_view term) {
@@ -67,14 +53,6 @@ void PlayLoginMusic() {
     sound->soundConfig.generalMusicIntroLogIn.Play();
     // The background music starts when the jingle has ended.
     sound->soundConfig.generalMusicBackground.PlayScheduled(12.304f);
-}
-
-bool AsBool(const Json& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0;
-    return false;
 }
 
 } // namespace
@@ -110,63 +88,57 @@ void LoginManager::Connect(bool alreadyHaveATeamConnect) {
     if (alreadyHaveATeamConnect && IsConnected)
         return;
     auto self = Self();
-    APICallManager::Instance().GetNoReget({{"tut_version", "2"}}, API_CALL_CONNECT,
-                                          APICallManager::SuccessCallback(self,
-                                                                          [self](const Json& reply) {
-                                                                              if (auto login = self.lock())
-                                                                                  login->OnConnect(reply);
-                                                                          }),
-                                          APICallManager::FailCallback(self, [self](const std::string& text) {
-                                              if (auto login = self.lock())
-                                                  login->OnFail(text);
-                                          }));
+    APICallManager::Instance().GetNoReget(
+        {{"tut_version", "2"}}, API_CALL_CONNECT,
+        APICallManager::SuccessCallback(self, [this](const Json& reply) { OnConnect(reply); }),
+        APICallManager::FailCallback(self, [this](const std::string& text) { OnFail(text); }));
 }
 
 void LoginManager::OnConnect(const Json& reply) {
-    const Json* data = Present(reply, "data");
-    const Json* error = Present(reply, "error");
-    if (!data || !Present(*data, "success") || error) {
+    const Json* data = JsonRead::Present(reply, "data");
+    const Json* error = JsonRead::Present(reply, "error");
+    if (!data || !JsonRead::Present(*data, "success") || error) {
         std::string text =
             Tr("Game/Connection fail") + "<br><size=30>" + Tr("Game/Error/An Error occured when loading");
         if (error)
-            text = error->is_string() ? error->get<std::string>() : std::string();
+            text = error->is_string() ? JsonRead::TextOf(*error) : std::string();
         if (OnConnectFail)
             OnConnectFail(text);
         return;
     }
     auto& session = DataManager::Instance();
-    newUser = HasKey(*data, "new_user") && AsBool((*data)["new_user"]);
+    newUser = HasKey(*data, "new_user") && JsonRead::Flag((*data)["new_user"]);
 
-    if (const Json* staff = Present(*data, "staff"); staff && !newUser)
+    if (const Json* staff = JsonRead::Present(*data, "staff"); staff && !newUser)
         session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
 
-    if (const Json* user = Present(*data, "user")) {
-        if (const Json* deleted = Present(*data, "club_deleted"))
-            session.OldClubWasDeleted = AsBool(*deleted);
+    if (const Json* user = JsonRead::Present(*data, "user")) {
+        if (const Json* deleted = JsonRead::Present(*data, "club_deleted"))
+            session.OldClubWasDeleted = JsonRead::Flag(*deleted);
         OnUserData(*user, newUser);
     }
 
     if (!TutorialManager::IsInTestingMode) {
-        if (const Json* tutorial = Present(*data, "tutorial")) {
-            const Json* version = Present(*tutorial, "version");
-            if (!version || version->get<int>() > TutorialManager::TUTORIAL_VERSION) {
+        if (const Json* tutorial = JsonRead::Present(*data, "tutorial")) {
+            const Json* version = JsonRead::Present(*tutorial, "version");
+            if (!version || JsonRead::As<int>(*version, "version") > TutorialManager::TUTORIAL_VERSION) {
                 TutorialManager::FinishTutorialPrematurely();
             } else {
-                const Json* part = Present(*tutorial, "part");
-                const Json* step = Present(*tutorial, "step");
+                const Json* part = JsonRead::Present(*tutorial, "part");
+                const Json* step = JsonRead::Present(*tutorial, "step");
                 if (part && step)
-                    TutorialManager::Initialize(
-                        static_cast<TutorialState>(part->get<int>() * TutorialManager::PART_MULTIPLIER +
-                                                   step->get<int>() * TutorialManager::STEP_MULTIPLIER +
-                                                   TutorialManager::SUBSTEP_DEFAULT_VALUE));
+                    TutorialManager::Initialize(static_cast<TutorialState>(
+                        JsonRead::As<int>(*part, "part") * TutorialManager::PART_MULTIPLIER +
+                        JsonRead::As<int>(*step, "step") * TutorialManager::STEP_MULTIPLIER +
+                        TutorialManager::SUBSTEP_DEFAULT_VALUE));
             }
         } else if (!newUser && TutorialManager::TutorialInProgress) {
             TutorialManager::FinishTutorialPrematurely();
         }
     }
 
-    if (const Json* enabled = Present(*data, "sl_enabled"))
-        session.SL_ENABLED = AsBool(*enabled);
+    if (const Json* enabled = JsonRead::Present(*data, "sl_enabled"))
+        session.SL_ENABLED = JsonRead::Flag(*enabled);
     if (HasKey(*data, "languages"))
         languages = (*data)["languages"];
 
@@ -182,13 +154,13 @@ void LoginManager::OnConnect(const Json& reply) {
 
     PlayLoginMusic();
     OnClubData((*data)["club"]);
-    if (const Json* reward = Present(*data, "welcome_back_reward");
+    if (const Json* reward = JsonRead::Present(*data, "welcome_back_reward");
         reward && reward->is_array() && !reward->empty())
-        session.SetReturnReward(TextOf((*reward)[0]));
-    if (const Json* club = Present(*data, "club"))
-        if (const Json* factory = Present(*club, "factory"))
-            if (const Json* level = Present(*factory, "level"))
-                session.FactoryLevel = level->get<int>();
+        session.SetReturnReward(JsonRead::TextOf((*reward)[0]));
+    if (const Json* club = JsonRead::Present(*data, "club"))
+        if (const Json* factory = JsonRead::Present(*club, "factory"))
+            if (const Json* level = JsonRead::Present(*factory, "level"))
+                session.FactoryLevel = JsonRead::As<int>(*level, "level");
 }
 
 void LoginManager::OnUserData(const Json& token, bool isNewUser) {
@@ -331,8 +303,8 @@ void LoginManager::LoadShopProducts() {
     APICallManager::Instance().Post(
         {{"platform", platformName}}, "shop/get-skus",
         [](const Json& reply) {
-            const Json* data = Present(reply, "data");
-            const Json* skus = data ? Present(*data, "skus") : nullptr;
+            const Json* data = JsonRead::Present(reply, "data");
+            const Json* skus = data ? JsonRead::Present(*data, "skus") : nullptr;
             if (!skus || !skus->is_array()) {
                 DebugLog::LogError("OnShopProduct Success: no Products ->", reply.dump());
                 return;
@@ -340,7 +312,7 @@ void LoginManager::LoadShopProducts() {
             std::vector<std::string> ids;
             for (const auto& sku : *skus)
                 if (sku.is_string())
-                    ids.push_back(sku.get<std::string>());
+                    ids.push_back(JsonRead::TextOf(sku));
             ShopStore::Current()->InitializeShop(ids);
         },
         nullptr);
@@ -378,27 +350,20 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
          {"interview", DataManager::Instance().InterviewAnswers()},
          {"no_league", "true"}},
         "public/create-club",
-        APICallManager::SuccessCallback(self,
-                                        [self](const Json& reply) {
-                                            if (auto login = self.lock())
-                                                login->OnCreateClubSuccess(reply);
-                                        }),
+        APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
         // The team-select screen waits for an answer: a failed call must reach it too.
-        APICallManager::FailCallback(self, [self](const std::string& text) {
-            auto login = self.lock();
-            if (!login)
-                return;
+        APICallManager::FailCallback(self, [this](const std::string& text) {
             PageManager::HideLoadingOverlay();
             DebugLog::LogError("Club create error", text);
-            if (auto callback = login->createClubCallback)
+            if (auto callback = createClubCallback)
                 callback(false);
         }));
 }
 
 void LoginManager::OnCreateClubSuccess(const Json& reply) {
     PageManager::HideLoadingOverlay();
-    const Json* data = Present(reply, "data");
-    if (Present(reply, "error") || !data || !Present(*data, "club")) {
+    const Json* data = JsonRead::Present(reply, "data");
+    if (JsonRead::Present(reply, "error") || !data || !JsonRead::Present(*data, "club")) {
         DebugLog::LogError("Club create error");
         if (auto callback = createClubCallback)
             callback(false);
@@ -407,12 +372,12 @@ void LoginManager::OnCreateClubSuccess(const Json& reply) {
     OnClubData((*data)["club"]);
     auto& session = DataManager::Instance();
     if (HasKey(*data, "user")) {
-        if (const Json* deleted = Present(*data, "club_deleted"))
-            session.OldClubWasDeleted = AsBool(*deleted);
-        const bool isNew = HasKey(*data, "new_user") && AsBool((*data)["new_user"]);
+        if (const Json* deleted = JsonRead::Present(*data, "club_deleted"))
+            session.OldClubWasDeleted = JsonRead::Flag(*deleted);
+        const bool isNew = HasKey(*data, "new_user") && JsonRead::Flag((*data)["new_user"]);
         OnUserData((*data)["user"], isNew);
     }
-    if (const Json* staff = Present(*data, "staff"))
+    if (const Json* staff = JsonRead::Present(*data, "staff"))
         session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
     Vornic_Analytics::Instance().LogApsFlyerEvent("Signup",
                                                   {{"userId", std::to_string(userId_)},

@@ -3,23 +3,17 @@
 #include "core/Guid.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 namespace Quorvela::VornicGames {
 
 namespace {
 std::unique_ptr<TokenStores>& Slot() {
-    static std::unique_ptr<TokenStores> slot;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            Slot().reset();
-            TokenStores::IsInitiated = false;
-            TokenStores::DEBUG = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return slot;
+    return platform::Singleton<std::unique_ptr<TokenStores>>([](std::unique_ptr<TokenStores>& slot) {
+        slot.reset();
+        TokenStores::IsInitiated = false;
+        TokenStores::DEBUG = false;
+    });
 }
 
 const char* StatusName(TokenStatus status) {

@@ -1,7 +1,7 @@
 #include "competitions/modals/SeasonEvaluation_Modal.h"
 
+#include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
-#include "model/JsonRead.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/confirm/ModalHelper.h"
 #include "ui/displays/TemplateBlocks.h"

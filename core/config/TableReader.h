@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Json.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/Sprite.h"
 
 #include <algorithm>
@@ -109,12 +109,8 @@ private:
 template <class T> class LoadedTable {
 public:
     template <class Load> static const T& Get(Load load) {
-        static std::optional<T> instance;
-        static const bool registered = [] {
-            platform::Singletons::Register([] { instance.reset(); });
-            return true;
-        }();
-        (void)registered;
+        auto& instance =
+            platform::Singleton<std::optional<T>>([](std::optional<T>& instance) { instance.reset(); });
         if (!instance)
             instance.emplace(load());
         return *instance;

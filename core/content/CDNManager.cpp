@@ -7,7 +7,7 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlEncoding.h"
 #include "platform/render/ImageLoader.h"
@@ -23,13 +23,8 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<CDNManager>& TheInstance() {
-    static platform::Weak<CDNManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { TheInstance().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<CDNManager>>(
+        [](platform::Weak<CDNManager>& instance) { instance.Reset(); });
 }
 
 struct Download {

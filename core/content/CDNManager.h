@@ -1,5 +1,5 @@
 #pragma once
-#include "core/OwnedCallback.h"
+#include "platform/engine/OwnedCallback.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Weak.h"
@@ -42,12 +42,12 @@ public:
 
     class RequestInstance {
     public:
-        using SuccessCallback = OwnedCallback<>;
-        using BytesCallback = OwnedCallback<const Bytes&>;
-        using StringCallback = OwnedCallback<const std::string&>;
-        using TextureCallback = OwnedCallback<const Picture&>;
-        using SpriteCallback = OwnedCallback<const platform::SpritePtr&>;
-        using FailCallback = OwnedCallback<const std::string&, long>;
+        using SuccessCallback = platform::OwnedCallback<>;
+        using BytesCallback = platform::OwnedCallback<const Bytes&>;
+        using StringCallback = platform::OwnedCallback<const std::string&>;
+        using TextureCallback = platform::OwnedCallback<const Picture&>;
+        using SpriteCallback = platform::OwnedCallback<const platform::SpritePtr&>;
+        using FailCallback = platform::OwnedCallback<const std::string&, long>;
 
         // Adds a success callback of the form the callable takes: nothing, the bytes, the text, the
         // picture or the sprite. With an owner, it runs only while the owner exists.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 
@@ -15,13 +16,7 @@ namespace Quorvela {
 // Runs one step of a service wrapper. A failure in it is logged under the wrapper's name and goes no
 // further, so no failure of an outside service reaches the player or stops start-up.
 template <class F> void RunGuarded(std::string_view wrapper, std::string_view step, F&& run) {
-    try {
-        run();
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string(wrapper) + ": " + std::string(step) + " failed: " + e.what());
-    } catch (...) {
-        platform::Log::Error(std::string(wrapper) + ": " + std::string(step) + " failed");
-    }
+    platform::GuardedCall(std::string(wrapper) + ": " + std::string(step), std::forward<F>(run));
 }
 
 // A question to a service wrapper's service: the answer, or the fallback (logged like RunGuarded) when

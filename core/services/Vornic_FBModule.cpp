@@ -1,7 +1,7 @@
 #include "core/services/Vornic_FBModule.h"
 
 #include "core/services/ServiceCallbacks.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 
 namespace Quorvela {
@@ -13,16 +13,10 @@ constexpr char kChallengeTitle[] = "Quorvela challenge";
 constexpr char kChallengeMessage[] = "Think your robots can beat mine? Come and play Quorvela!";
 
 std::unique_ptr<Vornic_FBModule>& SharedSlot() {
-    static std::unique_ptr<Vornic_FBModule> slot;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            SharedSlot().reset();
-            Vornic_FBModule::DEBUG = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return slot;
+    return platform::Singleton<std::unique_ptr<Vornic_FBModule>>([](std::unique_ptr<Vornic_FBModule>& slot) {
+        slot.reset();
+        Vornic_FBModule::DEBUG = false;
+    });
 }
 
 } // namespace

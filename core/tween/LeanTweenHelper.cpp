@@ -1,7 +1,7 @@
 #include "core/tween/LeanTweenHelper.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Text.h"
@@ -12,13 +12,8 @@ namespace Quorvela {
 namespace {
 
 LeanTweenHelper::CashFormatter& Formatter() {
-    static LeanTweenHelper::CashFormatter formatter;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { Formatter() = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return formatter;
+    return platform::Singleton<LeanTweenHelper::CashFormatter>(
+        [](LeanTweenHelper::CashFormatter& formatter) { formatter = nullptr; });
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
-#include "session/TutorialManager.h"
 #include "core/localization/LocalizeHelper.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
@@ -14,7 +14,7 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/topbar/TopBar.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "home/hub/ManagerHubFixtureScrollerController.h"
 
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "model/Fixture.h"
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
 
 #include "platform/engine/Log.h"
 #include "platform/ui/RecyclingListView.h"

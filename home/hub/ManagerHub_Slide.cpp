@@ -7,22 +7,22 @@
 #include "home/hub/ManagerHubFixtureScrollerController.h"
 #include "home/rewards/LoginRewardModal.h"
 
+#include "client/services/DeltaDNAEngageHelper.h"
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
-#include "session/DataManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
 #include "core/StaffType.h"
-#include "session/TutorialManager.h"
 #include "core/config/AchievementsConfig.h"
 #include "core/config/ClubLogoConfig.h"
 #include "core/localization/LocalizeHelper.h"
-#include "client/services/DeltaDNAEngageHelper.h"
 #include "model/Club.h"
-#include "model/JsonRead.h"
+#include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -37,6 +37,7 @@
 #include "ui/visuals/Canister.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -131,8 +132,7 @@ void ManagerHub_Slide::OnEnable() {
     PageManager::ShowLoadingOverlay();
     auto& menuOpen = TopBar::OnMainMenuOpen();
     // The subscription is a member, so the handler runs only while this slide lives.
-    mainMenuSubscription_ =
-        platform::ScopedSubscription(menuOpen, menuOpen.Add([this] { DisableTutorialArrow(); }));
+    mainMenuSubscription_ = menuOpen.Subscribe([this] { DisableTutorialArrow(); });
     SetupButtons();
     if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_SPONSOR_GIFT_CLAIMED)) {
         PageManager::HideLoadingOverlay();
@@ -278,13 +278,11 @@ void ManagerHub_Slide::StarterReturnRewardFlow(const std::string&) {
                         LocalizeHelper::Get("Staff/Staff_modals/inactivewelcome"), StaffType::SECRETARY,
                         true);
     auto self = Self();
-    feedback->OnHide = [self] {
-        // The message outlives no visit: a closed hub claims nothing.
-        if (auto* hub = self.Get())
-            APICallManager::Instance().Post({{"type", "welcome_back"}}, CLAIM_GIFTS_CALL,
-                                            {self, [hub](const Json& r) { hub->OnWelcomeBackClaimed(r); }},
-                                            nullptr);
-    };
+    // The message outlives no visit: a closed hub claims nothing.
+    feedback->OnHide = platform::OwnedCallback<>(self, [this, self] {
+        APICallManager::Instance().Post({{"type", "welcome_back"}}, CLAIM_GIFTS_CALL,
+                                        {self, [this](const Json& r) { OnWelcomeBackClaimed(r); }}, nullptr);
+    });
 }
 
 void ManagerHub_Slide::OnWelcomeBackClaimed(const Json& reply) {

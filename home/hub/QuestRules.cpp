@@ -1,8 +1,8 @@
 #include "home/hub/QuestRules.h"
 
+#include "core/JsonRead.h"
 #include "core/RarityConfig.h"
 #include "core/localization/LocalizeHelper.h"
-#include "model/JsonRead.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "match/controller/MatchController.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace Quorvela {
 

@@ -2,9 +2,9 @@
 
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "match/controller/MatchDescription.h"
 #include "match/feed/LiveMatchConnection.h"
-#include "model/JsonRead.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/i18n/Localization.h"
 #include "platform/text/RichText.h"

@@ -5,9 +5,9 @@
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/PageState.h"
 #include "match/feed/LiveMatchConnection.h"
-#include "model/JsonRead.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -54,14 +54,14 @@ std::int64_t ClubId(const Json& clubs, std::string_view side) {
 
 void MatchController::SetMatchID(std::int64_t thisMatchId) {
     AppManager::Instance().OnCheckNetworkDisconnected =
-        OwnedCallback<>(WeakThis<MatchController>(), [this] { OnDeviceNetworkDisconnect(); });
+        platform::OwnedCallback<>(WeakThis<MatchController>(), [this] { OnDeviceNetworkDisconnect(); });
     matchId = thisMatchId;
     GetMatch();
 }
 
 void MatchController::SetMatch(const Json& data, std::int64_t thisMatchId) {
     AppManager::Instance().OnCheckNetworkDisconnected =
-        OwnedCallback<>(WeakThis<MatchController>(), [this] { OnDeviceNetworkDisconnect(); });
+        platform::OwnedCallback<>(WeakThis<MatchController>(), [this] { OnDeviceNetworkDisconnect(); });
     matchId = thisMatchId;
     OnGetMatchSuccess(data);
     SetupPanels();
@@ -252,20 +252,20 @@ void MatchController::SetConnection() {
         _con = connection.WeakThis<VornicConnection::LiveMatchConnection>();
         connection.Init(appId);
         const auto owner = WeakThis<MatchController>();
-        messageHandle_ = connection.OnMessage.Add(OwnedCallback<const std::string&>(
+        messageHandle_ = connection.OnMessage.Add(platform::OwnedCallback<const std::string&>(
             owner, [this](const std::string& text) { liveStack.push_back(text); }));
         subscribeHandle_ = connection.OnSubscribe.Add(
-            OwnedCallback<const std::string&>(owner, [this](const std::string& text) {
+            platform::OwnedCallback<const std::string&>(owner, [this](const std::string& text) {
                 loadWSSubscribeReceied = text;
                 webSocketConnectedAndSubscribed = true;
             }));
         // Every (re)opening subscribes again.
-        openHandle_ = connection.OnOpen.Add(OwnedCallback<>(owner, [this] {
+        openHandle_ = connection.OnOpen.Add(platform::OwnedCallback<>(owner, [this] {
             if (auto* feed = _con.Get())
                 feed->Subscribe(std::to_string(matchId), std::to_string(DataManager::Instance().CLUBID()),
                                 DataManager::Instance().LANGUAGE());
         }));
-        connection.OnDisconnected = OwnedCallback<>(owner, [this] {
+        connection.OnDisconnected = platform::OwnedCallback<>(owner, [this] {
             if (matchActive && !_matchEnded)
                 OnDeviceNetworkDisconnect();
         });
@@ -334,7 +334,8 @@ void MatchController::SetupPanels() {
         reconnectText->SetColor(white);
     }
     if (reconnectButton)
-        reconnectButton->Setup(Tr("Misc/Refresh"), OwnedCallback<>(WeakThis<MatchController>(), [this] {
+        reconnectButton->Setup(Tr("Misc/Refresh"),
+                               platform::OwnedCallback<>(WeakThis<MatchController>(), [this] {
                                    // Reopening through the redirect page loads and subscribes afresh.
                                    if (auto* pages = PageManager::Instance())
                                        pages->ShowPage(PageState::MATCHES_REDIRECT,

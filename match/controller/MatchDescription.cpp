@@ -1,7 +1,7 @@
 #include "match/controller/MatchDescription.h"
 
+#include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
-#include "model/JsonRead.h"
 #include "platform/i18n/Localization.h"
 
 #include <map>

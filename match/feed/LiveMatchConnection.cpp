@@ -2,13 +2,13 @@
 
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/services/ServiceCallbacks.h"
 #include "match/feed/FeedMessageSort.h"
-#include "model/JsonRead.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/net/BeastWebSocketClient.h"
 #include "platform/net/WebSocketClient.h"
 
@@ -67,17 +67,12 @@ LiveMatchConnection::SocketFactory& Factory() {
 }
 
 platform::Weak<LiveMatchConnection>& TheInstance() {
-    static platform::Weak<LiveMatchConnection> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            TheInstance().Reset();
+    return platform::Singleton<platform::Weak<LiveMatchConnection>>(
+        [](platform::Weak<LiveMatchConnection>& instance) {
+            instance.Reset();
             LiveMatchConnection::DEBUG = false;
             Factory() = nullptr;
         });
-        return true;
-    }();
-    (void)registered;
-    return instance;
 }
 
 std::shared_ptr<platform::WebSocketClient> NewSocket() {

@@ -5,7 +5,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,12 @@ float GainOf(float decibels) {
 
 AudioSystem& AudioSystem::Instance() {
     // Never destroyed: channels held by other long-lived objects may go away after it otherwise.
-    static AudioSystem* instance = [] {
-        auto* system = new AudioSystem();
-        Singletons::Register([] { Instance().Reset(); });
-        return system;
-    }();
+    auto& instance = Singleton<AudioSystem*>([](AudioSystem*& system) {
+        if (system)
+            system->Reset();
+    });
+    if (!instance)
+        instance = new AudioSystem();
     return *instance;
 }
 

@@ -13,7 +13,9 @@ std::shared_ptr<Clock>& Installed() {
 }
 } // namespace
 
-Clock& Clock::Current() { return *Installed(); }
+Clock& Clock::Current() {
+    return *Installed();
+}
 
 void Clock::SetCurrent(std::shared_ptr<Clock> clock) {
     Installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
@@ -24,7 +26,9 @@ double SystemClock::MonotonicSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-SystemTimePoint SystemClock::UtcNow() const { return std::chrono::system_clock::now(); }
+SystemTimePoint SystemClock::UtcNow() const {
+    return std::chrono::system_clock::now();
+}
 
 std::chrono::seconds SystemClock::LocalOffset() const {
     std::time_t now = std::time(nullptr);
@@ -34,16 +38,19 @@ std::chrono::seconds SystemClock::LocalOffset() const {
 }
 
 std::string SystemClock::TimeZoneName() const {
-    if (const char* tz = std::getenv("TZ"); tz && *tz) return *tz == ':' ? std::string(tz + 1) : std::string(tz);
+    if (const char* tz = std::getenv("TZ"); tz && *tz)
+        return *tz == ':' ? std::string(tz + 1) : std::string(tz);
     std::ifstream file("/etc/timezone");
     std::string name;
-    if (file && std::getline(file, name) && !name.empty()) return name;
+    if (file && std::getline(file, name) && !name.empty())
+        return name;
     std::error_code ec;
     auto target = std::filesystem::read_symlink("/etc/localtime", ec);
     if (!ec) {
         auto text = target.string();
         auto pos = text.find("zoneinfo/");
-        if (pos != std::string::npos) return text.substr(pos + 9);
+        if (pos != std::string::npos)
+            return text.substr(pos + 9);
     }
     return "UTC";
 }
@@ -59,7 +66,8 @@ SystemTimePoint FakeClock::UtcNow() const {
 }
 
 void FakeClock::Advance(double seconds) {
-    if (seconds > 0) monotonic_ += seconds;
+    if (seconds > 0)
+        monotonic_ += seconds;
 }
 
 void FakeClock::SetUtc(SystemTimePoint utc) {

@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -9,19 +10,26 @@
 
 namespace platform {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-const std::string& Component::Name() const { return object_->Name(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+const std::string& Component::Name() const {
+    return object_->Name();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!object_ || !object_->ActiveInHierarchy() || destroyed_) return;
+    if (!object_ || !object_->ActiveInHierarchy() || destroyed_)
+        return;
     if (enabled) {
-        if (!awoken_) RunAwake();
+        if (!awoken_)
+            RunAwake();
         RunEnable();
     } else {
         RunDisable();
@@ -43,40 +51,40 @@ TaskHandle Component::StartTask(Task task) {
         this, object_->Path());
 }
 
-void Component::StopAllTasks() { TaskScheduler::Instance().StopOwnedBy(this); }
+void Component::StopAllTasks() {
+    TaskScheduler::Instance().StopOwnedBy(this);
+}
 
 template <class F> void Component::Guarded(const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")) +
-                   " failed with an unknown exception");
-    }
+    GuardedCall(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")),
+                std::forward<F>(f));
 }
 
 void Component::RunAwake() {
-    if (awoken_ || destroyed_) return;
+    if (awoken_ || destroyed_)
+        return;
     awoken_ = true;
     Guarded("Awake", [this] { Awake(); });
 }
 
 void Component::RunEnable() {
-    if (enableCalled_ || destroyed_ || !enabled_) return;
+    if (enableCalled_ || destroyed_ || !enabled_)
+        return;
     enableCalled_ = true;
     Guarded("OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
-    if (!enableCalled_) return;
+    if (!enableCalled_)
+        return;
     enableCalled_ = false;
     StopAllTasks();
     Guarded("OnDisable", [this] { OnDisable(); });
 }
 
 void Component::RunStart() {
-    if (started_ || destroyed_) return;
+    if (started_ || destroyed_)
+        return;
     started_ = true;
     Guarded("Start", [this] { Start(); });
 }
@@ -90,11 +98,13 @@ void Component::RunLateUpdate() {
 }
 
 void Component::RunDestroy() {
-    if (destroyed_) return;
+    if (destroyed_)
+        return;
     RunDisable();
     destroyed_ = true;
     StopAllTasks();
-    if (awoken_) Guarded("OnDestroy", [this] { OnDestroy(); });
+    if (awoken_)
+        Guarded("OnDestroy", [this] { OnDestroy(); });
 }
 
 void Component::RunApplicationPause(bool paused) {

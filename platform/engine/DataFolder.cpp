@@ -3,6 +3,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +29,8 @@ fs::path& ResolvedRoot() {
 } // namespace
 
 fs::path DataFolder::DefaultRoot() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "quorvela";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "quorvela";
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "quorvela";
 }
@@ -53,7 +54,8 @@ const fs::path& DataFolder::Root() {
 
 std::optional<fs::path> DataFolder::Resolve(std::string_view relative) {
     std::string text(relative);
-    while (!text.empty() && text.front() == '/') text.erase(text.begin());
+    while (!text.empty() && text.front() == '/')
+        text.erase(text.begin());
     if (text.find('\0') != std::string::npos) {
         Log::Error("data folder: refused a path with a NUL character");
         return std::nullopt;
@@ -63,12 +65,14 @@ std::optional<fs::path> DataFolder::Resolve(std::string_view relative) {
     // Symbolic links inside the folder must not lead out of it either.
     std::error_code ec;
     fs::path real = fs::weakly_canonical(candidate, ec);
-    if (ec) real = candidate;
+    if (ec)
+        real = candidate;
     auto inside = [&](const fs::path& p) {
         auto rel = p.lexically_relative(root);
         return !rel.empty() && *rel.begin() != "..";
     };
-    if (text.empty()) return root;
+    if (text.empty())
+        return root;
     if (!inside(candidate) || !inside(real)) {
         Log::Error("data folder: refused a path outside the data folder: " + std::string(relative));
         return std::nullopt;
@@ -84,22 +88,26 @@ bool DataFolder::Exists(std::string_view relative) {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream out;
     out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return out.str();
 }
 
 std::optional<std::string> DataFolder::ReadText(std::string_view relative) {
     auto path = Resolve(relative);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     return ReadFile(*path);
 }
 
 bool WriteFileAtomic(const fs::path& path, std::string_view contents, bool ownerOnly) {
     std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
@@ -107,23 +115,28 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, bool owner
         Log::Error("cannot write " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    if (ownerOnly) ::fchmod(fd, 0600);
+    if (ownerOnly)
+        ::fchmod(fd, 0600);
     const char* data = contents.data();
     std::size_t left = contents.size();
     bool ok = true;
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ok = false;
             break;
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
+        ok = false;
     if (!ok) {
         Log::Error("cannot write " + path.string() + ": " + std::strerror(errno));
         fs::remove(temp, ec);
@@ -133,7 +146,8 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, bool owner
 
 bool DataFolder::WriteAtomic(std::string_view relative, std::string_view contents) {
     auto path = Resolve(relative);
-    if (!path || !WriteFileAtomic(*path, contents)) return false;
+    if (!path || !WriteFileAtomic(*path, contents))
+        return false;
     // Files are always written whole, so their write time is their creation time; it is taken from the
     // program's clock so ages agree with every other "now" of the game.
     std::error_code ec;
@@ -143,7 +157,8 @@ bool DataFolder::WriteAtomic(std::string_view relative, std::string_view content
 
 bool DataFolder::Delete(std::string_view relative) {
     auto path = Resolve(relative);
-    if (!path || *path == Root()) return false;
+    if (!path || *path == Root())
+        return false;
     std::error_code ec;
     fs::remove_all(*path, ec);
     return !ec;
@@ -151,7 +166,8 @@ bool DataFolder::Delete(std::string_view relative) {
 
 bool DataFolder::MakeFolders(std::string_view relative) {
     auto path = Resolve(relative);
-    if (!path) return false;
+    if (!path)
+        return false;
     std::error_code ec;
     fs::create_directories(*path, ec);
     return !ec && fs::is_directory(*path, ec);
@@ -160,7 +176,8 @@ bool DataFolder::MakeFolders(std::string_view relative) {
 std::vector<std::string> DataFolder::List(std::string_view relative) {
     std::vector<std::string> names;
     auto path = Resolve(relative);
-    if (!path) return names;
+    if (!path)
+        return names;
     std::error_code ec;
     for (fs::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
@@ -170,10 +187,12 @@ std::vector<std::string> DataFolder::List(std::string_view relative) {
 
 std::optional<std::chrono::system_clock::time_point> DataFolder::CreationTime(std::string_view relative) {
     auto path = Resolve(relative);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     std::error_code ec;
     auto stamp = fs::last_write_time(*path, ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
     return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
         fs::file_time_type::clock::to_sys(stamp));
 }

@@ -1,7 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -17,23 +19,15 @@ namespace platform {
 namespace {
 Engine* current = nullptr;
 std::uint64_t lastGeneration = 0;
-
-template <class F> void Guard(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed with an unknown exception");
-    }
-}
 } // namespace
 
 Engine::Engine(std::shared_ptr<Clock> clock) {
-    if (clock) Clock::SetCurrent(clock);
+    if (clock)
+        Clock::SetCurrent(clock);
     clock_ = clock ? std::move(clock) : std::shared_ptr<Clock>(&Clock::Current(), [](Clock*) {});
     current = this;
     generation_ = ++lastGeneration;
+    MainThread::Adopt();
     Time::Reset();
 }
 
@@ -42,15 +36,19 @@ Engine::~Engine() {
     TaskScheduler::Instance().Clear();
     MainThreadQueue::Instance().Clear();
     Settings::Save();
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 Engine& Engine::Current() {
-    if (!current) throw std::logic_error("no engine is running");
+    if (!current)
+        throw std::logic_error("no engine is running");
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     hooks_.push_back({++lastHook_, phase, std::move(hook)});
@@ -58,13 +56,15 @@ Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook
 }
 
 void Engine::RemoveFrameHook(HookId id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](auto& h) { return h.id == id; }), hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](auto& h) { return h.id == id; }),
+                 hooks_.end());
 }
 
 void Engine::RunHooks(FramePhase phase) {
     auto hooks = hooks_;
     for (auto& h : hooks)
-        if (h.phase == phase) Guard("frame hook", h.run);
+        if (h.phase == phase)
+            GuardedCall("frame hook", h.run);
 }
 
 void Engine::UpdateComponents(bool late) {
@@ -73,10 +73,12 @@ void Engine::UpdateComponents(bool late) {
     auto components = std::move(scratch_);
     if (!late)
         for (auto& c : components)
-            if (!c->Started() && c->IsActiveAndEnabled()) c->RunStart();
+            if (!c->Started() && c->IsActiveAndEnabled())
+                c->RunStart();
     for (auto& c : components) {
         // A hook earlier in this frame may have disabled or destroyed it.
-        if (!c->IsActiveAndEnabled() || c->GetSceneObject().DestroyPending()) continue;
+        if (!c->IsActiveAndEnabled() || c->GetSceneObject().DestroyPending())
+            continue;
         if (late)
             c->RunLateUpdate();
         else if (c->Started())
@@ -90,16 +92,17 @@ void Engine::RunFrame() {
     Time::BeginFrame(clock_->MonotonicSeconds());
     RunHooks(FramePhase::Events);
     RunHooks(FramePhase::Input);
-    Guard("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
+    GuardedCall("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
     MainThreadQueue::Instance().Drain();
     RunHooks(FramePhase::Network);
     UpdateComponents(false);
-    Guard("tasks", [] { TaskScheduler::Instance().Step(); });
+    GuardedCall("tasks", [] { TaskScheduler::Instance().Step(); });
     RunHooks(FramePhase::Tween);
     UpdateComponents(true);
     RunHooks(FramePhase::Layout);
-    Guard("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
-    if (Settings::Dirty()) Settings::Save();
+    GuardedCall("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
+    if (Settings::Dirty())
+        Settings::Save();
     RunHooks(FramePhase::Render);
 }
 
@@ -109,9 +112,11 @@ void Engine::Run(double maxSeconds) {
     while (!quitRequested_) {
         RunFrame();
         double now = clock_->MonotonicSeconds();
-        if (maxSeconds > 0 && now - start >= maxSeconds) break;
+        if (maxSeconds > 0 && now - start >= maxSeconds)
+            break;
         next += FrameInterval();
-        if (next < now) next = now; // fell behind: do not race to catch up
+        if (next < now)
+            next = now; // fell behind: do not race to catch up
         std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
     }
     SendApplicationQuit();
@@ -120,7 +125,8 @@ void Engine::Run(double maxSeconds) {
 TaskHandle Engine::StartTask(Task task, std::weak_ptr<void> lifetime) {
     bool owned = !lifetime.expired();
     std::function<bool()> alive;
-    if (owned) alive = [lifetime] { return !lifetime.expired(); };
+    if (owned)
+        alive = [lifetime] { return !lifetime.expired(); };
     return TaskScheduler::Instance().Start(std::move(task), std::move(alive));
 }
 
@@ -129,7 +135,8 @@ template <class F> void ForEachActive(F&& f) {
     std::vector<std::shared_ptr<Component>> components;
     SceneManager::Instance().CollectActiveComponents(components);
     for (auto& c : components)
-        if (c->IsActiveAndEnabled()) f(*c);
+        if (c->IsActiveAndEnabled())
+            f(*c);
 }
 } // namespace
 
@@ -142,7 +149,8 @@ void Engine::SendApplicationFocus(bool focused) {
 }
 
 void Engine::SendApplicationQuit() {
-    if (quitSent_) return;
+    if (quitSent_)
+        return;
     quitSent_ = true;
     ForEachActive([](Component& c) { c.RunApplicationQuit(); });
     Settings::Save();

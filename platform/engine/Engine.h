@@ -21,8 +21,8 @@ enum class FramePhase {
     Render,  // drawing
 };
 
-// The frame loop. One frame: time, device events, input, the main-thread queue, network completions, component
-// updates (Start first for new components), task steps, tweens, late updates, layout, deferred
+// The frame loop. One frame: time, device events, input, the main-thread queue, network completions,
+// component updates (Start first for new components), task steps, tweens, late updates, layout, deferred
 // destruction, saving of changed settings, rendering. Exceptions out of any of these are logged and the
 // loop goes on.
 class Engine {

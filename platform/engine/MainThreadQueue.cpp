@@ -1,5 +1,6 @@
 #include "platform/engine/MainThreadQueue.h"
 
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 
 #include <exception>
@@ -13,7 +14,8 @@ MainThreadQueue& MainThreadQueue::Instance() {
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {
-    if (!work) return;
+    if (!work)
+        return;
     std::lock_guard lock(mutex_);
     items_.push_back(std::move(work));
 }
@@ -24,15 +26,8 @@ std::size_t MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(items_);
     }
-    for (auto& work : batch) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("main-thread work failed: ") + e.what());
-        } catch (...) {
-            Log::Error("main-thread work failed with an unknown exception");
-        }
-    }
+    for (auto& work : batch)
+        GuardedCall("main-thread work", work);
     return batch.size();
 }
 

@@ -30,9 +30,13 @@ fs::path& FolderPath() {
 }
 } // namespace
 
-void Resources::Register(const std::string& path, Factory factory) { Templates()[path] = std::move(factory); }
+void Resources::Register(const std::string& path, Factory factory) {
+    Templates()[path] = std::move(factory);
+}
 
-bool Resources::Has(const std::string& path) { return Templates().count(path) > 0; }
+bool Resources::Has(const std::string& path) {
+    return Templates().count(path) > 0;
+}
 
 SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent) {
     auto it = Templates().find(path);
@@ -48,7 +52,9 @@ SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent
     }
 }
 
-void Resources::ClearTemplates() { Templates().clear(); }
+void Resources::ClearTemplates() {
+    Templates().clear();
+}
 
 const fs::path& Resources::Folder() {
     auto& folder = FolderPath();
@@ -68,21 +74,25 @@ std::optional<fs::path> Resources::PathOf(const std::string& relative) {
     fs::path root = fs::weakly_canonical(Folder());
     fs::path candidate = (root / fs::path(relative).relative_path()).lexically_normal();
     auto rel = candidate.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+    if (rel.empty() || *rel.begin() == "..")
+        return std::nullopt;
     std::error_code ec;
-    if (!fs::is_regular_file(candidate, ec)) return std::nullopt;
+    if (!fs::is_regular_file(candidate, ec))
+        return std::nullopt;
     return candidate;
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& relative) {
     auto path = PathOf(relative);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     return ReadFile(*path);
 }
 
 std::optional<Json> Resources::LoadJson(const std::string& relative) {
     auto& cache = JsonCache();
-    if (auto it = cache.find(relative); it != cache.end()) return it->second;
+    if (auto it = cache.find(relative); it != cache.end())
+        return it->second;
     auto text = ReadText(relative);
     if (!text) {
         Log::Error("resource \"" + relative + "\" is missing");

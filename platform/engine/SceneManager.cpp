@@ -13,7 +13,9 @@ SceneManager& SceneManager::Instance() {
     return manager;
 }
 
-void SceneManager::RegisterScene(int index, std::function<void()> build) { scenes_[index] = std::move(build); }
+void SceneManager::RegisterScene(int index, std::function<void()> build) {
+    scenes_[index] = std::move(build);
+}
 
 bool SceneManager::LoadScene(int index) {
     auto it = scenes_.find(index);
@@ -22,7 +24,8 @@ bool SceneManager::LoadScene(int index) {
         return false;
     }
     auto roots = sceneRoots_;
-    for (auto& root : roots) root->DestroyImmediate();
+    for (auto& root : roots)
+        root->DestroyImmediate();
     sceneRoots_.clear();
     activeScene_ = index;
     try {
@@ -53,38 +56,51 @@ void SceneManager::ProcessPendingLoads() {
 std::vector<SceneObject*> SceneManager::Roots() const {
     std::vector<SceneObject*> roots;
     roots.reserve(keptRoots_.size() + sceneRoots_.size());
-    for (auto& r : keptRoots_) roots.push_back(r.get());
-    for (auto& r : sceneRoots_) roots.push_back(r.get());
+    for (auto& r : keptRoots_)
+        roots.push_back(r.get());
+    for (auto& r : sceneRoots_)
+        roots.push_back(r.get());
     return roots;
 }
 
 SceneObject* SceneManager::Find(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     auto slash = path.find('/');
     auto name = path.substr(0, slash);
     for (auto* root : Roots()) {
-        if (root->Name() != name) continue;
-        if (slash == std::string_view::npos) return root;
-        if (auto* found = root->Find(path.substr(slash + 1))) return found;
+        if (root->Name() != name)
+            continue;
+        if (slash == std::string_view::npos)
+            return root;
+        if (auto* found = root->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
 
 namespace {
 void Collect(const SceneObject& object, std::vector<std::shared_ptr<Component>>& out) {
-    if (!object.ActiveSelf() || object.DestroyPending()) return;
+    if (!object.ActiveSelf() || object.DestroyPending())
+        return;
     for (auto& c : object.Components())
-        if (c->Enabled() && c->Awoken()) out.push_back(c);
-    for (auto& child : object.Children()) Collect(*child, out);
+        if (c->Enabled() && c->Awoken())
+            out.push_back(c);
+    for (auto& child : object.Children())
+        Collect(*child, out);
 }
 } // namespace
 
 void SceneManager::CollectActiveComponents(std::vector<std::shared_ptr<Component>>& out) const {
-    for (auto& r : keptRoots_) Collect(*r, out);
-    for (auto& r : sceneRoots_) Collect(*r, out);
+    for (auto& r : keptRoots_)
+        Collect(*r, out);
+    for (auto& r : sceneRoots_)
+        Collect(*r, out);
 }
 
-void SceneManager::QueueDestroy(SceneObject* object) { destroyQueue_.push_back(object->weak_from_this()); }
+void SceneManager::QueueDestroy(SceneObject* object) {
+    destroyQueue_.push_back(object->weak_from_this());
+}
 
 void SceneManager::QueueComponentDestroy(SceneObject* object) {
     componentDestroyQueue_.push_back(object->weak_from_this());
@@ -96,19 +112,23 @@ void SceneManager::FlushDestroyed() {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (auto& weak : components)
-            if (auto object = weak.lock()) object->FlushDestroyedComponents();
+            if (auto object = weak.lock())
+                object->FlushDestroyedComponents();
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (auto& weak : objects)
-            if (auto object = weak.lock()) object->DestroyImmediate();
+            if (auto object = weak.lock())
+                object->DestroyImmediate();
     }
 }
 
 void SceneManager::Clear() {
     auto kept = keptRoots_;
     auto roots = sceneRoots_;
-    for (auto& r : roots) r->DestroyImmediate();
-    for (auto& r : kept) r->DestroyImmediate();
+    for (auto& r : roots)
+        r->DestroyImmediate();
+    for (auto& r : kept)
+        r->DestroyImmediate();
     keptRoots_.clear();
     sceneRoots_.clear();
     destroyQueue_.clear();
@@ -137,9 +157,12 @@ std::shared_ptr<SceneObject> SceneManager::RemoveRoot(SceneObject* object) {
 }
 
 void SceneManager::MarkKept(SceneObject* object) {
-    if (object->kept_) return;
-    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [object](auto& r) { return r.get() == object; });
-    if (it == sceneRoots_.end()) return;
+    if (object->kept_)
+        return;
+    auto it =
+        std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [object](auto& r) { return r.get() == object; });
+    if (it == sceneRoots_.end())
+        return;
     object->kept_ = true;
     keptRoots_.push_back(std::move(*it));
     sceneRoots_.erase(it);
@@ -147,7 +170,8 @@ void SceneManager::MarkKept(SceneObject* object) {
 
 bool SceneManager::IsRoot(const SceneObject* object) const {
     for (auto* r : Roots())
-        if (r == object) return true;
+        if (r == object)
+            return true;
     return false;
 }
 

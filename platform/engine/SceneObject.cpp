@@ -27,16 +27,19 @@ std::string SceneObject::Path() const {
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+        if (!o->activeSelf_)
+            return false;
     return true;
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
     bool now = ActiveInHierarchy();
-    if (was != now) PropagateActive(now);
+    if (was != now)
+        PropagateActive(now);
 }
 
 void SceneObject::PropagateActive(bool active) {
@@ -45,14 +48,16 @@ void SceneObject::PropagateActive(bool active) {
     for (auto& c : components) {
         if (active) {
             c->RunAwake();
-            if (c->Enabled()) c->RunEnable();
+            if (c->Enabled())
+                c->RunEnable();
         } else {
             c->RunDisable();
         }
     }
     auto children = children_;
     for (auto& child : children)
-        if (child->activeSelf_ && child->parent_ == this) child->PropagateActive(active);
+        if (child->activeSelf_ && child->parent_ == this)
+            child->PropagateActive(active);
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
@@ -60,12 +65,14 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     components_.push_back(component);
     if (ActiveInHierarchy() && !destroyPending_) {
         component->RunAwake();
-        if (component->Enabled()) component->RunEnable();
+        if (component->Enabled())
+            component->RunEnable();
     }
 }
 
 std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
-    if (!parent_) return SceneManager::Instance().RemoveRoot(this);
+    if (!parent_)
+        return SceneManager::Instance().RemoveRoot(this);
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::shared_ptr<SceneObject> self;
@@ -78,7 +85,8 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     if (parent && (parent == this || parent->IsChildOf(this))) {
         Log::Error("cannot move " + Path() + " under its own descendant");
         return;
@@ -86,16 +94,19 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Vec3 world = transform_.Position();
     bool was = ActiveInHierarchy();
     auto self = DetachFromParent();
-    if (!self) return;
+    if (!self)
+        return;
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
     } else {
         SceneManager::Instance().AddRoot(std::move(self));
     }
-    if (worldPositionStays) transform_.SetPosition(world);
+    if (worldPositionStays)
+        transform_.SetPosition(world);
     bool now = ActiveInHierarchy();
-    if (was != now) PropagateActive(now);
+    if (was != now)
+        PropagateActive(now);
 }
 
 int SceneObject::SiblingIndex() const {
@@ -106,15 +117,18 @@ int SceneObject::SiblingIndex() const {
     }
     auto& siblings = parent_->children_;
     for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
-    if (it == siblings.end()) return;
+    if (it == siblings.end())
+        return;
     auto self = std::move(*it);
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -122,7 +136,8 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 void SceneObject::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+    if (parent_)
+        SetSiblingIndex(static_cast<int>(parent_->children_.size()));
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -131,7 +146,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
         auto slash = path.find('/');
         auto name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (name.empty()) continue;
+        if (name.empty())
+            continue;
         const SceneObject* next = nullptr;
         for (auto& child : current->children_)
             if (child->name_ == name) {
@@ -145,18 +161,21 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 bool SceneObject::BeingDestroyed() const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (o->destroyPending_) return true;
+        if (o->destroyPending_)
+            return true;
     return false;
 }
 
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (auto* p = parent_; p; p = p->parent_)
-        if (p == ancestor) return true;
+        if (p == ancestor)
+            return true;
     return false;
 }
 
 void SceneObject::DestroyComponent(Component* component) {
-    if (!component || &component->GetSceneObject() != this) return;
+    if (!component || &component->GetSceneObject() != this)
+        return;
     componentsToDestroy_.push_back(component);
     SceneManager::Instance().QueueComponentDestroy(this);
 }
@@ -166,7 +185,8 @@ void SceneObject::FlushDestroyedComponents() {
     componentsToDestroy_.clear();
     for (auto* c : doomed) {
         auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
-        if (it == components_.end()) continue;
+        if (it == components_.end())
+            continue;
         auto keep = *it;
         keep->RunDestroy();
         components_.erase(std::find(components_.begin(), components_.end(), keep));
@@ -174,16 +194,24 @@ void SceneObject::FlushDestroyedComponents() {
 }
 
 void SceneObject::Destroy() {
-    if (destroyPending_) return;
+    if (destroyPending_)
+        return;
     destroyPending_ = true;
     SceneManager::Instance().QueueDestroy(this);
 }
 
+void SceneObject::DestroyChildren() {
+    for (auto& child : children_)
+        child->Destroy();
+}
+
 void SceneObject::RunDestroyHooks() {
     auto children = children_;
-    for (auto& child : children) child->RunDestroyHooks();
+    for (auto& child : children)
+        child->RunDestroyHooks();
     auto components = components_;
-    for (auto& c : components) c->RunDestroy();
+    for (auto& c : components)
+        c->RunDestroy();
 }
 
 void SceneObject::DestroyImmediate() {
@@ -194,7 +222,8 @@ void SceneObject::DestroyImmediate() {
 }
 
 void SceneObject::DontDestroyOnLoad() {
-    if (parent_) SetParent(nullptr, true);
+    if (parent_)
+        SetParent(nullptr, true);
     SceneManager::Instance().MarkKept(this);
 }
 

@@ -41,7 +41,9 @@ public:
     void SetParent(SceneObject* parent, bool worldPositionStays = false);
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* Child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -62,32 +64,42 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                found.push_back(t);
         return found;
     }
     // This object first, then its descendants depth first.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (auto& child : children_)
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy())
+            return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        for (auto& child : children_)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     template <class T> T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->parent_)
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
@@ -96,6 +108,8 @@ public:
 
     // Removes the object and its descendants at the end of the frame.
     void Destroy();
+    // Removes every child and its descendants at the end of the frame; the object itself stays.
+    void DestroyChildren();
     // Removes it now; only for scene loads and tear-down, never from inside one of its own hooks.
     void DestroyImmediate();
     bool DestroyPending() const { return destroyPending_; }

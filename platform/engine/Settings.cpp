@@ -4,6 +4,7 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 
 #include <chrono>
 
@@ -27,7 +28,8 @@ Store& S() {
 
 // A file that cannot be read back is moved aside with a time stamp and reported.
 void SetAside(const fs::path& file, const std::string& why) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(Clock::Current().UtcNow().time_since_epoch());
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::Current().UtcNow().time_since_epoch());
     fs::path aside = file;
     aside += ".damaged-" + std::to_string(stamp.count());
     std::error_code ec;
@@ -39,7 +41,8 @@ void SetAside(const fs::path& file, const std::string& why) {
 void Load(Store& store) {
     store.values.clear();
     std::error_code ec;
-    if (!fs::exists(store.file, ec)) return;
+    if (!fs::exists(store.file, ec))
+        return;
     auto text = ReadFile(store.file);
     if (!text) {
         Log::Error("settings store: cannot read " + store.file.string());
@@ -51,7 +54,8 @@ void Load(Store& store) {
         return;
     }
     for (auto& [key, entry] : doc["values"].items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string()) {
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
+            !entry["type"].is_string()) {
             store.values.clear();
             SetAside(store.file, "bad entry \"" + key + "\"");
             return;
@@ -94,7 +98,8 @@ Json ToJson(const Store& store) {
 template <class T> const T* Find(const std::string& key) {
     auto& store = S();
     auto it = store.values.find(key);
-    if (it == store.values.end()) return nullptr;
+    if (it == store.values.end())
+        return nullptr;
     return std::get_if<T>(&it->second);
 }
 
@@ -106,7 +111,8 @@ void Put(const std::string& key, Value value) {
 } // namespace
 
 void Settings::EnsureOpen() {
-    if (!S().open) OpenDefault();
+    if (!S().open)
+        OpenDefault();
 }
 
 void Settings::Open(const fs::path& file) {
@@ -117,7 +123,9 @@ void Settings::Open(const fs::path& file) {
     Load(store);
 }
 
-void Settings::OpenDefault() { Open(DataFolder::Root() / "settings.json"); }
+void Settings::OpenDefault() {
+    Open(DataFolder::Root() / "settings.json");
+}
 
 const fs::path& Settings::File() {
     EnsureOpen();
@@ -150,16 +158,19 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 }
 
 void Settings::SetInt(const std::string& key, int value) {
+    MainThread::Check("Settings::SetInt");
     EnsureOpen();
     Put(key, value);
 }
 
 void Settings::SetFloat(const std::string& key, float value) {
+    MainThread::Check("Settings::SetFloat");
     EnsureOpen();
     Put(key, value);
 }
 
 void Settings::SetString(const std::string& key, const std::string& value) {
+    MainThread::Check("Settings::SetString");
     EnsureOpen();
     Put(key, value);
 }
@@ -170,11 +181,14 @@ bool Settings::HasKey(const std::string& key) {
 }
 
 void Settings::DeleteKey(const std::string& key) {
+    MainThread::Check("Settings::DeleteKey");
     EnsureOpen();
-    if (S().values.erase(key) > 0) S().dirty = true;
+    if (S().values.erase(key) > 0)
+        S().dirty = true;
 }
 
 void Settings::DeleteAll() {
+    MainThread::Check("Settings::DeleteAll");
     EnsureOpen();
     S().values.clear();
     S().dirty = true;
@@ -186,12 +200,16 @@ Event<>& Settings::AllDeleted() {
     return event;
 }
 
-bool Settings::Dirty() { return S().open && S().dirty; }
+bool Settings::Dirty() {
+    return S().open && S().dirty;
+}
 
 bool Settings::Save() {
     auto& store = S();
-    if (!store.open || !store.dirty) return true;
-    if (!WriteFileAtomic(store.file, ToJson(store).dump(1), true)) return false;
+    if (!store.open || !store.dirty)
+        return true;
+    if (!WriteFileAtomic(store.file, ToJson(store).dump(1), true))
+        return false;
     store.dirty = false;
     return true;
 }

@@ -11,13 +11,15 @@ std::vector<std::function<void()>>& Resets() {
 } // namespace
 
 void Singletons::Register(std::function<void()> reset) {
-    if (reset) Resets().push_back(std::move(reset));
+    if (reset)
+        Resets().push_back(std::move(reset));
 }
 
 void Singletons::ResetAll() {
     // A reset may register again (a singleton re-created while resetting another); run a snapshot.
     auto resets = Resets();
-    for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
+    for (auto it = resets.rbegin(); it != resets.rend(); ++it)
+        (*it)();
 }
 
 } // namespace platform

@@ -68,7 +68,8 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     Handle GetHandle() const { return handle_; }
     void Reset() {
-        if (handle_) std::exchange(handle_, {}).destroy();
+        if (handle_)
+            std::exchange(handle_, {}).destroy();
     }
 
     // Awaiting a task runs it as a child of the awaiting task.
@@ -88,7 +89,9 @@ struct Task::ChildAwaiter {
             std::rethrow_exception(child.GetHandle().promise().error);
     }
 };
-inline Task::ChildAwaiter operator co_await(Task&& task) { return Task::ChildAwaiter{std::move(task)}; }
+inline Task::ChildAwaiter operator co_await(Task&& task) {
+    return Task::ChildAwaiter{std::move(task)};
+}
 
 // The awaitable waits. Each one stores its condition in the waiting coroutine's promise.
 // With GCC 12, a lambda with captures written inside a co_await expression (co_await Until([p] {...}))

@@ -1,5 +1,6 @@
 #include "platform/engine/TaskScheduler.h"
 
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -18,7 +19,8 @@ TaskScheduler& TaskScheduler::Instance() {
 
 TaskHandle TaskScheduler::Start(Task task, std::function<bool()> ownerAlive, const void* ownerKey,
                                 std::string ownerName) {
-    if (!task.Valid() || task.Done()) return {};
+    if (!task.Valid() || task.Done())
+        return {};
     auto runner = std::make_unique<TaskRunner>();
     runner->id = ++lastId_;
     runner->root = std::move(task);
@@ -31,7 +33,8 @@ TaskHandle TaskScheduler::Start(Task task, std::function<bool()> ownerAlive, con
     auto* raw = runner.get();
     runners_.emplace(id, std::move(runner));
     order_.push_back(id);
-    if (!Resume(*raw)) return TaskHandle(id);
+    if (!Resume(*raw))
+        return TaskHandle(id);
     return TaskHandle(id);
 }
 
@@ -41,16 +44,10 @@ bool TaskScheduler::Resume(TaskRunner& runner) {
     runner.running = false;
     auto& rootPromise = runner.root.GetHandle().promise();
     if (runner.stopRequested || runner.root.Done()) {
-        if (!runner.stopRequested && rootPromise.error) {
-            try {
-                std::rethrow_exception(rootPromise.error);
-            } catch (const std::exception& e) {
-                Log::Error("task of " + (runner.ownerName.empty() ? std::string("(no owner)") : runner.ownerName) +
-                           " failed: " + e.what());
-            } catch (...) {
-                Log::Error("task of " + runner.ownerName + " failed with an unknown exception");
-            }
-        }
+        if (!runner.stopRequested && rootPromise.error)
+            GuardedCall("task of " +
+                            (runner.ownerName.empty() ? std::string("(no owner)") : runner.ownerName),
+                        [&] { std::rethrow_exception(rootPromise.error); });
         Remove(runner.id);
         return false;
     }
@@ -58,9 +55,12 @@ bool TaskScheduler::Resume(TaskRunner& runner) {
 }
 
 bool TaskScheduler::Ready(const Task::Wait& wait) const {
-    if (std::holds_alternative<std::monostate>(wait)) return true;
-    if (auto* f = std::get_if<Task::WaitFrame>(&wait)) return Time::FrameCount() > f->afterFrame;
-    if (auto* g = std::get_if<Task::WaitGameTime>(&wait)) return Time::TimeSinceStart() + kTimeSlack >= g->until;
+    if (std::holds_alternative<std::monostate>(wait))
+        return true;
+    if (auto* f = std::get_if<Task::WaitFrame>(&wait))
+        return Time::FrameCount() > f->afterFrame;
+    if (auto* g = std::get_if<Task::WaitGameTime>(&wait))
+        return Time::TimeSinceStart() + kTimeSlack >= g->until;
     if (auto* r = std::get_if<Task::WaitRealTime>(&wait))
         return Time::RealTimeSinceStart() + kTimeSlack >= r->until;
     auto& u = std::get<Task::WaitUntil>(wait);
@@ -72,7 +72,8 @@ void TaskScheduler::Step() {
     auto ids = order_;
     for (auto id : ids) {
         auto it = runners_.find(id);
-        if (it == runners_.end()) continue;
+        if (it == runners_.end())
+            continue;
         TaskRunner& runner = *it->second;
         if (runner.ownerAlive && !runner.ownerAlive()) {
             Remove(id);
@@ -86,13 +87,15 @@ void TaskScheduler::Step() {
             Remove(id);
             continue;
         }
-        if (ready) Resume(runner);
+        if (ready)
+            Resume(runner);
     }
 }
 
 void TaskScheduler::Remove(std::uint64_t id) {
     auto it = runners_.find(id);
-    if (it == runners_.end()) return;
+    if (it == runners_.end())
+        return;
     if (it->second->running) {
         // Destroying a coroutine while it runs is not allowed: it ends when it next waits.
         it->second->stopRequested = true;
@@ -104,14 +107,19 @@ void TaskScheduler::Remove(std::uint64_t id) {
     runner->root.Reset();
 }
 
-void TaskScheduler::Stop(std::uint64_t id) { Remove(id); }
+void TaskScheduler::Stop(std::uint64_t id) {
+    Remove(id);
+}
 
 void TaskScheduler::StopOwnedBy(const void* ownerKey) {
-    if (!ownerKey) return;
+    if (!ownerKey)
+        return;
     std::vector<std::uint64_t> owned;
     for (auto id : order_)
-        if (runners_[id]->ownerKey == ownerKey) owned.push_back(id);
-    for (auto id : owned) Remove(id);
+        if (runners_[id]->ownerKey == ownerKey)
+            owned.push_back(id);
+    for (auto id : owned)
+        Remove(id);
 }
 
 bool TaskScheduler::IsRunning(std::uint64_t id) const {
@@ -121,7 +129,8 @@ bool TaskScheduler::IsRunning(std::uint64_t id) const {
 
 void TaskScheduler::Clear() {
     auto ids = order_;
-    for (auto id : ids) Remove(id);
+    for (auto id : ids)
+        Remove(id);
     runners_.clear();
     order_.clear();
 }

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-double Time::RealTimeSinceStart() { return Clock::Current().MonotonicSeconds() - realStart_; }
+double Time::RealTimeSinceStart() {
+    return Clock::Current().MonotonicSeconds() - realStart_;
+}
 
 void Time::Reset() {
     delta_ = unscaledDelta_ = 0;

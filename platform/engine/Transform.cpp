@@ -9,7 +9,8 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 Vec3 RotateZ(Vec3 v, float degrees) {
-    if (degrees == 0) return v;
+    if (degrees == 0)
+        return v;
     float r = degrees * kDegToRad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -18,7 +19,8 @@ Vec3 RotateZ(Vec3 v, float degrees) {
 
 float Transform::WorldRotationZ() const {
     float z = localEuler_.z;
-    for (auto* p = owner_.Parent(); p; p = p->Parent()) z += p->GetTransform().localEuler_.z;
+    for (auto* p = owner_.Parent(); p; p = p->Parent())
+        z += p->GetTransform().localEuler_.z;
     return z;
 }
 

@@ -5,7 +5,7 @@
 namespace platform {
 
 // A handle to something that may be gone by the time it is used (a component, a scene object, a
-// manager). Every asynchronous callback holds one and checks it before touching its owner.
+// manager). A callback bound to its owner is an OwnedCallback (platform/engine/OwnedCallback.h).
 template <class T> class Weak {
 public:
     Weak() = default;
@@ -27,12 +27,5 @@ public:
 private:
     std::weak_ptr<T> ptr_;
 };
-
-// Wraps a callback so that it does nothing once its owner is gone.
-template <class T, class F> auto BindTo(Weak<T> owner, F callback) {
-    return [owner = std::move(owner), callback = std::move(callback)](auto&&... args) {
-        if (owner.Alive()) callback(std::forward<decltype(args)>(args)...);
-    };
-}
 
 } // namespace platform

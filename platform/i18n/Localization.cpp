@@ -3,7 +3,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/RightToLeft.h"
 
 #include <algorithm>
@@ -15,16 +15,12 @@
 namespace platform {
 
 Localization& Localization::Instance() {
-    static std::unique_ptr<Localization> instance;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Singletons::Register([] { instance.reset(); });
-    }
-    if (!instance) instance = std::make_unique<Localization>(Resources::Folder());
+    auto& instance = Singleton<std::unique_ptr<Localization>>(
+        [](std::unique_ptr<Localization>& instance) { instance.reset(); });
+    if (!instance)
+        instance = std::make_unique<Localization>(Resources::Folder());
     return *instance;
 }
-
 
 namespace {
 

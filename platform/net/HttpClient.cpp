@@ -1,7 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <cctype>
 
@@ -12,21 +12,16 @@ struct InstalledClient {
     std::shared_ptr<HttpClient> client;
     Engine::HookId hook = 0;
     std::uint64_t engineGeneration = 0;
-    bool resetRegistered = false;
 };
 InstalledClient& TheInstalled() {
-    static InstalledClient installed;
-    return installed;
+    return Singleton<InstalledClient>([](InstalledClient&) { HttpClient::Install(nullptr); });
 }
 } // namespace
 
 void HttpClient::Install(std::shared_ptr<HttpClient> client) {
     auto& installed = TheInstalled();
-    if (!installed.resetRegistered) {
-        installed.resetRegistered = true;
-        Singletons::Register([] { HttpClient::Install(nullptr); });
-    }
-    if (installed.hook && Engine::HasCurrent() && Engine::Current().Generation() == installed.engineGeneration)
+    if (installed.hook && Engine::HasCurrent() &&
+        Engine::Current().Generation() == installed.engineGeneration)
         Engine::Current().RemoveFrameHook(installed.hook);
     installed.hook = 0;
     installed.client = std::move(client);
@@ -34,12 +29,15 @@ void HttpClient::Install(std::shared_ptr<HttpClient> client) {
         auto& engine = Engine::Current();
         installed.engineGeneration = engine.Generation();
         installed.hook = engine.AddFrameHook(FramePhase::Network, [] {
-            if (auto* c = TheInstalled().client.get()) c->Poll();
+            if (auto* c = TheInstalled().client.get())
+                c->Poll();
         });
     }
 }
 
-HttpClient* HttpClient::Installed() { return TheInstalled().client.get(); }
+HttpClient* HttpClient::Installed() {
+    return TheInstalled().client.get();
+}
 
 namespace {
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,6 +1,6 @@
 #include "platform/scene3d/RenderTexture.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <algorithm>
 #include <map>
@@ -20,14 +20,15 @@ struct Pool {
 };
 
 Pool& ThePool() {
-    static Pool* pool = [] {
-        auto* p = new Pool;
-        Singletons::Register([p] {
+    // Never destroyed: a texture handed out may be released after the program's statics are gone.
+    auto& pool = Singleton<Pool*>([](Pool*& p) {
+        if (p) {
             p->free.clear();
             p->out.clear();
-        });
-        return p;
-    }();
+        }
+    });
+    if (!pool)
+        pool = new Pool;
     return *pool;
 }
 } // namespace

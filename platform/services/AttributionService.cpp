@@ -1,6 +1,6 @@
 #include "platform/services/AttributionService.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/services/AnalyticsLogFile.h"
 #include "platform/services/ServiceSlot.h"
 
@@ -12,13 +12,7 @@ using Slot = ServiceSlot<AttributionService, LocalAttributionService>;
 } // namespace
 
 AttributionService::CallbackEvent& AttributionService::Callbacks() {
-    static CallbackEvent callbacks;
-    static const bool registered = [] {
-        Singletons::Register([] { callbacks.Clear(); });
-        return true;
-    }();
-    (void)registered;
-    return callbacks;
+    return Singleton<CallbackEvent>([](CallbackEvent& callbacks) { callbacks.Clear(); });
 }
 
 AttributionService& AttributionService::Installed() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <memory>
 #include <utility>
@@ -12,29 +12,17 @@ namespace platform {
 template <class Service, class Local> class ServiceSlot {
 public:
     static Service& Installed() {
-        RegisterReset();
         auto& slot = Slot();
         if (!slot)
             slot = std::make_shared<Local>();
         return *slot;
     }
     // Null goes back to the local implementation.
-    static void Install(std::shared_ptr<Service> service) {
-        RegisterReset();
-        Slot() = std::move(service);
-    }
+    static void Install(std::shared_ptr<Service> service) { Slot() = std::move(service); }
 
 private:
     static std::shared_ptr<Service>& Slot() {
-        static std::shared_ptr<Service> slot;
-        return slot;
-    }
-    static void RegisterReset() {
-        static const bool registered = [] {
-            Singletons::Register([] { Slot().reset(); });
-            return true;
-        }();
-        (void)registered;
+        return Singleton<std::shared_ptr<Service>>([](std::shared_ptr<Service>& slot) { slot.reset(); });
     }
 };
 

@@ -1,9 +1,10 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -42,23 +43,19 @@ struct Registry {
     std::map<TweenId, std::shared_ptr<TweenState>> tweens;
     TweenId lastId = 0;
     std::uint64_t installedGeneration = 0;
-    bool registeredReset = false;
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    return Singleton<Registry>([](Registry&) { Tweens::Clear(); });
 }
 
 void Install() {
     auto& r = R();
-    if (!r.registeredReset) {
-        r.registeredReset = true;
-        Singletons::Register([] { Tweens::Clear(); });
-    }
-    if (!Engine::HasCurrent()) return;
+    if (!Engine::HasCurrent())
+        return;
     auto& engine = Engine::Current();
-    if (r.installedGeneration == engine.Generation()) return;
+    if (r.installedGeneration == engine.Generation())
+        return;
     r.installedGeneration = engine.Generation();
     r.tweens.clear(); // tweens of an earlier frame loop belong to a world that is gone
     engine.AddFrameHook(FramePhase::Tween, [] { Tweens::Update(); });
@@ -70,56 +67,62 @@ std::shared_ptr<TweenState> Find(TweenId id) {
 }
 
 template <class F> void Safely(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("tween ") + what + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string("tween ") + what + " failed with an unknown exception");
-    }
+    GuardedCall(std::string("tween ") + what, std::forward<F>(f));
 }
 
 bool Alive(const TweenState& t) {
-    if (t.hasTarget && !t.target.Alive()) return false;
-    if (t.hasOwner && !t.owner.Alive()) return false;
+    if (t.hasTarget && !t.target.Alive())
+        return false;
+    if (t.hasOwner && !t.owner.Alive())
+        return false;
     return true;
 }
 
 void ApplyFraction(TweenState& t, float linear) {
     float fraction = t.reversed ? 1 - linear : linear;
     float eased = ApplyEase(t.ease, fraction);
-    if (t.apply) Safely("step", [&] { t.apply(eased); });
-    if (t.onUpdate) Safely("update callback", [&] { t.onUpdate(eased); });
+    if (t.apply)
+        Safely("step", [&] { t.apply(eased); });
+    if (t.onUpdate)
+        Safely("update callback", [&] { t.onUpdate(eased); });
 }
 
 // Advances one tween; returns false when it is finished.
 bool Advance(TweenState& t, float dt) {
     if (!t.started) {
         t.delay -= dt;
-        if (t.delay > 1e-6f) return true;
+        if (t.delay > 1e-6f)
+            return true;
         dt = std::max(0.0f, -t.delay);
         t.started = true;
-        if (t.begin) Safely("start", t.begin);
-        if (t.onStart) Safely("start callback", t.onStart);
-        if (t.cancelled || !Alive(t)) return false;
+        if (t.begin)
+            Safely("start", t.begin);
+        if (t.onStart)
+            Safely("start callback", t.onStart);
+        if (t.cancelled || !Alive(t))
+            return false;
     }
     if (t.duration <= 0) {
         t.reversed = false;
         ApplyFraction(t, 1);
-        if (t.onComplete && !t.cancelled) Safely("complete callback", t.onComplete);
+        if (t.onComplete && !t.cancelled)
+            Safely("complete callback", t.onComplete);
         return false;
     }
     t.elapsed += dt;
     while (t.elapsed + 1e-6f >= t.duration) {
         ApplyFraction(t, 1);
-        if (t.cancelled || !Alive(t)) return false;
+        if (t.cancelled || !Alive(t))
+            return false;
         ++t.passesDone;
         if (t.loops >= 0 && t.passesDone >= t.loops) {
-            if (t.onComplete) Safely("complete callback", t.onComplete);
+            if (t.onComplete)
+                Safely("complete callback", t.onComplete);
             return false;
         }
         t.elapsed = std::max(0.0f, t.elapsed - t.duration);
-        if (t.loopType == LoopType::PingPong) t.reversed = !t.reversed;
+        if (t.loopType == LoopType::PingPong)
+            t.reversed = !t.reversed;
     }
     ApplyFraction(t, t.elapsed / t.duration);
     return !t.cancelled;
@@ -136,10 +139,10 @@ TweenHandle Make(float duration, std::function<void()> begin, std::function<void
     return TweenHandle(t->id);
 }
 
-template <class T>
-TweenHandle MakeValue(T from, T to, float duration, std::function<void(T)> set) {
+template <class T> TweenHandle MakeValue(T from, T to, float duration, std::function<void(T)> set) {
     return Make(duration, nullptr, [from, to, set = std::move(set)](float k) {
-        if (set) set(Lerp(from, to, k));
+        if (set)
+            set(Lerp(from, to, k));
     });
 }
 
@@ -149,14 +152,16 @@ TweenHandle MakeTo(std::function<T()> get, std::function<void(T)> set, T to, flo
     return Make(
         duration, [from, get = std::move(get)] { *from = get ? get() : T{}; },
         [from, to, set = std::move(set)](float k) {
-            if (set) set(Lerp(*from, to, k));
+            if (set)
+                set(Lerp(*from, to, k));
         });
 }
 
 template <class T>
 TweenHandle MakeOn(SceneObject* object, float duration, std::function<T(SceneObject&)> get,
                    std::function<void(SceneObject&, T)> set, std::function<T(T)> target) {
-    if (!object) return {};
+    if (!object)
+        return {};
     Weak<SceneObject> weak = object->WeakThis();
     auto from = std::make_shared<T>();
     auto end = std::make_shared<T>();
@@ -169,7 +174,8 @@ TweenHandle MakeOn(SceneObject* object, float duration, std::function<T(SceneObj
             }
         },
         [weak, from, end, set](float k) {
-            if (auto* o = weak.Get()) set(*o, Lerp(*from, *end, k));
+            if (auto* o = weak.Get())
+                set(*o, Lerp(*from, *end, k));
         });
     return handle.SetTarget(object);
 }
@@ -177,7 +183,9 @@ TweenHandle MakeOn(SceneObject* object, float duration, std::function<T(SceneObj
 TweenHandle MakeTransform(SceneObject* object, float duration, bool world, std::function<Vec3(Vec3)> target) {
     return MakeOn<Vec3>(
         object, duration,
-        [world](SceneObject& o) { return world ? o.GetTransform().Position() : o.GetTransform().LocalPosition(); },
+        [world](SceneObject& o) {
+            return world ? o.GetTransform().Position() : o.GetTransform().LocalPosition();
+        },
         [world](SceneObject& o, Vec3 v) {
             if (world)
                 o.GetTransform().SetPosition(v);
@@ -188,14 +196,18 @@ TweenHandle MakeTransform(SceneObject* object, float duration, bool world, std::
 }
 } // namespace
 
-bool TweenHandle::IsActive() const { return Tweens::IsTweening(id_); }
+bool TweenHandle::IsActive() const {
+    return Tweens::IsTweening(id_);
+}
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (auto t = Find(id_)) t->ease = ease;
+    if (auto t = Find(id_))
+        t->ease = ease;
     return *this;
 }
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto t = Find(id_); t && !t->started) t->delay = seconds;
+    if (auto t = Find(id_); t && !t->started)
+        t->delay = seconds;
     return *this;
 }
 TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
@@ -206,7 +218,8 @@ TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
     return *this;
 }
 TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
-    if (auto t = Find(id_)) t->ignoreTimeScale = ignore;
+    if (auto t = Find(id_))
+        t->ignoreTimeScale = ignore;
     return *this;
 }
 TweenHandle& TweenHandle::SetTarget(SceneObject* target) {
@@ -225,18 +238,23 @@ TweenHandle& TweenHandle::SetOwner(Weak<void> owner) {
     return *this;
 }
 TweenHandle& TweenHandle::OnStart(std::function<void()> callback) {
-    if (auto t = Find(id_)) t->onStart = std::move(callback);
+    if (auto t = Find(id_))
+        t->onStart = std::move(callback);
     return *this;
 }
 TweenHandle& TweenHandle::OnUpdate(std::function<void(float)> callback) {
-    if (auto t = Find(id_)) t->onUpdate = std::move(callback);
+    if (auto t = Find(id_))
+        t->onUpdate = std::move(callback);
     return *this;
 }
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (auto t = Find(id_)) t->onComplete = std::move(callback);
+    if (auto t = Find(id_))
+        t->onComplete = std::move(callback);
     return *this;
 }
-void TweenHandle::Cancel(bool callComplete) const { Tweens::Cancel(id_, callComplete); }
+void TweenHandle::Cancel(bool callComplete) const {
+    Tweens::Cancel(id_, callComplete);
+}
 
 TweenHandle Tweens::Value(float from, float to, float d, std::function<void(float)> set) {
     return MakeValue(from, to, d, std::move(set));
@@ -308,56 +326,75 @@ TweenHandle Tweens::RotateAroundZ(SceneObject* o, float byDegrees, float d) {
 TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> call, Weak<void> owner) {
     bool owned = owner.Alive();
     auto handle = Make(0.0f, nullptr, nullptr);
-    if (auto t = Find(handle.Id())) t->delay = seconds;
+    if (auto t = Find(handle.Id()))
+        t->delay = seconds;
     handle.OnComplete(std::move(call));
-    if (owned) handle.SetOwner(std::move(owner));
+    if (owned)
+        handle.SetOwner(std::move(owner));
     return handle;
 }
 
 void Tweens::Cancel(TweenId id, bool callComplete) {
     auto t = Find(id);
-    if (!t) return;
+    if (!t)
+        return;
     t->cancelled = true;
     R().tweens.erase(id);
-    if (callComplete && t->onComplete && Alive(*t)) Safely("complete callback", t->onComplete);
+    if (callComplete && t->onComplete && Alive(*t))
+        Safely("complete callback", t->onComplete);
 }
 
 int Tweens::CancelAll(SceneObject* object, bool callComplete) {
-    if (!object) return 0;
+    if (!object)
+        return 0;
     std::vector<TweenId> ids;
     for (auto& [id, t] : R().tweens)
-        if (t->hasTarget && t->targetKey == object) ids.push_back(id);
-    for (auto id : ids) Cancel(id, callComplete);
+        if (t->hasTarget && t->targetKey == object)
+            ids.push_back(id);
+    for (auto id : ids)
+        Cancel(id, callComplete);
     return static_cast<int>(ids.size());
 }
 
-bool Tweens::IsTweening(TweenId id) { return id != 0 && Find(id) != nullptr; }
+bool Tweens::IsTweening(TweenId id) {
+    return id != 0 && Find(id) != nullptr;
+}
 
 bool Tweens::IsTweening(SceneObject* object) {
-    if (!object) return false;
+    if (!object)
+        return false;
     for (auto& [id, t] : R().tweens)
-        if (t->hasTarget && t->targetKey == object && t->target.Alive()) return true;
+        if (t->hasTarget && t->targetKey == object && t->target.Alive())
+            return true;
     return false;
 }
 
-std::size_t Tweens::Count() { return R().tweens.size(); }
+std::size_t Tweens::Count() {
+    return R().tweens.size();
+}
 
 void Tweens::Clear() {
-    for (auto& [id, t] : R().tweens) t->cancelled = true;
+    for (auto& [id, t] : R().tweens)
+        t->cancelled = true;
     R().tweens.clear();
 }
 
 void Tweens::Update() {
     auto& tweens = R().tweens;
-    if (tweens.empty()) return;
+    if (tweens.empty())
+        return;
     // Tweens made during this step start on the next one.
     std::vector<std::shared_ptr<TweenState>> batch;
     batch.reserve(tweens.size());
-    for (auto& [id, t] : tweens) batch.push_back(t);
+    for (auto& [id, t] : tweens)
+        batch.push_back(t);
     for (auto& t : batch) {
-        if (t->cancelled) continue;
-        bool keep = Alive(*t) && Advance(*t, t->ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-        if (!keep) tweens.erase(t->id);
+        if (t->cancelled)
+            continue;
+        bool keep =
+            Alive(*t) && Advance(*t, t->ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+        if (!keep)
+            tweens.erase(t->id);
     }
 }
 

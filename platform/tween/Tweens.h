@@ -56,10 +56,12 @@ public:
     static TweenHandle Value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set);
     static TweenHandle Value(Color from, Color to, float duration, std::function<void(Color)> set);
     // A value animated from what the getter says when the tween starts.
-    static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float to, float duration);
+    static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float to,
+                          float duration);
     static TweenHandle To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration);
     static TweenHandle To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration);
-    static TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration);
+    static TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color to,
+                          float duration);
 
     // Transform tweens; each one targets its object.
     static TweenHandle MoveLocal(SceneObject* object, Vec3 to, float duration);
@@ -69,7 +71,9 @@ public:
     static TweenHandle MoveX(SceneObject* object, float to, float duration);
     static TweenHandle MoveY(SceneObject* object, float to, float duration);
     static TweenHandle Scale(SceneObject* object, Vec3 to, float duration);
-    static TweenHandle Scale(SceneObject* object, float to, float duration) { return Scale(object, {to, to, to}, duration); }
+    static TweenHandle Scale(SceneObject* object, float to, float duration) {
+        return Scale(object, {to, to, to}, duration);
+    }
     // Turns the local rotation about z to the given angle, the long way if need be: 720 turns twice.
     static TweenHandle RotateZ(SceneObject* object, float toDegrees, float duration);
     static TweenHandle RotateAroundZ(SceneObject* object, float byDegrees, float duration);

@@ -1,5 +1,6 @@
 #include "platform/ui/DemoCanvas.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -135,7 +136,7 @@ SceneObject* BuildDemoCanvas(SceneObject* parent) {
     caption->GetRectTransform()->Stretch();
     caption->SetAlignment(TextAlignment::Center);
     auto clicks = std::make_shared<int>(0);
-    button->OnClick.Add(BindTo(caption->WeakThis<Text>(), [caption, clicks] {
+    button->OnClick.Add(OwnedCallback<>(caption->WeakThis<Text>(), [caption, clicks] {
         ++*clicks;
         caption->SetText("Pressed " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times"));
     }));

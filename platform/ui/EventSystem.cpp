@@ -1,7 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/engine/DeviceInfo.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
@@ -32,16 +32,10 @@ struct State {
     std::map<int, PointerState> pointers;
     Weak<SceneObject> selected;
     std::vector<DrawItem> items;
-    bool registered = false;
 };
 
 State& S() {
-    static State state;
-    if (!state.registered) {
-        state.registered = true;
-        Singletons::Register([] { EventSystem::Reset(); });
-    }
-    return state;
+    return Singleton<State>([](State&) { EventSystem::Reset(); });
 }
 
 Weak<SceneObject> WeakOf(SceneObject* o) {

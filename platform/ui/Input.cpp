@@ -1,6 +1,6 @@
 #include "platform/ui/Input.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/UiSystem.h"
 
@@ -57,16 +57,10 @@ struct State {
     std::string text;
     std::vector<Touch> frameTouches;
     std::vector<PointerFrame> pointers;
-    bool registered = false;
 };
 
 State& S() {
-    static State state;
-    if (!state.registered) {
-        state.registered = true;
-        Singletons::Register([] { Input::Reset(); });
-    }
-    return state;
+    return Singleton<State>([](State&) { Input::Reset(); });
 }
 
 Queued Make(Queued::Type type, Vec2 position = {}, int finger = 0) {

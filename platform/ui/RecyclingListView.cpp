@@ -1,6 +1,7 @@
 #include "platform/ui/RecyclingListView.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
@@ -63,10 +64,11 @@ void RecyclingListView::SetUpContent() {
     }
     ApplyScrollPosition(position);
     if (!scrollHandle_) {
-        scrollHandle_ = sv->OnValueChanged.Add(BindTo(WeakThis<RecyclingListView>(), [this](Vec2) {
-            RefreshVisible();
-            OnScrolled.Invoke(ScrollPosition());
-        }));
+        scrollHandle_ =
+            sv->OnValueChanged.Add(OwnedCallback<Vec2>(WeakThis<RecyclingListView>(), [this](Vec2) {
+                RefreshVisible();
+                OnScrolled.Invoke(ScrollPosition());
+            }));
     }
 }
 

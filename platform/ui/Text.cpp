@@ -1,6 +1,6 @@
 #include "platform/ui/Text.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -14,17 +14,11 @@ std::uint8_t ToByte(float c) {
 }
 
 std::vector<SpritePtr>& Sheet() {
-    static std::vector<SpritePtr> sheet;
-    return sheet;
+    return Singleton<std::vector<SpritePtr>>([](std::vector<SpritePtr>& sheet) { sheet.clear(); });
 }
 } // namespace
 
 void Text::SetSpriteSheet(std::vector<SpritePtr> sprites) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Singletons::Register([] { Sheet().clear(); });
-    }
     Sheet() = std::move(sprites);
 }
 

@@ -1,6 +1,6 @@
 #include "model/DNAManager.h"
 #include "client/AppManager.h"
-#include "model/ParseError.h"
+#include "core/ParseError.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/DeviceInfo.h"
 #include "tests/core/PipelineTestSupport.h"

@@ -1,5 +1,6 @@
 #include "tests/model/EveryFactory.h"
 
+#include "core/ParseError.h"
 #include "model/Club.h"
 #include "model/ClubKit.h"
 #include "model/DNAInfo.h"
@@ -13,7 +14,6 @@
 #include "model/MatchClub.h"
 #include "model/MatchPlayer.h"
 #include "model/MatchReport.h"
-#include "model/ParseError.h"
 #include "model/PersonnelObject.h"
 #include "model/Player.h"
 #include "model/PlayerAppearance.h"

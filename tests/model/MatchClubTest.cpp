@@ -1,5 +1,5 @@
 #include "model/MatchClub.h"
-#include "model/ParseError.h"
+#include "core/ParseError.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"
 

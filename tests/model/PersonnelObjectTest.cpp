@@ -1,5 +1,5 @@
 #include "model/PersonnelObject.h"
-#include "model/ParseError.h"
+#include "core/ParseError.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"

@@ -1,7 +1,7 @@
 #include "model/RecordParsing.h"
+#include "core/ParseError.h"
 #include "model/Club.h"
 #include "model/Franchise.h"
-#include "model/ParseError.h"
 #include "model/Player.h"
 #include "model/PlayerItem.h"
 #include "tests/model/ModelTestSupport.h"

@@ -1,5 +1,5 @@
 #include "model/Skills.h"
-#include "model/ParseError.h"
+#include "core/ParseError.h"
 #include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>

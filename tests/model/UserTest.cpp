@@ -1,5 +1,5 @@
 #include "model/User.h"
-#include "model/ParseError.h"
+#include "core/ParseError.h"
 #include "session/DataManager.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"

@@ -12,13 +12,15 @@ namespace testing_support {
 
 platform::SceneObject* Find(std::string_view path) {
     auto* object = platform::SceneManager::Instance().Find(path);
-    if (!object) ADD_FAILURE() << "no object at \"" << path << "\"";
+    if (!object)
+        ADD_FAILURE() << "no object at \"" << path << "\"";
     return object;
 }
 
 std::string TextOf(std::string_view path) {
     auto* object = Find(path);
-    if (!object) return "";
+    if (!object)
+        return "";
     auto* text = object->GetComponent<platform::Text>();
     if (!text) {
         ADD_FAILURE() << "\"" << path << "\" has no text";
@@ -29,7 +31,8 @@ std::string TextOf(std::string_view path) {
 
 bool Click(std::string_view path) {
     auto* object = Find(path);
-    if (!object) return false;
+    if (!object)
+        return false;
     auto* button = object->GetComponent<platform::Button>();
     if (!button || !button->IsActiveAndEnabled()) {
         ADD_FAILURE() << "\"" << path << "\" has no active button";
@@ -41,7 +44,8 @@ bool Click(std::string_view path) {
 
 bool Tap(std::string_view path) {
     auto* object = Find(path);
-    if (!object) return false;
+    if (!object)
+        return false;
     auto* rect = object->GetComponent<platform::RectTransform>();
     if (!rect) {
         ADD_FAILURE() << "\"" << path << "\" has no rect";

@@ -2,6 +2,7 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -19,7 +21,8 @@ namespace testing_support {
 namespace {
 fs::path MakeTempFolder() {
     std::string pattern = (fs::temp_directory_path() / "quorvela-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
 } // namespace
@@ -39,10 +42,14 @@ TestWorld::TestWorld(unsigned seed)
     platform::DeviceInfo::Reset();
     platform::MainThreadQueue::Instance().Clear();
     engine_ = std::make_unique<platform::Engine>(clock_);
+    platform::MainThread::SetHandler([](std::string_view entry) {
+        ADD_FAILURE() << entry << " was called from a thread other than the main thread";
+    });
 }
 
 TestWorld::~TestWorld() {
     platform::Singletons::ResetAll();
+    platform::MainThread::SetHandler(nullptr);
     engine_.reset();
     platform::Settings::Close();
     platform::Time::SetTimeScale(1);
@@ -61,12 +68,14 @@ void TestWorld::Step(int frames) {
 
 void TestWorld::Advance(double seconds) {
     double end = clock_->MonotonicSeconds() + seconds - 1e-9;
-    while (clock_->MonotonicSeconds() < end) Step(1);
+    while (clock_->MonotonicSeconds() < end)
+        Step(1);
 }
 
 bool TestWorld::Logged(const std::string& part, platform::LogLevel level) const {
     for (auto& line : *logs_)
-        if (line.level == level && line.text.find(part) != std::string::npos) return true;
+        if (line.level == level && line.text.find(part) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Config.h"
-#include "session/DataManager.h"
 #include "model/MatchPlayer.h"
+#include "session/DataManager.h"
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/TacticsPlayerList.h"
 #include "tactics/pitch/FieldPositionBox.h"

@@ -1,5 +1,6 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "ui/scroll/CustomSwipe.h"
 
 #include "platform/engine/DeviceInfo.h"
@@ -35,7 +36,7 @@ void ButtonClickBehaviour::OnEnable() {
     // The behaviour's own handler is the button's only listener.
     buttonComponent->OnClick.Clear();
     clickHandle_ = buttonComponent->OnClick.Add(
-        platform::BindTo(WeakThis<ButtonClickBehaviour>(), [this] { OnClick(); }));
+        platform::OwnedCallback<>(WeakThis<ButtonClickBehaviour>(), [this] { OnClick(); }));
 }
 
 void ButtonClickBehaviour::ResetData() {

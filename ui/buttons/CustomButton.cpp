@@ -1,6 +1,7 @@
 #include "ui/buttons/CustomButton.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/widgets/ButtonStyle.h"
 #include "ui/widgets/UIColorPresets.h"
@@ -29,10 +30,10 @@ void CustomButton::Setup(const std::string& buttonText, MainButtonColorPreset bu
         auto self = WeakThis<CustomButton>();
         // Without tweens the press and release actions are left as they were.
         if (enableTweens) {
-            clickBehaviour->OnButtonDown = platform::BindTo(self, [this] { OnPress(); });
-            clickBehaviour->OnButtonUp = platform::BindTo(self, [this] { OnRelease(); });
+            clickBehaviour->OnButtonDown = platform::OwnedCallback<>(self, [this] { OnPress(); });
+            clickBehaviour->OnButtonUp = platform::OwnedCallback<>(self, [this] { OnRelease(); });
         }
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this] { OnClick(); });
+        clickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this] { OnClick(); });
     }
     UpdateButtonColor(buttonColor);
     UpdateLabel(buttonText);

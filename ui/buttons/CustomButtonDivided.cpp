@@ -1,6 +1,7 @@
 #include "ui/buttons/CustomButtonDivided.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/widgets/ButtonStyle.h"
 #include "ui/widgets/WidgetSound.h"
@@ -21,17 +22,17 @@ void CustomButtonDivided::Setup(const std::string& buttonTextLeft, const std::st
     onClickCallback_ = std::move(OnClickCallback);
     if (clickBehaviour) {
         auto self = WeakThis<CustomButtonDivided>();
-        clickBehaviour->OnButtonDown = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonDown = platform::OwnedCallback<>(self, [this] {
             if (!tweenStatus)
                 return;
             LeanTweenHelper::ButtonInteractTween(buttonGraphicsObject, true);
             WidgetSound::Play(&SoundConfig::generalClickOnButtonDown);
         });
-        clickBehaviour->OnButtonUp = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonUp = platform::OwnedCallback<>(self, [this] {
             if (tweenStatus)
                 LeanTweenHelper::ButtonInteractTween(buttonGraphicsObject, false);
         });
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this] {
             if (onClickCallback_) {
                 Action callback = onClickCallback_;
                 callback();

@@ -1,6 +1,7 @@
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/widgets/ButtonStyle.h"
@@ -43,19 +44,20 @@ void MainButtonDivided_Poolable::Setup(const ButtonInfo& info, Action OnClickCal
     }
     if (clickBehaviour) {
         auto self = WeakThis<MainButtonDivided_Poolable>();
-        clickBehaviour->OnButtonDown = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonDown = platform::OwnedCallback<>(self, [this] {
             if (!useConfirm)
                 LeanTweenHelper::ButtonInteractTween(graphicsHolder, true);
             if (enableSound_)
                 WidgetSound::Play(&SoundConfig::generalClickOnButtonDown);
         });
-        clickBehaviour->OnButtonUp = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonUp = platform::OwnedCallback<>(self, [this] {
             if (!useConfirm)
                 LeanTweenHelper::ButtonInteractTween(graphicsHolder, false);
         });
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this, callback = std::move(OnClickCallback)] {
-            confirm_.Tap(useConfirm, callback, enableSound_);
-        });
+        clickBehaviour->OnButtonClick =
+            platform::OwnedCallback<>(self, [this, callback = std::move(OnClickCallback)] {
+                confirm_.Tap(useConfirm, callback, enableSound_);
+            });
     }
     UpdateLabelLeft(info.buttonTextLeft);
     // A sale look still pending from an earlier Setup must not land on this one.

@@ -1,6 +1,7 @@
 #include "ui/buttons/MainButton_Poolable.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/scroll/TouchableComponent.h"
@@ -42,9 +43,9 @@ void MainButton_Poolable::Setup(const std::string& buttonText, MainButtonColorPr
     onClickCallback_ = std::move(OnClickCallback);
     if (clickBehaviour) {
         auto self = WeakThis<MainButton_Poolable>();
-        clickBehaviour->OnButtonDown = platform::BindTo(self, [this] { OnPress(); });
-        clickBehaviour->OnButtonUp = platform::BindTo(self, [this] { OnRelease(); });
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this] { OnClick(); });
+        clickBehaviour->OnButtonDown = platform::OwnedCallback<>(self, [this] { OnPress(); });
+        clickBehaviour->OnButtonUp = platform::OwnedCallback<>(self, [this] { OnRelease(); });
+        clickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this] { OnClick(); });
     }
     UpdateButtonColor(buttonColor);
     UpdateLabel(buttonText);

@@ -3,6 +3,7 @@
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
 #include "model/DNAInfo.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/ProgressSquares.h"
 #include "ui/navigation/PageManager.h"
@@ -88,14 +89,14 @@ void DNACard_Poolable::Setup(std::shared_ptr<DNAInfo> data, bool showAsIncognito
         if (buttonClickBehaviour) {
             auto self = WeakThis<DNACard_Poolable>();
             std::weak_ptr<DNAInfo> shown = data;
-            buttonClickBehaviour->OnButtonClick = platform::BindTo(self, [this, shown] {
+            buttonClickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this, shown] {
                 auto record = shown.lock();
                 if (OnDNACardClick && record)
                     OnDNACardClick(record);
             });
-            buttonClickBehaviour->OnButtonDown = platform::BindTo(
+            buttonClickBehaviour->OnButtonDown = platform::OwnedCallback<>(
                 self, [this] { LeanTweenHelper::ButtonInteractTween(buttonGraphics, true); });
-            buttonClickBehaviour->OnButtonUp = platform::BindTo(
+            buttonClickBehaviour->OnButtonUp = platform::OwnedCallback<>(
                 self, [this] { LeanTweenHelper::ButtonInteractTween(buttonGraphics, false); });
         }
         if (playerProfilePic)

@@ -3,6 +3,7 @@
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/PlayerCard2DFront.h"
 #include "ui/overlays/FeedbackModal.h"
@@ -31,7 +32,7 @@ void PlayerCard2D_Poolable::Setup(std::shared_ptr<Player> data, bool autoSwipe,
     if (!buttonClickBehaviour)
         return;
     buttonClickBehaviour->OnButtonClick =
-        platform::BindTo(WeakThis<PlayerCard2D_Poolable>(), [data, autoSwipe, additionalData] {
+        platform::OwnedCallback<>(WeakThis<PlayerCard2D_Poolable>(), [data, autoSwipe, additionalData] {
             if (!data->PlayerIsLocked) {
                 GameCardManager::ShowPlayerCard(data, autoSwipe, additionalData);
                 return;

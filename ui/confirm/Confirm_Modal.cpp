@@ -3,6 +3,7 @@
 #include "core/APICallManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/services/Vornic_FBModule.h"
+#include "platform/engine/OwnedCallback.h"
 #include "session/DataManager.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
@@ -83,7 +84,7 @@ void Confirm_Modal::SetData(ConfirmType typeOfConfirm) {
         callString = DELETE_USER_CALL;
         setLabel(typeOfConfirm == ConfirmType::CLOSE_ACCOUNT ? "Users/confirm_closeaccount"
                                                              : "Users/confirm_restartaccount");
-        setConfirm("Misc/Buttons/Okay", platform::BindTo(owner, [this] { AccountAction(); }));
+        setConfirm("Misc/Buttons/Okay", platform::OwnedCallback<>(owner, [this] { AccountAction(); }));
         if (auto* button = confirmButton ? confirmButton->PlacedPrefab() : nullptr)
             button->SetUseConfirm(true);
         break;
@@ -93,7 +94,7 @@ void Confirm_Modal::SetData(ConfirmType typeOfConfirm) {
         break;
     case ConfirmType::END_MATCH:
         setLabel("Matches/confirm_skipmatch");
-        setConfirm("Misc/Buttons/Confirm", platform::BindTo(owner, [this] { EndMatchAction(); }));
+        setConfirm("Misc/Buttons/Confirm", platform::OwnedCallback<>(owner, [this] { EndMatchAction(); }));
         break;
     default:
         break;

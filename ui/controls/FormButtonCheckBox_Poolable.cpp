@@ -1,6 +1,7 @@
 #include "ui/controls/FormButtonCheckBox_Poolable.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/widgets/ButtonStyle.h"
 #include "ui/widgets/WidgetSound.h"
@@ -34,7 +35,7 @@ void FormButtonCheckBox_Poolable::Setup(const std::string& buttonText, bool star
                                           fill ? fill->WeakThis() : platform::Weak<platform::SceneObject>()] {
             LeanTweenHelper::ButtonInteractTween(fill.Get(), false);
         };
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this] { Toggle(); });
+        clickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this] { Toggle(); });
     }
     UpdateLabel(buttonText);
     SetCheckBoxState(startState);

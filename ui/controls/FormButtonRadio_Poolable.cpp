@@ -1,6 +1,7 @@
 #include "ui/controls/FormButtonRadio_Poolable.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/controls/PPFormButtonRadioController.h"
 #include "ui/widgets/ButtonStyle.h"
@@ -29,7 +30,7 @@ void FormButtonRadio_Poolable::Setup(const std::string& buttonText,
         clickBehaviour->OnButtonDown = [fill] { LeanTweenHelper::ButtonInteractTween(fill.Get(), true); };
         clickBehaviour->OnButtonUp = [fill] { LeanTweenHelper::ButtonInteractTween(fill.Get(), false); };
         clickBehaviour->OnButtonClick =
-            platform::BindTo(WeakThis<FormButtonRadio_Poolable>(), [this] { Select(); });
+            platform::OwnedCallback<>(WeakThis<FormButtonRadio_Poolable>(), [this] { Select(); });
     }
     if (toggleController)
         toggleController->Assign(this);

@@ -6,6 +6,7 @@
 #include "model/ClubKit.h"
 #include "model/Player.h"
 #include "model/PlayerAppearance.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/controls/FormButtonCheckBox_Poolable.h"
 #include "ui/controls/PPFormButtonCheckBox.h"
@@ -19,7 +20,7 @@ void ModelTest_Slide::OnShow() {
     auto self = WeakThis<ModelTest_Slide>();
     auto wire = [&](PPMainButton* placer, const char* caption, std::function<void()> action) {
         if (placer)
-            placer->Setup(caption, platform::BindTo(self, std::move(action)));
+            placer->Setup(caption, platform::OwnedCallback<>(self, std::move(action)));
     };
     wire(spawnButton, "Random Model", [this] { RandomModel(); });
     wire(poseButton, "Random Pose", [this] { RandomPose(); });
@@ -30,7 +31,7 @@ void ModelTest_Slide::OnShow() {
     wire(randomKit, "Random Kit", [this] { RandomKit(); });
     if (unknownCheckBox)
         unknownCheckBox->Setup("Is Unknown", false,
-                               platform::BindTo(self, [this](bool on) { SetUnknown(on); }));
+                               platform::OwnedCallback<bool>(self, [this](bool on) { SetUnknown(on); }));
     APICallManager::Instance().Post(
         platform::HttpFields{{"club_id", TEST_CLUB_ID}}, ENDPOINT,
         APICallManager::SuccessCallback(self, [this](const platform::Json& reply) { OnPlayers(reply); }),

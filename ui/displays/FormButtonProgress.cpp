@@ -1,6 +1,7 @@
 #include "ui/displays/FormButtonProgress.h"
 
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/widgets/ColorPresets.h"
 #include "ui/widgets/MainButtonDefinitions.h"
@@ -28,11 +29,11 @@ void FormButtonProgress::Setup(const std::string& buttonText, int barAmountFille
     if (clickBehaviour) {
         auto self = WeakThis<FormButtonProgress>();
         platform::SceneObject* graphics = buttonGraphics ? &buttonGraphics->GetSceneObject() : nullptr;
-        clickBehaviour->OnButtonDown =
-            platform::BindTo(self, [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, true); });
-        clickBehaviour->OnButtonUp =
-            platform::BindTo(self, [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, false); });
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonDown = platform::OwnedCallback<>(
+            self, [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, true); });
+        clickBehaviour->OnButtonUp = platform::OwnedCallback<>(
+            self, [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, false); });
+        clickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this] {
             if (onClick_)
                 onClick_();
         });

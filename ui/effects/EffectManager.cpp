@@ -6,7 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
@@ -15,13 +15,8 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<EffectManager>& InstanceSlot() {
-    static platform::Weak<EffectManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { InstanceSlot().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<EffectManager>>(
+        [](platform::Weak<EffectManager>& instance) { instance.Reset(); });
 }
 
 } // namespace
@@ -120,8 +115,7 @@ void EffectManager::HideEffect(platform::Weak<OverlayEffect> effect) {
 
 void EffectManager::HideAll() {
     if (effectHolder)
-        for (auto& child : effectHolder->Children())
-            child->Destroy();
+        effectHolder->DestroyChildren();
     effects.clear();
     ToggleCanvas(false);
 }

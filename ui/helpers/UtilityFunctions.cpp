@@ -139,9 +139,11 @@ platform::Color UtilityFunctions::HexToColor(const std::string& hex, std::uint8_
 namespace Quorvela {
 
 void UtilityFunctions::ChangeLayersRecursively(platform::SceneObject* transform, int layerId) {
-    if (!transform) return;
+    if (!transform)
+        return;
     transform->SetLayer(layerId);
-    for (auto& child : transform->Children()) ChangeLayersRecursively(child.get(), layerId);
+    for (auto& child : transform->Children())
+        ChangeLayersRecursively(child.get(), layerId);
 }
 
 void UtilityFunctions::ScreenShake(platform::SceneObject* shakeThis, float multiplier) {
@@ -202,11 +204,11 @@ platform::SceneObject* TransformExtension::FindChildDeep(platform::SceneObject* 
 void TransformExtension::Clear(platform::SceneObject* parent) {
     if (!parent)
         return;
+    parent->DestroyChildren();
+    // Detached at once too, so a list rebuilt in this frame starts from no children.
     auto children = parent->Children();
-    for (auto& child : children) {
+    for (auto& child : children)
         child->SetParent(nullptr);
-        child->Destroy();
-    }
 }
 
 void TransformExtension::LookAt2D(platform::SceneObject* parent, platform::Vec3 target) {

@@ -4,6 +4,7 @@
 #include "core/config/PlayerItemConfig.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/FadeTween.h"
 #include "ui/sound/SoundConfig.h"
@@ -40,16 +41,16 @@ void PlayerItemButton::Setup(std::shared_ptr<const PlayerItem> item, State state
     onClick_ = std::move(OnClickCallback);
     if (clickBehaviour) {
         auto self = WeakThis<PlayerItemButton>();
-        clickBehaviour->OnButtonDown = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonDown = platform::OwnedCallback<>(self, [this] {
             LeanTweenHelper::ButtonInteractTween(buttonGraphics ? &buttonGraphics->GetSceneObject() : nullptr,
                                                  true);
             WidgetSound::Play(&SoundConfig::generalClickOnButtonDown);
         });
-        clickBehaviour->OnButtonUp = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonUp = platform::OwnedCallback<>(self, [this] {
             LeanTweenHelper::ButtonInteractTween(buttonGraphics ? &buttonGraphics->GetSceneObject() : nullptr,
                                                  false);
         });
-        clickBehaviour->OnButtonClick = platform::BindTo(self, [this] {
+        clickBehaviour->OnButtonClick = platform::OwnedCallback<>(self, [this] {
             if (onClick_)
                 onClick_();
             WidgetSound::Play(&SoundConfig::generalClickOnButtonConfirm);

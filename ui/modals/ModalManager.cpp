@@ -8,9 +8,10 @@
 #include "session/TutorialManager.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 
@@ -21,17 +22,11 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<ModalManager>& InstanceSlot() {
-    static platform::Weak<ModalManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            InstanceSlot().Reset();
-            ModalManager::runModalBackOverride = nullptr;
-            ModalManager::clearModalBackOverrides = nullptr;
-        });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<ModalManager>>([](platform::Weak<ModalManager>& instance) {
+        instance.Reset();
+        ModalManager::runModalBackOverride = nullptr;
+        ModalManager::clearModalBackOverrides = nullptr;
+    });
 }
 
 void ClearBackOverrides() {
@@ -63,13 +58,9 @@ void ModalManager::Awake() {
     if (modalConfig.modals.empty())
         modalConfig = ModalConfig::Load();
     ToggleCanvas(false);
-    if (closeButton) {
-        auto owner = WeakThis<ModalManager>();
-        closeButton->OnButtonClick = [owner] {
-            if (auto* manager = owner.Get())
-                manager->CloseButtonClicked();
-        };
-    }
+    if (closeButton)
+        closeButton->OnButtonClick =
+            platform::OwnedCallback<>(WeakThis<ModalManager>(), [this] { CloseButtonClicked(); });
 }
 
 void ModalManager::OnDestroy() {
@@ -157,21 +148,17 @@ void ModalManager::Show() {
     StartGlowAnimation();
     modal->OpenModalSound();
     Run(OnBeforeShow);
-    auto owner = WeakThis<ModalManager>();
+    // The fades belong to this manager (SetOwner): their callbacks run only while it lives.
     tweenIdA = platform::Tweens::Value(0.f, 1.f, FADE_TIME,
-                                       [owner](float alpha) {
-                                           auto* self = owner.Get();
-                                           if (self && self->modalCanvasGroup)
-                                               self->modalCanvasGroup->SetAlpha(alpha);
+                                       [this](float alpha) {
+                                           if (modalCanvasGroup)
+                                               modalCanvasGroup->SetAlpha(alpha);
                                        })
                    .SetEase(platform::Ease::Linear)
                    .SetOwner(Owner())
-                   .OnComplete([owner] {
-                       auto* self = owner.Get();
-                       if (!self)
-                           return;
-                       Run(self->OnShow);
-                       self->isAnimating = false;
+                   .OnComplete([this] {
+                       Run(OnShow);
+                       isAnimating = false;
                    })
                    .Id();
 }
@@ -210,34 +197,26 @@ void ModalManager::HideLogic() {
     DeactivateCamerasBehind(false);
     modal->CloseModalSound();
     Run(OnBeforeHide);
-    auto owner = WeakThis<ModalManager>();
+    // The fades belong to this manager (SetOwner): their callbacks run only while it lives.
     tweenIdB = platform::Tweens::Value(1.f, 0.f, FADE_TIME / 2,
-                                       [owner](float alpha) {
-                                           auto* self = owner.Get();
-                                           if (self && self->modalCanvasGroup)
-                                               self->modalCanvasGroup->SetAlpha(alpha);
+                                       [this](float alpha) {
+                                           if (modalCanvasGroup)
+                                               modalCanvasGroup->SetAlpha(alpha);
                                        })
                    .SetEase(platform::Ease::OutQuad)
                    .SetOwner(Owner())
                    .Id();
     platform::Weak<Modal> hiding = currentModal;
-    tweenIdC = platform::Tweens::Value(1.f, 0.f, FADE_TIME,
-                                       [owner](float value) {
-                                           if (auto* self = owner.Get())
-                                               Run(self->OnHideFade, value);
-                                       })
+    tweenIdC = platform::Tweens::Value(1.f, 0.f, FADE_TIME, [this](float value) { Run(OnHideFade, value); })
                    .SetEase(platform::Ease::OutQuad)
                    .SetOwner(Owner())
-                   .OnComplete([owner, hiding] {
-                       auto* self = owner.Get();
-                       if (!self)
-                           return;
-                       if (self->currentModal.Get() != hiding.Get())
+                   .OnComplete([this, hiding] {
+                       if (currentModal.Get() != hiding.Get())
                            return;
                        // The modal is gone before OnHide runs, so OnHide may set the next one.
-                       auto onHide = std::move(self->OnHide);
-                       self->ClearAndReset();
-                       self->isAnimating = false;
+                       auto onHide = std::move(OnHide);
+                       ClearAndReset();
+                       isAnimating = false;
                        if (onHide)
                            onHide();
                    })
@@ -281,8 +260,7 @@ void ModalManager::ClearAndReset() {
 void ModalManager::ClearModalHolder() {
     if (!modalHolder)
         return;
-    for (auto& child : modalHolder->Children())
-        child->Destroy();
+    modalHolder->DestroyChildren();
 }
 
 void ModalManager::ToggleCanvas(bool toggle) {

@@ -6,7 +6,7 @@
 #include "ui/navigation/TopAppBar.h"
 #include "ui/sound/SoundManager.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <utility>
 #include <vector>
@@ -20,13 +20,7 @@ struct Stacks {
 };
 
 Stacks& State() {
-    static Stacks stacks;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { State() = Stacks(); });
-        return true;
-    }();
-    (void)registered;
-    return stacks;
+    return platform::Singleton<Stacks>([](Stacks& stacks) { stacks = Stacks(); });
 }
 
 std::vector<PageBackActionInterception::Action>* StackOf(PageBackActionInterception::InterceptType type) {

@@ -16,7 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quorvela {
@@ -35,18 +35,12 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            State().instance.Reset();
-            State().pageDataUpdated.Clear();
-            State().pageChange.Clear();
-            PageManager::forceBlockSliding = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return statics;
+    return platform::Singleton<Statics>([](Statics& statics) {
+        statics.instance.Reset();
+        statics.pageDataUpdated.Clear();
+        statics.pageChange.Clear();
+        PageManager::forceBlockSliding = false;
+    });
 }
 
 } // namespace
@@ -190,8 +184,7 @@ platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, b
 void PageManager::ClearPageHolder() {
     if (!pageHolder)
         return;
-    for (auto& child : pageHolder->Children())
-        child->Destroy();
+    pageHolder->DestroyChildren();
 }
 
 void PageManager::CreatePage() {

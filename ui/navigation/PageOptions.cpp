@@ -3,6 +3,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/Slide.h"
 
+#include "core/JsonRead.h"
 #include "platform/engine/SceneObject.h"
 
 #include <charconv>
@@ -58,7 +59,7 @@ std::optional<std::string> PageOptions::TextOf(const std::string& key) const {
     if (auto* d = std::any_cast<double>(&v))
         return FloatText(*d);
     if (auto* j = std::any_cast<platform::Json>(&v))
-        return j->is_string() ? j->get<std::string>() : j->dump();
+        return JsonRead::TextOf(*j);
     // A record or other object has no text form of its own.
     return std::string();
 }

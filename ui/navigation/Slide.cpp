@@ -1,5 +1,6 @@
 #include "ui/navigation/Slide.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "ui/navigation/PageManager.h"
 
 #include "platform/engine/SceneObject.h"
@@ -8,10 +9,10 @@
 namespace Quorvela {
 
 void Slide::OnEnable() {
-    if (PageManager::IsInstantiated() && subscription_ == 0) {
+    if (PageManager::IsInstantiated() && !subscription_.Active()) {
         // Bound to this slide, so a slide destroyed without unsubscribing is never called.
-        subscription_ = PageManager::OnPageDataUpdated().Add(
-            platform::BindTo(WeakThis<Slide>(), [this] { CheckOnShow(); }));
+        subscription_ = PageManager::OnPageDataUpdated().Subscribe(
+            platform::OwnedCallback<>(WeakThis<Slide>(), [this] { CheckOnShow(); }));
     }
     if (auto* group = GetSceneObject().GetComponent<platform::FadeGroup>())
         canvasGroup_ = group;
@@ -37,9 +38,7 @@ bool Slide::IsCurrentSlide() const {
 }
 
 void Slide::UnsubscribePageUpdate() {
-    if (subscription_ != 0 && PageManager::IsInstantiated())
-        PageManager::OnPageDataUpdated().Remove(subscription_);
-    subscription_ = 0;
+    subscription_.Reset();
 }
 
 void Slide::ShowSlide() {

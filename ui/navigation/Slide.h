@@ -26,7 +26,7 @@ public:
     void CheckOnShow();
     bool IsCurrentSlide() const;
     void UnsubscribePageUpdate();
-    bool IsSubscribed() const { return subscription_ != 0; }
+    bool IsSubscribed() const { return subscription_.Active(); }
     void ShowSlide();
     void HideSlide();
     SlideState GetSlideState() const { return slideState; }
@@ -42,7 +42,7 @@ protected:
 
 private:
     platform::FadeGroup* canvasGroup_ = nullptr;
-    platform::EventHandle subscription_ = 0;
+    platform::ScopedSubscription subscription_;
 };
 
 } // namespace Quorvela

@@ -1,5 +1,6 @@
 #include "ui/navigation/SlideSwipeInput.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/GamePage.h"
@@ -11,7 +12,7 @@
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -33,13 +34,7 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { State() = Statics(); });
-        return true;
-    }();
-    (void)registered;
-    return statics;
+    return platform::Singleton<Statics>([](Statics& statics) { statics = Statics(); });
 }
 
 // A spring-like ease from a to b that overshoots slightly before it settles.
@@ -100,16 +95,14 @@ void SlideSwipeInput::OnDisable() {
 
 // A direction exists only while a finger is down, so publications are listened to only then.
 void SlideSwipeInput::Subscribe() {
-    if (pageDataSubscription_ != 0)
+    if (pageDataSubscription_.Active())
         return;
-    pageDataSubscription_ = PageManager::OnPageDataUpdated().Add(
-        platform::BindTo(WeakThis<SlideSwipeInput>(), [this] { UpdatePageInfo(); }));
+    pageDataSubscription_ = PageManager::OnPageDataUpdated().Subscribe(
+        platform::OwnedCallback<>(WeakThis<SlideSwipeInput>(), [this] { UpdatePageInfo(); }));
 }
 
 void SlideSwipeInput::Unsubscribe() {
-    if (pageDataSubscription_ != 0)
-        PageManager::OnPageDataUpdated().Remove(pageDataSubscription_);
-    pageDataSubscription_ = 0;
+    pageDataSubscription_.Reset();
 }
 
 void SlideSwipeInput::UpdatePageInfo() {

@@ -113,7 +113,7 @@ private:
     void Unsubscribe();
 
     bool isScrollingHorizontally_ = false;
-    platform::EventHandle pageDataSubscription_ = 0;
+    platform::ScopedSubscription pageDataSubscription_;
 };
 
 // The name the rest of the interface knows the swipe input by.

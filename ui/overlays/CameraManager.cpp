@@ -7,7 +7,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -19,13 +19,8 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<CameraManager>& InstanceSlot() {
-    static platform::Weak<CameraManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { InstanceSlot().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<CameraManager>>(
+        [](platform::Weak<CameraManager>& instance) { instance.Reset(); });
 }
 
 struct ZoneRange {

@@ -16,8 +16,9 @@
 #include "session/TutorialManager.h"
 #include "session/config/StaffConfig.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -28,13 +29,8 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<FeedbackModal>& InstanceSlot() {
-    static platform::Weak<FeedbackModal> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { InstanceSlot().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<FeedbackModal>>(
+        [](platform::Weak<FeedbackModal>& instance) { instance.Reset(); });
 }
 
 std::string Tr(std::string_view term) {
@@ -216,14 +212,10 @@ void FeedbackModal::ShowPageAssistant(std::shared_ptr<const PageAssistantContent
     PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::PAGE_ASSISTANT_FIRST_TIME_SHOWN);
     ShowStaff(Tr("Help/I am ready to learn"), Tr("Help/Advice_explainintro"), StaffType::CLUB_PRESIDENT,
               true);
-    auto owner = WeakThis<FeedbackModal>();
-    OnHide = [owner, content] {
-        auto* self = owner.Get();
-        if (!self)
-            return;
-        self->OnHide = nullptr;
-        self->OpenPageAssistant(content);
-    };
+    OnHide = platform::OwnedCallback<>(WeakThis<FeedbackModal>(), [this, content] {
+        OnHide = nullptr;
+        OpenPageAssistant(content);
+    });
 }
 
 void FeedbackModal::OpenPageAssistant(std::shared_ptr<const PageAssistantContent> content) {

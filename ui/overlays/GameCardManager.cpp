@@ -7,7 +7,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 namespace Quorvela {
 namespace {
@@ -23,13 +23,7 @@ struct Statics {
 };
 
 Statics& State() {
-    static Statics statics;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { State() = Statics(); });
-        return true;
-    }();
-    (void)registered;
-    return statics;
+    return platform::Singleton<Statics>([](Statics& statics) { statics = Statics(); });
 }
 
 // The viewer of a template kind: built on first use and kept across scenes, reactivated afterwards.

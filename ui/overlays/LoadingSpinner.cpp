@@ -13,7 +13,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
@@ -30,11 +30,9 @@ std::string Tr(std::string_view term) {
 } // namespace
 
 void LoadingSpinner::Awake() {
-    static const bool registered = [] {
-        platform::Singletons::Register([] { loadingSpinnerIsActive = false; });
-        return true;
-    }();
-    (void)registered;
+    // Here rather than at namespace scope because the field is private.
+    [[maybe_unused]] static const bool kFieldsReset =
+        platform::ResetBetweenTests([] { loadingSpinnerIsActive = false; });
     DisableLoadingSpinner();
 }
 

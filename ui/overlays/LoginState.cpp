@@ -1,15 +1,15 @@
 #include "ui/overlays/LoginState.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 namespace Quorvela {
 
+namespace {
+[[maybe_unused]] const bool kFieldsReset =
+    platform::ResetBetweenTests([] { LoginState::isConnected = nullptr; });
+} // namespace
+
 bool LoginState::IsConnected() {
-    static const bool registered = [] {
-        platform::Singletons::Register([] { LoginState::isConnected = nullptr; });
-        return true;
-    }();
-    (void)registered;
     return isConnected && isConnected();
 }
 

@@ -1,16 +1,13 @@
 #include "ui/photo/PhotoShoot.h"
 
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 namespace Quorvela {
 namespace {
 
 std::shared_ptr<PhotoShoot>& Slot() {
-    static std::shared_ptr<PhotoShoot> service = [] {
-        platform::Singletons::Register([] { Slot().reset(); });
-        return std::shared_ptr<PhotoShoot>();
-    }();
-    return service;
+    return platform::Singleton<std::shared_ptr<PhotoShoot>>(
+        [](std::shared_ptr<PhotoShoot>& slot) { slot.reset(); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/scroll/MagicScroll.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/ScrollView.h"
@@ -23,7 +24,7 @@ void MagicScroll::Set() {
     }
     Detach();
     listened_ = scroller->WeakThis<platform::RecyclingListView>();
-    handle_ = scroller->OnScrolled.Add(platform::BindTo(
+    handle_ = scroller->OnScrolled.Add(platform::OwnedCallback<float>(
         WeakThis<MagicScroll>(), [this](float position) { OnScrollValueChanged(position); }));
 }
 

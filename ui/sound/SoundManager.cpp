@@ -11,7 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 
 #include <algorithm>
 
@@ -19,13 +19,8 @@ namespace Quorvela {
 namespace {
 
 platform::Weak<SoundManager>& Registered() {
-    static platform::Weak<SoundManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { Registered().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<SoundManager>>(
+        [](platform::Weak<SoundManager>& instance) { instance.Reset(); });
 }
 
 void Forget(std::vector<platform::TweenId>& ids, platform::TweenId id) {

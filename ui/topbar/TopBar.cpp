@@ -3,6 +3,7 @@
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/tween/LeanTweenHelper.h"
+#include "platform/engine/OwnedCallback.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -16,7 +17,7 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -27,19 +28,13 @@ namespace Quorvela {
 namespace {
 
 platform::Event<>& MainMenuOpenEvent() {
-    static platform::Event<> event;
-    static const bool registered = [] {
-        platform::Singletons::Register([] {
-            MainMenuOpenEvent().Clear();
-            TopBar::IsVisible = false;
-            TopBar::CreditsUpdatingHalted = false;
-            TopBar::BlockMainMenuOpen = false;
-            TopBar::blockShopMenu = false;
-        });
-        return true;
-    }();
-    (void)registered;
-    return event;
+    return platform::Singleton<platform::Event<>>([](platform::Event<>& event) {
+        event.Clear();
+        TopBar::IsVisible = false;
+        TopBar::CreditsUpdatingHalted = false;
+        TopBar::BlockMainMenuOpen = false;
+        TopBar::blockShopMenu = false;
+    });
 }
 
 void SetShown(platform::Component* part, bool shown) {
@@ -137,15 +132,17 @@ TopBar* TopBar::Create(platform::SceneObject* parent) {
 void TopBar::Awake() {
     (void)MainMenuOpenEvent();
     ToggleVisibility(false, false);
-    pageDataHandle =
-        PageManager::OnPageDataUpdated().Add(platform::BindTo(WeakThis<TopBar>(), [this] { Refresh(); }));
+    pageDataHandle = PageManager::OnPageDataUpdated().Subscribe(
+        platform::OwnedCallback<>(WeakThis<TopBar>(), [this] { Refresh(); }));
     if (buttonBack)
-        buttonBack->OnButtonClick = platform::BindTo(WeakThis<TopBar>(), [this] { BackButtonClicked(); });
+        buttonBack->OnButtonClick =
+            platform::OwnedCallback<>(WeakThis<TopBar>(), [this] { BackButtonClicked(); });
     if (buttonMainMenu)
         buttonMainMenu->OnButtonClick =
-            platform::BindTo(WeakThis<TopBar>(), [this] { MainMenuButtonClicked(); });
+            platform::OwnedCallback<>(WeakThis<TopBar>(), [this] { MainMenuButtonClicked(); });
     if (buttonShop)
-        buttonShop->OnButtonClick = platform::BindTo(WeakThis<TopBar>(), [this] { ShopButtonClicked(); });
+        buttonShop->OnButtonClick =
+            platform::OwnedCallback<>(WeakThis<TopBar>(), [this] { ShopButtonClicked(); });
     if (labelSlideName)
         labelSlideName->SetColor(UIColorPresets::GetColorF(ColorPresets::TOPBAR_PAGENAME));
     if (labelCurrency)
@@ -153,21 +150,17 @@ void TopBar::Awake() {
 }
 
 void TopBar::OnEnable() {
-    if (alertsHandle == 0)
-        alertsHandle =
-            Alerts::OnAlertsUpdated.Add(platform::BindTo(WeakThis<TopBar>(), [this] { CheckForSale(); }));
+    if (!alertsHandle.Active())
+        alertsHandle = Alerts::OnAlertsUpdated.Subscribe(
+            platform::OwnedCallback<>(WeakThis<TopBar>(), [this] { CheckForSale(); }));
 }
 
 void TopBar::OnDisable() {
-    if (alertsHandle != 0)
-        Alerts::OnAlertsUpdated.Remove(alertsHandle);
-    alertsHandle = 0;
+    alertsHandle.Reset();
 }
 
 void TopBar::OnDestroy() {
-    if (pageDataHandle != 0)
-        PageManager::OnPageDataUpdated().Remove(pageDataHandle);
-    pageDataHandle = 0;
+    pageDataHandle.Reset();
 }
 
 void TopBar::BackButtonClicked() {
@@ -191,7 +184,7 @@ void TopBar::ShopButtonClicked() {
         OpenShopModal();
         return;
     }
-    shop->SetOnInitialize(platform::BindTo(WeakThis<TopBar>(), [this] {
+    shop->SetOnInitialize(platform::OwnedCallback<>(WeakThis<TopBar>(), [this] {
         PageManager::HideLoadingOverlay();
         OpenShopModal();
     }));

@@ -120,8 +120,8 @@ private:
     platform::TweenId moveTweenID = 0;
     platform::TweenId dotTweenID = 0;
     bool isAnimatingSwipeArrows = false;
-    platform::EventHandle pageDataHandle = 0;
-    platform::EventHandle alertsHandle = 0;
+    platform::ScopedSubscription pageDataHandle;
+    platform::ScopedSubscription alertsHandle;
 };
 
 } // namespace Quorvela

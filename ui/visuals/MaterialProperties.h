@@ -31,7 +31,9 @@ public:
     // Shader keywords: named switches, off unless enabled.
     void EnableKeyword(std::string_view name) { Material()->EnableKeyword(name); }
     void DisableKeyword(std::string_view name) { Material()->DisableKeyword(name); }
-    bool IsKeywordEnabled(std::string_view name) const { return material_ && material_->IsKeywordEnabled(name); }
+    bool IsKeywordEnabled(std::string_view name) const {
+        return material_ && material_->IsKeywordEnabled(name);
+    }
 
 private:
     platform::MaterialPtr material_;

@@ -7,20 +7,15 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Singletons.h"
+#include "platform/engine/Singleton.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quorvela {
 namespace {
 
 platform::Weak<PoolManager>& Registered() {
-    static platform::Weak<PoolManager> instance;
-    static const bool registered = [] {
-        platform::Singletons::Register([] { Registered().Reset(); });
-        return true;
-    }();
-    (void)registered;
-    return instance;
+    return platform::Singleton<platform::Weak<PoolManager>>(
+        [](platform::Weak<PoolManager>& instance) { instance.Reset(); });
 }
 
 } // namespace

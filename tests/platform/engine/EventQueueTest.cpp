@@ -1,6 +1,5 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Weak.h"
 #include "tests/support/TestWorld.h"
 
 #include <atomic>
@@ -47,14 +46,40 @@ TEST(EventTest, ScopedSubscriptionRemovesItself) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(WeakTest, BoundCallbackIsDroppedWhenTheOwnerIsGone) {
-    auto owner = std::make_shared<int>(1);
+TEST(EventTest, SubscribeLetsGoOnResetAndOnDestruction) {
+    Event<int> event;
+    int sum = 0;
+    {
+        ScopedSubscription kept = event.Subscribe([&](int v) { sum += v; });
+        ScopedSubscription reset = event.Subscribe([&](int v) { sum += 10 * v; });
+        EXPECT_TRUE(reset.Active());
+        event(1);
+        reset.Reset();
+        EXPECT_FALSE(reset.Active());
+        EXPECT_EQ(event.Count(), 1u);
+        event(2);
+    }
+    EXPECT_TRUE(event.Empty());
+    event(100);
+    EXPECT_EQ(sum, 13);
+}
+
+TEST(EventTest, MovedSubscriptionKeepsTheHandlerUntilItsNewHolderLetsGo) {
+    Event<> event;
     int calls = 0;
-    auto callback = BindTo(Weak<int>(owner), [&](int v) { calls += v; });
-    callback(2);
-    owner.reset();
-    callback(5);
-    EXPECT_EQ(calls, 2);
+    ScopedSubscription member;
+    {
+        auto local = event.Subscribe([&] { ++calls; });
+        member = std::move(local);
+    }
+    event();
+    member = event.Subscribe([&] { calls += 100; }); // replacing a subscription lets the old one go
+    event();
+    EXPECT_EQ(event.Count(), 1u);
+    member.Reset();
+    event();
+    EXPECT_EQ(calls, 101);
+    EXPECT_FALSE(event.Subscribe(nullptr).Active());
 }
 
 TEST(MainThreadQueueTest, WorkFromOtherThreadsRunsOnTheFrame) {
@@ -69,7 +94,8 @@ TEST(MainThreadQueueTest, WorkFromOtherThreadsRunsOnTheFrame) {
                 ++posted;
             }
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     EXPECT_EQ(ran, 0);
     world.Step();
     EXPECT_EQ(ran, 1000);

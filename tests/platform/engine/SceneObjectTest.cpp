@@ -1,6 +1,6 @@
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneObject.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +22,20 @@ protected:
     void Start() override { Note("Start"); }
     void Update() override {
         ++updates;
-        if (updates == 1) Note("Update");
+        if (updates == 1)
+            Note("Update");
     }
     void LateUpdate() override {
-        if (updates == 1) Note("LateUpdate");
+        if (updates == 1)
+            Note("LateUpdate");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
     void Note(const char* hook) {
-        if (journal) journal->push_back(tag_ + "." + hook);
+        if (journal)
+            journal->push_back(tag_ + "." + hook);
     }
     std::string tag_;
 };
@@ -55,7 +58,8 @@ TEST_F(SceneObjectTest, LifecycleRunsInOrder) {
     object->AddComponent<Recorder>("a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
     log.clear();
     object->SetActive(false);
     object->SetActive(true);
@@ -89,6 +93,26 @@ TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(SceneManager::Instance().Find("Doomed"), nullptr);
     EXPECT_EQ(recorder == nullptr, false); // the raw pointer was only good for that frame
     EXPECT_EQ(log.back(), "d.OnDestroy");
+}
+
+TEST_F(SceneObjectTest, DestroyChildrenRemovesTheWholeSubtreeAtTheEndOfTheFrameButKeepsTheParent) {
+    auto* holder = SceneObject::Create("Holder");
+    holder->AddComponent<Recorder>("h");
+    auto* first = SceneObject::Create("First", holder);
+    first->AddComponent<Recorder>("f");
+    SceneObject::Create("Grandchild", first)->AddComponent<Recorder>("g");
+    SceneObject::Create("Second", holder);
+    log.clear();
+    holder->DestroyChildren();
+    EXPECT_EQ(holder->Children().size(), 2u); // still there for the rest of this frame
+    world.Step();
+    EXPECT_TRUE(holder->Children().empty());
+    EXPECT_EQ(SceneManager::Instance().Find("Holder"), holder);
+    // The parent's component runs its frame; the doomed children do not update before they go.
+    EXPECT_EQ(log, (std::vector<std::string>{"h.Start", "h.Update", "h.LateUpdate", "g.OnDisable",
+                                             "g.OnDestroy", "f.OnDisable", "f.OnDestroy"}));
+    holder->DestroyChildren(); // nothing left: does nothing
+    world.Step();
 }
 
 TEST_F(SceneObjectTest, DestroyedObjectDoesNotUpdateAgain) {
@@ -160,7 +184,8 @@ TEST_F(SceneObjectTest, SceneLoadKeepsOnlyKeptObjects) {
     EXPECT_EQ(scenes.Find("Temporary"), nullptr);
     std::vector<std::string> temporary;
     for (auto& line : log)
-        if (line.rfind("t.", 0) == 0) temporary.push_back(line);
+        if (line.rfind("t.", 0) == 0)
+            temporary.push_back(line);
     EXPECT_EQ(temporary, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
     EXPECT_FALSE(scenes.LoadScene(7));
 }

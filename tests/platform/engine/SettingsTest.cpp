@@ -1,5 +1,5 @@
-#include "platform/engine/DataFolder.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/DataFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include <filesystem>
@@ -77,7 +77,8 @@ TEST_F(SettingsTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndReported) {
-    for (std::string damage : {"{not json", "[1,2]", "{\"values\": {\"a\": {\"type\": \"int\", \"value\": \"x\"}}}"}) {
+    for (std::string damage :
+         {"{not json", "[1,2]", "{\"values\": {\"a\": {\"type\": \"int\", \"value\": \"x\"}}}"}) {
         std::ofstream(file) << damage;
         Reopen();
         EXPECT_FALSE(Settings::HasKey("a")) << damage;
@@ -100,10 +101,11 @@ TEST_F(SettingsTest, DataFolderRefusesPathsThatLeaveIt) {
         bool allowed;
     };
     const Case cases[] = {
-        {"cache/a.png", true}, {"/dna.quor", true},      {"a/../b", true},   {"../outside", false},
+        {"cache/a.png", true},    {"/dna.quor", true},       {"a/../b", true},          {"../outside", false},
         {"cache/../../x", false}, {"/../etc/passwd", false}, {"a/./b/../../..", false},
     };
-    for (auto& c : cases) EXPECT_EQ(DataFolder::Resolve(c.path).has_value(), c.allowed) << c.path;
+    for (auto& c : cases)
+        EXPECT_EQ(DataFolder::Resolve(c.path).has_value(), c.allowed) << c.path;
     fs::create_symlink("/tmp", world.DataFolder() / "link");
     EXPECT_FALSE(DataFolder::Resolve("link/x").has_value());
     EXPECT_FALSE(DataFolder::WriteAtomic("../escape.txt", "x"));

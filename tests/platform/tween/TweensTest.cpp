@@ -1,6 +1,6 @@
+#include "platform/tween/Tweens.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/tween/Tweens.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 using namespace platform;
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    const Ease eases[] = {Ease::Linear,    Ease::InQuad,   Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,
-                          Ease::OutCubic,  Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,  Ease::InOutQuart,
-                          Ease::InExpo,    Ease::OutExpo,  Ease::InOutExpo, Ease::InSine,    Ease::OutSine,
-                          Ease::InOutSine, Ease::InCirc,   Ease::OutCirc,   Ease::InOutCirc, Ease::OutBack,
-                          Ease::OutBounce, Ease::InBounce};
+    const Ease eases[] = {
+        Ease::Linear,     Ease::InQuad,  Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic, Ease::OutCubic,
+        Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,  Ease::InOutQuart, Ease::InExpo,  Ease::OutExpo,
+        Ease::InOutExpo,  Ease::InSine,  Ease::OutSine,   Ease::InOutSine,  Ease::InCirc,  Ease::OutCirc,
+        Ease::InOutCirc,  Ease::OutBack, Ease::OutBounce, Ease::InBounce};
     for (Ease e : eases) {
         EXPECT_NEAR(ApplyEase(e, 0), 0, 1e-5) << static_cast<int>(e);
         EXPECT_NEAR(ApplyEase(e, 1), 1, 1e-5) << static_cast<int>(e);
@@ -123,7 +123,9 @@ TEST_F(TweensTest, ZeroDurationJumpsToTheEndOnItsFirstStep) {
 
 TEST_F(TweensTest, RotationGoesTheLongWay) {
     std::vector<float> angles;
-    Tweens::RotateZ(object, 720, 1.0f).OnUpdate([&](float) { angles.push_back(object->GetTransform().LocalEulerAngles().z); });
+    Tweens::RotateZ(object, 720, 1.0f).OnUpdate([&](float) {
+        angles.push_back(object->GetTransform().LocalEulerAngles().z);
+    });
     world.Advance(1.0);
     EXPECT_NEAR(object->GetTransform().LocalEulerAngles().z, 720, 1e-3);
     EXPECT_TRUE(std::is_sorted(angles.begin(), angles.end()));
@@ -143,7 +145,8 @@ TEST_F(TweensTest, TimeScaleZeroFreezesGameTimeTweensOnly) {
 TEST_F(TweensTest, DelayedCallIsDroppedWhenItsOwnerIsGone) {
     auto owner = std::make_shared<int>(0);
     int calls = 0;
-    Tweens::DelayedCall(0.5f, [&] { ++calls; }, Weak<void>(std::shared_ptr<void>(owner)));
+    Tweens::DelayedCall(
+        0.5f, [&] { ++calls; }, Weak<void>(std::shared_ptr<void>(owner)));
     Tweens::DelayedCall(0.5f, [&] { calls += 10; });
     world.Advance(0.2);
     owner.reset();

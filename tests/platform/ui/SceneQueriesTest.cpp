@@ -1,5 +1,5 @@
-#include "platform/ui/DemoCanvas.h"
 #include "tests/support/SceneQueries.h"
+#include "platform/ui/DemoCanvas.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,13 @@
 #include <type_traits>
 #include <utility>
 
-namespace Quorvela {
+namespace platform {
 
-// A callback that may belong to an owner (a screen, a component). It runs only while its owner exists;
-// a callback made without an owner (a free function) always runs. Asynchronous replies hold these, so a
-// reply that arrives after its screen was closed never reaches the closed screen.
+// The one way to bind a callback to its owner (a screen, a component, a manager). It runs only while
+// its owner lives, so the body may capture `this` and needs no liveness check of its own: objects are
+// destroyed only at the end of a frame, so an owner alive when the call starts stays alive through it.
+// A callback made without an owner (a free function) always runs.
+// Use: replies, button handlers and event handlers that may outlive the object that made them.
 template <class... Args> class OwnedCallback {
 public:
     OwnedCallback() = default;
@@ -25,7 +27,7 @@ public:
 
     // A callback that belongs to the owner.
     template <class T, class F>
-    OwnedCallback(const platform::Weak<T>& owner, F callback)
+    OwnedCallback(const Weak<T>& owner, F callback)
         : callback_(std::move(callback)), owner_(std::shared_ptr<const void>(owner.Lock())), owned_(true) {}
     template <class T, class F>
     OwnedCallback(const std::weak_ptr<T>& owner, F callback)
@@ -54,4 +56,4 @@ private:
     bool owned_ = false;
 };
 
-} // namespace Quorvela
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "MatchTestSupport.h"
+#include "tests/match/MatchTestSupport.h"
 
 #include "match/controller/MatchDescription.h"
 #include "match/controller/MatchFinalePreparation.h"

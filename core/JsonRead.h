@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ParseError.h"
+#include "core/ParseError.h"
 #include "platform/engine/Json.h"
 
 #include <cstdint>
@@ -85,6 +85,14 @@ public:
         field = As<T>(*value, key);
         return true;
     }
+
+    // Reading the loose parts of a reply (flags, messages, error keys), which never fail:
+    // The member when it is there and not JSON null; null too when the value is no object.
+    static const platform::Json* Present(const platform::Json& object, std::string_view key);
+    // A value as text: a JSON text as it is, anything else as its JSON text ("12", "true", "{...}").
+    static std::string TextOf(const platform::Json& value);
+    // A flag: a boolean as it is, a number other than 0 is true, anything else is false.
+    static bool Flag(const platform::Json& value);
 
     // "an object", "a text", ...: the kind of a value, for failure messages.
     static std::string_view KindOf(const platform::Json& value);

@@ -1,4 +1,4 @@
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include <charconv>
 #include <cmath>
@@ -75,6 +75,25 @@ std::string Context(std::string_view what) {
     return what.empty() ? std::string() : "\"" + std::string(what) + "\": ";
 }
 } // namespace
+
+const Json* JsonRead::Present(const Json& object, std::string_view key) {
+    if (!object.is_object())
+        return nullptr;
+    auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::string JsonRead::TextOf(const Json& value) {
+    return value.is_string() ? value.get_ref<const std::string&>() : value.dump();
+}
+
+bool JsonRead::Flag(const Json& value) {
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    return false;
+}
 
 const Json* JsonRead::Member(const Json& object, std::string_view key) {
     if (!object.is_object())

@@ -1,17 +1,21 @@
-#include "model/JsonRead.h"
-#include "model/ParseError.h"
-#include "model/PlayerSkills.h"
-#include "tests/model/ModelTestSupport.h"
+#include "core/JsonRead.h"
+#include "core/ParseError.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 using namespace Quorvela;
-using model_test::J;
 using platform::Json;
 
 namespace {
+Json J(const char* text) {
+    return Json::parse(text);
+}
+
+// An enumeration as records hold them: 32-bit, some members named.
+enum class Skill : int { SPEED = 0, RESISTANCE = 3 };
+
 template <class T> std::optional<T> Convert(const Json& value) {
     try {
         return JsonRead::As<T>(value);
@@ -124,10 +128,10 @@ TEST(JsonReadTest, Texts) {
 }
 
 TEST(JsonReadTest, EnumerationsKeepTheNumberSent) {
-    EXPECT_EQ(JsonRead::As<PlayerSkills>(J("3")), PlayerSkills::RESISTANCE);
-    EXPECT_EQ(static_cast<int>(JsonRead::As<PlayerSkills>(J("99"))), 99);
-    EXPECT_EQ(static_cast<int>(JsonRead::As<PlayerSkills>(J("-1"))), -1);
-    EXPECT_EQ(Convert<PlayerSkills>(J("\"SPEED\"")), std::nullopt);
+    EXPECT_EQ(JsonRead::As<Skill>(J("3")), Skill::RESISTANCE);
+    EXPECT_EQ(static_cast<int>(JsonRead::As<Skill>(J("99"))), 99);
+    EXPECT_EQ(static_cast<int>(JsonRead::As<Skill>(J("-1"))), -1);
+    EXPECT_EQ(Convert<Skill>(J("\"SPEED\"")), std::nullopt);
 }
 
 TEST(JsonReadTest, Lists) {
@@ -191,4 +195,24 @@ TEST(JsonReadTest, Content) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(JsonRead::HasContent(J(c.json)), c.content) << c.json;
+}
+
+TEST(JsonReadTest, LooseReplyReadsNeverFail) {
+    const Json reply = J(R"({"error": "no_club", "code": 403, "detail": {"a": 1}, "gone": null,
+                             "on": true, "one": 1, "zero": 0.0, "word": "true"})");
+    EXPECT_EQ(JsonRead::Present(reply, "gone"), nullptr);
+    EXPECT_EQ(JsonRead::Present(reply, "missing"), nullptr);
+    EXPECT_EQ(JsonRead::Present(J("[1, 2]"), "error"), nullptr); // no object: nothing present, no throw
+    ASSERT_NE(JsonRead::Present(reply, "error"), nullptr);
+    EXPECT_EQ(JsonRead::TextOf(*JsonRead::Present(reply, "error")), "no_club");
+    EXPECT_EQ(JsonRead::TextOf(reply["code"]), "403");
+    EXPECT_EQ(JsonRead::TextOf(reply["detail"]), R"({"a":1})");
+    EXPECT_EQ(JsonRead::TextOf(reply["gone"]), "null");
+    struct FlagCase {
+        const char* key;
+        bool expected;
+    };
+    for (const auto& c : {FlagCase{"on", true}, FlagCase{"one", true}, FlagCase{"zero", false},
+                          FlagCase{"word", false}, FlagCase{"gone", false}, FlagCase{"detail", false}})
+        EXPECT_EQ(JsonRead::Flag(reply[c.key]), c.expected) << c.key;
 }

@@ -123,13 +123,13 @@ TEST_F(Vornic_AnalyticsTest, ServiceFailuresAreLoggedAndGoNoFurther) {
     platform::AppAnalyticsService::Install(std::make_shared<FailingAppAnalytics>());
     auto& front = Vornic_Analytics::Instance();
     EXPECT_NO_THROW(front.Init(false));
-    EXPECT_TRUE(world.Logged("attribution start-up error: no key"));
+    EXPECT_TRUE(world.Logged("attribution start-up failed: no key"));
     EXPECT_NO_THROW(front.SetUserId("1"));
     EXPECT_TRUE(world.Logged("attribution customer user id failed: offline"));
     EXPECT_NO_THROW(front.LogApsFlyerEvent("total_revenue", {}));
     EXPECT_NO_THROW(front.LogFirebaseAnalyticsEvent("LoginDay5"));
     EXPECT_NO_THROW(front.LogFirebaseAnalyticsEvent("x", "y", "z"));
-    EXPECT_TRUE(world.Logged("app analytics error: offline"));
+    EXPECT_TRUE(world.Logged("app analytics failed: offline"));
 }
 
 } // namespace
