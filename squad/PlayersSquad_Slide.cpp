@@ -13,7 +13,7 @@
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/Player.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -231,7 +231,7 @@ void PlayersSquad_Slide::SetupPage() {
                                    listWithBots.front()->GetName(Player::Names::NameType::FULL));
         if (auto* feedback = FeedbackModal::Instance()) {
             feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER, true);
-            feedback->OnHide = platform::BindTo(Self(), [this] { ShowArrow(-380, 45); });
+            feedback->OnHide = platform::OwnedCallback<>(Self(), [this] { ShowArrow(-380, 45); });
         }
         SubscribeCardShowAndHide();
     }

@@ -7,6 +7,7 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/Slide.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 
@@ -35,15 +36,15 @@ void MatchController::PopMathcEffectPresenter(const MatchAction& matchAction) {
     const MatchEffect effect = matchAction.effect;
     // The overlay may outlive this controller when its container lies elsewhere.
     const auto owner = WeakThis<MatchController>();
-    presenter->OnEffectStart = platform::BindTo(owner, [this, effect] {
+    presenter->OnEffectStart = platform::OwnedCallback<>(owner, [this, effect] {
         DebugLog::Log("OnMatchEffectStart");
         OnMatchEffectStart.Invoke(effect);
     });
-    presenter->OnEffectWithMatchClipStart = platform::BindTo(owner, [this, effect] {
+    presenter->OnEffectWithMatchClipStart = platform::OwnedCallback<>(owner, [this, effect] {
         DebugLog::Log("OnMatchEffectWithMatchClipStart");
         OnMatchEffectWithMatchClipStart.Invoke(effect);
     });
-    presenter->OnEffectEnd = platform::BindTo(owner, [this] {
+    presenter->OnEffectEnd = platform::OwnedCallback<>(owner, [this] {
         DebugLog::Log("OnMatchEffectEnd");
         OnMatchEffectEnd.Invoke();
     });

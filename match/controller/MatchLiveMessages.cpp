@@ -3,7 +3,7 @@
 
 #include "core/DebugLog.h"
 #include "match/feed/LiveMatchConnection.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"

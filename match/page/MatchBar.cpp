@@ -262,19 +262,19 @@ void MatchBar::SetMatchBar(MatchController* controller) {
     }
     SetClock(controller->currentMinute);
     const auto owner = WeakThis<MatchBar>();
-    actionHandle_ = controller->OnMatchAction.Add(platform::BindTo(
+    actionHandle_ = controller->OnMatchAction.Add(platform::OwnedCallback<const MatchControllerData::MatchAction&>(
         owner, [this](const MatchControllerData::MatchAction& action) { OnMatchAction(action); }));
     plainHandles_.emplace_back(&controller->OnMatchTextClearAction,
                                controller->OnMatchTextClearAction.Add(
-                                   platform::BindTo(owner, [this] { OnMatchTextClearAction(); })));
+                                   platform::OwnedCallback<>(owner, [this] { OnMatchTextClearAction(); })));
     endActionHandle_ = controller->OnEndMatchAction.Add(
-        platform::BindTo(owner, [this](int minute) { OnEndMatchAction(minute); }));
+        platform::OwnedCallback<int>(owner, [this](int minute) { OnEndMatchAction(minute); }));
     pauseHandle_ = controller->OnPauseMatch.Add(
-        platform::BindTo(owner, [this](std::int64_t club) { OnPauseMatch(club); }));
+        platform::OwnedCallback<std::int64_t>(owner, [this](std::int64_t club) { OnPauseMatch(club); }));
     plainHandles_.emplace_back(&controller->OnEndMatch,
-                               controller->OnEndMatch.Add(platform::BindTo(owner, [this] { OnMatchEnd(); })));
+                               controller->OnEndMatch.Add(platform::OwnedCallback<>(owner, [this] { OnMatchEnd(); })));
     textHandle_ = controller->OnMatchTextShow.Add(
-        platform::BindTo(owner, [this](const std::string& text) { OnSetMatchBarText(text); }));
+        platform::OwnedCallback<const std::string&>(owner, [this](const std::string& text) { OnSetMatchBarText(text); }));
 
     auto showShirt = [this, owner](PhotoShootRequester* requester, platform::SceneObject* holder,
                                    const std::shared_ptr<ClubKit>& kit) {
@@ -295,7 +295,7 @@ void MatchBar::SetMatchBar(MatchController* controller) {
         controller->textShown = true;
         if (endButton) {
             endButton->GetSceneObject().SetActive(true);
-            endButton->Setup(LocalizeHelper::Get("Matches/End match"), platform::BindTo(owner, [this] {
+            endButton->Setup(LocalizeHelper::Get("Matches/End match"), platform::OwnedCallback<>(owner, [this] {
                                  Show(endButton, false);
                                  if (auto* c = controller_.Get())
                                      c->EndMatch();
@@ -307,12 +307,12 @@ void MatchBar::SetMatchBar(MatchController* controller) {
                endButton) {
         endButton->GetSceneObject().SetActive(true);
         endButton->Setup(LocalizeHelper::Get("Matches/Skip match"),
-                         platform::BindTo(owner, [this] { SkipBtnAction(); }));
+                         platform::OwnedCallback<>(owner, [this] { SkipBtnAction(); }));
     }
     // The bar's minute handler comes first; the live and statistics slides add theirs afterwards.
     controller->OnNewMinute.Clear();
     minuteHandle_ =
-        controller->OnNewMinute.Add(platform::BindTo(owner, [this](int minute) { OnNewMinute(minute); }));
+        controller->OnNewMinute.Add(platform::OwnedCallback<int>(owner, [this](int minute) { OnNewMinute(minute); }));
     SetSpeedBtn();
 }
 
@@ -626,7 +626,7 @@ void MatchBar::SkipBtnAction() {
         return;
     confirm->SetData(Confirm_Modal::ConfirmType::END_MATCH);
     const auto modal = confirm->WeakThis<Confirm_Modal>();
-    modals->OnHide = platform::BindTo(WeakThis<MatchBar>(), [this, modal] {
+    modals->OnHide = platform::OwnedCallback<>(WeakThis<MatchBar>(), [this, modal] {
         const auto* answer = modal.Get();
         auto* c = controller_.Get();
         if (!answer || !answer->skipMatch || !c)
@@ -645,7 +645,7 @@ void MatchBar::SetSpeedBtn() {
     object.SetActive(true);
     if (auto* rect = platform::RectTransform::Of(&object))
         rect->SetAnchoredPosition({kSpeedButtonX, rect->AnchoredPosition().y});
-    speedBtn->Setup("", platform::BindTo(WeakThis<MatchBar>(), [this] { SpeedBtnClicked(); }));
+    speedBtn->Setup("", platform::OwnedCallback<>(WeakThis<MatchBar>(), [this] { SpeedBtnClicked(); }));
     const std::string hint = LocalizeHelper::Get("Matches/changes at next chance");
     SetText(speedText, hint.empty() ? "Changes at next chance" : hint);
     Show(textPanel, false);

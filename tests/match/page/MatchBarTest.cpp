@@ -1,5 +1,5 @@
 // The match bar, the effect overlay it opens and the sound cues of the highlight clips.
-#include "MatchTestSupport.h"
+#include "tests/match/MatchTestSupport.h"
 
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"

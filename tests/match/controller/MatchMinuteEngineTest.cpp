@@ -1,5 +1,5 @@
 // The minute engine: phases, wear, minute events, pacing, live messages, the end and skip.
-#include "MatchTestSupport.h"
+#include "tests/match/MatchTestSupport.h"
 
 #include "platform/engine/Settings.h"
 

@@ -1,5 +1,5 @@
 // The match bar drawn offscreen in the middle of a match.
-#include "MatchTestSupport.h"
+#include "tests/match/MatchTestSupport.h"
 
 #include "match/page/MatchBar.h"
 #include "match/page/MatchClock.h"
