@@ -4,6 +4,8 @@
 #include "client/startup/AppInitializer.h"
 #include "core/ManagerHost.h"
 #include "home/hub/ManagerHub_Page.h"
+#include "match/page/MatchRedirectPage.h"
+#include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
@@ -36,6 +38,8 @@ void MainScene::Build(bool testingMode) {
     Confirm_Modal::RegisterTemplate();
     ManagerHub_Page::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
+    Match_Page::RegisterTemplate();
+    MatchRedirectPage::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
