@@ -39,9 +39,9 @@ void BM_CatchUpOnA120MinuteReport(benchmark::State& state) {
         world.Step();
         state.PauseTiming();
         if (controller->GetMatchLastMin() != 120 || controller->_talliedMinutes.size() != 120)
-            throw std::runtime_error("the catch-up did not sweep 120 minutes: " +
-                                     std::to_string(controller->GetMatchLastMin()) + " " +
-                                     std::to_string(controller->_talliedMinutes.size()));
+            throw std::runtime_error(
+                "the catch-up did not sweep 120 minutes: " + std::to_string(controller->GetMatchLastMin()) +
+                " " + std::to_string(controller->_talliedMinutes.size()));
         object->Destroy();
         world.Step();
         state.ResumeTiming();

@@ -33,19 +33,20 @@ void MatchController::PopMathcEffectPresenter(const MatchAction& matchAction) {
     }
     effectsPresenter = presenter->WeakThis<MatchEffectsPresenter>();
     const MatchEffect effect = matchAction.effect;
-    // The overlay lives under this page; its callbacks go with it.
-    presenter->OnEffectStart = [this, effect] {
+    // The overlay may outlive this controller when its container lies elsewhere.
+    const auto owner = WeakThis<MatchController>();
+    presenter->OnEffectStart = platform::BindTo(owner, [this, effect] {
         DebugLog::Log("OnMatchEffectStart");
         OnMatchEffectStart.Invoke(effect);
-    };
-    presenter->OnEffectWithMatchClipStart = [this, effect] {
+    });
+    presenter->OnEffectWithMatchClipStart = platform::BindTo(owner, [this, effect] {
         DebugLog::Log("OnMatchEffectWithMatchClipStart");
         OnMatchEffectWithMatchClipStart.Invoke(effect);
-    };
-    presenter->OnEffectEnd = [this] {
+    });
+    presenter->OnEffectEnd = platform::BindTo(owner, [this] {
         DebugLog::Log("OnMatchEffectEnd");
         OnMatchEffectEnd.Invoke();
-    };
+    });
     const bool tutorialMinute24 = isTut && currentMinute == 24;
     presenter->ShowMatchEffect(useMatchSequence, matchAction,
                                tutorialMinute24 ? 3.0f : GetActionTimeout(effect, nullptr),

@@ -12,6 +12,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
+#include "ui/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ protected:
         DataManager::Instance().SetClub(club);
         DataManager::Instance().SetLanguage("en-GB");
         AppManager::Instance();
+        // The match's end plays its music through the sound manager, as in the app.
+        SoundManager::RegisterTemplate();
         NewMatchPage();
     }
     static void UseServer(const DevServerProcess& to) {
@@ -179,6 +182,31 @@ TEST_F(LiveMatchIntegrationTest, APageShownAgainCatchesUpSkipsAndEndsWithTheFina
     EXPECT_EQ(controller->matchStats[5001].goals, 2);
     EXPECT_EQ(controller->matchStats[5002].goals, 1);
     EXPECT_TRUE(controller->postMatchData);
+}
+
+// Match 700006's file refuses every skip: the refusal comes back over the feed and the match plays on.
+TEST_F(LiveMatchIntegrationTest, TheServersSkipRefusalArrivesAndTheMatchPlaysOn) {
+    // Paced so that the skip reaches the server well before the end is sent.
+    DevServerProcess paced({"--test-routes", "--pace-ms", "400"});
+    ASSERT_TRUE(paced.Started()) << paced.StartError();
+    UseServer(paced);
+    std::vector<MatchController::MatchSkip> refusals;
+    int ends = 0;
+    controller->OnLiveActionError.Add([&](MatchController::MatchSkip code) { refusals.push_back(code); });
+    controller->OnEndMatch.Add([&] { ++ends; });
+    controller->SetMatchID(700006);
+    ASSERT_TRUE(RunUntil([&] { return Saw("available"); }));
+    controller->SetMatchData();
+    ASSERT_TRUE(RunUntil([&] { return Saw("start"); }));
+    controller->Play();
+    ASSERT_TRUE(RunUntil([&] { return controller->lastMinute >= 1; }));
+    controller->SkipdMatch();
+    ASSERT_TRUE(RunUntil([&] { return !refusals.empty() || ends > 0; }));
+    EXPECT_EQ(refusals, std::vector<MatchController::MatchSkip>{MatchController::MatchSkip::BOTHONLINE});
+    EXPECT_EQ(ends, 0);
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
+    EXPECT_EQ(controller->lastMinute, 10) << "every minute was played, none skipped";
+    EXPECT_NE(paced.LogText().find("refused to skip match 700006"), std::string::npos);
 }
 
 } // namespace

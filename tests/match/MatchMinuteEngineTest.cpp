@@ -394,8 +394,8 @@ TEST_F(LiveMessagesTest, ACatchUpIntoExtraTimeTalliesBothHalvesToo) {
     half2["80"] = Json::array({Event(5002, "g", "goal", Json::array({Goal(5002, 9110)}))});
     Json extra = match_test::Period(91, 15);
     extra["100"] = Json::array({Event(5001, "g", "goal", Json::array({Goal(5001, 9010)}))});
-    Send(Json{{"catchup",
-               Json{{"half1", match_test::Period(1, 45)}, {"half2", half2}, {"extra_half1", extra}}}});
+    Send(Json{
+        {"catchup", Json{{"half1", match_test::Period(1, 45)}, {"half2", half2}, {"extra_half1", extra}}}});
     w.world.Step();
     EXPECT_EQ(c._talliedMinutes.size(), 105u);
     EXPECT_EQ(c.FormatMatchText("[score]"), "1 - 1");
