@@ -84,14 +84,7 @@ TEST_F(ClientLoginIntegrationTest, AKnownTokenLogsIntoItsClub) {
 struct ClubHubIntegrationTest : ::testing::Test {
     integration::DevServerProcess server;
     fs::path folder;
-    ClubHubIntegrationTest() {
-        folder = fs::temp_directory_path() / ("quorvela-hub-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-        std::ofstream(folder / "data" / "settings.json")
-            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":"d0d0c1ab-0000-4000-8000-000000000001"}}})";
-        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
-    }
+    ClubHubIntegrationTest() : folder(integration::ClubDataFolder("quorvela-hub")) {}
     ~ClubHubIntegrationTest() override { fs::remove_all(folder); }
     int Run() {
         return RunClient({"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(),

@@ -26,14 +26,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 struct ClientMatchIntegrationTest : ::testing::Test {
     integration::DevServerProcess server{{}};
     fs::path folder;
-    ClientMatchIntegrationTest() {
-        folder = fs::temp_directory_path() / ("quorvela-match-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-        std::ofstream(folder / "data" / "settings.json")
-            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":"d0d0c1ab-0000-4000-8000-000000000001"}}})";
-        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
-    }
+    ClientMatchIntegrationTest() : folder(integration::ClubDataFolder("quorvela-match")) {}
     ~ClientMatchIntegrationTest() override { fs::remove_all(folder); }
 };
 

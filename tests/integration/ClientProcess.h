@@ -53,4 +53,17 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// A fresh data folder under a temporary folder named after the test and this process, whose settings
+// store holds the sample club's login token; removed again by the caller.
+inline std::filesystem::path ClubDataFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "settings.json")
+        << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":"d0d0c1ab-0000-4000-8000-000000000001"}}})";
+    fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    return folder;
+}
+
 } // namespace integration
