@@ -125,6 +125,8 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     slide->cardsModalButton = placer("cardsModalButton", 250);
     slide->imageCardsLeft =
         TemplateBlocks::Picture(object, "imageCardsLeft", {50, 66}, nullptr, {1, 1, 1, 1}, {500, -760});
+    // Shown with the match-card button.
+    slide->imageCardsLeft->GetSceneObject().SetActive(false);
     slide->labelCardsLeft = TemplateBlocks::Caption(object, "labelCardsLeft", {300, 40}, 24, {250, -840});
 
     slide->matchSlideMatchCardPlayer = CardWidget(object, "matchSlideMatchCardPlayer");
