@@ -146,7 +146,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     // The program ends with the match page still shown: the feed is closed as when the page goes.
-    void OnApplicationQuit() override { DetachFromFeed(); }
+    void OnApplicationQuit() override;
     void Update() override;
 
 private:
