@@ -34,11 +34,15 @@ bool HasVideo(const MatchControllerData::MatchAction& action) {
     return action.vid && !action.vid->empty;
 }
 
-// Adds a handler to an event and remembers how to take it off again.
+// Adds a handler to an event of `source` and remembers how to take it off again while source lives.
 template <class... Args, class F>
-void Attach(std::vector<std::function<void()>>& off, platform::Event<Args...>& event, F handler) {
+void Attach(std::vector<std::function<void()>>& off, platform::Component& source,
+            platform::Event<Args...>& event, F handler) {
     const platform::EventHandle handle = event.Add(std::move(handler));
-    off.push_back([&event, handle] { event.Remove(handle); });
+    off.push_back([alive = source.WeakThis<platform::Component>(), &event, handle] {
+        if (alive.Get())
+            event.Remove(handle);
+    });
 }
 
 } // namespace
@@ -84,32 +88,36 @@ void Match_Slide::OnData(MatchController* controller) {
     controller->_matchSlide = WeakThis<Slide>();
     const auto owner = WeakThis<Match_Slide>();
     auto& off = unsubscribe_;
-    Attach(off, controller->OnEndMatch, platform::BindTo(owner, [this] { HideFieldEffect(); }));
-    Attach(off, controller->OnMatchAction,
+    Attach(off, *controller, controller->OnEndMatch, platform::BindTo(owner, [this] { HideFieldEffect(); }));
+    Attach(off, *controller, controller->OnMatchAction,
            platform::BindTo(owner, [this](const MatchAction& action) { OnMatchAction(action); }));
-    Attach(off, controller->OnEndMatchAction,
+    Attach(off, *controller, controller->OnEndMatchAction,
            platform::BindTo(owner, [this](int min) { UpdatePlayerScored(min); }));
-    Attach(off, controller->OnMatchSlideCatchup,
+    Attach(off, *controller, controller->OnMatchSlideCatchup,
            platform::BindTo(owner, [this](int min) { OnCatchUp(min); }));
-    Attach(off, controller->OnPenaltiesStarted, platform::BindTo(owner, [this] { OnPenaltiesStarted(); }));
-    Attach(off, controller->OnShowTacticsButtonForTutorial,
+    Attach(off, *controller, controller->OnPenaltiesStarted,
+           platform::BindTo(owner, [this] { OnPenaltiesStarted(); }));
+    Attach(off, *controller, controller->OnShowTacticsButtonForTutorial,
            platform::BindTo(owner, [this] { OnShowTacticsButtonForTutorial(); }));
-    Attach(off, controller->OnNewMinute, platform::BindTo(owner, [this](int min) { CheckCardTimers(min); }));
-    Attach(off, controller->OnMatchButtonsLocked, platform::BindTo(owner, [this] { UpdateMatchButtons(); }));
+    Attach(off, *controller, controller->OnNewMinute,
+           platform::BindTo(owner, [this](int min) { CheckCardTimers(min); }));
+    Attach(off, *controller, controller->OnMatchButtonsLocked,
+           platform::BindTo(owner, [this] { UpdateMatchButtons(); }));
     // The controller's single-handler events: this slide is their one listener.
-    Attach(off, controller->OnBoostUsed,
+    Attach(off, *controller, controller->OnBoostUsed,
            platform::BindTo(owner, [this](int min, std::shared_ptr<MatchReport::MatchCardParams> params,
                                           bool catchup) { OnBoostUsed(min, std::move(params), catchup); }));
-    Attach(off, controller->OnMatchSequenceMin,
+    Attach(off, *controller, controller->OnMatchSequenceMin,
            platform::BindTo(owner, [this](const ActionLists& lists, int) {
                _clipsCompleted = 0;
                StartTask(RunMatchActionsFromHere(lists));
            }));
-    Attach(off, controller->OnForceEndLiveMin, platform::BindTo(owner, [this] { OnForceEndLiveMin(); }));
+    Attach(off, *controller, controller->OnForceEndLiveMin,
+           platform::BindTo(owner, [this] { OnForceEndLiveMin(); }));
     Attach(
-        off, controller->OnMatchEffectWithMatchClipStart,
+        off, *controller, controller->OnMatchEffectWithMatchClipStart,
         platform::BindTo(owner, [this](MatchEffect effect) { ToggleMatchClipDarkeningMask(true, effect); }));
-    Attach(off, controller->OnMatchEffectEnd,
+    Attach(off, *controller, controller->OnMatchEffectEnd,
            platform::BindTo(owner, [this] { ToggleMatchClipDarkeningMask(false, MatchEffect::NONE); }));
 
     _zones = {{"h1", H1}, {"h2", H2}, {"h3", H3}, {"h4", H4}, {"h5", H5},
@@ -135,21 +143,24 @@ void Match_Slide::OnData(MatchController* controller) {
     const auto away = controller->AwayClub();
     if (home && away)
         clipViewer->SetupPlayers(MatchController::GeneratePlayersList(*home, *away));
-    Attach(off, clipViewer->OnClipSound1Start, platform::BindTo(owner, [this](const ClipAction& clip) {
+    Attach(off, *clipViewer, clipViewer->OnClipSound1Start,
+           platform::BindTo(owner, [this](const ClipAction& clip) {
                if (!Quit())
                    Controller()->PlayMatchClipSound1(clip);
            }));
-    Attach(off, clipViewer->OnClipSound2Start, platform::BindTo(owner, [this](const ClipAction& clip) {
+    Attach(off, *clipViewer, clipViewer->OnClipSound2Start,
+           platform::BindTo(owner, [this](const ClipAction& clip) {
                if (!Quit())
                    Controller()->PlayMatchClipSound2(clip);
            }));
-    Attach(off, clipViewer->OnClipTextStart,
+    Attach(off, *clipViewer, clipViewer->OnClipTextStart,
            platform::BindTo(owner, [this](const ClipAction& clip) { OnClipTextStart(clip); }));
-    Attach(off, clipViewer->OnClipComplete, platform::BindTo(owner, [this](const std::string& name) {
+    Attach(off, *clipViewer, clipViewer->OnClipComplete,
+           platform::BindTo(owner, [this](const std::string& name) {
                if (!Quit() && !MatchOver() && name == "kickoff")
                    Controller()->OnMatchTextClearAction.Invoke();
            }));
-    Attach(off, clipViewer->OnSequenceComplete, platform::BindTo(owner, [this] {
+    Attach(off, *clipViewer, clipViewer->OnSequenceComplete, platform::BindTo(owner, [this] {
                if (!Quit() && !MatchOver())
                    StartTask(SequenceEndDelay());
            }));
