@@ -6,6 +6,8 @@
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "match/page/MatchRedirectPage.h"
+#include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "squad/PlayersSquad_Page.h"
 #include "ui/badges/BadgeTemplates.h"
@@ -42,6 +44,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
+    Match_Page::RegisterTemplate();
+    MatchRedirectPage::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

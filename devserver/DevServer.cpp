@@ -16,6 +16,7 @@
 #include "devserver/ContentFiles.h"
 #include "devserver/FormFields.h"
 #include "devserver/LiveFeedProtocol.h"
+#include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
@@ -49,6 +50,7 @@ struct DevServerParts {
     LoginState login;
     SquadLineUps squads{platform::Json::object()};
     FinalMatchState finalMatch;
+    LiveOrders liveOrders;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
@@ -134,7 +136,11 @@ private:
 
     // Sends the next message of the match and tells the feed how far the match has got.
     void QueuePlayed() {
-        Queue(playing_[next_]);
+        // A minute carries the match cards ordered since the last one.
+        if (session_.matchId && LiveOrders::IsMinute(playing_[next_]))
+            Queue(LiveOrders::WithCards(playing_[next_], parts_.liveOrders.Take(*session_.matchId)));
+        else
+            Queue(playing_[next_]);
         ++next_;
         if (session_.matchId)
             parts_.feed.Played(*session_.matchId, playFrom_ + next_);
@@ -352,6 +358,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
     RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
     RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
+    RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -92,6 +92,13 @@ void MatchController::OnDestroy() {
     DetachFromFeed();
 }
 
+void MatchController::OnApplicationQuit() {
+    auto* connection = _con.Get();
+    DetachFromFeed();
+    if (connection)
+        connection->FinishClosing(1);
+}
+
 void MatchController::DetachFromFeed() {
     auto* connection = _con.Get();
     if (!connection)

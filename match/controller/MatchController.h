@@ -145,6 +145,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The program ends with the match page still shown: the feed is closed as when the page goes.
+    void OnApplicationQuit() override;
     void Update() override;
 
 private:

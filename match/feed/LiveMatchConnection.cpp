@@ -9,11 +9,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
+#include "platform/engine/Time.h"
 #include "platform/net/BeastWebSocketClient.h"
 #include "platform/net/WebSocketClient.h"
 
+#include <chrono>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace Quorvela::VornicConnection {
@@ -292,6 +295,13 @@ void LiveMatchConnection::HandleClose() {
 platform::Task LiveMatchConnection::RetryAfterASecond() {
     co_await platform::Seconds(1);
     ConnectStep();
+}
+
+void LiveMatchConnection::FinishClosing(double seconds) {
+    const double until = platform::Time::RealTimeSinceStart() + seconds;
+    while (_websocket && _websocket->State() == platform::WebSocketState::Closing &&
+           platform::Time::RealTimeSinceStart() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void LiveMatchConnection::OnDestroy() {

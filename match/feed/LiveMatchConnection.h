@@ -84,6 +84,9 @@ public:
     // Withdraws the permission to retry (a retry already asked for still runs); a connection under way
     // or open is told to close.
     LiveMatchConnection& Close();
+    // Blocks for at most `seconds` while a close asked for is still under way: the program is ending,
+    // and the server should learn of it from the close handshake rather than a cut connection.
+    void FinishClosing(double seconds);
 
     std::string LiveMatchGetConnectionState() const { return ConnectionStateName(_state); }
     ConnectionState State() const { return _state; }

@@ -56,14 +56,7 @@ protected:
     // Runs frames while the client works, until the predicate holds (false after a generous time-out).
     bool RunUntil(const std::function<bool()>& done,
                   std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
-        return true;
+        return integration::StepUntil(world, *http, done, timeout);
     }
 
     // How many requests of this method and path the server has logged.

@@ -1,3 +1,4 @@
+#include "tests/integration/ClientProcess.h"
 #include "tests/integration/DevServerProcess.h"
 #include "tests/integration/HttpTestSupport.h"
 
@@ -23,44 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the real client to its end; its output goes to a file. Returns the exit status (-1: killed).
-int RunClient(const std::vector<std::string>& args, const fs::path& output) {
-    std::vector<std::string> all = {QUORVELA_CLIENT};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& arg : all)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd >= 0) {
-            dup2(fd, 1);
-            dup2(fd, 2);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using integration::ReadFile;
+using integration::RunClient;
 
 struct ClientLoginIntegrationTest : ::testing::Test {
     integration::DevServerProcess server{{}};
@@ -119,14 +84,7 @@ TEST_F(ClientLoginIntegrationTest, AKnownTokenLogsIntoItsClub) {
 struct ClubHubIntegrationTest : ::testing::Test {
     integration::DevServerProcess server;
     fs::path folder;
-    ClubHubIntegrationTest() {
-        folder = fs::temp_directory_path() / ("quorvela-hub-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-        std::ofstream(folder / "data" / "settings.json")
-            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":"d0d0c1ab-0000-4000-8000-000000000001"}}})";
-        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
-    }
+    ClubHubIntegrationTest() : folder(integration::ClubDataFolder("quorvela-hub")) {}
     ~ClubHubIntegrationTest() override { fs::remove_all(folder); }
     int Run() {
         return RunClient({"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(),

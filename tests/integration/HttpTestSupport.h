@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/net/CurlHttpClient.h"
+#include "tests/support/TestWorld.h"
 
 namespace integration {
 
@@ -16,6 +17,20 @@ inline bool PollUntil(platform::CurlHttpClient& client, const std::function<bool
             return false;
         client.WaitForActivity(std::chrono::milliseconds(20));
         client.Poll();
+    }
+    return true;
+}
+
+// Runs the test world's frames while the client works, until the predicate holds; false after the
+// time-out.
+inline bool StepUntil(testing_support::TestWorld& world, platform::CurlHttpClient& client,
+                      const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        client.WaitForActivity(std::chrono::milliseconds(5));
+        world.Step();
     }
     return true;
 }

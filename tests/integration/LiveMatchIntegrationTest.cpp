@@ -1,4 +1,5 @@
 #include "DevServerProcess.h"
+#include "HttpTestSupport.h"
 
 #include "client/AppManager.h"
 #include "core/Config.h"
@@ -64,14 +65,7 @@ protected:
     // Runs frames while the clients work, until the predicate holds (false after a generous time-out).
     bool RunUntil(const std::function<bool()>& done,
                   std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(5));
-            world.Step();
-        }
-        return true;
+        return integration::StepUntil(world, *http, done, timeout);
     }
     bool Saw(const std::string& what) const {
         return std::find(seen.begin(), seen.end(), what) != seen.end();

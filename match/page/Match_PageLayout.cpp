@@ -1,0 +1,86 @@
+// The match page's layout: the live slide, the match bar over it, the intro overlay, the finale panel
+// and the message strip; the controller sits on the page object itself.
+#include "match/page/Match_Page.h"
+
+#include "match/controller/MatchController.h"
+#include "match/controller/MatchFinalePreparation.h"
+#include "match/page/MatchBar.h"
+#include "match/page/MatchCardsLiveMatch_Modal.h"
+#include "match/page/Match_Slide.h"
+#include "presentation/effects/MatchPreAnimation.h"
+#include "tactics/live/LiveTactics_Modal.h"
+#include "ui/displays/TemplateBlocks.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+
+platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
+    auto* root = platform::RectTransform::Create(LOAD_PATH, parent);
+    root->Stretch();
+    auto* page = &root->GetSceneObject();
+    // The parts are wired before the behaviours wake.
+    page->SetActive(false);
+    page->AddComponent<platform::FadeGroup>();
+    auto* controller = page->AddComponent<MatchController>();
+
+    auto* container = platform::RectTransform::Create("Slides", page);
+    container->Stretch();
+    auto* slide = Match_Slide::Build(&container->GetSceneObject());
+    controller->presenterContainer = &slide->GetSceneObject();
+    controller->_matchSlide = slide->WeakThis<Slide>();
+
+    auto* bar = MatchBar::Build(page);
+    bar->GetSceneObject().SetActive(true);
+    slide->matchbar = bar;
+
+    auto* intro = TemplateBlocks::Child(page, "preAnimation", {1080, 500}, {0, 200});
+    auto* preAnimation = intro->GetSceneObject().AddComponent<MatchPreAnimation>();
+    preAnimation->homeManagerLabel =
+        TemplateBlocks::Caption(&intro->GetSceneObject(), "homeManagerLabel", {420, 60}, 34, {-280, 60});
+    preAnimation->awayManagerLabel =
+        TemplateBlocks::Caption(&intro->GetSceneObject(), "awayManagerLabel", {420, 60}, 34, {280, 60});
+    auto* versus = TemplateBlocks::Caption(&intro->GetSceneObject(), "versus", {120, 80}, 52, {0, 60});
+    versus->SetText("VS");
+    preAnimation->versus = &versus->GetSceneObject();
+    preAnimation->preparingLabel =
+        TemplateBlocks::Caption(&intro->GetSceneObject(), "preparingLabel", {800, 50}, 30, {0, -60});
+    preAnimation->preparingLabel->GetSceneObject().SetActive(false);
+    intro->GetSceneObject().SetActive(false);
+
+    auto* finale = TemplateBlocks::Child(page, "FinalePrepared", {900, 400}, {0, 200});
+    auto* countdown = finale->GetSceneObject().AddComponent<MatchFinalePreparation>();
+    countdown->timerLabel = TemplateBlocks::Caption(&finale->GetSceneObject(), "timerLabel", {600, 90}, 64);
+    finale->GetSceneObject().SetActive(false);
+
+    auto* strip = TemplateBlocks::Picture(page, "errorMessageHolder", {1000, 90}, nullptr,
+                                          platform::Color{0.05f, 0.05f, 0.1f, 0.85f}, {0, -420});
+    auto* label = TemplateBlocks::Caption(&strip->GetSceneObject(), "labelErrorMessage", {960, 80}, 28);
+    strip->GetSceneObject().SetActive(false);
+
+    auto* matchPage = page->AddComponent<Match_Page>();
+    matchPage->pageState = PageState::MATCHES_NEXTMATCH_MATCH_CENTER;
+    matchPage->showTopAppBar = false;
+    matchPage->slideContainer = &container->GetSceneObject();
+    matchPage->matchSlide = slide;
+    matchPage->bar = bar;
+    matchPage->preAnimation = preAnimation;
+    matchPage->FinalePrepared = &finale->GetSceneObject();
+    matchPage->errorMessageHolder = &strip->GetSceneObject();
+    matchPage->labelErrorMessage = label;
+    page->SetActive(true);
+    return page;
+}
+
+void Match_Page::RegisterTemplate() {
+    platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+    MatchCardsLiveMatch_Modal::RegisterTemplate();
+    LiveTactics_Modal::RegisterTemplate();
+}
+
+} // namespace Quorvela

@@ -1,0 +1,479 @@
+// The live slide: wiring to the controller, playback of a minute, zones, scorer rows and live tactics.
+#include "match/page/Match_Slide.h"
+
+#include "core/DebugLog.h"
+#include "match/controller/MatchController.h"
+#include "match/page/MatchEnumNames.h"
+#include "match/page/PlayerScoredRow.h"
+#include "presentation/clips/ClipViewer.h"
+#include "tactics/live/LiveTactics_Modal.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/i18n/Localization.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+namespace Quorvela {
+
+using RunningType = MatchControllerData::MatchRunningType;
+
+namespace {
+
+std::string Tr(std::string_view term) {
+    return platform::Localization::Instance().TranslateOrEmpty(term);
+}
+
+bool HasVideo(const MatchControllerData::MatchAction& action) {
+    return action.vid && !action.vid->empty;
+}
+
+// Adds a handler to an event of `source` and remembers how to take it off again while source lives.
+template <class... Args, class F>
+void Attach(std::vector<std::function<void()>>& off, platform::Component& source,
+            platform::Event<Args...>& event, F handler) {
+    const platform::EventHandle handle = event.Add(std::move(handler));
+    off.push_back([alive = source.WeakThis<platform::Component>(), &event, handle] {
+        if (alive.Get())
+            event.Remove(handle);
+    });
+}
+
+} // namespace
+
+MatchController* Match_Slide::Controller() const {
+    return _matchController.Get();
+}
+
+std::string Match_Slide::GetSlideName() {
+    return Tr("Matches/Match");
+}
+
+bool Match_Slide::Quit() const {
+    const auto* c = Controller();
+    return !c || c->forceQuitAndCleanLiveMin;
+}
+
+bool Match_Slide::MatchOver() const {
+    const auto* c = Controller();
+    return !c || c->_matchEnded;
+}
+
+void Match_Slide::OnEnable() {
+    Slide::OnEnable();
+}
+
+void Match_Slide::OnDisable() {
+    if (auto* c = Controller())
+        c->HideMatchEffectPresenter();
+}
+
+void Match_Slide::Unsubscribe() {
+    for (auto& off : unsubscribe_)
+        off();
+    unsubscribe_.clear();
+}
+
+void Match_Slide::OnData(MatchController* controller) {
+    if (!controller)
+        return;
+    Unsubscribe();
+    _matchController = controller->WeakThis<MatchController>();
+    controller->_matchSlide = WeakThis<Slide>();
+    const auto owner = WeakThis<Match_Slide>();
+    auto& off = unsubscribe_;
+    Attach(off, *controller, controller->OnEndMatch, platform::BindTo(owner, [this] { HideFieldEffect(); }));
+    Attach(off, *controller, controller->OnMatchAction,
+           platform::BindTo(owner, [this](const MatchAction& action) { OnMatchAction(action); }));
+    Attach(off, *controller, controller->OnEndMatchAction,
+           platform::BindTo(owner, [this](int min) { UpdatePlayerScored(min); }));
+    Attach(off, *controller, controller->OnMatchSlideCatchup,
+           platform::BindTo(owner, [this](int min) { OnCatchUp(min); }));
+    Attach(off, *controller, controller->OnPenaltiesStarted,
+           platform::BindTo(owner, [this] { OnPenaltiesStarted(); }));
+    Attach(off, *controller, controller->OnShowTacticsButtonForTutorial,
+           platform::BindTo(owner, [this] { OnShowTacticsButtonForTutorial(); }));
+    Attach(off, *controller, controller->OnNewMinute,
+           platform::BindTo(owner, [this](int min) { CheckCardTimers(min); }));
+    Attach(off, *controller, controller->OnMatchButtonsLocked,
+           platform::BindTo(owner, [this] { UpdateMatchButtons(); }));
+    // The controller's single-handler events: this slide is their one listener.
+    Attach(off, *controller, controller->OnBoostUsed,
+           platform::BindTo(owner, [this](int min, std::shared_ptr<MatchReport::MatchCardParams> params,
+                                          bool catchup) { OnBoostUsed(min, std::move(params), catchup); }));
+    Attach(off, *controller, controller->OnMatchSequenceMin,
+           platform::BindTo(owner, [this](const ActionLists& lists, int) {
+               _clipsCompleted = 0;
+               StartTask(RunMatchActionsFromHere(lists));
+           }));
+    Attach(off, *controller, controller->OnForceEndLiveMin,
+           platform::BindTo(owner, [this] { OnForceEndLiveMin(); }));
+    Attach(
+        off, *controller, controller->OnMatchEffectWithMatchClipStart,
+        platform::BindTo(owner, [this](MatchEffect effect) { ToggleMatchClipDarkeningMask(true, effect); }));
+    Attach(off, *controller, controller->OnMatchEffectEnd,
+           platform::BindTo(owner, [this] { ToggleMatchClipDarkeningMask(false, MatchEffect::NONE); }));
+
+    _zones = {{"h1", H1}, {"h2", H2}, {"h3", H3}, {"h4", H4}, {"h5", H5},
+              {"a1", A1}, {"a2", A2}, {"a3", A3}, {"a4", A4}, {"a5", A5}};
+    if (controller->forfeit && forfeitText)
+        forfeitText->GetSceneObject().SetActive(true);
+    if (controller->IsMyTeamPlaying() && controller->matchRunningType == RunningType::LIVEMATCH &&
+        controller->matchState != MatchControllerData::MatchState::PENALTIES)
+        StartTask(SetupSlideElements());
+    if (controller->matchRunningType == RunningType::LIVEMATCH && controller->match &&
+        controller->match->settings) {
+        // Milliseconds to whole seconds: 1500 waits 1 s, 600 waits none.
+        _clipsTextSpeed = static_cast<float>(controller->match->settings->timeout / 1000);
+        _clipsEmptyTextSpeed = static_cast<float>(controller->match->settings->timeout_empty / 1000);
+    }
+
+    if (renderTextureBackground)
+        renderTextureBackground->GetSceneObject().GetTransform().SetLocalPosition({0, -38, 0});
+    if (!clipViewer)
+        return;
+    clipViewer->GetSceneObject().SetActive(true);
+    const auto home = controller->HomeClub();
+    const auto away = controller->AwayClub();
+    if (home && away)
+        clipViewer->SetupPlayers(MatchController::GeneratePlayersList(*home, *away));
+    Attach(off, *clipViewer, clipViewer->OnClipSound1Start,
+           platform::BindTo(owner, [this](const ClipAction& clip) {
+               if (!Quit())
+                   Controller()->PlayMatchClipSound1(clip);
+           }));
+    Attach(off, *clipViewer, clipViewer->OnClipSound2Start,
+           platform::BindTo(owner, [this](const ClipAction& clip) {
+               if (!Quit())
+                   Controller()->PlayMatchClipSound2(clip);
+           }));
+    Attach(off, *clipViewer, clipViewer->OnClipTextStart,
+           platform::BindTo(owner, [this](const ClipAction& clip) { OnClipTextStart(clip); }));
+    Attach(off, *clipViewer, clipViewer->OnClipComplete,
+           platform::BindTo(owner, [this](const std::string& name) {
+               if (!Quit() && !MatchOver() && name == "kickoff")
+                   Controller()->OnMatchTextClearAction.Invoke();
+           }));
+    Attach(off, *clipViewer, clipViewer->OnSequenceComplete, platform::BindTo(owner, [this] {
+               if (!Quit() && !MatchOver())
+                   StartTask(SequenceEndDelay());
+           }));
+}
+
+platform::Task Match_Slide::SetupSlideElements() {
+    co_await platform::Seconds(0.5);
+    SetupTacticsButton();
+    SetupMatchCards();
+}
+
+// --- Playback ---
+
+platform::Task Match_Slide::RunMatchActionsFromHere(ActionLists lists) {
+    auto* c = Controller();
+    if (!c)
+        co_return;
+    const bool replay = c->matchRunningType == RunningType::RELIVE;
+    if (replay)
+        c->Pause();
+    for (auto& list : lists) {
+        if (Quit())
+            co_return;
+        c->runningListActions = true;
+        _clipsCompleted = 0;
+        actionList = list;
+        const bool anyVideo = std::any_of(list.begin(), list.end(), HasVideo);
+        if (!anyVideo)
+            StartTask(RunMatchTextActionsFromHere(actionList));
+        else if (!HasVideo(list.front()))
+            StartTask(RunMatchTextActionsUntilClip(actionList));
+        else
+            PrepareClips();
+        UpdateMatchButtons();
+        while (c->runningListActions)
+            co_await platform::NextFrame();
+    }
+    _clipsCompleted = 0;
+    actionList.clear();
+    c->clipsActive = false;
+    c->sequenceActive = false;
+    c->OnMatchTextClearAction.Invoke();
+    if (replay)
+        c->Play();
+    co_await platform::NextFrame();
+}
+
+float Match_Slide::TextActionWait(const MatchAction& action) const {
+    const auto* c = Controller();
+    const RunningType type = c ? c->matchRunningType : RunningType::LIVEMATCH;
+    if (type == RunningType::TUTORIALMATCH)
+        return action.text.empty() ? 0.2f : 1.0f;
+    if (action.matchcard)
+        // Whole seconds: 2500 ms waits 2 s.
+        return static_cast<float>(action.matchcardAnimation / 1000);
+    if (type == RunningType::LIVEMATCH && action.text.empty())
+        return _clipsEmptyTextSpeed;
+    return _clipsTextSpeed;
+}
+
+namespace {
+platform::Task Wait(float seconds) {
+    if (seconds <= 0)
+        co_await platform::NextFrame();
+    else
+        co_await platform::Seconds(seconds);
+}
+} // namespace
+
+platform::Task Match_Slide::RunMatchTextActionsFromHere(std::vector<MatchAction> list) {
+    for (const auto& action : list) {
+        if (Quit())
+            co_return;
+        Controller()->OnMatchAction.Invoke(action);
+        co_await Wait(TextActionWait(action));
+    }
+    if (auto* c = Controller())
+        c->runningListActions = false;
+    co_await platform::NextFrame();
+}
+
+platform::Task Match_Slide::RunMatchTextActionsUntilClip(std::vector<MatchAction> list) {
+    std::size_t index = 0;
+    for (; index < list.size(); ++index) {
+        if (Quit())
+            co_return;
+        if (HasVideo(list[index]))
+            break;
+        Controller()->OnMatchAction.Invoke(list[index]);
+        co_await Wait(_clipsTextSpeed);
+    }
+    if (Quit())
+        co_return;
+    PrepareClips(index);
+    co_await platform::NextFrame();
+}
+
+void Match_Slide::PrepareClips(std::size_t from) {
+    const bool prepared = clipViewer && clipViewer->PrepareSequenceData(actionList);
+    DebugLog::Log(std::string("Prepareing Sequence clipToPlay:") + (prepared ? "True" : "False"));
+    if (!prepared) {
+        // Nothing to play: the list goes on as texts, or the minute would never end.
+        std::vector<MatchAction> rest(actionList.begin() +
+                                          static_cast<std::ptrdiff_t>(std::min(from, actionList.size())),
+                                      actionList.end());
+        StartTask(RunMatchTextActionsFromHere(std::move(rest)));
+        return;
+    }
+    if (renderTextureBackground)
+        renderTextureBackground->GetSceneObject().SetActive(true);
+    if (rendertexture)
+        rendertexture->GetSceneObject().SetActive(true);
+    clipViewer->Play(false);
+}
+
+void Match_Slide::OnClipTextStart(const ClipAction& clip) {
+    if (Quit() || MatchOver())
+        return;
+    _onClipComplete = false;
+    if (clip.ClipMatchAction) {
+        DebugLog::Log("!! CLIP TEXT INDEX !!:" + clip.clipName + " " +
+                      std::to_string(clip.ClipMatchAction->indexer));
+        Controller()->OnMatchAction.Invoke(*clip.ClipMatchAction);
+        _clipsCompleted = clip.ClipMatchAction->indexer + 1;
+    }
+    _onClipComplete = true;
+}
+
+platform::Task Match_Slide::SequenceEndDelay() {
+    if (Quit())
+        co_return;
+    if (rendertexture)
+        rendertexture->GetSceneObject().SetActive(false);
+    if (renderTextureBackground)
+        renderTextureBackground->GetSceneObject().SetActive(false);
+    co_await Wait(_clipsTextSpeed);
+    while (!_onClipComplete)
+        co_await platform::NextFrame();
+    if (Quit())
+        co_await platform::NextFrame();
+    auto* c = Controller();
+    if (!c)
+        co_return;
+    if (static_cast<std::size_t>(_clipsCompleted) < actionList.size()) {
+        std::vector<MatchAction> rest(actionList.begin() + _clipsCompleted, actionList.end());
+        StartTask(RunMatchTextActionsFromHere(std::move(rest)));
+    } else {
+        c->runningListActions = false;
+    }
+}
+
+void Match_Slide::OnForceEndLiveMin() {
+    if (auto* c = Controller())
+        c->runningListActions = false;
+    if (renderTextureBackground)
+        renderTextureBackground->GetSceneObject().SetActive(false);
+    if (rendertexture)
+        rendertexture->GetSceneObject().SetActive(false);
+    if (clipViewer)
+        clipViewer->ClearData();
+}
+
+void Match_Slide::OnMatchAction(const MatchAction& action) {
+    if (Quit())
+        return;
+    auto* c = Controller();
+    if (!action.fieldhl.empty())
+        DoEffects(action.fieldhl);
+    if (!(c->tacticalChange && c->tacticsModalOpen)) {
+        c->tacticalChange = false;
+        return;
+    }
+    if (c->matchRunningType != RunningType::LIVEMATCH)
+        return;
+    c->HideMatchEffectPresenter();
+    c->tacticalChange = false;
+    OpenLiveTactics(true);
+}
+
+void Match_Slide::DoEffects(const std::string& zone) {
+    if (zone == "a99" || zone == "h99") {
+        HideFieldMarkers();
+        return;
+    }
+    const auto it = _zones.find(zone);
+    if (it == _zones.end())
+        return;
+    HideFieldMarkers();
+    if (it->second)
+        it->second->GetSceneObject().SetActive(true);
+}
+
+void Match_Slide::HideFieldMarkers() {
+    for (auto* zone : {H1, H2, H3, H4, H5, A1, A2, A3, A4, A5})
+        if (zone)
+            zone->GetSceneObject().SetActive(false);
+}
+
+void Match_Slide::ToggleMatchClipDarkeningMask(bool toggle, MatchEffect effectType) {
+    DebugLog::Log(std::string("ToggleMatchClipDarkeningMask ") + (toggle ? "True" : "False") + "  " +
+                  std::string(EnumName(effectType)));
+    if (effectType == MatchEffect::REFBLOW || effectType == MatchEffect::TACTICSCHANGE ||
+        effectType == MatchEffect::HALFTIME || !matchClipDarkeningMask)
+        return;
+    auto* mask = matchClipDarkeningMask;
+    if (toggle)
+        mask->GetSceneObject().SetActive(true);
+    platform::Tweens::Cancel(matchClipDarkeningLayerTweenID);
+    auto fade = platform::Tweens::Value(mask->Alpha(), toggle ? 1.0f : 0.0f, 0.25f, [mask](float alpha) {
+                    mask->SetAlpha(alpha);
+                }).SetOwner(platform::Weak<void>(WeakThis<Match_Slide>()));
+    if (!toggle)
+        fade.OnComplete([mask] { mask->GetSceneObject().SetActive(false); });
+    matchClipDarkeningLayerTweenID = fade.Id();
+}
+
+// --- Scorer and red-card rows ---
+
+void Match_Slide::UpdatePlayerScored(int min) {
+    auto* c = Controller();
+    if (!c || !c->match || !c->match->clubs)
+        return;
+    const auto home = c->HomeClub();
+    const auto away = c->AwayClub();
+    struct Side {
+        std::shared_ptr<MatchClub> club;
+        std::vector<PlayerScoredRow*>& rows;
+        platform::SceneObject* holder;
+    };
+    for (Side side : {Side{home, playerScoredHome, playerScoredRowHomeHolder},
+                      Side{away, playerScoredAway, playerScoredRowAwayHolder}}) {
+        if (!side.club || !side.holder)
+            continue;
+        const auto& stats = c->matchStats[side.club->ID];
+        auto newRow = [&] {
+            auto* row =
+                PlayerScoredRow::Build(side.holder, "playerScoredRow" + std::to_string(side.rows.size()));
+            side.rows.push_back(row);
+            return row;
+        };
+        if (const auto goals = stats.scoredPlayers.find(min); goals != stats.scoredPlayers.end())
+            for (const auto& shot : goals->second) {
+                if (!shot)
+                    continue;
+                const auto same =
+                    std::find_if(side.rows.begin(), side.rows.end(),
+                                 [&](const PlayerScoredRow* row) { return row->playerId == shot->player; });
+                (same != side.rows.end() ? *same : newRow())->SetRow(*c->match->clubs, *shot, min);
+            }
+        if (const auto reds = stats.redCardPlayers.find(min); reds != stats.redCardPlayers.end())
+            for (const auto& name : reds->second)
+                newRow()->SetAsRedCardRow(name, min);
+    }
+}
+
+void Match_Slide::OnCatchUp(int min) {
+    DebugLog::Log("ON catchup");
+    for (int minute = 0; minute < min; ++minute)
+        UpdatePlayerScored(minute);
+}
+
+// --- Live tactics ---
+
+void Match_Slide::OpenLiveTactics(bool reset) {
+    auto* modals = ModalManager::Instance();
+    if (!modals)
+        return;
+    auto* modal = dynamic_cast<LiveTactics_Modal*>(modals->SetModal(ModalType::LIVE_MATCH_TACTICS));
+    if (!modal) {
+        platform::Log::Error("the live tactics modal could not be opened");
+        return;
+    }
+    modal->SetLiveTactics(Controller(), reset);
+    modals->Show();
+}
+
+void Match_Slide::SetupTacticsButton() {
+    if (!tacticsButton)
+        return;
+    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::BindTo(WeakThis<Match_Slide>(), [this] {
+                             auto* c = Controller();
+                             if (!c || c->MatchButtonsLocked())
+                                 return;
+                             c->HideMatchEffectPresenter();
+                             OpenLiveTactics(false);
+                         }));
+}
+
+void Match_Slide::UpdatetacticsButton() {
+    auto* c = Controller();
+    auto* placed = tacticsButton ? tacticsButton->PlacedPrefab() : nullptr;
+    if (!c || !placed)
+        return;
+    placed->SetIsInteractable(c->matchState != MatchControllerData::MatchState::PENALTIES &&
+                              c->matchRunningType != RunningType::RELIVE && !c->MatchButtonsLocked());
+}
+
+void Match_Slide::OnShowTacticsButtonForTutorial() {
+    if (!tacticsButton)
+        return;
+    tacticsButton->GetSceneObject().SetActive(true);
+    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::BindTo(WeakThis<Match_Slide>(), [this] {
+                             auto* c = Controller();
+                             if (!c || (c->currentMinute != 24 && c->currentMinute != 78))
+                                 return;
+                             c->HideMatchEffectPresenter();
+                             OpenLiveTactics(false);
+                             c->OnHideTutorialOverlay.Invoke(false);
+                         }));
+}
+
+void Match_Slide::ToggleSlideLock(bool toggle) {
+    PageManager::SetBlockSliding(toggle);
+}
+
+} // namespace Quorvela

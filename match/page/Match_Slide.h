@@ -1,0 +1,183 @@
+#pragma once
+#include "match/controller/MatchControllerData.h"
+#include "match/page/MatchBar.h"
+#include "match/page/MatchCardUsedInfo.h"
+#include "ui/navigation/Slide.h"
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/Weak.h"
+#include "platform/tween/Tweens.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class FadeGroup;
+class Image;
+class SceneObject;
+class Text;
+} // namespace platform
+
+namespace Quorvela {
+
+namespace Dravonel::Animation {
+class ClipViewer;
+struct ClipAction;
+} // namespace Dravonel::Animation
+class MatchCard;
+class MatchCardEffect;
+class MatchController;
+class MatchSlideMatchCard;
+class PlayerScoredRow;
+class PPMainButton;
+
+// The live view of the match page. The controller decides what happens in a minute; this slide plays
+// it: each list of the minute's actions goes out as texts at a fixed pace through the controller's
+// OnMatchAction, or to the highlight clip viewer, whose captions become the same events. It lights the
+// pitch zone of the current action, darkens the view while an effect plays over clips, keeps the rows of
+// scorers and players sent off, offers the live tactics and match cards, and plays the cards of both
+// sides as the minutes report them. Main thread only; wired once per match start by OnData.
+class Match_Slide : public Slide {
+public:
+    using MatchAction = MatchControllerData::MatchAction;
+    using MatchEffect = MatchControllerData::MatchEffect;
+    using ActionLists = MatchControllerData::ActionLists;
+    using MatchCardUsedInfo = Quorvela::MatchCardUsedInfo;
+
+    // One side's timed card in play.
+    struct ActiveCardInfo {
+        int TimerEnd = 0;
+        bool OwnCard = false;
+        platform::Weak<MatchCardEffect> ActiveEffect;
+    };
+
+    // Builds the slide's layout under parent (the page's slide container).
+    static Match_Slide* Build(platform::SceneObject* parent);
+
+    // --- Template parts ---
+    MatchBar* matchbar = nullptr;
+    platform::Text* forfeitText = nullptr;
+    platform::Image* H1 = nullptr;
+    platform::Image* H2 = nullptr;
+    platform::Image* H3 = nullptr;
+    platform::Image* H4 = nullptr;
+    platform::Image* H5 = nullptr;
+    platform::Image* A1 = nullptr;
+    platform::Image* A2 = nullptr;
+    platform::Image* A3 = nullptr;
+    platform::Image* A4 = nullptr;
+    platform::Image* A5 = nullptr;
+    platform::SceneObject* fieldEffectSpawnPointHome = nullptr;
+    platform::SceneObject* fieldEffectSpawnPointMiddle = nullptr;
+    platform::SceneObject* fieldEffectSpawnPointAway = nullptr;
+    Dravonel::Animation::ClipViewer* clipViewer = nullptr;
+    platform::Image* rendertexture = nullptr;
+    platform::Image* renderTextureBackground = nullptr;
+    platform::FadeGroup* matchClipDarkeningMask = nullptr;
+    platform::SceneObject* playerScoredRowHomeHolder = nullptr;
+    platform::SceneObject* playerScoredRowAwayHolder = nullptr;
+    PPMainButton* tacticsButton = nullptr;
+    // Match cards.
+    PPMainButton* cardsModalButton = nullptr;
+    platform::Image* imageCardsLeft = nullptr;
+    platform::Text* labelCardsLeft = nullptr;
+    platform::Text* labelCardPending = nullptr;
+    MatchSlideMatchCard* matchSlideMatchCardPlayer = nullptr;
+    MatchSlideMatchCard* matchSlideMatchCardPlayerRelive = nullptr;
+    MatchSlideMatchCard* matchSlideMatchCardOpponent = nullptr;
+
+    // --- Live view state ---
+    std::map<std::string, platform::Image*> _zones;
+    bool _onClipComplete = false;
+    int _clipsCompleted = 0;
+    float _clipsTextSpeed = 1;
+    float _clipsEmptyTextSpeed = 0.6f;
+    std::vector<MatchAction> actionList;
+    std::vector<PlayerScoredRow*> playerScoredHome;
+    std::vector<PlayerScoredRow*> playerScoredAway;
+    platform::TweenId matchClipDarkeningLayerTweenID = 0;
+
+    // --- Match-card state ---
+    bool matchCardIsPending = false;
+    std::shared_ptr<MatchCard> pendingMatchCard;
+    int amountOfUniqueCardsOwned = 0;
+    std::optional<ActiveCardInfo> activeCardInfoHome;
+    std::optional<ActiveCardInfo> activeCardInfoAway;
+    // The own side's entry while an own timed card is in play.
+    ActiveCardInfo* activeCardInfoUser = nullptr;
+    bool OwnBoosterActive() const { return ownBoosterActive_; }
+
+    // --- Called by the match page ---
+    void OnData(MatchController* controller);
+    std::string GetSlideName() override;
+    MatchController* Controller() const;
+
+    // --- Playback of a minute ---
+    platform::Task RunMatchActionsFromHere(ActionLists lists);
+    platform::Task RunMatchTextActionsFromHere(std::vector<MatchAction> list);
+    platform::Task RunMatchTextActionsUntilClip(std::vector<MatchAction> list);
+    platform::Task SequenceEndDelay();
+    // Hands actionList to the clip viewer; what it does not prepare is shown as texts from `from` on.
+    void PrepareClips(std::size_t from = 0);
+    // Seconds a text action stays, by the running type, its text and whether it shows a match card.
+    float TextActionWait(const MatchAction& action) const;
+    void OnForceEndLiveMin();
+    void OnMatchAction(const MatchAction& action);
+    void OnClipTextStart(const Dravonel::Animation::ClipAction& clip);
+    void DoEffects(const std::string& zone);
+    void HideFieldMarkers();
+    void OnHalfTime() { HideFieldMarkers(); }
+    void ToggleMatchClipDarkeningMask(bool toggle, MatchEffect effectType);
+    void UpdatePlayerScored(int min);
+    void OnCatchUp(int min);
+    void SetupTacticsButton();
+    void UpdatetacticsButton();
+    void OnShowTacticsButtonForTutorial();
+    void ToggleSlideLock(bool toggle);
+
+    // --- Match cards ---
+    void SetupMatchCards();
+    void UpdateMatchCardsButton();
+    void UpdateHelpMessageCardsLeft();
+    void UpdateMatchButtons();
+    void OnMatchCardActivation(MatchCard& card);
+    void OnMatchCardAnimationDone(MatchCard& card);
+    void PostSubmitChanges(int card, int min);
+    void OnLiveChangeSuccess(const platform::Json& reply);
+    // A failed order withdraws the pending card as a refused one does.
+    void OnLiveChangeFailed(const std::string& error);
+    void OnBoostUsed(int startMin, std::shared_ptr<MatchReport::MatchCardParams> params, bool catchup);
+    void SetActiveMatchCardEffect(MatchBar::Team team, MatchCardEffect* effect);
+    void CheckCardTimers(int min);
+    void HideFieldEffect();
+    void OnPenaltiesStarted();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool Quit() const;
+    bool MatchOver() const;
+    std::shared_ptr<MatchClub> OwnClub() const;
+    std::optional<ActiveCardInfo>& SideInfo(MatchBar::Team team) {
+        return team == MatchBar::Team::HOME ? activeCardInfoHome : activeCardInfoAway;
+    }
+    platform::Task SetupSlideElements();
+    // Opens the live tactics editor; reset shows its notice.
+    void OpenLiveTactics(bool reset);
+    void WithdrawPendingCard();
+    std::shared_ptr<MatchCard> CardFace(const MatchReport::MatchCardParams& params, bool own) const;
+    void Unsubscribe();
+
+    platform::Weak<MatchController> _matchController;
+    bool ownBoosterActive_ = false;
+    // The slide's handlers on the controller and the clip viewer, removed when the slide goes.
+    std::vector<std::function<void()>> unsubscribe_;
+};
+
+} // namespace Quorvela

@@ -1,0 +1,140 @@
+// The live slide's layout: the pitch with its ten zones under the match bar, the clip picture, the rows
+// of scorers, the card widgets and the tactics and match-card buttons.
+#include "match/page/Match_Slide.h"
+
+#include "presentation/cards/MatchCard2D.h"
+#include "presentation/clips/ClipViewer.h"
+#include "presentation/matchcards/MatchSlideMatchCard.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/displays/TemplateBlocks.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace Quorvela {
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+
+constexpr float kPitchWidth = 1000;
+constexpr float kPitchHeight = 600;
+constexpr float kPitchY = 200;
+const Color kPitch = Color::FromBytes(34, 110, 52);
+const Color kZone = Color{1, 0.95f, 0.4f, 0.35f};
+
+platform::Image* Zone(SceneObject* pitch, const char* name, float x) {
+    auto* zone =
+        TemplateBlocks::Picture(pitch, name, {kPitchWidth / 10, kPitchHeight}, nullptr, kZone, {x, 0});
+    zone->GetSceneObject().SetActive(false);
+    return zone;
+}
+
+SceneObject* ScorerHolder(SceneObject* slide, const char* name, float x) {
+    auto* holder = TemplateBlocks::Child(slide, name, {440, 360}, {x, -300});
+    auto* rect = holder;
+    rect->SetPivot({0.5f, 1});
+    auto* layout = holder->GetSceneObject().AddComponent<platform::VerticalLayoutGroup>();
+    layout->SetSpacing(6);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlHeight(false);
+    return &holder->GetSceneObject();
+}
+
+MatchSlideMatchCard* CardWidget(SceneObject* slide, const char* name) {
+    auto* root = TemplateBlocks::Child(slide, name, {132, 180}, {0, kPitchY});
+    auto* widget = root->GetSceneObject().AddComponent<MatchSlideMatchCard>();
+    widget->matchCard2D = MatchCard2D::Build(&root->GetSceneObject(), "matchCard2D");
+    widget->matchCard2D->GetSceneObject().GetTransform().SetLocalScale({2, 2, 1});
+    widget->spinningBall = &TemplateBlocks::Picture(&root->GetSceneObject(), "spinningBall", {36, 36},
+                                                    TemplateBlocks::Disc(36), {1, 1, 1, 1}, {90, 80})
+                                ->GetSceneObject();
+    widget->spinningBall->SetActive(false);
+    root->GetSceneObject().SetActive(false);
+    return widget;
+}
+
+} // namespace
+
+Match_Slide* Match_Slide::Build(SceneObject* parent) {
+    auto* root = platform::RectTransform::Create("Match_Slide", parent);
+    root->Stretch();
+    auto* object = &root->GetSceneObject();
+    object->SetActive(false);
+    object->AddComponent<platform::FadeGroup>();
+    auto* slide = object->AddComponent<Match_Slide>();
+
+    auto* pitch =
+        &TemplateBlocks::Picture(object, "pitch", {kPitchWidth, kPitchHeight}, nullptr, kPitch, {0, kPitchY})
+             ->GetSceneObject();
+    // Home attacks to the right: its zones run from its own goal to the halfway line.
+    const float column = kPitchWidth / 10;
+    platform::Image** home[] = {&slide->H1, &slide->H2, &slide->H3, &slide->H4, &slide->H5};
+    platform::Image** away[] = {&slide->A1, &slide->A2, &slide->A3, &slide->A4, &slide->A5};
+    const char* homeNames[] = {"H1", "H2", "H3", "H4", "H5"};
+    const char* awayNames[] = {"A1", "A2", "A3", "A4", "A5"};
+    for (int i = 0; i < 5; ++i) {
+        const float offset = (static_cast<float>(i) + 0.5f) * column;
+        *home[i] = Zone(pitch, homeNames[i], -kPitchWidth / 2 + offset);
+        *away[i] = Zone(pitch, awayNames[i], kPitchWidth / 2 - offset);
+    }
+    slide->fieldEffectSpawnPointHome =
+        &TemplateBlocks::Child(pitch, "fieldEffectSpawnPointHome", {10, 10}, {-250, 0})->GetSceneObject();
+    slide->fieldEffectSpawnPointMiddle =
+        &TemplateBlocks::Child(pitch, "fieldEffectSpawnPointMiddle", {10, 10}, {0, 0})->GetSceneObject();
+    slide->fieldEffectSpawnPointAway =
+        &TemplateBlocks::Child(pitch, "fieldEffectSpawnPointAway", {10, 10}, {250, 0})->GetSceneObject();
+
+    auto* clips = TemplateBlocks::Child(object, "clipViewer", {kPitchWidth, kPitchHeight}, {0, kPitchY});
+    slide->clipViewer = clips->GetSceneObject().AddComponent<ClipViewer>();
+    slide->renderTextureBackground =
+        TemplateBlocks::Picture(&clips->GetSceneObject(), "renderTextureBackground",
+                                {kPitchWidth, kPitchHeight + 76}, nullptr, Color::FromBytes(10, 14, 26));
+    slide->renderTextureBackground->GetSceneObject().SetActive(false);
+    slide->rendertexture =
+        TemplateBlocks::Picture(&clips->GetSceneObject(), "rendertexture", {kPitchWidth, kPitchHeight},
+                                nullptr, Color::FromBytes(20, 30, 50));
+    slide->rendertexture->GetSceneObject().SetActive(false);
+
+    auto* mask = TemplateBlocks::Picture(object, "matchClipDarkeningMask", {1080, 1500}, nullptr,
+                                         {0, 0, 0, 0.6f}, {0, -200});
+    slide->matchClipDarkeningMask = mask->GetSceneObject().AddComponent<platform::FadeGroup>();
+    slide->matchClipDarkeningMask->SetAlpha(0);
+    slide->matchClipDarkeningMask->SetBlocksInput(false);
+    mask->GetSceneObject().SetActive(false);
+
+    slide->forfeitText = TemplateBlocks::Caption(object, "forfeitText", {900, 80}, 40, {0, kPitchY});
+    slide->forfeitText->GetSceneObject().SetActive(false);
+
+    slide->playerScoredRowHomeHolder = ScorerHolder(object, "playerScoredRowHomeHolder", -270);
+    slide->playerScoredRowAwayHolder = ScorerHolder(object, "playerScoredRowAwayHolder", 270);
+
+    slide->labelCardPending = TemplateBlocks::Caption(object, "labelCardPending", {900, 50}, 28, {0, -640});
+    slide->labelCardPending->GetSceneObject().SetActive(false);
+    auto placer = [object](const char* name, float x) {
+        return TemplateBlocks::Child(object, name, {420, 110}, {x, -760})
+            ->GetSceneObject()
+            .AddComponent<PPMainButton>();
+    };
+    slide->tacticsButton = placer("tacticsButton", -250);
+    slide->cardsModalButton = placer("cardsModalButton", 250);
+    slide->imageCardsLeft =
+        TemplateBlocks::Picture(object, "imageCardsLeft", {50, 66}, nullptr, {1, 1, 1, 1}, {500, -760});
+    // Shown with the match-card button.
+    slide->imageCardsLeft->GetSceneObject().SetActive(false);
+    slide->labelCardsLeft = TemplateBlocks::Caption(object, "labelCardsLeft", {300, 40}, 24, {250, -840});
+
+    slide->matchSlideMatchCardPlayer = CardWidget(object, "matchSlideMatchCardPlayer");
+    slide->matchSlideMatchCardPlayerRelive = CardWidget(object, "matchSlideMatchCardPlayerRelive");
+    slide->matchSlideMatchCardOpponent = CardWidget(object, "matchSlideMatchCardOpponent");
+
+    object->SetActive(true);
+    return slide;
+}
+
+} // namespace Quorvela

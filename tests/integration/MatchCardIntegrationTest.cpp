@@ -1,0 +1,97 @@
+#include "DevServerProcess.h"
+#include "HttpTestSupport.h"
+
+#include "client/AppManager.h"
+#include "core/Config.h"
+#include "match/controller/MatchController.h"
+#include "match/page/Match_Slide.h"
+#include "model/Club.h"
+#include "model/MatchCard.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/net/CurlHttpClient.h"
+#include "session/DataManager.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+// A match card played in the running live match with the real clients against the local game server:
+// the order goes out, and a later minute of the feed reports the card's use.
+namespace {
+
+using namespace Quorvela;
+using integration::DevServerProcess;
+
+class MatchCardIntegrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        ConfigOverrides overrides;
+        overrides.api = server.HttpBase();
+        overrides.live = server.WsBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        platform::HttpClient::Install(http);
+        auto club = std::make_shared<Club>();
+        club->ID = 5001;
+        DataManager::Instance().SetClub(club);
+        DataManager::Instance().SetLanguage("en-GB");
+        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
+        AppManager::Instance();
+        object = platform::SceneObject::Create("MatchPage");
+        controller = object->AddComponent<MatchController>();
+        slide = Match_Slide::Build(object);
+        // What the match page does for a match already running: it starts at once.
+        controller->OnMatchLoadSkipAnim.Add([this](auto, auto) { controller->OnMatchStart.Invoke(); });
+        controller->OnMatchStart.Add([this] {
+            slide->OnData(controller);
+            controller->Play();
+        });
+    }
+    void TearDown() override { platform::HttpClient::Install(nullptr); }
+
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::seconds timeout = std::chrono::seconds(20)) {
+        return integration::StepUntil(world, *http, done, timeout);
+    }
+
+    // The feed sends a minute every 0.3 s.
+    DevServerProcess server{{"--pace-ms", "300"}};
+    testing_support::TestWorld world;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    platform::SceneObject* object = nullptr;
+    MatchController* controller = nullptr;
+    Match_Slide* slide = nullptr;
+};
+
+TEST_F(MatchCardIntegrationTest, AnOrderedCardIsReportedByALaterMinuteOfTheRunningMatch) {
+    controller->SetMatchID(700007);
+    ASSERT_TRUE(
+        RunUntil([&] { return controller->matchActive && controller->webSocketConnectedAndSubscribed; }));
+    EXPECT_EQ(controller->matchRunningType, MatchControllerData::MatchRunningType::LIVEMATCH);
+    const auto home = controller->HomeClub();
+    ASSERT_TRUE(home);
+    std::shared_ptr<MatchCard> card;
+    for (const auto& candidate : home->availableMatchCards)
+        if (candidate->Type == MatchCardType::CRYO_CUBE)
+            card = candidate;
+    ASSERT_TRUE(card);
+
+    slide->OnMatchCardActivation(*card);
+    slide->OnMatchCardAnimationDone(*card);
+    const int ordered = controller->currentMinute;
+    ASSERT_TRUE(RunUntil([&] { return slide->activeCardInfoHome.has_value(); }));
+    EXPECT_TRUE(card->UsedInMatch);
+    EXPECT_EQ(controller->matchCardUsed, 1);
+    EXPECT_GE(slide->activeCardInfoHome->TimerEnd, ordered + 10);
+    EXPECT_TRUE(slide->OwnBoosterActive());
+    const std::string log = server.LogText();
+    EXPECT_NE(log.find("/api/v1/match/run-live-orders match_id=700007 min=" + std::to_string(ordered) +
+                       " orders[0][command]=match_card orders[0][par1]=6"),
+              std::string::npos)
+        << log;
+}
+
+} // namespace

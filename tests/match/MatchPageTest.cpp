@@ -1,0 +1,224 @@
+// The match page and the redirect page: routing of a fetched match, the options, the intro roads, the
+// stall check and the message strip.
+#include "MatchPageFixture.h"
+
+#include "presentation/effects/MatchPreAnimation.h"
+#include "ui/topbar/TopBar.h"
+
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvela::match_page_test {
+namespace {
+
+using Route = MatchRedirectPage::Route;
+
+TEST(MatchRedirectRouteTest, EachReplyLeadsWhereTheFetchedMatchBelongs) {
+    const auto match = PageState::MATCHES_NEXTMATCH_MATCH_CENTER;
+    const auto prematch = PageState::MATCHES_NEXTMATCH_PREMATCH;
+    struct Case {
+        const char* reply;
+        Route route;
+    };
+    const Case cases[] = {
+        {R"({"data":{"prematch":{},"prep_status":true}})", {.page = match, .playPreMatchMusic = true}},
+        {R"({"data":{"prematch":{},"prep_status":false}})", {.page = prematch}},
+        {R"({"data":{"prematch":{}}})", {.page = prematch}},
+        {R"({"data":{"prematch":{},"match":{},"home_team":{}}})", {.page = prematch}},
+        {R"({"data":{"match":{},"is_live":false}})", {.page = match, .playPreMatchMusic = true}},
+        {R"({"data":{"match":{},"is_live":true}})", {.page = match}},
+        {R"({"data":{"match":{}}})", {.page = match}},
+        {R"({"data":{"home_team":{},"away_team":{}}})", {.page = match, .playPreMatchMusic = true}},
+        {R"({"data":{"prematch":null,"home_team":{}}})", {.page = match, .playPreMatchMusic = true}},
+        {R"({"data":null,"error":"match_not_found"})", {.matchNotFound = true}},
+        {R"({"data":{},"error":"match_not_found"})", {.matchNotFound = true}},
+        {R"({"error":"match_not_found"})", {.matchNotFound = true}},
+        {R"({"data":{}})", {}},
+        {R"({})", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchRedirectPage::RouteFor(Json::parse(c.reply)), c.route) << c.reply;
+}
+
+TEST(MatchIntroRulesTest, WorldTourLadderAndFriendlyMatchesHaveNoIntro) {
+    for (const char* type : {"wt", "wt2", "ld", "f"})
+        EXPECT_FALSE(Match_Page::ShowIntro(type)) << type;
+    for (const char* type : {"", "l", "c", "cl", "fl"})
+        EXPECT_TRUE(Match_Page::ShowIntro(type)) << type;
+}
+
+TEST(MatchIntroRulesTest, IntroClipsNeedMoreThanTenPlayersOnEachSide) {
+    auto squad = [](int players) {
+        MatchClub club;
+        for (int i = 0; i < players; ++i)
+            club.players.push_back(std::make_shared<MatchPlayer>());
+        return club;
+    };
+    const MatchClub eleven = squad(11), ten = squad(10);
+    EXPECT_TRUE(Match_Page::IntroClipsAllowed(&eleven, &eleven, "l"));
+    EXPECT_FALSE(Match_Page::IntroClipsAllowed(&ten, &eleven, "l"));
+    EXPECT_FALSE(Match_Page::IntroClipsAllowed(&eleven, &ten, "l"));
+    EXPECT_FALSE(Match_Page::IntroClipsAllowed(&eleven, nullptr, "l"));
+    EXPECT_FALSE(Match_Page::IntroClipsAllowed(&eleven, &eleven, "wt2"));
+}
+
+TEST(MatchStallReportTest, TheReportNamesTheLoadTheFeedAndTheMatch) {
+    EXPECT_EQ(Match_Page::StallReportText(true, "Connecting", "", RunType::LIVEMATCH, 700001),
+              "API call returned success: True\nWebSocket state: Connecting\nWS subscribe : \nRunning type : "
+              "LIVEMATCH\nMatch id: 700001");
+}
+
+class MatchPageTest : public MatchPageScene {};
+
+TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAttachedReply) {
+    Answer("match/get-match", NotStartedReply());
+    Answer("match/play-match-live", StartedReply());
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+
+    ASSERT_EQ(ShownPage(), PageState::MATCHES_NEXTMATCH_MATCH_CENTER);
+    ASSERT_EQ(Calls("match/get-match").size(), 1u);
+    EXPECT_EQ(Field(Calls("match/get-match")[0], "match_id"), "700001");
+    EXPECT_EQ(Field(Calls("match/get-match")[0], "empty_bots"), "true");
+    EXPECT_EQ(pages->GetPageOptions()->GetLong("matchId"), 700001);
+    ASSERT_TRUE(pages->GetPageOptions()->Data().has_value());
+    EXPECT_EQ(Calls("match/play-match-live").size(), 1u);
+    // The pre-match animation names the clubs of the attached reply.
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->preAnimation->homeManagerLabel->GetText(), "Dev Circuit FC");
+
+    // No clip of the intro can be prepared: the no-intro road builds the match at once and the match
+    // starts after the controller's start delay.
+    Run(4);
+    auto* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->matchActive);
+    EXPECT_EQ(controller->matchRunningType, RunType::LIVEMATCH);
+    EXPECT_EQ(Calls("match/get-match").size(), 1u);
+    ASSERT_FALSE(sockets.empty());
+}
+
+TEST_F(MatchPageTest, WithoutAttachedDataTheMatchPageFetchesTheMatchItself) {
+    Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 10)}}));
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700006);
+    Run(0.5);
+    ASSERT_EQ(Calls("match/get-match").size(), 1u);
+    EXPECT_EQ(Field(Calls("match/get-match")[0], "match_id"), "700006");
+    EXPECT_TRUE(Calls("match/play-match-live").empty());
+    // A running match skips the animation and starts at once.
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Controller()->matchActive);
+}
+
+TEST_F(MatchPageTest, AnUnknownMatchShowsTheErrorAndGoesHome) {
+    Answer("match/get-match", Json{{"data", nullptr}, {"error", "match_not_found"}});
+    Open(PageState::MATCHES_REDIRECT, 1);
+    Run(0.5);
+    EXPECT_NE(ShownPage(), PageState::MATCHES_NEXTMATCH_MATCH_CENTER);
+    EXPECT_TRUE(Calls("match/play-match-live").empty());
+}
+
+TEST_F(MatchPageTest, TheTutorialOptionWithoutTheTutorialMatchLogsAndLoadsNothing) {
+    for (int value : {0, 1, 3}) {
+        world.ClearLogs();
+        http->ClearRequests();
+        Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 5)}}));
+        auto options = PageOptions::GetInstance(Match_Page::OPTS_MATCH_ID_LONG, std::int64_t{42});
+        options->Add(Match_Page::OPTS_MATCH_IS_TUT, value);
+        pages->ShowPage(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, options);
+        Run(0.5);
+        if (value > 0) {
+            // Expected error line: the tutorial match is not in this build.
+            EXPECT_TRUE(world.Logged("tutorial match is not available")) << value;
+            EXPECT_TRUE(Calls("match/get-match").empty()) << value;
+        } else {
+            EXPECT_EQ(Calls("match/get-match").size(), 1u);
+        }
+    }
+    TopBar::BlockMainMenuOpen = false;
+}
+
+TEST_F(MatchPageTest, WithLiveClipsTheIntroPlaysAndTheMatchDataArriveAtTheThirdClip) {
+    ProvideClips({"intro1", "intro2", "intro3", "intro5"});
+    Answer("match/get-match", NotStartedReply());
+    Answer("match/play-match-live", StartedReply());
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+    auto* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    auto* page = Page();
+    // 1 s before the clips; three stand-in clips of 2 s take the match to its data.
+    Run(1.2);
+    EXPECT_TRUE(page->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(controller->loadAPICallReturned);
+    Run(6);
+    EXPECT_TRUE(controller->loadAPICallReturned);
+    // The fourth clip ends the intro.
+    Run(2.5);
+    EXPECT_FALSE(page->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(MatchPageTest, WithLiveClipsOffByTheServerTheIntroIsSkipped) {
+    ProvideClips({"intro1", "intro2", "intro3", "intro5"});
+    Answer("match/get-match", NotStartedReply(false));
+    Answer("match/play-match-live", StartedReply(false));
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+    auto* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->loadAPICallReturned);
+    EXPECT_FALSE(Page()->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
+    // The pre-match animation ends 4 s later.
+    auto* label = Page()->preAnimation->preparingLabel;
+    EXPECT_TRUE(label->GetSceneObject().ActiveSelf());
+    Run(4.1);
+    EXPECT_FALSE(label->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPage) {
+    ProvideClips({"intro1", "intro2", "intro3", "intro5"});
+    Answer("match/get-match", NotStartedReply());
+    Answer("match/play-match-live", StartedReply());
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+    ASSERT_NE(Controller(), nullptr);
+    // The first caption is due 1.5 s after the start reply and starts the check; the match data are in
+    // by its 20 s, but the feed never subscribes within the 8 s more.
+    Run(28.5);
+    EXPECT_TRUE(Calls("public/log-error").empty());
+    Run(2);
+    const auto reports = Calls("public/log-error");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(Field(reports.front(), "type"), "MATCH RELOAD- WebSocket connect slow");
+    const std::string text = Field(reports.front(), "error_message");
+    EXPECT_NE(text.find("API call returned success: True\nWebSocket state: "), std::string::npos) << text;
+    EXPECT_NE(text.find("Running type : LIVEMATCH\nMatch id: 700001"), std::string::npos) << text;
+    // The redirect page has loaded the match again.
+    EXPECT_EQ(Calls("match/get-match").size(), 2u);
+}
+
+TEST_F(MatchPageTest, ANewerMessageReplacesTheStripAndStaysItsOwnFiveSeconds) {
+    Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 45)}}));
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700006);
+    Run(0.5);
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    using Skip = MatchControllerData::MatchSkip;
+    page->Controller()->OnLiveActionError.Invoke(Skip::BOTHONLINE);
+    Run(3);
+    page->Controller()->OnLiveActionError.Invoke(Skip::ORDERINPROGRESS);
+    EXPECT_EQ(page->labelErrorMessage->GetText(),
+              platform::Localization::Instance().TranslateOrEmpty("Matches/liveorder_errortxt"));
+    Run(4);
+    EXPECT_TRUE(page->errorMessageHolder->ActiveSelf());
+    Run(1.2);
+    EXPECT_FALSE(page->errorMessageHolder->ActiveSelf());
+    page->Controller()->OnLiveActionError.Invoke(static_cast<Skip>(9));
+    EXPECT_EQ(page->labelErrorMessage->GetText(), "");
+}
+
+} // namespace
+} // namespace Quorvela::match_page_test
