@@ -10,6 +10,7 @@
 #include "match/feed/LiveMatchConnection.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/i18n/Localization.h"

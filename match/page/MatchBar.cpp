@@ -18,6 +18,7 @@
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"

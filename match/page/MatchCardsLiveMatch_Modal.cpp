@@ -10,6 +10,7 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/GameCardManager.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
@@ -151,7 +152,7 @@ void MatchCardsLiveMatch_Modal::OnEnable() {
     auto& hide = GameCardManager::OnMatchCardHide();
     cardHide_ = platform::ScopedSubscription(
         hide,
-        hide.Add(platform::BindTo(WeakThis<MatchCardsLiveMatch_Modal>(), [this] { OnMatchCardHide(); })));
+        hide.Add(platform::OwnedCallback<>(WeakThis<MatchCardsLiveMatch_Modal>(), [this] { OnMatchCardHide(); })));
 }
 
 void MatchCardsLiveMatch_Modal::OnDisable() {

@@ -3,7 +3,7 @@
 #include "client/AppManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/sound/SoundManager.h"

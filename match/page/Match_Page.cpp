@@ -8,7 +8,7 @@
 #include "match/page/MatchBar.h"
 #include "match/page/MatchEnumNames.h"
 #include "match/page/Match_Slide.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/MatchClub.h"
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -19,6 +19,7 @@
 #include "ui/topbar/TopBar.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Image.h"
@@ -78,25 +79,25 @@ void Match_Page::AttachHandlers() {
     auto* c = _matchController;
     const auto owner = WeakThis<Match_Page>();
     c->OnMatchLoadSkipAnim.Add(
-        platform::BindTo(owner, [this](Clubs home, Clubs away) { SkipAnim(home, away); }));
+        platform::OwnedCallback<Clubs, Clubs>(owner, [this](Clubs home, Clubs away) { SkipAnim(home, away); }));
     c->OnMatchAvailable.Add(
-        platform::BindTo(owner, [this](Clubs home, Clubs away) { MatchAvailable(home, away); }));
-    c->OnMatchStart.Add(platform::BindTo(owner, [this] { SetPages(); }));
-    c->OnFinaleWait.Add(platform::BindTo(
+        platform::OwnedCallback<Clubs, Clubs>(owner, [this](Clubs home, Clubs away) { MatchAvailable(home, away); }));
+    c->OnMatchStart.Add(platform::OwnedCallback<>(owner, [this] { SetPages(); }));
+    c->OnFinaleWait.Add(platform::OwnedCallback<std::shared_ptr<Club>, std::shared_ptr<Club>, std::int64_t>(
         owner, [this](std::shared_ptr<Club> home, std::shared_ptr<Club> away, std::int64_t timeToStart) {
             MatchFinalePrepared(home, away, timeToStart);
         }));
-    c->OnNodeError.Add(platform::BindTo(owner, [this] {
+    c->OnNodeError.Add(platform::OwnedCallback<>(owner, [this] {
         DebugLog::Log("POP NODE ERROR");
         ShowErrorMessage(
             platform::Localization::Instance().TranslateOrEmpty("Matches/Live match unavailable"));
     }));
-    c->OnRelive.Add(platform::BindTo(owner, [this] {
+    c->OnRelive.Add(platform::OwnedCallback<>(owner, [this] {
         DebugLog::Log("POP ONRELIVE");
         ShowErrorMessage(platform::Localization::Instance().TranslateOrEmpty("Matches/match_inrelive"));
     }));
     c->OnLiveActionError.Add(
-        platform::BindTo(owner, [this](MatchControllerData::MatchSkip reason) { OnSkipError(reason); }));
+        platform::OwnedCallback<MatchControllerData::MatchSkip>(owner, [this](MatchControllerData::MatchSkip reason) { OnSkipError(reason); }));
 }
 
 platform::Task Match_Page::BeginMatch() {
@@ -160,7 +161,7 @@ platform::Task Match_Page::BeginMatch() {
     DebugLog::Log("MATCH ID: " + std::to_string(_matchController->matchId));
     auto& updated = PageManager::OnPageDataUpdated();
     swipeCheck_ = platform::ScopedSubscription(
-        updated, updated.Add(platform::BindTo(WeakThis<Match_Page>(), [this] { CheckOnSwipe(); })));
+        updated, updated.Add(platform::OwnedCallback<>(WeakThis<Match_Page>(), [this] { CheckOnSwipe(); })));
 }
 
 void Match_Page::PrepareAnimations(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,
@@ -218,11 +219,11 @@ platform::Task Match_Page::IntroAnim(Clubs home, Clubs away) {
     const auto owner = WeakThis<Match_Page>();
     DetachIntroHandlers();
     const auto end =
-        viewer->OnSequenceComplete.Add(platform::BindTo(owner, [this] { OnIntroSequenceEnd(); }));
+        viewer->OnSequenceComplete.Add(platform::OwnedCallback<>(owner, [this] { OnIntroSequenceEnd(); }));
     const auto text = viewer->OnClipTextStart.Add(
-        platform::BindTo(owner, [this](const ClipAction& clip) { OnClipText(clip); }));
+        platform::OwnedCallback<const ClipAction&>(owner, [this](const ClipAction& clip) { OnClipText(clip); }));
     const auto complete = viewer->OnClipComplete.Add(
-        platform::BindTo(owner, [this](const std::string& name) { OnClipComplete(name); }));
+        platform::OwnedCallback<const std::string&>(owner, [this](const std::string& name) { OnClipComplete(name); }));
     introHandlers_ = {[viewer, end] { viewer->OnSequenceComplete.Remove(end); },
                       [viewer, text] { viewer->OnClipTextStart.Remove(text); },
                       [viewer, complete] { viewer->OnClipComplete.Remove(complete); }};

@@ -12,6 +12,7 @@
 #include "ui/navigation/PageManager.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/FadeGroup.h"
@@ -88,37 +89,37 @@ void Match_Slide::OnData(MatchController* controller) {
     controller->_matchSlide = WeakThis<Slide>();
     const auto owner = WeakThis<Match_Slide>();
     auto& off = unsubscribe_;
-    Attach(off, *controller, controller->OnEndMatch, platform::BindTo(owner, [this] { HideFieldEffect(); }));
+    Attach(off, *controller, controller->OnEndMatch, platform::OwnedCallback<>(owner, [this] { HideFieldEffect(); }));
     Attach(off, *controller, controller->OnMatchAction,
-           platform::BindTo(owner, [this](const MatchAction& action) { OnMatchAction(action); }));
+           platform::OwnedCallback<const MatchAction&>(owner, [this](const MatchAction& action) { OnMatchAction(action); }));
     Attach(off, *controller, controller->OnEndMatchAction,
-           platform::BindTo(owner, [this](int min) { UpdatePlayerScored(min); }));
+           platform::OwnedCallback<int>(owner, [this](int min) { UpdatePlayerScored(min); }));
     Attach(off, *controller, controller->OnMatchSlideCatchup,
-           platform::BindTo(owner, [this](int min) { OnCatchUp(min); }));
+           platform::OwnedCallback<int>(owner, [this](int min) { OnCatchUp(min); }));
     Attach(off, *controller, controller->OnPenaltiesStarted,
-           platform::BindTo(owner, [this] { OnPenaltiesStarted(); }));
+           platform::OwnedCallback<>(owner, [this] { OnPenaltiesStarted(); }));
     Attach(off, *controller, controller->OnShowTacticsButtonForTutorial,
-           platform::BindTo(owner, [this] { OnShowTacticsButtonForTutorial(); }));
+           platform::OwnedCallback<>(owner, [this] { OnShowTacticsButtonForTutorial(); }));
     Attach(off, *controller, controller->OnNewMinute,
-           platform::BindTo(owner, [this](int min) { CheckCardTimers(min); }));
+           platform::OwnedCallback<int>(owner, [this](int min) { CheckCardTimers(min); }));
     Attach(off, *controller, controller->OnMatchButtonsLocked,
-           platform::BindTo(owner, [this] { UpdateMatchButtons(); }));
+           platform::OwnedCallback<>(owner, [this] { UpdateMatchButtons(); }));
     // The controller's single-handler events: this slide is their one listener.
     Attach(off, *controller, controller->OnBoostUsed,
-           platform::BindTo(owner, [this](int min, std::shared_ptr<MatchReport::MatchCardParams> params,
+           platform::OwnedCallback<int, std::shared_ptr<MatchReport::MatchCardParams>, bool>(owner, [this](int min, std::shared_ptr<MatchReport::MatchCardParams> params,
                                           bool catchup) { OnBoostUsed(min, std::move(params), catchup); }));
     Attach(off, *controller, controller->OnMatchSequenceMin,
-           platform::BindTo(owner, [this](const ActionLists& lists, int) {
+           platform::OwnedCallback<const ActionLists&, int>(owner, [this](const ActionLists& lists, int) {
                _clipsCompleted = 0;
                StartTask(RunMatchActionsFromHere(lists));
            }));
     Attach(off, *controller, controller->OnForceEndLiveMin,
-           platform::BindTo(owner, [this] { OnForceEndLiveMin(); }));
+           platform::OwnedCallback<>(owner, [this] { OnForceEndLiveMin(); }));
     Attach(
         off, *controller, controller->OnMatchEffectWithMatchClipStart,
-        platform::BindTo(owner, [this](MatchEffect effect) { ToggleMatchClipDarkeningMask(true, effect); }));
+        platform::OwnedCallback<MatchEffect>(owner, [this](MatchEffect effect) { ToggleMatchClipDarkeningMask(true, effect); }));
     Attach(off, *controller, controller->OnMatchEffectEnd,
-           platform::BindTo(owner, [this] { ToggleMatchClipDarkeningMask(false, MatchEffect::NONE); }));
+           platform::OwnedCallback<>(owner, [this] { ToggleMatchClipDarkeningMask(false, MatchEffect::NONE); }));
 
     _zones = {{"h1", H1}, {"h2", H2}, {"h3", H3}, {"h4", H4}, {"h5", H5},
               {"a1", A1}, {"a2", A2}, {"a3", A3}, {"a4", A4}, {"a5", A5}};
@@ -144,23 +145,23 @@ void Match_Slide::OnData(MatchController* controller) {
     if (home && away)
         clipViewer->SetupPlayers(MatchController::GeneratePlayersList(*home, *away));
     Attach(off, *clipViewer, clipViewer->OnClipSound1Start,
-           platform::BindTo(owner, [this](const ClipAction& clip) {
+           platform::OwnedCallback<const ClipAction&>(owner, [this](const ClipAction& clip) {
                if (!Quit())
                    Controller()->PlayMatchClipSound1(clip);
            }));
     Attach(off, *clipViewer, clipViewer->OnClipSound2Start,
-           platform::BindTo(owner, [this](const ClipAction& clip) {
+           platform::OwnedCallback<const ClipAction&>(owner, [this](const ClipAction& clip) {
                if (!Quit())
                    Controller()->PlayMatchClipSound2(clip);
            }));
     Attach(off, *clipViewer, clipViewer->OnClipTextStart,
-           platform::BindTo(owner, [this](const ClipAction& clip) { OnClipTextStart(clip); }));
+           platform::OwnedCallback<const ClipAction&>(owner, [this](const ClipAction& clip) { OnClipTextStart(clip); }));
     Attach(off, *clipViewer, clipViewer->OnClipComplete,
-           platform::BindTo(owner, [this](const std::string& name) {
+           platform::OwnedCallback<const std::string&>(owner, [this](const std::string& name) {
                if (!Quit() && !MatchOver() && name == "kickoff")
                    Controller()->OnMatchTextClearAction.Invoke();
            }));
-    Attach(off, *clipViewer, clipViewer->OnSequenceComplete, platform::BindTo(owner, [this] {
+    Attach(off, *clipViewer, clipViewer->OnSequenceComplete, platform::OwnedCallback<>(owner, [this] {
                if (!Quit() && !MatchOver())
                    StartTask(SequenceEndDelay());
            }));
@@ -440,7 +441,7 @@ void Match_Slide::OpenLiveTactics(bool reset) {
 void Match_Slide::SetupTacticsButton() {
     if (!tacticsButton)
         return;
-    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::BindTo(WeakThis<Match_Slide>(), [this] {
+    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
                              auto* c = Controller();
                              if (!c || c->MatchButtonsLocked())
                                  return;
@@ -462,7 +463,7 @@ void Match_Slide::OnShowTacticsButtonForTutorial() {
     if (!tacticsButton)
         return;
     tacticsButton->GetSceneObject().SetActive(true);
-    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::BindTo(WeakThis<Match_Slide>(), [this] {
+    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
                              auto* c = Controller();
                              if (!c || (c->currentMinute != 24 && c->currentMinute != 78))
                                  return;

@@ -8,7 +8,7 @@
 #include "match/page/LiveOrderForm.h"
 #include "match/page/MatchCardsLiveMatch_Modal.h"
 #include "match/page/MatchEnumNames.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/MatchCard.h"
 #include "presentation/matchcards/MatchCardEffect.h"
 #include "presentation/matchcards/MatchSlideMatchCard.h"
@@ -18,6 +18,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/GameCardManager.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
 #include "platform/tween/Tweens.h"
@@ -59,7 +60,7 @@ void Match_Slide::SetupMatchCards() {
         return;
     amountOfUniqueCardsOwned = static_cast<int>(own->availableMatchCards.size());
     cardsModalButton->Setup(
-        Tr("Matches/Match cards"), platform::BindTo(WeakThis<Match_Slide>(), [this] {
+        Tr("Matches/Match cards"), platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
             auto* c = Controller();
             const auto club = OwnClub();
             if (!c || !club || c->matchCardUsed > 1 || OwnBoosterActive())
@@ -69,9 +70,9 @@ void Match_Slide::SetupMatchCards() {
                 if (!card)
                     continue;
                 card->OnMatchActivate =
-                    platform::BindTo(owner, [this](MatchCard& played) { OnMatchCardActivation(played); });
+                    platform::OwnedCallback<MatchCard&>(owner, [this](MatchCard& played) { OnMatchCardActivation(played); });
                 card->OnMatchActivationAnimationDone =
-                    platform::BindTo(owner, [this](MatchCard& played) { OnMatchCardAnimationDone(played); });
+                    platform::OwnedCallback<MatchCard&>(owner, [this](MatchCard& played) { OnMatchCardAnimationDone(played); });
                 card->IsLiveMatch = true;
             }
             auto* modals = ModalManager::Instance();
@@ -269,13 +270,13 @@ void Match_Slide::OnBoostUsed(int startMin, std::shared_ptr<MatchReport::MatchCa
         if (!instant && matchbar)
             matchbar->EnableActiveMatchCard(owner, std::make_shared<MatchCard>(card));
     };
-    auto keep = platform::BindTo(
+    auto keep = platform::OwnedCallback<MatchCardEffect*>(
         self, [this, owner](MatchCardEffect* effect) { SetActiveMatchCardEffect(owner, effect); });
     // Where swiping was blocked for the card, the effect's release lifts the block.
-    auto keepAndUnblock = platform::BindTo(self, [this, owner](MatchCardEffect* effect) {
+    auto keepAndUnblock = platform::OwnedCallback<MatchCardEffect*>(self, [this, owner](MatchCardEffect* effect) {
         if (effect)
             effect->OnEffectLockStop =
-                platform::BindTo(WeakThis<Match_Slide>(), [this] { ToggleSlideLock(false); });
+                platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] { ToggleSlideLock(false); });
         SetActiveMatchCardEffect(owner, effect);
     });
     auto instantiateAtOnce = [&] {
@@ -291,12 +292,12 @@ void Match_Slide::OnBoostUsed(int startMin, std::shared_ptr<MatchReport::MatchCa
     } else if (own && c->matchRunningType == RunningType::RELIVE) {
         if (auto* widget = matchSlideMatchCardPlayerRelive) {
             widget->Setup(face, c, false);
-            widget->PlayOpponentCard(info, platform::BindTo(self, badge), keep);
+            widget->PlayOpponentCard(info, platform::OwnedCallback<MatchCard&>(self, badge), keep);
         }
     } else if (own) {
         if (auto* widget = matchSlideMatchCardPlayer)
             widget->PlayPendingCard(info,
-                                    platform::BindTo(self,
+                                    platform::OwnedCallback<MatchCard&>(self,
                                                      [this, badge, owner](MatchCard& card) {
                                                          matchCardIsPending = false;
                                                          UpdateMatchButtons();
@@ -310,7 +311,7 @@ void Match_Slide::OnBoostUsed(int startMin, std::shared_ptr<MatchReport::MatchCa
                                     keepAndUnblock);
     } else if (auto* widget = matchSlideMatchCardOpponent) {
         widget->Setup(face, c, false);
-        widget->PlayOpponentCard(info, platform::BindTo(self, badge), keep);
+        widget->PlayOpponentCard(info, platform::OwnedCallback<MatchCard&>(self, badge), keep);
     }
 
     if (!instant) {

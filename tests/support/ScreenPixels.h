@@ -26,4 +26,25 @@ inline bool BoxHas(const platform::Texture& shot, int x0, int y0, int x1, int y1
     return false;
 }
 
+// A screenshot's pixel, y from the bottom.
+inline platform::Color At(const platform::Texture& shot, int x, int y) {
+    return shot.GetPixel(x, shot.Height() - 1 - y);
+}
+
+// Whether two colours match within `tolerance` on each channel (0 to 1).
+inline bool Near(platform::Color drawn, platform::Color expected, float tolerance = 0.04f) {
+    return std::abs(drawn.r - expected.r) < tolerance && std::abs(drawn.g - expected.g) < tolerance &&
+           std::abs(drawn.b - expected.b) < tolerance;
+}
+
+// Whether any pixel of the box (x from the left, y from the bottom, ends included, every pixel looked
+// at) is near the colour. For thin strokes that a sampled look could miss.
+inline bool BoxHasNear(const platform::Texture& shot, int x0, int y0, int x1, int y1, platform::Color colour) {
+    for (int y = std::max(0, y0); y <= std::min(y1, shot.Height() - 1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(x1, shot.Width() - 1); ++x)
+            if (Near(shot.GetPixel(x, shot.Height() - 1 - y), colour))
+                return true;
+    return false;
+}
+
 } // namespace testing_support

@@ -1,5 +1,6 @@
 // The match bar drawn offscreen in the middle of a match.
 #include "tests/match/MatchTestSupport.h"
+#include "tests/support/ScreenPixels.h"
 
 #include "match/page/MatchBar.h"
 #include "match/page/MatchClock.h"
@@ -21,19 +22,8 @@ namespace {
 using Action = MatchControllerData::MatchAction;
 using State = MatchControllerData::MatchState;
 
-bool Near(platform::Color drawn, platform::Color expected) {
-    return std::abs(drawn.r - expected.r) < 0.04f && std::abs(drawn.g - expected.g) < 0.04f &&
-           std::abs(drawn.b - expected.b) < 0.04f;
-}
-
-// Whether any pixel of the box (screen pixels, y from the bottom) is near the colour.
-bool BoxHas(const platform::Texture& shot, int x0, int y0, int x1, int y1, platform::Color colour) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (Near(shot.GetPixel(x, shot.Height() - 1 - y), colour))
-                return true;
-    return false;
-}
+using testing_support::BoxHasNear;
+using testing_support::Near;
 
 class MatchBarDrawingTest : public WidgetFixture {};
 
@@ -81,16 +71,16 @@ TEST_F(MatchBarDrawingTest, MidMatchTheBarShowsNamesScoreClockAndTheTextOnTheKit
     const platform::Color dial = platform::Color::FromBytes(0, 156, 255);
     // The bar is 420 high under the top edge (1920): its centre is at y 1710.
     // Club names, centred 150 above the centre and 330 to either side.
-    EXPECT_TRUE(BoxHas(*shot, 60, 1845, 400, 1875, white)) << "home name";
-    EXPECT_TRUE(BoxHas(*shot, 680, 1845, 1020, 1875, white)) << "away name";
+    EXPECT_TRUE(BoxHasNear(*shot, 60, 1845, 400, 1875, white)) << "home name";
+    EXPECT_TRUE(BoxHasNear(*shot, 680, 1845, 1020, 1875, white)) << "away name";
     // Scores, 80 above the centre, 120 to either side.
-    EXPECT_TRUE(BoxHas(*shot, 380, 1760, 460, 1820, white)) << "home score";
-    EXPECT_TRUE(BoxHas(*shot, 620, 1760, 700, 1820, white)) << "away score";
+    EXPECT_TRUE(BoxHasNear(*shot, 380, 1760, 460, 1820, white)) << "home score";
+    EXPECT_TRUE(BoxHasNear(*shot, 620, 1760, 700, 1820, white)) << "away score";
     // The clock's dial, 70 above the centre: the played part in blue.
-    EXPECT_TRUE(BoxHas(*shot, 480, 1720, 600, 1840, dial)) << "clock";
+    EXPECT_TRUE(BoxHasNear(*shot, 480, 1720, 600, 1840, dial)) << "clock";
     // The text bar, 90 below the centre: in the away kit's first colour, with text in its second.
     EXPECT_TRUE(Near(shot->GetPixel(60, shot->Height() - 1 - 1600), red)) << "bar colour";
-    EXPECT_TRUE(BoxHas(*shot, 200, 1590, 880, 1650, textColour)) << "match text";
+    EXPECT_TRUE(BoxHasNear(*shot, 200, 1590, 880, 1650, textColour)) << "match text";
 }
 
 } // namespace

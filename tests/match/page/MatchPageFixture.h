@@ -1,5 +1,5 @@
 #pragma once
-#include "MatchTestSupport.h"
+#include "tests/match/MatchTestSupport.h"
 
 #include "core/APICallManager.h"
 #include "core/Config.h"

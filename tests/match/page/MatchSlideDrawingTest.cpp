@@ -1,5 +1,6 @@
 // The live slide drawn offscreen in the middle of a match.
-#include "MatchTestSupport.h"
+#include "tests/match/MatchTestSupport.h"
+#include "tests/support/ScreenPixels.h"
 
 #include "match/page/MatchBar.h"
 #include "match/page/Match_Slide.h"
@@ -20,23 +21,9 @@ namespace {
 
 using Action = MatchControllerData::MatchAction;
 
-bool Near(platform::Color drawn, platform::Color expected) {
-    return std::abs(drawn.r - expected.r) < 0.04f && std::abs(drawn.g - expected.g) < 0.04f &&
-           std::abs(drawn.b - expected.b) < 0.04f;
-}
-
-// Screen pixels, y from the bottom.
-platform::Color At(const platform::Texture& shot, int x, int y) {
-    return shot.GetPixel(x, shot.Height() - 1 - y);
-}
-
-bool BoxHas(const platform::Texture& shot, int x0, int y0, int x1, int y1, platform::Color colour) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (Near(At(shot, x, y), colour))
-                return true;
-    return false;
-}
+using testing_support::At;
+using testing_support::BoxHasNear;
+using testing_support::Near;
 
 class MatchSlideDrawingTest : public WidgetFixture {};
 
@@ -98,9 +85,9 @@ TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads)
     // The scorer row under the pitch, left half: its name and minute in white, 300 to 344 below the
     // centre (y 616 to 660).
     const platform::Color white{1, 1, 1, 1};
-    EXPECT_TRUE(BoxHas(*shot, 100, 616, 360, 660, white)) << "scorer name";
-    EXPECT_TRUE(BoxHas(*shot, 360, 616, 480, 660, white)) << "scorer minute";
-    EXPECT_FALSE(BoxHas(*shot, 640, 616, 1000, 660, white)) << "no away scorer";
+    EXPECT_TRUE(BoxHasNear(*shot, 100, 616, 360, 660, white)) << "scorer name";
+    EXPECT_TRUE(BoxHasNear(*shot, 360, 616, 480, 660, white)) << "scorer minute";
+    EXPECT_FALSE(BoxHasNear(*shot, 640, 616, 1000, 660, white)) << "no away scorer";
 }
 
 } // namespace
