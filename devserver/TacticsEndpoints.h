@@ -15,7 +15,8 @@ std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginStat
                                         const std::string& token);
 
 // "tactics/get-tactics" answers the club's squad, tactics and finals from its line-up;
-// "tactics/set-players-pos" moves one or two players of it.
+// "tactics/set-players-pos" moves one or two players of it; "tactics/set-mentality" stores the
+// mentality its tactics then show.
 void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads);
 
 } // namespace Quorvela::DevServer
