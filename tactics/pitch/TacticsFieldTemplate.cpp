@@ -5,6 +5,8 @@
 #include "tactics/pitch/BrutalityZoneOverlay.h"
 #include "tactics/pitch/FieldPositionBox.h"
 #include "tactics/pitch/LineRendererProt.h"
+#include "tactics/pitch/SliderEvents.h"
+#include "tactics/pitch/SliderTooltip.h"
 #include "tactics/pitch/TacticsField.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela {
@@ -284,6 +287,39 @@ TacticsField* TacticsFieldTemplate::Build(SceneObject* parent) {
     field->toggleBrutProtButton->GetSceneObject().SetActive(false);
     object->SetActive(true);
     return field;
+}
+
+SliderEvents* TacticsFieldTemplate::BuildMentalitySlider(SceneObject* parent, TacticsField* field) {
+    auto* holder = TemplateBlocks::Child(parent, "MentalitySlider", {120, 420});
+    auto* holderObject = &holder->GetSceneObject();
+    // The track spans the caption's rows on the tactics page: value 1 at its bottom, 7 at its top.
+    auto* track =
+        TemplateBlocks::Picture(holderObject, "Slider", {40, 316}, ShapeSprites::RoundedRect(40, 316, 20),
+                                {0.08f, 0.1f, 0.14f, 0.9f}, {-180, 73});
+    track->SetRaycastTarget(true);
+    auto* trackObject = &track->GetSceneObject();
+    auto* slider = trackObject->AddComponent<platform::Slider>();
+    slider->SetDirection(platform::SliderDirection::BottomToTop);
+    auto* handle = TemplateBlocks::Picture(trackObject, "Handle", {56, 56}, TemplateBlocks::Disc(56),
+                                           UIColorPresets::GetColorF(ColorPresets::WHITE));
+    handle->SetRaycastTarget(false);
+    slider->SetHandleRect(handle->GetRectTransform());
+
+    auto* caption =
+        TemplateBlocks::Picture(holderObject, "Caption", {200, 50}, ShapeSprites::RoundedRect(200, 50, 14),
+                                {0.05f, 0.07f, 0.1f, 0.9f});
+    caption->SetRaycastTarget(false);
+    auto* captionObject = &caption->GetSceneObject();
+    auto* tooltip = captionObject->AddComponent<SliderTooltip>();
+    tooltip->canvasGroup = captionObject->AddComponent<platform::FadeGroup>();
+    tooltip->text_Stance = TemplateBlocks::Caption(captionObject, "Text_Stance", {190, 44}, 24);
+    captionObject->SetActive(false);
+
+    auto* events = trackObject->AddComponent<SliderEvents>();
+    events->slider = slider;
+    events->tooltip = tooltip;
+    events->tacticsField = field;
+    return events;
 }
 
 void TacticsFieldTemplate::Register() {
