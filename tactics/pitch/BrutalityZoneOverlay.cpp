@@ -10,9 +10,10 @@
 namespace Quorvela {
 
 namespace {
-constexpr platform::Vec2 kZoneSize{170, 130};
+// Wide zones stay inside the pitch's 600 units.
+constexpr platform::Vec2 kZoneSize{150, 120};
 constexpr float kBackRow = 156, kHoldingRow = 260, kMidRow = 364, kAttackingRow = 468, kFrontRow = 572;
-constexpr float kWide = 232, kSide = 100, kShared = 50, kPair = 75;
+constexpr float kWide = 222, kSide = 100, kShared = 50, kPair = 75;
 } // namespace
 
 const std::vector<BrutalityZoneOverlay::Zone>& BrutalityZoneOverlay::Zones() {
@@ -53,7 +54,7 @@ const std::vector<BrutalityZoneOverlay::Zone>& BrutalityZoneOverlay::Zones() {
 void BrutalityZoneOverlay::Build() {
     if (!pictures_.empty())
         return;
-    auto shape = ShapeSprites::RoundedRect(static_cast<int>(kZoneSize.x), static_cast<int>(kZoneSize.y), 50);
+    auto shape = ShapeSprites::RoundedRect(static_cast<int>(kZoneSize.x), static_cast<int>(kZoneSize.y), 40);
     for (const auto& zone : Zones()) {
         auto* rect = platform::RectTransform::Create(std::string(zone.name), &GetSceneObject());
         rect->SetAnchors({0.5f, 0}, {0.5f, 0});

@@ -50,7 +50,8 @@ std::shared_ptr<platform::Texture> Band(int width, int height, int bandRows, int
 } // namespace
 
 std::shared_ptr<const platform::Texture> LineRendererProt::FullLineTexture() {
-    static const std::shared_ptr<const platform::Texture> texture = Band(8, 128, 12, 8);
+    // Wide, so that most lines take one copy and show no seams between copies.
+    static const std::shared_ptr<const platform::Texture> texture = Band(256, 128, 12, 256);
     return texture;
 }
 
