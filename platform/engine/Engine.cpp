@@ -98,6 +98,7 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Tween);
     UpdateComponents(true);
     RunHooks(FramePhase::Layout);
+    Guard("end-of-frame tasks", [] { TaskScheduler::Instance().StepEndOfFrame(); });
     Guard("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
     if (Settings::Dirty()) Settings::Save();
     RunHooks(FramePhase::Render);

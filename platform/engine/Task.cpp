@@ -5,11 +5,12 @@
 
 namespace platform {
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept {
+std::coroutine_handle<>
+Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> self) noexcept {
     auto& promise = self.promise();
     if (promise.parent) {
-        if (promise.runner) promise.runner->active = promise.parent;
+        if (promise.runner)
+            promise.runner->active = promise.parent;
         return promise.parent;
     }
     return std::noop_coroutine();
@@ -20,12 +21,17 @@ std::coroutine_handle<> Task::ChildAwaiter::await_suspend(Handle parent) noexcep
     promise.parent = parent;
     promise.runner = parent.promise().runner;
     parent.promise().wait = std::monostate{};
-    if (promise.runner) promise.runner->active = child.GetHandle();
+    if (promise.runner)
+        promise.runner->active = child.GetHandle();
     return child.GetHandle();
 }
 
 void NextFrame::await_suspend(Task::Handle h) const noexcept {
     h.promise().wait = Task::WaitFrame{Time::FrameCount()};
+}
+
+void EndOfFrame::await_suspend(Task::Handle h) const noexcept {
+    h.promise().wait = Task::WaitEndOfFrame{Time::FrameCount()};
 }
 
 void Seconds::await_suspend(Task::Handle h) const noexcept {
@@ -36,17 +42,22 @@ void RealSeconds::await_suspend(Task::Handle h) const noexcept {
     h.promise().wait = Task::WaitRealTime{Time::RealTimeSinceStart() + seconds};
 }
 
-void Until::await_suspend(Task::Handle h) const { h.promise().wait = Task::WaitUntil{ready}; }
+void Until::await_suspend(Task::Handle h) const {
+    h.promise().wait = Task::WaitUntil{ready};
+}
 
 void While::await_suspend(Task::Handle h) const {
     auto busyNow = busy;
     h.promise().wait = Task::WaitUntil{[busyNow] { return !busyNow(); }};
 }
 
-bool TaskHandle::IsRunning() const { return id_ != 0 && TaskScheduler::Instance().IsRunning(id_); }
+bool TaskHandle::IsRunning() const {
+    return id_ != 0 && TaskScheduler::Instance().IsRunning(id_);
+}
 
 void TaskHandle::Stop() const {
-    if (id_ != 0) TaskScheduler::Instance().Stop(id_);
+    if (id_ != 0)
+        TaskScheduler::Instance().Stop(id_);
 }
 
 } // namespace platform

@@ -18,7 +18,8 @@ TaskScheduler& TaskScheduler::Instance() {
 
 TaskHandle TaskScheduler::Start(Task task, std::function<bool()> ownerAlive, const void* ownerKey,
                                 std::string ownerName) {
-    if (!task.Valid() || task.Done()) return {};
+    if (!task.Valid() || task.Done())
+        return {};
     auto runner = std::make_unique<TaskRunner>();
     runner->id = ++lastId_;
     runner->root = std::move(task);
@@ -31,7 +32,8 @@ TaskHandle TaskScheduler::Start(Task task, std::function<bool()> ownerAlive, con
     auto* raw = runner.get();
     runners_.emplace(id, std::move(runner));
     order_.push_back(id);
-    if (!Resume(*raw)) return TaskHandle(id);
+    if (!Resume(*raw))
+        return TaskHandle(id);
     return TaskHandle(id);
 }
 
@@ -45,7 +47,8 @@ bool TaskScheduler::Resume(TaskRunner& runner) {
             try {
                 std::rethrow_exception(rootPromise.error);
             } catch (const std::exception& e) {
-                Log::Error("task of " + (runner.ownerName.empty() ? std::string("(no owner)") : runner.ownerName) +
+                Log::Error("task of " +
+                           (runner.ownerName.empty() ? std::string("(no owner)") : runner.ownerName) +
                            " failed: " + e.what());
             } catch (...) {
                 Log::Error("task of " + runner.ownerName + " failed with an unknown exception");
@@ -58,41 +61,61 @@ bool TaskScheduler::Resume(TaskRunner& runner) {
 }
 
 bool TaskScheduler::Ready(const Task::Wait& wait) const {
-    if (std::holds_alternative<std::monostate>(wait)) return true;
-    if (auto* f = std::get_if<Task::WaitFrame>(&wait)) return Time::FrameCount() > f->afterFrame;
-    if (auto* g = std::get_if<Task::WaitGameTime>(&wait)) return Time::TimeSinceStart() + kTimeSlack >= g->until;
+    if (std::holds_alternative<std::monostate>(wait))
+        return true;
+    if (auto* f = std::get_if<Task::WaitFrame>(&wait))
+        return Time::FrameCount() > f->afterFrame;
+    if (auto* g = std::get_if<Task::WaitGameTime>(&wait))
+        return Time::TimeSinceStart() + kTimeSlack >= g->until;
     if (auto* r = std::get_if<Task::WaitRealTime>(&wait))
         return Time::RealTimeSinceStart() + kTimeSlack >= r->until;
+    if (std::holds_alternative<Task::WaitEndOfFrame>(wait))
+        return false; // only StepEndOfFrame resumes these
     auto& u = std::get<Task::WaitUntil>(wait);
     return !u.ready || u.ready();
 }
 
 void TaskScheduler::Step() {
-    // Tasks started during this step already ran to their first wait; they are stepped next frame.
+    StepRunners(false);
+}
+
+void TaskScheduler::StepEndOfFrame() {
+    StepRunners(true);
+}
+
+void TaskScheduler::StepRunners(bool endOfFrame) {
+    // Tasks started during this step already ran to their first wait; they are stepped next time.
     auto ids = order_;
     for (auto id : ids) {
         auto it = runners_.find(id);
-        if (it == runners_.end()) continue;
+        if (it == runners_.end())
+            continue;
         TaskRunner& runner = *it->second;
         if (runner.ownerAlive && !runner.ownerAlive()) {
             Remove(id);
             continue;
         }
         bool ready = false;
+        const auto& wait = runner.active.promise().wait;
+        const auto* end = std::get_if<Task::WaitEndOfFrame>(&wait);
+        if (endOfFrame != (end != nullptr))
+            continue;
         try {
-            ready = Ready(runner.active.promise().wait);
+            ready = end ? end->frame <= Time::FrameCount() : Ready(wait);
         } catch (const std::exception& e) {
             Log::Error("task wait of " + runner.ownerName + " failed: " + e.what());
             Remove(id);
             continue;
         }
-        if (ready) Resume(runner);
+        if (ready)
+            Resume(runner);
     }
 }
 
 void TaskScheduler::Remove(std::uint64_t id) {
     auto it = runners_.find(id);
-    if (it == runners_.end()) return;
+    if (it == runners_.end())
+        return;
     if (it->second->running) {
         // Destroying a coroutine while it runs is not allowed: it ends when it next waits.
         it->second->stopRequested = true;
@@ -104,14 +127,19 @@ void TaskScheduler::Remove(std::uint64_t id) {
     runner->root.Reset();
 }
 
-void TaskScheduler::Stop(std::uint64_t id) { Remove(id); }
+void TaskScheduler::Stop(std::uint64_t id) {
+    Remove(id);
+}
 
 void TaskScheduler::StopOwnedBy(const void* ownerKey) {
-    if (!ownerKey) return;
+    if (!ownerKey)
+        return;
     std::vector<std::uint64_t> owned;
     for (auto id : order_)
-        if (runners_[id]->ownerKey == ownerKey) owned.push_back(id);
-    for (auto id : owned) Remove(id);
+        if (runners_[id]->ownerKey == ownerKey)
+            owned.push_back(id);
+    for (auto id : owned)
+        Remove(id);
 }
 
 bool TaskScheduler::IsRunning(std::uint64_t id) const {
@@ -121,7 +149,8 @@ bool TaskScheduler::IsRunning(std::uint64_t id) const {
 
 void TaskScheduler::Clear() {
     auto ids = order_;
-    for (auto id : ids) Remove(id);
+    for (auto id : ids)
+        Remove(id);
     runners_.clear();
     order_.clear();
 }

@@ -65,7 +65,7 @@ platform::Task LineRendererProt::SetProtLines() {
     if (!testmode)
         co_return;
     // Slot moves and layout changes of this frame are applied before the ends are measured.
-    co_await platform::NextFrame();
+    co_await platform::EndOfFrame();
     try {
         RebuildLines();
         ShowProtLines();

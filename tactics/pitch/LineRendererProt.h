@@ -43,7 +43,7 @@ public:
     static inline bool testmode = true;
     bool AlphaVisibilityBool = true;
 
-    // Redraws every line once this frame's moves and layout are done.
+    // Redraws every line at the end of this frame, once its moves and layout are done.
     platform::Task SetProtLines();
     void CreateNewLine(platform::SceneObject* connectFromObj, platform::SceneObject* connectedObj,
                        bool dashed);
