@@ -94,6 +94,19 @@ std::optional<std::string> SquadLineUps::Move(std::int64_t clubId,
     return std::nullopt;
 }
 
+std::optional<std::string> SquadLineUps::SetMentality(std::int64_t clubId,
+                                                      const std::optional<std::string>& mentality) {
+    if (!mentality || mentality->empty())
+        return "missing_mentality";
+    if (mentality->size() != 1 || (*mentality)[0] < '1' || (*mentality)[0] > '7')
+        return "unknown_mentality";
+    platform::Json& squad = Squad(clubId);
+    if (!squad.contains("tactics") || !squad["tactics"].is_object())
+        squad["tactics"] = platform::Json::object();
+    squad["tactics"]["mentality"] = (*mentality)[0] - '0';
+    return std::nullopt;
+}
+
 platform::Json SquadLineUps::Tactics(std::int64_t clubId) {
     const platform::Json& squad = Squad(clubId);
     platform::Json data = {{"players", squad.value("players", platform::Json::array())},

@@ -28,6 +28,10 @@ public:
                                     const std::optional<std::string>& player1Pos,
                                     const std::optional<std::string>& player2Id,
                                     const std::optional<std::string>& player2Pos);
+    // Sets the club's "mentality" (in its "tactics") from a decimal text 1 to 7. Answers the error key
+    // ("missing_mentality", "unknown_mentality") or nothing when it was stored; nothing changes on an
+    // error.
+    std::optional<std::string> SetMentality(std::int64_t clubId, const std::optional<std::string>& mentality);
     // The "data" of "tactics/get-tactics".
     platform::Json Tactics(std::int64_t clubId);
     // The "data" of "player/get-players": the club's players and its number of squad slots.

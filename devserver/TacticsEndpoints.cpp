@@ -52,6 +52,14 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
             return Reply::ApiError(200, *error);
         return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
     });
+    router.Register("tactics/set-mentality", [clubFor, &squads](const ApiRequest& request) {
+        const auto club = clubFor(request);
+        if (!club)
+            return Reply::ApiError(200, "no_club");
+        if (auto error = squads.SetMentality(*club, request.Field("mentality")))
+            return Reply::ApiError(200, *error);
+        return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+    });
 }
 
 } // namespace Quorvela::DevServer

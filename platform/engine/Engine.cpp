@@ -100,6 +100,7 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Tween);
     UpdateComponents(true);
     RunHooks(FramePhase::Layout);
+    GuardedCall("end-of-frame tasks", [] { TaskScheduler::Instance().StepEndOfFrame(); });
     GuardedCall("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
     if (Settings::Dirty())
         Settings::Save();

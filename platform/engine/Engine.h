@@ -22,8 +22,9 @@ enum class FramePhase {
 };
 
 // The frame loop. One frame: time, device events, input, the main-thread queue, network completions,
-// component updates (Start first for new components), task steps, tweens, late updates, layout, deferred
-// destruction, saving of changed settings, rendering. Exceptions out of any of these are logged and the
+// component updates (Start first for new components), task steps, tweens, late updates, layout,
+// end-of-frame task steps, deferred destruction, saving of changed settings, rendering. Exceptions out of
+// any of these are logged and the
 // loop goes on.
 class Engine {
 public:

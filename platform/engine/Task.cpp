@@ -30,6 +30,10 @@ void NextFrame::await_suspend(Task::Handle h) const noexcept {
     h.promise().wait = Task::WaitFrame{Time::FrameCount()};
 }
 
+void EndOfFrame::await_suspend(Task::Handle h) const noexcept {
+    h.promise().wait = Task::WaitEndOfFrame{Time::FrameCount()};
+}
+
 void Seconds::await_suspend(Task::Handle h) const noexcept {
     h.promise().wait = Task::WaitGameTime{Time::TimeSinceStart() + seconds};
 }

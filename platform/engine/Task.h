@@ -12,7 +12,8 @@ class TaskRunner;
 
 // Step-wise work as a coroutine. A task is started on a component (Component::StartTask) or on the
 // engine; it runs at once up to its first wait and is then resumed by the frame loop once the wait is
-// over. Waits: co_await NextFrame(), Seconds(s) (game time), RealSeconds(s), Until(predicate),
+// over. Waits: co_await NextFrame(), EndOfFrame() (later in the same frame, once its updates, tweens
+// and layout are done, before it is drawn), Seconds(s) (game time), RealSeconds(s), Until(predicate),
 // While(predicate), or another Task (which starts at once; the caller goes on when it ends, and an
 // exception thrown in it comes out of the co_await).
 class Task {
@@ -29,7 +30,11 @@ public:
     struct WaitUntil {
         std::function<bool()> ready;
     };
-    using Wait = std::variant<std::monostate, WaitFrame, WaitGameTime, WaitRealTime, WaitUntil>;
+    struct WaitEndOfFrame {
+        long frame;
+    };
+    using Wait =
+        std::variant<std::monostate, WaitFrame, WaitGameTime, WaitRealTime, WaitUntil, WaitEndOfFrame>;
 
     struct promise_type {
         Wait wait;
@@ -98,6 +103,11 @@ inline Task::ChildAwaiter operator co_await(Task&& task) {
 // is destroyed twice when the task is stopped while it waits there: name the awaitable first
 // (Until ready([p] {...}); co_await ready;) whenever the lambda captures something with a destructor.
 struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const noexcept;
     void await_resume() const noexcept {}

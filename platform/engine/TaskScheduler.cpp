@@ -63,12 +63,22 @@ bool TaskScheduler::Ready(const Task::Wait& wait) const {
         return Time::TimeSinceStart() + kTimeSlack >= g->until;
     if (auto* r = std::get_if<Task::WaitRealTime>(&wait))
         return Time::RealTimeSinceStart() + kTimeSlack >= r->until;
+    if (std::holds_alternative<Task::WaitEndOfFrame>(wait))
+        return false; // only StepEndOfFrame resumes these
     auto& u = std::get<Task::WaitUntil>(wait);
     return !u.ready || u.ready();
 }
 
 void TaskScheduler::Step() {
-    // Tasks started during this step already ran to their first wait; they are stepped next frame.
+    StepRunners(false);
+}
+
+void TaskScheduler::StepEndOfFrame() {
+    StepRunners(true);
+}
+
+void TaskScheduler::StepRunners(bool endOfFrame) {
+    // Tasks started during this step already ran to their first wait; they are stepped next time.
     auto ids = order_;
     for (auto id : ids) {
         auto it = runners_.find(id);
@@ -80,8 +90,12 @@ void TaskScheduler::Step() {
             continue;
         }
         bool ready = false;
+        const auto& wait = runner.active.promise().wait;
+        const auto* end = std::get_if<Task::WaitEndOfFrame>(&wait);
+        if (endOfFrame != (end != nullptr))
+            continue;
         try {
-            ready = Ready(runner.active.promise().wait);
+            ready = end ? end->frame <= Time::FrameCount() : Ready(wait);
         } catch (const std::exception& e) {
             Log::Error("task wait of " + runner.ownerName + " failed: " + e.what());
             Remove(id);

@@ -37,12 +37,17 @@ public:
     bool IsRunning(std::uint64_t id) const;
     std::size_t Count() const { return runners_.size(); }
     void Step();
+    // Frame-loop use, after the layout: resumes the tasks waiting for the end of this frame (or of an
+    // earlier one, when a frame ran no such step).
+    void StepEndOfFrame();
     void Clear();
 
 private:
     // Resumes the runner's active coroutine; removes it when done or stopped. Returns false when removed.
     bool Resume(TaskRunner& runner);
     bool Ready(const Task::Wait& wait) const;
+    // Both steps: resumes every runner whose wait is over; endOfFrame picks the end-of-frame waits only.
+    void StepRunners(bool endOfFrame);
     void Remove(std::uint64_t id);
 
     std::unordered_map<std::uint64_t, std::unique_ptr<TaskRunner>> runners_;

@@ -7,6 +7,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UILineRenderer.h"
 
 #include <SDL_ttf.h>
 
@@ -216,6 +217,8 @@ void CanvasPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) 
             DrawImage(*image, item);
         else if (auto* raw = dynamic_cast<RawImage*>(item.graphic))
             DrawRawImage(*raw, item);
+        else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic))
+            DrawLine(*line, item);
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -298,6 +301,52 @@ void CanvasPainter::DrawRawImage(RawImage& image, const DrawItem& item) {
     Rect uvRect = image.UvRect();
     Quad(texture, a, rt->GetRect(), {uvRect.x, uvRect.y, uvRect.XMax(), uvRect.YMax()},
          Tint(color, item.alpha));
+}
+
+void CanvasPainter::DrawLine(UILineRenderer& line, const DrawItem& item) {
+    Color color = line.GetColor();
+    const auto& points = line.Points();
+    const float half = line.LineThickness() / 2;
+    if (color.a * item.alpha <= 0.002f || points.size() < 2 || half <= 0)
+        return;
+    SDL_Texture* texture = nullptr;
+    if (line.GetTexture()) {
+        texture = TextureFor(line.GetTexture());
+        if (!texture)
+            return;
+    }
+    line.GetRectTransform()->Sync();
+    Affine a = AffineOf(line.GetSceneObject());
+    SDL_Color tint = Tint(color, item.alpha);
+    const float repeat = line.RepeatLength();
+    Use(texture);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        Vec2 from = points[i], to = points[i + 1];
+        Vec2 along = to - from;
+        const float length = along.Length();
+        if (length <= 0)
+            continue;
+        Vec2 dir = along * (1 / length);
+        Vec2 side{-dir.y * half, dir.x * half};
+        // SDL clamps texture coordinates, so each copy of the texture gets a band of its own.
+        const float step = repeat > 0 ? repeat : length;
+        for (float start = 0; start < length; start += step) {
+            const float end = std::min(length, start + step);
+            const float u1 = repeat > 0 ? (end - start) / repeat : 1;
+            Vec2 p0 = from + dir * start, p1 = from + dir * end;
+            int base = static_cast<int>(vertices_.size());
+            auto vertex = [&](Vec2 p, float u, float v) {
+                vertices_.push_back({ToScreen(a, p.x, p.y), tint, {u, v}});
+            };
+            vertex(p0 + side, 0, 0);
+            vertex(p1 + side, u1, 0);
+            vertex(p1 - side, u1, 1);
+            vertex(p0 - side, 0, 1);
+            const int order[] = {0, 1, 2, 0, 2, 3};
+            for (int k : order)
+                indices_.push_back(base + k);
+        }
+    }
 }
 
 void CanvasPainter::DrawText(Text& text, const DrawItem& item) {

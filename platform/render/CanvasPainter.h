@@ -20,8 +20,10 @@ class RawImage;
 class SceneObject;
 class Text;
 class Texture;
+class UILineRenderer;
 
-// Draws a draw list with an SDL renderer: images (colour, sprite, tint, fills), raw images and texts
+// Draws a draw list with an SDL renderer: images (colour, sprite, tint, fills), raw images, lines
+// (a textured band per segment, the texture repeated along it) and texts
 // (glyphs from SDL2_ttf packed into atlas textures, coloured per character), clipped by masks. Triangles
 // are batched per texture and clip rectangle. Interface coordinates (y up) become SDL's (y down).
 class CanvasPainter {
@@ -69,6 +71,7 @@ private:
     void DrawImage(Image& image, const DrawItem& item);
     void DrawRawImage(RawImage& image, const DrawItem& item);
     void DrawText(Text& text, const DrawItem& item);
+    void DrawLine(UILineRenderer& line, const DrawItem& item);
 
     SDL_FPoint ToScreen(const Affine& a, float x, float y) const;
     void Quad(SDL_Texture* texture, const Affine& a, Rect local, Uv uv, SDL_Color color);

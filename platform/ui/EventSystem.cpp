@@ -31,6 +31,7 @@ struct PointerState {
 struct State {
     std::map<int, PointerState> pointers;
     Weak<SceneObject> selected;
+    bool changingSelection = false;
     std::vector<DrawItem> items;
 };
 
@@ -222,10 +223,26 @@ void EventSystem::SetSelected(SceneObject* object) {
     if (old == object)
         return;
     s.selected = WeakOf(object);
+    // Restored however the handlers end, so a nested change keeps the outer one marked.
+    struct Changing {
+        bool& flag;
+        bool before;
+        ~Changing() { flag = before; }
+    } changing{s.changingSelection, s.changingSelection};
+    s.changingSelection = true;
     if (old)
         Execute<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
     if (object)
         Execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+}
+
+bool EventSystem::IsChangingSelection() {
+    return S().changingSelection;
+}
+
+void EventSystem::ClearSelection() {
+    if (!S().changingSelection)
+        SetSelected(nullptr);
 }
 
 void EventSystem::Process() {
@@ -280,6 +297,7 @@ void EventSystem::Reset() {
     auto& s = S();
     s.pointers.clear();
     s.selected.Reset();
+    s.changingSelection = false;
     s.items.clear();
 }
 

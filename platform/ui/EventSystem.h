@@ -26,6 +26,12 @@ public:
     // The selected object (an input field being edited); selecting another deselects the old one.
     static SceneObject* Selected();
     static void SetSelected(SceneObject* object);
+    // Whether a change of the selection is being handed out (the old object hears it is deselected,
+    // the new one that it is selected).
+    static bool IsChangingSelection();
+    // Deselects the selected object, unless a change of the selection is under way: a handler that
+    // clears the selection while it is being deselected must not undo the object being selected.
+    static void ClearSelection();
 
     // Frame-loop use: routes this frame's pointers.
     static void Process();

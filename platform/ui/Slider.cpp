@@ -136,6 +136,11 @@ void Slider::OnInitializePotentialDrag(PointerEventData& event) {
     event.useDragThreshold = false;
 }
 
+void Slider::OnPointerUp(PointerEventData& event) {
+    Selectable::OnPointerUp(event);
+    OnPointerReleased.Invoke();
+}
+
 void Slider::OnDrag(PointerEventData& event) {
     if (IsInteractable())
         SetFromPointer(event.position);

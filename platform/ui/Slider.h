@@ -11,12 +11,20 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 // A value between a minimum and a maximum, shown by a fill rect stretched from one end and a handle
-// placed along the track; pressing or dragging on it sets the value from the pointer.
-class Slider : public Selectable, public InitializePotentialDragHandler, public DragHandler {
+// placed along the track; pressing or dragging on it sets the value from the pointer. Pressing it also
+// selects it (EventSystem::Selected), until another object takes the selection or it is cleared.
+class Slider : public Selectable,
+               public InitializePotentialDragHandler,
+               public DragHandler,
+               public SelectHandler {
 public:
     Slider() = default;
 
     Event<float> OnValueChanged;
+    // The pointer that pressed the slider let go (after any drag).
+    Event<> OnPointerReleased;
+    Event<> OnSelected;
+    Event<> OnDeselected;
 
     float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
@@ -41,6 +49,9 @@ public:
     void OnPointerDown(PointerEventData& event) override;
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+    void OnSelect() override { OnSelected.Invoke(); }
+    void OnDeselect() override { OnDeselected.Invoke(); }
 
 private:
     void Set(float value, bool notify);

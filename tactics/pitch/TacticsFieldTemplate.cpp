@@ -2,7 +2,11 @@
 
 #include "tactics/PlayerPositionChart.h"
 #include "tactics/TacticsPlayerBox.h"
+#include "tactics/pitch/BrutalityZoneOverlay.h"
 #include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/LineRendererProt.h"
+#include "tactics/pitch/SliderEvents.h"
+#include "tactics/pitch/SliderTooltip.h"
 #include "tactics/pitch/TacticsField.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela {
@@ -34,6 +39,7 @@ constexpr Vec2 kPitchSize{600, 660};
 constexpr Vec2 kPitchSlotSize{96, 104};
 constexpr Vec2 kBenchSlotSize{110, 140};
 constexpr float kRowHeight = 104;
+constexpr float kPitchOffsetY = 80;
 constexpr platform::Color kGrass{0.13f, 0.45f, 0.2f, 1};
 constexpr platform::Color kLines{1, 1, 1, 0.35f};
 constexpr platform::Color kBenchColour{0.1f, 0.14f, 0.2f, 1};
@@ -107,7 +113,7 @@ MiddleRow BuildMiddleRow(SceneObject* pitch, const std::string& name, FieldPosit
 }
 
 void BuildPitch(TacticsField& field, SceneObject* root) {
-    auto* inner = TemplateBlocks::Child(root, "Inner", kPitchSize, {0, 80});
+    auto* inner = TemplateBlocks::Child(root, "Inner", kPitchSize, {0, kPitchOffsetY});
     auto* pitch = &inner->GetSceneObject();
     pitch->AddComponent<platform::Image>()->SetColor(kGrass);
     field.fieldInner = pitch->AddComponent<platform::FadeGroup>();
@@ -116,6 +122,22 @@ void BuildPitch(TacticsField& field, SceneObject* root) {
     TemplateBlocks::Picture(pitch, "CentreCircle", {160, 160}, ShapeSprites::Circle(160, false), kLines,
                             {0, 0})
         ->SetRaycastTarget(false);
+
+    // The overlays lie on the grass, under the tokens.
+    field.brutFieldOBJ = &TemplateBlocks::Child(pitch, "BrutField", kPitchSize)->GetSceneObject();
+    auto* overlayPicture = field.brutFieldOBJ->AddComponent<platform::Image>();
+    overlayPicture->SetColor({1, 1, 1, 0});
+    overlayPicture->SetRaycastTarget(false);
+    field.brutMat = field.brutFieldOBJ->AddComponent<MaterialProperties>();
+    field.brutMat->materialName = "BrutalityZones";
+    field.brutFieldOBJ->AddComponent<BrutalityZoneOverlay>();
+    // The lines' parent stands where the pitch's own object is, so the lines' ends, measured in the
+    // pitch's space, are drawn where they were measured.
+    auto* lines = field.GetSceneObject().AddComponent<LineRendererProt>();
+    lines->fieldObj =
+        &TemplateBlocks::Child(pitch, "ProtLines", kPitchSize, {0, -kPitchOffsetY})->GetSceneObject();
+    lines->renderFull = LineRendererProt::FullLineTexture();
+    lines->renderDashed = LineRendererProt::DashedLineTexture();
 
     field.row_Forewards = Row(pitch, "row_Forewards");
     LaysOut(field.row_Forewards);
@@ -146,10 +168,6 @@ void BuildPitch(TacticsField& field, SceneObject* root) {
     field.row_Goalkeeper = Row(pitch, "row_Goalkeeper");
     LaysOut(field.row_Goalkeeper);
     field.GK = Slot(&field.row_Goalkeeper->GetSceneObject(), "GK", false);
-
-    field.brutFieldOBJ = &TemplateBlocks::Child(pitch, "BrutField", kPitchSize)->GetSceneObject();
-    field.brutMat = field.brutFieldOBJ->AddComponent<MaterialProperties>();
-    field.brutMat->materialName = "BrutalityZones";
 }
 
 void BuildBench(TacticsField& field, SceneObject* root) {
@@ -256,6 +274,11 @@ TacticsField* TacticsFieldTemplate::Build(SceneObject* parent) {
     BuildBench(*field, object);
     BuildStrength(*field, object);
     BuildTutorialParts(*field, object);
+    field->GetSceneObject().GetComponent<LineRendererProt>()->fieldBoxes = {
+        field->FCL,  field->FCR,  field->FC,   field->OML,  field->OMCL, field->OMCR, field->OMR,
+        field->ML,   field->MCL,  field->MCR,  field->MC,   field->MR,   field->DML,  field->DMCL,
+        field->DMCR, field->DMR,  field->DL,   field->DCL,  field->DC,   field->DCR,  field->DR,
+        field->GK,   field->Sub1, field->Sub2, field->Sub3, field->Sub4, field->Sub5};
     field->button_Refresh = WidgetTemplates::BuildCustomButton(object, "Refresh", {200, 80});
     field->button_Refresh->GetTransform().SetLocalPosition({-200, 450, 0});
     field->toggleBrutProtButton = WidgetTemplates::BuildCustomButton(object, "ToggleBrutProt", {90, 90});
@@ -264,6 +287,39 @@ TacticsField* TacticsFieldTemplate::Build(SceneObject* parent) {
     field->toggleBrutProtButton->GetSceneObject().SetActive(false);
     object->SetActive(true);
     return field;
+}
+
+SliderEvents* TacticsFieldTemplate::BuildMentalitySlider(SceneObject* parent, TacticsField* field) {
+    auto* holder = TemplateBlocks::Child(parent, "MentalitySlider", {120, 420});
+    auto* holderObject = &holder->GetSceneObject();
+    // The track spans the caption's rows on the tactics page: value 1 at its bottom, 7 at its top.
+    auto* track =
+        TemplateBlocks::Picture(holderObject, "Slider", {40, 316}, ShapeSprites::RoundedRect(40, 316, 20),
+                                {0.08f, 0.1f, 0.14f, 0.9f}, {-180, 73});
+    track->SetRaycastTarget(true);
+    auto* trackObject = &track->GetSceneObject();
+    auto* slider = trackObject->AddComponent<platform::Slider>();
+    slider->SetDirection(platform::SliderDirection::BottomToTop);
+    auto* handle = TemplateBlocks::Picture(trackObject, "Handle", {56, 56}, TemplateBlocks::Disc(56),
+                                           UIColorPresets::GetColorF(ColorPresets::WHITE));
+    handle->SetRaycastTarget(false);
+    slider->SetHandleRect(handle->GetRectTransform());
+
+    auto* caption =
+        TemplateBlocks::Picture(holderObject, "Caption", {200, 50}, ShapeSprites::RoundedRect(200, 50, 14),
+                                {0.05f, 0.07f, 0.1f, 0.9f});
+    caption->SetRaycastTarget(false);
+    auto* captionObject = &caption->GetSceneObject();
+    auto* tooltip = captionObject->AddComponent<SliderTooltip>();
+    tooltip->canvasGroup = captionObject->AddComponent<platform::FadeGroup>();
+    tooltip->text_Stance = TemplateBlocks::Caption(captionObject, "Text_Stance", {190, 44}, 24);
+    captionObject->SetActive(false);
+
+    auto* events = trackObject->AddComponent<SliderEvents>();
+    events->slider = slider;
+    events->tooltip = tooltip;
+    events->tacticsField = field;
+    return events;
 }
 
 void TacticsFieldTemplate::Register() {

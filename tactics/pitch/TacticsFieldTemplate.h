@@ -6,6 +6,7 @@ class SceneObject;
 
 namespace Quorvela {
 
+class SliderEvents;
 class TacticsField;
 class TacticsPlayerBox;
 
@@ -22,6 +23,10 @@ public:
     static TacticsField* Build(platform::SceneObject* parent);
     // One token, as the pitch creates them on its slots.
     static TacticsPlayerBox* BuildToken(platform::SceneObject* parent);
+    // The mentality slider of a pitch under the parent: a vertical track of the seven values with its
+    // caption to the left ("MentalitySlider/Slider", "MentalitySlider/Caption"), the caption hidden.
+    // The host calls SetUpSlider.
+    static SliderEvents* BuildMentalitySlider(platform::SceneObject* parent, TacticsField* field);
     // Registers Build under PATH.
     static void Register();
 };

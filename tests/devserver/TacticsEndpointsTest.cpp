@@ -107,6 +107,33 @@ TEST_F(TacticsEndpointsTest, BadMovesAreRefusedAndChangeNothing) {
     EXPECT_EQ(Call("tactics/get-tactics", {}, "no-club-token")["error"], "no_club");
 }
 
+TEST_F(TacticsEndpointsTest, TheStoredMentalityComesBackWithTheTactics) {
+    EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"]["mentality"], 4);
+    const Json reply = Call("tactics/set-mentality", {{"mentality", "7"}});
+    EXPECT_EQ(reply["data"]["success"], true);
+    EXPECT_TRUE(reply["error"].is_null());
+    EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"]["mentality"], 7);
+    EXPECT_EQ(Call("tactics/set-mentality", {{"mentality", "1"}})["error"], nullptr);
+    EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"]["mentality"], 1);
+    // The rest of the tactics stays.
+    EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"]["captain"], 910007);
+}
+
+TEST_F(TacticsEndpointsTest, MentalitiesOutsideOneToSevenAreRefused) {
+    const std::pair<Fields, const char*> rows[] = {
+        {{{"mentality", "0"}}, "unknown_mentality"},  {{{"mentality", "8"}}, "unknown_mentality"},
+        {{{"mentality", "-1"}}, "unknown_mentality"}, {{{"mentality", "4.5"}}, "unknown_mentality"},
+        {{{"mentality", "04"}}, "unknown_mentality"}, {{{"mentality", "x"}}, "unknown_mentality"},
+        {{{"mentality", ""}}, "missing_mentality"},   {{}, "missing_mentality"},
+    };
+    for (const auto& [fields, error] : rows) {
+        SCOPED_TRACE(fields.empty() ? "none" : fields.front().second);
+        EXPECT_EQ(Call("tactics/set-mentality", fields)["error"], error);
+    }
+    EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"]["mentality"], 4);
+    EXPECT_EQ(Call("tactics/set-mentality", {{"mentality", "5"}}, "no-club-token")["error"], "no_club");
+}
+
 } // namespace
 
 TEST_F(TacticsEndpointsTest, PlayersAnswerTheSameSquadWithFreeSlots) {

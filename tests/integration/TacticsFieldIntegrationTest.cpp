@@ -6,13 +6,17 @@
 #include "core/Config.h"
 #include "core/JsonRead.h"
 #include "model/MatchPlayer.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "session/DataManager.h"
 #include "tactics/TacticsPlayerList.h"
 #include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/SliderEvents.h"
 #include "tactics/pitch/TacticsField.h"
 #include "tactics/pitch/TacticsFieldTemplate.h"
 #include "tests/support/TestWorld.h"
@@ -49,6 +53,14 @@ protected:
         }
         world.Step();
         return true;
+    }
+
+    std::optional<Json> GetTactics() {
+        std::optional<Json> reply;
+        APICallManager::Instance().Post(
+            "tactics/get-tactics", [&](const Json& r) { reply = r; }, nullptr);
+        EXPECT_TRUE(Settle());
+        return reply;
     }
 
     std::vector<std::shared_ptr<MatchPlayer>> GetSquad() {
@@ -107,6 +119,45 @@ TEST_F(TacticsFieldIntegrationTest, MovesSwapsAndRemovalsReachTheServersLineUp) 
     EXPECT_EQ(Find(after, 910010)->fieldPosition, "");
     EXPECT_EQ(Find(after, 910001)->fieldPosition, "gk");
     EXPECT_NE(server.LogText().find("POST /api/v1/tactics/set-players-pos"), std::string::npos);
+}
+
+TEST_F(TacticsFieldIntegrationTest, ReleasingTheSliderOnANewMentalityStoresIt) {
+    platform::DeviceInfo::SetScreen(1080, 1920, 160);
+    auto squad = GetSquad();
+    ASSERT_FALSE(squad.empty());
+    auto before = GetTactics();
+    ASSERT_TRUE(before);
+    ASSERT_EQ((*before)["data"]["tactics"]["mentality"], 4);
+
+    auto* root = platform::SceneObject::Create("Main");
+    auto* canvas = platform::RectTransform::Create("Canvas", root);
+    canvas->GetSceneObject().AddComponent<platform::Canvas>();
+    auto* field = TacticsFieldTemplate::Build(&canvas->GetSceneObject());
+    field->OnFieldChange = [] {};
+    field->InitField(squad, false);
+    auto* slider = TacticsFieldTemplate::BuildMentalitySlider(&canvas->GetSceneObject(), field);
+    slider->SetUpSlider(false);
+    slider->StartSliderValue(4);
+    world.Step();
+
+    // A press on the track's value 4, a drag up to 6 and a release there.
+    auto track = platform::RectTransform::Of(&slider->slider->GetSceneObject())->WorldRect();
+    auto at = [&](int value) {
+        return platform::Vec2{track.x + track.width / 2,
+                              track.y + track.height * static_cast<float>(value - 1) / 6};
+    };
+    platform::Input::TouchDown(at(4));
+    world.Step();
+    platform::Input::TouchMove(at(6));
+    world.Step();
+    platform::Input::TouchUp(at(6));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(slider->slider->Value(), 6);
+
+    auto after = GetTactics();
+    ASSERT_TRUE(after);
+    EXPECT_EQ((*after)["data"]["tactics"]["mentality"], 6);
+    EXPECT_NE(server.LogText().find("POST /api/v1/tactics/set-mentality"), std::string::npos);
 }
 
 } // namespace

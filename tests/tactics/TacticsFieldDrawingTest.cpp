@@ -1,6 +1,7 @@
 #include "tests/tactics/PitchFixture.h"
 
 #include "core/RarityConfig.h"
+#include "tactics/pitch/BrutalityZoneOverlay.h"
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/render/ImageLoader.h"
@@ -92,6 +93,46 @@ TEST_F(TacticsFieldDrawingTest, TokensStandOnTheirSlotsAndMoveUpInAllOut) {
     EXPECT_TRUE(Near(Pixel(*allOut, Centre(P::DL) + ringBottom), orange));
     // Where the full-back's frame was drawn before, its name plate is now.
     EXPECT_FALSE(Near(Pixel(*allOut, normalFullBack + frame), epic));
+}
+
+TEST_F(TacticsFieldDrawingTest, ProtectionLinesAndBrutalityZonesShowInModeZeroAndNotInModeThree) {
+    ASSERT_TRUE(renderer);
+    auto players = Squad();
+    // Protective full backs and right forward; brutal left midfielders and left forward.
+    for (int id : {2, 5, 11})
+        players[id - 1]->Personality->type = Player::PersonalityType::PROTECTIVE;
+    for (int id : {6, 7, 10})
+        players[id - 1]->Personality->type = Player::PersonalityType::BRUTAL;
+    Init(players);
+    field->SetToggleForBrutProt(0);
+    field->SetProtLines();
+    world.Step();
+
+    // Half-way along the full line from the left back to the left centre-back.
+    const platform::Vec2 lineMiddle = (Centre(P::DL) + Centre(P::DCL)) * 0.5f;
+    // Inside the left midfielder's zone, beside his token.
+    auto* zone = field->brutFieldOBJ->Find("_ML");
+    ASSERT_NE(zone, nullptr);
+    auto zoneRect = platform::RectTransform::Of(zone)->WorldRect();
+    const platform::Vec2 inZone{zoneRect.x + zoneRect.width / 2 + 60, zoneRect.y + zoneRect.height / 2 + 35};
+
+    const platform::Color blue{0, 0x75 / 255.0f, 1, 1};
+    const platform::Color grass{0.13f, 0.45f, 0.2f, 1};
+    const platform::Color tint = BrutalityZoneOverlay::ZONE_COLOUR;
+    const platform::Color zoneOnGrass{grass.r + (tint.r - grass.r) * tint.a,
+                                      grass.g + (tint.g - grass.g) * tint.a,
+                                      grass.b + (tint.b - grass.b) * tint.a, 1};
+
+    auto both = Shot("overlays-mode-0");
+    ASSERT_TRUE(both);
+    EXPECT_TRUE(Near(Pixel(*both, lineMiddle), blue));
+    EXPECT_TRUE(Near(Pixel(*both, inZone), zoneOnGrass));
+
+    field->SetToggleForBrutProt(3);
+    auto none = Shot("overlays-mode-3");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(Near(Pixel(*none, lineMiddle), blue));
+    EXPECT_TRUE(Near(Pixel(*none, inZone), grass));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -31,6 +33,33 @@ TEST_F(TaskTest, RunsToTheFirstWaitAtOnceThenOncePerFrame) {
     EXPECT_EQ(steps, 1);
     world.Step(3);
     EXPECT_EQ(steps, 4);
+}
+
+TEST_F(TaskTest, AnEndOfFrameWaitResumesLaterInTheSameFrameAfterTheLateUpdates) {
+    struct Late : Component {
+        std::vector<std::string>* seen = nullptr;
+        void LateUpdate() override { seen->push_back("late update " + std::to_string(Time::FrameCount())); }
+    };
+    std::vector<std::string> seen;
+    host->GetSceneObject().AddComponent<Late>()->seen = &seen;
+    world.Step();
+    seen.clear();
+    auto task = [](std::vector<std::string>& seen) -> Task {
+        for (int i = 0; i < 2; ++i) {
+            co_await NextFrame();
+            seen.push_back("frame step " + std::to_string(Time::FrameCount()));
+            co_await EndOfFrame();
+            seen.push_back("end of frame " + std::to_string(Time::FrameCount()));
+        }
+    };
+    host->StartTask(task(seen));
+    world.Step(3);
+    const long f = Time::FrameCount() - 2;
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "frame step " + std::to_string(f), "late update " + std::to_string(f),
+                        "end of frame " + std::to_string(f), "frame step " + std::to_string(f + 1),
+                        "late update " + std::to_string(f + 1), "end of frame " + std::to_string(f + 1),
+                        "late update " + std::to_string(f + 2)}));
 }
 
 TEST_F(TaskTest, StopsWhenTheOwnerIsDisabledOrDestroyed) {

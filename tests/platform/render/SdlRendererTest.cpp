@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UILineRenderer.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
 
@@ -103,6 +104,51 @@ TEST_F(SdlRendererTest, OffscreenCaptureDrawsTheCanvas) {
     auto second = renderer->CaptureInto(world.DataFolder() / "shots");
     EXPECT_EQ(first.filename(), "capture-0001.png");
     EXPECT_EQ(second.filename(), "capture-0002.png");
+}
+
+TEST_F(SdlRendererTest, LinesRepeatTheirTextureAlongEachSegment) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    Box("Ground", {0, 0, 200, 100}, {0, 0, 1, 1});
+    // A dash pattern: the left half of the texture opaque, the right half clear. 20 units thick, so
+    // one copy covers 20 * 8 / 4 = 40 units: 20 of dash, 20 of gap.
+    auto dashes = Texture::Create(8, 4, {1, 1, 1, 0});
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            dashes->SetPixel(x, y, {1, 1, 1, 1});
+    auto* dashedObject = ui_test::Place("Dashed", canvas, {0, 0, 200, 100});
+    auto* dashed = dashedObject->GetSceneObject().AddComponent<UILineRenderer>();
+    dashed->SetPoints({{10, 70}, {190, 70}}); // from the rect's lower-left corner, its pivot
+    dashed->SetLineThickness(20);
+    dashed->SetTexture(dashes);
+    dashed->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(dashed->RepeatLength(), 40);
+    // A plain green line with a bend, and a disabled one that must not show.
+    auto* plainObject = ui_test::Place("Plain", canvas, {0, 0, 200, 100});
+    auto* plain = plainObject->GetSceneObject().AddComponent<UILineRenderer>();
+    plain->SetPoints({{10, 20}, {100, 20}, {100, 40}});
+    plain->SetLineThickness(6);
+    plain->SetColor({0, 1, 0, 1});
+    auto* hiddenObject = ui_test::Place("Hidden", canvas, {0, 0, 200, 100});
+    auto* hidden = hiddenObject->GetSceneObject().AddComponent<UILineRenderer>();
+    hidden->SetPoints({{10, 90}, {190, 90}});
+    hidden->SetLineThickness(10);
+    hidden->SetColor({1, 1, 1, 1});
+    hidden->SetEnabled(false);
+    EXPECT_FALSE(hidden->RaycastTarget());
+
+    auto file = world.DataFolder() / "lines.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    ExpectPixel(*shot, 20, 70, 255, 0, 0);  // first dash
+    ExpectPixel(*shot, 40, 70, 0, 0, 255);  // first gap
+    ExpectPixel(*shot, 60, 70, 255, 0, 0);  // second copy
+    ExpectPixel(*shot, 20, 84, 0, 0, 255);  // beyond the thickness
+    ExpectPixel(*shot, 50, 20, 0, 255, 0);  // along the first segment
+    ExpectPixel(*shot, 100, 35, 0, 255, 0); // along the bend upward
+    ExpectPixel(*shot, 50, 28, 0, 0, 255);
+    ExpectPixel(*shot, 100, 90, 0, 0, 255); // the disabled line
 }
 
 TEST_F(SdlRendererTest, CanvasOrderAndDisabledCanvasesShowInThePicture) {

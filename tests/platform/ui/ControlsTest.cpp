@@ -142,3 +142,44 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocused) {
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended.size(), 2u);
 }
+
+TEST_F(ControlsTest, SliderTellsItsSelectionAndRelease) {
+    auto* track = At("Slider", {100, 100, 400, 40});
+    auto* slider = track->AddComponent<Slider>();
+    slider->SetMaxValue(10);
+    std::vector<std::string> heard;
+    slider->OnSelected.Add([&] { heard.push_back("selected"); });
+    slider->OnDeselected.Add([&] { heard.push_back("deselected"); });
+    slider->OnPointerReleased.Add(
+        [&] { heard.push_back("released at " + std::to_string(int(slider->Value()))); });
+
+    Input::TouchDown({200, 120});
+    world.Step();
+    EXPECT_EQ(EventSystem::Selected(), track);
+    Input::TouchMove({300, 120});
+    world.Step();
+    Input::TouchUp({300, 120});
+    world.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"selected", "released at 5"}));
+    // A press elsewhere takes the selection away.
+    Input::Tap({900, 900});
+    world.Step(2);
+    EXPECT_EQ(heard.back(), "deselected");
+    EXPECT_EQ(EventSystem::Selected(), nullptr);
+}
+
+TEST_F(ControlsTest, ClearingTheSelectionWaitsForAChangeUnderWay) {
+    auto* first = At("First", {0, 0, 100, 40});
+    auto* second = At("Second", {0, 100, 100, 40});
+    auto* a = first->AddComponent<Slider>();
+    second->AddComponent<Slider>();
+    // The first slider clears the selection when it loses it, as a caption hiding itself would.
+    a->OnDeselected.Add([] { EventSystem::ClearSelection(); });
+    EventSystem::SetSelected(first);
+    EXPECT_FALSE(EventSystem::IsChangingSelection());
+    EventSystem::SetSelected(second);
+    EXPECT_EQ(EventSystem::Selected(), second);
+    EXPECT_FALSE(EventSystem::IsChangingSelection());
+    EventSystem::ClearSelection();
+    EXPECT_EQ(EventSystem::Selected(), nullptr);
+}
