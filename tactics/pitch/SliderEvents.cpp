@@ -9,6 +9,7 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/visuals/MaterialProperties.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Slider.h"
 
@@ -51,11 +52,11 @@ void SliderEvents::SetUpSlider(bool liveMatch) {
     slider->SetWholeNumbers(true);
     slider->SetValueWithoutNotify(4);
     auto self = WeakThis<SliderEvents>();
-    slider->OnValueChanged.Add(platform::BindTo(
+    slider->OnValueChanged.Add(platform::OwnedCallback<float>(
         self, [this](float value) { OnValueChanged(static_cast<int>(std::lround(value))); }));
-    slider->OnPointerReleased.Add(platform::BindTo(self, [this] { OnPointerReleased(); }));
-    slider->OnSelected.Add(platform::BindTo(self, [this] { ShowTooltip(); }));
-    slider->OnDeselected.Add(platform::BindTo(self, [this] {
+    slider->OnPointerReleased.Add(platform::OwnedCallback<>(self, [this] { OnPointerReleased(); }));
+    slider->OnSelected.Add(platform::OwnedCallback<>(self, [this] { ShowTooltip(); }));
+    slider->OnDeselected.Add(platform::OwnedCallback<>(self, [this] {
         if (tooltip)
             tooltip->GetSceneObject().SetActive(false);
     }));

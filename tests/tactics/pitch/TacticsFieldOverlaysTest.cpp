@@ -1,4 +1,4 @@
-#include "tests/tactics/PitchFixture.h"
+#include "tests/tactics/pitch/PitchFixture.h"
 
 #include "tactics/pitch/LineRendererProt.h"
 #include "tactics/pitch/RenderLineClass.h"

@@ -1,4 +1,4 @@
-#include "tests/tactics/PitchFixture.h"
+#include "tests/tactics/pitch/PitchFixture.h"
 
 #include "ui/visuals/MaterialProperties.h"
 

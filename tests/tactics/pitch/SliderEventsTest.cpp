@@ -1,4 +1,4 @@
-#include "tests/tactics/PitchFixture.h"
+#include "tests/tactics/pitch/PitchFixture.h"
 
 #include "core/localization/LocalizeHelper.h"
 #include "session/TutorialManager.h"
