@@ -5,6 +5,7 @@
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
+#include "home/menu/MainMenu_Modal.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "squad/PlayersSquad_Page.h"
@@ -39,6 +40,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     BadgeTemplates::RegisterAll();
     Confirm_Modal::RegisterTemplate();
     ManagerHub_Page::RegisterTemplate();
+    MainMenu_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
