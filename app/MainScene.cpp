@@ -6,6 +6,7 @@
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
 #include "home/menu/MainMenu_Modal.h"
+#include "home/rating/RateApp_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -43,6 +44,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ManagerHub_Page::RegisterTemplate();
     MainMenu_Modal::RegisterTemplate();
     LoginRewardDay1_Modal::RegisterTemplate();
+    RateApp_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
