@@ -19,6 +19,7 @@
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/PageBackActionInterception.h"
+#include "ui/topbar/TopBar.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -462,6 +463,25 @@ TEST_F(MainMenuTest, TheMainLevelDrawsOffscreenInTheClubsColours) {
     // The inbox entry in the top row carries its orange badge.
     EXPECT_TRUE(
         testing_support::BoxHas(*shot, w / 2, h * 7 / 8, w, h, MainButtonDefinitions::colorOrange, 12));
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(MainMenuTest, TheTopBarsMenuButtonOpensTheMenu) {
+    auto* bar = TopBar::Create(pages->mainCanvas);
+    world.Step();
+    int raised = 0;
+    auto subscription = TopBar::OnMainMenuOpen().Add([&raised] { ++raised; });
+    Click(bar->buttonMainMenu);
+    world.Advance(0.5);
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::MAIN_MENU);
+    EXPECT_NE(dynamic_cast<MainMenu_Modal*>(modals->CurrentModal()), nullptr);
+    TopBar::OnMainMenuOpen().Remove(subscription);
 }
 
 } // namespace
