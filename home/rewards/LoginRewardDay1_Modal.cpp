@@ -1,5 +1,7 @@
 #include "home/rewards/LoginRewardDay1_Modal.h"
 
+#include "home/rewards/LoginGiftReply.h"
+
 #include "client/services/LocalNotificationHelper.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
@@ -45,17 +47,6 @@ void SetScale(platform::SceneObject* object, float scale) {
 
 platform::SceneObject* ObjectOf(platform::Component* component) {
     return component ? &component->GetSceneObject() : nullptr;
-}
-
-// "data"."success" as a strict yes: missing, null or anything unreadable counts as a refusal.
-bool Granted(const Json& data) {
-    bool success = false;
-    try {
-        JsonRead::Field(data, "success", success);
-    } catch (const std::exception&) {
-        success = false;
-    }
-    return success;
 }
 
 platform::SceneObject* Build(platform::SceneObject* parent) {
@@ -187,34 +178,24 @@ void LoginRewardDay1_Modal::Claim() {
     // No failure callback: a transport failure gets the client's error popup and the claim can be pressed
     // again.
     APICallManager::Instance().Post(
-        {{"type", loginGift.type}}, CLAIM_GIFT_CALL,
+        {{"type", loginGift.type}}, LoginGiftReply::CLAIM_GIFT_CALL,
         {WeakThis<LoginRewardDay1_Modal>(), [this](const Json& reply) { OnClaimed(reply); }}, nullptr);
 }
 
 void LoginRewardDay1_Modal::OnClaimed(const Json& reply) {
     auto* modals = ModalManager::Instance();
-    const Json* data = reply.is_object() ? JsonRead::Member(reply, "data") : nullptr;
-    if (!data || !data->is_object() || !Granted(*data)) {
-        // Refused: the host's close and the back button work again, so the manager can leave.
-        if (modals)
-            modals->SetBlockHide(false);
-        return;
-    }
-    try {
-        std::int64_t countdownSeconds = 0;
-        if (const Json* gifts = JsonRead::Member(*data, "gifts");
-            gifts && gifts->is_object() && JsonRead::Field(*gifts, "countdown", countdownSeconds))
-            LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::DAY_2_GIFT_READY,
-                                              countdownSeconds);
-    } catch (const std::exception& error) {
-        platform::Log::Error(std::string("login gift: unreadable countdown: ") + error.what());
-    }
+    // Granted or refused, the host's close and the back button work again.
     if (modals)
         modals->SetBlockHide(false);
+    const auto claim = LoginGiftReply::Read(reply);
+    if (!claim.granted)
+        return;
+    if (claim.nextCountdown)
+        LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::DAY_2_GIFT_READY,
+                                          *claim.nextCountdown);
     DataManager::Instance().SetLoginRewardShowValue(true);
-    const Json* rewards = JsonRead::Member(*data, "rewards");
     // The reward modal takes this modal's place.
-    ModalHelper::PopRewardsModal(rewards ? *rewards : Json::array(), 3, RarityConfig::Rarity::SUPER_RARE);
+    ModalHelper::PopRewardsModal(claim.rewards, 3, RarityConfig::Rarity::SUPER_RARE);
 }
 
 void LoginRewardDay1_Modal::FlyAway() {

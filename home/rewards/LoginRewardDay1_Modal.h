@@ -27,7 +27,6 @@ class PPMainButton;
 class LoginRewardDay1_Modal : public LoginRewardModal {
 public:
     static constexpr char PREFAB[] = "Modals/LoginRewardDay1_Modal";
-    static constexpr char CLAIM_GIFT_CALL[] = "tutorial/claim-gift";
     static void RegisterTemplate();
 
     ButtonClickBehaviour* closeModalBtn = nullptr;
