@@ -7,6 +7,7 @@
 #include "home/hub/ManagerHub_Page.h"
 #include "home/menu/MainMenu_Modal.h"
 #include "home/rating/RateApp_Modal.h"
+#include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -44,6 +45,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ManagerHub_Page::RegisterTemplate();
     MainMenu_Modal::RegisterTemplate();
     LoginRewardDay1_Modal::RegisterTemplate();
+    LoginReward2to4_Modal::RegisterTemplate();
     RateApp_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();

@@ -74,10 +74,7 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->continueBtn = TemplateBlocks::Child(object, "continueBtn", {520, 130}, {0, -420})
                              ->GetSceneObject()
                              .AddComponent<PPMainButton>();
-    auto* close = TemplateBlocks::Child(object, "closeModalBtn", {110, 110}, {390, 590});
-    TemplateBlocks::Picture(&close->GetSceneObject(), "icon", {90, 90}, TemplateBlocks::Disc(90),
-                            {0.2f, 0.2f, 0.2f, 1});
-    modal->closeModalBtn = TemplateBlocks::Input(&close->GetSceneObject());
+    modal->closeModalBtn = LoginRewardModal::AddCloseControl(object, {390, 590});
     object->SetActive(true);
     return object;
 }
@@ -86,12 +83,6 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
 
 void LoginRewardDay1_Modal::RegisterTemplate() {
     platform::Resources::Register(PREFAB, Build);
-}
-
-platform::TweenHandle LoginRewardDay1_Modal::Record(platform::TweenHandle tween) {
-    tween.SetOwner(platform::Weak<void>(WeakThis<LoginRewardDay1_Modal>()));
-    tweenIDs.push_back(tween.Id());
-    return tween;
 }
 
 void LoginRewardDay1_Modal::OnEnable() {
@@ -116,15 +107,6 @@ void LoginRewardDay1_Modal::OnEnable() {
     if (staffTypeLabel)
         staffTypeLabel->SetText(StaffConfig::GetStaffTitle(StaffType::SECRETARY, true));
     Record(Tweens::DelayedCall(0.5f, [this] { Intro(); }));
-}
-
-void LoginRewardDay1_Modal::OnDisable() {
-    // However the modal goes, the host must be able to close modals again.
-    if (auto* modals = ModalManager::Instance())
-        modals->SetBlockHide(false);
-    for (auto id : tweenIDs)
-        Tweens::Cancel(id);
-    tweenIDs.clear();
 }
 
 void LoginRewardDay1_Modal::SetData(const Gift& gift) {
@@ -214,13 +196,6 @@ void LoginRewardDay1_Modal::FlyAway() {
             }));
         }));
     }));
-}
-
-void LoginRewardDay1_Modal::ReleaseAndHide() {
-    if (auto* modals = ModalManager::Instance()) {
-        modals->SetBlockHide(false);
-        modals->Hide();
-    }
 }
 
 } // namespace Quorvela

@@ -29,8 +29,6 @@ public:
     static constexpr char PREFAB[] = "Modals/LoginRewardDay1_Modal";
     static void RegisterTemplate();
 
-    ButtonClickBehaviour* closeModalBtn = nullptr;
-    std::vector<platform::TweenId> tweenIDs;
     platform::SceneObject* staffImageObj = nullptr;
     platform::Image* staffImage = nullptr;
     platform::Text* staffTypeLabel = nullptr;
@@ -49,15 +47,12 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    platform::TweenHandle Record(platform::TweenHandle tween);
     void Intro();
     void Claim();
     void OnClaimed(const platform::Json& reply);
     void FlyAway();
-    void ReleaseAndHide();
 };
 
 } // namespace Quorvela

@@ -1,10 +1,12 @@
 #include "tests/ui/modals/OverlayScene.h"
 
+#include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "ui/confirm/RewardModal.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/Vornic_PushNotifications.h"
+#include "core/Extensions.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Gift.h"
 #include "session/DataManager.h"
@@ -69,6 +71,11 @@ protected:
         });
         platform::LocalNotificationScheduler::Install(scheduler);
         Vornic_PushNotifications::Instance().InitLocalNotifications();
+    }
+    // The modal templates registered here would otherwise reach the hub's tests, which run without them.
+    void TearDown() override {
+        OverlayScene::TearDown();
+        platform::Resources::ClearTemplates();
     }
 
     // Opens the modal as the hub does: set, hand the gift over before it shows, show.
@@ -185,6 +192,152 @@ TEST_F(LoginRewardTest, ClosingTheModalAnyWayReleasesTheBlock) {
     modals->ForceHide();
     world.Advance(0.5);
     EXPECT_FALSE(modals->BlockHide());
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+class LoginReward2to4Test : public LoginRewardTest {
+protected:
+    void SetUp() override {
+        LoginRewardTest::SetUp();
+        LoginReward2to4_Modal::RegisterTemplate();
+        RegisterTutorialArrowTemplate();
+    }
+    LoginReward2to4_Modal* OpenDays(const Gift& gift, double seconds = 1.5) {
+        auto* modal = dynamic_cast<LoginReward2to4_Modal*>(modals->SetModal(ModalType::LOGIN_REWARD_2_TO_4));
+        if (!modal)
+            return nullptr;
+        modals->OnBeforeShow = [modal, gift] { modal->SetData(gift); };
+        modals->Show();
+        world.Advance(seconds);
+        return modal;
+    }
+    static Gift NoCountdown(const std::string& type) {
+        Gift gift;
+        gift.type = type;
+        return gift;
+    }
+};
+
+TEST_F(LoginReward2to4Test, ADay3GiftWithTimeLeftCountsDownInItsSlotThenOffersTheClaim) {
+    auto* modal = OpenDays(DayGift("day3", 2));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->giftImage[0]->GetSprite(), modal->checkmarkSprite);
+    EXPECT_EQ(modal->giftImageObj[0]->GetComponent<platform::RectTransform>()->SizeDelta(),
+              (platform::Vec2{200, 200}));
+    EXPECT_FALSE(modal->headerObj[0]->ActiveSelf());
+    EXPECT_FALSE(modal->headerObj[1]->ActiveSelf());
+    EXPECT_TRUE(modal->headerObj[2]->ActiveSelf());
+    EXPECT_EQ(modal->headerLabel[2]->GetText(),
+              Extensions::ReplaceAll(LocalizeHelper::Get("Game/in x days"), "[days]", "3"));
+    EXPECT_TRUE(modal->countdownObj[1]->ActiveSelf());
+    EXPECT_FALSE(modal->claimBtn[1]->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(modal->giftDayIndex, 1);
+    EXPECT_FALSE(modal->giftClaimable);
+
+    world.Advance(2);
+    EXPECT_TRUE(modal->giftClaimable);
+    EXPECT_TRUE(modal->claimBtn[1]->GetSceneObject().ActiveSelf());
+    // Claimable: the close control does nothing.
+    Click(modal->closeModalBtn);
+    world.Advance(3);
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_2_TO_4);
+    EXPECT_TRUE(modals->BlockHide());
+}
+
+TEST_F(LoginReward2to4Test, ADay2GiftWithoutCountdownOnlyFliesAway) {
+    auto* modal = OpenDays(NoCountdown("day2"));
+    ASSERT_NE(modal, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(modal->countdownObj[i]->ActiveSelf());
+        EXPECT_FALSE(modal->claimBtn[i]->GetSceneObject().ActiveSelf());
+    }
+    Click(modal->closeModalBtn);
+    world.Advance(1.2);
+    const auto at = modal->giftImageObj[0]->GetTransform().LocalPosition();
+    EXPECT_NEAR(at.x, 659, 0.5);
+    EXPECT_NEAR(at.y, 50.7, 0.5);
+    world.Advance(2);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(http->RequestsTo(kGiftClaim).empty());
+}
+
+TEST_F(LoginReward2to4Test, ClaimsScheduleTheNextDayAndShowTheRewards) {
+    struct Case {
+        const char* type;
+        std::size_t notifications;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"day2", 1, R"([{"credits":1}] 3 4)"},
+        {"day3", 1, R"([{"credits":1}] 3 5)"},
+        {"day4", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        scheduler->scheduled.clear();
+        RecordingRewardModal::shown.clear();
+        AnswerClaim(
+            R"({"data":{"success":true,"rewards":[{"credits":1}],"gifts":{"countdown":600}},"error":null})");
+        auto* modal = OpenDays(DayGift(c.type, 0));
+        ASSERT_NE(modal, nullptr);
+        ASSERT_TRUE(modal->giftClaimable);
+        Click(modal->claimBtn[modal->giftDayIndex]);
+        http->PollUntilIdle();
+        world.Advance(1);
+        EXPECT_EQ(scheduler->scheduled.size(), c.notifications);
+        EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+        if (c.shown)
+            EXPECT_EQ(RecordingRewardModal::shown, (std::vector<std::string>{c.shown}));
+        else
+            EXPECT_EQ(RecordingRewardModal::shown.size(), 1u);
+        EXPECT_FALSE(modals->BlockHide());
+        modals->ForceHide();
+        world.Advance(0.5);
+    }
+    EXPECT_EQ(http->RequestsTo(kGiftClaim)[2].request.fields[0],
+              (std::pair<std::string, std::string>{"type", "day4"}));
+}
+
+TEST_F(LoginReward2to4Test, ARefusedClaimClosesTheModal) {
+    AnswerClaim(R"({"data":{"success":false},"error":null})");
+    auto* modal = OpenDays(DayGift("day2", 0));
+    ASSERT_NE(modal, nullptr);
+    Click(modal->claimBtn[0]);
+    http->PollUntilIdle();
+    world.Advance(1);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(scheduler->scheduled.empty());
+}
+
+TEST_F(LoginReward2to4Test, TheTutorialArrowShowsOncePerDeviceForALockedGift) {
+    // Claimable: no arrow, and the device still has it to show.
+    auto* modal = OpenDays(DayGift("day2", 0), 7);
+    EXPECT_EQ(modal->effect.Get(), nullptr);
+    modals->ForceHide();
+    world.Advance(0.5);
+    // Closed before the five seconds: never shown, but spent.
+    modal = OpenDays(DayGift("day2", 900), 2);
+    modals->ForceHide();
+    world.Advance(6);
+    EXPECT_EQ(DataManager::Instance().GetShowLoginRewardDay2t4TutorialHandValue(), 1);
+    modal = OpenDays(DayGift("day2", 900), 7);
+    EXPECT_EQ(modal->effect.Get(), nullptr);
+
+    modals->ForceHide();
+    world.Advance(0.5);
+    DataManager::Instance().SetShowLoginReward2to4TutorialHandValue(0);
+    modal = OpenDays(DayGift("day2", 900), 5.3);
+    EXPECT_EQ(modal->effect.Get(), nullptr);
+    world.Advance(0.5);
+    ASSERT_NE(modal->effect.Get(), nullptr);
+    EXPECT_FLOAT_EQ(modal->effect.Get()->GetTransform().LocalPosition().x, 508);
 }
 
 } // namespace

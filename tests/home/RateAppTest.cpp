@@ -52,6 +52,7 @@ protected:
         AppRating::ApplicationIdentifier = nullptr;
         platform::UrlOpener::Install(nullptr);
         OverlayScene::TearDown();
+        platform::Resources::ClearTemplates();
     }
 
     RateApp_Modal* Open() {
