@@ -14,9 +14,13 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/LocalNotificationScheduler.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -338,6 +342,34 @@ TEST_F(LoginReward2to4Test, TheTutorialArrowShowsOncePerDeviceForALockedGift) {
     world.Advance(0.5);
     ASSERT_NE(modal->effect.Get(), nullptr);
     EXPECT_FLOAT_EQ(modal->effect.Get()->GetTransform().LocalPosition().x, 508);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(LoginReward2to4Test, TheDay3ViewDrawsOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    OpenDays(DayGift("day3", 3600), 2);
+    // The turning glow behind modals is left out: the software renderer fails on its rotated quads where
+    // they reach past the screen's edge.
+    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
+        if (glow)
+            glow->SetActive(false);
+    const auto path = world.DataFolder() / "days.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_DAYS_SHOT"))
+        platform::SavePng(*platform::LoadTexture(path), keep);
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    const int w = shot->Width(), h = shot->Height();
+    // The left slot: day 2's check mark in green.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 3, w / 3, h * 2 / 3, {0.3f, 0.8f, 0.35f}, 6));
+    // The right slot: day 4's gift still to come, in purple.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, w * 2 / 3, h / 3, w, h * 2 / 3, {0.62f, 0.3f, 0.85f}, 6));
 }
 
 } // namespace
