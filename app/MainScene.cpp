@@ -5,6 +5,10 @@
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
+#include "home/menu/MainMenu_Modal.h"
+#include "home/rating/RateApp_Modal.h"
+#include "home/rewards/LoginReward2to4_Modal.h"
+#include "home/rewards/LoginRewardDay1_Modal.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
@@ -41,6 +45,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     BadgeTemplates::RegisterAll();
     Confirm_Modal::RegisterTemplate();
     ManagerHub_Page::RegisterTemplate();
+    MainMenu_Modal::RegisterTemplate();
+    LoginRewardDay1_Modal::RegisterTemplate();
+    LoginReward2to4_Modal::RegisterTemplate();
+    RateApp_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();

@@ -75,14 +75,7 @@ protected:
         CardTemplates::RegisterAll();
         PlayersSquad_Page::RegisterTemplate();
         // The intro flows' arrow.
-        platform::Resources::Register("Effects/EffectTutorialArrow", [](SceneObject* parent) {
-            auto* object = SceneObject::Create("EffectTutorialArrow", parent);
-            object->AddComponent<platform::RectTransform>();
-            object->SetActive(false);
-            object->AddComponent<EffectTutorialArrow>()->childArrow = SceneObject::Create("Arrow", object);
-            object->SetActive(true);
-            return object;
-        });
+        RegisterTutorialArrowTemplate();
         auto config = pages->PageConfig();
         config.pages.push_back({PageState::PLAYERS_SQUAD, PlayersSquad_Page::LOAD_PATH, 0, true});
         pages->SetPageConfig(config);

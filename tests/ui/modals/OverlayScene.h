@@ -3,6 +3,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/effects/TextRevealer.h"
 #include "ui/modals/Modal.h"
 #include "ui/modals/ModalManager.h"
@@ -78,6 +79,18 @@ inline void RegisterPageTemplate(const std::string& name, PageState state) {
         slide->AddComponent<Slide>();
         page->AddComponent<GamePage>()->pageState = state;
         return page;
+    });
+}
+
+// The tutorial arrow effect with its bouncing child, for screens that point at something.
+inline void RegisterTutorialArrowTemplate() {
+    platform::Resources::Register("Effects/EffectTutorialArrow", [](SceneObject* parent) {
+        auto* object = SceneObject::Create("EffectTutorialArrow", parent);
+        object->AddComponent<platform::RectTransform>();
+        object->SetActive(false);
+        object->AddComponent<EffectTutorialArrow>()->childArrow = SceneObject::Create("Arrow", object);
+        object->SetActive(true);
+        return object;
     });
 }
 

@@ -1,0 +1,376 @@
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "home/rewards/LoginReward2to4_Modal.h"
+#include "home/rewards/LoginRewardDay1_Modal.h"
+#include "ui/confirm/RewardModal.h"
+
+#include "client/services/LocalNotificationHelper.h"
+#include "client/services/Vornic_PushNotifications.h"
+#include "core/Extensions.h"
+#include "core/localization/LocalizeHelper.h"
+#include "model/Gift.h"
+#include "session/DataManager.h"
+#include "ui/labels/Countdown.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/LocalNotificationScheduler.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+using platform::FakeHttpClient;
+using platform::Json;
+
+constexpr char kGiftClaim[] = "/api/v1/tutorial/claim-gift";
+constexpr char kGiftEngage[] = "/api/v1/delta-dna/request-engagement";
+
+// A reward modal that records the rewards it was handed.
+class RecordingRewardModal : public RewardModal {
+public:
+    static inline std::vector<std::string> shown;
+    void SpawnMultipleRewards(const Json& rewards, int chests, RarityConfig::Rarity rarity) override {
+        shown.push_back(rewards.dump() + " " + std::to_string(chests) + " " +
+                        std::to_string(static_cast<int>(rarity)));
+    }
+    void SpawnGift(int, RarityConfig::Rarity, const Json&, const Json&) override {}
+    void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
+};
+
+Gift DayGift(const std::string& type, std::int64_t timeLeft) {
+    Gift gift;
+    gift.type = type;
+    gift.hasCountdown = true;
+    gift.timeLeft = timeLeft;
+    return gift;
+}
+
+// The client's layers with the first-day modal, a recording reward modal, a set-up notification
+// scheduler and a game server behind a fake HTTP client.
+class LoginRewardTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        RecordingRewardModal::shown.clear();
+        UseFakeGameServer(http);
+        http->Route(platform::HttpMethod::Post, kGiftEngage,
+                    FakeHttpClient::Reply::With(200, R"({"data":{}})"));
+        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
+        WidgetTemplates::RegisterAll();
+        LoginRewardDay1_Modal::RegisterTemplate();
+        platform::Resources::Register("Modals/RewardChests_Modal", [](SceneObject* parent) {
+            auto* object = SceneObject::Create("RewardChests_Modal", parent);
+            object->AddComponent<platform::RectTransform>();
+            object->AddComponent<RecordingRewardModal>()->modalType = ModalType::REWARD_CHESTS;
+            return object;
+        });
+        platform::LocalNotificationScheduler::Install(scheduler);
+        Vornic_PushNotifications::Instance().InitLocalNotifications();
+    }
+    // The modal templates registered here would otherwise reach the hub's tests, which run without them.
+    void TearDown() override {
+        OverlayScene::TearDown();
+        platform::Resources::ClearTemplates();
+    }
+
+    // Opens the modal as the hub does: set, hand the gift over before it shows, show.
+    LoginRewardDay1_Modal* Open(const Gift& gift) {
+        auto* modal = dynamic_cast<LoginRewardDay1_Modal*>(modals->SetModal(ModalType::LOGIN_REWARD_DAY_1));
+        if (!modal)
+            return nullptr;
+        modals->OnBeforeShow = [modal, gift] { modal->SetData(gift); };
+        modals->Show();
+        world.Advance(1.5);
+        return modal;
+    }
+
+    void AnswerClaim(const std::string& body) {
+        http->Route(platform::HttpMethod::Post, kGiftClaim, FakeHttpClient::Reply::With(200, body));
+    }
+
+    void Continue(LoginRewardDay1_Modal* modal) {
+        Click(modal->continueBtn);
+        http->PollUntilIdle();
+        world.Advance(0.5);
+    }
+
+    std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
+    std::shared_ptr<platform::FakeLocalNotificationScheduler> scheduler =
+        std::make_shared<platform::FakeLocalNotificationScheduler>();
+};
+
+TEST_F(LoginRewardTest, AClaimableFirstGiftIsClaimedAndSchedulesTheSecond) {
+    AnswerClaim(
+        R"({"data":{"success":true,"rewards":[{"credits":500}],"gifts":{"type":"day2","countdown":86400}},"error":null})");
+    DataManager::Instance().SetLoginRewardShowValue(false);
+    auto* modal = Open(DayGift("day1", 0));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(modals->BlockHide());
+    EXPECT_FALSE(modal->closeModalBtn->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(modal->staffImageObj->ActiveSelf());
+    EXPECT_EQ(modal->continueBtn->PlacedPrefab()->buttonLabel->GetText(),
+              LocalizeHelper::Get("Misc/Buttons/Claim"));
+    // The host's close does nothing while the gift waits.
+    modals->Hide();
+    world.Advance(0.5);
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
+
+    const auto now = platform::Clock::Current().UtcNow();
+    Continue(modal);
+    auto claims = http->RequestsTo(kGiftClaim);
+    ASSERT_EQ(claims.size(), 1u);
+    ASSERT_FALSE(claims[0].request.fields.empty());
+    EXPECT_EQ(claims[0].request.fields[0], (std::pair<std::string, std::string>{"type", "day1"}));
+    ASSERT_EQ(scheduler->scheduled.size(), 1u);
+    // A day from the moment the reply came, within the half second the test steps after the tap.
+    EXPECT_GE(scheduler->scheduled[0].deliveryTime, now + std::chrono::seconds(86400));
+    EXPECT_LE(scheduler->scheduled[0].deliveryTime, now + std::chrono::seconds(86401));
+    EXPECT_EQ(scheduler->scheduled[0].body, LocalNotificationHelper::GetNotificationInfo(
+                                                LocalNotificationHelper::NotificationType::DAY_2_GIFT_READY)
+                                                .Description);
+    EXPECT_TRUE(DataManager::Instance().SHOWLOGINREWARDMODAL());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+    EXPECT_EQ(RecordingRewardModal::shown, (std::vector<std::string>{R"([{"credits":500}] 3 4)"}));
+}
+
+TEST_F(LoginRewardTest, ARefusedClaimReleasesTheBlockAndStaysOpen) {
+    const char* refusals[] = {
+        R"({"data":{"success":false},"error":null})",
+        R"({"data":{"success":null},"error":null})",
+        R"({"data":{},"error":null})",
+        R"({"error":null})",
+        R"({"data":"nonsense","error":null})",
+    };
+    for (const char* reply : refusals) {
+        SCOPED_TRACE(reply);
+        AnswerClaim(reply);
+        auto* modal = Open(DayGift("day1", -5));
+        ASSERT_NE(modal, nullptr);
+        Continue(modal);
+        EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
+        EXPECT_FALSE(modals->BlockHide());
+        EXPECT_TRUE(scheduler->scheduled.empty());
+        EXPECT_TRUE(RecordingRewardModal::shown.empty());
+        // Now the host's close works.
+        modals->Hide();
+        world.Advance(0.5);
+        EXPECT_FALSE(modals->ModalIsVisible());
+    }
+}
+
+TEST_F(LoginRewardTest, ALockedGiftCountsDownAndFliesAwayWhenClosed) {
+    auto* modal = Open(DayGift("day1", 1));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->continueBtn->PlacedPrefab()->buttonLabel->GetText(),
+              LocalizeHelper::Get("Game/Come back tomorrow"));
+    EXPECT_EQ(modal->availableInLabel->GetText(), LocalizeHelper::Get("Game/Available in"));
+    EXPECT_TRUE(modal->closeModalBtn->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(modals->BlockHide());
+    // After zero the modal still offers only the fly-away.
+    world.Advance(2);
+    EXPECT_FALSE(modal->Claimable());
+
+    Click(modal->closeModalBtn);
+    world.Advance(0.5);
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
+    world.Advance(2);
+    EXPECT_TRUE(http->RequestsTo(kGiftClaim).empty());
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+}
+
+TEST_F(LoginRewardTest, ClosingTheModalAnyWayReleasesTheBlock) {
+    auto* modal = Open(DayGift("day1", 0));
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(modals->BlockHide());
+    modals->ForceHide();
+    world.Advance(0.5);
+    EXPECT_FALSE(modals->BlockHide());
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+class LoginReward2to4Test : public LoginRewardTest {
+protected:
+    void SetUp() override {
+        LoginRewardTest::SetUp();
+        LoginReward2to4_Modal::RegisterTemplate();
+        RegisterTutorialArrowTemplate();
+    }
+    LoginReward2to4_Modal* OpenDays(const Gift& gift, double seconds = 1.5) {
+        auto* modal = dynamic_cast<LoginReward2to4_Modal*>(modals->SetModal(ModalType::LOGIN_REWARD_2_TO_4));
+        if (!modal)
+            return nullptr;
+        modals->OnBeforeShow = [modal, gift] { modal->SetData(gift); };
+        modals->Show();
+        world.Advance(seconds);
+        return modal;
+    }
+    static Gift NoCountdown(const std::string& type) {
+        Gift gift;
+        gift.type = type;
+        return gift;
+    }
+};
+
+TEST_F(LoginReward2to4Test, ADay3GiftWithTimeLeftCountsDownInItsSlotThenOffersTheClaim) {
+    auto* modal = OpenDays(DayGift("day3", 2));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->giftImage[0]->GetSprite(), modal->checkmarkSprite);
+    EXPECT_EQ(modal->giftImageObj[0]->GetComponent<platform::RectTransform>()->SizeDelta(),
+              (platform::Vec2{200, 200}));
+    EXPECT_FALSE(modal->headerObj[0]->ActiveSelf());
+    EXPECT_FALSE(modal->headerObj[1]->ActiveSelf());
+    EXPECT_TRUE(modal->headerObj[2]->ActiveSelf());
+    EXPECT_EQ(modal->headerLabel[2]->GetText(),
+              Extensions::ReplaceAll(LocalizeHelper::Get("Game/in x days"), "[days]", "3"));
+    EXPECT_TRUE(modal->countdownObj[1]->ActiveSelf());
+    EXPECT_FALSE(modal->claimBtn[1]->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(modal->giftDayIndex, 1);
+    EXPECT_FALSE(modal->giftClaimable);
+
+    world.Advance(2);
+    EXPECT_TRUE(modal->giftClaimable);
+    EXPECT_TRUE(modal->claimBtn[1]->GetSceneObject().ActiveSelf());
+    // Claimable: the close control does nothing.
+    Click(modal->closeModalBtn);
+    world.Advance(3);
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_2_TO_4);
+    EXPECT_TRUE(modals->BlockHide());
+}
+
+TEST_F(LoginReward2to4Test, ADay2GiftWithoutCountdownOnlyFliesAway) {
+    auto* modal = OpenDays(NoCountdown("day2"));
+    ASSERT_NE(modal, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(modal->countdownObj[i]->ActiveSelf());
+        EXPECT_FALSE(modal->claimBtn[i]->GetSceneObject().ActiveSelf());
+    }
+    Click(modal->closeModalBtn);
+    world.Advance(1.2);
+    const auto at = modal->giftImageObj[0]->GetTransform().LocalPosition();
+    EXPECT_NEAR(at.x, 659, 0.5);
+    EXPECT_NEAR(at.y, 50.7, 0.5);
+    world.Advance(2);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(http->RequestsTo(kGiftClaim).empty());
+}
+
+TEST_F(LoginReward2to4Test, ClaimsScheduleTheNextDayAndShowTheRewards) {
+    struct Case {
+        const char* type;
+        std::size_t notifications;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"day2", 1, R"([{"credits":1}] 3 4)"},
+        {"day3", 1, R"([{"credits":1}] 3 5)"},
+        {"day4", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        scheduler->scheduled.clear();
+        RecordingRewardModal::shown.clear();
+        AnswerClaim(
+            R"({"data":{"success":true,"rewards":[{"credits":1}],"gifts":{"countdown":600}},"error":null})");
+        auto* modal = OpenDays(DayGift(c.type, 0));
+        ASSERT_NE(modal, nullptr);
+        ASSERT_TRUE(modal->giftClaimable);
+        Click(modal->claimBtn[modal->giftDayIndex]);
+        http->PollUntilIdle();
+        world.Advance(1);
+        EXPECT_EQ(scheduler->scheduled.size(), c.notifications);
+        EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+        if (c.shown)
+            EXPECT_EQ(RecordingRewardModal::shown, (std::vector<std::string>{c.shown}));
+        else
+            EXPECT_EQ(RecordingRewardModal::shown.size(), 1u);
+        EXPECT_FALSE(modals->BlockHide());
+        modals->ForceHide();
+        world.Advance(0.5);
+    }
+    EXPECT_EQ(http->RequestsTo(kGiftClaim)[2].request.fields[0],
+              (std::pair<std::string, std::string>{"type", "day4"}));
+}
+
+TEST_F(LoginReward2to4Test, ARefusedClaimClosesTheModal) {
+    AnswerClaim(R"({"data":{"success":false},"error":null})");
+    auto* modal = OpenDays(DayGift("day2", 0));
+    ASSERT_NE(modal, nullptr);
+    Click(modal->claimBtn[0]);
+    http->PollUntilIdle();
+    world.Advance(1);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(scheduler->scheduled.empty());
+}
+
+TEST_F(LoginReward2to4Test, TheTutorialArrowShowsOncePerDeviceForALockedGift) {
+    // Claimable: no arrow, and the device still has it to show.
+    auto* modal = OpenDays(DayGift("day2", 0), 7);
+    EXPECT_EQ(modal->effect.Get(), nullptr);
+    modals->ForceHide();
+    world.Advance(0.5);
+    // Closed before the five seconds: never shown, but spent.
+    modal = OpenDays(DayGift("day2", 900), 2);
+    modals->ForceHide();
+    world.Advance(6);
+    EXPECT_EQ(DataManager::Instance().GetShowLoginRewardDay2t4TutorialHandValue(), 1);
+    modal = OpenDays(DayGift("day2", 900), 7);
+    EXPECT_EQ(modal->effect.Get(), nullptr);
+
+    modals->ForceHide();
+    world.Advance(0.5);
+    DataManager::Instance().SetShowLoginReward2to4TutorialHandValue(0);
+    modal = OpenDays(DayGift("day2", 900), 5.3);
+    EXPECT_EQ(modal->effect.Get(), nullptr);
+    world.Advance(0.5);
+    ASSERT_NE(modal->effect.Get(), nullptr);
+    EXPECT_FLOAT_EQ(modal->effect.Get()->GetTransform().LocalPosition().x, 508);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(LoginReward2to4Test, TheDay3ViewDrawsOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    OpenDays(DayGift("day3", 3600), 2);
+    // The turning glow behind modals is left out: the software renderer fails on its rotated quads where
+    // they reach past the screen's edge.
+    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
+        if (glow)
+            glow->SetActive(false);
+    const auto path = world.DataFolder() / "days.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_DAYS_SHOT"))
+        platform::SavePng(*platform::LoadTexture(path), keep);
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    const int w = shot->Width(), h = shot->Height();
+    // The left slot: day 2's check mark in green.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 3, w / 3, h * 2 / 3, {0.3f, 0.8f, 0.35f}, 6));
+    // The right slot: day 4's gift still to come, in purple.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, w * 2 / 3, h / 3, w, h * 2 / 3, {0.62f, 0.3f, 0.85f}, 6));
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays

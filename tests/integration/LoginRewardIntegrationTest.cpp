@@ -1,0 +1,138 @@
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "DevServerProcess.h"
+#include "HttpTestSupport.h"
+
+#include "home/hub/ManagerHub_Page.h"
+#include "home/rewards/LoginRewardDay1_Modal.h"
+#include "ui/confirm/RewardModal.h"
+
+#include "client/services/LocalNotificationHelper.h"
+#include "client/services/Vornic_PushNotifications.h"
+#include "model/Club.h"
+#include "session/DataManager.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/services/LocalNotificationScheduler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+// The hub offers a claimable first-day gift from the local game server; claiming it there schedules the
+// second day's reminder with the countdown the server sends back.
+namespace Quorvela::testing_overlays {
+namespace {
+
+using integration::DevServerProcess;
+using platform::Json;
+
+class GiftRewardModal : public RewardModal {
+public:
+    static inline int shown = 0;
+    void SpawnMultipleRewards(const Json&, int, RarityConfig::Rarity) override { ++shown; }
+    void SpawnGift(int, RarityConfig::Rarity, const Json&, const Json&) override {}
+    void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
+};
+
+class LoginRewardIntegrationTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        ConfigOverrides overrides;
+        overrides.api = server.HttpBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        platform::HttpClient::Install(http);
+        WidgetTemplates::RegisterAll();
+        ManagerHub_Page::RegisterTemplate();
+        LoginRewardDay1_Modal::RegisterTemplate();
+        platform::Resources::Register("Modals/RewardChests_Modal", [](SceneObject* parent) {
+            auto* object = SceneObject::Create("RewardChests_Modal", parent);
+            object->AddComponent<platform::RectTransform>();
+            object->AddComponent<GiftRewardModal>()->modalType = ModalType::REWARD_CHESTS;
+            return object;
+        });
+        auto config = pages->PageConfig();
+        config.pages.erase(std::remove_if(config.pages.begin(), config.pages.end(),
+                                          [](auto& p) { return p.pageState == PageState::MANAGER_HUB; }),
+                           config.pages.end());
+        config.pages.push_back({PageState::MANAGER_HUB, ManagerHub_Page::LOAD_PATH, 0, true});
+        pages->SetPageConfig(config);
+        auto& session = DataManager::Instance();
+        session.ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
+        auto club = std::make_shared<Club>();
+        club->ID = 5001;
+        session.SetClub(club);
+        session.hasReturnReward = false;
+        session.SetLoginRewardShowValue(true);
+        platform::LocalNotificationScheduler::Install(scheduler);
+        Vornic_PushNotifications::Instance().InitLocalNotifications();
+    }
+
+    void Plan(const Json& plan) {
+        platform::CurlHttpClient control;
+        platform::HttpRequest request;
+        request.method = platform::HttpMethod::Put;
+        request.url = server.HttpBase() + "/test/answer";
+        request.json = plan;
+        auto reply = integration::Fetch(control, request);
+        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
+    }
+
+    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
+    bool Settle(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        world.Advance(seconds);
+        while (http->InFlight() > 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            http->WaitForActivity(std::chrono::milliseconds(10));
+            world.Step();
+        }
+        world.Advance(0.1);
+        return true;
+    }
+
+    DevServerProcess server;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    std::shared_ptr<platform::FakeLocalNotificationScheduler> scheduler =
+        std::make_shared<platform::FakeLocalNotificationScheduler>();
+};
+
+TEST_F(LoginRewardIntegrationTest, AClaimableFirstGiftIsClaimedAtTheServer) {
+    Json hub = {{"data",
+                 {{"league_status", "entered"},
+                  {"gifts", {{"type", "day1"}, {"countdown", 0}, {"days", 0}}},
+                  {"quests", Json::array()}}},
+                {"error", nullptr}};
+    Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
+    pages->ShowPage(PageState::MANAGER_HUB, false);
+    // The hub asks the engagement service first, then loads; each reply passes through libcurl.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Settle(0.5));
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1) << server.LogText();
+    auto* modal = dynamic_cast<LoginRewardDay1_Modal*>(modals->CurrentModal());
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(modal->Claimable());
+    ASSERT_TRUE(Settle(1));
+
+    const auto before = platform::Clock::Current().UtcNow();
+    Click(modal->continueBtn);
+    ASSERT_TRUE(Settle(0.2));
+    const std::string log = server.LogText();
+    EXPECT_NE(log.find("POST /api/v1/tutorial/claim-gift type=day1"), std::string::npos) << log;
+    ASSERT_EQ(scheduler->scheduled.size(), 1u);
+    // The sample world's next gift comes a day later.
+    EXPECT_GE(scheduler->scheduled[0].deliveryTime, before + std::chrono::seconds(86400));
+    EXPECT_LE(scheduler->scheduled[0].deliveryTime, before + std::chrono::seconds(86402));
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+    // The rewards go in once the reward modal has faded in.
+    world.Advance(1);
+    EXPECT_EQ(GiftRewardModal::shown, 1);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
