@@ -27,6 +27,7 @@
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetSound.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Ease.h"
@@ -543,7 +544,7 @@ void MainMenu_Modal::ShowMenu(MenuType type) {
     if (type == MenuType::MAIN)
         return;
     PageBackActionInterception::AddAction(
-        platform::BindTo(WeakThis<MainMenu_Modal>(), [this] { ShowMenu(MenuType::MAIN); }),
+        platform::OwnedCallback<>(WeakThis<MainMenu_Modal>(), [this] { ShowMenu(MenuType::MAIN); }),
         PageBackActionInterception::InterceptType::MODAL);
 
     if (!TutorialManager::TutorialInProgress || !effectTutorialArrow.Get())

@@ -1,6 +1,6 @@
 #include "home/rewards/LoginGiftReply.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include "platform/engine/Log.h"
 

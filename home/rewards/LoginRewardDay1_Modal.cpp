@@ -7,7 +7,7 @@
 #include "core/DebugLog.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "session/DataManager.h"
 #include "session/config/StaffConfig.h"
 #include "ui/buttons/ButtonClickBehaviour.h"

@@ -160,12 +160,13 @@ TEST_F(TacticsFieldOverlaysTest, NoProtectorOrOnlyAGoalkeeperAndSubstitutesDrawN
     Place({{"gk", Kind::NONE}, {"dl", Kind::PROTECTIVE}, {"dcl", Kind::NONE}});
     Redraw();
     ASSERT_FALSE(Lines()->RenderLines.empty());
-    auto* old = &Lines()->RenderLines.front()->GetSceneObject();
+    // The line's object is destroyed by the redraw, so only its name is kept.
+    const std::string old = Lines()->RenderLines.front()->GetSceneObject().Name();
     // The protector leaves; the next redraw removes every old line.
     field->RemovePlayerFromField(Player(2), true);
     Redraw();
     EXPECT_TRUE(Lines()->RenderLines.empty());
-    EXPECT_EQ(Lines()->fieldObj->Find(old->Name()), nullptr);
+    EXPECT_EQ(Lines()->fieldObj->Find(old), nullptr);
 
     Rebuild();
     Place({{"gk", Kind::PROTECTIVE},
