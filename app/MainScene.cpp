@@ -8,6 +8,7 @@
 #include "home/menu/MainMenu_Modal.h"
 #include "home/rating/RateApp_Modal.h"
 #include "home/rewards/LoginReward2to4_Modal.h"
+#include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
@@ -48,6 +49,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MainMenu_Modal::RegisterTemplate();
     LoginRewardDay1_Modal::RegisterTemplate();
     LoginReward2to4_Modal::RegisterTemplate();
+    LoginReward5to11_Modal::RegisterTemplate();
     RateApp_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();

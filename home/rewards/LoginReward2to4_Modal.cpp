@@ -3,7 +3,6 @@
 #include "home/rewards/LoginGiftReply.h"
 
 #include "client/services/LocalNotificationHelper.h"
-#include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/Extensions.h"
 #include "core/localization/LocalizeHelper.h"
@@ -42,17 +41,6 @@ struct FlyTarget {
 };
 constexpr FlyTarget kFlyTargets[3] = {
     {{659, 50.7f, 0}, 0.67f}, {{240.7f, 50.7f, 0}, 0.67f}, {{-177.5f, 49.4f, 0}, 0.79f}};
-
-void SetScale(platform::SceneObject* object, platform::Vec3 scale) {
-    if (object)
-        object->GetTransform().SetLocalScale(scale);
-}
-void SetScale(platform::SceneObject* object, float scale) {
-    SetScale(object, {scale, scale, scale});
-}
-platform::SceneObject* ObjectOf(platform::Component* component) {
-    return component ? &component->GetSceneObject() : nullptr;
-}
 
 platform::SceneObject* Build(platform::SceneObject* parent) {
     auto* root = TemplateBlocks::Root(parent, "LoginReward2To4_Modal", {1000, 900});
@@ -255,35 +243,26 @@ void LoginReward2to4_Modal::CloseModal() {
 }
 
 void LoginReward2to4_Modal::Claim() {
-    // No failure callback: a transport failure gets the client's error popup and the claim can be pressed
-    // again.
-    APICallManager::Instance().Post(
-        {{"type", giftType}}, LoginGiftReply::CLAIM_GIFT_CALL,
-        {WeakThis<LoginReward2to4_Modal>(), [this](const Json& reply) { OnClaimed(reply); }}, nullptr);
+    PostClaim(giftType);
 }
 
 void LoginReward2to4_Modal::OnClaimed(const Json& reply) {
-    const auto claim = LoginGiftReply::Read(reply);
-    if (!claim.granted) {
-        ReleaseAndHide();
+    const auto claim = GrantedOrClose(reply);
+    if (!claim)
         return;
-    }
-    if (auto* modals = ModalManager::Instance())
-        modals->SetBlockHide(false);
-    DataManager::Instance().SetLoginRewardShowValue(true);
     const std::string type = giftType;
     const auto rarity = giftRarity;
-    if (claim.nextCountdown) {
+    if (claim->nextCountdown) {
         if (type == "day2")
-            LocalNotificationHelper::Schedule(Notification::DAY_3_GIFT_READY, *claim.nextCountdown);
+            LocalNotificationHelper::Schedule(Notification::DAY_3_GIFT_READY, *claim->nextCountdown);
         else if (type == "day3")
-            LocalNotificationHelper::Schedule(Notification::DAY_4_GIFT_READY, *claim.nextCountdown);
+            LocalNotificationHelper::Schedule(Notification::DAY_4_GIFT_READY, *claim->nextCountdown);
     }
     // The reward modal takes this modal's place; nothing of this modal is used after it.
     if (type == "day4")
-        ModalHelper::PopRewardsModal(claim.rewards);
+        ModalHelper::PopRewardsModal(claim->rewards);
     else
-        ModalHelper::PopRewardsModal(claim.rewards, 3, rarity);
+        ModalHelper::PopRewardsModal(claim->rewards, 3, rarity);
 }
 
 } // namespace Quorvela

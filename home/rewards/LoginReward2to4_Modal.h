@@ -59,11 +59,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnClaimed(const platform::Json& reply) override;
 
 private:
     void Intro();
     void ShowClaimButton(int slot);
-    void OnClaimed(const platform::Json& reply);
     void HideArrow();
 };
 

@@ -3,11 +3,10 @@
 #include "home/rewards/LoginGiftReply.h"
 
 #include "client/services/LocalNotificationHelper.h"
-#include "core/APICallManager.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
-#include "core/JsonRead.h"
 #include "session/DataManager.h"
 #include "session/config/StaffConfig.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -39,15 +38,6 @@ constexpr platform::Vec3 kPortraitOut{428, -670, 0};
 constexpr float kPortraitInY = -111;
 constexpr platform::Vec3 kFlyTarget{240, 32.4f, 0};
 constexpr float kFlyScale = 0.5f;
-
-void SetScale(platform::SceneObject* object, float scale) {
-    if (object)
-        object->GetTransform().SetLocalScale({scale, scale, scale});
-}
-
-platform::SceneObject* ObjectOf(platform::Component* component) {
-    return component ? &component->GetSceneObject() : nullptr;
-}
 
 platform::SceneObject* Build(platform::SceneObject* parent) {
     auto* root = TemplateBlocks::Root(parent, "LoginRewardDay1_Modal", {900, 1300});
@@ -157,11 +147,7 @@ void LoginRewardDay1_Modal::ContinueButtonPressed() {
 }
 
 void LoginRewardDay1_Modal::Claim() {
-    // No failure callback: a transport failure gets the client's error popup and the claim can be pressed
-    // again.
-    APICallManager::Instance().Post(
-        {{"type", loginGift.type}}, LoginGiftReply::CLAIM_GIFT_CALL,
-        {WeakThis<LoginRewardDay1_Modal>(), [this](const Json& reply) { OnClaimed(reply); }}, nullptr);
+    PostClaim(loginGift.type);
 }
 
 void LoginRewardDay1_Modal::OnClaimed(const Json& reply) {

@@ -47,11 +47,11 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnClaimed(const platform::Json& reply) override;
 
 private:
     void Intro();
     void Claim();
-    void OnClaimed(const platform::Json& reply);
     void FlyAway();
 };
 

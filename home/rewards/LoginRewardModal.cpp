@@ -1,5 +1,7 @@
 #include "home/rewards/LoginRewardModal.h"
 
+#include "core/APICallManager.h"
+#include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/modals/ModalManager.h"
@@ -17,10 +19,41 @@ ButtonClickBehaviour* LoginRewardModal::AddCloseControl(platform::SceneObject* m
     return TemplateBlocks::Input(&close->GetSceneObject());
 }
 
+void LoginRewardModal::SetScale(platform::SceneObject* object, platform::Vec3 scale) {
+    if (object)
+        object->GetTransform().SetLocalScale(scale);
+}
+
+void LoginRewardModal::SetScale(platform::SceneObject* object, float scale) {
+    SetScale(object, {scale, scale, scale});
+}
+
+platform::SceneObject* LoginRewardModal::ObjectOf(platform::Component* component) {
+    return component ? &component->GetSceneObject() : nullptr;
+}
+
 platform::TweenHandle LoginRewardModal::Record(platform::TweenHandle tween) {
     tween.SetOwner(platform::Weak<void>(WeakThis<LoginRewardModal>()));
     tweenIDs.push_back(tween.Id());
     return tween;
+}
+
+void LoginRewardModal::PostClaim(const std::string& type) {
+    APICallManager::Instance().Post(
+        {{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
+        {WeakThis<LoginRewardModal>(), [this](const platform::Json& reply) { OnClaimed(reply); }}, nullptr);
+}
+
+std::optional<LoginGiftReply> LoginRewardModal::GrantedOrClose(const platform::Json& reply) {
+    auto claim = LoginGiftReply::Read(reply);
+    if (!claim.granted) {
+        ReleaseAndHide();
+        return std::nullopt;
+    }
+    if (auto* modals = ModalManager::Instance())
+        modals->SetBlockHide(false);
+    DataManager::Instance().SetLoginRewardShowValue(true);
+    return claim;
 }
 
 void LoginRewardModal::OnDisable() {

@@ -1,15 +1,21 @@
 #pragma once
+#include "home/rewards/LoginGiftReply.h"
+
 #include "model/Gift.h"
 #include "ui/modals/Modal.h"
 
+#include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tweens.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
+class Component;
 class SceneObject;
-}
+} // namespace platform
 
 namespace Quorvela {
 
@@ -30,8 +36,21 @@ public:
     static ButtonClickBehaviour* AddCloseControl(platform::SceneObject* modal, platform::Vec2 position);
 
 protected:
+    // Null-safe, for the parts a layout may leave out.
+    static void SetScale(platform::SceneObject* object, platform::Vec3 scale);
+    static void SetScale(platform::SceneObject* object, float scale);
+    static platform::SceneObject* ObjectOf(platform::Component* component);
+
     // Binds the animation to this modal and records it.
     platform::TweenHandle Record(platform::TweenHandle tween);
+    // Sends the claim of the gift type ("tutorial/claim-gift"); its reply goes to OnClaimed while the
+    // modal lives. No failure callback: a transport failure gets the client's error popup and the claim
+    // can be pressed again.
+    void PostClaim(const std::string& type);
+    virtual void OnClaimed(const platform::Json& reply) = 0;
+    // For the modals that close on a refusal: the granted claim, with the hide block released and the
+    // hub asked to show the next gift; nothing when refused, and then the modal closes.
+    std::optional<LoginGiftReply> GrantedOrClose(const platform::Json& reply);
     // However the modal goes: the host can close modals again and nothing animates a destroyed modal.
     void OnDisable() override;
     void ReleaseAndHide();

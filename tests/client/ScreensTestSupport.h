@@ -57,6 +57,7 @@ public:
                               Quorvela::RarityConfig::Rarity rarity) override {
         spawned.push_back({rewards, chestAmount, rarity});
     }
+    void Setup(const std::vector<std::shared_ptr<Quorvela::DNAInfo>>&) override {}
     void SpawnGift(int, Quorvela::RarityConfig::Rarity, const platform::Json&,
                    const platform::Json&) override {}
     void PrepareStaffModalPopAfterInvestorFlow(bool) override {}

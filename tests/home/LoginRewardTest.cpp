@@ -1,13 +1,17 @@
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "home/rewards/LoginReward2to4_Modal.h"
+#include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "ui/confirm/RewardModal.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "core/Extensions.h"
+#include "core/PlayerPrefsEvent.h"
+#include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
+#include "model/DNAInfo.h"
 #include "model/Gift.h"
 #include "session/DataManager.h"
 #include "ui/labels/Countdown.h"
@@ -20,7 +24,10 @@
 #include "tests/support/ScreenPixels.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +49,14 @@ public:
         shown.push_back(rewards.dump() + " " + std::to_string(chests) + " " +
                         std::to_string(static_cast<int>(rarity)));
     }
+    // The ids of every DNA list it was handed, one entry a list.
+    static inline std::vector<std::vector<std::int64_t>> dnaShown;
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaList) override {
+        std::vector<std::int64_t> ids;
+        for (const auto& dna : dnaList)
+            ids.push_back(dna ? dna->ID : -1);
+        dnaShown.push_back(ids);
+    }
     void SpawnGift(int, RarityConfig::Rarity, const Json&, const Json&) override {}
     void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
 };
@@ -61,6 +76,7 @@ protected:
     void SetUp() override {
         OverlayScene::SetUp();
         RecordingRewardModal::shown.clear();
+        RecordingRewardModal::dnaShown.clear();
         UseFakeGameServer(http);
         http->Route(platform::HttpMethod::Post, kGiftEngage,
                     FakeHttpClient::Reply::With(200, R"({"data":{}})"));
@@ -101,6 +117,23 @@ protected:
         Click(modal->continueBtn);
         http->PollUntilIdle();
         world.Advance(0.5);
+    }
+
+    // What the software renderer draws now, null when it could not be captured. The turning glow behind
+    // modals is left out: the software renderer fails on its rotated quads where they reach past the
+    // screen's edge. QUORVELA_KEEP_DAYS_SHOT names a file to keep the picture in.
+    std::shared_ptr<platform::Texture> CaptureOffscreen(platform::Renderer& renderer,
+                                                        const std::string& name) {
+        for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
+            if (glow)
+                glow->SetActive(false);
+        const auto path = world.DataFolder() / name;
+        if (!renderer.Capture(path))
+            return nullptr;
+        auto shot = platform::LoadTexture(path);
+        if (const char* keep = std::getenv("QUORVELA_KEEP_DAYS_SHOT"); keep && shot)
+            platform::SavePng(*shot, keep);
+        return shot;
     }
 
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
@@ -354,22 +387,209 @@ TEST_F(LoginReward2to4Test, TheDay3ViewDrawsOffscreen) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
     OpenDays(DayGift("day3", 3600), 2);
-    // The turning glow behind modals is left out: the software renderer fails on its rotated quads where
-    // they reach past the screen's edge.
-    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-        if (glow)
-            glow->SetActive(false);
-    const auto path = world.DataFolder() / "days.png";
-    ASSERT_TRUE(renderer->Capture(path));
-    if (const char* keep = std::getenv("QUORVELA_KEEP_DAYS_SHOT"))
-        platform::SavePng(*platform::LoadTexture(path), keep);
-    auto shot = platform::LoadTexture(path);
+    auto shot = CaptureOffscreen(*renderer, "days.png");
     ASSERT_TRUE(shot);
     const int w = shot->Width(), h = shot->Height();
     // The left slot: day 2's check mark in green.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 3, w / 3, h * 2 / 3, {0.3f, 0.8f, 0.35f}, 6));
     // The right slot: day 4's gift still to come, in purple.
     EXPECT_TRUE(testing_support::BoxHas(*shot, w * 2 / 3, h / 3, w, h * 2 / 3, {0.62f, 0.3f, 0.85f}, 6));
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+constexpr char kDnaData[] = "/api/v1/public/get-dna-data";
+
+// A reply as the local game server answers it.
+std::string ServerReply(const std::string& path) {
+    std::ifstream file(std::string(QUORVELA_DEVSERVER_WORLD) + "/replies/" + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class LoginReward5to11Test : public LoginRewardTest {
+protected:
+    void SetUp() override {
+        LoginRewardTest::SetUp();
+        LoginReward5to11_Modal::RegisterTemplate();
+        http->Route(platform::HttpMethod::Post, kDnaData,
+                    FakeHttpClient::Reply::With(200, ServerReply("public/get-dna-data/all.json")));
+    }
+    LoginReward5to11_Modal* OpenRun(int day, std::int64_t timeLeft, double seconds = 1.5) {
+        auto* modal =
+            dynamic_cast<LoginReward5to11_Modal*>(modals->SetModal(ModalType::LOGIN_REWARD_5_TO_11));
+        if (!modal)
+            return nullptr;
+        Gift gift;
+        gift.type = "day11";
+        gift.hasCountdown = timeLeft != 0;
+        gift.timeLeft = timeLeft;
+        gift.day = day;
+        modals->OnBeforeShow = [modal, gift] { modal->SetData(gift); };
+        modals->Show();
+        world.Advance(seconds);
+        return modal;
+    }
+    void ClaimAndWait(LoginReward5to11_Modal* modal) {
+        Click(modal->claimBtn);
+        http->PollUntilIdle();
+        world.Advance(1);
+        // The DNA cache loads once the reward modal shows.
+        http->PollUntilIdle();
+        world.Advance(0.5);
+    }
+    static float ScaleOf(platform::SceneObject* object) { return object->GetTransform().LocalScale().x; }
+};
+
+TEST_F(LoginReward5to11Test, DaysAndTimeLeftDecideTheLayoutAndWhichMarkFills) {
+    // What shows below the canister; only a gift offered at once is claimable.
+    enum Shows { NOTHING, COUNTDOWN, CLAIM };
+    struct Case {
+        int day;
+        std::int64_t left;
+        Shows shows;
+        int marks;
+        // The mark that fills in, or -1.
+        int fills;
+    };
+    const Case cases[] = {
+        {.day = 7, .left = 0, .shows = CLAIM, .marks = 7, .fills = 6},
+        {.day = 7, .left = 90, .shows = COUNTDOWN, .marks = 7, .fills = 6},
+        {.day = 3, .left = 90, .shows = COUNTDOWN, .marks = 3, .fills = 2},
+        {.day = 2, .left = 0, .shows = NOTHING, .marks = 2, .fills = 1},
+        {.day = 7, .left = -4, .shows = NOTHING, .marks = 7, .fills = 6},
+        {.day = 9, .left = 90, .shows = COUNTDOWN, .marks = 7, .fills = -1},
+        {.day = 0, .left = 90, .shows = COUNTDOWN, .marks = 0, .fills = -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + ", time left " + std::to_string(c.left));
+        // Past every mark's pop, before the newest mark starts filling.
+        auto* modal = OpenRun(c.day, c.left, 1.2);
+        ASSERT_NE(modal, nullptr);
+        EXPECT_TRUE(modals->BlockHide());
+        const bool counting = c.shows == COUNTDOWN;
+        EXPECT_EQ(modal->giftClaimable, c.shows == CLAIM);
+        EXPECT_EQ(modal->countdownObj->ActiveSelf(), counting);
+        EXPECT_EQ(modal->claimBtn->GetSceneObject().ActiveSelf(), c.shows == CLAIM);
+        EXPECT_EQ(modal->headerLabel[6]->GetSceneObject().ActiveSelf(), !counting);
+        EXPECT_NEAR(modal->canisterImage->GetTransform().LocalPosition().y, counting ? -31 : 31, 0.5);
+        ASSERT_EQ(modal->checkmarkImage.size(), 7u);
+        for (int i = 0; i < 7; ++i) {
+            SCOPED_TRACE("mark " + std::to_string(i));
+            EXPECT_NEAR(ScaleOf(modal->checkmarkImageObjs[i]), i < c.marks ? 1 : 0, 0.01);
+            EXPECT_FLOAT_EQ(modal->checkmarkImage[i]->FillAmount(), i == c.fills ? 0 : 1);
+        }
+        world.Advance(1.5);
+        if (c.fills >= 0) {
+            EXPECT_FLOAT_EQ(modal->checkmarkImage[c.fills]->FillAmount(), 1);
+        }
+        modals->ForceHide();
+        world.Advance(0.5);
+    }
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(http->RequestsTo(kGiftClaim).empty());
+}
+
+TEST_F(LoginReward5to11Test, AtZeroTheClaimButtonShowsButTheCloseControlStillFliesAway) {
+    auto* modal = OpenRun(7, 1);
+    ASSERT_NE(modal, nullptr);
+    world.Advance(1.5);
+    EXPECT_FALSE(modal->countdownObj->ActiveSelf());
+    EXPECT_TRUE(modal->claimBtn->GetSceneObject().ActiveSelf());
+    EXPECT_NEAR(ScaleOf(&modal->claimBtn->GetSceneObject()), 1, 0.01);
+    EXPECT_NEAR(modal->canisterImage->GetTransform().LocalPosition().y, 31, 0.5);
+    EXPECT_FALSE(modal->giftClaimable);
+
+    Click(modal->closeModalBtn);
+    world.Advance(0.5);
+    const auto at = modal->canisterImage->GetTransform().LocalPosition();
+    EXPECT_NEAR(at.x, -173.6, 0.5);
+    EXPECT_NEAR(at.y, 123.9, 0.5);
+    world.Advance(0.6);
+    EXPECT_NEAR(ScaleOf(modal->canisterImage), 0.66, 0.01);
+    world.Advance(1);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(http->RequestsTo(kGiftClaim).empty());
+}
+
+TEST_F(LoginReward5to11Test, AClaimableCanisterIsLeftOnlyThroughAClaimThatShowsItsDNA) {
+    AnswerClaim(ServerReply("tutorial/claim-gift/day11.json"));
+    auto* modal = OpenRun(7, 0);
+    ASSERT_NE(modal, nullptr);
+    Click(modal->closeModalBtn);
+    modals->Hide();
+    world.Advance(3);
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_5_TO_11);
+    EXPECT_TRUE(modals->BlockHide());
+
+    DataManager::Instance().SetLoginRewardShowValue(false);
+    ClaimAndWait(modal);
+    auto claims = http->RequestsTo(kGiftClaim);
+    ASSERT_EQ(claims.size(), 1u);
+    ASSERT_FALSE(claims[0].request.fields.empty());
+    EXPECT_EQ(claims[0].request.fields[0], (std::pair<std::string, std::string>{"type", "day11"}));
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+    EXPECT_EQ(RecordingRewardModal::dnaShown, (std::vector<std::vector<std::int64_t>>{{205, 311}}));
+    EXPECT_TRUE(RecordingRewardModal::shown.empty());
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::LOGIN_REWARDS_CLAIMED_DAY_12));
+    EXPECT_TRUE(DataManager::Instance().SHOWLOGINREWARDMODAL());
+    EXPECT_TRUE(scheduler->scheduled.empty());
+    EXPECT_FALSE(modals->BlockHide());
+}
+
+TEST_F(LoginReward5to11Test, ARefusedOrUnshowableClaimClosesTheModal) {
+    struct Case {
+        const char* reply;
+        // The server granted the gift, so the run moves on.
+        bool granted;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"data":{"success":false},"error":null})", false, nullptr},
+        {R"({"data":{"success":null},"error":null})", false, nullptr},
+        {R"({"error":null})", false, nullptr},
+        {R"({"data":{"success":true,"rewards":[]},"error":null})", true, "names no DNA"},
+        {R"({"data":{"success":true,"rewards":[{"credits":5}]},"error":null})", true, "names no DNA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::LOGIN_REWARDS_CLAIMED_DAY_12);
+        world.ClearLogs();
+        AnswerClaim(c.reply);
+        // Three days done: at zero the button shows and the server decides.
+        auto* modal = OpenRun(3, 1);
+        ASSERT_NE(modal, nullptr);
+        world.Advance(1.5);
+        ASSERT_TRUE(modal->claimBtn->GetSceneObject().ActiveSelf());
+        ClaimAndWait(modal);
+        EXPECT_FALSE(modals->ModalIsVisible());
+        EXPECT_FALSE(modals->BlockHide());
+        EXPECT_TRUE(RecordingRewardModal::dnaShown.empty());
+        EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::LOGIN_REWARDS_CLAIMED_DAY_12), c.granted);
+        if (c.error) {
+            EXPECT_TRUE(world.Logged(c.error));
+        }
+    }
+}
+
+TEST_F(LoginReward5to11Test, TheThirdDayViewDrawsOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    OpenRun(3, 3600, 2.5);
+    auto shot = CaptureOffscreen(*renderer, "days5to11.png");
+    ASSERT_TRUE(shot);
+    const int w = shot->Width(), h = shot->Height();
+    const platform::Color green{0.3f, 0.8f, 0.35f};
+    // The row of days above the middle: days 5 to 7 checked on the left, days 10 and 11 not on the right.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 2, w / 2, h * 3 / 4, green, 6));
+    EXPECT_FALSE(testing_support::BoxHas(*shot, w * 7 / 10, h / 2, w, h * 3 / 4, green, 6));
+    // The canister in the middle.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, w / 2 - 20, h / 2 - 20, w / 2 + 20, h / 2 + 20,
+                                        {0.96f, 0.62f, 0.12f}, 6));
 }
 
 } // namespace

@@ -65,6 +65,9 @@ public:
         shown.push_back("rewards " + rewards.dump() + " " + std::to_string(chests) + " " +
                         std::to_string(static_cast<int>(rarity)));
     }
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaList) override {
+        shown.push_back("dna " + std::to_string(dnaList.size()));
+    }
     void SpawnGift(int amount, RarityConfig::Rarity rarity, const Json& data, const Json&) override {
         shown.push_back("gift " + std::to_string(amount) + " " + std::to_string(static_cast<int>(rarity)) +
                         " " + data.dump());

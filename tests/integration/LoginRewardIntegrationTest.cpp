@@ -4,12 +4,14 @@
 #include "HttpTestSupport.h"
 
 #include "home/hub/ManagerHub_Page.h"
+#include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "ui/confirm/RewardModal.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "model/Club.h"
+#include "model/DNAInfo.h"
 #include "session/DataManager.h"
 
 #include "platform/engine/Clock.h"
@@ -18,10 +20,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 // The hub offers a claimable first-day gift from the local game server; claiming it there schedules the
-// second day's reminder with the countdown the server sends back.
+// second day's reminder with the countdown the server sends back. The canister after day 11 shows the DNA
+// the server grants, looked up in the server's DNA definitions.
 namespace Quorvela::testing_overlays {
 namespace {
 
@@ -32,6 +37,12 @@ class GiftRewardModal : public RewardModal {
 public:
     static inline int shown = 0;
     void SpawnMultipleRewards(const Json&, int, RarityConfig::Rarity) override { ++shown; }
+    static inline std::vector<std::int64_t> dnaIds;
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaList) override {
+        ++shown;
+        for (const auto& dna : dnaList)
+            dnaIds.push_back(dna ? dna->ID : -1);
+    }
     void SpawnGift(int, RarityConfig::Rarity, const Json&, const Json&) override {}
     void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
 };
@@ -49,6 +60,7 @@ protected:
         WidgetTemplates::RegisterAll();
         ManagerHub_Page::RegisterTemplate();
         LoginRewardDay1_Modal::RegisterTemplate();
+        LoginReward5to11_Modal::RegisterTemplate();
         platform::Resources::Register("Modals/RewardChests_Modal", [](SceneObject* parent) {
             auto* object = SceneObject::Create("RewardChests_Modal", parent);
             object->AddComponent<platform::RectTransform>();
@@ -96,6 +108,17 @@ protected:
         return true;
     }
 
+    // The hub, answered by the server with this gift.
+    void OpenHubWithGift(const Json& gift) {
+        Json hub = {{"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},
+                    {"error", nullptr}};
+        Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
+        pages->ShowPage(PageState::MANAGER_HUB, false);
+        // The hub asks the engagement service first, then loads; each reply passes through libcurl.
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(Settle(0.5));
+    }
+
     DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     std::shared_ptr<platform::FakeLocalNotificationScheduler> scheduler =
@@ -103,16 +126,7 @@ protected:
 };
 
 TEST_F(LoginRewardIntegrationTest, AClaimableFirstGiftIsClaimedAtTheServer) {
-    Json hub = {{"data",
-                 {{"league_status", "entered"},
-                  {"gifts", {{"type", "day1"}, {"countdown", 0}, {"days", 0}}},
-                  {"quests", Json::array()}}},
-                {"error", nullptr}};
-    Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
-    pages->ShowPage(PageState::MANAGER_HUB, false);
-    // The hub asks the engagement service first, then loads; each reply passes through libcurl.
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(Settle(0.5));
+    OpenHubWithGift({{"type", "day1"}, {"countdown", 0}, {"days", 0}});
     ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1) << server.LogText();
     auto* modal = dynamic_cast<LoginRewardDay1_Modal*>(modals->CurrentModal());
     ASSERT_NE(modal, nullptr);
@@ -132,6 +146,25 @@ TEST_F(LoginRewardIntegrationTest, AClaimableFirstGiftIsClaimedAtTheServer) {
     // The rewards go in once the reward modal has faded in.
     world.Advance(1);
     EXPECT_EQ(GiftRewardModal::shown, 1);
+}
+
+TEST_F(LoginRewardIntegrationTest, TheCanisterAfterDayElevenShowsTheServersDNA) {
+    GiftRewardModal::dnaIds.clear();
+    OpenHubWithGift({{"type", "day11"}, {"countdown", 0}, {"days", 7}});
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_5_TO_11) << server.LogText();
+    auto* modal = dynamic_cast<LoginReward5to11_Modal*>(modals->CurrentModal());
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(modal->giftClaimable);
+    ASSERT_TRUE(Settle(1));
+
+    Click(modal->claimBtn);
+    // The claim, then the DNA definitions once the reward modal shows.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Settle(0.5));
+    const std::string log = server.LogText();
+    EXPECT_NE(log.find("POST /api/v1/tutorial/claim-gift type=day11"), std::string::npos) << log;
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+    EXPECT_EQ(GiftRewardModal::dnaIds, (std::vector<std::int64_t>{205, 311}));
 }
 
 } // namespace

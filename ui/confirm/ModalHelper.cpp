@@ -1,9 +1,13 @@
 #include "ui/confirm/ModalHelper.h"
 
+#include "model/DNAManager.h"
 #include "ui/confirm/RewardModal.h"
 #include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Log.h"
+
+#include <exception>
+#include <string>
 
 namespace Quorvela {
 
@@ -25,28 +29,49 @@ void ModalHelper::PopRewardsModal(const platform::Json& rewards, int chestAmount
     Pop(rewards, std::nullopt, chestAmount, rarity);
 }
 
+void ModalHelper::PopDNARewardsModal(const platform::Json& dnaTokens) {
+    Open([dnaTokens](RewardModal& shown) {
+        try {
+            DNAManager::GetDNAList(dnaTokens,
+                                   {shown.WeakThis<RewardModal>(),
+                                    [modal = &shown](const std::vector<std::shared_ptr<DNAInfo>>& list) {
+                                        modal->Setup(list);
+                                    }});
+        } catch (const std::exception& error) {
+            platform::Log::Error(std::string("DNA rewards not shown: ") + error.what());
+        }
+    });
+}
+
 void ModalHelper::Pop(const platform::Json& rewards, std::optional<bool> returnToShop, int chestAmount,
                       RarityConfig::Rarity rarity) {
+    auto* rewardModal = Open([rewards, chestAmount, rarity](RewardModal& shown) {
+        shown.SpawnMultipleRewards(rewards, chestAmount, rarity);
+    });
+    if (rewardModal && returnToShop)
+        rewardModal->openShopAfterClose = *returnToShop;
+}
+
+RewardModal* ModalHelper::Open(std::function<void(RewardModal&)> whenShown) {
     auto* modals = ModalManager::Instance();
     if (!modals) {
         platform::Log::Error("rewards not shown: there is no modal host");
-        return;
+        return nullptr;
     }
     Modal* modal = modals->SetModal(ModalType::REWARD_CHESTS);
     auto* rewardModal = dynamic_cast<RewardModal*>(modal);
     if (!rewardModal) {
         platform::Log::Error(modal ? "rewards not shown: the REWARD_CHESTS modal is no reward modal"
                                    : "rewards not shown: no reward modal is available");
-        return;
+        return nullptr;
     }
-    if (returnToShop)
-        rewardModal->openShopAfterClose = *returnToShop;
     auto weak = rewardModal->WeakThis<RewardModal>();
-    modals->OnShow = [weak, rewards, chestAmount, rarity] {
+    modals->OnShow = [weak, whenShown = std::move(whenShown)] {
         if (auto* shown = weak.Get())
-            shown->SpawnMultipleRewards(rewards, chestAmount, rarity);
+            whenShown(*shown);
     };
     modals->Show();
+    return rewardModal;
 }
 
 } // namespace Quorvela

@@ -1,8 +1,12 @@
 #pragma once
 #include "core/RarityConfig.h"
+#include "model/DNAInfo.h"
 #include "ui/modals/Modal.h"
 
 #include "platform/engine/Json.h"
+
+#include <memory>
+#include <vector>
 
 namespace Quorvela {
 
@@ -16,6 +20,8 @@ public:
     // Shows the rewards of a server "rewards" array, with the given chests to open first.
     virtual void SpawnMultipleRewards(const platform::Json& rewards, int chestAmount,
                                       RarityConfig::Rarity rarity) = 0;
+    // Shows the DNA canisters won, in the order given.
+    virtual void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaList) = 0;
     // In the shown modal: amount chests of rarity holding the rewards of data ("data"."rewards", else
     // "data"."gifts", else "data"."success"; with "success" the close button is hidden).
     virtual void SpawnGift(int amount, RarityConfig::Rarity rarity, const platform::Json& data,

@@ -218,6 +218,7 @@ public:
         spawned.push_back(rewards.dump() + " " + std::to_string(chestAmount) + " " +
                           std::to_string(static_cast<int>(rarity)));
     }
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>&) override {}
     void SpawnGift(int, RarityConfig::Rarity, const platform::Json&, const platform::Json&) override {}
     void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
 };
