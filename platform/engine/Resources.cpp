@@ -1,5 +1,6 @@
 #include "platform/engine/Resources.h"
 
+#include "platform/engine/BuildPaths.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -7,10 +8,6 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
-
-#ifndef QUORVELA_RESOURCES_DIR
-#define QUORVELA_RESOURCES_DIR "resources"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -60,7 +57,7 @@ const fs::path& Resources::Folder() {
     auto& folder = FolderPath();
     if (folder.empty()) {
         const char* env = std::getenv("QUORVELA_RESOURCES");
-        folder = env && *env ? fs::path(env) : fs::path(QUORVELA_RESOURCES_DIR);
+        folder = env && *env ? fs::path(env) : fs::path(BuiltResourcesDir());
     }
     return folder;
 }

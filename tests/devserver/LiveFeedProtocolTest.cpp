@@ -1,4 +1,5 @@
 #include "devserver/LiveFeedProtocol.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class LiveFeedProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        world = World::Load(testing_support::DevServerWorldDir(), error);
         ASSERT_TRUE(world) << error;
         previous = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
     }

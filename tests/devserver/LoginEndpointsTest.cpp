@@ -1,4 +1,5 @@
 #include "devserver/LoginEndpoints.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ class LoginEndpointsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        world = World::Load(testing_support::DevServerWorldDir(), error);
         ASSERT_TRUE(world) << error;
         router.emplace(*world);
         RegisterLoginEndpoints(*router, state, [this] { return now; });

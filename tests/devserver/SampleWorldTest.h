@@ -1,5 +1,6 @@
 #pragma once
 #include "devserver/RequestRouter.h"
+#include "tests/support/TestPaths.h"
 #include "platform/engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,10 @@ class SampleWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        world = Quorvela::DevServer::World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        world = Quorvela::DevServer::World::Load(testing_support::DevServerWorldDir(), error);
         ASSERT_TRUE(world) << error;
         api.emplace(*world);
-        content.emplace(std::filesystem::path(QUORVELA_DEVSERVER_WORLD) / "content");
+        content.emplace(std::filesystem::path(testing_support::DevServerWorldDir()) / "content");
         previous = platform::Log::SetSink(
             [this](platform::LogLevel, std::string_view text) { logs.emplace_back(text); });
     }

@@ -1,4 +1,5 @@
 #include "devserver/TacticsEndpoints.h"
+#include "tests/support/TestPaths.h"
 #include "devserver/LoginEndpoints.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ class TacticsEndpointsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+        world = World::Load(testing_support::DevServerWorldDir(), error);
         ASSERT_TRUE(world) << error;
-        squads.emplace(SquadLineUps::LoadSample(QUORVELA_DEVSERVER_WORLD, error));
+        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
         ASSERT_TRUE(error.empty()) << error;
         router.emplace(*world);
         RegisterLoginEndpoints(*router, login, [] { return 1800000000; });

@@ -1,4 +1,5 @@
 #include "devserver/World.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ ApiRequest Connect(std::optional<std::string> token) {
 
 TEST(WorldTest, SampleWorldChoosesTheConnectReplyByToken) {
     std::string error;
-    auto world = World::Load(QUORVELA_DEVSERVER_WORLD, error);
+    auto world = World::Load(testing_support::DevServerWorldDir(), error);
     ASSERT_TRUE(world) << error;
 
     const auto club = world->Find(Connect(kClubToken));

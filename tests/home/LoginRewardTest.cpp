@@ -1,4 +1,5 @@
 #include "tests/ui/modals/OverlayScene.h"
+#include "tests/support/TestPaths.h"
 
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
@@ -406,7 +407,7 @@ constexpr char kDnaData[] = "/api/v1/public/get-dna-data";
 
 // A reply as the local game server answers it.
 std::string ServerReply(const std::string& path) {
-    std::ifstream file(std::string(QUORVELA_DEVSERVER_WORLD) + "/replies/" + path);
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/" + path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

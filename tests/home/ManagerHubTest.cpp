@@ -1,4 +1,5 @@
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/FixtureCellView.h"
@@ -589,7 +590,7 @@ TEST_F(ManagerHubTest, TheNormalViewOfTheSampleReplyDrawsOffscreen) {
     ASSERT_TRUE(renderer);
     auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
     canvas->SetReferenceResolution({1080, 1920});
-    std::ifstream file(std::string(QUORVELA_DEVSERVER_WORLD) + "/replies/club/get-manager-hub.json");
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/club/get-manager-hub.json");
     std::stringstream sample;
     sample << file.rdbuf();
     http->Route(platform::HttpMethod::Post, kHub, Ok(sample.str()));

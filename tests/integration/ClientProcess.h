@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TestPaths.h"
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace integration {
 
 // Runs the real client to its end; its output goes to a file. Returns the exit status (-1: killed).
 inline int RunClient(const std::vector<std::string>& args, const std::filesystem::path& output) {
-    std::vector<std::string> all = {QUORVELA_CLIENT};
+    std::vector<std::string> all = {testing_support::ClientProgram()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : all)

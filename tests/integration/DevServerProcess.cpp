@@ -1,4 +1,5 @@
 #include "DevServerProcess.h"
+#include "tests/support/TestPaths.h"
 
 #include <cerrno>
 #include <csignal>
@@ -27,7 +28,7 @@ std::filesystem::path FreshLogFile() {
 } // namespace
 
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs) : logFile_(FreshLogFile()) {
-    std::vector<std::string> args = {QUORVELA_DEVSERVER, "--port", "0", "--world", QUORVELA_DEVSERVER_WORLD};
+    std::vector<std::string> args = {testing_support::DevServerProgram(), "--port", "0", "--world", testing_support::DevServerWorldDir()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     // Built before fork: the child may only call async-signal-safe functions.
     std::vector<char*> argv;

@@ -1,4 +1,5 @@
 #include "DevServerProcess.h"
+#include "tests/support/TestPaths.h"
 #include "HttpTestSupport.h"
 
 #include "client/AppManager.h"
@@ -98,7 +99,7 @@ TEST_F(LiveMatchIntegrationTest, ALiveMatchLoadsStartsSubscribesAndFollowsTheFee
     EXPECT_EQ(Logged(R"(live feed: received {"subscribe":"700001","club_id":"5001","language":"en-GB"})"),
               1u);
 
-    std::ifstream file(std::string(QUORVELA_DEVSERVER_WORLD) + "/matches/700001.json");
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/matches/700001.json");
     const Json stored = Json::parse(file)["messages"];
     ASSERT_TRUE(RunUntil([&] { return controller->liveStack.size() >= stored.size(); }));
     ASSERT_EQ(controller->liveStack.size(), stored.size());

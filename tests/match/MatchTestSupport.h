@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Config.h"
+#include "tests/support/TestPaths.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/Club.h"
@@ -18,7 +19,7 @@
 namespace match_test {
 
 inline platform::Json Fixture(const std::string& name) {
-    std::ifstream file(std::string(QUORVELA_FIXTURES_DIR) + "/" + name);
+    std::ifstream file(std::string(testing_support::FixturesDir()) + "/" + name);
     return platform::Json::parse(file);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Config.h"
+#include "tests/support/TestPaths.h"
 #include "platform/engine/Json.h"
 
 #include <fstream>
@@ -11,7 +12,7 @@ namespace model_test {
 
 // A record fixture from tests/fixtures/.
 inline platform::Json Fixture(const std::string& name) {
-    std::ifstream file(std::string(QUORVELA_FIXTURES_DIR) + "/" + name);
+    std::ifstream file(std::string(testing_support::FixturesDir()) + "/" + name);
     if (!file)
         throw std::runtime_error("no fixture " + name);
     std::stringstream text;

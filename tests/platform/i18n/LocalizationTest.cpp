@@ -1,4 +1,5 @@
 #include "platform/i18n/Localization.h"
+#include "tests/support/TestPaths.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 
@@ -167,7 +168,7 @@ TEST_F(LocalizationTest, RightToLeftFixOnlyForRightToLeftLanguages) {
 }
 
 TEST(ShippedTablesTest, EveryTableIsAFlatObjectOfTextsNamedAfterALanguage) {
-    const fs::path folder = fs::path(QUORVELA_RESOURCES_DIR) / "i18n";
+    const fs::path folder = fs::path(testing_support::ResourcesDir()) / "i18n";
     ASSERT_TRUE(fs::is_regular_file(folder / "English.json"));
     for (const auto& entry : fs::directory_iterator(folder)) {
         const auto file = entry.path().filename().string();
@@ -184,7 +185,7 @@ TEST(ShippedTablesTest, EveryTableIsAFlatObjectOfTextsNamedAfterALanguage) {
         for (const auto& [term, text] : json.items())
             EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << file << ": " << term;
     }
-    Localization l10n(QUORVELA_RESOURCES_DIR);
+    Localization l10n(testing_support::ResourcesDir());
     EXPECT_EQ(l10n.Translate("Misc/Buttons/Okay"), "Okay");
 }
 
