@@ -101,12 +101,7 @@ protected:
             object->AddComponent<HubRewardModal>()->modalType = ModalType::REWARD_CHESTS;
             return object;
         });
-        auto config = pages->PageConfig();
-        config.pages.erase(std::remove_if(config.pages.begin(), config.pages.end(),
-                                          [](auto& p) { return p.pageState == PageState::MANAGER_HUB; }),
-                           config.pages.end());
-        config.pages.push_back({PageState::MANAGER_HUB, ManagerHub_Page::LOAD_PATH, 0, true});
-        pages->SetPageConfig(config);
+        ServePage(PageState::MANAGER_HUB, ManagerHub_Page::LOAD_PATH, true);
         auto& session = DataManager::Instance();
         session.ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
         session.hasReturnReward = false;

@@ -186,6 +186,14 @@ protected:
         http->Route(platform::HttpMethod::Get, "/generate_204", platform::FakeHttpClient::Reply::With(204));
     }
 
+    // Serves the page from the template at loadPath instead of the scene's test page for that state.
+    void ServePage(PageState state, const std::string& loadPath, bool showTopAppBar) {
+        auto config = pages->PageConfig();
+        std::erase_if(config.pages, [state](auto& page) { return page.pageState == state; });
+        config.pages.push_back({state, loadPath, 0, showTopAppBar});
+        pages->SetPageConfig(config);
+    }
+
     // The slide of type S on the page shown now (not one being destroyed), or null.
     template <class S> S* ShownSlide() const {
         for (auto& child : pageHolder->Children())
