@@ -1,3 +1,17 @@
+# quorvela_test_code(<target>)
+# Flags for code that only tests compile. Under the sanitizers the tests' own code is compiled without
+# optimisation: it is still instrumented, and compiles about three times faster than at -O1 (the
+# libraries under test keep -O1).
+function(quorvela_test_code target)
+  if(QUORVELA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  # A fixture in an anonymous namespace is fine in a batch; GCC only warns because the file is included.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # Precompiled headers: the standard library, nlohmann's JSON and (for tests) GoogleTest are parsed
 # once per build tree instead of once per file. Two holder targets own the precompiled headers and
 # every other target reuses theirs, so no target builds its own.
@@ -8,6 +22,13 @@ target_precompile_headers(quorvela_pch_library PRIVATE "${CMAKE_SOURCE_DIR}/cmak
 add_library(quorvela_pch_test OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp")
 target_link_libraries(quorvela_pch_test PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
 target_precompile_headers(quorvela_pch_test PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/Test.h")
+quorvela_test_code(quorvela_pch_test)
+# clang stamps a precompiled header with its inputs' times, which differ in every checkout; without the
+# stamp ccache finds the same header, and everything compiled with it, in a second checkout.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(quorvela_pch_library PRIVATE -Xclang -fno-pch-timestamp)
+  target_compile_options(quorvela_pch_test PRIVATE -Xclang -fno-pch-timestamp)
+endif()
 endif()
 
 # quorvela_use_pch(<target> [TEST])
@@ -99,12 +120,11 @@ function(quorvela_test_suite name)
   endif()
   add_executable(${name} ${sources})
   # Test files of one folder share their heavy template instantiations when compiled together.
-  # A fixture in an anonymous namespace is fine in a batch; GCC only warns because the file is included.
   if(QUORVELA_UNITY)
     # Deferred, so a folder's SKIP_UNITY_BUILD_INCLUSION settings after this call still count.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvela_unity_batches ${name})")
   endif()
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  quorvela_test_code(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   quorvela_use_pch(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

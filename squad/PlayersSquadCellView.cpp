@@ -28,11 +28,6 @@ namespace {
 
 using platform::SceneObject;
 
-void Show(platform::SceneObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 template <class T> void Show(T* part, bool shown) {
     if (part)
         part->GetSceneObject().SetActive(shown);

@@ -294,7 +294,7 @@ platform::Task MatchController::StartAnimDelay() {
                         .SetOwner(platform::Weak<void>(WeakThis<MatchController>()));
         if (league) {
             // A league match fades later and goes straight into the stadium's atmosphere.
-            fade.SetDelay(2).OnComplete([this] {
+            fade.SetDelay(2).OnComplete([] {
                 if (auto* manager = SoundManager::Instance()) {
                     manager->StopMusicPlayback();
                     manager->soundConfig.matchBackgroundAtmosphere.Play();

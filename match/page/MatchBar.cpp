@@ -277,7 +277,7 @@ void MatchBar::SetMatchBar(MatchController* controller) {
     textHandle_ = controller->OnMatchTextShow.Add(
         platform::OwnedCallback<const std::string&>(owner, [this](const std::string& text) { OnSetMatchBarText(text); }));
 
-    auto showShirt = [this, owner](PhotoShootRequester* requester, platform::SceneObject* holder,
+    auto showShirt = [owner](PhotoShootRequester* requester, platform::SceneObject* holder,
                                    const std::shared_ptr<ClubKit>& kit) {
         if (requester && kit)
             requester->SetTexture(std::shared_ptr<const ClubKit>(kit), false);

@@ -42,10 +42,13 @@ void Test_Slide::OnShow() {
     if (buttonDivided)
         buttonDivided->Setup("Open 130 DNA Strings", "4500" + coin, "2000" + coin,
                              [] { DebugLog::Log("Button divided clicked!"); });
-    if (progressBar)
-        progressBar->Setup(static_cast<float>(platform::Random::Range(0, 100)),
-                           static_cast<float>(platform::Random::Range(0, 100)), ColorPresets::RED,
-                           ColorPresets::GREEN);
+    if (progressBar) {
+        // Drawn one by one: the order of arguments is up to the compiler, and a seeded world must
+        // show the same bar everywhere.
+        auto filled = static_cast<float>(platform::Random::Range(0, 100));
+        auto rightBar = platform::Random::Range(0, 100) != 0;
+        progressBar->Setup(filled, rightBar, ColorPresets::RED, ColorPresets::GREEN);
+    }
     if (checkBox)
         checkBox->Setup("Good graphics", true, [](bool active) {
             DebugLog::Log(std::string("Button is active: ") + (active ? "true" : "false"));

@@ -75,7 +75,7 @@ protected:
 
     // Fills the sound slots with clips named after them, so a play tells which slot and clip it was.
     void NameSoundSlots() {
-        auto named = [this](const std::string& name) {
+        auto named = [](const std::string& name) {
             auto clip =
                 std::make_shared<platform::AudioClip>(name, "", platform::AudioFileInfo{8000, 1, 8000});
             return clip;
@@ -411,7 +411,7 @@ TEST_F(MatchBarTest, SpeedButtonCyclesShowsArrowsAndWaitsForTheChange) {
     };
     // The change applies only once a minute is running; until then the button stays off.
     controller->currentMinute = 0;
-    for (const Row row :
+    for (const Row& row :
          {Row{1, "1110", false}, Row{4, "0001", true}, Row{3, "1110", true}, Row{2, "1110", false}}) {
         SCOPED_TRACE(row.setting);
         testing_overlays::Click(bar->speedBtn);

@@ -185,7 +185,7 @@ TEST_F(SdlRendererTest, TextIsDrawnWithTheFontItIsMeasuredWith) {
     ASSERT_TRUE(renderer->Capture(file));
     auto shot = LoadTexture(file);
     ASSERT_TRUE(shot);
-    int green = 0, white = 0, other = 0;
+    int green = 0, white = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) {
             Color c = shot->GetPixel(x, y);
@@ -193,8 +193,6 @@ TEST_F(SdlRendererTest, TextIsDrawnWithTheFontItIsMeasuredWith) {
                 ++green;
             else if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f)
                 ++white;
-            else if (c.r > 0.2f || c.b > 0.2f)
-                ++other;
         }
     EXPECT_GT(green, 100);
     EXPECT_GT(white, 20);

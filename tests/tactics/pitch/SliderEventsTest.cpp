@@ -28,7 +28,7 @@ protected:
     }
 
     // A 4-4-2 with a protective left back, and the slider beside it.
-    void SetUp(bool live, int start) {
+    void Open(bool live, int start) {
         auto players = Squad();
         players[1]->Personality->type = Kind::PROTECTIVE;
         Init(players, live);
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(SliderEventsTest, StartingOnFourChangesNothingAndTheFirstNewValueIsSent) {
-    SetUp(false, 4);
+    Open(false, 4);
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(events->firstTimeSkipped);
     EXPECT_EQ(events->currentSliderVal, 4);
@@ -97,7 +97,7 @@ TEST_F(SliderEventsTest, StartingOnFourChangesNothingAndTheFirstNewValueIsSent) 
 }
 
 TEST_F(SliderEventsTest, StartingOnSixRunsTheHandlerOnceWithoutLinesOrARequest) {
-    SetUp(false, 6);
+    Open(false, 6);
     EXPECT_EQ(changes, std::vector<int>{6});
     EXPECT_TRUE(events->firstTimeSkipped);
     EXPECT_EQ(events->savedSliderVal, 6);
@@ -110,7 +110,7 @@ TEST_F(SliderEventsTest, StartingOnSixRunsTheHandlerOnceWithoutLinesOrARequest) 
 }
 
 TEST_F(SliderEventsTest, AStartValueOutOfRangeIsClampedAndItsFirstReleaseSendsNothing) {
-    SetUp(false, 9);
+    Open(false, 9);
     EXPECT_EQ(events->slider->Value(), 7);
     EXPECT_EQ(changes, std::vector<int>{7});
     EXPECT_FALSE(events->firstTimeSkipped);
@@ -125,7 +125,7 @@ TEST_F(SliderEventsTest, AStartValueOutOfRangeIsClampedAndItsFirstReleaseSendsNo
 }
 
 TEST_F(SliderEventsTest, TheLiveEditorGetsEveryValueAndNothingIsSent) {
-    SetUp(true, 3);
+    Open(true, 3);
     changes.clear();
     Slide(3, 5);
     Slide(5, 1);
@@ -140,7 +140,7 @@ TEST_F(SliderEventsTest, TheLiveEditorGetsEveryValueAndNothingIsSent) {
 TEST_F(SliderEventsTest, BeforeThePlacementTutorialStepTheSliderDoesNotMove) {
     TutorialManager::TutorialInProgress = true;
     TutorialManager::CurrentTutorialState = TutorialState::BUILD_PLAYER_PLAYER_BUILT;
-    SetUp(false, 4);
+    Open(false, 4);
     Slide(4, 7);
     EXPECT_EQ(events->slider->Value(), 4);
     EXPECT_TRUE(changes.empty());
@@ -148,7 +148,7 @@ TEST_F(SliderEventsTest, BeforeThePlacementTutorialStepTheSliderDoesNotMove) {
 }
 
 TEST_F(SliderEventsTest, TheCaptionShowsWhileSelectedAndFadesTwoSecondsAfterTheLastChange) {
-    SetUp(false, 4);
+    Open(false, 4);
     auto* caption = &events->tooltip->GetSceneObject();
     auto* group = events->tooltip->canvasGroup;
     platform::Input::TouchDown(PointFor(2));
@@ -176,7 +176,7 @@ TEST_F(SliderEventsTest, TheCaptionShowsWhileSelectedAndFadesTwoSecondsAfterTheL
 }
 
 TEST_F(SliderEventsTest, LosingTheSelectionHidesTheCaption) {
-    SetUp(false, 4);
+    Open(false, 4);
     auto* caption = &events->tooltip->GetSceneObject();
     platform::Input::TouchDown(PointFor(5));
     world.Step();

@@ -1,0 +1,56 @@
+#pragma once
+// What the local game server's connections share, and how each kind of connection starts. Only the
+// server's own files include it; the feed and HTTP connections compile in files of their own.
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "devserver/ApiRouter.h"
+#include "devserver/ContentFiles.h"
+#include "devserver/LiveFeedProtocol.h"
+#include "devserver/LiveOrders.h"
+#include "devserver/LoginState.h"
+#include "devserver/MatchEndpoints.h"
+#include "devserver/RequestRouter.h"
+#include "devserver/ServerOptions.h"
+#include "devserver/SquadLineUps.h"
+#include "devserver/TestAnswers.h"
+#include "devserver/World.h"
+
+namespace Quorvela::DevServer {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+struct DevServerParts {
+    DevServerParts(ServerOptions o, World w)
+        : options(std::move(o)), world(std::move(w)), api(world), content(options.content),
+          router(api, content, options.testRoutes, &answers), feed(world, options.testRoutes), acceptor(io) {}
+
+    ServerOptions options;
+    World world;
+    LoginState login;
+    SquadLineUps squads{platform::Json::object()};
+    FinalMatchState finalMatch;
+    LiveOrders liveOrders;
+    ApiRouter api;
+    ContentFiles content;
+    TestAnswers answers;
+    RequestRouter router;
+    LiveFeedProtocol feed;
+    net::io_context io;
+    tcp::acceptor acceptor;
+};
+
+using HttpRequest = http::request<http::string_body>;
+
+// Answers the requests of one accepted connection in turn; a WebSocket upgrade to the feed's path
+// becomes a feed connection.
+void StartHttpSession(tcp::socket socket, DevServerParts& parts);
+// Completes the WebSocket handshake of an upgrade request and serves the live-match feed.
+void StartFeedSession(tcp::socket socket, DevServerParts& parts, HttpRequest request);
+
+} // namespace Quorvela::DevServer
