@@ -83,9 +83,8 @@ void OpenCreditsShop() {
     ModalManager::Open(ModalType::SHOP, std::move(data));
 }
 
-platform::Weak<AppManager>& TheInstance() {
-    return platform::Singleton<platform::Weak<AppManager>>(
-        [](platform::Weak<AppManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<AppManager>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<AppManager>>([](auto& instance) { instance.Reset(); });
 }
 
 std::string Tr(std::string_view term) {
@@ -155,7 +154,7 @@ void AppManager::Awake() {
 }
 
 void AppManager::OnEnable() {
-    if (TheInstance().Get() != this)
+    if (!TheInstance().Holds(*this))
         return;
     auto self = WeakThis<AppManager>();
     dataHandle_ = APICallManager::OnApiData.Add([self](const Json& data, Request& request) {

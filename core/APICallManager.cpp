@@ -25,8 +25,8 @@ APICallManager::ApiErrorEvent APICallManager::OnApiError;
 
 namespace {
 
-platform::Weak<APICallManager>& TheInstance() {
-    return platform::Singleton<platform::Weak<APICallManager>>([](platform::Weak<APICallManager>& instance) {
+platform::ComponentSlot<APICallManager>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<APICallManager>>([](auto& instance) {
         instance.Reset();
         APICallManager::DEBUG = false;
         APICallManager::OnApiData.Clear();
@@ -275,9 +275,7 @@ void APICallManager::Awake() {
 }
 
 void APICallManager::OnDestroy() {
-    auto& instance = TheInstance();
-    if (instance.Get() == this)
-        instance.Reset();
+    TheInstance().Release(*this);
 }
 
 std::string APICallManager::GetPlatform() const {

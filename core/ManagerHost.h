@@ -1,7 +1,7 @@
 #pragma once
 #include "core/DebugLog.h"
+#include "platform/engine/ComponentSlot.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Weak.h"
 
 #include <string>
 #include <string_view>
@@ -19,25 +19,20 @@ public:
 
     // The run's one component of type T: added to the object, with its first-time line in the debug log,
     // when there is none.
-    template <class T> static T& Instance(platform::Weak<T>& instance, std::string_view typeName) {
+    template <class T> static T& Instance(platform::ComponentSlot<T>& instance, std::string_view typeName) {
         if (auto* existing = instance.Get())
             return *existing;
         DebugLog::Log("<color=green>************************** This is the first time " +
                       std::string(typeName) + " is instantiated **************************</color>");
         auto* created = Object().AddComponent<T>();
         if (!instance.Alive())
-            instance = created->template WeakThis<T>();
+            instance.Claim(*created, platform::SlotTaken::RemoveComponent);
         return *created;
     }
     // For the component's Awake: true when it is (now) the instance. An extra one removes only itself,
     // because the object also carries the other managers.
-    template <class T> static bool Claim(platform::Weak<T>& instance, T& component) {
-        if (instance.Alive() && instance.Get() != &component) {
-            component.GetSceneObject().DestroyComponent(&component);
-            return false;
-        }
-        instance = component.template WeakThis<T>();
-        return true;
+    template <class T> static bool Claim(platform::ComponentSlot<T>& instance, T& component) {
+        return instance.Claim(component, platform::SlotTaken::RemoveComponent);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "client/services/OffersManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "client/services/Vornic_IronSource.h"
 #include "core/Config.h"
@@ -14,9 +15,9 @@
 namespace Quorvela {
 
 namespace {
-platform::Weak<OffersManager>& TheInstance() {
-    return platform::Singleton<platform::Weak<OffersManager>>(
-        [](platform::Weak<OffersManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<OffersManager>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<OffersManager>>(
+        [](auto& instance) { instance.Reset(); });
 }
 } // namespace
 
@@ -29,13 +30,7 @@ const char* OffersManager::PlacementName(Placement placement) {
 }
 
 OffersManager& OffersManager::Instance() {
-    if (auto* existing = TheInstance().Get())
-        return *existing;
-    auto* object = platform::SceneObject::Create("OffersManager");
-    object->DontDestroyOnLoad();
-    auto* created = object->AddComponent<OffersManager>();
-    TheInstance() = created->WeakThis<OffersManager>();
-    return *created;
+    return TheInstance().GetOrCreate("OffersManager");
 }
 
 bool OffersManager::IsInstantiated() {
@@ -43,8 +38,7 @@ bool OffersManager::IsInstantiated() {
 }
 
 void OffersManager::Awake() {
-    if (!TheInstance().Alive())
-        TheInstance() = WeakThis<OffersManager>();
+    TheInstance().Claim(*this, platform::SlotTaken::Stay);
 }
 
 void OffersManager::SetVideoOfferable(bool value) {

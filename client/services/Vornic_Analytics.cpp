@@ -17,14 +17,13 @@
 namespace Quorvela {
 
 namespace {
-platform::Weak<Vornic_Analytics>& TheInstance() {
-    return platform::Singleton<platform::Weak<Vornic_Analytics>>(
-        [](platform::Weak<Vornic_Analytics>& instance) {
-            instance.Reset();
-            Vornic_Analytics::DEBUG = false;
-            Vornic_Analytics::IsInstantiated = false;
-            Vornic_Analytics::IsInitialized = false;
-        });
+platform::ComponentSlot<Vornic_Analytics>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<Vornic_Analytics>>([](auto& instance) {
+        instance.Reset();
+        Vornic_Analytics::DEBUG = false;
+        Vornic_Analytics::IsInstantiated = false;
+        Vornic_Analytics::IsInitialized = false;
+    });
 }
 
 // A first session that spent more than this in the background no longer counts as one.
@@ -47,7 +46,7 @@ void Vornic_Analytics::Awake() {
 }
 
 void Vornic_Analytics::OnDestroy() {
-    if (TheInstance().Get() == this)
+    if (TheInstance().Holds(*this))
         IsInstantiated = false;
 }
 

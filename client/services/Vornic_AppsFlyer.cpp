@@ -1,4 +1,5 @@
 #include "client/services/Vornic_AppsFlyer.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "client/services/AppsFlyerTrackerCallbacks.h"
 #include "platform/engine/SceneObject.h"
@@ -10,12 +11,11 @@
 namespace Quorvela {
 
 namespace {
-platform::Weak<AppsFlyerTrackerCallbacks>& Tracker() {
-    return platform::Singleton<platform::Weak<AppsFlyerTrackerCallbacks>>(
-        [](platform::Weak<AppsFlyerTrackerCallbacks>& tracker) {
-            tracker.Reset();
-            Vornic_AppsFlyer::SetDebug(false);
-        });
+platform::ComponentSlot<AppsFlyerTrackerCallbacks>& Tracker() {
+    return platform::Singleton<platform::ComponentSlot<AppsFlyerTrackerCallbacks>>([](auto& tracker) {
+        tracker.Reset();
+        Vornic_AppsFlyer::SetDebug(false);
+    });
 }
 } // namespace
 
@@ -32,11 +32,7 @@ void Vornic_AppsFlyer::Init(const std::string& devkey, const std::string&,
                             const std::string& androidPackage) {
     Log("INIT");
     // One receiver per run: a second start-up must not log every callback twice.
-    if (!Tracker().Alive()) {
-        auto* object = platform::SceneObject::Create(CALLBACKS_OBJECT_NAME);
-        object->DontDestroyOnLoad();
-        Tracker() = object->AddComponent<AppsFlyerTrackerCallbacks>()->WeakThis<AppsFlyerTrackerCallbacks>();
-    }
+    Tracker().GetOrCreate(CALLBACKS_OBJECT_NAME);
     auto& service = platform::AttributionService::Installed();
     service.Start(devkey);
     service.SetAppId(androidPackage);

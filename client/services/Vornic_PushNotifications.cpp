@@ -1,4 +1,5 @@
 #include "client/services/Vornic_PushNotifications.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/PushRegistrationConfig.h"
@@ -20,15 +21,14 @@ namespace Quorvela {
 Vornic_PushNotifications::MessageEvent Vornic_PushNotifications::OnMessage;
 
 namespace {
-platform::Weak<Vornic_PushNotifications>& TheInstance() {
-    return platform::Singleton<platform::Weak<Vornic_PushNotifications>>(
-        [](platform::Weak<Vornic_PushNotifications>& instance) {
-            instance.Reset();
-            Vornic_PushNotifications::DEBUG = false;
-            Vornic_PushNotifications::IsInstantiated = false;
-            Vornic_PushNotifications::IsInitialized = false;
-            Vornic_PushNotifications::OnMessage.Clear();
-        });
+platform::ComponentSlot<Vornic_PushNotifications>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<Vornic_PushNotifications>>([](auto& instance) {
+        instance.Reset();
+        Vornic_PushNotifications::DEBUG = false;
+        Vornic_PushNotifications::IsInstantiated = false;
+        Vornic_PushNotifications::IsInitialized = false;
+        Vornic_PushNotifications::OnMessage.Clear();
+    });
 }
 } // namespace
 
@@ -53,21 +53,13 @@ std::string Vornic_PushNotifications::PushURL() {
 }
 
 Vornic_PushNotifications& Vornic_PushNotifications::Instance() {
-    auto& instance = TheInstance();
-    if (auto* existing = instance.Get())
-        return *existing;
-    auto* object = platform::SceneObject::Create(OBJECT_NAME);
-    object->DontDestroyOnLoad();
-    auto* created = object->AddComponent<Vornic_PushNotifications>();
-    instance = created->WeakThis<Vornic_PushNotifications>();
+    auto& created = TheInstance().GetOrCreate(OBJECT_NAME);
     IsInstantiated = true;
-    return *created;
+    return created;
 }
 
 void Vornic_PushNotifications::Awake() {
-    auto& instance = TheInstance();
-    if (!instance.Alive())
-        instance = WeakThis<Vornic_PushNotifications>();
+    TheInstance().Claim(*this, platform::SlotTaken::Stay);
     IsInstantiated = true;
 }
 
@@ -78,7 +70,7 @@ void Vornic_PushNotifications::OnDestroy() {
     }
     tokenHandle_ = messageHandle_ = 0;
     app_ = nullptr;
-    if (TheInstance().Get() == this || !TheInstance().Alive()) {
+    if (TheInstance().Holds(*this) || !TheInstance().Alive()) {
         IsInstantiated = false;
         IsInitialized = false;
     }

@@ -1,4 +1,5 @@
 #include "client/services/Vornic_SignIn.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
@@ -15,8 +16,8 @@ namespace Quorvela {
 platform::Event<bool> Vornic_SignIn::OnSignInChange;
 
 namespace {
-platform::Weak<Vornic_SignIn>& TheInstance() {
-    return platform::Singleton<platform::Weak<Vornic_SignIn>>([](platform::Weak<Vornic_SignIn>& instance) {
+platform::ComponentSlot<Vornic_SignIn>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<Vornic_SignIn>>([](auto& instance) {
         instance.Reset();
         Vornic_SignIn::SignedIn = false;
         Vornic_SignIn::IsInitialized = false;
@@ -28,13 +29,7 @@ platform::Weak<Vornic_SignIn>& TheInstance() {
 } // namespace
 
 Vornic_SignIn& Vornic_SignIn::Instance() {
-    if (auto* existing = TheInstance().Get())
-        return *existing;
-    auto* object = platform::SceneObject::Create("Vornic_SignIn");
-    object->DontDestroyOnLoad();
-    auto* created = object->AddComponent<Vornic_SignIn>();
-    TheInstance() = created->WeakThis<Vornic_SignIn>();
-    return *created;
+    return TheInstance().GetOrCreate("Vornic_SignIn");
 }
 
 bool Vornic_SignIn::IsInstantiated() {
@@ -42,8 +37,7 @@ bool Vornic_SignIn::IsInstantiated() {
 }
 
 void Vornic_SignIn::Awake() {
-    if (!TheInstance().Alive())
-        TheInstance() = WeakThis<Vornic_SignIn>();
+    TheInstance().Claim(*this, platform::SlotTaken::Stay);
     webClientId = WebClientIdSetting();
 }
 

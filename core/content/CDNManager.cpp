@@ -22,9 +22,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<CDNManager>& TheInstance() {
-    return platform::Singleton<platform::Weak<CDNManager>>(
-        [](platform::Weak<CDNManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<CDNManager>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<CDNManager>>([](auto& instance) { instance.Reset(); });
 }
 
 struct Download {
@@ -151,8 +150,7 @@ void CDNManager::Awake() {
 }
 
 void CDNManager::OnDestroy() {
-    if (TheInstance().Get() == this)
-        TheInstance().Reset();
+    TheInstance().Release(*this);
 }
 
 void CDNManager::Write(bool error, const std::string& line) {

@@ -1,4 +1,5 @@
 #include "match/feed/LiveMatchConnection.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "core/Config.h"
 #include "core/DebugLog.h"
@@ -69,13 +70,12 @@ LiveMatchConnection::SocketFactory& Factory() {
     return factory;
 }
 
-platform::Weak<LiveMatchConnection>& TheInstance() {
-    return platform::Singleton<platform::Weak<LiveMatchConnection>>(
-        [](platform::Weak<LiveMatchConnection>& instance) {
-            instance.Reset();
-            LiveMatchConnection::DEBUG = false;
-            Factory() = nullptr;
-        });
+platform::ComponentSlot<LiveMatchConnection>& TheInstance() {
+    return platform::Singleton<platform::ComponentSlot<LiveMatchConnection>>([](auto& instance) {
+        instance.Reset();
+        LiveMatchConnection::DEBUG = false;
+        Factory() = nullptr;
+    });
 }
 
 std::shared_ptr<platform::WebSocketClient> NewSocket() {
@@ -125,13 +125,7 @@ const char* ConnectionStateName(ConnectionState state) {
 }
 
 LiveMatchConnection& LiveMatchConnection::Instance() {
-    if (auto* existing = TheInstance().Get())
-        return *existing;
-    auto* object = platform::SceneObject::Create("LiveMatchConnection");
-    object->DontDestroyOnLoad();
-    auto* created = object->AddComponent<LiveMatchConnection>();
-    TheInstance() = created->WeakThis<LiveMatchConnection>();
-    return *created;
+    return TheInstance().GetOrCreate("LiveMatchConnection");
 }
 
 bool LiveMatchConnection::IsInstantiated() {
@@ -310,8 +304,7 @@ void LiveMatchConnection::OnDestroy() {
         _websocket->Close();
     }
     _state = ConnectionState::Disconnected;
-    if (TheInstance().Get() == this)
-        TheInstance().Reset();
+    TheInstance().Release(*this);
 }
 
 } // namespace Quorvela::VornicConnection

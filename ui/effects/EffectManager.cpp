@@ -1,4 +1,5 @@
 #include "ui/effects/EffectManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "ui/effects/OverlayEffect.h"
 #include "ui/helpers/PrefabResourceLoader.h"
@@ -14,9 +15,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<EffectManager>& InstanceSlot() {
-    return platform::Singleton<platform::Weak<EffectManager>>(
-        [](platform::Weak<EffectManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<EffectManager>& InstanceSlot() {
+    return platform::Singleton<platform::ComponentSlot<EffectManager>>([](auto& slot) { slot.Reset(); });
 }
 
 } // namespace
@@ -26,18 +26,12 @@ EffectManager* EffectManager::Instance() {
 }
 
 void EffectManager::Awake() {
-    auto& slot = InstanceSlot();
     ToggleCanvas(false);
-    if (slot.Alive() && slot.Get() != this) {
-        GetSceneObject().DestroyComponent(this);
-        return;
-    }
-    slot = WeakThis<EffectManager>();
+    InstanceSlot().Claim(*this, platform::SlotTaken::RemoveComponent);
 }
 
 void EffectManager::OnDestroy() {
-    if (InstanceSlot().Get() == this)
-        InstanceSlot().Reset();
+    InstanceSlot().Release(*this);
 }
 
 std::optional<PrefabResourceType> EffectManager::GetPrefab(EffectType type) {

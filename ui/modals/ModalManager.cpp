@@ -1,4 +1,5 @@
 #include "ui/modals/ModalManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/modals/Modal.h"
@@ -21,9 +22,9 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<ModalManager>& InstanceSlot() {
-    return platform::Singleton<platform::Weak<ModalManager>>([](platform::Weak<ModalManager>& instance) {
-        instance.Reset();
+platform::ComponentSlot<ModalManager>& InstanceSlot() {
+    return platform::Singleton<platform::ComponentSlot<ModalManager>>([](auto& slot) {
+        slot.Reset();
         ModalManager::runModalBackOverride = nullptr;
         ModalManager::clearModalBackOverrides = nullptr;
     });
@@ -49,12 +50,8 @@ ModalManager* ModalManager::Instance() {
 }
 
 void ModalManager::Awake() {
-    auto& slot = InstanceSlot();
-    if (slot.Alive() && slot.Get() != this) {
-        GetSceneObject().Destroy();
+    if (!InstanceSlot().Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    }
-    slot = WeakThis<ModalManager>();
     if (modalConfig.modals.empty())
         modalConfig = ModalConfig::Load();
     ToggleCanvas(false);
@@ -64,9 +61,8 @@ void ModalManager::Awake() {
 }
 
 void ModalManager::OnDestroy() {
-    if (InstanceSlot().Get() != this)
+    if (!InstanceSlot().Release(*this))
         return;
-    InstanceSlot().Reset();
     platform::Tweens::Cancel(tweenIdA);
     platform::Tweens::Cancel(tweenIdB);
     platform::Tweens::Cancel(tweenIdC);

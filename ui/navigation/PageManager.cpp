@@ -1,4 +1,5 @@
 #include "ui/navigation/PageManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "core/ApiLoadingOverlay.h"
 #include "core/BackgroundConfig.h"
@@ -29,7 +30,7 @@ public:
 };
 
 struct Statics {
-    platform::Weak<PageManager> instance;
+    platform::ComponentSlot<PageManager> instance;
     PageManager::PageManagerEvent pageDataUpdated;
     PageManager::PageManagerEvent pageChange;
 };
@@ -56,12 +57,8 @@ PageManager::PageManagerEvent& PageManager::OnPageChange() {
 }
 
 void PageManager::Awake() {
-    auto& state = State();
-    if (state.instance.Alive() && state.instance.Get() != this) {
-        GetSceneObject().Destroy();
+    if (!State().instance.Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    }
-    state.instance = WeakThis<PageManager>();
     GetSceneObject().DontDestroyOnLoad();
     // A private copy of the registry, so a change made at run time never reaches the table.
     pageConfig_ = Quorvela::PageConfig::Load();
@@ -71,8 +68,7 @@ void PageManager::Awake() {
 }
 
 void PageManager::OnDestroy() {
-    if (State().instance.Get() == this)
-        State().instance.Reset();
+    State().instance.Release(*this);
 }
 
 float PageManager::SlideWidth() const {

@@ -1,4 +1,5 @@
 #include "ui/navigation/SlideSwipeInput.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "platform/engine/OwnedCallback.h"
 #include "ui/modals/ModalManager.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr float kOverscrollFactor = 0.3f;
 
 struct Statics {
-    platform::Weak<SlideSwipeInput> instance;
+    platform::ComponentSlot<SlideSwipeInput> instance;
 };
 
 Statics& State() {
@@ -53,23 +54,18 @@ SlideSwipeInput* SlideSwipeInput::Instance() {
 }
 
 void SlideSwipeInput::Awake() {
-    auto& state = State();
-    if (state.instance.Alive() && state.instance.Get() != this) {
-        // Only this component goes: the object may carry the page manager too.
-        GetSceneObject().DestroyComponent(this);
+    // Only this component goes when the slot is taken: the object may carry the page manager too.
+    if (!State().instance.Claim(*this, platform::SlotTaken::RemoveComponent))
         return;
-    }
-    state.instance = WeakThis<SlideSwipeInput>();
     GetSceneObject().DontDestroyOnLoad();
 }
 
 void SlideSwipeInput::OnDestroy() {
-    if (State().instance.Get() == this)
-        State().instance.Reset();
+    State().instance.Release(*this);
 }
 
 void SlideSwipeInput::Start() {
-    if (State().instance.Get() != this)
+    if (!State().instance.Holds(*this))
         return;
     if (auto* manager = PageManager::Instance()) {
         if (auto* holder =
@@ -122,7 +118,7 @@ platform::SceneObject* SlideSwipeInput::Container() const {
 
 void SlideSwipeInput::Update() {
     // A duplicate runs until its removal at the end of the frame.
-    if (State().instance.Get() != this)
+    if (!State().instance.Holds(*this))
         return;
     if (BackButtonIsPressed())
         BackLogic::GoBack();

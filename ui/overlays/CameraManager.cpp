@@ -1,4 +1,5 @@
 #include "ui/overlays/CameraManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "ui/overlays/LayerCamera.h"
 
@@ -18,9 +19,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<CameraManager>& InstanceSlot() {
-    return platform::Singleton<platform::Weak<CameraManager>>(
-        [](platform::Weak<CameraManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<CameraManager>& InstanceSlot() {
+    return platform::Singleton<platform::ComponentSlot<CameraManager>>([](auto& slot) { slot.Reset(); });
 }
 
 struct ZoneRange {
@@ -46,12 +46,8 @@ CameraManager* CameraManager::Instance() {
 }
 
 void CameraManager::Awake() {
-    auto& slot = InstanceSlot();
-    if (slot.Alive() && slot.Get() != this) {
-        GetSceneObject().Destroy();
+    if (!InstanceSlot().Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    }
-    slot = WeakThis<CameraManager>();
     GetSceneObject().DontDestroyOnLoad();
     SetZoneDepth(mainCamera, ZONE_MAIN_DEPTH, true);
     SetZoneDepth(modalCamera, ZONE_MODAL_DEPTH, true);
@@ -67,8 +63,7 @@ void CameraManager::Awake() {
 }
 
 void CameraManager::OnDestroy() {
-    if (InstanceSlot().Get() == this)
-        InstanceSlot().Reset();
+    InstanceSlot().Release(*this);
 }
 
 void CameraManager::SetZoneDepth(LayerCamera* camera, int depth, bool addToStateList) {

@@ -1,4 +1,5 @@
 #include "ui/overlays/FeedbackModal.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "ui/buttons/CustomButton.h"
 #include "ui/effects/EffectManager.h"
@@ -28,9 +29,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<FeedbackModal>& InstanceSlot() {
-    return platform::Singleton<platform::Weak<FeedbackModal>>(
-        [](platform::Weak<FeedbackModal>& instance) { instance.Reset(); });
+platform::ComponentSlot<FeedbackModal>& InstanceSlot() {
+    return platform::Singleton<platform::ComponentSlot<FeedbackModal>>([](auto& slot) { slot.Reset(); });
 }
 
 std::string Tr(std::string_view term) {
@@ -54,12 +54,8 @@ FeedbackModal* FeedbackModal::Instance() {
 }
 
 void FeedbackModal::Awake() {
-    auto& slot = InstanceSlot();
-    if (slot.Alive() && slot.Get() != this) {
-        GetSceneObject().Destroy();
+    if (!InstanceSlot().Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    }
-    slot = WeakThis<FeedbackModal>();
     auto owner = WeakThis<FeedbackModal>();
     if (buttonStaffConfirm)
         buttonStaffConfirm->Setup("", [owner] {
@@ -76,9 +72,8 @@ void FeedbackModal::Awake() {
 }
 
 void FeedbackModal::OnDestroy() {
-    if (InstanceSlot().Get() != this)
+    if (!InstanceSlot().Release(*this))
         return;
-    InstanceSlot().Reset();
     platform::Tweens::Cancel(fadeTweenId);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/sound/SoundManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "core/DebugLog.h"
 #include "ui/helpers/PrefabResourceLoader.h"
@@ -18,9 +19,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<SoundManager>& Registered() {
-    return platform::Singleton<platform::Weak<SoundManager>>(
-        [](platform::Weak<SoundManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<SoundManager>& Registered() {
+    return platform::Singleton<platform::ComponentSlot<SoundManager>>([](auto& slot) { slot.Reset(); });
 }
 
 void Forget(std::vector<platform::TweenId>& ids, platform::TweenId id) {
@@ -52,10 +52,7 @@ SoundManager* SoundManager::Instance() {
 }
 
 void SoundManager::Awake() {
-    if (Registered().Alive() && Registered().Get() != this) {
-        GetSceneObject().Destroy();
-    } else {
-        Registered() = WeakThis<SoundManager>();
+    if (Registered().Claim(*this, platform::SlotTaken::RemoveObject)) {
         GetSceneObject().DontDestroyOnLoad();
         auto& audio = platform::AudioSystem::Instance();
         musicSource = audio.Music();
@@ -68,8 +65,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    if (Registered().Get() == this)
-        Registered().Reset();
+    Registered().Release(*this);
     CancelAllDelayedPlays();
 }
 

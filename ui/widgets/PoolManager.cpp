@@ -1,4 +1,5 @@
 #include "ui/widgets/PoolManager.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "core/DebugLog.h"
 #include "ui/navigation/PageManager.h"
@@ -13,9 +14,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<PoolManager>& Registered() {
-    return platform::Singleton<platform::Weak<PoolManager>>(
-        [](platform::Weak<PoolManager>& instance) { instance.Reset(); });
+platform::ComponentSlot<PoolManager>& Registered() {
+    return platform::Singleton<platform::ComponentSlot<PoolManager>>([](auto& slot) { slot.Reset(); });
 }
 
 } // namespace
@@ -37,19 +37,15 @@ bool PoolManager::IsInstantiated() {
 }
 
 void PoolManager::Awake() {
-    if (Registered().Alive() && Registered().Get() != this) {
-        GetSceneObject().Destroy();
+    if (!Registered().Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    }
-    Registered() = WeakThis<PoolManager>();
     GetSceneObject().DontDestroyOnLoad();
     WidgetTemplates::RegisterMissing();
     poolablePrefabConfig = PoolablePrefabConfig::Load();
 }
 
 void PoolManager::OnDestroy() {
-    if (Registered().Get() == this)
-        Registered().Reset();
+    Registered().Release(*this);
 }
 
 PoolablePrefab* PoolManager::FetchPoolablePrefab(PoolablePrefabType type,
