@@ -1,6 +1,5 @@
 #pragma once
 #include "core/Config.h"
-#include "tests/support/TestPaths.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/Club.h"
@@ -10,6 +9,7 @@
 #include "platform/net/FakeWebSocket.h"
 #include "session/DataManager.h"
 #include "tests/support/StartTemplates.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>

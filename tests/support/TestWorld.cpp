@@ -27,7 +27,7 @@ fs::path MakeTempFolder() {
 }
 
 // While the suite is being made quiet, the check can be switched off here in one place.
-constexpr bool kFailOnUnexpectedLogs = false;
+constexpr bool kFailOnUnexpectedLogs = true;
 
 bool IsTrouble(platform::LogLevel level) {
     return level == platform::LogLevel::Error || level == platform::LogLevel::Warning;
