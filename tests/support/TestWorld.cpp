@@ -26,9 +26,6 @@ fs::path MakeTempFolder() {
     return pattern;
 }
 
-// While the suite is being made quiet, the check can be switched off here in one place.
-constexpr bool kFailOnUnexpectedLogs = true;
-
 bool IsTrouble(platform::LogLevel level) {
     return level == platform::LogLevel::Error || level == platform::LogLevel::Warning;
 }
@@ -62,8 +59,7 @@ TestWorld::~TestWorld() {
     platform::Time::SetTimeScale(1);
     platform::Clock::SetCurrent(nullptr);
     // Checked after the engine is gone, so lines logged while the scene is torn down count too.
-    if (kFailOnUnexpectedLogs)
-        FailOnUnexpectedLogs();
+    FailOnUnexpectedLogs();
     platform::Log::SetSink(previousSink_);
     std::error_code ec;
     fs::remove_all(dataFolder_, ec);
