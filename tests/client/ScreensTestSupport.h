@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/core/PipelineTestSupport.h"
+#include "tests/support/StartTemplates.h"
 
 #include "session/config/StaffConfig.h"
 #include "ui/buttons/CustomButton.h"
@@ -80,8 +81,8 @@ struct CountingTopBar : Quorvela::TopAppBar {
 
 // The screens the game reaches, built for real: the overlay layers (modal layer, staff and error overlay,
 // loading overlay), a recording modal for every modal type (a reward modal for the rewards), a 3D match
-// card, and a page manager that knows every page but builds none, with a counting top bar; its page
-// switches are recorded.
+// card, the shared templates of a real start, and a page manager that knows every page and builds each
+// as an empty object, with a counting top bar; its page switches are recorded.
 struct Screens {
     struct Switch {
         Quorvela::PageState state;
@@ -116,13 +117,20 @@ struct Screens {
     std::vector<Switch> switches;
 
     Screens() {
+        testing_support::RegisterStartTemplates();
         RecordingModal::opened.clear();
         RecordingRewardModal::spawned.clear();
         pages = platform::SceneObject::Create("PageManager")->AddComponent<Quorvela::PageManager>();
         pages->topBar = &topBar;
+        pages->pageHolder = platform::SceneObject::Create("PageHolder");
         Quorvela::PageConfig config;
-        for (const auto& member : Quorvela::EnumNames<Quorvela::PageState>::members)
-            config.pages.push_back({member.value, std::string(member.name), 0, false});
+        for (const auto& member : Quorvela::EnumNames<Quorvela::PageState>::members) {
+            const std::string path = "Test_" + std::string(member.name);
+            platform::Resources::Register("Pages/" + path, [path](platform::SceneObject* parent) {
+                return platform::SceneObject::Create(path, parent);
+            });
+            config.pages.push_back({member.value, path, 0, false});
+        }
         pages->SetPageConfig(std::move(config));
         pageChange = Quorvela::PageManager::OnPageChange().Add([this] {
             const auto& info = pages->CurrentPageInfo();

@@ -71,6 +71,8 @@ TEST_F(APICallManagerTest, WithoutATokenOnlyNonPublicPathsAreLogged) {
         EXPECT_EQ(world.Logged("No token on API CALL error"), c.logged) << c.path;
     }
     Settle();
+    // Nothing answers these paths here.
+    EXPECT_TRUE(world.Logged("WWW Error: HTTP/1.1 404 Not Found"));
     for (const auto& recorded : http->Requests())
         EXPECT_EQ(FieldOf(recorded, "token"), "<absent>") << recorded.path;
 }
@@ -381,6 +383,7 @@ TEST_F(APICallManagerTest, DebugLinesNeverShowTheLoginToken) {
         }
     }
     EXPECT_TRUE(sawError);
+    EXPECT_TRUE(world.Logged("WWW Error: HTTP/1.1 500 Internal Server Error\nUrl:"));
     EXPECT_TRUE(world.Logged(R"([API]On Data: {"token": "***", "data": 1} )", platform::LogLevel::Info));
     EXPECT_TRUE(world.Logged("[API]ERROR COUNT: 0  E: HTTP/1.1 500 Internal Server Error code: 500 ",
                              platform::LogLevel::Info));

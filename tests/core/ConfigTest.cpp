@@ -152,6 +152,9 @@ TEST_F(ConfigTest, CredentialsComeFromTheEnvironmentOrTheFileAndAreNeverLogged) 
     EXPECT_EQ(Config::VORNIC_NOTIFICATIONS_API_TOKEN(), "env-push-token");
     EXPECT_FALSE(Config::DEBUG());
     EXPECT_EQ(Config::ANDROID_STORE(), Config::ANDROID_STORES::GOOGLEPLAY);
+    EXPECT_TRUE(world.Logged("config/build.json: \"HALVIKS_API_TOKEN\" is not a text; ignored"));
+    EXPECT_TRUE(world.Logged("config/build.json: \"DEBUG\" is not true or false; using false"));
+    EXPECT_TRUE(world.Logged("config/build.json: \"ANDROID_STORE\" is neither GOOGLEPLAY nor AMAZON"));
     for (const auto& line : world.Logs()) {
         EXPECT_EQ(line.text.find("env-token"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("file-token"), std::string::npos) << line.text;

@@ -84,6 +84,8 @@ TEST_F(DebugLogTest, LinesGoOutAtTheirLevels) {
     EXPECT_EQ(world.Logs()[2].text, "broken ");
     EXPECT_EQ(world.Logs()[2].level, LogLevel::Error);
     EXPECT_EQ(world.Logs()[3].text, "");
+    EXPECT_TRUE(world.Logged("careful 1", LogLevel::Warning));
+    EXPECT_TRUE(world.Logged("broken"));
 }
 
 TEST_F(DebugLogTest, LogWithColorWrapsTheJoinedText) {

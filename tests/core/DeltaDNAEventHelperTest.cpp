@@ -47,6 +47,9 @@ TEST_F(DeltaDNAEventHelperTest, DebugBuildsUseTheDevelopmentKey) {
                                          {"tutorialSubstep", "10"},
                                          {"tutorialVersion", "2"},
                                          {"typeThing", ""}}));
+    // A JSON call without a login token says so in a debug build, and the server's failure is logged.
+    EXPECT_TRUE(world.Logged("No token on API CALL error"));
+    EXPECT_TRUE(world.Logged("WWW Error: HTTP/1.1 500 Internal Server Error"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/net/FakeHttpClient.h"
 #include "session/DataManager.h"
+#include "tests/support/TestResources.h"
 #include "tests/support/TestWorld.h"
 
 #include <filesystem>
@@ -48,7 +49,7 @@ inline constexpr char kToken[] = "d0d0c1ab-0000-4000-8000-00000000abcd";
 inline constexpr char kApi[] = "https://game.test";
 
 // One test's world for the game-API pipeline: the engine on a fake clock, a fake HTTP client installed,
-// the game server at kApi, and a localisation table of the test's own.
+// the game server at kApi, the real configuration tables and a localisation table of the test's own.
 struct PipelineTest : ::testing::Test {
     testing_support::TestWorld world;
     std::filesystem::path originalResources = platform::Resources::Folder();
@@ -59,7 +60,7 @@ struct PipelineTest : ::testing::Test {
         overrides.api = kApi;
         overrides.debug = false;
         Quorvela::Config::LoadSettings(overrides);
-        const auto resources = world.DataFolder() / "resources";
+        const auto resources = testing_support::MakeResourcesFolder(world.DataFolder() / "resources");
         std::filesystem::create_directories(resources / "i18n");
         std::ofstream(resources / "i18n" / "English.json") << TestTranslations().dump();
         platform::Resources::SetFolder(resources);

@@ -41,6 +41,7 @@ TEST_F(RarityConfigTest, EveryRarityHasItsOwnPicturesAndCommonIsTheFallback) {
     EXPECT_EQ(config.GetDNARarityIndicatorIcon(0), config.indicator_common);
     ASSERT_EQ(world.Logs().size(), 1u);
     EXPECT_EQ(world.Logs()[0].text, "Wrong rarity passed for retrieving the indicator icon");
+    EXPECT_TRUE(world.Logged("Wrong rarity passed for retrieving the indicator icon"));
 }
 
 TEST_F(RarityConfigTest, FixedColoursAndTheirHexadecimalForm) {

@@ -295,6 +295,8 @@ TEST_F(ManagerHubTest, AQuestMissingARequiredKeyIsSkippedAndLogged) {
 }
 
 TEST_F(ManagerHubTest, ClaimingLeavesAnEmptySlotAndATapDuringTheLeavingDoesNothing) {
+    // The claim's credits fly as an effect the client does not build yet.
+    world.ExpectLog("no template at \"Effects/EffectCreditsParticle\"");
     http->Route(platform::HttpMethod::Post, kClaimQuest, Ok(R"({"data":{"result":{}},"error":null})"));
     AnswerHub({{"quests", Json::array({Quest(1, true), Quest(2, true)})}});
     auto* hub = OpenHub();
@@ -484,6 +486,8 @@ TEST_F(ManagerHubTest, AGiftCountdownOfThreeSecondsReloadsIntoTheLoginReward) {
 }
 
 TEST_F(ManagerHubTest, ADayElevenGiftWithoutCountdownShowsDaysLeftAndRewritesTheDate) {
+    // The canister's 3D model is not built yet; the hub goes on without it.
+    world.ExpectLog("no template at \"Canister/Canister\"");
     AnswerHub({{"gifts", {{"type", "day11"}, {"days", 3}}}});
     auto* hub = OpenHub();
     EXPECT_EQ(hub->canisterTier, 5);
@@ -528,6 +532,7 @@ protected:
 
 TEST_F(InvestorHubTest, BeforeTheLastStepTheHubLoadsNothingAndOffersTheCurrentTask) {
     TutorialManager::CurrentTutorialState = TutorialState::INVESTOR_STAFF_QUEST_RECEIVED;
+    RegisterTutorialArrowTemplate();
     auto* hub = OpenHub(4);
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(Calls(kHub), 0u);
@@ -585,7 +590,8 @@ TEST_F(ManagerHubTest, TheNormalViewOfTheSampleReplyDrawsOffscreen) {
     ASSERT_TRUE(renderer);
     auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
     canvas->SetReferenceResolution({1080, 1920});
-    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/club/get-manager-hub.json");
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) +
+                       "/replies/club/get-manager-hub.json");
     std::stringstream sample;
     sample << file.rdbuf();
     http->Route(platform::HttpMethod::Post, kHub, Ok(sample.str()));

@@ -24,7 +24,7 @@ protected:
         overrides.api = server.HttpBase();
         overrides.debug = false;
         Config::LoadSettings(overrides);
-        const auto resources = world.DataFolder() / "resources";
+        const auto resources = testing_support::MakeResourcesFolder(world.DataFolder() / "resources");
         std::filesystem::create_directories(resources / "i18n");
         std::ofstream(resources / "i18n" / "English.json") << core_test::TestTranslations().dump();
         platform::Resources::SetFolder(resources);

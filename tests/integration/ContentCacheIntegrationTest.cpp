@@ -137,6 +137,7 @@ TEST_F(ContentCacheIntegrationTest, PicturesThatCannotBeMadeFailOnceAndAreNotCac
         EXPECT_EQ(outcome->failures[0], (std::pair<std::string, long>("Call Success Error\n", 200)));
         EXPECT_FALSE(platform::DataFolder::Exists("cache/" + file));
     }
+    EXPECT_TRUE(world.Logged("is neither PNG nor JPEG"));
 }
 
 TEST_F(ContentCacheIntegrationTest, ATextHandleReceivesUtf8TextAndCachesIt) {

@@ -145,6 +145,8 @@ TEST_F(LoginRewardIntegrationTest, AClaimableFirstGiftIsClaimedAtTheServer) {
 
 TEST_F(LoginRewardIntegrationTest, TheCanisterAfterDayElevenShowsTheServersDNA) {
     GiftRewardModal::dnaIds.clear();
+    // The canister's 3D model is not built yet; the hub goes on without it.
+    world.ExpectLog("no template at \"Canister/Canister\"");
     OpenHubWithGift({{"type", "day11"}, {"countdown", 0}, {"days", 7}});
     ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_5_TO_11) << server.LogText();
     auto* modal = dynamic_cast<LoginReward5to11_Modal*>(modals->CurrentModal());

@@ -10,7 +10,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/net/CurlHttpClient.h"
 #include "session/DataManager.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
+#include "ui/navigation/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,9 @@ protected:
         DataManager::Instance().SetClub(club);
         DataManager::Instance().SetLanguage("en-GB");
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
+        // The shared managers of a real start: the sound and, on the page manager, the widget pool.
+        testing_support::RegisterStartTemplates();
+        platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();
         AppManager::Instance();
         object = platform::SceneObject::Create("MatchPage");
         controller = object->AddComponent<MatchController>();

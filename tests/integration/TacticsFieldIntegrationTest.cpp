@@ -19,6 +19,7 @@
 #include "tactics/pitch/SliderEvents.h"
 #include "tactics/pitch/TacticsField.h"
 #include "tactics/pitch/TacticsFieldTemplate.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 // Manual moves on the pitch go over libcurl to the local game server, whose line-up then shows them.
@@ -33,6 +34,7 @@ class TacticsFieldIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
+        testing_support::RegisterStartTemplates();
         ConfigOverrides overrides;
         overrides.api = server.HttpBase();
         overrides.debug = false;

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/Config.h"
-#include "tests/support/TestPaths.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/Club.h"
@@ -9,6 +8,8 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/FakeWebSocket.h"
 #include "session/DataManager.h"
+#include "tests/support/StartTemplates.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>
@@ -29,10 +30,11 @@ inline platform::Json MatchObject() {
 }
 
 // A test world with a fake game server, fake feed sockets, the own club 5001 speaking "en-GB" and one
-// match controller on its own object.
+// match controller on its own object, with the shared templates of a real start.
 class ControllerWorld {
 public:
     ControllerWorld() {
+        testing_support::RegisterStartTemplates();
         platform::HttpClient::Install(http);
         Quorvela::VornicConnection::LiveMatchConnection::InstallSocketFactory([this] {
             sockets.push_back(std::make_shared<platform::FakeWebSocket>());

@@ -78,6 +78,7 @@ TEST(ClubKitTest, FailuresKeepWhatWasRead) {
         for (const auto& colour : Colours(*fallback))
             EXPECT_EQ(colour, "FFFFFF") << notAnObject;
     }
+    EXPECT_TRUE(world.Logged("which has no members"));
 }
 
 TEST(ClubKitTest, RandomPatterns) {

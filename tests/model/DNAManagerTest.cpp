@@ -288,6 +288,7 @@ TEST_F(DNAManagerTest, TheFileIsWrittenWholeOrNotAtAll) {
     DNAManager::LoadDNA(9);
     Settle();
     EXPECT_TRUE(world.Logged("DNA definitions: could not write"));
+    EXPECT_TRUE(world.Logged("cannot write "));
     EXPECT_EQ(*FileJson(), before);
     EXPECT_EQ(StoredIds(), (std::vector<int>{5, 7, 9})); // kept in memory for the next write
     std::filesystem::remove_all(temp);

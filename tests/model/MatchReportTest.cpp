@@ -98,6 +98,7 @@ TEST(MatchReportTest, ClipsAbsentNullOrBroken) {
         lines += line.text.rfind(kClipError, 0) == 0 ? 1 : 0;
     EXPECT_EQ(lines, 2);
     EXPECT_TRUE(world.Logged(kClipError + "\"v\" asked of a whole number, which has no members"));
+    EXPECT_TRUE(world.Logged(kClipError + "\"gk\": expected a whole number"));
 }
 
 TEST(MatchReportTest, ReportFailures) {

@@ -145,9 +145,11 @@ TEST(MatchTest, AFailedClubLeavesNoHalfBuiltClubsAndStopsTheParse) {
     EXPECT_EQ(withoutReport.report, nullptr);
     ASSERT_NE(withoutReport.clubs, nullptr);
     EXPECT_NE(withoutReport.clubs->away, nullptr);
+    EXPECT_TRUE(world.Logged("report: the minute \"x\" is no 32-bit number"));
 
     Match notAnObject(J("[1, 2]"));
     EXPECT_FALSE(notAnObject.parsedWhole);
+    EXPECT_TRUE(world.Logged("Construct Matches error \"started_by\" asked of an array"));
 }
 
 TEST(MatchTest, ACloneSharesNestedRecords) {

@@ -311,6 +311,7 @@ TEST(PlayerTest, GuardedFailureStopsReading) {
     // An items value of the wrong kind stops the player at "items" (the list factory is unguarded).
     auto items = Parse(R"({"items": 5, "skill_sum": {"a": 1}})");
     EXPECT_EQ(items->skillSum, nullptr);
+    EXPECT_TRUE(world.Logged("Construct player error expected an array, got a whole number"));
     // The nested club, item and appearance parsers handle their own failures.
     auto nested =
         Parse(R"({"club": {"id": "x"}, "items": [{"amount": "y"}], "appearance": {"robot_type": "z"},
@@ -320,6 +321,9 @@ TEST(PlayerTest, GuardedFailureStopsReading) {
     EXPECT_EQ(nested->EquippedItemsCount(), 1);
     ASSERT_NE(nested->appearance, nullptr);
     EXPECT_EQ(nested->currentSpecialState, State::NONE);
+    EXPECT_TRUE(world.Logged("Construct player error \"id\""));
+    EXPECT_TRUE(world.Logged("Construct player item error \"amount\""));
+    EXPECT_TRUE(world.Logged("Construct t-shirt error \"robot_type\""));
 }
 
 TEST(PlayerTest, Placeholders) {

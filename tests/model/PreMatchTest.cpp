@@ -2,6 +2,7 @@
 #include "platform/engine/Resources.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/TestResources.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,12 @@ using model_test::J;
 using platform::Json;
 
 namespace {
-// A localisation table of the test's own.
+// The real tables with a localisation table of the test's own.
 struct PreMatchTest : ::testing::Test {
     testing_support::TestWorld world;
     std::filesystem::path originalResources = platform::Resources::Folder();
     PreMatchTest() {
-        const auto resources = world.DataFolder() / "resources";
+        const auto resources = testing_support::MakeResourcesFolder(world.DataFolder() / "resources");
         std::filesystem::create_directories(resources / "i18n");
         std::ofstream(resources / "i18n" / "English.json") << Json{
             {"Staff/Prematch/strong_opponent", "[club] are strong. [club] need [points] points."},
@@ -121,4 +122,5 @@ TEST_F(PreMatchTest, AFailureDropsTheClubsButKeepsWhatWasRead) {
     EXPECT_EQ(stage.matchType, "cup");
     EXPECT_EQ(stage.matchStatus, 0);
     EXPECT_EQ(stage.clubs, nullptr);
+    EXPECT_TRUE(world.Logged("Construct PreMatches error \"match_stage\""));
 }

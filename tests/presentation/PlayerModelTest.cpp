@@ -247,6 +247,7 @@ TEST(PlayerModelTest, ItemsShowByRarityAndBadRaritiesAreIgnored) {
     for (auto* pack : m->jetPacks)
         EXPECT_FALSE(PlayerModel::Shown(pack));
     EXPECT_TRUE(f.world.Logged("item of rarity 9 ignored", platform::LogLevel::Warning));
+    EXPECT_TRUE(f.world.Logged("item of rarity 0 ignored", platform::LogLevel::Warning));
     m->SetPlayer(ModelFixture::MakePlayer(6), PlayerModelViewModes::FULL);
     EXPECT_FALSE(PlayerModel::Shown(m->xenonShinguards[2]));
 }

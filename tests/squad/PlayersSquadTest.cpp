@@ -172,6 +172,7 @@ TEST_F(PlayersSquadTest, AReplyWithoutDataKeepsTheSquadAndHidesTheSpinner) {
     EXPECT_EQ(slide->allPlayers.size(), 3u);
     EXPECT_EQ(slide->CurrentPlayersInSquad(), 12);
     EXPECT_FALSE(LoadingSpinner::IsActive());
+    EXPECT_TRUE(world.Logged("\"max_players\" is unreadable", platform::LogLevel::Warning));
 }
 
 TEST_F(PlayersSquadTest, TheUpgradeBarCountsUpgradeablePlayersOnceTheClubIsADayOld) {

@@ -25,6 +25,10 @@ fs::path MakeTempFolder() {
         throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
+
+bool IsTrouble(platform::LogLevel level) {
+    return level == platform::LogLevel::Error || level == platform::LogLevel::Warning;
+}
 } // namespace
 
 TestWorld::TestWorld(unsigned seed)
@@ -32,8 +36,8 @@ TestWorld::TestWorld(unsigned seed)
       logs_(std::make_shared<std::vector<LogLine>>()) {
     auto logs = logs_;
     previousSink_ = platform::Log::SetSink([logs](platform::LogLevel level, std::string_view text) {
-        logs->push_back({level, std::string(text)});
-        if (level == platform::LogLevel::Error || level == platform::LogLevel::Warning)
+        logs->push_back({level, std::string(text), false});
+        if (IsTrouble(level))
             std::fprintf(stderr, "[log] %.*s\n", static_cast<int>(text.size()), text.data());
     });
     platform::DataFolder::SetRoot(dataFolder_);
@@ -54,6 +58,8 @@ TestWorld::~TestWorld() {
     platform::Settings::Close();
     platform::Time::SetTimeScale(1);
     platform::Clock::SetCurrent(nullptr);
+    // Checked after the engine is gone, so lines logged while the scene is torn down count too.
+    FailOnUnexpectedLogs();
     platform::Log::SetSink(previousSink_);
     std::error_code ec;
     fs::remove_all(dataFolder_, ec);
@@ -73,10 +79,30 @@ void TestWorld::Advance(double seconds) {
 }
 
 bool TestWorld::Logged(const std::string& part, platform::LogLevel level) const {
+    bool found = false;
     for (auto& line : *logs_)
-        if (line.level == level && line.text.find(part) != std::string::npos)
-            return true;
-    return false;
+        if (line.level == level && line.text.find(part) != std::string::npos) {
+            line.expected = true;
+            found = true;
+        }
+    return found;
+}
+
+void TestWorld::ExpectLog(std::string part, platform::LogLevel level) {
+    expectedLogs_.emplace_back(level, std::move(part));
+}
+
+void TestWorld::FailOnUnexpectedLogs() const {
+    for (const auto& line : *logs_) {
+        if (line.expected || !IsTrouble(line.level))
+            continue;
+        bool declared = false;
+        for (const auto& [level, part] : expectedLogs_)
+            declared = declared || (level == line.level && line.text.find(part) != std::string::npos);
+        if (!declared)
+            ADD_FAILURE() << "unexpected " << (line.level == platform::LogLevel::Error ? "error" : "warning")
+                          << " line: " << line.text;
+    }
 }
 
 } // namespace testing_support

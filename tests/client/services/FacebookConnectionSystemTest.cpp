@@ -140,6 +140,7 @@ TEST_F(FacebookConnectionSystemTest, AnotherAccountWithoutATokenKeepsTheDevicesT
     EXPECT_EQ(Session().ApiToken, core_test::kToken);
     EXPECT_EQ(SavedLoginToken(), "");
     EXPECT_EQ(done, 1);
+    EXPECT_TRUE(world.Logged("the server named another account but gave no token"));
 }
 
 TEST_F(FacebookConnectionSystemTest, TwoClubsOpenTheChooserOnlyWithBothClubsAndANetworkLogin) {

@@ -171,6 +171,8 @@ TEST_F(OffersManagerTest, AFailingAdServiceIsLoggedAndRetriedWithoutDoubleHandle
 
     EXPECT_FALSE(offers.IsVideoAvailable());
     EXPECT_FALSE(offers.IsOfferwallAvailable());
+    EXPECT_TRUE(world.Logged("Ads: video availability failed: ad sdk query failed"));
+    EXPECT_TRUE(world.Logged("Ads: offerwall availability failed: ad sdk query failed"));
     EXPECT_NO_THROW(offers.ShowVideo());
     EXPECT_NO_THROW(Vornic_IronSource::Instance().ShowOfferwall());
     EXPECT_TRUE(world.Logged("ad sdk show failed"));

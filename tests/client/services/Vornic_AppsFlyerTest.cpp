@@ -103,6 +103,7 @@ TEST_F(Vornic_AppsFlyerTest, CallbacksAreLoggedAndOnlySafeStoreLinksOpened) {
     EXPECT_TRUE(world.Logged("unknown callback noSuchCallback", platform::LogLevel::Info));
     EXPECT_FALSE(world.Logged("other", platform::LogLevel::Info));
     EXPECT_EQ(opener->opened, std::vector<std::string>{"https://play.example/store/app"});
+    EXPECT_TRUE(world.Logged("attribution store link not opened", platform::LogLevel::Warning));
 }
 
 TEST_F(Vornic_AppsFlyerTest, DebugLinesNeedTheDebugFlag) {

@@ -19,6 +19,7 @@ TEST_F(PushRoutingTest, OptionsTextIsParsedAsKeyValueTexts) {
     EXPECT_EQ(AppManager::GetPageOptionsFromPushData(Data({{"o", "a:b:c"}})).entries,
               (PageOptionEntries{{"a", "b"}}));
     EXPECT_TRUE(AppManager::GetPageOptionsFromPushData(std::nullopt).entries.empty());
+    EXPECT_TRUE(world.Logged("push option without a value skipped", platform::LogLevel::Warning));
 }
 
 TEST_F(PushRoutingTest, OnlyPlayerPagesMayBeOpened) {
@@ -39,8 +40,13 @@ TEST_F(PushRoutingTest, OnlyPlayerPagesMayBeOpened) {
         {"DEVELOPER_TEST_PAGE", PageState::EMPTY},
         {"DEVELOPER_MODEL_TEST_PAGE", PageState::EMPTY},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        world.ClearLogs();
         EXPECT_EQ(AppManager::GetPageStateFromPushData(Data({{"p", c.name}})), c.page) << c.name;
+        EXPECT_EQ(world.Logged("names a page it may not open", platform::LogLevel::Warning),
+                  c.page == PageState::EMPTY)
+            << c.name;
+    }
     EXPECT_EQ(AppManager::GetPageStateFromPushData(Data({})), PageState::EMPTY);
     EXPECT_EQ(AppManager::GetPageStateFromPushData(std::nullopt), PageState::EMPTY);
 }
@@ -68,6 +74,7 @@ TEST_F(PushRoutingTest, MessageWhileOpenIsShownByTheRobotConstructor) {
     EXPECT_EQ(shown->redirect, PageState::EMPTY);
     EXPECT_FALSE(shown->opts);
     EXPECT_EQ(shown->text, "Hello\n");
+    EXPECT_TRUE(world.Logged("names a page it may not open", platform::LogLevel::Warning));
 }
 
 TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
@@ -86,6 +93,7 @@ TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "LOADING"}}));
     EXPECT_EQ(screens->switches.size(), 1u);
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
+    EXPECT_TRUE(world.Logged("names a page it may not open", platform::LogLevel::Warning));
 }
 
 TEST_F(PushRoutingTest, LocalisedTextFillsPlaceholdersInOrder) {

@@ -1,4 +1,5 @@
 #include "tests/client/startup/StartupTestSupport.h"
+#include "tests/support/StartTemplates.h"
 
 #include "client/pages/Connecting_Page.h"
 #include "client/pages/Loading_Page.h"
@@ -23,6 +24,7 @@ struct StartupPagesTest : StartupTest {
     platform::SceneObject* root = nullptr;
     // The pages are tested on their own, without a page manager.
     StartupPagesTest() : StartupTest(false) {
+        testing_support::RegisterStartTemplates();
         StartupHooks::RegisterTemplates();
         ShopStore::Install(services);
         root = platform::SceneObject::Create("Holder");

@@ -21,6 +21,8 @@ struct StartupSequenceTest : StartupTest {
     // No screens: this world has none of the boot scene's services (a page manager would bring the
     // widget pool).
     StartupSequenceTest() : StartupTest(false) {
+        // Without the boot scene the sound manager has no template, which start-up reports.
+        world.ExpectLog("no template at \"Managers/SoundManager\"");
         // The definitions download stays open, so the step that starts it is seen.
         http->Route(platform::HttpMethod::Post, std::string("/api/v1/") + DNAManager::ENDPOINT,
                     platform::FakeHttpClient::Reply::With(200, "{}", 1000));

@@ -95,6 +95,9 @@ TEST_F(ConfigTablesTest, AchievementKeysTitlesAndFrames) {
     EXPECT_EQ(info->title, "Globetrotter");
     EXPECT_EQ(info->description, "g");
     EXPECT_EQ(info->icon, nullptr);
+    // The empty table reports what it lacks.
+    EXPECT_TRUE(world.Logged("achievements table: no list achievements"));
+    EXPECT_TRUE(world.Logged("achievements table: no picture named for"));
     platform::Resources::SetFolder(original);
 
     const auto& table = AchievementsConfig::Instance();
@@ -247,7 +250,14 @@ TEST_F(ConfigUpkeepTest, ABrokenTableReportsAndGivesNoPictures) {
     EXPECT_EQ(shop.blueBackground, nullptr);
     EXPECT_EQ(shop.GetBackgroudnColor(ShopConfig::ShopBackgroundType::AVAILABLE), nullptr);
     EXPECT_TRUE(world.Logged("pictures/none.png"));
+    EXPECT_TRUE(world.Logged("shop table: no picture named for"));
+    EXPECT_TRUE(world.Logged("shop table: no text for grayscaleMaterial"));
     EXPECT_EQ(StaffConfig::Instance().GetStaffSpriteLarge(1, false), nullptr);
+    // This folder has no staff table at all.
+    EXPECT_TRUE(world.Logged("resource \"config/staffConfig.json\" is missing"));
+    EXPECT_TRUE(world.Logged("configuration table config/staffConfig.json is missing"));
+    EXPECT_TRUE(world.Logged("staff table: no list staffMembers"));
+    EXPECT_TRUE(world.Logged("staff table: no picture named for"));
 }
 
 } // namespace

@@ -256,6 +256,9 @@ TEST_F(CDNManagerTest, PathsThatCouldLeaveTheCacheAreRefused) {
     EXPECT_EQ(http->Requests().size(), 1u);
     EXPECT_EQ(platform::DataFolder::ReadText("settings-copy.txt"), "precious");
     EXPECT_EQ(Cached("keep/a.txt"), "cached");
+    EXPECT_TRUE(world.Logged("content download: refused the file path \"../settings-copy.txt\""));
+    EXPECT_TRUE(world.Logged("content download: refused the file path"));
+    EXPECT_TRUE(world.Logged("content cache: cannot keep keep (its place is a folder)"));
 }
 
 TEST_F(CDNManagerTest, ClearingRemovesEverythingCleaningOnlyWhatExpired) {

@@ -116,6 +116,8 @@ struct IncomingCase {
     std::string text;
     bool acknowledgementListener;
     std::vector<std::string> events;
+    // The error line the message is dropped with, if any.
+    std::string error = {};
 };
 
 class IncomingTextTest : public LiveMatchConnectionTest,
@@ -129,6 +131,8 @@ TEST_P(IncomingTextTest, IsSortedAndHandedOn) {
     Socket().RaiseMessage(c.text);
     world.Step();
     EXPECT_EQ(events, c.events);
+    if (!c.error.empty())
+        EXPECT_TRUE(world.Logged(c.error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         IncomingCase{"JsonButNoObject", R"(["subscribed"])", true, {}},
         IncomingCase{"NoJsonAtAll", "subscribed", true, {}},
         IncomingCase{"BrokenObject", R"({"half":"half1")", true, {}},
-        IncomingCase{"ValueThatIsNoPlainText", R"({"subscribed":{"id":1}})", true, {}}),
+        IncomingCase{
+            "ValueThatIsNoPlainText",
+            R"({"subscribed":{"id":1}})",
+            true,
+            {},
+            R"(LiveMatchConnection: message failed: "subscribed": expected a text or a plain value)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LiveMatchConnectionTest, AThrowingSubscriberDropsOnlyThatMessage) {

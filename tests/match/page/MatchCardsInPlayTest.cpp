@@ -319,6 +319,9 @@ TEST_F(MatchCardChooserTest, AUsedCardIsGreyAndCannotBeTappedAndASlotOpensItsCar
     const auto start = chooser->GetStartPosition3D(at.x, at.y);
     EXPECT_FLOAT_EQ(start.x, at.x / 170 * 33);
     EXPECT_FLOAT_EQ(start.y, (at.y + 0) / 170 * 33);
+    // The 3D card viewer is not built here, which the card manager reports; the chooser's part is the
+    // same either way.
+    world.ExpectLog("MatchCard/MatchCard3D");
     chooser->cards[1]->clickBehaviour->OnButtonClick();
     EXPECT_EQ(chooser->openedCard, &chooser->cards[1]->GetSceneObject());
     EXPECT_FALSE(chooser->openedCard->ActiveSelf());

@@ -30,6 +30,9 @@ using RunType = MatchControllerData::MatchRunningType;
 class MatchPageScene : public testing_overlays::OverlayScene {
 protected:
     void SetUp() override {
+        // Templates of an earlier test in this program go first; they stay while the scene is torn
+        // down, as in a real run, where leaving screens still reach the shared managers.
+        platform::Resources::ClearTemplates();
         OverlayScene::SetUp();
         ConfigOverrides overrides;
         overrides.api = "https://game.test";
@@ -61,7 +64,6 @@ protected:
     }
     void TearDown() override {
         platform::HttpClient::Install(nullptr);
-        platform::Resources::ClearTemplates();
         OverlayScene::TearDown();
     }
 

@@ -271,6 +271,7 @@ TEST_F(AudioSourceTest, WithoutAnAudioDeviceSoundFallsBackToSilenceWithOneLine) 
     for (auto& line : world.Logs())
         lines += line.text.find("no audio device") != std::string::npos;
     EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(world.Logged("no audio device", platform::LogLevel::Warning));
     source->Play();
     Wait(kBeep + 1e-4);
     EXPECT_FALSE(source->IsPlaying());

@@ -188,6 +188,7 @@ TEST_F(SceneObjectTest, SceneLoadKeepsOnlyKeptObjects) {
             temporary.push_back(line);
     EXPECT_EQ(temporary, (std::vector<std::string>{"t.OnDisable", "t.OnDestroy"}));
     EXPECT_FALSE(scenes.LoadScene(7));
+    EXPECT_TRUE(world.Logged("no scene with index 7"));
 }
 
 TEST_F(SceneObjectTest, WorldPositionComposesScaleAndRotation) {

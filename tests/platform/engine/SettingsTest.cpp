@@ -110,6 +110,7 @@ TEST_F(SettingsTest, DataFolderRefusesPathsThatLeaveIt) {
     EXPECT_FALSE(DataFolder::Resolve("link/x").has_value());
     EXPECT_FALSE(DataFolder::WriteAtomic("../escape.txt", "x"));
     EXPECT_FALSE(DataFolder::Delete(""));
+    EXPECT_TRUE(world.Logged("refused a path outside the data folder"));
 }
 
 TEST_F(SettingsTest, DataFolderFiles) {

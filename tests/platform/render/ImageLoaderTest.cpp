@@ -62,4 +62,8 @@ TEST_F(ImageLoaderTest, WhatIsNotAPictureIsRefused) {
     EXPECT_FALSE(DecodeImage(std::string_view(bytes).substr(0, bytes.size() / 2), "cut"));
     EXPECT_FALSE(LoadTexture(world.DataFolder() / "missing.png"));
     EXPECT_FALSE(LoadSprite("../outside.png"));
+    EXPECT_TRUE(world.Logged("image empty: no bytes"));
+    EXPECT_TRUE(world.Logged("image cut cannot be read"));
+    EXPECT_TRUE(world.Logged("missing.png cannot be opened"));
+    EXPECT_TRUE(world.Logged("picture ../outside.png is not in the resources"));
 }

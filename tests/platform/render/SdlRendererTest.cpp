@@ -263,5 +263,6 @@ TEST_F(SdlRendererTest, TheNullRendererDrawsNothing) {
     world.Step(2);
     EXPECT_FALSE(renderer->Capture(world.DataFolder() / "none.png"));
     EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "none.png"));
+    EXPECT_TRUE(world.Logged("no renderer:", platform::LogLevel::Warning));
     EXPECT_FALSE(TextMetrics::Installed());
 }

@@ -8,6 +8,7 @@
 #include "tactics/pitch/TacticsField.h"
 #include "tactics/pitch/TacticsFieldTemplate.h"
 
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/DeviceInfo.h"
@@ -49,12 +50,14 @@ inline PlayerPtr MakePlayer(std::int64_t id, const std::string& position, int to
 }
 
 // A 1080 by 1920 screen with one canvas (a unit a pixel), the pitch built from its layout with a squad
-// list beside it, and a fake game server that answers every line-up move.
+// list beside it, the shared templates of a real start, and a fake game server that answers every
+// line-up move.
 class PitchFixture : public ::testing::Test {
 protected:
     static constexpr char kMoves[] = "/api/v1/tactics/set-players-pos";
 
     PitchFixture() {
+        testing_support::RegisterStartTemplates();
         platform::DeviceInfo::SetScreen(1080, 1920, 160);
         ConfigOverrides overrides;
         overrides.api = "https://game.test";

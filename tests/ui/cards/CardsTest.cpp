@@ -115,6 +115,9 @@ TEST_F(PlayerCardTest, TappingALockedSlotShowsTheRobotConstructorsMessage) {
     world.Advance(0.5);
     Show(OwnPlayer())->GetSceneObject().GetComponent<platform::Button>()->Click();
     EXPECT_FALSE(overlay->ModalIsVisible());
+    // An own player's tap asks for the 3D card, which this world does not build.
+    EXPECT_TRUE(world.Logged("3D card template PlayerCard/PlayerCard3D is missing"));
+    EXPECT_TRUE(world.Logged("no template at \"PlayerCard/PlayerCard3D\""));
 }
 
 TEST_F(PlayerCardTest, OwnPlayerIsRenderedAtFiveHundredTwelve) {

@@ -105,6 +105,8 @@ TEST_F(EffectManagerTest, TypesOutsideTheTableHaveNoTemplate) {
     // The experience effect has no template registered here.
     EXPECT_EQ(effects->ShowEffect(EffectType::XP_PARTICLE), nullptr);
     EXPECT_FALSE(effects->CanvasIsVisible());
+    EXPECT_TRUE(world.Logged("no overlay effect of type 9"));
+    EXPECT_TRUE(world.Logged("no template at \"Effects/EffectsXpParticle\""));
 }
 
 TEST_F(EffectManagerTest, CreditIconsFlyOneAfterAnotherAndTheEffectEndsWithTheLast) {

@@ -99,6 +99,7 @@ TEST(HexToColorTest, Cases) {
     EXPECT_EQ(UtilityFunctions::HexToColor("#FFF"), (platform::Color{1, 1, 1, 1}));
     EXPECT_EQ(UtilityFunctions::HexToColor(""), (platform::Color{1, 1, 1, 1}));
     EXPECT_EQ(UtilityFunctions::HexToColor("zz0000", 128), (platform::Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_TRUE(world.Logged("not a hex colour: zz0000", platform::LogLevel::Warning));
     EXPECT_EQ(UtilityFunctions::HexToColor("#ff8800"), platform::Color::FromBytes(255, 136, 0));
     EXPECT_EQ(UtilityFunctions::HexToColor("f80", 0), platform::Color::FromBytes(255, 136, 0, 0));
 }

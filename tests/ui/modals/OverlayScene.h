@@ -21,6 +21,7 @@
 
 #include "core/Config.h"
 #include "session/TutorialManager.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/audio/AudioClip.h"
@@ -144,7 +145,7 @@ protected:
     void SetUp() override {
         CountingModal::opened = CountingModal::closed = 0;
         TutorialManager::TutorialInProgress = false;
-        SoundManager::RegisterTemplate();
+        testing_support::RegisterStartTemplates();
         sound = SoundManager::Instance();
         for (const char* name : {"ModalOpen", "Close", "Tick", "CreditsGet", "Back"})
             clips[name] = platform::AudioClip::Load("test/beep_250ms.wav");

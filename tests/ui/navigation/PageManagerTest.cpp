@@ -13,6 +13,7 @@
 #include "core/BackgroundConfig.h"
 #include "platform/ui/Image.h"
 #include "session/TutorialManager.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/Resources.h"
@@ -67,6 +68,7 @@ void RegisterPage(const std::string& name, PageState state, int activeSlides, in
 class PageManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::RegisterStartTemplates();
         ShowCounts().clear();
         TutorialManager::TutorialInProgress = false;
         auto* root = SceneObject::Create("Main");
@@ -92,7 +94,9 @@ protected:
                                    {PageState::OFFERS, "Single"},
                                    {PageState::LOADING, "Single"},
                                    {PageState::MANAGER_HUB, "Single"},
-                                   {PageState::PLAYERS_SQUAD, "Single"}})
+                                   {PageState::PLAYERS_SQUAD, "Single"},
+                                   {PageState::TOURNAMENTS_LEAGUE, "Single"},
+                                   {PageState::TOURNAMENTS_SUPER_LEAGUE, "Single"}})
             config.pages.push_back({state, path, 0, true});
         manager->SetPageConfig(config);
     }
@@ -482,7 +486,10 @@ TEST(BackgroundConfigTest, EveryTypeHasAPictureAndBadEntriesAreSkipped) {
     ASSERT_EQ(config.backgrounds.size(), 2u);
     EXPECT_EQ(config.backgrounds[1].backgroundType, BackgroundType::SCARF);
     EXPECT_EQ(config.GetBackgroundSprite(BackgroundType::LEAGUE), nullptr);
+    EXPECT_TRUE(
+        world.Logged("an entry of backgrounds without loadPath or a known backgroundType is skipped"));
     EXPECT_TRUE(BackgroundConfig::FromJson(platform::Json::array()).backgrounds.empty());
+    EXPECT_TRUE(world.Logged("background table: no list backgrounds"));
 }
 
 } // namespace

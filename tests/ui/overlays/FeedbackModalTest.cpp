@@ -221,8 +221,9 @@ TEST_F(FeedbackModalTest, ErrorButtonInTheTutorialReturnsToTheStepsPage) {
     config.pages.insert(config.pages.begin(), {stepPage, "StepPage", 0, true});
     pages->SetPageConfig(config);
     LoginState::isConnected = [] { return true; };
+    RegisterTutorialArrowTemplate();
     auto* arrow = effects->ShowEffect(EffectType::TUTORIAL_ARROW);
-    (void)arrow;
+    ASSERT_NE(arrow, nullptr);
     modals->SetModalAndShow(ModalType::SHOP);
     modals->SetBlockHide(true);
     world.Advance(0.3);

@@ -124,6 +124,8 @@ TEST_F(GameCardManagerTest, MissingTemplateLeavesNoCardAndNoOverlay) {
     platform::Resources::ClearTemplates();
     GameCardManager::ShowPlayerCard(std::string("1"));
     EXPECT_FALSE(GameCardManager::PlayerCardIsActive());
+    EXPECT_TRUE(world.Logged("3D card template PlayerCard/PlayerCard3D is missing"));
+    EXPECT_TRUE(world.Logged("no template at \"PlayerCard/PlayerCard3D\""));
     world.Advance(0.3);
     EXPECT_FALSE(LoadingSpinner::IsActive());
     EXPECT_TRUE(events.empty());

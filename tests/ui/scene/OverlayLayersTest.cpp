@@ -1,11 +1,13 @@
 #include "ui/scene/OverlayLayers.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/LoadingSpinner.h"
 
 #include "tests/support/SceneQueries.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/SceneObject.h"
@@ -20,6 +22,10 @@ namespace {
 class OverlayLayersTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The shared managers a real start has beside the layers: the sound and, on the page
+        // manager, the widget pool.
+        testing_support::RegisterStartTemplates();
+        platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();
         layers.root = platform::SceneObject::Create("Overlays");
         layers.BuildAll([this] { return topBarVisible; });
         world.Step();

@@ -69,6 +69,7 @@ TEST_F(PoolManagerTest, MissingTemplateLeavesThePlacerEmptyUntilOneExists) {
     EXPECT_EQ(placer->Setup("Nothing", [] {}), nullptr);
     EXPECT_EQ(placer->PlacedPrefab(), nullptr);
     EXPECT_EQ(placer->GetSceneObject().ChildCount(), 0u);
+    EXPECT_TRUE(world.Logged("no widget template for kind 1"));
     config.prefabs.push_back({PoolablePrefabType::MAIN_BUTTON, WidgetTemplates::MAIN_BUTTON});
     EXPECT_NE(placer->Setup("Now", [] {}), nullptr);
     EXPECT_NE(placer->PlacedPrefab(), nullptr);
