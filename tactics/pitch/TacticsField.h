@@ -1,6 +1,7 @@
 #pragma once
 #include "model/MatchPlayer.h"
 #include "model/Player.h"
+#include "tactics/pitch/LineUpGroups.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
@@ -315,6 +316,15 @@ private:
     // Cancels the running strength tweens and puts the display back at rest.
     void ResetStrengthDisplay();
     void RaiseStrength(float diff);
+    // The first step of SetNewLayout: the stored players, then the automatic choice in two passes.
+    void PlaceNewLayout(const std::vector<std::int64_t>& playerIds, std::vector<FieldPositions> positions,
+                        bool useBest);
+    // A key's value for one player, raising the line counters as the keys do.
+    int LineKey(LineUpKey key, const MatchPlayer& player);
+    // Stable, highest first, the result replacing the working list.
+    void SortWorkingList(LineUpKey key);
+    // The first player of the working list that SortedIsAvailable; none when nobody is.
+    PlayerPtr FirstAvailable() const;
 };
 
 } // namespace Quorvela
