@@ -33,6 +33,7 @@ class MaterialProperties;
 class PlayerPositionChart;
 class TacticsPlayerBox;
 class TacticsPlayerList;
+class TacticsPresetSelect_Modal;
 class Tactics_Slide;
 
 // The pitch on which a line-up is shown and edited: 22 pitch slots in six rows and 5 bench slots, the
@@ -270,7 +271,8 @@ public:
     void UpdateStoredFormations();
     void UpdateStoredLineUps();
     void OnPresetsClicked();
-    void OnPresetsModalClosed();
+    // What the pitch does on every close of the presets modal; none when the modal was gone already.
+    void OnPresetsModalClosed(TacticsPresetSelect_Modal* modal);
 
     // --- Team strength and star players ---
     void SetTopPlayers();
