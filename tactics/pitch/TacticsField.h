@@ -321,6 +321,8 @@ private:
     // The first step of SetNewLayout: the stored players, then the automatic choice in two passes.
     void PlaceNewLayout(const std::vector<std::int64_t>& playerIds, std::vector<FieldPositions> positions,
                         bool useBest);
+    // The tutorial arrow over foundPlayerBox's highlight circle.
+    void ShowPlacementArrow();
     // A key's value for one player, raising the line counters as the keys do.
     int LineKey(LineUpKey key, const MatchPlayer& player);
     // Stable, highest first, the result replacing the working list.

@@ -1,13 +1,9 @@
-#include "tests/tactics/pitch/LineUpFixture.h"
+#include "tests/tactics/pitch/SlideFixture.h"
 
 #include "session/TutorialManager.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
-#include "tactics/Tactics_Slide.h"
 #include "tactics/pitch/PresetTexts.h"
 #include "ui/buttons/CustomButton.h"
-#include "ui/modals/ModalManager.h"
-#include "ui/scene/OverlayLayers.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/visuals/MaterialProperties.h"
 
 #include "platform/engine/Settings.h"
@@ -59,26 +55,8 @@ TEST(PresetTextsTest, ReadsFormationsAndLineUpsByTheCommaRule) {
     }
 }
 
-// The pitch on a tactics slide under the game's modal layer.
-class TacticsFieldPresetsTest : public LineUpFixture, protected OverlayLayers {
+class TacticsFieldPresetsTest : public SlideFixture {
 protected:
-    TacticsFieldPresetsTest() : OverlayLayers(platform::SceneObject::Create("Overlays")) {
-        TacticsPresetSelect_Modal::RegisterTemplate();
-        SoundManager::RegisterTemplate();
-        BuildCameras();
-        BuildModalLayer();
-        BuildEffects();
-        slide = platform::SceneObject::Create("Slide", canvas)->AddComponent<Tactics_Slide>();
-        slide->tacticsField = field;
-        field->parentSlide = slide->WeakThis<Tactics_Slide>();
-        slide->_playersList = TypedSquad();
-        slide->currentFormation = {P::GK, P::DC};
-        slide->currentPLayerLineUp = {1, 11};
-        list->players = slide->_playersList;
-        field->InitField(list->players, false);
-        world.Step();
-    }
-
     void PressPresets() {
         field->button_Refresh->GetSceneObject().GetComponentInChildren<platform::Button>(true)->Click();
         // Past the modal's fade-in, so it may be hidden.
@@ -87,8 +65,6 @@ protected:
     TacticsPresetSelect_Modal* Modal() const {
         return dynamic_cast<TacticsPresetSelect_Modal*>(modals->CurrentModal());
     }
-
-    Tactics_Slide* slide = nullptr;
 };
 
 TEST_F(TacticsFieldPresetsTest, AFreshDeviceOffersTheBuiltInFormationsAndTheCurrentOnes) {
