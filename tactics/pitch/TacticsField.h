@@ -321,6 +321,10 @@ private:
     // The first step of SetNewLayout: the stored players, then the automatic choice in two passes.
     void PlaceNewLayout(const std::vector<std::int64_t>& playerIds, std::vector<FieldPositions> positions,
                         bool useBest);
+    // One scripted layout: the keeper, then one position a frame line by line, then the final step.
+    platform::Task RunLayout(std::vector<FieldPositions> midfield, std::vector<FieldPositions> defence,
+                             std::vector<FieldPositions> attack, int steps);
+    PlayerPtr FirstAvailableOfType(Player::PlayerTypeSimplified type) const;
     // The tutorial arrow over foundPlayerBox's highlight circle.
     void ShowPlacementArrow();
     // A key's value for one player, raising the line counters as the keys do.
