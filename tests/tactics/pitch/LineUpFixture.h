@@ -21,6 +21,26 @@ inline PlayerPtr Skilled(std::int64_t id, Type type, int a, int m, int d, int g,
     return player;
 }
 
+// Keepers 1 and 2, defenders 11 to 15, midfielders 21 to 26 and forwards 31 to 33, each line
+// ranked by id (the lower id the stronger); nobody on the pitch.
+inline std::vector<PlayerPtr> TypedSquad() {
+    std::vector<PlayerPtr> players;
+    for (int i = 0; i < 2; ++i)
+        players.push_back(Skilled(1 + i, Type::goalkeeper, 10, 10, 20, 80 - i));
+    for (int i = 0; i < 5; ++i)
+        players.push_back(Skilled(11 + i, Type::defender, 20, 30, 70 - i, 5));
+    for (int i = 0; i < 6; ++i)
+        players.push_back(Skilled(21 + i, Type::midfielder, 30, 75 - i, 40, 5));
+    for (int i = 0; i < 3; ++i)
+        players.push_back(Skilled(31 + i, Type::attacker, 80 - i, 40, 20, 5));
+    return players;
+}
+
+inline std::vector<FieldPositions> Formation442() {
+    using P = FieldPositions;
+    return {P::GK, P::DL, P::DCL, P::DCR, P::DR, P::ML, P::MCL, P::MCR, P::MR, P::FCL, P::FCR};
+}
+
 // A pitch whose squad list is filled from a squad of typed players, with the whole line-up saves
 // recorded (and the clock time each was sent at).
 class LineUpFixture : public PitchFixture {
@@ -35,26 +55,6 @@ protected:
                 return platform::FakeHttpClient::Reply::With(200,
                                                              R"({"data":{"success":true},"error":null})");
             });
-    }
-
-    // Keepers 1 and 2, defenders 11 to 15, midfielders 21 to 26 and forwards 31 to 33, each line
-    // ranked by id (the lower id the stronger); nobody on the pitch.
-    static std::vector<PlayerPtr> TypedSquad() {
-        std::vector<PlayerPtr> players;
-        for (int i = 0; i < 2; ++i)
-            players.push_back(Skilled(1 + i, Type::goalkeeper, 10, 10, 20, 80 - i));
-        for (int i = 0; i < 5; ++i)
-            players.push_back(Skilled(11 + i, Type::defender, 20, 30, 70 - i, 5));
-        for (int i = 0; i < 6; ++i)
-            players.push_back(Skilled(21 + i, Type::midfielder, 30, 75 - i, 40, 5));
-        for (int i = 0; i < 3; ++i)
-            players.push_back(Skilled(31 + i, Type::attacker, 80 - i, 40, 20, 5));
-        return players;
-    }
-
-    static std::vector<FieldPositions> Formation442() {
-        using P = FieldPositions;
-        return {P::GK, P::DL, P::DCL, P::DCR, P::DR, P::ML, P::MCL, P::MCR, P::MR, P::FCL, P::FCR};
     }
 
     // Puts the squad in the list (nobody placed) and runs a fill from the preset fields to its end.
