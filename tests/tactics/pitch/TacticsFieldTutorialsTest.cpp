@@ -1,6 +1,7 @@
 #include "tests/tactics/pitch/SlideFixture.h"
 
 #include "core/PlayerPrefsHelper.h"
+#include "home/assistant/PageAssistantButtonView.h"
 #include "match/tutorial/MatchTutorialOverlay.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
@@ -220,6 +221,46 @@ TEST_F(TacticsFieldTutorialsTest, TheTransferPointerFindsTheWeakestHealthyStarte
     // A forward's arrow points from below without mirroring.
     EXPECT_EQ(field->tutorialArrowImage->GetTransform().LocalPosition().y, -100);
     EXPECT_EQ(field->tutorialArrowImage->GetTransform().LocalScale(), (platform::Vec3{1, 1, 1}));
+}
+
+TEST_F(TacticsFieldTutorialsTest, TheAssistantOffersAdviceOnlyWhenItsMarkIsOpenAndThePlacementDone) {
+    auto* pages = platform::SceneObject::Create("Pages")->AddComponent<PageManager>();
+    auto* bar = TopBar::Create(canvas);
+    pages->topBar = bar;
+    auto* assistant = PageAssistantButtonView::Create(canvas);
+    bar->pageAssistantButton = assistant;
+    struct Row {
+        const char* type;
+        bool adviceTaken, brutPlaced, protPlaced;
+        bool offered;
+        PlayerPrefsEvent marked;
+    };
+    using E = PlayerPrefsEvent;
+    const Row rows[] = {
+        {"brutality", false, true, false, true, E::ADVICE_TAKEN_AFTER_PROT_BRUT_PLACED},
+        {"brutality", false, false, true, false, E::ADVICE_TAKEN_AFTER_PROT_BRUT_PLACED},
+        {"brutality", true, true, false, false, E::ADVICE_TAKEN_AFTER_PROT_BRUT_PLACED},
+        {"protection", false, false, true, true, E::ADVICE_TAKEN_AFTER_PROT_PLACED},
+        {"protection", false, true, false, false, E::ADVICE_TAKEN_AFTER_PROT_PLACED},
+        {"protection", true, false, true, false, E::ADVICE_TAKEN_AFTER_PROT_PLACED},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.type) + (row.adviceTaken ? " taken" : "") +
+                     (row.brutPlaced ? " brut" : "") + (row.protPlaced ? " prot" : ""));
+        for (E event : {E::ADVICE_TAKEN_AFTER_PROT_BRUT_PLACED, E::ADVICE_TAKEN_AFTER_PROT_PLACED,
+                        E::FIRST_BRUT_PLACED_TACTICS, E::FIRST_PROT_PLACED_TACTICS})
+            PlayerPrefsHelper::MarkAsIncomplete(event);
+        if (row.adviceTaken)
+            PlayerPrefsHelper::MarkAsComplete(E::ADVICE_TAKEN_AFTER_PROT_BRUT_PLACED);
+        if (row.brutPlaced)
+            PlayerPrefsHelper::MarkAsComplete(E::FIRST_BRUT_PLACED_TACTICS);
+        if (row.protPlaced)
+            PlayerPrefsHelper::MarkAsComplete(E::FIRST_PROT_PLACED_TACTICS);
+        assistant->needAdviceObject->SetActive(false);
+        field->EndMentalityTutorial(row.type);
+        EXPECT_EQ(assistant->needAdviceObject->ActiveSelf(), row.offered);
+        EXPECT_TRUE(PlayerPrefsHelper::IsComplete(row.marked));
+    }
 }
 
 } // namespace
