@@ -10,11 +10,12 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
-#include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "squad/PlayersSquad_Page.h"
+#include "tactics/TacticsPresetSelect_Modal.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -56,6 +57,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayersSquad_Page::RegisterTemplate();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
+    TacticsPresetSelect_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -94,6 +94,31 @@ std::optional<std::string> SquadLineUps::Move(std::int64_t clubId,
     return std::nullopt;
 }
 
+std::optional<std::string>
+SquadLineUps::SetFullLineUp(std::int64_t clubId,
+                            const std::vector<std::pair<std::string, std::string>>& fields) {
+    platform::Json& squad = Squad(clubId);
+    constexpr std::string_view prefix = "lineup[";
+    std::map<std::int64_t, std::string> lineUp;
+    for (const auto& [name, value] : fields) {
+        if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 2 || name.back() != ']')
+            continue;
+        const auto id = ParseId(name.substr(prefix.size(), name.size() - prefix.size() - 1));
+        if (!id || !FindPlayer(squad, *id))
+            return "unknown_player";
+        if (value.empty() || !IsLineUpPosition(value))
+            return "unknown_position";
+        lineUp[*id] = value;
+    }
+    for (auto& player : squad["players"]) {
+        if (!player.is_object() || !player.contains("id") || !player["id"].is_number_integer())
+            continue;
+        const auto listed = lineUp.find(player["id"].get<std::int64_t>());
+        player["field_position"] = listed == lineUp.end() ? std::string() : listed->second;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SquadLineUps::SetMentality(std::int64_t clubId,
                                                       const std::optional<std::string>& mentality) {
     if (!mentality || mentality->empty())

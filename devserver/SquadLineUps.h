@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Quorvela::DevServer {
 
@@ -28,6 +30,12 @@ public:
                                     const std::optional<std::string>& player1Pos,
                                     const std::optional<std::string>& player2Id,
                                     const std::optional<std::string>& player2Pos);
+    // Replaces the whole line-up from form fields "lineup[<id>]" = position (a slot's lower-case name):
+    // the listed players take their positions and every other player leaves the pitch. Other fields are
+    // not looked at. Answers the error key ("unknown_player", "unknown_position") or nothing when the
+    // line-up was stored; nothing changes on an error.
+    std::optional<std::string> SetFullLineUp(std::int64_t clubId,
+                                             const std::vector<std::pair<std::string, std::string>>& fields);
     // Sets the club's "mentality" (in its "tactics") from a decimal text 1 to 7. Answers the error key
     // ("missing_mentality", "unknown_mentality") or nothing when it was stored; nothing changes on an
     // error.

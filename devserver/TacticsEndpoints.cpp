@@ -52,6 +52,16 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
             return Reply::ApiError(200, *error);
         return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
     });
+    // The tutorial's twin stores the same line-up; its "tut_version" changes nothing here.
+    for (const char* endpoint : {"tactics/set-full-lineup", "tutorial/set-full-lineup"})
+        router.Register(endpoint, [clubFor, &squads](const ApiRequest& request) {
+            const auto club = clubFor(request);
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            if (auto error = squads.SetFullLineUp(*club, request.fields))
+                return Reply::ApiError(200, *error);
+            return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+        });
     router.Register("tactics/set-mentality", [clubFor, &squads](const ApiRequest& request) {
         const auto club = clubFor(request);
         if (!club)

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/MatchPlayer.h"
 #include "model/Player.h"
+#include "tactics/pitch/LineUpGroups.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
@@ -32,6 +33,7 @@ class MaterialProperties;
 class PlayerPositionChart;
 class TacticsPlayerBox;
 class TacticsPlayerList;
+class TacticsPresetSelect_Modal;
 class Tactics_Slide;
 
 // The pitch on which a line-up is shown and edited: 22 pitch slots in six rows and 5 bench slots, the
@@ -269,7 +271,8 @@ public:
     void UpdateStoredFormations();
     void UpdateStoredLineUps();
     void OnPresetsClicked();
-    void OnPresetsModalClosed();
+    // What the pitch does on every close of the presets modal; none when the modal was gone already.
+    void OnPresetsModalClosed(TacticsPresetSelect_Modal* modal);
 
     // --- Team strength and star players ---
     void SetTopPlayers();
@@ -315,6 +318,21 @@ private:
     // Cancels the running strength tweens and puts the display back at rest.
     void ResetStrengthDisplay();
     void RaiseStrength(float diff);
+    // The first step of SetNewLayout: the stored players, then the automatic choice in two passes.
+    void PlaceNewLayout(const std::vector<std::int64_t>& playerIds, std::vector<FieldPositions> positions,
+                        bool useBest);
+    // One scripted layout: the keeper, then one position a frame line by line, then the final step.
+    platform::Task RunLayout(std::vector<FieldPositions> midfield, std::vector<FieldPositions> defence,
+                             std::vector<FieldPositions> attack, int steps);
+    PlayerPtr FirstAvailableOfType(Player::PlayerTypeSimplified type) const;
+    // The tutorial arrow over foundPlayerBox's highlight circle.
+    void ShowPlacementArrow();
+    // A key's value for one player, raising the line counters as the keys do.
+    int LineKey(LineUpKey key, const MatchPlayer& player);
+    // Stable, highest first, the result replacing the working list.
+    void SortWorkingList(LineUpKey key);
+    // The first player of the working list that SortedIsAvailable; none when nobody is.
+    PlayerPtr FirstAvailable() const;
 };
 
 } // namespace Quorvela

@@ -220,6 +220,8 @@ TacticsPlayerBox* TacticsFieldTemplate::BuildToken(SceneObject* parent) {
     rect->SetSizeDelta({180, 220});
     auto* object = &rect->GetSceneObject();
     auto* token = object->AddComponent<TacticsPlayerBox>();
+    // The auto-fill fades tokens out and in.
+    object->AddComponent<platform::FadeGroup>();
     token->frame = TemplateBlocks::Picture(object, "Frame", {170, 170}, TemplateBlocks::Disc(170),
                                            UIColorPresets::GetColorF(ColorPresets::WHITE), {0, 25});
     token->frame->SetRaycastTarget(false);

@@ -1,6 +1,6 @@
 #include "devserver/TacticsEndpoints.h"
-#include "tests/support/TestPaths.h"
 #include "devserver/LoginEndpoints.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,45 @@ TEST_F(TacticsEndpointsTest, BadMovesAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(PositionOf(Call("tactics/get-tactics", {}), 910001), "gk");
     EXPECT_EQ(Call("tactics/get-tactics", {}, "no-club-token")["error"], "no_club");
+}
+
+TEST_F(TacticsEndpointsTest, AWholeLineUpReplacesTheStoredOneOnBothPaths) {
+    for (const char* endpoint : {"tactics/set-full-lineup", "tutorial/set-full-lineup"}) {
+        SCOPED_TRACE(endpoint);
+        const Json reply = Call(endpoint, {{"lineup[910017]", "gk"},
+                                           {"lineup[910001]", "sub1"},
+                                           {"lineup[910002]", "dl"},
+                                           {"lineup[910002]", "dcl"},
+                                           {"tut_version", "2"}});
+        EXPECT_EQ(reply, (Json{{"data", {{"success", true}}}, {"error", nullptr}}));
+        const Json tactics = Call("tactics/get-tactics", {});
+        EXPECT_EQ(PositionOf(tactics, 910017), "gk");
+        EXPECT_EQ(PositionOf(tactics, 910001), "sub1");
+        // A repeated player keeps the last place named.
+        EXPECT_EQ(PositionOf(tactics, 910002), "dcl");
+        int placed = 0;
+        for (auto& player : tactics["data"]["players"])
+            placed += player["field_position"] != "";
+        EXPECT_EQ(placed, 3);
+    }
+}
+
+TEST_F(TacticsEndpointsTest, ABrokenWholeLineUpIsRefusedAndChangesNothing) {
+    const std::pair<Fields, const char*> rows[] = {
+        {{{"lineup[123]", "gk"}}, "unknown_player"},
+        {{{"lineup[910001; DROP]", "gk"}}, "unknown_player"},
+        {{{"lineup[]", "gk"}, {"lineup[x]", "gk"}}, "unknown_player"},
+        {{{"lineup[910001]", "gk"}, {"lineup[910002]", "subout"}}, "unknown_position"},
+        {{{"lineup[910001]", ""}}, "unknown_position"},
+    };
+    for (const auto& [fields, error] : rows) {
+        SCOPED_TRACE(fields.front().first);
+        EXPECT_EQ(Call("tactics/set-full-lineup", fields)["error"], error);
+    }
+    EXPECT_EQ(PositionOf(Call("tactics/get-tactics", {}), 910001), "gk");
+    EXPECT_EQ(PositionOf(Call("tactics/get-tactics", {}), 910003), "dcl");
+    EXPECT_EQ(Call("tactics/set-full-lineup", {{"lineup[910001]", "gk"}}, "no-club-token")["error"],
+              "no_club");
 }
 
 TEST_F(TacticsEndpointsTest, TheStoredMentalityComesBackWithTheTactics) {

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "session/DataManager.h"
+#include "session/TutorialManager.h"
 #include "tactics/TacticsPlayerList.h"
 #include "tactics/pitch/FieldPositionBox.h"
 #include "tactics/pitch/SliderEvents.h"
@@ -81,6 +82,25 @@ protected:
             if (player->id == id)
                 return player;
         return nullptr;
+    }
+
+    // Runs a best 4-4-2 fill of the pitch to its end and lets its save go out and come back.
+    void FillBestFourFourTwo(TacticsField* field) {
+        field->tacticsPresetPositions = {P::GK,  P::DL,  P::DCL, P::DCR, P::DR, P::ML,
+                                         P::MCL, P::MCR, P::MR,  P::FCL, P::FCR};
+        field->tacticsPresetUseBest = true;
+        field->RefreshField();
+        world.Advance(0.5);
+        ASSERT_TRUE(field->refreshComplete);
+        world.Advance(2);
+        ASSERT_TRUE(Settle());
+    }
+
+    static std::size_t Count(const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++count;
+        return count;
     }
 
     DevServerProcess server;
@@ -160,6 +180,47 @@ TEST_F(TacticsFieldIntegrationTest, ReleasingTheSliderOnANewMentalityStoresIt) {
     ASSERT_TRUE(after);
     EXPECT_EQ((*after)["data"]["tactics"]["mentality"], 6);
     EXPECT_NE(server.LogText().find("POST /api/v1/tactics/set-mentality"), std::string::npos);
+}
+
+TEST_F(TacticsFieldIntegrationTest, AFillSendsItsWholeLineUpOnceAndTheServerKeepsIt) {
+    auto squad = GetSquad();
+    ASSERT_EQ(squad.size(), 20u);
+    auto* root = platform::SceneObject::Create("Main");
+    auto* canvas = platform::RectTransform::Create("Canvas", root);
+    canvas->GetSceneObject().AddComponent<platform::Canvas>();
+    auto* field = TacticsFieldTemplate::Build(&canvas->GetSceneObject());
+    auto* list =
+        platform::SceneObject::Create("List", &canvas->GetSceneObject())->AddComponent<TacticsPlayerList>();
+    list->players = squad;
+    field->tacticsPlayerList = list->WeakThis<TacticsPlayerList>();
+    field->OnFieldChange = [] {};
+    field->InitField(squad, false);
+    world.Step();
+
+    FillBestFourFourTwo(field);
+    EXPECT_EQ(Count(server.LogText(), "POST /api/v1/tactics/set-full-lineup"), 1u);
+    EXPECT_EQ(Count(server.LogText(), "POST /api/v1/tactics/set-players-pos"), 0u);
+    EXPECT_EQ(field->saveList.size(), 16u);
+
+    // The server's line-up is the pitch's, player by player; everyone else is off.
+    const auto after = GetSquad();
+    ASSERT_EQ(after.size(), 20u);
+    for (const auto& player : squad) {
+        SCOPED_TRACE(player->id);
+        EXPECT_EQ(Find(after, player->id)->fieldPosition,
+                  player->onField ? MatchPlayer::FieldPositionText(player->fieldPositionEnum) : "");
+    }
+
+    // During the preset step of the tutorial the same save goes to the tutorial's twin with its version.
+    TutorialManager::TutorialInProgress = true;
+    TutorialManager::CurrentTutorialState = TutorialState::TACTICS_PRESET_SAVED;
+    FillBestFourFourTwo(field);
+    TutorialManager::TutorialInProgress = false;
+    const std::string log = server.LogText();
+    const auto twin = log.find("POST /api/v1/tutorial/set-full-lineup");
+    ASSERT_NE(twin, std::string::npos);
+    EXPECT_NE(log.substr(twin, log.find('\n', twin) - twin).find("tut_version=2"), std::string::npos);
+    EXPECT_EQ(Count(log, "POST /api/v1/tactics/set-full-lineup"), 1u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/tactics/pitch/PitchFixture.h"
+#include "tests/tactics/pitch/LineUpFixture.h"
 
 #include "core/RarityConfig.h"
 #include "tactics/pitch/BrutalityZoneOverlay.h"
@@ -93,6 +93,40 @@ TEST_F(TacticsFieldDrawingTest, TokensStandOnTheirSlotsAndMoveUpInAllOut) {
     EXPECT_TRUE(Near(Pixel(*allOut, Centre(P::DL) + ringBottom), orange));
     // Where the full-back's frame was drawn before, its name plate is now.
     EXPECT_FALSE(Near(Pixel(*allOut, normalFullBack + frame), epic));
+}
+
+TEST_F(TacticsFieldDrawingTest, ABestFourFourTwoFillDrawsTokensOnItsSlotsAndTheBench) {
+    ASSERT_TRUE(renderer);
+    http->Route(platform::HttpMethod::Post, "/api/v1/tactics/set-full-lineup",
+                platform::FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"));
+    // Two keepers, five defenders, six midfielders and three forwards, none on the pitch yet, and a
+    // reserve who stays off.
+    auto players = TypedSquad();
+    players.push_back(Skilled(41, Type::attacker, 5, 5, 5, 5));
+    for (auto& player : players)
+        player->Rarity = RarityConfig::Rarity::EPIC;
+    Init(players);
+    const platform::Color epic = RarityConfig::GetRaritySimpleColor(RarityConfig::Rarity::EPIC);
+    const platform::Vec2 frame{0, 25 * 0.55f};
+
+    field->tacticsPresetPositions = Formation442();
+    field->tacticsPresetUseBest = true;
+    field->RefreshField();
+    // The fill ends after 0.3 s and a frame; the tokens fly back in 0.4 s.
+    world.Advance(1);
+    auto filled = Shot("best-442");
+    ASSERT_TRUE(filled);
+    for (P position : {P::GK, P::DL, P::DCL, P::DCR, P::DR, P::ML, P::MCL, P::MCR, P::MR, P::FCL, P::FCR,
+                       P::SUB1, P::SUB2, P::SUB3, P::SUB4, P::SUB5}) {
+        SCOPED_TRACE(MatchPlayer::FieldPositionText(position));
+        EXPECT_TRUE(Near(Pixel(*filled, Centre(position) + frame), epic));
+    }
+    // The 4-4-2 leaves the centre slots of each row empty.
+    for (P position : {P::DC, P::MC, P::FC, P::DMCL, P::OMCL}) {
+        SCOPED_TRACE(MatchPlayer::FieldPositionText(position));
+        EXPECT_FALSE(Near(Pixel(*filled, Centre(position) + frame), epic));
+    }
+    EXPECT_FALSE(Player(41)->onField);
 }
 
 TEST_F(TacticsFieldDrawingTest, ProtectionLinesAndBrutalityZonesShowInModeZeroAndNotInModeThree) {
