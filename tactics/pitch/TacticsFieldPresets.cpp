@@ -22,8 +22,7 @@ constexpr std::size_t kLineUpSize = 16;
 // The stored text's list, or an empty slot (and a log line) when the text breaks the format; the key is
 // kept, so the manager can save over it.
 template <class T>
-std::vector<T> SlotOf(const std::string& key, const std::string& text, std::optional<std::vector<T>> read,
-                      std::size_t size) {
+std::vector<T> SlotOf(const std::string& key, std::optional<std::vector<T>> read, std::size_t size) {
     if (read && (read->empty() || read->size() == size))
         return *read;
     platform::Log::Warning("TacticsField: the preset \"" + key + "\" breaks the format or holds no " +
@@ -43,8 +42,8 @@ void TacticsField::UpdateStoredFormations() {
     for (std::size_t i = 0; i < formationStrings.size(); ++i) {
         const std::string key = i < 4 ? "built-in formation " + std::to_string(i + 1)
                                       : "playerSavedFormation" + std::to_string(i - 3);
-        formationEnums.push_back(SlotOf(key, formationStrings[i],
-                                        PresetTexts::ReadFormation(formationStrings[i]), kFormationSize));
+        formationEnums.push_back(
+            SlotOf(key, PresetTexts::ReadFormation(formationStrings[i]), kFormationSize));
     }
 }
 
@@ -55,7 +54,7 @@ void TacticsField::UpdateStoredLineUps() {
     lineUpStrings = {playerSavedLineUp1, playerSavedLineUp2, playerSavedLineUp3};
     listOfSavedLineUps = {};
     for (std::size_t i = 0; i < lineUpStrings.size(); ++i)
-        listOfSavedLineUps.push_back(SlotOf("playerSavedLineup" + std::to_string(i + 1), lineUpStrings[i],
+        listOfSavedLineUps.push_back(SlotOf("playerSavedLineup" + std::to_string(i + 1),
                                             PresetTexts::ReadLineUp(lineUpStrings[i]), kLineUpSize));
 }
 

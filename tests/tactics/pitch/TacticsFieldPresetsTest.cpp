@@ -116,8 +116,10 @@ TEST_F(TacticsFieldPresetsTest, StoredPresetsAreReadAndBrokenOnesShowEmpty) {
     EXPECT_EQ(lineUps[0].front(), 10);
     EXPECT_TRUE(lineUps[1].empty());
     EXPECT_TRUE(lineUps[2].empty());
-    EXPECT_TRUE(world.Logged("playerSavedFormation2", platform::LogLevel::Warning));
-    EXPECT_TRUE(world.Logged("playerSavedLineup3", platform::LogLevel::Warning));
+    for (const char* key :
+         {"playerSavedFormation2", "playerSavedFormation3", "playerSavedLineup2", "playerSavedLineup3"})
+        EXPECT_TRUE(world.Logged(std::string("the preset \"") + key + "\"", platform::LogLevel::Warning))
+            << key;
     // The broken texts stay stored, so the manager can save over them.
     EXPECT_EQ(platform::Settings::GetString("playerSavedFormation2"), "GK,DL,WINGER,");
     EXPECT_EQ(field->playerSavedLineUp2, "12,ab,");
