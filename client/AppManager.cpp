@@ -1,4 +1,5 @@
 #include "client/AppManager.h"
+#include "client/ReplyChecks.h"
 
 #include "model/LiveMatch.h"
 
@@ -96,37 +97,32 @@ std::string Masked(std::string_view text) {
 }
 
 // The maintenance text: one term, or several joined by "||", each translated.
-std::string MaintenanceMessage(const Json& data) {
+std::string MaintenanceMessage(const std::string& text) {
     std::string message = Tr("Game/Temporarily down for maintenance");
-    if (const Json* backupMessage = JsonRead::Present(data, "backup_message")) {
-        const std::string text = JsonRead::TextOf(*backupMessage);
-        if (!text.empty()) {
-            if (text.find("||") != std::string::npos) {
-                std::vector<std::string> pieces;
-                std::size_t start = 0;
-                while (start <= text.size()) {
-                    const std::size_t bar = text.find('|', start);
-                    const std::size_t end = bar == std::string::npos ? text.size() : bar;
-                    if (end > start)
-                        pieces.push_back(text.substr(start, end - start));
-                    if (bar == std::string::npos)
-                        break;
-                    start = bar + 1;
-                }
-                if (pieces.empty()) {
-                    message = text;
-                } else {
-                    message.clear();
-                    for (std::size_t i = 0; i < pieces.size(); ++i) {
-                        if (i > 0)
-                            message += "\n \n";
-                        message += Tr(pieces[i]);
-                    }
-                }
-            } else {
-                message = Tr(text);
+    if (text.find("||") != std::string::npos) {
+        std::vector<std::string> pieces;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t bar = text.find('|', start);
+            const std::size_t end = bar == std::string::npos ? text.size() : bar;
+            if (end > start)
+                pieces.push_back(text.substr(start, end - start));
+            if (bar == std::string::npos)
+                break;
+            start = bar + 1;
+        }
+        if (pieces.empty()) {
+            message = text;
+        } else {
+            message.clear();
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0)
+                    message += "\n \n";
+                message += Tr(pieces[i]);
             }
         }
+    } else if (!text.empty()) {
+        message = Tr(text);
     }
     if (message.empty())
         message = Tr("Game/Temporarily down for maintenance");
@@ -199,87 +195,77 @@ bool AppManager::IsNetworkStateConnected() const {
 
 bool AppManager::OnApiCallData(const Json& data, Request& request) {
     DebugLog::Log("On API call data", request.apiFunction, Masked(data.dump()));
-    if (!data.is_object())
-        return true;
+    const ReplyChecks::Verdict verdict = ReplyChecks::Check(data, request.apiFunction);
+    using Stop = ReplyChecks::Stop;
+    using ErrorAction = ReplyChecks::ErrorAction;
 
-    // A version that may no longer be used: nothing else of the reply matters.
-    if (JsonRead::Present(data, "version_deprecated")) {
+    switch (verdict.stop) {
+    case Stop::DeprecatedVersion:
         PageManager::HideLoadingOverlay();
         PopErrorMessage(Tr("Game/This version of the game is deprecated"), false);
         return false;
-    }
-
-    if (JsonRead::Present(data, "backup")) {
+    case Stop::Maintenance: {
         PageManager::HideLoadingOverlay();
-        const std::string message = MaintenanceMessage(data);
+        const std::string message = MaintenanceMessage(verdict.maintenanceText);
         if (auto* overlay = StaffOverlay(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY)) {
             overlay->ShowStaff(Tr("Misc/Buttons/Okay"), message, StaffType::SECRETARY, true);
             overlay->ToggleStaffButton(false);
         }
-        if (request.apiFunction == "public/connect")
+        if (verdict.loginFailed)
             LoginManager::Instance().OnFail("backup");
         return false;
     }
-
-    if (const Json* error = JsonRead::Present(data, "error")) {
-        const std::string key = JsonRead::TextOf(*error);
-        if (key == "not_enough_credits") {
-            if (ModalManager::CurrentType() != ModalType::SHOP)
-                OpenCreditsShop();
-            ShowNotEnoughCredits();
-        } else if (key == "not_enough_cash") {
-            OpenCreditsShop();
-            ShowNotEnoughCredits();
-        } else if (key == "transfer_not_found") {
-            GameCardManager::Hide();
-            TestTransferError();
-        } else if (key == "tut_mismatch") {
-            TutorialManager::SkipTutorial();
-        }
+    case Stop::None:
+        break;
     }
 
-    if (const Json* user = JsonRead::Present(data, "user")) {
+    switch (verdict.error) {
+    case ErrorAction::CreditsShopUnlessOpen:
+        if (ModalManager::CurrentType() != ModalType::SHOP)
+            OpenCreditsShop();
+        ShowNotEnoughCredits();
+        break;
+    case ErrorAction::CreditsShop:
+        OpenCreditsShop();
+        ShowNotEnoughCredits();
+        break;
+    case ErrorAction::TransferGone:
+        GameCardManager::Hide();
+        TestTransferError();
+        break;
+    case ErrorAction::SkipTutorial:
+        TutorialManager::SkipTutorial();
+        break;
+    case ErrorAction::None:
+        break;
+    }
+
+    if (verdict.hasUser) {
         auto& session = DataManager::Instance();
-        if (const Json* credits = JsonRead::Present(*user, "credits")) {
-            session.Credits = JsonRead::As<std::int64_t>(*credits, "credits");
+        if (verdict.credits) {
+            session.Credits = *verdict.credits;
             if (auto* pages = PageManager::Instance(); pages && pages->topBar)
                 pages->topBar->UpdateCredits();
         }
-        if (const Json* notifications = JsonRead::Present(*user, "notifications")) {
-            const Json* liveMatches = JsonRead::Present(*notifications, "live_matches");
-            if (liveMatches)
-                session.LiveMatches = LiveMatch::LiveMatchesFromToken(*liveMatches);
-            else
-                session.LiveMatches.reset();
-            Alerts::UpdateAlerts(JsonRead::Present(*notifications, "menu"));
-        } else {
+        if (verdict.liveMatches)
+            session.LiveMatches = LiveMatch::LiveMatchesFromToken(*verdict.liveMatches);
+        else
             session.LiveMatches.reset();
-            Alerts::UpdateAlerts(nullptr);
-        }
+        Alerts::UpdateAlerts(verdict.menu ? &*verdict.menu : nullptr);
     }
 
-    if (const Json* message = JsonRead::Present(data, "message")) {
-        DebugLog::Log("MESSAGE: " + Masked(message->dump()));
+    if (verdict.message) {
+        DebugLog::Log("MESSAGE: " + Masked(data.at("message").dump()));
+        const auto& message = *verdict.message;
         std::string button = Tr("Misc/Buttons/Okay");
-        StaffType staff = StaffType::SECRETARY;
-        std::string text;
-        if (message->is_object()) {
-            if (const Json* term = JsonRead::Present(*message, "message"))
-                text = Tr(JsonRead::TextOf(*term));
-            else if (const Json* english = JsonRead::Present(*message, "message_eng"))
-                text = JsonRead::TextOf(*english);
-            if (const Json* personnel = JsonRead::Present(*message, "personnel_type"))
-                staff = static_cast<StaffType>(JsonRead::As<int>(*personnel, "personnel_type"));
-            if (const Json* label = JsonRead::Present(*message, "button")) {
-                std::string translated = Tr(JsonRead::TextOf(*label));
-                if (!translated.empty())
-                    button = std::move(translated);
-            }
-        } else {
-            text = JsonRead::TextOf(*message);
+        if (message.buttonTerm) {
+            std::string translated = Tr(*message.buttonTerm);
+            if (!translated.empty())
+                button = std::move(translated);
         }
-        if (auto* overlay = StaffOverlay(button, text, staff))
-            overlay->ShowStaff(button, text, staff, true);
+        const std::string text = message.term ? Tr(*message.term) : message.text;
+        if (auto* overlay = StaffOverlay(button, text, message.staff))
+            overlay->ShowStaff(button, text, message.staff, true);
     }
     return true;
 }

@@ -26,10 +26,10 @@
 
 namespace Quorvela {
 
-// The application object: one per run, on the managers' scene object. It holds the application-wide
-// checks of every server reply (deprecated version, maintenance, error keys, the user block, staff
-// messages) and the failure handler of every server call that is not silent (popups, the return to the
-// connecting page after a 403, the server's error log), plus the small services they use.
+// The application object: one per run, on the managers' scene object. It carries out the application-wide
+// checks of every server reply (ReplyChecks: deprecated version, maintenance, error keys, the user block,
+// staff messages) and holds the failure handler of every server call that is not silent (popups, the return
+// to the connecting page after a 403, the server's error log), plus the small services they use.
 //
 // It also starts the application once the start-up steps are done, watches the network, checks for a
 // long absence on resume, validates store purchases and routes push messages.
@@ -107,7 +107,8 @@ public:
     bool IsNetworkStateConnected() const;
 
     // --- Application-wide reply checks (the game-API client's reply hook) ---
-    // True lets the reply pass to the caller's success callback; false stops it.
+    // Carries out ReplyChecks' verdict. True lets the reply pass to the caller's success callback; false
+    // stops it.
     bool OnApiCallData(const platform::Json& data, APICallManager::Request& request);
     // Shows the staff message of a transfer that no longer exists (a test operation).
     void TestTransferError();
