@@ -10,6 +10,7 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
@@ -52,6 +53,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     LoginReward5to11_Modal::RegisterTemplate();
     RateApp_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
+    PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
     Match_Page::RegisterTemplate();
