@@ -34,7 +34,7 @@ struct Framing {
 };
 
 // The model stands on the studio's origin facing +z; the cameras look back at it along -z.
-constexpr Framing kShirt{"cameraShirt", {0, 1.3f, 2.0f}, 26};
+constexpr Framing kShirt{"cameraShirt", {0, 1.3f, 3.0f}, 24};
 constexpr Framing kUpperBody{"cameraUpperBody", {0, 1.45f, 2.4f}, 28};
 constexpr Framing kFace{"cameraFace", {0, 1.74f, 1.2f}, 24};
 constexpr Framing kFullBody{"cameraFullBody", {0, 1.0f, 4.5f}, 30};
