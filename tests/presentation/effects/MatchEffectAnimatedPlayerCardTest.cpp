@@ -74,8 +74,9 @@ TEST_F(MatchEffectAnimatedPlayerCardTest, HitsAndHealsShowTheirNumberAndSlideThe
         EXPECT_TRUE(card->damageNumberBG->ActiveSelf());
         EXPECT_TRUE(card->batteryDamageObj->ActiveSelf());
         EXPECT_FALSE(card->stampMalfunctionObj->ActiveSelf());
-        if (row.heal)
+        if (row.heal) {
             EXPECT_TRUE(Same(card->damageNumberLabel->GetColor(), {0, 1, 0, 1}));
+        }
         EXPECT_FLOAT_EQ(card->batteryCharge->FillAmount(), std::min(row.from, 1.0f));
         world.Advance(0.25);
         EXPECT_FLOAT_EQ(card->batteryCharge->FillAmount(), std::min(row.from, 1.0f)) << "waits 0.3 s";

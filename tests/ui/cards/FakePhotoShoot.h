@@ -38,19 +38,19 @@ public:
     }
 
     void RequestTextureClubShirt(std::shared_ptr<const Player> player, PhotoShootRequester* target) override {
-        Add(target, {player, nullptr, PlayerModelViewModes::SHIRT, 128});
+        Add(target, {player, nullptr, PlayerModelViewModes::SHIRT, 128, std::nullopt, 0});
     }
     void RequestTextureClubShirt(std::shared_ptr<const ClubKit> club, PhotoShootRequester* target) override {
-        Add(target, {nullptr, club, PlayerModelViewModes::SHIRT, 128});
+        Add(target, {nullptr, club, PlayerModelViewModes::SHIRT, 128, std::nullopt, 0});
     }
     void RequestTextureFace(std::shared_ptr<const Player> player, PhotoShootRequester* target) override {
-        Add(target, {player, nullptr, PlayerModelViewModes::FACE, 128});
+        Add(target, {player, nullptr, PlayerModelViewModes::FACE, 128, std::nullopt, 0});
     }
     void RequestTextureUpperBody(std::shared_ptr<const Player> player, PhotoShootRequester* target) override {
-        Add(target, {player, nullptr, PlayerModelViewModes::UPPER_BODY, 128});
+        Add(target, {player, nullptr, PlayerModelViewModes::UPPER_BODY, 128, std::nullopt, 0});
     }
     void RequestTextureFaceDNA(std::shared_ptr<const Player> player, PhotoShootRequester* target) override {
-        Add(target, {player, nullptr, PlayerModelViewModes::FACE_DNA, 128});
+        Add(target, {player, nullptr, PlayerModelViewModes::FACE_DNA, 128, std::nullopt, 0});
     }
     void RequestTextureFullBody(std::shared_ptr<const Player> player, PhotoShootRequester* target,
                                 std::optional<std::string> pose, float time) override {
@@ -87,8 +87,11 @@ private:
     void Add(PhotoShootRequester* target, Request request) {
         if (target && target->useCustomRenderSize)
             request.renderSize = target->CustomRenderSize();
-        calls[++next] = Call{std::move(request), target ? target->WeakThis<PhotoShootRequester>()
-                                                        : platform::Weak<PhotoShootRequester>{}};
+        Call call;
+        call.request = std::move(request);
+        if (target)
+            call.requester = target->WeakThis<PhotoShootRequester>();
+        calls[++next] = std::move(call);
     }
 };
 
