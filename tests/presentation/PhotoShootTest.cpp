@@ -7,10 +7,12 @@
 #include "model/PlayerAppearance.h"
 #include "presentation/model/PlayerModel.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "tests/core/DebugSwitch.h"
 #include "tests/support/TestWorld.h"
 #include "ui/photo/PhotoShootRequester.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RawImage.h"
@@ -71,6 +73,34 @@ protected:
     testing_support::TestWorld world;
     PhotoShoot* studio = nullptr;
 };
+
+TEST(PhotoShootCreationTest, TheFirstUseIsLoggedInDebugBuildsAndMakesOneStudio) {
+    testing_support::TestWorld world;
+    core_test::SetDebug(true);
+    PlayerModelTemplate::Register();
+    PhotoShoot::RegisterTemplate();
+    auto* studio = PhotoShootService::Instance();
+    EXPECT_EQ(PhotoShootService::Instance(), studio);
+    ASSERT_EQ(world.Logs().size(), 1u);
+    EXPECT_EQ(world.Logs()[0].text, "<color=green>******************** This is the first time PhotoShoot is "
+                                    "instantiated ********************</color> ");
+    core_test::SetDebug(false);
+}
+
+// Leaving full-body pictures resets the model's pose before the first other picture is dressed.
+TEST_F(PhotoShootTest, LeavingFullBodyPicturesResetsThePose) {
+    auto* requester = Requester("Any", Mode::FULL);
+    requester->SetAnimationFreezePose("FP_Pose_10", 0.5f);
+    requester->SetTexture(Robot(), true);
+    RunUntilIdle();
+    auto* model = studio->playerModel;
+    // The template's model carries no ball; one is handed to it, as a ball pose would show it.
+    model->playerBall = platform::SceneObject::Create("Ball", &model->GetSceneObject());
+    model->animBall = model->playerBall->AddComponent<platform::Animator>();
+    requester->photoType = Mode::FACE;
+    requester->SetTexture(Robot(), true);
+    EXPECT_FALSE(model->playerBall->ActiveSelf()) << "the ball goes with the pose";
+}
 
 TEST_F(PhotoShootTest, TheStudioIsOneObjectWithItsModelTurnedToFiveIdleCameras) {
     EXPECT_EQ(PhotoShoot::Instance(), studio);
