@@ -216,6 +216,36 @@ TEST_F(PhotoShootTest, KindAndEmptyBotChangesAreNoted) {
     }
 }
 
+// Notes, after the frame's updates and tasks, whether the requester holds a picture yet.
+class DeliveryProbe : public platform::Component {
+public:
+    PhotoShootRequester* watched = nullptr;
+    bool seenInLateUpdate = false;
+
+protected:
+    void LateUpdate() override { seenInLateUpdate = watched && watched->RenderTexture(); }
+};
+
+// Without a change the picture is taken in the frame's task step; a change of kind waits for the end of
+// that frame, after the model has been animated.
+TEST_F(PhotoShootTest, AChangeOfKindTakesThePictureOnlyAtTheEndOfTheFrame) {
+    auto* requester = Requester("Any", Mode::FACE);
+    auto* probe = platform::SceneObject::Create("Probe")->AddComponent<DeliveryProbe>();
+    probe->watched = requester;
+    requester->SetTexture(Robot(), true);
+    RunUntilIdle();
+    requester->ReleaseRenderTexture();
+    requester->SetTexture(Robot(), true); // the same kind again
+    world.Step();
+    EXPECT_TRUE(probe->seenInLateUpdate);
+    requester->ReleaseRenderTexture();
+    requester->photoType = Mode::UPPER_BODY;
+    requester->SetTexture(Robot(), true);
+    world.Step();
+    EXPECT_FALSE(probe->seenInLateUpdate);
+    EXPECT_NE(requester->RenderTexture(), nullptr) << "taken at the end of that frame";
+}
+
 TEST_F(PhotoShootTest, APageChangeWithoutPicturesDoesNothing) {
     studio->ClearCache();
     world.Step();
