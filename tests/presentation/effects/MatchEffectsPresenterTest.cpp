@@ -156,7 +156,7 @@ TEST_F(MatchEffectsPresenterTest, EachKindPlaysItsSoundsAndPicture) {
           Row{Effect::INJURY, false, {"clapping"}, true}, Row{Effect::INJURY, true, {"clapping"}, false},
           Row{Effect::YELLOW, false, {"booing#"}, false}, Row{Effect::YELLOWRED, false, {"booing#"}, false},
           Row{Effect::RED, true, {}, false}, Row{Effect::BRUT, false, {"clapping"}, true},
-          Row{Effect::SUBSTITUTION, false, {"clapping"}, true},
+          Row{Effect::BRUT, true, {"clapping"}, false}, Row{Effect::SUBSTITUTION, false, {"clapping"}, true},
           Row{Effect::SUBSTITUTION, true, {"clapping"}, false}}) {
         SCOPED_TRACE(static_cast<int>(row.effect));
         overlay->GetSceneObject().Destroy();
