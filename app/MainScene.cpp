@@ -10,6 +10,8 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "presentation/model/PhotoShoot.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -53,6 +55,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     LoginReward5to11_Modal::RegisterTemplate();
     RateApp_Modal::RegisterTemplate();
     PlayerModelTemplate::Register();
+    PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
     Match_Page::RegisterTemplate();

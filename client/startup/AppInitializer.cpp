@@ -10,7 +10,7 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "ui/navigation/PageManager.h"
-#include "ui/photo/PhotoShoot.h"
+#include "ui/photo/PhotoShootService.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/PoolManager.h"
 
@@ -78,7 +78,7 @@ void AppInitializer::Step(int index) {
         DNAManager::LoadAllDNA(); // start-up does not wait for the definitions
         break;
     case 7:
-        if (!PhotoShoot::Instance())
+        if (!PhotoShootService::Instance())
             Missing("3D render service");
         break;
     case 8:

@@ -230,7 +230,7 @@ TacticsPlayerBox* TacticsFieldTemplate::BuildToken(SceneObject* parent) {
     portrait->SetRaycastTarget(false);
     portrait->SetEnabled(false);
     token->playerPicture = portraitRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    token->playerPicture->targetImage = portrait;
+    token->playerPicture->rawImage = portrait;
     token->playerPicture->photoType = PlayerModelViewModes::FACE;
     auto* plate =
         TemplateBlocks::Picture(object, "NamePlate", {190, 46}, ShapeSprites::RoundedRect(190, 46, 12),

@@ -79,7 +79,7 @@ SceneObject* CardTemplates::BuildPlayerCard2D(SceneObject* parent) {
     front->imagePlayer = pictureRect->GetSceneObject().AddComponent<platform::RawImage>();
     front->imagePlayer->SetRaycastTarget(false);
     front->photoShootRequester = pictureRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    front->photoShootRequester->targetImage = front->imagePlayer;
+    front->photoShootRequester->rawImage = front->imagePlayer;
     front->imageFlare =
         P::Picture(face, "ImageFlare", {240, 60}, ShapeSprites::Plain(), {1, 1, 1, 0.08f}, {0, 150});
     front->labelName = P::Caption(face, "LabelName", {240, 40}, 30, {0, -110});
@@ -151,7 +151,7 @@ SceneObject* CardTemplates::BuildDNACard(SceneObject* parent) {
     auto* face = faceRect->GetSceneObject().AddComponent<platform::RawImage>();
     face->SetRaycastTarget(false);
     widget->playerProfilePic = faceRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    widget->playerProfilePic->targetImage = face;
+    widget->playerProfilePic->rawImage = face;
     widget->playerProfilePic->photoType = PlayerModelViewModes::FACE_DNA;
     widget->imageAlignment =
         P::Picture(graphics, "ImageAlignment", {40, 40}, nullptr, {1, 1, 1, 1}, {100, 130});

@@ -80,7 +80,7 @@ void PlayerCard2DFront::ResetData() {
     if (notificationArrowsAndGlowObj)
         notificationArrowsAndGlowObj->SetActive(false);
     if (photoShootRequester)
-        photoShootRequester->Release();
+        photoShootRequester->ReleaseRenderTexture();
 }
 
 void PlayerCard2DFront::ToggleNotificationItems(const Player& data) {

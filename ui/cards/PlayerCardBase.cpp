@@ -37,6 +37,23 @@ void PlayerCardBase::Setup2D(std::shared_ptr<Player> data, const PlayerCardConfi
     }
 }
 
+void PlayerCardBase::SetupMatch3D(std::shared_ptr<Player> data, const PlayerCardConfig* playerCardConfig,
+                                  std::shared_ptr<const platform::Texture> renderTarget) {
+    if (!data)
+        return;
+    PlayerCardBase::Setup2D(data, playerCardConfig, nullptr);
+    if (imagePlayer) {
+        imagePlayer->SetEnabled(true);
+        imagePlayer->SetTexture(std::move(renderTarget));
+    }
+}
+
+void PlayerCardBase::ToggleContent(bool toggle) {
+    for (auto* label : {labelName, labelCharge})
+        if (label)
+            label->GetSceneObject().SetActive(toggle);
+}
+
 void PlayerCardBase::ResetData() {
     if (imagePlayer) {
         imagePlayer->SetTexture(nullptr);

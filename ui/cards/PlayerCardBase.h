@@ -6,6 +6,7 @@
 namespace platform {
 class RawImage;
 class Text;
+class Texture;
 class Image;
 } // namespace platform
 
@@ -34,6 +35,12 @@ public:
 
     virtual void Setup2D(std::shared_ptr<Player> data, const PlayerCardConfig* playerCardConfig,
                          std::shared_ptr<PlayerCardAdditionalData> additionalData);
+    // A front face outside the 3D card (the match effects' cards): the player's elements, with the
+    // render target as the player's picture.
+    virtual void SetupMatch3D(std::shared_ptr<Player> data, const PlayerCardConfig* playerCardConfig,
+                              std::shared_ptr<const platform::Texture> renderTarget);
+    // Shows or hides the name and charge labels.
+    void ToggleContent(bool toggle);
     // Clears the picture and the texts and draws an empty skill circle.
     virtual void ResetData();
 };

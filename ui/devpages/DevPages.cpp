@@ -138,7 +138,7 @@ SceneObject* DevPages::BuildTestPage(SceneObject* parent) {
     auto* picture = shirt->GetSceneObject().AddComponent<platform::RawImage>();
     picture->SetRaycastTarget(false);
     slide->req = shirt->GetSceneObject().AddComponent<PhotoShootRequester>();
-    slide->req->targetImage = picture;
+    slide->req->rawImage = picture;
     slide->spriteTest = TemplateBlocks::Picture(s, "SpriteTest", {120, 120}, ShapeSprites::Circle(120, true),
                                                 {1, 1, 1, 1}, {40, -800});
     page->AddComponent<Test_Page>()->pageState = PageState::DEVELOPER_TEST_PAGE;

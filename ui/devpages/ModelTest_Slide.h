@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/navigation/Slide.h"
-#include "ui/photo/PhotoShoot.h"
+#include "ui/photo/PlayerModelViewModes.h"
 
 #include "platform/engine/Json.h"
 

@@ -1,5 +1,6 @@
 #include "ui/navigation/PageManager.h"
 #include "platform/engine/ComponentSlot.h"
+#include "ui/photo/PhotoShootService.h"
 
 #include "core/ApiLoadingOverlay.h"
 #include "core/BackgroundConfig.h"
@@ -170,6 +171,9 @@ platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, b
     }
     currentPageInfo_.PageState = state;
     currentPageInfo_.PageOptions = options;
+    // The old page's pictures go back; the studio drops them at the end of this frame.
+    if (auto* studio = PhotoShootService::Instance())
+        studio->ClearCache();
     OnPageChange().Invoke();
     CreatePage();
     // Lets go of what the old page held, then gives the new page its first frame.

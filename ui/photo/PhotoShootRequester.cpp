@@ -1,86 +1,112 @@
 #include "ui/photo/PhotoShootRequester.h"
 
+#include "ui/photo/PhotoShootService.h"
+
 #include "platform/engine/SceneObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/RawImage.h"
 
 namespace Quorvela {
 
-platform::RawImage* PhotoShootRequester::Target() {
-    if (!targetImage)
-        targetImage = GetSceneObject().GetComponent<platform::RawImage>();
-    return targetImage;
+platform::RawImage* PhotoShootRequester::Image() {
+    if (!rawImage)
+        rawImage = GetSceneObject().GetComponent<platform::RawImage>();
+    return rawImage;
 }
 
-bool PhotoShootRequester::HasPicture() const {
-    return targetImage && targetImage->GetTexture();
+void PhotoShootRequester::SetAlpha(float alpha) {
+    if (auto* image = Image())
+        image->SetColor({1, 1, 1, alpha});
 }
 
 void PhotoShootRequester::SetTexture(std::shared_ptr<const Player> player, bool releaseOnDisable) {
-    if (!player)
-        return;
-    PhotoRequest request;
-    request.player = std::move(player);
-    request.viewMode = photoType;
-    Request(std::move(request), releaseOnDisable);
+    SetTexture(std::move(player), nullptr, releaseOnDisable);
 }
 
-void PhotoShootRequester::SetTexture(std::shared_ptr<const ClubKit> kit, bool releaseOnDisable) {
-    if (!kit)
-        return;
-    PhotoRequest request;
-    request.kit = std::move(kit);
-    request.viewMode = PlayerModelViewModes::SHIRT;
-    Request(std::move(request), releaseOnDisable);
+void PhotoShootRequester::SetTexture(std::shared_ptr<const ClubKit> clubKit, bool releaseOnDisable) {
+    SetTexture(nullptr, std::move(clubKit), releaseOnDisable);
 }
 
-void PhotoShootRequester::Request(PhotoRequest request, bool releaseOnDisable) {
-    Release();
+void PhotoShootRequester::SetTexture(std::shared_ptr<const Player> player,
+                                     std::shared_ptr<const ClubKit> clubKit, bool releaseOnDisable) {
     releaseOnDisable_ = releaseOnDisable;
-    auto* service = PhotoShoot::Instance();
-    if (!service)
+    SetAlpha(0);
+    auto* studio = PhotoShootService::Instance();
+    if (!studio)
         return;
-    request.renderSize = RenderSize();
-    std::uint64_t generation = ++generation_;
-    auto self = WeakThis<PhotoShootRequester>();
-    // A late answer to an older request must not replace the newer picture.
-    ticket_ = service->RequestPicture(request,
-                                      [self, generation](std::shared_ptr<const platform::Texture> picture) {
-                                          auto* requester = self.Get();
-                                          if (!requester || requester->generation_ != generation)
-                                              return;
-                                          if (auto* target = requester->Target()) {
-                                              target->SetTexture(std::move(picture));
-                                              target->SetEnabled(target->GetTexture() != nullptr);
-                                          }
-                                      });
+    // The picture held so far stays until the studio serves this request: it releases it then.
+    switch (photoType) {
+    case PlayerModelViewModes::FULL:
+        studio->RequestTextureFullBody(std::move(player), this, animationPose_, animationPoseFreezeTime_);
+        break;
+    case PlayerModelViewModes::UPPER_BODY:
+        studio->RequestTextureUpperBody(std::move(player), this);
+        break;
+    case PlayerModelViewModes::SHIRT:
+        if (player)
+            studio->RequestTextureClubShirt(std::move(player), this);
+        else if (clubKit)
+            studio->RequestTextureClubShirt(std::move(clubKit), this);
+        break;
+    case PlayerModelViewModes::FACE:
+        studio->RequestTextureFace(std::move(player), this);
+        break;
+    case PlayerModelViewModes::FACE_DNA:
+        studio->RequestTextureFaceDNA(std::move(player), this);
+        break;
+    }
 }
 
-void PhotoShootRequester::Release() {
-    ++generation_;
-    if (ticket_ != 0) {
-        if (auto* service = PhotoShoot::Instance())
-            service->ReleasePicture(ticket_);
-        ticket_ = 0;
+void PhotoShootRequester::SetRenderTexture(platform::RenderTexturePtr value) {
+    renderTexture_ = std::move(value);
+    if (!renderTexture_)
+        return;
+    SetAlpha(0);
+    if (auto* image = Image())
+        image->SetTexture(renderTexture_);
+    platform::Tweens::Value(0.0f, 1.0f, FADE_IN_TIME, [this](float alpha) { SetAlpha(alpha); })
+        .SetTarget(&GetSceneObject())
+        .SetOwner(platform::Weak<void>(WeakThis<PhotoShootRequester>()));
+    for (const auto& subscriber : subscribedRequesters)
+        if (auto* other = subscriber.Get())
+            other->SetRenderTexture(renderTexture_);
+}
+
+void PhotoShootRequester::SetCustomRenderSize(int size) {
+    customRenderSize_ = size;
+    useCustomRenderSize = true;
+}
+
+void PhotoShootRequester::SetAnimationFreezePose(std::string animationName, float freezeTime) {
+    animationPose_ = std::move(animationName);
+    animationPoseFreezeTime_ = freezeTime;
+}
+
+void PhotoShootRequester::AddRenderTextureSubscriber(PhotoShootRequester* subscriber) {
+    if (subscriber)
+        subscribedRequesters.push_back(subscriber->WeakThis<PhotoShootRequester>());
+}
+
+void PhotoShootRequester::ReleaseRenderTexture() {
+    if (renderTexture_) {
+        if (auto* studio = PhotoShootService::Instance())
+            studio->FreeRenderTexture(renderTexture_);
+        renderTexture_.reset();
     }
-    // An empty picture would draw as a plain white square.
-    if (auto* target = Target()) {
-        target->SetTexture(nullptr);
-        target->SetEnabled(false);
-    }
+    platform::Tweens::CancelAll(&GetSceneObject());
+    if (auto* image = Image())
+        image->SetTexture(nullptr);
+    SetAlpha(0);
+    subscribedRequesters.clear();
 }
 
 void PhotoShootRequester::OnDisable() {
     if (releaseOnDisable_)
-        Release();
+        ReleaseRenderTexture();
 }
 
-void PhotoShootRequester::OnDestroy() {
-    // Only the service is told: the picture it drew into may be going away with this object.
-    ++generation_;
-    if (ticket_ != 0)
-        if (auto* service = PhotoShoot::Instance())
-            service->ReleasePicture(ticket_);
-    ticket_ = 0;
+void PhotoShootRequester::OnApplicationQuit() {
+    ReleaseRenderTexture();
 }
 
 } // namespace Quorvela

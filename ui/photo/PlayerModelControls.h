@@ -1,6 +1,6 @@
 #pragma once
 #include "model/RobotType.h"
-#include "ui/photo/PhotoShoot.h"
+#include "ui/photo/PlayerModelViewModes.h"
 
 #include "platform/engine/Component.h"
 

@@ -15,10 +15,8 @@ protected:
         WidgetFixture::SetUp();
         CardTemplates::RegisterAll();
         BadgeTemplates::RegisterAll();
-        photos = std::make_shared<FakePhotoShoot>();
-        PhotoShoot::Install(photos);
+        photos = FakePhotoShoot::Install();
     }
-    void TearDown() override { PhotoShoot::Install(nullptr); }
 
     std::shared_ptr<FakePhotoShoot> photos;
 };

@@ -189,7 +189,9 @@ TEST_F(PlayerCardTest, ReuseReleasesThePreviousPicture) {
     auto* placer = MakePlacer<PPPlayerCard2D>("Card", {260, 360});
     placer->Setup(OwnPlayer());
     auto first = photos->next;
+    photos->Answer(first);
     placer->Setup(OwnPlayer());
+    photos->Answer(photos->next);
     EXPECT_TRUE(photos->calls[first].released);
     EXPECT_FALSE(photos->calls[photos->next].released);
 }

@@ -191,8 +191,7 @@ TEST_F(DisplaysTest, FramePlacementKeepsTheFrameInsideTheReferenceScreen) {
 }
 
 TEST_F(DisplaysTest, ProfileFrameShowsEnergyStatesOutsideMatches) {
-    auto photos = std::make_shared<FakePhotoShoot>();
-    PhotoShoot::Install(photos);
+    auto photos = FakePhotoShoot::Install();
     auto* object = &P::Child(canvas, "Profile", {120, 120})->GetSceneObject();
     auto* frame = object->AddComponent<PlayerProfileFrame>();
     frame->normalBackground = ShapeSprites::Circle(100, false);
@@ -228,7 +227,6 @@ TEST_F(DisplaysTest, ProfileFrameShowsEnergyStatesOutsideMatches) {
     frame->Setup(empty, false);
     EXPECT_EQ(frame->frameImage->GetSprite(), frame->normalBackground);
     EXPECT_FALSE(frame->imageRarity->Enabled());
-    PhotoShoot::Install(nullptr);
 }
 
 } // namespace

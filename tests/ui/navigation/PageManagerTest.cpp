@@ -15,6 +15,7 @@
 #include "session/TutorialManager.h"
 #include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
+#include "tests/ui/cards/FakePhotoShoot.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -153,6 +154,22 @@ TEST_F(PageManagerTest, TwoSlidePageIsCreatedAtOnceAndPublishesOneFrameLater) {
     EXPECT_LT(ShownPage()->GetComponent<platform::FadeGroup>()->Alpha(), 0.1f);
     world.Advance(0.4);
     EXPECT_FLOAT_EQ(ShownPage()->GetComponent<platform::FadeGroup>()->Alpha(), 1);
+}
+
+// The studio's pictures are cleared once the new page is published, before anyone hears of the change.
+TEST_F(PageManagerTest, APageChangeClearsThePicturesBeforeTellingOfIt) {
+    auto photos = FakePhotoShoot::Install();
+    int clearsSeen = -1;
+    PageState stateSeen = PageState::EMPTY;
+    auto subscription = PageManager::OnPageChange().Subscribe([&] {
+        clearsSeen = photos->clears;
+        stateSeen = manager->CurrentPageInfo().PageState;
+    });
+    manager->ShowPage(PageState::CLUB);
+    EXPECT_EQ(clearsSeen, 1);
+    EXPECT_EQ(stateSeen, PageState::CLUB);
+    manager->ShowPage(PageState::INBOX);
+    EXPECT_EQ(photos->clears, 2);
 }
 
 TEST_F(PageManagerTest, StartSlideFromOptionsAndOutOfRangeFallsBackToFirst) {

@@ -1,4 +1,5 @@
 #include "ui/photo/PhotoShootRequester.h"
+#include "ui/photo/PhotoShootService.h"
 
 #include "model/ClubKit.h"
 #include "model/Player.h"
@@ -20,71 +21,141 @@ namespace {
 class PhotoShootRequesterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        photos = std::make_shared<FakePhotoShoot>();
-        PhotoShoot::Install(photos);
-        object = platform::SceneObject::Create("Portrait");
-        object->AddComponent<platform::RectTransform>();
-        image = object->AddComponent<platform::RawImage>();
-        requester = object->AddComponent<PhotoShootRequester>();
+        photos = FakePhotoShoot::Install();
+        requester = MakeRequester("Portrait", &image);
     }
-    void TearDown() override { PhotoShoot::Install(nullptr); }
+    PhotoShootRequester* MakeRequester(const char* name, platform::RawImage** picture) {
+        auto* object = platform::SceneObject::Create(name);
+        object->AddComponent<platform::RectTransform>();
+        *picture = object->AddComponent<platform::RawImage>();
+        return object->AddComponent<PhotoShootRequester>();
+    }
+    float Alpha() const { return image->GetColor().a; }
 
     testing_support::TestWorld world;
     std::shared_ptr<FakePhotoShoot> photos;
-    platform::SceneObject* object = nullptr;
     platform::RawImage* image = nullptr;
     PhotoShootRequester* requester = nullptr;
 };
 
-TEST_F(PhotoShootRequesterTest, OnlyTheLatestAnswerIsShown) {
+TEST_F(PhotoShootRequesterTest, ThePictureFadesInOverATenthOfASecond) {
     requester->photoType = PlayerModelViewModes::UPPER_BODY;
     requester->SetTexture(std::make_shared<const Player>(), false);
-    auto first = photos->next;
-    requester->SetTexture(std::make_shared<const Player>(), false);
-    EXPECT_TRUE(photos->calls[first].released);
-    photos->Answer(first);
-    EXPECT_EQ(image->GetTexture(), nullptr);
-    EXPECT_FALSE(image->Enabled());
-    photos->Answer(photos->next);
-    EXPECT_NE(image->GetTexture(), nullptr);
-    EXPECT_TRUE(image->Enabled());
+    EXPECT_FLOAT_EQ(Alpha(), 0);
     EXPECT_EQ(photos->Last().request.viewMode, PlayerModelViewModes::UPPER_BODY);
-    EXPECT_EQ(photos->Last().request.renderSize, PhotoShootRequester::DEFAULT_RENDER_SIZE);
+    photos->Answer(photos->next);
+    EXPECT_EQ(image->GetTexture(), requester->RenderTexture());
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    world.Advance(0.05);
+    EXPECT_GT(Alpha(), 0.2f);
+    EXPECT_LT(Alpha(), 0.8f);
+    world.Advance(0.1);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+}
+
+TEST_F(PhotoShootRequesterTest, AReleaseDuringTheFadeLeavesTheWidgetTransparent) {
+    requester->SetTexture(std::make_shared<const Player>(), true);
+    photos->Answer(photos->next);
+    world.Advance(0.05);
+    requester->ReleaseRenderTexture();
+    world.Advance(0.2);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    EXPECT_EQ(image->GetTexture(), nullptr);
+    EXPECT_EQ(requester->RenderTexture(), nullptr);
+    EXPECT_TRUE(photos->Last().released);
+}
+
+// The kind of picture decides the request; a shirt takes the player's kit before the one given.
+TEST_F(PhotoShootRequesterTest, EachKindAsksForItsPicture) {
+    struct Row {
+        PlayerModelViewModes type;
+        bool player, kit;
+        int requests;
+        PlayerModelViewModes asked;
+    };
+    for (const Row& row :
+         {Row{PlayerModelViewModes::FULL, true, false, 1, PlayerModelViewModes::FULL},
+          Row{PlayerModelViewModes::FULL, false, false, 1, PlayerModelViewModes::FULL},
+          Row{PlayerModelViewModes::FACE, true, false, 1, PlayerModelViewModes::FACE},
+          Row{PlayerModelViewModes::FACE_DNA, true, false, 1, PlayerModelViewModes::FACE_DNA},
+          Row{PlayerModelViewModes::SHIRT, false, true, 1, PlayerModelViewModes::SHIRT},
+          Row{PlayerModelViewModes::SHIRT, false, false, 0, PlayerModelViewModes::SHIRT}}) {
+        photos->calls.clear();
+        requester->photoType = row.type;
+        if (row.kit)
+            requester->SetTexture(std::shared_ptr<const ClubKit>(ClubKit::CreateRandom(false)), true);
+        else
+            requester->SetTexture(
+                row.player ? std::make_shared<const Player>() : std::shared_ptr<const Player>(), true);
+        ASSERT_EQ(photos->Count(), static_cast<std::size_t>(row.requests)) << static_cast<int>(row.type);
+        if (row.requests) {
+            EXPECT_EQ(photos->Last().request.viewMode, row.asked);
+            EXPECT_EQ(photos->Last().request.player != nullptr, row.player);
+            EXPECT_EQ(photos->Last().request.kit != nullptr, row.kit);
+        }
+    }
+    // A shirt of a player ignores the kit.
+    photos->calls.clear();
+    requester->photoType = PlayerModelViewModes::SHIRT;
+    requester->SetTexture(std::make_shared<const Player>(), true);
+    EXPECT_NE(photos->Last().request.player, nullptr);
+    EXPECT_EQ(photos->Last().request.kit, nullptr);
+}
+
+TEST_F(PhotoShootRequesterTest, TheCustomSizeAndThePoseStayForLaterRequests) {
+    requester->SetCustomRenderSize(256);
+    EXPECT_TRUE(requester->useCustomRenderSize);
+    requester->SetAnimationFreezePose("FP_Pose_10", 0.4f);
+    requester->SetTexture(std::make_shared<const Player>(), true);
+    requester->SetTexture(std::make_shared<const Player>(), true);
+    EXPECT_EQ(photos->Last().request.renderSize, 256);
+    EXPECT_EQ(photos->Last().request.pose, "FP_Pose_10");
+    EXPECT_FLOAT_EQ(photos->Last().request.poseTime, 0.4f);
 }
 
 TEST_F(PhotoShootRequesterTest, DisablingGivesThePictureBackOnlyWhenAsked) {
-    requester->SetCustomRenderSize(128);
-    requester->SetTexture(ClubKit::CreateRandom(false), true);
-    EXPECT_EQ(photos->Last().request.viewMode, PlayerModelViewModes::SHIRT);
-    EXPECT_EQ(photos->Last().request.renderSize, 128);
+    requester->SetTexture(std::make_shared<const Player>(), true);
     photos->Answer(photos->next);
-    object->SetActive(false);
+    requester->GetSceneObject().SetActive(false);
     EXPECT_TRUE(photos->Last().released);
     EXPECT_EQ(image->GetTexture(), nullptr);
 
-    object->SetActive(true);
+    requester->GetSceneObject().SetActive(true);
     requester->SetTexture(std::make_shared<const Player>(), false);
     photos->Answer(photos->next);
-    object->SetActive(false);
+    const auto count = photos->Count();
+    requester->GetSceneObject().SetActive(false);
+    requester->GetSceneObject().SetActive(true);
     EXPECT_FALSE(photos->Last().released);
-    EXPECT_NE(image->GetTexture(), nullptr);
+    EXPECT_EQ(image->GetTexture(), photos->Last().picture);
+    EXPECT_EQ(photos->Count(), count);
 }
 
-TEST_F(PhotoShootRequesterTest, DestroyedRequesterGivesItsPictureBackAndIgnoresLateAnswers) {
+TEST_F(PhotoShootRequesterTest, SubscribersShowTheSamePictureAndKeepItAfterARelease) {
+    platform::RawImage* otherImage = nullptr;
+    auto* other = MakeRequester("Copy", &otherImage);
+    requester->AddRenderTextureSubscriber(other);
+    requester->SetTexture(std::make_shared<const Player>(), true);
+    photos->Answer(photos->next);
+    EXPECT_EQ(otherImage->GetTexture(), requester->RenderTexture());
+    requester->ReleaseRenderTexture();
+    EXPECT_TRUE(requester->subscribedRequesters.empty());
+    EXPECT_NE(otherImage->GetTexture(), nullptr);
+    EXPECT_TRUE(photos->Last().released);
+}
+
+TEST_F(PhotoShootRequesterTest, QuittingGivesThePictureBack) {
     requester->SetTexture(std::make_shared<const Player>(), false);
-    auto ticket = photos->next;
-    object->Destroy();
-    world.Step();
-    EXPECT_TRUE(photos->calls[ticket].released);
-    photos->Answer(ticket);
+    photos->Answer(photos->next);
+    world.Engine().SendApplicationQuit();
+    EXPECT_TRUE(photos->Last().released);
 }
 
 TEST_F(PhotoShootRequesterTest, WithoutARenderServiceNothingIsRequested) {
-    PhotoShoot::Install(nullptr);
+    PhotoShootService::Install(nullptr);
     requester->SetTexture(std::make_shared<const Player>(), true);
-    EXPECT_EQ(requester->CurrentTicket(), 0u);
     EXPECT_EQ(photos->Count(), 0u);
-    requester->SetTexture(std::shared_ptr<const Player>(), true);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
 }
 
 using SkillLabelTest = PhotoShootRequesterTest;

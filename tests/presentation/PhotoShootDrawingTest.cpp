@@ -1,0 +1,113 @@
+// The photo studio drawing through OpenGL offscreen: the developer test page's shirt and DNA card show
+// rendered pictures.
+#include "presentation/model/PhotoShoot.h"
+
+#include "core/Config.h"
+#include "presentation/model/PlayerModelTemplate.h"
+#include "session/TutorialManager.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/ui/cards/CardsFixture.h"
+#include "ui/cards/DNACard_Poolable.h"
+#include "ui/cards/PPSkillCircle.h"
+#include "ui/cards/PlayerCard2DFront.h"
+#include "ui/cards/PlayerCard2D_Poolable.h"
+#include "ui/devpages/DevPages.h"
+#include "ui/devpages/Test_Slide.h"
+#include "ui/photo/PhotoShootRequester.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Quorvela {
+namespace {
+
+class PhotoShootDrawingTest : public CardsFixture {
+protected:
+    void SetUp() override {
+        CardsFixture::SetUp();
+        std::string reason;
+        auto backend = platform::GlRenderBackend::Create(&reason);
+        ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+        platform::RenderSystem::Install(std::move(backend));
+        PlayerModelTemplate::Register();
+        PhotoShoot::RegisterTemplate(); // the real studio in place of the recording one
+        auto* holder = platform::RectTransform::Create("PageHolder", canvas);
+        holder->Stretch();
+        pages->mainCanvas = canvas;
+        pages->pageHolder = &holder->GetSceneObject();
+        wasTesting = TutorialManager::IsInTestingMode;
+    }
+    void TearDown() override {
+        TutorialManager::IsInTestingMode = wasTesting;
+        platform::RenderSystem::Install(nullptr);
+        CardsFixture::TearDown();
+    }
+    // How many looked-at pixels of the requester's box (every second one) are not the page's background.
+    static int Drawn(const platform::Texture& shot, PhotoShootRequester* requester,
+                     platform::Color background) {
+        auto corners = requester->GetSceneObject().GetComponent<platform::RectTransform>()->WorldCorners();
+        int x0 = static_cast<int>(std::min(corners[0].x, corners[2].x)) + 4;
+        int x1 = static_cast<int>(std::max(corners[0].x, corners[2].x)) - 4;
+        int y0 = static_cast<int>(std::min(corners[0].y, corners[2].y)) + 4;
+        int y1 = static_cast<int>(std::max(corners[0].y, corners[2].y)) - 4;
+        int count = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2)
+                if (!testing_support::Near(testing_support::At(shot, x, y), background, 0.06f))
+                    ++count;
+        return count;
+    }
+    // Whether the picture itself holds drawn (not transparent) pixels.
+    static int Opaque(const platform::Texture& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.Height(); y += 4)
+            for (int x = 0; x < picture.Width(); x += 4)
+                if (picture.GetPixel(x, y).a > 0.5f)
+                    ++count;
+        return count;
+    }
+    bool wasTesting = false;
+};
+
+TEST_F(PhotoShootDrawingTest, TheTestPagesShirtAndCardPicturesAreRendered) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    TutorialManager::IsInTestingMode = true;
+    ASSERT_TRUE(DevPages::Install(*pages));
+    pages->ShowPage(PageState::DEVELOPER_TEST_PAGE);
+    world.Advance(1.0);
+    auto* page = canvas->Find("PageHolder/Test_Page");
+    ASSERT_NE(page, nullptr);
+    auto* slide = page->GetComponentInChildren<Test_Slide>();
+    auto* shirt = slide->req;
+    auto* dna = slide->dnaCard->PlacedPrefab()->playerProfilePic;
+    auto* card = slide->playerCard->PlacedPrefab()->playerCard2DFront->photoShootRequester;
+    ASSERT_TRUE(shirt->RenderTexture() && dna->RenderTexture() && card->RenderTexture());
+    EXPECT_EQ(shirt->RenderTexture()->Width(), 128);
+    EXPECT_EQ(dna->RenderTexture()->Width(), 128);
+    EXPECT_EQ(card->RenderTexture()->Width(), 512);
+    // The shirt and the DNA robot were drawn; the empty bot of the player card has no body to draw.
+    EXPECT_GT(Opaque(*shirt->RenderTexture()), 50);
+    EXPECT_GT(Opaque(*dna->RenderTexture()), 50);
+
+    auto file = world.DataFolder() / "testpage-pictures.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_PICTURES_SHOT"))
+        platform::SavePng(*platform::LoadTexture(file), keep);
+    auto shot = platform::LoadTexture(file);
+    ASSERT_TRUE(shot);
+    const platform::Color background = testing_support::At(*shot, 8, 8);
+    EXPECT_GT(Drawn(*shot, shirt, background), 100) << "the shirt shows in its box";
+    EXPECT_GT(Drawn(*shot, dna, background), 100) << "the DNA card shows its robot";
+}
+
+} // namespace
+} // namespace Quorvela
