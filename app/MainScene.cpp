@@ -11,7 +11,6 @@
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "presentation/model/PhotoShoot.h"
-#include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
