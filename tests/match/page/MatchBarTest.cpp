@@ -10,6 +10,7 @@
 #include "presentation/cards/MatchCard2D.h"
 #include "presentation/clips/ClipAction.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "tests/ui/modals/OverlayScene.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/helpers/UtilityFunctions.h"
@@ -44,6 +45,8 @@ protected:
         WidgetTemplates::RegisterAll();
         Confirm_Modal::RegisterTemplate();
         MatchEffectsPresenter::RegisterTemplate();
+        // The overlay's cards carry player models, as in a real start.
+        PlayerModelTemplate::Register();
         auto club = std::make_shared<Club>();
         club->ID = 5001;
         DataManager::Instance().SetClub(club);
