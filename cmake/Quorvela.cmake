@@ -112,7 +112,7 @@ endfunction()
 
 # quorvela_test_suite(<name> [SLOW] [DEPS <targets...>])
 # One test program from every .cpp in the calling folder, registered test by test with CTest. A SLOW
-# suite's tests are started first, so a parallel run does not end waiting for them.
+# suite's tests are started first, so a parallel run does not end waiting for them, and may run longer.
 function(quorvela_test_suite name)
   cmake_parse_arguments(ARG "SLOW" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -129,8 +129,10 @@ function(quorvela_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   quorvela_use_pch(${name} TEST)
   set(cost 0)
+  set(timeout 120)
   if(ARG_SLOW)
     set(cost 1000)
+    set(timeout 300)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 COST ${cost})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} COST ${cost})
 endfunction()
