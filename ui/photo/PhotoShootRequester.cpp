@@ -1,5 +1,6 @@
 #include "ui/photo/PhotoShootRequester.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RawImage.h"
 
@@ -41,18 +42,17 @@ void PhotoShootRequester::Request(PhotoRequest request, bool releaseOnDisable) {
         return;
     request.renderSize = RenderSize();
     std::uint64_t generation = ++generation_;
-    auto self = WeakThis<PhotoShootRequester>();
     // A late answer to an older request must not replace the newer picture.
-    ticket_ = service->RequestPicture(request,
-                                      [self, generation](std::shared_ptr<const platform::Texture> picture) {
-                                          auto* requester = self.Get();
-                                          if (!requester || requester->generation_ != generation)
-                                              return;
-                                          if (auto* target = requester->Target()) {
-                                              target->SetTexture(std::move(picture));
-                                              target->SetEnabled(target->GetTexture() != nullptr);
-                                          }
-                                      });
+    ticket_ = service->RequestPicture(
+        request, platform::OwnedCallback<std::shared_ptr<const platform::Texture>>(
+                     WeakThis(), [this, generation](std::shared_ptr<const platform::Texture> picture) {
+                         if (generation_ != generation)
+                             return;
+                         if (auto* target = Target()) {
+                             target->SetTexture(std::move(picture));
+                             target->SetEnabled(target->GetTexture() != nullptr);
+                         }
+                     }));
 }
 
 void PhotoShootRequester::Release() {
