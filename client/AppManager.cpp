@@ -31,6 +31,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/i18n/Localization.h"
@@ -153,21 +154,23 @@ void AppManager::OnEnable() {
     if (!TheInstance().Holds(*this))
         return;
     auto self = WeakThis<AppManager>();
+    // This handler answers whether the reply may go on to its caller, which a bound callback cannot carry:
+    // with the manager gone, replies pass.
     dataHandle_ = APICallManager::OnApiData.Add([self](const Json& data, Request& request) {
         auto* app = self.Get();
         return app ? app->OnApiCallData(data, request) : true;
     });
-    errorHandle_ = APICallManager::OnApiError.Add([self](ErrorType type, std::shared_ptr<Request> request) {
-        if (auto* app = self.Get())
-            app->OnApiCallError(type, std::move(request));
-    });
+    errorHandle_ =
+        APICallManager::OnApiError.Add(platform::OwnedCallback<ErrorType, std::shared_ptr<Request>>(
+            self, [this](ErrorType type, std::shared_ptr<Request> request) {
+                OnApiCallError(type, std::move(request));
+            }));
     if (Config::ANDROID_STORE() == Config::ANDROID_STORES::AMAZON)
         APICallManager::Instance().SetPlatform("Android Amazon");
-    pushHandle_ =
-        Vornic_PushNotifications::OnMessage.Add([self](const Vornic_PushNotifications::Message& message) {
-            if (auto* app = self.Get())
-                app->OnPushMessageReceived(message);
-        });
+    pushHandle_ = Vornic_PushNotifications::OnMessage.Add(
+        platform::OwnedCallback<const Vornic_PushNotifications::Message&>(
+            self,
+            [this](const Vornic_PushNotifications::Message& message) { OnPushMessageReceived(message); }));
 }
 
 void AppManager::OnDisable() {
@@ -304,11 +307,8 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
     switch (type) {
     case ErrorType::CALL_ERROR: {
         // The popup (or the return to login) comes once the probe has answered.
-        auto self = WeakThis<AppManager>();
-        APICallManager::Instance().CheckInternetConnection([self, request](bool probeSucceeded) {
-            if (auto* app = self.Get())
-                app->AfterProbe(probeSucceeded, request);
-        });
+        APICallManager::Instance().CheckInternetConnection(platform::OwnedCallback<bool>(
+            WeakThis(), [this, request](bool probeSucceeded) { AfterProbe(probeSucceeded, request); }));
         break;
     }
     case ErrorType::PARSE_ERROR:
@@ -417,11 +417,9 @@ void AppManager::StartApp() {
     GoToLoginPage();
     AppStarted = true;
     Alerts::CheckForcedAlertsCriteria();
-    auto self = WeakThis<AppManager>();
-    ShopStore::Current()->SetPurchaseHandler([self](const Receipt& receipt, const StoreProduct& product) {
-        if (auto* app = self.Get())
-            app->ProcessPurchase(receipt, product);
-    });
+    ShopStore::Current()->SetPurchaseHandler(platform::OwnedCallback<const Receipt&, const StoreProduct&>(
+        WeakThis(),
+        [this](const Receipt& receipt, const StoreProduct& product) { ProcessPurchase(receipt, product); }));
     try {
         Vornic_Analytics::Instance().Init(Config::DEBUG());
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "ui/navigation/GamePage.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -41,11 +42,8 @@ void Connecting_Slide::SaveToken(const std::string& token) {
 }
 
 void Connecting_Slide::OnShow() {
-    auto self = WeakThis<Connecting_Slide>();
-    LoginManager::Instance().OnConnectFail = [self](const std::string& text) {
-        if (auto* slide = self.Get())
-            slide->OnFail(text);
-    };
+    LoginManager::Instance().OnConnectFail = platform::OwnedCallback<const std::string&>(
+        WeakThis(), [this](const std::string& text) { OnFail(text); });
     connectTime = platform::Time::RealTimeSinceStart();
     if (dots && connectingText)
         if (auto* rect = dots->GetSceneObject().GetComponent<platform::RectTransform>()) {
@@ -90,21 +88,16 @@ void Connecting_Slide::StartLoginAttempt() {
         OnTokenReady();
         return;
     }
-    auto self = WeakThis<Connecting_Slide>();
-    stores.Authenticate([self](bool authenticated) {
-        auto* slide = self.Get();
-        if (!slide)
-            return;
+    stores.Authenticate(platform::OwnedCallback<bool>(WeakThis(), [this](bool authenticated) {
         if (!authenticated) {
-            slide->OnFail("");
+            OnFail("");
             return;
         }
-        TokenStores::Instance().OnTokenLoaded = [self](TokenStatus status, const std::string& token) {
-            if (auto* loaded = self.Get())
-                loaded->OnTokenLoaded(status, token);
-        };
+        TokenStores::Instance().OnTokenLoaded = platform::OwnedCallback<TokenStatus, const std::string&>(
+            WeakThis(),
+            [this](TokenStatus status, const std::string& token) { OnTokenLoaded(status, token); });
         TokenStores::Instance().LoadToken();
-    });
+    }));
 }
 
 void Connecting_Slide::OnTokenLoaded(TokenStatus status, const std::string& token) {
@@ -119,11 +112,12 @@ void Connecting_Slide::OnTokenLoaded(TokenStatus status, const std::string& toke
     case TokenStatus::NO_TOKEN: {
         const std::string fresh = TokenStores::GenerateToken();
         SaveToken(fresh);
-        auto self = WeakThis<Connecting_Slide>();
-        TokenStores::Instance().OnTokenSaved = [self](TokenStatus, const std::string& saved) {
+        // The saved token is kept even when the page is gone; only going on belongs to the page.
+        TokenStores::Instance().OnTokenSaved = [ready = platform::OwnedCallback<>(WeakThis(), [this] {
+                                                    OnTokenReady();
+                                                })](TokenStatus, const std::string& saved) {
             DataManager::Instance().ApiToken = saved;
-            if (auto* slide = self.Get())
-                slide->OnTokenReady();
+            ready();
         };
         TokenStores::Instance().SaveToken(fresh);
         break;
@@ -199,11 +193,8 @@ void Connecting_Page::RegisterTemplate() {
         slide->dots = dots;
         slide->errorText = error;
         slide->retryConnect = retry;
-        auto weak = slide->WeakThis<Connecting_Slide>();
-        retry->Setup(Tr("Game/Retry"), [weak] {
-            if (auto* s = weak.Get())
-                s->OnRetry();
-        });
+        retry->Setup(Tr("Game/Retry"),
+                     platform::OwnedCallback<>(slide->WeakThis(), [slide] { slide->OnRetry(); }));
         slideObject->SetActive(true);
         page->AddComponent<GamePage>()->pageState = PageState::CONNECTING;
         return page;

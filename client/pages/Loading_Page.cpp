@@ -4,6 +4,7 @@
 #include "client/startup/AppInitializer.h"
 #include "ui/navigation/GamePage.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
@@ -17,11 +18,7 @@ void Loading_Slide::Awake() {
     fillBarMaxLength = rect ? rect->SizeDelta().x : 0;
     if (fill)
         fill->SetActive(false);
-    auto self = WeakThis<Loading_Slide>();
-    AppInitializer::OnLoaderUpdate = [self] {
-        if (auto* slide = self.Get())
-            slide->OnLoaderUpdate();
-    };
+    AppInitializer::OnLoaderUpdate = platform::OwnedCallback<>(WeakThis(), [this] { OnLoaderUpdate(); });
 }
 
 void Loading_Slide::OnLoaderUpdate() {

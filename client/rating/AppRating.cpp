@@ -5,6 +5,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -189,14 +190,10 @@ void AppRating::Display() {
     Show();
     GetSceneObject().SetAsLastSibling();
 
-    auto self = WeakThis<AppRating>();
-    auto wire = [&self](const platform::Weak<platform::Button>& button, void (AppRating::*answer)()) {
+    auto wire = [this](const platform::Weak<platform::Button>& button, void (AppRating::*answer)()) {
         if (auto* b = button.Get()) {
             b->OnClick.Clear();
-            b->OnClick.Add([self, answer] {
-                if (auto* prompt = self.Get())
-                    (prompt->*answer)();
-            });
+            b->OnClick.Add(platform::OwnedCallback<>(WeakThis(), [this, answer] { (this->*answer)(); }));
         }
     };
     wire(noBtn, &AppRating::No);

@@ -7,6 +7,7 @@
 #include "platform/engine/GuardedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Singleton.h"
 #include "platform/services/AppAnalyticsService.h"
 #include "session/DataManager.h"
@@ -56,12 +57,12 @@ void Vornic_Analytics::Init(bool debug) {
         Vornic_AppsFlyer::Init(Config::APPSFLYER_DEVKEY(), Config::APPSFLYER_IOSAPPID(),
                                Config::APPSFLYER_ANDROID_PACKAGE_NAME());
     });
-    auto self = WeakThis<Vornic_Analytics>();
-    DataManager::SendAttributionEvent = [self](const std::string& eventName,
-                                               const std::map<std::string, std::string>& values) {
-        if (auto* analytics = self.Get())
-            analytics->LogApsFlyerEvent(eventName, values);
-    };
+    DataManager::SendAttributionEvent =
+        platform::OwnedCallback<const std::string&, const std::map<std::string, std::string>&>(
+            WeakThis(),
+            [this](const std::string& eventName, const std::map<std::string, std::string>& values) {
+                LogApsFlyerEvent(eventName, values);
+            });
 }
 
 void Vornic_Analytics::LogApsFlyerEvent(const std::string& eventName,

@@ -17,6 +17,7 @@
 #include "core/JsonRead.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
@@ -265,14 +266,11 @@ void InvestorTutorialView::OnInvestorClaimSuccess(const platform::Json& reply) {
         platform::Log::Error("the investor's chests are not shown: no reward modal is available");
         return;
     }
-    auto weak = reward->WeakThis<RewardModal>();
     const platform::Json contents = reply;
-    modals->OnShow = [weak, contents] {
-        if (auto* shown = weak.Get()) {
-            shown->SpawnGift(3, INVESTOR_REWARD, contents, platform::Json());
-            shown->PrepareStaffModalPopAfterInvestorFlow(true);
-        }
-    };
+    modals->OnShow = platform::OwnedCallback<>(reward->WeakThis(), [reward, contents] {
+        reward->SpawnGift(3, INVESTOR_REWARD, contents, platform::Json());
+        reward->PrepareStaffModalPopAfterInvestorFlow(true);
+    });
     modals->Show();
 }
 

@@ -299,11 +299,10 @@ void ManagerHub_Slide::OnWelcomeBackClaimed(const Json& reply) {
     auto* modals = ModalManager::Instance();
     if (!modals || !modals->CurrentModal())
         return;
-    modals->OnHide = [self = Self()] {
-        auto* hub = self.Get();
-        if (hub && hub->seasonEvalModalData)
-            hub->ShowSeaonEvalModal(*hub->seasonEvalModalData, typeOfModalToPopAfterSeason::Nothing);
-    };
+    modals->OnHide = platform::OwnedCallback<>(Self(), [this] {
+        if (seasonEvalModalData)
+            ShowSeaonEvalModal(*seasonEvalModalData, typeOfModalToPopAfterSeason::Nothing);
+    });
 }
 
 // --- Quests ---
@@ -604,12 +603,9 @@ void ManagerHub_Slide::OpenLoginRewardModal(ModalType type) {
     auto* modal = dynamic_cast<LoginRewardModal*>(modals->SetModal(type));
     if (!modal)
         return;
-    auto weak = modal->WeakThis<LoginRewardModal>();
     const Gift gift = giftForPlayer ? *giftForPlayer : Gift();
-    modals->OnBeforeShow = [weak, gift] {
-        if (auto* shown = weak.Get())
-            shown->SetData(gift);
-    };
+    modals->OnBeforeShow =
+        platform::OwnedCallback<>(modal->WeakThis(), [modal, gift] { modal->SetData(gift); });
     modals->Show();
 }
 

@@ -33,7 +33,9 @@ public:
     TweenHandle& SetIgnoreTimeScale(bool ignore = true);
     // Ties the tween to an object: cancelled with CancelAll(object), dropped when the object is gone.
     TweenHandle& SetTarget(SceneObject* target);
-    // Dropped without callbacks once the owner is gone.
+    // Ties the tween to an owner: once the owner is gone the tween is dropped, and neither its steps
+    // nor OnStart, OnUpdate or OnComplete run again (nor does a completing Cancel). Objects die only at
+    // the end of a frame, so all of them may capture the owner's `this` without a check of their own.
     TweenHandle& SetOwner(Weak<void> owner);
     TweenHandle& OnStart(std::function<void()> callback);
     // Called after every applied step with the eased fraction.
@@ -78,7 +80,9 @@ public:
     static TweenHandle RotateZ(SceneObject* object, float toDegrees, float duration);
     static TweenHandle RotateAroundZ(SceneObject* object, float byDegrees, float duration);
 
-    // A call after a delay (game time unless told otherwise), dropped when its owner is gone.
+    // A call after a delay (game time unless told otherwise). With an owner it runs only while the owner
+    // lives (as SetOwner), so it may capture the owner's `this`. Without an owner it always runs, and so
+    // does a call whose owner is already gone when it is made: make it from the owner's own code.
     static TweenHandle DelayedCall(float seconds, std::function<void()> call, Weak<void> owner = {});
 
     static void Cancel(TweenId id, bool callComplete = false);

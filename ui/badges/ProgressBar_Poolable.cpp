@@ -95,24 +95,23 @@ void ProgressBar_Poolable::AnimateTo(float filledPercentage, float animationTime
     rect->SetSizeDelta({startWidth, innerH});
     if (animation_ != 0)
         platform::Tweens::Cancel(animation_);
-    auto self = WeakThis<ProgressBar_Poolable>();
+    // The tween belongs to this bar, so its steps and completion run only while the bar lives.
     auto handle = platform::Tweens::Value(platform::Vec2{startWidth, innerH}, target, animationTime,
-                                          [self](platform::Vec2 size) {
-                                              if (auto* bar = self.Get(); bar && bar->fillBarA)
-                                                  if (auto* r = bar->fillBarA->GetRectTransform())
+                                          [this](platform::Vec2 size) {
+                                              if (fillBarA)
+                                                  if (auto* r = fillBarA->GetRectTransform())
                                                       r->SetSizeDelta(size);
                                           });
     handle.SetEase(barEase)
         .SetDelay(2 * platform::Time::DeltaTime())
-        .SetOwner(platform::Weak<void>(self))
-        .OnComplete([self, target, barColorAtEnd] {
-            auto* bar = self.Get();
-            if (!bar || !bar->fillBarA)
+        .SetOwner(WeakThis())
+        .OnComplete([this, target, barColorAtEnd] {
+            if (!fillBarA)
                 return;
-            bar->animation_ = 0;
+            animation_ = 0;
             if (barColorAtEnd)
-                bar->fillBarA->SetColor(UIColorPresets::ToColor(*barColorAtEnd));
-            if (auto* r = bar->fillBarA->GetRectTransform())
+                fillBarA->SetColor(UIColorPresets::ToColor(*barColorAtEnd));
+            if (auto* r = fillBarA->GetRectTransform())
                 r->SetSizeDelta(target);
         });
     animation_ = handle.Id();

@@ -71,21 +71,18 @@ void SkillCircleLogic::SetFill(int value, SkillCircleType type, bool animate) {
         flareGlow->SetActive(false);
     if (speedometerImage)
         speedometerImage->SetFillAmount(0);
-    auto self = WeakThis<SkillCircleLogic>();
     bool popped = false;
+    // The fill belongs to this circle: its steps run only while the circle lives.
     auto handle =
-        platform::Tweens::Value(0.0f, fill, fill * FULL_FILL_TIME, [self, showGlow, popped](float v) mutable {
-            auto* circle = self.Get();
-            if (!circle)
-                return;
-            if (circle->speedometerImage)
-                circle->speedometerImage->SetFillAmount(v);
+        platform::Tweens::Value(0.0f, fill, fill * FULL_FILL_TIME, [this, showGlow, popped](float v) mutable {
+            if (speedometerImage)
+                speedometerImage->SetFillAmount(v);
             if (showGlow && !popped && v > FLARE_THRESHOLD) {
                 popped = true;
-                circle->PopFlare();
+                PopFlare();
             }
         });
-    handle.SetDelay(ANIMATION_DELAY).SetEase(platform::Ease::InQuad).SetOwner(platform::Weak<void>(self));
+    handle.SetDelay(ANIMATION_DELAY).SetEase(platform::Ease::InQuad).SetOwner(WeakThis());
     tweenValueID = handle.Id();
 }
 
@@ -93,16 +90,13 @@ void SkillCircleLogic::PopFlare() {
     if (!flareGlow)
         return;
     flareGlow->SetActive(true);
-    auto self = WeakThis<SkillCircleLogic>();
     auto up = platform::Tweens::Scale(flareGlow, {FLARE_MAX_SIZE, FLARE_MAX_SIZE, 1}, 0.1f);
-    up.SetEase(platform::Ease::OutExpo).SetOwner(platform::Weak<void>(self)).OnComplete([self] {
-        auto* circle = self.Get();
-        if (!circle || !circle->flareGlow)
+    up.SetEase(platform::Ease::OutExpo).SetOwner(WeakThis()).OnComplete([this] {
+        if (!flareGlow)
             return;
-        auto down =
-            platform::Tweens::Scale(circle->flareGlow, {FLARE_DEFAULT_SIZE, FLARE_DEFAULT_SIZE, 1}, 0.2f);
-        down.SetEase(platform::Ease::OutQuad).SetOwner(platform::Weak<void>(self));
-        circle->tweenScaleDownID = down.Id();
+        auto down = platform::Tweens::Scale(flareGlow, {FLARE_DEFAULT_SIZE, FLARE_DEFAULT_SIZE, 1}, 0.2f);
+        down.SetEase(platform::Ease::OutQuad).SetOwner(WeakThis());
+        tweenScaleDownID = down.Id();
     });
     tweenScaleUpID = up.Id();
 }

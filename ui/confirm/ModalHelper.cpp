@@ -5,6 +5,7 @@
 #include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 
 #include <exception>
 #include <string>
@@ -65,11 +66,10 @@ RewardModal* ModalHelper::Open(std::function<void(RewardModal&)> whenShown) {
                                    : "rewards not shown: no reward modal is available");
         return nullptr;
     }
-    auto weak = rewardModal->WeakThis<RewardModal>();
-    modals->OnShow = [weak, whenShown = std::move(whenShown)] {
-        if (auto* shown = weak.Get())
-            whenShown(*shown);
-    };
+    modals->OnShow =
+        platform::OwnedCallback<>(rewardModal->WeakThis(), [rewardModal, whenShown = std::move(whenShown)] {
+            whenShown(*rewardModal);
+        });
     modals->Show();
     return rewardModal;
 }

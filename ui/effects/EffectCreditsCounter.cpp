@@ -2,6 +2,7 @@
 
 #include "core/tween/LeanTweenHelper.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Text.h"
@@ -12,19 +13,15 @@ void EffectCreditsCounter::Setup(std::int64_t fromValue, std::int64_t toValue, f
     if (isRunning)
         return;
     isRunning = true;
-    auto owner = WeakThis<EffectCreditsCounter>();
+    // The fades and the delayed hide belong to this effect: they run only while it lives.
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
-        platform::Tweens::Value(0.f, 1.f, 0.1f, [owner](float alpha) {
-            auto* self = owner.Get();
-            if (self && self->canvasGroup)
-                self->canvasGroup->SetAlpha(alpha);
+        platform::Tweens::Value(0.f, 1.f, 0.1f, [this](float alpha) {
+            if (canvasGroup)
+                canvasGroup->SetAlpha(alpha);
         }).SetOwner(Owner());
     }
-    auto finished = [owner] {
-        if (auto* self = owner.Get())
-            self->HideEffect();
-    };
+    platform::OwnedCallback<> finished(Owner(), [this] { HideEffect(); });
     if (!labelCredits) {
         finished();
         return;
@@ -34,31 +31,26 @@ void EffectCreditsCounter::Setup(std::int64_t fromValue, std::int64_t toValue, f
 }
 
 void EffectCreditsCounter::HideEffect() {
-    auto owner = WeakThis<EffectCreditsCounter>();
-    auto finish = [owner] {
+    auto finish = [this] {
         platform::Tweens::DelayedCall(
             0.2f,
-            [owner] {
-                auto* self = owner.Get();
-                if (!self)
-                    return;
-                if (self->OnEffectDone) {
-                    auto done = self->OnEffectDone;
+            [this] {
+                if (OnEffectDone) {
+                    auto done = OnEffectDone;
                     done();
                 }
-                self->Hide();
+                Hide();
             },
-            platform::Weak<void>(owner));
+            Owner());
     };
     if (!canvasGroup) {
         platform::Tweens::DelayedCall(0.5f + 0.4f, finish, Owner());
         return;
     }
     platform::Tweens::Value(canvasGroup->Alpha(), 0.f, 0.4f,
-                            [owner](float alpha) {
-                                auto* self = owner.Get();
-                                if (self && self->canvasGroup)
-                                    self->canvasGroup->SetAlpha(alpha);
+                            [this](float alpha) {
+                                if (canvasGroup)
+                                    canvasGroup->SetAlpha(alpha);
                             })
         .SetDelay(0.5f)
         .SetOwner(Owner())

@@ -2,6 +2,7 @@
 
 #include "ui/effects/EffectManager.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
@@ -28,14 +29,8 @@ void FlyingIconsEffect::Spawn(platform::Vec2 spawnPosition) {
 }
 
 void FlyingIconsEffect::Play() {
-    auto owner = WeakThis<FlyingIconsEffect>();
     platform::Tweens::DelayedCall(
-        PLAY_DELAY,
-        [owner] {
-            if (auto* self = owner.Get())
-                self->MoveToTarget();
-        },
-        platform::Weak<void>(owner));
+        PLAY_DELAY, [this] { MoveToTarget(); }, WeakThis());
 }
 
 void FlyingIconsEffect::MoveToTarget() {
@@ -44,7 +39,6 @@ void FlyingIconsEffect::MoveToTarget() {
     platform::SceneObject* holder = manager ? manager->effectHolder : nullptr;
     const platform::Vec3 local{endingDestination.x, endingDestination.y, 0};
     const platform::Vec3 target = holder ? holder->GetTransform().TransformPoint(local) : local;
-    auto owner = WeakThis<FlyingIconsEffect>();
     std::vector<platform::SceneObject*> icons;
     for (auto& weak : spawnedIcons)
         if (auto* icon = weak.Get())
@@ -57,16 +51,18 @@ void FlyingIconsEffect::MoveToTarget() {
         auto* icon = icons[i];
         const bool last = i + 1 == icons.size();
         platform::Weak<platform::SceneObject> weakIcon = icon->WeakThis();
+        // The icon may outlive the effect: it is destroyed on arrival either way, the effect hides
+        // itself after the last one only while it lives.
+        platform::OwnedCallback<> hide;
+        if (last)
+            hide = platform::OwnedCallback<>(WeakThis(), [this] { Hide(); });
         platform::Tweens::Move(icon, {target.x, target.y, icon->GetTransform().Position().z}, movementTime)
             .SetDelay(FIRST_FLIGHT_DELAY + FLIGHT_DELAY_STEP * static_cast<float>(i))
             .SetEase(platform::Ease::OutQuad)
-            .OnComplete([owner, weakIcon, last] {
+            .OnComplete([weakIcon, hide] {
                 if (auto* arrived = weakIcon.Get())
                     arrived->Destroy();
-                if (!last)
-                    return;
-                if (auto* self = owner.Get())
-                    self->Hide();
+                hide();
             });
     }
 }

@@ -56,17 +56,12 @@ FeedbackModal* FeedbackModal::Instance() {
 void FeedbackModal::Awake() {
     if (!InstanceSlot().Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    auto owner = WeakThis<FeedbackModal>();
     if (buttonStaffConfirm)
-        buttonStaffConfirm->Setup("", [owner] {
-            if (auto* self = owner.Get())
-                self->StaffButtonClicked();
-        });
+        buttonStaffConfirm->Setup("",
+                                  platform::OwnedCallback<>(WeakThis(), [this] { StaffButtonClicked(); }));
     if (buttonErrorConfirm)
-        buttonErrorConfirm->Setup("", [owner] {
-            if (auto* self = owner.Get())
-                self->ErrorButtonClicked();
-        });
+        buttonErrorConfirm->Setup("",
+                                  platform::OwnedCallback<>(WeakThis(), [this] { ErrorButtonClicked(); }));
     ToggleAllHolder(false);
     ToggleCanvas(false);
 }
@@ -147,11 +142,9 @@ void FeedbackModal::SetTextLabel(const std::string& text) {
     }
     // A reveal still running from the previous message would swallow this one.
     staffTextRevealer->Stop();
-    auto owner = WeakThis<FeedbackModal>();
-    staffTextRevealer->Setup(labelStaffText, TEXT_REVEAL_DELAY, [owner] {
-        if (auto* self = owner.Get())
-            self->ShowStaffButtonAfterReveal(true);
-    });
+    staffTextRevealer->Setup(labelStaffText, TEXT_REVEAL_DELAY, platform::OwnedCallback<>(WeakThis(), [this] {
+                                 ShowStaffButtonAfterReveal(true);
+                             }));
 }
 
 void FeedbackModal::Show() {
@@ -164,19 +157,17 @@ void FeedbackModal::Show() {
         canvasGroup->SetAlpha(0);
     if (auto* sound = SoundManager::Instance())
         sound->soundConfig.generalModalOpen.Play();
-    auto owner = WeakThis<FeedbackModal>();
+    // The fade belongs to the modal: its steps and completion run only while the modal lives.
     fadeTweenId = platform::Tweens::Value(0.f, 1.f, FADE_TIME,
-                                          [owner](float alpha) {
-                                              auto* self = owner.Get();
-                                              if (self && self->canvasGroup)
-                                                  self->canvasGroup->SetAlpha(alpha);
+                                          [this](float alpha) {
+                                              if (canvasGroup)
+                                                  canvasGroup->SetAlpha(alpha);
                                           })
                       .SetEase(platform::Ease::InQuad)
-                      .SetOwner(platform::Weak<void>(owner))
-                      .OnComplete([owner] {
-                          auto* self = owner.Get();
-                          if (self && self->OnShow) {
-                              auto onShow = self->OnShow;
+                      .SetOwner(WeakThis())
+                      .OnComplete([this] {
+                          if (OnShow) {
+                              auto onShow = OnShow;
                               onShow();
                           }
                       })
@@ -245,7 +236,7 @@ void FeedbackModal::ErrorButtonClicked() {
             GameCardManager::Hide();
             TutorialManager::GoToPageStateFallback();
         },
-        platform::Weak<void>(WeakThis<FeedbackModal>()));
+        WeakThis());
 }
 
 void FeedbackModal::Close() {
@@ -253,20 +244,16 @@ void FeedbackModal::Close() {
         return;
     closing = true;
     platform::Tweens::Cancel(fadeTweenId);
-    auto owner = WeakThis<FeedbackModal>();
     const float from = canvasGroup ? canvasGroup->Alpha() : 1.f;
+    // The fade belongs to the modal: its steps and completion run only while the modal lives.
     fadeTweenId = platform::Tweens::Value(from, 0.f, FADE_TIME,
-                                          [owner](float alpha) {
-                                              auto* self = owner.Get();
-                                              if (self && self->canvasGroup)
-                                                  self->canvasGroup->SetAlpha(alpha);
+                                          [this](float alpha) {
+                                              if (canvasGroup)
+                                                  canvasGroup->SetAlpha(alpha);
                                           })
                       .SetEase(platform::Ease::OutQuad)
-                      .SetOwner(platform::Weak<void>(owner))
-                      .OnComplete([owner] {
-                          if (auto* self = owner.Get())
-                              self->Closed();
-                      })
+                      .SetOwner(WeakThis())
+                      .OnComplete([this] { Closed(); })
                       .Id();
 }
 

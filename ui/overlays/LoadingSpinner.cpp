@@ -12,6 +12,7 @@
 #include "session/TutorialManager.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
@@ -39,12 +40,10 @@ void LoadingSpinner::Awake() {
 void LoadingSpinner::OnEnable() {
     if (!buttonMainMenu)
         return;
-    auto owner = WeakThis<LoadingSpinner>();
-    buttonMainMenu->OnButtonClick = [owner] {
-        auto* self = owner.Get();
-        if (self && self->isTopBarVisible && self->isTopBarVisible())
-            self->CancelLoadingAndShowMainMenu();
-    };
+    buttonMainMenu->OnButtonClick = platform::OwnedCallback<>(WeakThis(), [this] {
+        if (isTopBarVisible && isTopBarVisible())
+            CancelLoadingAndShowMainMenu();
+    });
 }
 
 void LoadingSpinner::OnDestroy() {
@@ -79,16 +78,15 @@ void LoadingSpinner::Show() {
         labelLoading->SetText("");
     platform::Tweens::Cancel(fadeInID);
     platform::Tweens::Cancel(fadeOutID);
-    auto owner = WeakThis<LoadingSpinner>();
+    // The fade belongs to the spinner: its steps run only while the spinner lives.
     fadeInID = platform::Tweens::Value(0.f, 1.f, CANVAS_GROUP_FADE_SPEED,
-                                       [owner](float alpha) {
-                                           auto* self = owner.Get();
-                                           if (self && self->canvasGroup)
-                                               self->canvasGroup->SetAlpha(alpha);
+                                       [this](float alpha) {
+                                           if (canvasGroup)
+                                               canvasGroup->SetAlpha(alpha);
                                        })
                    .SetEase(platform::Ease::OutQuad)
                    .SetIgnoreTimeScale()
-                   .SetOwner(platform::Weak<void>(owner))
+                   .SetOwner(WeakThis())
                    .Id();
     timer_.Stop();
     timer_ = StartTask(ResetTimer());
@@ -131,17 +129,12 @@ void LoadingSpinner::SetText(const char* term) {
 
 void LoadingSpinner::SetupButtons() {
     setupButtonsOnce = true;
-    auto owner = WeakThis<LoadingSpinner>();
     if (retryButton)
-        retryButton->Setup(Tr("Game/Retry"), [owner] {
-            if (auto* self = owner.Get())
-                self->RetryCalled();
-        });
+        retryButton->Setup(Tr("Game/Retry"),
+                           platform::OwnedCallback<>(WeakThis(), [this] { RetryCalled(); }));
     if (abortButton)
-        abortButton->Setup(Tr("Game/Abort"), [owner] {
-            if (auto* self = owner.Get())
-                self->AbortCalled();
-        });
+        abortButton->Setup(Tr("Game/Abort"),
+                           platform::OwnedCallback<>(WeakThis(), [this] { AbortCalled(); }));
 }
 
 void LoadingSpinner::SetButtonsShown(bool shown) {
@@ -162,21 +155,17 @@ void LoadingSpinner::Hide() {
     platform::Tweens::Cancel(fadeInID);
     if (platform::Tweens::IsTweening(fadeOutID))
         return;
-    auto owner = WeakThis<LoadingSpinner>();
     const float from = canvasGroup ? canvasGroup->Alpha() : 1.f;
+    // The fade belongs to the spinner: its steps and completion run only while the spinner lives.
     fadeOutID = platform::Tweens::Value(from, 0.f, CANVAS_GROUP_FADE_SPEED,
-                                        [owner](float alpha) {
-                                            auto* self = owner.Get();
-                                            if (self && self->canvasGroup)
-                                                self->canvasGroup->SetAlpha(alpha);
+                                        [this](float alpha) {
+                                            if (canvasGroup)
+                                                canvasGroup->SetAlpha(alpha);
                                         })
                     .SetEase(platform::Ease::OutQuad)
                     .SetIgnoreTimeScale()
-                    .SetOwner(platform::Weak<void>(owner))
-                    .OnComplete([owner] {
-                        if (auto* self = owner.Get())
-                            self->DisableLoadingSpinner();
-                    })
+                    .SetOwner(WeakThis())
+                    .OnComplete([this] { DisableLoadingSpinner(); })
                     .Id();
 }
 

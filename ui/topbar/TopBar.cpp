@@ -359,22 +359,19 @@ void TopBar::ToggleVisibility(bool show, bool animate) {
 
 void TopBar::MoveBar(float fromY, float toY, bool showAtEnd) {
     platform::Tweens::Cancel(moveTweenID);
-    auto weak = WeakThis<TopBar>();
-    auto place = [weak](float y) {
-        if (auto* self = weak.Get(); self && self->rect)
-            self->rect->SetAnchoredPosition({self->rect->AnchoredPosition().x, y});
+    auto place = [this](float y) {
+        if (rect)
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     };
     place(fromY);
+    // The move belongs to the bar: its steps and completion run only while the bar lives.
     moveTweenID = platform::Tweens::Value(fromY, toY, TOGGLE_TIME, place)
                       .SetEase(platform::Ease::OutQuad)
                       .SetOwner(Owner())
-                      .OnComplete([weak, showAtEnd] {
-                          auto* self = weak.Get();
-                          if (!self)
-                              return;
-                          self->moveTweenID = 0;
-                          if (!showAtEnd && self->canvas)
-                              self->canvas->SetEnabled(false);
+                      .OnComplete([this, showAtEnd] {
+                          moveTweenID = 0;
+                          if (!showAtEnd && canvas)
+                              canvas->SetEnabled(false);
                           IsVisible = showAtEnd;
                       })
                       .Id();

@@ -13,6 +13,7 @@
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
 
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -155,21 +156,21 @@ SceneObject* WidgetTemplates::BuildMainButton(SceneObject* parent) {
     normal->Stretch();
     widget->holderDefault = Fill(normal, nullptr);
     // Both backgrounds are drawn at the button's size; the one showing is swapped for its new drawing.
-    RoundedFill::Attach(widget->holderDefault, 0,
-                        [button = widget->WeakThis<MainButton_Poolable>()](int width, int height) {
-                            auto* self = button.Get();
-                            if (!self || !self->holderDefault)
-                                return;
-                            auto showing = self->holderDefault->GetSprite();
-                            bool form = showing && showing == self->spriteForm;
-                            bool standard = !showing || showing == self->spriteStandard;
-                            self->spriteStandard = ShapeSprites::RoundedRect(width, height, height / 3);
-                            self->spriteForm = ShapeSprites::RoundedRect(width, height, 10);
-                            if (form)
-                                self->holderDefault->SetSprite(self->spriteForm);
-                            else if (standard)
-                                self->holderDefault->SetSprite(self->spriteStandard);
-                        });
+    RoundedFill::Attach(
+        widget->holderDefault, 0,
+        platform::OwnedCallback<int, int>(widget->WeakThis(), [widget](int width, int height) {
+            if (!widget->holderDefault)
+                return;
+            auto showing = widget->holderDefault->GetSprite();
+            bool form = showing && showing == widget->spriteForm;
+            bool standard = !showing || showing == widget->spriteStandard;
+            widget->spriteStandard = ShapeSprites::RoundedRect(width, height, height / 3);
+            widget->spriteForm = ShapeSprites::RoundedRect(width, height, 10);
+            if (form)
+                widget->holderDefault->SetSprite(widget->spriteForm);
+            else if (standard)
+                widget->holderDefault->SetSprite(widget->spriteStandard);
+        }));
     widget->buttonLabel = Caption(&normal->GetSceneObject(), "ButtonLabel", kCaptionSize);
     widget->buttonLabel->GetRectTransform()->SetSizeDelta({480, 100});
     auto* confirm = Child(widget->graphicsHolder, "HolderConfirm");

@@ -154,6 +154,41 @@ TEST_F(TweensTest, DelayedCallIsDroppedWhenItsOwnerIsGone) {
     EXPECT_EQ(calls, 10);
 }
 
+TEST_F(TweensTest, NothingOfATweenRunsOnceItsOwnerIsGone) {
+    // Callbacks of an owned tween capture the owner's `this` without a check: none may run late.
+    struct Case {
+        const char* name;
+        double before; // seconds run while the owner lives
+        bool cancelCompleting;
+    };
+    const Case cases[] = {
+        {.name = "gone before the start", .before = 0.05, .cancelCompleting = false},
+        {.name = "gone halfway", .before = 0.3, .cancelCompleting = false},
+        {.name = "gone, then cancelled with completion", .before = 0.3, .cancelCompleting = true},
+    };
+    for (const auto& c : cases) {
+        auto owner = std::make_shared<int>(0);
+        int steps = 0, updates = 0, starts = 0, completes = 0;
+        auto handle = Tweens::Value(0.0f, 1.0f, 0.5f, [&](float) { ++steps; })
+                          .SetDelay(0.1f)
+                          .SetOwner(Weak<void>(std::shared_ptr<void>(owner)))
+                          .OnStart([&] { ++starts; })
+                          .OnUpdate([&](float) { ++updates; })
+                          .OnComplete([&] { ++completes; });
+        world.Advance(c.before);
+        const int stepsBefore = steps, updatesBefore = updates, startsBefore = starts;
+        owner.reset();
+        if (c.cancelCompleting)
+            handle.Cancel(true);
+        world.Advance(1);
+        EXPECT_EQ(steps, stepsBefore) << c.name;
+        EXPECT_EQ(updates, updatesBefore) << c.name;
+        EXPECT_EQ(starts, startsBefore) << c.name;
+        EXPECT_EQ(completes, 0) << c.name;
+        EXPECT_FALSE(handle.IsActive()) << c.name;
+    }
+}
+
 TEST_F(TweensTest, ACallbackMayCancelOrStartTweens) {
     int second = 0;
     Tweens::Scale(object, 2.0f, 0.1f).OnComplete([&] {
