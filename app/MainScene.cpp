@@ -15,6 +15,7 @@
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "squad/PlayersSquad_Page.h"
+#include "tactics/Tactics_Page.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -54,6 +55,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
+    Tactics_Page::RegisterTemplate();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
 

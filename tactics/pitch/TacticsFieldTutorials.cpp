@@ -13,3 +13,14 @@ bool TacticsField::SelectedHighlightAllowed(FieldPositionBox&) {
 }
 
 } // namespace Quorvela
+
+namespace Quorvela {
+
+// The guided first placement of a brutality or protection player does not lock or hint on the pitch
+// yet: the page's list and placement call these, and they change nothing.
+void TacticsField::LockTacticsForPlacement() {}
+void TacticsField::UnlockTacticsForPlacement() {}
+void TacticsField::HideTutorialPlaceBrutProtObj(std::shared_ptr<Player>) {}
+void TacticsField::HideArrowBrutProt() {}
+
+} // namespace Quorvela
