@@ -122,6 +122,7 @@ TacticsPlayerRow* TacticsPlayerRow::Create(SceneObject* parent) {
     // The touch area: the drag look-up's tagged target and the tap's button.
     row->boxCollider = TemplateBlocks::Picture(object, "boxCollider", {420, ROW_HEIGHT},
                                                ShapeSprites::Plain(), {1, 1, 1, 0});
+    row->boxCollider->SetRaycastTarget(true);
     object->SetTag(TAG);
     row->button = object->AddComponent<platform::Button>();
     // The row owns its button, which owns this callback.

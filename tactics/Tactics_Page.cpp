@@ -68,6 +68,8 @@ void BuildSidebar(Tactics_Slide* slide, SceneObject* parent) {
     auto* panel =
         TemplateBlocks::Picture(parent, "sidebar", kListSize, ShapeSprites::RoundedRect(400, 1240, 24),
                                 {0.09f, 0.13f, 0.24f, 0.97f}, kListAt);
+    // The panel takes the taps over the list it covers.
+    panel->SetRaycastTarget(true);
     auto* object = &panel->GetSceneObject();
     auto* sidebar = object->AddComponent<Tactics_Sidebar>();
     slide->sidebar = sidebar;
