@@ -18,6 +18,8 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "ui/cards/CardTemplates.h"
+#include "ui/overlays/GameCardManager.h"
+#include "ui/topbar/TopBar.h"
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Settings.h"
@@ -342,6 +344,91 @@ TEST_F(TacticsPageTest, TheFirstChangeAfterTheLoadIsQuietAndLaterOnesCompare) {
     EXPECT_FLOAT_EQ(slide->currentTeamStrength, 637 - 55 + 47);
     EXPECT_FLOAT_EQ(slide->teamStrHolder, 629);
     EXPECT_EQ(slide->strength->GetText(), "629");
+}
+
+TEST_F(TacticsPageTest, TheTacticsTutorialNamesTheNewPlayerAndPointsAtThePresets) {
+    world.Engine().SetTargetFrameRate(100);
+    TutorialManager::TutorialInProgress = true;
+    TutorialManager::CurrentTutorialState = TutorialState::TACTICS_ADD_PLAYER_TO_LINEUP;
+    auto squad = SampleSquad();
+    squad["players"][18]["names"]["last_name"] = "<b>Nex";
+    Answer({{"data", squad}, {"error", nullptr}});
+    pages->ShowPage(PageState::MATCHES_TACTICS, PageOptions::GetInstance(), false);
+    world.Advance(0.5);
+    auto* slide = ShownSlide<Tactics_Slide>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->buttonRefreshPreset->IsInteractable());
+    EXPECT_TRUE(TopBar::BlockMainMenuOpen);
+    EXPECT_FALSE(feedback->ModalIsVisible()) << "the message waits a second";
+    // Only new players' rows show, and none takes a tap or starts a drag.
+    for (const auto& weak : slide->tacticsList->listOfCellScripts)
+        if (auto* row = weak.Get(); row && row->Shown()) {
+            const bool fresh = row->player && row->player->is_new;
+            EXPECT_EQ(row->dataRow->ActiveSelf(), fresh) << (row->player ? row->player->id : 0);
+            EXPECT_FALSE(row->button->Enabled());
+        }
+    world.Advance(1);
+    ASSERT_TRUE(feedback->ModalIsVisible());
+    const std::string text = feedback->labelStaffText->GetText();
+    EXPECT_EQ(text.find("<b>Nex"), std::string::npos) << "the name is escaped: " << text;
+    world.Advance(2);
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(0.5);
+    EXPECT_TRUE(slide->buttonRefreshPreset->IsInteractable());
+    EXPECT_NE(slide->effect.Get(), nullptr) << "the arrow points at the presets button";
+    const auto forward = Centre(&slide->tacticsField->FindSlot(P::FCL)->GetSceneObject());
+    platform::Input::TouchDown(forward);
+    world.Step(40);
+    EXPECT_EQ(slide->_draggedObject, nullptr) << "no drag while the tutorial step is open";
+    platform::Input::TouchUp(forward);
+    world.Step(3);
+    TopBar::BlockMainMenuOpen = false;
+}
+
+TEST_F(TacticsPageTest, TheCelebrationsButtonAppearsOnlyAfterTheStars) {
+    auto* modal =
+        dynamic_cast<TacticsLineupConfettiModal*>(modals->SetModal(ModalType::TACTICS_LINEUP_CONFETTI));
+    ASSERT_NE(modal, nullptr);
+    modal->Set(642);
+    modals->Show();
+    EXPECT_EQ(modal->tacticsLineValueLabel->GetText(), "642");
+    auto buttonScale = [modal] { return modal->confirmButton->GetTransform().LocalScale().x; };
+    world.Advance(1.9);
+    EXPECT_FLOAT_EQ(buttonScale(), 0) << "hidden while the stars fade in";
+    EXPECT_GT(modal->starsCanvasGroup->Alpha(), 0.5f);
+    world.Advance(0.7);
+    EXPECT_NEAR(buttonScale(), 1, 0.05);
+    EXPECT_FLOAT_EQ(modal->headerCanvasGroup->Alpha(), 1);
+    EXPECT_EQ(modal->tacticsLineupHeaderLabel->GetText(),
+              LocalizeHelper::Get("Clubs/New lineup strength record"));
+}
+
+TEST_F(TacticsPageTest, ACardUpdateOrSaleReloadsThePage) {
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(Sent(kTactics).size(), 1u);
+    GameCardManager::OnPlayerCardUpdate().Invoke(slide->_playersList.front());
+    world.Advance(2);
+    EXPECT_EQ(Sent(kTactics).size(), 2u);
+    GameCardManager::OnPlayerSold().Invoke(nullptr);
+    world.Advance(2);
+    EXPECT_EQ(Sent(kTactics).size(), 3u);
+    EXPECT_EQ(ShownPage(), PageState::MATCHES_TACTICS);
+}
+
+TEST_F(TacticsPageTest, PageOptionsAreReadByTheirType) {
+    // A push message hands texts: "true" is no flag and a text no player record.
+    auto* slide = Open(PageOptions::FromEntries(
+        {{Tactics_Page::IS_NEW_CARD, "true"}, {Tactics_Page::ORIGINAL_CARD_BEFORE_UPGRADE, "{}"}}));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->hasNewPlayerCardShown);
+    EXPECT_FALSE(slide->tacticsList->newPlayerCardIsShown);
+    auto options = PageOptions::GetInstance();
+    options->Add(Tactics_Page::IS_NEW_CARD, true);
+    slide = Open(options);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->tacticsList->newPlayerCardIsShown) << "the first field change takes the flag";
+    EXPECT_FALSE(slide->hasNewPlayerCardShown) << "and hands it on once";
 }
 
 TEST(TacticsSlideRules, StrengthSumsEachStarterByTheLineOfHisPosition) {
