@@ -157,13 +157,13 @@ TacticsPlayerRow* TacticsPlayerRow::Create(SceneObject* parent) {
     row->redCard = icon("redCard", ColorPresets::RED);
     row->yellowCard = icon("yellowCard", ColorPresets::YELLOW);
     row->yellowRedCard = icon("yellowRedCard", ColorPresets::ORANGE);
-    auto badge = Parts::PersonalityBadge(data, {110, 0}, 32);
+    auto badge = Parts::PersonalityBadge(data, {85, 0}, 32);
     row->mentalityHolder = badge.holder;
     row->mentalityIcon = badge.icon;
     row->mentalityLabel = badge.label;
     row->brutalityIcon = Parts::BrutalitySprite();
     row->protectionIcon = Parts::ProtectionSprite();
-    auto* circle = TemplateBlocks::Child(data, "skillCircle", {70, 70}, {170, 0});
+    auto* circle = TemplateBlocks::Child(data, "skillCircle", {70, 70}, {150, 0});
     row->skillCircle = circle->GetSceneObject().AddComponent<PPSkillCircle>();
     row->skillCircle->sizePreset = SkillCircleSizePreset::SMALL;
     object->SetActive(true);

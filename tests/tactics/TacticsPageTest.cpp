@@ -12,6 +12,7 @@
 #include "tactics/pitch/FieldPositionBox.h"
 #include "tactics/pitch/TacticsField.h"
 
+#include "core/Extensions.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
@@ -401,6 +402,30 @@ TEST_F(TacticsPageTest, TheCelebrationsButtonAppearsOnlyAfterTheStars) {
     EXPECT_FLOAT_EQ(modal->headerCanvasGroup->Alpha(), 1);
     EXPECT_EQ(modal->tacticsLineupHeaderLabel->GetText(),
               LocalizeHelper::Get("Clubs/New lineup strength record"));
+}
+
+TEST_F(TacticsPageTest, TwoComingFinalsAreAnnouncedOnePerLoadCupFirst) {
+    auto squad = SampleSquad();
+    squad["finals_info"] = {{"c", true}, {"cl", true}};
+    Answer({{"data", squad}, {"error", nullptr}});
+    const auto notice = [](const std::string& term) {
+        return Extensions::ReplaceAll(LocalizeHelper::Get("Matches/Tactics/cupfinal_notice"), "[tournament]",
+                                      LocalizeHelper::Get(term));
+    };
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(feedback->ModalIsVisible());
+    world.Advance(3);
+    EXPECT_EQ(feedback->labelStaffText->GetText(), notice("Tournaments/TourneyNames/Cup"));
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(1);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(feedback->ModalIsVisible());
+    world.Advance(3);
+    EXPECT_EQ(feedback->labelStaffText->GetText(), notice("Tournaments/TourneyNames/Champions League"));
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(1);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(feedback->ModalIsVisible()) << "both announced";
 }
 
 TEST_F(TacticsPageTest, ACardUpdateOrSaleReloadsThePage) {
