@@ -11,6 +11,7 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -107,7 +108,7 @@ void TacticsPlayerBox::SetPlayerBox(std::shared_ptr<MatchPlayer> newPlayer, bool
     if (!player)
         return;
     if (text_Name)
-        text_Name->SetText(player->GetName(Player::Names::NameType::LAST));
+        text_Name->SetText(platform::RichText::Escape(player->GetName(Player::Names::NameType::LAST)));
     if (playerProfile) {
         playerProfile->Setup(player, false);
         if (playerProfile->imageRarity)

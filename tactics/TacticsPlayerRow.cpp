@@ -10,6 +10,7 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -92,7 +93,7 @@ void TacticsPlayerRow::SetRow(const TacticsPlayerListData& row) {
     SetPlayerState(*player);
     Show(newPlayerIcon, player->is_new);
     if (player_name)
-        player_name->SetText(player->GetName(Player::Names::NameType::SHORT));
+        player_name->SetText(platform::RichText::Escape(player->GetName(Player::Names::NameType::SHORT)));
     TacticsTemplateParts::ShowPersonality(*player, mentalityHolder, mentalityLabel, mentalityIcon,
                                           brutalityIcon, protectionIcon);
     if (skillCircle) {

@@ -16,6 +16,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -120,7 +121,7 @@ void Tactics_Sidebar::SetStats() {
                       player.skillSum->midfield, player.skillSum->defense, player.skillSum->goalkeeper, true);
     }
     if (playerName)
-        playerName->SetText(player.GetName(Player::Names::NameType::SHORT));
+        playerName->SetText(platform::RichText::Escape(player.GetName(Player::Names::NameType::SHORT)));
 
     auto timers = [this](bool injury, bool red) {
         Show(playerStatusObjectInjury, injury);

@@ -2,6 +2,7 @@
 
 #include "tests/tactics/pitch/PitchFixture.h"
 
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -68,6 +69,11 @@ TEST_F(TacticsPlayerBoxTest, ABenchTokenShowsTheSumItsSlotStandsForNotTheBestOne
     token->SetPlayerBox(player, false);
     EXPECT_EQ(token->skillLabel->GetText(), "3");
     EXPECT_EQ(token->text_Name->GetText(), "P7") << "the last name, else the name";
+    // Names come from players: their tags are shown, not applied.
+    player->names->lastName = "<color=red>Vex";
+    token->SetPlayerBox(player, false);
+    EXPECT_EQ(token->text_Name->GetText(), platform::RichText::Escape("<color=red>Vex"));
+    EXPECT_NE(token->text_Name->GetText(), "<color=red>Vex");
 }
 
 TEST_F(TacticsPlayerBoxTest, StatusBadgesTakeTurnsAndAMatchShowsEnergyInstead) {
