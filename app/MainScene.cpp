@@ -17,6 +17,7 @@
 #include "presentation/model/PlayerModelTemplate.h"
 #include "squad/PlayersSquad_Page.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
+#include "tactics/Tactics_Page.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -57,6 +58,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
+    Tactics_Page::RegisterTemplate();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();

@@ -58,9 +58,15 @@ platform::Json& SquadLineUps::Squad(std::int64_t clubId) {
     auto it = squads_.find(clubId);
     if (it == squads_.end()) {
         it = squads_.emplace(clubId, sample_).first;
-        for (auto& player : it->second["players"])
+        platform::Json& squad = it->second;
+        for (auto& player : squad["players"])
             if (player.is_object())
                 player["club_id"] = clubId;
+        const std::string club = std::to_string(clubId);
+        if (squad.contains("finals_info_by_club") && squad["finals_info_by_club"].is_object() &&
+            squad["finals_info_by_club"].contains(club))
+            squad["finals_info"] = squad["finals_info_by_club"][club];
+        squad.erase("finals_info_by_club");
     }
     return it->second;
 }
@@ -119,17 +125,33 @@ SquadLineUps::SetFullLineUp(std::int64_t clubId,
     return std::nullopt;
 }
 
-std::optional<std::string> SquadLineUps::SetMentality(std::int64_t clubId,
-                                                      const std::optional<std::string>& mentality) {
-    if (!mentality || mentality->empty())
-        return "missing_mentality";
-    if (mentality->size() != 1 || (*mentality)[0] < '1' || (*mentality)[0] > '7')
-        return "unknown_mentality";
+std::optional<std::string> SquadLineUps::SetTactic(std::int64_t clubId, const char* key,
+                                                   const std::optional<std::string>& text, char highest,
+                                                   const std::string& errorName) {
+    if (!text || text->empty())
+        return "missing_" + errorName;
+    if (text->size() != 1 || (*text)[0] < '1' || (*text)[0] > highest)
+        return "unknown_" + errorName;
     platform::Json& squad = Squad(clubId);
     if (!squad.contains("tactics") || !squad["tactics"].is_object())
         squad["tactics"] = platform::Json::object();
-    squad["tactics"]["mentality"] = (*mentality)[0] - '0';
+    squad["tactics"][key] = (*text)[0] - '0';
     return std::nullopt;
+}
+
+std::optional<std::string> SquadLineUps::SetMentality(std::int64_t clubId,
+                                                      const std::optional<std::string>& mentality) {
+    return SetTactic(clubId, "mentality", mentality, '7', "mentality");
+}
+
+std::optional<std::string> SquadLineUps::SetAttackingStyle(std::int64_t clubId,
+                                                           const std::optional<std::string>& style) {
+    return SetTactic(clubId, "playing_style", style, '6', "attacking_style");
+}
+
+std::optional<std::string> SquadLineUps::SetFocusSide(std::int64_t clubId,
+                                                      const std::optional<std::string>& side) {
+    return SetTactic(clubId, "focus_side", side, '4', "focus_side");
 }
 
 platform::Json SquadLineUps::Tactics(std::int64_t clubId) {

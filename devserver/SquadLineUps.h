@@ -11,8 +11,9 @@
 namespace Quorvela::DevServer {
 
 // The line-ups of the clubs for the server's run. Every club starts with the world's sample squad
-// (world/squads/sample.json: {"players": [...], "tactics": {...}, "finals_info": {...}}); a move changes
-// only that club's copy. Values in, values out: the transport is elsewhere.
+// (world/squads/sample.json: {"players": [...], "tactics": {...}, "finals_info": {...},
+// "finals_info_by_club": {"<club id>": {...}}}, the last giving some clubs finals of their own); a move
+// changes only that club's copy. Values in, values out: the transport is elsewhere.
 class SquadLineUps {
 public:
     explicit SquadLineUps(platform::Json sample) : sample_(std::move(sample)) {}
@@ -40,6 +41,11 @@ public:
     // ("missing_mentality", "unknown_mentality") or nothing when it was stored; nothing changes on an
     // error.
     std::optional<std::string> SetMentality(std::int64_t clubId, const std::optional<std::string>& mentality);
+    // The same for "playing_style" (1 to 6, errors "missing_attacking_style", "unknown_attacking_style")
+    // and "focus_side" (1 to 4, errors "missing_focus_side", "unknown_focus_side").
+    std::optional<std::string> SetAttackingStyle(std::int64_t clubId,
+                                                 const std::optional<std::string>& style);
+    std::optional<std::string> SetFocusSide(std::int64_t clubId, const std::optional<std::string>& side);
     // The "data" of "tactics/get-tactics".
     platform::Json Tactics(std::int64_t clubId);
     // The "data" of "player/get-players": the club's players and its number of squad slots.
@@ -53,6 +59,11 @@ public:
     static bool IsLineUpPosition(const std::string& position);
 
 private:
+    // Stores a one-digit value from 1 to highest as the tactics key; the error key or nothing.
+    std::optional<std::string> SetTactic(std::int64_t clubId, const char* key,
+                                         const std::optional<std::string>& text, char highest,
+                                         const std::string& errorName);
+
     platform::Json sample_;
     std::map<std::int64_t, platform::Json> squads_;
 };

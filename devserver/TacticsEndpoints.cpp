@@ -62,14 +62,25 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
                 return Reply::ApiError(200, *error);
             return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
         });
-    router.Register("tactics/set-mentality", [clubFor, &squads](const ApiRequest& request) {
-        const auto club = clubFor(request);
-        if (!club)
-            return Reply::ApiError(200, "no_club");
-        if (auto error = squads.SetMentality(*club, request.Field("mentality")))
-            return Reply::ApiError(200, *error);
-        return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
-    });
+    // The tactics settings each store one value of the club's tactics.
+    using Setter =
+        std::optional<std::string> (SquadLineUps::*)(std::int64_t, const std::optional<std::string>&);
+    const struct {
+        const char* endpoint;
+        const char* field;
+        Setter set;
+    } settings[] = {{"tactics/set-mentality", "mentality", &SquadLineUps::SetMentality},
+                    {"tactics/set-attacking-style", "attacking_style", &SquadLineUps::SetAttackingStyle},
+                    {"tactics/set-focus-side", "focus_side", &SquadLineUps::SetFocusSide}};
+    for (const auto& setting : settings)
+        router.Register(setting.endpoint, [clubFor, &squads, setting](const ApiRequest& request) {
+            const auto club = clubFor(request);
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            if (auto error = (squads.*setting.set)(*club, request.Field(setting.field)))
+                return Reply::ApiError(200, *error);
+            return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+        });
 }
 
 } // namespace Quorvela::DevServer

@@ -15,9 +15,9 @@ std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginStat
                                         const std::string& token);
 
 // "tactics/get-tactics" answers the club's squad, tactics and finals from its line-up;
-// "tactics/set-players-pos" moves one or two players of it; "tactics/set-mentality" stores the
-// mentality its tactics then show; "player/get-players" answers the same squad with the club's number of
-// squad slots.
+// "tactics/set-players-pos" moves one or two players of it; "tactics/set-mentality",
+// "tactics/set-attacking-style" and "tactics/set-focus-side" store the value its tactics then show;
+// "player/get-players" answers the same squad with the club's number of squad slots.
 void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads);
 
 } // namespace Quorvela::DevServer

@@ -1,51 +1,87 @@
 #include "tactics/PlayerPositionChart.h"
 
+#include "core/JsonRead.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+#include <algorithm>
+#include <exception>
+
 namespace Quorvela {
 
 using FieldPositions = MatchPlayer::FieldPositions;
 using Kind = Player::PlayerTypeSimplified;
 
 PlayerChartType PlayerPositionChart::GetChartsForType(Kind type) const {
+    PlayerChartType found;
+    found.ownType = type;
     for (const auto& chart : charts)
         if (chart.ownType == type)
-            return chart;
-    PlayerChartType none;
-    none.ownType = type;
-    return none;
+            found = chart;
+    return found;
+}
+
+bool PlayerPositionChart::PlayerFitsMatch(Kind type, FieldPositions position) const {
+    const PlayerChartType chart = GetChartsForType(type);
+    auto lists = [position](const std::vector<FieldPositions>& list) {
+        return std::find(list.begin(), list.end(), position) != list.end();
+    };
+    return lists(chart.greenPositions) || lists(chart.yellowPositions);
+}
+
+std::optional<std::vector<PlayerChartType>> PlayerPositionChart::FromJson(const platform::Json& table,
+                                                                          std::string* error) {
+    try {
+        const platform::Json* rows = JsonRead::Member(table, "ChartOverPlayerTypes");
+        if (!rows)
+            throw ParseError("no \"ChartOverPlayerTypes\"");
+        std::vector<PlayerChartType> charts;
+        for (const auto& row : JsonRead::Array(*rows, "ChartOverPlayerTypes")) {
+            PlayerChartType chart;
+            int kind = -1;
+            JsonRead::Field(row, "ownType", kind);
+            if (kind < 0 || kind > 3)
+                throw ParseError("ownType " + std::to_string(kind) + " is no player kind");
+            chart.ownType = static_cast<Kind>(kind);
+            auto read = [&row](const char* key, std::vector<FieldPositions>& list) {
+                std::vector<std::string> names;
+                JsonRead::Field(row, key, names);
+                for (const auto& name : names) {
+                    const FieldPositions position = MatchPlayer::ParseFieldPosition(name);
+                    if (position == FieldPositions::NONE)
+                        throw ParseError(std::string(key) + ": \"" + name + "\" names no slot");
+                    list.push_back(position);
+                }
+            };
+            read("greenPositions", chart.greenPositions);
+            read("yellowPositions", chart.yellowPositions);
+            read("orangePositions", chart.orangePositions);
+            read("redPositions", chart.redPositions);
+            charts.push_back(std::move(chart));
+        }
+        return charts;
+    } catch (const std::exception& failure) {
+        if (error)
+            *error = failure.what();
+        return std::nullopt;
+    }
 }
 
 std::vector<PlayerChartType> PlayerPositionChart::Default() {
-    using P = FieldPositions;
-    const std::vector<P> keeper = {P::GK};
-    const std::vector<P> defence = {P::DL, P::DCL, P::DC, P::DCR, P::DR};
-    const std::vector<P> holding = {P::DML, P::DMCL, P::DMCR, P::DMR};
-    const std::vector<P> midfield = {P::ML, P::MCL, P::MC, P::MCR, P::MR};
-    const std::vector<P> attacking = {P::OML, P::OMCL, P::OMCR, P::OMR};
-    const std::vector<P> forwards = {P::FCL, P::FC, P::FCR};
-    auto join = [](std::vector<P> a, const std::vector<P>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    return {
-        {.ownType = Kind::goalkeeper,
-         .greenPositions = keeper,
-         .redPositions = join(join(defence, holding), join(midfield, join(attacking, forwards)))},
-        {.ownType = Kind::defender,
-         .greenPositions = defence,
-         .yellowPositions = holding,
-         .orangePositions = midfield,
-         .redPositions = join(keeper, join(attacking, forwards))},
-        {.ownType = Kind::midfielder,
-         .greenPositions = midfield,
-         .yellowPositions = join(holding, attacking),
-         .orangePositions = join(defence, forwards),
-         .redPositions = keeper},
-        {.ownType = Kind::attacker,
-         .greenPositions = forwards,
-         .yellowPositions = attacking,
-         .orangePositions = midfield,
-         .redPositions = join(keeper, join(defence, holding))},
-    };
+    static const std::vector<PlayerChartType> table = [] {
+        auto json = platform::Resources::LoadJson(DEFAULT_FILE);
+        if (!json)
+            return std::vector<PlayerChartType>{};
+        std::string error;
+        auto rows = FromJson(*json, &error);
+        if (!rows) {
+            platform::Log::Error(std::string("position chart ") + DEFAULT_FILE + ": " + error);
+            return std::vector<PlayerChartType>{};
+        }
+        return *rows;
+    }();
+    return table;
 }
 
 } // namespace Quorvela

@@ -3,7 +3,10 @@
 #include "model/Player.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Json.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Quorvela {
@@ -18,15 +21,25 @@ struct PlayerChartType {
 };
 
 // The chart of good and bad positions per player kind that colours the pitch while a player is picked.
-// Its entries are data of the layout; Default() gives the game's own chart.
+// Its rows come from the table resources/config/playerPositionChart.json ({"ChartOverPlayerTypes":
+// [{"ownType": 0 to 3, "greenPositions": ["GK", ...], "yellowPositions", "orangePositions",
+// "redPositions"}]}).
 class PlayerPositionChart : public platform::Component {
 public:
+    static constexpr char DEFAULT_FILE[] = "config/playerPositionChart.json";
+
     std::vector<PlayerChartType> charts;
 
-    // The entry of the kind; an entry with empty lists when the chart has none.
+    // The last row of the kind; a row with empty lists when the chart has none.
     PlayerChartType GetChartsForType(Player::PlayerTypeSimplified type) const;
+    // Whether the position is among the kind's green or yellow positions.
+    bool PlayerFitsMatch(Player::PlayerTypeSimplified type, MatchPlayer::FieldPositions position) const;
 
+    // The built-in table, read once; no rows (error logged) when it is missing or malformed.
     static std::vector<PlayerChartType> Default();
+    // The rows of a table; nullopt with the reason when it is malformed.
+    static std::optional<std::vector<PlayerChartType>> FromJson(const platform::Json& table,
+                                                                std::string* error);
 };
 
 } // namespace Quorvela

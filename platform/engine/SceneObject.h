@@ -27,6 +27,10 @@ public:
     // Slash-separated names from the root ("Canvas/Page/Title").
     std::string Path() const;
 
+    // A label that pointer look-ups search for (EventSystem::RaycastTagged); empty for none.
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
     // The render layer cameras select objects by (0: the default layer).
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -133,6 +137,7 @@ private:
     std::shared_ptr<SceneObject> DetachFromParent();
 
     std::string name_;
+    std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;

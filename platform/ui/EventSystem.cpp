@@ -203,6 +203,14 @@ std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) {
     return hits;
 }
 
+SceneObject* EventSystem::RaycastTagged(Vec2 screen, std::initializer_list<std::string_view> tags) {
+    for (SceneObject* hit : RaycastAll(screen))
+        for (SceneObject* object = hit; object; object = object->Parent())
+            if (!object->Tag().empty() && std::find(tags.begin(), tags.end(), object->Tag()) != tags.end())
+                return object;
+    return nullptr;
+}
+
 bool EventSystem::IsPointerOverObject(int pointerId) {
     for (auto& [id, st] : S().pointers) {
         if (pointerId != -2 && id != pointerId)

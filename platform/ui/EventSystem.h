@@ -3,6 +3,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/PointerEventData.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -16,6 +18,10 @@ public:
     static SceneObject* Raycast(Vec2 screen);
     // Every raycast target under the point, topmost first.
     static std::vector<SceneObject*> RaycastAll(Vec2 screen);
+    // The topmost object under the point that carries one of the tags, itself or as an ancestor of the
+    // target hit (a tagged slot under its own picture); targets without a tagged ancestor are looked
+    // through. Null when none does.
+    static SceneObject* RaycastTagged(Vec2 screen, std::initializer_list<std::string_view> tags);
     // Whether a pointer (any when -2) is over an interface object.
     static bool IsPointerOverObject(int pointerId = -2);
 

@@ -25,6 +25,8 @@ class FieldPositionBox : public platform::Component {
 public:
     using FieldPositions = MatchPlayer::FieldPositions;
     using PlayerAction = std::function<void(std::shared_ptr<MatchPlayer>)>;
+    // The tag of a slot's object, which the tactics page's pointer look-up searches for.
+    static constexpr char TAG[] = "TacticsFieldPlayer";
 
     // Layout.
     platform::SpritePtr normalHighLight;

@@ -81,6 +81,7 @@ FieldPositionBox* Slot(SceneObject* parent, const std::string& name, bool bench)
     auto* object = &rect->GetSceneObject();
     object->AddComponent<platform::Image>()->SetColor(kTouchArea);
     object->AddComponent<platform::Button>();
+    object->SetTag(FieldPositionBox::TAG);
     auto* slot = object->AddComponent<FieldPositionBox>();
     slot->normalHighLight = ShapeSprites::Circle(128, false);
     slot->selectedHighLight = ShapeSprites::Circle(128, true);
@@ -216,52 +217,7 @@ void BuildTutorialParts(TacticsField& field, SceneObject* root) {
 } // namespace
 
 TacticsPlayerBox* TacticsFieldTemplate::BuildToken(SceneObject* parent) {
-    auto* rect = RectTransform::Create("TacticsPlayerBox", parent);
-    rect->SetSizeDelta({180, 220});
-    auto* object = &rect->GetSceneObject();
-    auto* token = object->AddComponent<TacticsPlayerBox>();
-    // The auto-fill fades tokens out and in.
-    object->AddComponent<platform::FadeGroup>();
-    token->frame = TemplateBlocks::Picture(object, "Frame", {170, 170}, TemplateBlocks::Disc(170),
-                                           UIColorPresets::GetColorF(ColorPresets::WHITE), {0, 25});
-    token->frame->SetRaycastTarget(false);
-    auto* portraitRect = TemplateBlocks::Child(object, "Portrait", {150, 150}, {0, 25});
-    auto* portrait = portraitRect->GetSceneObject().AddComponent<platform::RawImage>();
-    portrait->SetRaycastTarget(false);
-    portrait->SetEnabled(false);
-    token->playerPicture = portraitRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    token->playerPicture->rawImage = portrait;
-    token->playerPicture->photoType = PlayerModelViewModes::FACE;
-    auto* plate =
-        TemplateBlocks::Picture(object, "NamePlate", {190, 46}, ShapeSprites::RoundedRect(190, 46, 12),
-                                {0.05f, 0.07f, 0.1f, 0.85f}, {0, -88});
-    plate->SetRaycastTarget(false);
-    token->nameLabel = TemplateBlocks::Caption(&plate->GetSceneObject(), "Name", {180, 40}, 26);
-    token->skillCircle = TemplateBlocks::Picture(object, "SkillCircle", {64, 64}, TemplateBlocks::Disc(64),
-                                                 {1, 1, 1, 1}, {70, 90});
-    token->skillCircle->SetRaycastTarget(false);
-    token->skillLabel = TemplateBlocks::Caption(&token->skillCircle->GetSceneObject(), "Skill", {64, 40}, 26);
-    token->skillLabel->SetColor({0, 0, 0, 1});
-    auto* star = TemplateBlocks::Picture(object, "Star", {56, 56}, TemplateBlocks::Disc(56),
-                                         UIColorPresets::GetColorF(ColorPresets::YELLOW), {-70, 90});
-    star->SetRaycastTarget(false);
-    token->star = &star->GetSceneObject();
-    token->star->SetActive(false);
-    auto* injury = TemplateBlocks::Picture(object, "Injury", {44, 44}, ShapeSprites::Box(44, true),
-                                           UIColorPresets::GetColorF(ColorPresets::RED), {-75, 20});
-    token->injuryIcon = &injury->GetSceneObject();
-    token->injuryIcon->SetActive(false);
-    auto* red = TemplateBlocks::Picture(object, "RedCard", {32, 44}, nullptr,
-                                        UIColorPresets::GetColorF(ColorPresets::RED), {75, 20});
-    token->redCardIcon = &red->GetSceneObject();
-    token->redCardIcon->SetActive(false);
-    auto* live = TemplateBlocks::Picture(object, "LiveFrame", {180, 180}, ShapeSprites::Circle(180, false),
-                                         UIColorPresets::GetColorF(ColorPresets::GREEN), {0, 25});
-    token->liveFrame = &live->GetSceneObject();
-    token->liveFrame->SetActive(false);
-    for (auto* picture : {injury, red, live})
-        picture->SetRaycastTarget(false);
-    return token;
+    return TacticsPlayerBox::Build(parent);
 }
 
 TacticsField* TacticsFieldTemplate::Build(SceneObject* parent) {

@@ -174,6 +174,45 @@ TEST_F(TacticsEndpointsTest, MentalitiesOutsideOneToSevenAreRefused) {
     EXPECT_EQ(Call("tactics/set-mentality", {{"mentality", "5"}}, "no-club-token")["error"], "no_club");
 }
 
+TEST_F(TacticsEndpointsTest, AttackingStyleAndFocusSideAreStoredInTheirRanges) {
+    const struct {
+        const char* endpoint;
+        const char* field;
+        const char* key;
+        const char* highest;
+        const char* beyond;
+        const char* error;
+    } settings[] = {
+        {"tactics/set-attacking-style", "attacking_style", "playing_style", "6", "7", "attacking_style"},
+        {"tactics/set-focus-side", "focus_side", "focus_side", "4", "5", "focus_side"},
+    };
+    for (const auto& s : settings) {
+        SCOPED_TRACE(s.endpoint);
+        EXPECT_EQ(Call(s.endpoint, {{s.field, s.highest}})["error"], nullptr);
+        EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"][s.key], std::stoi(s.highest));
+        EXPECT_EQ(Call(s.endpoint, {{s.field, "1"}})["data"]["success"], true);
+        EXPECT_EQ(Call(s.endpoint, {{s.field, s.beyond}})["error"], std::string("unknown_") + s.error);
+        EXPECT_EQ(Call(s.endpoint, {{s.field, "0"}})["error"], std::string("unknown_") + s.error);
+        EXPECT_EQ(Call(s.endpoint, {})["error"], std::string("missing_") + s.error);
+        EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"][s.key], 1) << "refusals change nothing";
+        EXPECT_EQ(Call(s.endpoint, {{s.field, "2"}}, "no-club-token")["error"], "no_club");
+    }
+}
+
+TEST_F(TacticsEndpointsTest, TheTutorialAndFinalsTokensPlayClubsOfTheirOwn) {
+    const Json tutorial = Call("public/connect", {}, "d0d0a7a7-0000-4000-8000-000000000003");
+    EXPECT_EQ(tutorial["data"]["tutorial"], Json({{"version", 2}, {"part", 2}, {"step", 3}}));
+    EXPECT_EQ(tutorial["data"]["club"]["id"], 5003);
+    const Json tutorialTactics = Call("tactics/get-tactics", {}, "d0d0a7a7-0000-4000-8000-000000000003");
+    EXPECT_EQ(tutorialTactics["data"]["players"].front()["club_id"], 5003);
+    EXPECT_EQ(tutorialTactics["data"]["finals_info"], Json({{"c", false}, {"cl", false}}));
+    EXPECT_FALSE(tutorialTactics["data"].contains("finals_info_by_club"));
+
+    const Json finals = Call("tactics/get-tactics", {}, "d0d0f1f1-0000-4000-8000-000000000004");
+    EXPECT_EQ(finals["data"]["finals_info"], Json({{"c", true}, {"cl", true}}));
+    EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["finals_info"], Json({{"c", false}, {"cl", false}}));
+}
+
 } // namespace
 
 TEST_F(TacticsEndpointsTest, PlayersAnswerTheSameSquadWithFreeSlots) {

@@ -2,6 +2,7 @@
 #include "ui/overlays/PlayerCardAdditionalData.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Json.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ public:
                           std::shared_ptr<PlayerCardAdditionalData> data) = 0;
     // Closes with the card's own animation, then calls GameCardManager::Hide.
     virtual void ClosePlayerCard() = 0;
+    // The tactics page's hooks: the stats of a player from before an upgrade (a JSON object of the
+    // player), and the close of a new player's card towards the tactics list. Cards without those looks
+    // ignore them.
+    virtual void UpdatePlayerStatsPriorToUgrade(const platform::Json&) {}
+    virtual void AnimateCloseTacticsNewCard() {}
 };
 
 } // namespace Quorvela

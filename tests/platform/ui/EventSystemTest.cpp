@@ -116,6 +116,23 @@ TEST_F(EventSystemTest, SiblingOrderThenCanvasSortOrderDecide) {
     EXPECT_EQ(EventSystem::Raycast({50, 50})->Name(), "OnNested");
 }
 
+TEST_F(EventSystemTest, TheTaggedLookUpFindsTheTopmostTaggedTargetOrItsTaggedAncestor) {
+    auto* list = MakeImage("List", canvas, {0, 0, 1000, 1000});
+    list->SetTag("List");
+    auto* slot = MakeImage("Slot", canvas, {100, 100, 200, 200});
+    slot->SetTag("Slot");
+    // The slot's own picture lies on top of it and carries no tag.
+    MakeImage("Picture", slot, {120, 120, 160, 160});
+    // An untagged cover is looked through.
+    MakeImage("Cover", canvas, {400, 400, 200, 200});
+    EXPECT_EQ(EventSystem::RaycastTagged({140, 140}, {"Slot", "List"}), slot);
+    EXPECT_EQ(EventSystem::RaycastTagged({140, 140}, {"List"}), list) << "the slot is not asked for";
+    EXPECT_EQ(EventSystem::RaycastTagged({450, 450}, {"Slot", "List"}), list);
+    EXPECT_EQ(EventSystem::RaycastTagged({450, 450}, {"Other"}), nullptr);
+    slot->SetActive(false);
+    EXPECT_EQ(EventSystem::RaycastTagged({140, 140}, {"Slot"}), nullptr) << "an inactive slot is no target";
+}
+
 TEST_F(EventSystemTest, WhatInputPassesThrough) {
     auto* back = MakeTarget("Back", canvas, {0, 0, 500, 500});
     auto* front = MakeTarget("Front", canvas, {0, 0, 200, 200});

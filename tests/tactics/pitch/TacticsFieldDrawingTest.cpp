@@ -17,14 +17,17 @@ using P = FieldPositions;
 
 class TacticsFieldDrawingTest : public PitchFixture {
 protected:
-    // Eleven epic starters in a 4-4-2 and five substitutes.
+    // Eleven epic starters in a 4-4-2 and five substitutes, all charged (a token's frame greys without
+    // energy).
     void FillPitch() {
         auto players = Squad();
         players.resize(14);
         players.push_back(MakePlayer(24, "sub4"));
         players.push_back(MakePlayer(25, "sub5"));
-        for (auto& player : players)
+        for (auto& player : players) {
             player->Rarity = RarityConfig::Rarity::EPIC;
+            player->status->charge = 100;
+        }
         Init(players);
     }
 

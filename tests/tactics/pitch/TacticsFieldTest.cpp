@@ -19,7 +19,7 @@ using P = FieldPositions;
 
 class TacticsFieldTest : public PitchFixture {
 protected:
-    bool Star(P position) const { return Slot(position)->playerbox->star->ActiveSelf(); }
+    bool Star(P position) const { return Slot(position)->playerbox->starPlayerStar->ActiveSelf(); }
     float Spacing(platform::RectTransform* row) const {
         return row->GetSceneObject().GetComponent<platform::HorizontalLayoutGroup>()->Spacing();
     }
@@ -264,7 +264,7 @@ TEST_F(TacticsFieldTest, AStarHidesTheInjuryIcon) {
     auto* token = Slot(P::GK)->playerbox;
     token->injuryIcon->SetActive(true);
     token->ActivateStar();
-    EXPECT_TRUE(token->star->ActiveSelf());
+    EXPECT_TRUE(token->starPlayerStar->ActiveSelf());
     EXPECT_FALSE(token->injuryIcon->ActiveSelf());
 }
 
