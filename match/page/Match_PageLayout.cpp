@@ -7,6 +7,7 @@
 #include "match/page/MatchBar.h"
 #include "match/page/MatchCardsLiveMatch_Modal.h"
 #include "match/page/Match_Slide.h"
+#include "match/page/PostMatch_Modal.h"
 #include "presentation/effects/MatchPreAnimation.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -81,6 +82,7 @@ void Match_Page::RegisterTemplate() {
     platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
     MatchCardsLiveMatch_Modal::RegisterTemplate();
     LiveTactics_Modal::RegisterTemplate();
+    PostMatch_Modal::RegisterTemplate();
 }
 
 } // namespace Quorvela

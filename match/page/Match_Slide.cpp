@@ -89,7 +89,7 @@ void Match_Slide::OnData(MatchController* controller) {
     controller->_matchSlide = WeakThis<Slide>();
     const auto owner = WeakThis<Match_Slide>();
     auto& off = unsubscribe_;
-    Attach(off, *controller, controller->OnEndMatch, platform::OwnedCallback<>(owner, [this] { HideFieldEffect(); }));
+    Attach(off, *controller, controller->OnEndMatch, platform::OwnedCallback<>(owner, [this] { OnMatchEnd(); }));
     Attach(off, *controller, controller->OnMatchAction,
            platform::OwnedCallback<const MatchAction&>(owner, [this](const MatchAction& action) { OnMatchAction(action); }));
     Attach(off, *controller, controller->OnEndMatchAction,
