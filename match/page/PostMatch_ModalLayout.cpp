@@ -40,7 +40,9 @@ platform::Text* AmountRow(SceneObject* parent, const char* name, const char* cap
 }
 
 SceneObject* Build(SceneObject* parent) {
-    auto* root = TemplateBlocks::Root(parent, PostMatch_Modal::LOAD_PATH, {960, 1500});
+    auto* root = TemplateBlocks::Root(parent, PostMatch_Modal::LOAD_PATH, {960, 1300});
+    // Above the middle, so the end-of-match menu stays in sight below it.
+    root->SetAnchoredPosition({0, 150});
     auto* object = &root->GetSceneObject();
     TemplateBlocks::Picture(object, "background", {960, 1500}, ShapeSprites::RoundedRect(960, 1500, 40),
                             kPanel);
@@ -48,15 +50,15 @@ SceneObject* Build(SceneObject* parent) {
     modal->modalType = ModalType::POST_MATCH;
 
     modal->victoryGlow = &TemplateBlocks::Picture(object, "victoryGlow", {700, 220},
-                                                  TemplateBlocks::Disc(220), kGlow, {0, 620})
+                                                  TemplateBlocks::Disc(220), kGlow, {0, 540})
                               ->GetSceneObject();
     modal->victoryGlow->SetActive(false);
-    modal->header = TemplateBlocks::Caption(object, "header", {900, 140}, 72, {0, 620});
+    modal->header = TemplateBlocks::Caption(object, "header", {900, 140}, 72, {0, 540});
 
-    modal->playerHolder = Group(object, "playerHolder", {400, 420}, {-250, 330});
+    modal->playerHolder = Group(object, "playerHolder", {400, 420}, {-250, 280});
     modal->staffImage = TemplateBlocks::Picture(object, "staffImage", {180, 180}, TemplateBlocks::Disc(180),
-                                                {1, 1, 1, 1}, {120, 420});
-    modal->staffText = TemplateBlocks::Caption(object, "staffText", {420, 200}, 28, {220, 250},
+                                                {1, 1, 1, 1}, {120, 370});
+    modal->staffText = TemplateBlocks::Caption(object, "staffText", {420, 200}, 28, {220, 220},
                                                platform::TextAlignment::Left);
     modal->staffText->SetWordWrapping(true);
     modal->textRevealer = object->AddComponent<TextRevealer>();

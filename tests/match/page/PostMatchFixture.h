@@ -12,6 +12,8 @@
 
 namespace Quorvela::match_page_test {
 
+using platform::SceneObject;
+
 // The live slide of the sample match on a page object, the summary's template, the effects it plays and
 // the game server's replies to the calls of full time.
 class PostMatchScene : public MatchPageScene {
@@ -55,8 +57,8 @@ protected:
     }
 
     // The sample match in a live slide with its bar, `type` its match type.
-    void Start(const std::string& type, RunType run = RunType::LIVEMATCH) {
-        page = platform::SceneObject::Create("MatchPage", root);
+    void Start(const std::string& type, RunType run = RunType::LIVEMATCH, SceneObject* parent = nullptr) {
+        page = platform::SceneObject::Create("MatchPage", parent ? parent : root);
         page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
         controller = page->AddComponent<MatchController>();
         match_test::Prepare(*controller, run, Json{{"half1", match_test::Period(1, 45)}});
