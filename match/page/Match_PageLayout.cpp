@@ -6,6 +6,7 @@
 #include "match/controller/MatchFinalePreparation.h"
 #include "match/page/MatchBar.h"
 #include "match/page/MatchCardsLiveMatch_Modal.h"
+#include "match/page/Match_Report_Slide.h"
 #include "match/page/Match_Slide.h"
 #include "match/page/PostMatch_Modal.h"
 #include "presentation/effects/MatchPreAnimation.h"
@@ -33,6 +34,7 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     auto* container = platform::RectTransform::Create("Slides", page);
     container->Stretch();
     auto* slide = Match_Slide::Build(&container->GetSceneObject());
+    auto* report = Match_Report_Slide::Build(&container->GetSceneObject());
     controller->presenterContainer = &slide->GetSceneObject();
     controller->_matchSlide = slide->WeakThis<Slide>();
 
@@ -69,6 +71,8 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     matchPage->showTopAppBar = false;
     matchPage->slideContainer = &container->GetSceneObject();
     matchPage->matchSlide = slide;
+    matchPage->reportSlide = report;
+    matchPage->iconsConfigEditor = IconsConfig::BuiltIn();
     matchPage->bar = bar;
     matchPage->preAnimation = preAnimation;
     matchPage->FinalePrepared = &finale->GetSceneObject();
