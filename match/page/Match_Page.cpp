@@ -8,8 +8,11 @@
 #include "match/feed/LiveMatchConnection.h"
 #include "match/page/MatchBar.h"
 #include "match/page/MatchEnumNames.h"
+#include "match/page/MatchInfo_Slide.h"
+#include "match/page/Match_Players_Slide.h"
 #include "match/page/Match_Report_Slide.h"
 #include "match/page/Match_Slide.h"
+#include "match/page/Match_Stats_Slide.h"
 #include "model/MatchClub.h"
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -356,13 +359,43 @@ void Match_Page::SetPages() {
         matchSlide->GetSceneObject().SetActive(true);
         matchSlide->OnData(c);
     }
-    // The information, players, statistics and report slides join this page with their own screens;
-    // a forfeit keeps only the live slide and the bar.
-    if (c->forfeit && !c->SkipIntroAnimation && preAnimation)
-        preAnimation->EndAnimation();
+    if (c->forfeit) {
+        // A forfeit keeps only the live slide and the bar.
+        std::vector<Slide*> others;
+        for (Slide* slide :
+             std::initializer_list<Slide*>{matchInfoSlide, playersSlide, statsSlide, reportSlide})
+            if (slide)
+                others.push_back(slide);
+        RemoveSlides(others);
+        matchInfoSlide = nullptr;
+        playersSlide = nullptr;
+        statsSlide = nullptr;
+        reportSlide = nullptr;
+        if (!c->SkipIntroAnimation && preAnimation)
+            preAnimation->EndAnimation();
+    } else {
+        StartTask(GiveMatchSlideSomeTime());
+    }
     c->Play();
     if (preAnimation)
         preAnimation->EndAnimation([] {});
+}
+
+platform::Task Match_Page::GiveMatchSlideSomeTime() {
+    co_await platform::Seconds(0.5);
+    auto* c = _matchController;
+    if (playersSlide) {
+        ShowSlide(playersSlide);
+        playersSlide->OnData(c);
+    }
+    if (matchInfoSlide) {
+        ShowSlide(matchInfoSlide);
+        matchInfoSlide->OnData(c);
+    }
+    if (statsSlide) {
+        ShowSlide(statsSlide);
+        statsSlide->OnData(c);
+    }
 }
 
 void Match_Page::MatchFinalePrepared(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,

@@ -23,7 +23,10 @@ namespace Quorvela {
 class MatchBar;
 class MatchController;
 class MatchPreAnimation;
+class MatchInfo_Slide;
+class Match_Players_Slide;
 class Match_Report_Slide;
+class Match_Stats_Slide;
 class Match_Slide;
 namespace Dravonel::Animation {
 struct ClipAction;
@@ -54,6 +57,9 @@ public:
 
     // --- Template parts ---
     Match_Slide* matchSlide = nullptr;
+    MatchInfo_Slide* matchInfoSlide = nullptr;
+    Match_Players_Slide* playersSlide = nullptr;
+    Match_Stats_Slide* statsSlide = nullptr;
     Match_Report_Slide* reportSlide = nullptr;
     IconsConfig iconsConfigEditor;
     // The icon table of the page made last, read by the report's rows.
@@ -107,6 +113,8 @@ private:
     platform::Task StartStallCheckTimer();
     void SkipAnim(const Clubs& home, const Clubs& away);
     void SetPages();
+    // Half a second after the start: the information, players and statistics slides join and are fed.
+    platform::Task GiveMatchSlideSomeTime();
     void MatchFinalePrepared(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,
                              std::int64_t timeToStart);
     void OnSkipError(MatchControllerData::MatchSkip reason);

@@ -5,7 +5,6 @@
 #include "match/page/ExpandPanel.h"
 #include "match/page/MatchEventTitleRow.h"
 #include "match/page/Match_Report_Slide.h"
-#include "ui/badges/BadgeTemplates.h"
 
 #include "platform/text/RichText.h"
 #include "platform/ui/Text.h"
@@ -36,7 +35,6 @@ class MatchReportSlideTest : public MatchPageScene {
 protected:
     void SetUp() override {
         MatchPageScene::SetUp();
-        BadgeTemplates::RegisterAll();
         Match_Page::iconsConfigPublic = IconsConfig::BuiltIn();
         page = platform::SceneObject::Create("MatchPage", root);
         page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
