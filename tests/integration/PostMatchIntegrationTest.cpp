@@ -14,12 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
+using integration::Occurrences;
 
 struct PostMatchIntegrationTest : ::testing::Test {
     integration::DevServerProcess server{{"--pace-ms", "0"}};
@@ -42,23 +37,23 @@ TEST_F(PostMatchIntegrationTest, AWonLeagueMatchEndsWithOneUserRefreshAndNoGiftQ
     ASSERT_TRUE(server.Started()) << server.StartError();
     Watch("700001", "client.log");
     const std::string log = server.LogText();
-    EXPECT_EQ(Count(log, "/api/v1/user/refresh"), 1u) << log;
-    EXPECT_EQ(Count(log, "/api/v1/tutorial/is-gift-claimed"), 0u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/user/refresh"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/tutorial/is-gift-claimed"), 0u) << log;
 }
 
 TEST_F(PostMatchIntegrationTest, TheFirstLostMatchClaimsItsGiftOnceAndASecondRunAsksNothing) {
     ASSERT_TRUE(server.Started()) << server.StartError();
     Watch("700006", "first.log");
     std::string log = server.LogText();
-    EXPECT_EQ(Count(log, "/api/v1/user/refresh"), 1u) << log;
-    EXPECT_EQ(Count(log, "/api/v1/tutorial/is-gift-claimed type=match_first_loss"), 1u) << log;
-    EXPECT_EQ(Count(log, "/api/v1/tutorial/claim-gift type=match_first_loss"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/user/refresh"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/tutorial/is-gift-claimed type=match_first_loss"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/tutorial/claim-gift type=match_first_loss"), 1u) << log;
 
     Watch("700006", "second.log");
     log = server.LogText();
-    EXPECT_EQ(Count(log, "/api/v1/user/refresh"), 2u) << "the second match ended too\n" << log;
-    EXPECT_EQ(Count(log, "/api/v1/tutorial/is-gift-claimed"), 1u) << log;
-    EXPECT_EQ(Count(log, "/api/v1/tutorial/claim-gift"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/user/refresh"), 2u) << "the second match ended too\n" << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/tutorial/is-gift-claimed"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/tutorial/claim-gift"), 1u) << log;
 }
 
 } // namespace
