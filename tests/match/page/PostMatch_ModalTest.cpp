@@ -6,6 +6,7 @@
 #include "session/TutorialManager.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
+#include "ui/topbar/TopBar.h"
 
 #include "platform/engine/Settings.h"
 #include "platform/ui/Text.h"
@@ -268,6 +269,18 @@ TEST_F(PostMatch_ModalTest, TheTutorialVariantCelebratesTheFirstWinAndFinishesIt
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(Field(steps[0], "tut_version"), "2");
     EXPECT_TRUE(Calls("user/refresh").empty());
+
+    // Closing leads to the club president's message; once that closes, the main menu opens again and an
+    // arrow points the way.
+    TopBar::BlockMainMenuOpen = true;
+    testing_overlays::Click(summary->buttonClose);
+    Run(1);
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    EXPECT_EQ(slide->tutorialArrowEffect.Get(), nullptr);
+    feedback->Hide();
+    Run(1);
+    EXPECT_FALSE(TopBar::BlockMainMenuOpen);
+    EXPECT_NE(slide->tutorialArrowEffect.Get(), nullptr);
     TutorialManager::TutorialInProgress = false;
 }
 
