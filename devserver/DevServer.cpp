@@ -17,6 +17,7 @@
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/TutorialGifts.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
@@ -59,6 +60,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
     RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
     RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
+    RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -16,6 +16,7 @@
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TestAnswers.h"
+#include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
 
 namespace Quorvela::DevServer {
@@ -36,6 +37,7 @@ struct DevServerParts {
     SquadLineUps squads{platform::Json::object()};
     FinalMatchState finalMatch;
     LiveOrders liveOrders;
+    TutorialGifts gifts;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

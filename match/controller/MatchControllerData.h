@@ -1,4 +1,5 @@
 #pragma once
+#include "match/page/MatchBarTeam.h"
 #include "model/Club.h"
 #include "model/Match.h"
 #include "model/MatchCardType.h"
@@ -264,6 +265,9 @@ struct MatchControllerData {
     platform::Event<MatchEffect> OnMatchEffectStart;
     platform::Event<MatchEffect> OnMatchEffectWithMatchClipStart;
     platform::Event<> OnMatchEffectEnd;
+    // Raised by the match-card field effects when one starts and ends.
+    platform::Event<MatchCardType, MatchBarTeam> OnMatchCardEffectStart;
+    platform::Event<MatchCardType, MatchBarTeam> OnMatchCardEffectEnd;
     platform::Event<> OnTutStart;
     platform::Event<> OnContinue;
     platform::Event<> OnShowTacticsButtonForTutorial;

@@ -1,5 +1,6 @@
 #pragma once
 #include "match/controller/MatchControllerData.h"
+#include "match/page/MatchBarTeam.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -34,7 +35,7 @@ class PhotoShootRequester;
 class MatchBar : public platform::Component {
 public:
     // The side that owns a played match card.
-    enum class Team : int { HOME = 0, AWAY = 1 };
+    using Team = MatchBarTeam;
     static constexpr char TUTORIAL_MATCH_SKIPPED_AT[] = "TUTORIAL_MATCH_SKIPPED_AT";
 
     // Builds the bar's layout under parent.

@@ -2,13 +2,17 @@
 
 #include "client/AppManager.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "match/controller/MatchController.h"
 #include "match/controller/MatchFinalePreparation.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "match/page/MatchBar.h"
 #include "match/page/MatchEnumNames.h"
+#include "match/page/MatchInfo_Slide.h"
+#include "match/page/Match_Players_Slide.h"
+#include "match/page/Match_Report_Slide.h"
 #include "match/page/Match_Slide.h"
-#include "core/JsonRead.h"
+#include "match/page/Match_Stats_Slide.h"
 #include "model/MatchClub.h"
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -61,10 +65,13 @@ std::string Match_Page::StallReportText(bool apiReturned, const std::string& soc
 
 void Match_Page::Awake() {
     _matchController = GetSceneObject().GetComponent<MatchController>();
+    iconsConfigPublic = iconsConfigEditor;
 }
 
 void Match_Page::OnEnable() {
     PageManager::BlockSliding();
+    if (reportSlide)
+        reportSlide->GetSceneObject().SetActive(false);
     StartTask(BeginMatch());
 }
 
@@ -73,15 +80,34 @@ void Match_Page::OnDisable() {
     errorMessageTimerTweenID = 0;
     PageManager::UnblockSliding();
     swipeCheck_.Reset();
+    reportAgain_.Reset();
+}
+
+void Match_Page::OnDestroy() {
+    reportAgain_.Reset();
+}
+
+void Match_Page::ShowReportSlideAgain() {
+    if (reportSlide)
+        ShowSlide(reportSlide);
+}
+
+void Match_Page::ActivateReport() {
+    if (!reportSlide)
+        return;
+    reportSlide->OnData(_matchController);
+    reportSlide->ActivateReportElements();
 }
 
 void Match_Page::AttachHandlers() {
     auto* c = _matchController;
     const auto owner = WeakThis<Match_Page>();
-    c->OnMatchLoadSkipAnim.Add(
-        platform::OwnedCallback<Clubs, Clubs>(owner, [this](Clubs home, Clubs away) { SkipAnim(home, away); }));
-    c->OnMatchAvailable.Add(
-        platform::OwnedCallback<Clubs, Clubs>(owner, [this](Clubs home, Clubs away) { MatchAvailable(home, away); }));
+    reportAgain_ =
+        c->OnEndMatch.Subscribe(platform::OwnedCallback<>(owner, [this] { ShowReportSlideAgain(); }));
+    c->OnMatchLoadSkipAnim.Add(platform::OwnedCallback<Clubs, Clubs>(
+        owner, [this](Clubs home, Clubs away) { SkipAnim(home, away); }));
+    c->OnMatchAvailable.Add(platform::OwnedCallback<Clubs, Clubs>(
+        owner, [this](Clubs home, Clubs away) { MatchAvailable(home, away); }));
     c->OnMatchStart.Add(platform::OwnedCallback<>(owner, [this] { SetPages(); }));
     c->OnFinaleWait.Add(platform::OwnedCallback<std::shared_ptr<Club>, std::shared_ptr<Club>, std::int64_t>(
         owner, [this](std::shared_ptr<Club> home, std::shared_ptr<Club> away, std::int64_t timeToStart) {
@@ -96,8 +122,8 @@ void Match_Page::AttachHandlers() {
         DebugLog::Log("POP ONRELIVE");
         ShowErrorMessage(platform::Localization::Instance().TranslateOrEmpty("Matches/match_inrelive"));
     }));
-    c->OnLiveActionError.Add(
-        platform::OwnedCallback<MatchControllerData::MatchSkip>(owner, [this](MatchControllerData::MatchSkip reason) { OnSkipError(reason); }));
+    c->OnLiveActionError.Add(platform::OwnedCallback<MatchControllerData::MatchSkip>(
+        owner, [this](MatchControllerData::MatchSkip reason) { OnSkipError(reason); }));
 }
 
 platform::Task Match_Page::BeginMatch() {
@@ -220,10 +246,10 @@ platform::Task Match_Page::IntroAnim(Clubs home, Clubs away) {
     DetachIntroHandlers();
     const auto end =
         viewer->OnSequenceComplete.Add(platform::OwnedCallback<>(owner, [this] { OnIntroSequenceEnd(); }));
-    const auto text = viewer->OnClipTextStart.Add(
-        platform::OwnedCallback<const ClipAction&>(owner, [this](const ClipAction& clip) { OnClipText(clip); }));
-    const auto complete = viewer->OnClipComplete.Add(
-        platform::OwnedCallback<const std::string&>(owner, [this](const std::string& name) { OnClipComplete(name); }));
+    const auto text = viewer->OnClipTextStart.Add(platform::OwnedCallback<const ClipAction&>(
+        owner, [this](const ClipAction& clip) { OnClipText(clip); }));
+    const auto complete = viewer->OnClipComplete.Add(platform::OwnedCallback<const std::string&>(
+        owner, [this](const std::string& name) { OnClipComplete(name); }));
     introHandlers_ = {[viewer, end] { viewer->OnSequenceComplete.Remove(end); },
                       [viewer, text] { viewer->OnClipTextStart.Remove(text); },
                       [viewer, complete] { viewer->OnClipComplete.Remove(complete); }};
@@ -333,13 +359,43 @@ void Match_Page::SetPages() {
         matchSlide->GetSceneObject().SetActive(true);
         matchSlide->OnData(c);
     }
-    // The information, players, statistics and report slides join this page with their own screens;
-    // a forfeit keeps only the live slide and the bar.
-    if (c->forfeit && !c->SkipIntroAnimation && preAnimation)
-        preAnimation->EndAnimation();
+    if (c->forfeit) {
+        // A forfeit keeps only the live slide and the bar.
+        std::vector<Slide*> others;
+        for (Slide* slide :
+             std::initializer_list<Slide*>{matchInfoSlide, playersSlide, statsSlide, reportSlide})
+            if (slide)
+                others.push_back(slide);
+        RemoveSlides(others);
+        matchInfoSlide = nullptr;
+        playersSlide = nullptr;
+        statsSlide = nullptr;
+        reportSlide = nullptr;
+        if (!c->SkipIntroAnimation && preAnimation)
+            preAnimation->EndAnimation();
+    } else {
+        StartTask(GiveMatchSlideSomeTime());
+    }
     c->Play();
     if (preAnimation)
         preAnimation->EndAnimation([] {});
+}
+
+platform::Task Match_Page::GiveMatchSlideSomeTime() {
+    co_await platform::Seconds(0.5);
+    auto* c = _matchController;
+    if (playersSlide) {
+        ShowSlide(playersSlide);
+        playersSlide->OnData(c);
+    }
+    if (matchInfoSlide) {
+        ShowSlide(matchInfoSlide);
+        matchInfoSlide->OnData(c);
+    }
+    if (statsSlide) {
+        ShowSlide(statsSlide);
+        statsSlide->OnData(c);
+    }
 }
 
 void Match_Page::MatchFinalePrepared(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,

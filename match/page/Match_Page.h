@@ -1,5 +1,6 @@
 #pragma once
 #include "match/controller/MatchControllerData.h"
+#include "match/page/IconsConfig.h"
 #include "ui/navigation/GamePage.h"
 
 #include "platform/engine/Event.h"
@@ -22,6 +23,10 @@ namespace Quorvela {
 class MatchBar;
 class MatchController;
 class MatchPreAnimation;
+class MatchInfo_Slide;
+class Match_Players_Slide;
+class Match_Report_Slide;
+class Match_Stats_Slide;
 class Match_Slide;
 namespace Dravonel::Animation {
 struct ClipAction;
@@ -52,6 +57,13 @@ public:
 
     // --- Template parts ---
     Match_Slide* matchSlide = nullptr;
+    MatchInfo_Slide* matchInfoSlide = nullptr;
+    Match_Players_Slide* playersSlide = nullptr;
+    Match_Stats_Slide* statsSlide = nullptr;
+    Match_Report_Slide* reportSlide = nullptr;
+    IconsConfig iconsConfigEditor;
+    // The icon table of the page made last, read by the report's rows.
+    static inline IconsConfig iconsConfigPublic;
     MatchBar* bar = nullptr;
     MatchPreAnimation* preAnimation = nullptr;
     platform::SceneObject* FinalePrepared = nullptr;
@@ -62,7 +74,9 @@ public:
     MatchController* Controller() const { return _matchController; }
 
     void ShowErrorMessage(const std::string& message);
-    void ActivateReport() {}
+    // The live slide ended the match: the report gets the controller and is rendered.
+    void ActivateReport();
+    void ShowReportSlideAgain();
     void CheckOnSwipe();
 
     // Whether a match of this type opens with the intro: not world-tour, ladder or friendly ones.
@@ -78,6 +92,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Before the controller beside it goes: the report subscription is let go while its event exists.
+    void OnDestroy() override;
 
 private:
     using Clubs = MatchControllerData::Clubs;
@@ -97,12 +113,15 @@ private:
     platform::Task StartStallCheckTimer();
     void SkipAnim(const Clubs& home, const Clubs& away);
     void SetPages();
+    // Half a second after the start: the information, players and statistics slides join and are fed.
+    platform::Task GiveMatchSlideSomeTime();
     void MatchFinalePrepared(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,
                              std::int64_t timeToStart);
     void OnSkipError(MatchControllerData::MatchSkip reason);
 
     MatchController* _matchController = nullptr;
     platform::ScopedSubscription swipeCheck_;
+    platform::ScopedSubscription reportAgain_;
     std::vector<std::function<void()>> introHandlers_;
     bool isTutorial_ = false;
 };

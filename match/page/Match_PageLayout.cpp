@@ -6,7 +6,12 @@
 #include "match/controller/MatchFinalePreparation.h"
 #include "match/page/MatchBar.h"
 #include "match/page/MatchCardsLiveMatch_Modal.h"
+#include "match/page/MatchInfo_Slide.h"
+#include "match/page/Match_Players_Slide.h"
+#include "match/page/Match_Report_Slide.h"
 #include "match/page/Match_Slide.h"
+#include "match/page/Match_Stats_Slide.h"
+#include "match/page/PostMatch_Modal.h"
 #include "presentation/effects/MatchPreAnimation.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -32,6 +37,14 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     auto* container = platform::RectTransform::Create("Slides", page);
     container->Stretch();
     auto* slide = Match_Slide::Build(&container->GetSceneObject());
+    // Slides in the order of the end-of-match menu: live, players, information, statistics, report. The
+    // three middle ones join half a second after the start.
+    auto* players = Match_Players_Slide::Build(&container->GetSceneObject());
+    auto* info = MatchInfo_Slide::Build(&container->GetSceneObject());
+    auto* stats = Match_Stats_Slide::Build(&container->GetSceneObject());
+    for (Slide* later : std::initializer_list<Slide*>{players, info, stats})
+        later->GetSceneObject().SetActive(false);
+    auto* report = Match_Report_Slide::Build(&container->GetSceneObject());
     controller->presenterContainer = &slide->GetSceneObject();
     controller->_matchSlide = slide->WeakThis<Slide>();
 
@@ -68,6 +81,11 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     matchPage->showTopAppBar = false;
     matchPage->slideContainer = &container->GetSceneObject();
     matchPage->matchSlide = slide;
+    matchPage->playersSlide = players;
+    matchPage->matchInfoSlide = info;
+    matchPage->statsSlide = stats;
+    matchPage->reportSlide = report;
+    matchPage->iconsConfigEditor = IconsConfig::BuiltIn();
     matchPage->bar = bar;
     matchPage->preAnimation = preAnimation;
     matchPage->FinalePrepared = &finale->GetSceneObject();
@@ -81,6 +99,7 @@ void Match_Page::RegisterTemplate() {
     platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
     MatchCardsLiveMatch_Modal::RegisterTemplate();
     LiveTactics_Modal::RegisterTemplate();
+    PostMatch_Modal::RegisterTemplate();
 }
 
 } // namespace Quorvela

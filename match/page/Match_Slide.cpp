@@ -89,9 +89,11 @@ void Match_Slide::OnData(MatchController* controller) {
     controller->_matchSlide = WeakThis<Slide>();
     const auto owner = WeakThis<Match_Slide>();
     auto& off = unsubscribe_;
-    Attach(off, *controller, controller->OnEndMatch, platform::OwnedCallback<>(owner, [this] { HideFieldEffect(); }));
+    Attach(off, *controller, controller->OnEndMatch,
+           platform::OwnedCallback<>(owner, [this] { OnMatchEnd(); }));
     Attach(off, *controller, controller->OnMatchAction,
-           platform::OwnedCallback<const MatchAction&>(owner, [this](const MatchAction& action) { OnMatchAction(action); }));
+           platform::OwnedCallback<const MatchAction&>(
+               owner, [this](const MatchAction& action) { OnMatchAction(action); }));
     Attach(off, *controller, controller->OnEndMatchAction,
            platform::OwnedCallback<int>(owner, [this](int min) { UpdatePlayerScored(min); }));
     Attach(off, *controller, controller->OnMatchSlideCatchup,
@@ -106,8 +108,10 @@ void Match_Slide::OnData(MatchController* controller) {
            platform::OwnedCallback<>(owner, [this] { UpdateMatchButtons(); }));
     // The controller's single-handler events: this slide is their one listener.
     Attach(off, *controller, controller->OnBoostUsed,
-           platform::OwnedCallback<int, std::shared_ptr<MatchReport::MatchCardParams>, bool>(owner, [this](int min, std::shared_ptr<MatchReport::MatchCardParams> params,
-                                          bool catchup) { OnBoostUsed(min, std::move(params), catchup); }));
+           platform::OwnedCallback<int, std::shared_ptr<MatchReport::MatchCardParams>, bool>(
+               owner, [this](int min, std::shared_ptr<MatchReport::MatchCardParams> params, bool catchup) {
+                   OnBoostUsed(min, std::move(params), catchup);
+               }));
     Attach(off, *controller, controller->OnMatchSequenceMin,
            platform::OwnedCallback<const ActionLists&, int>(owner, [this](const ActionLists& lists, int) {
                _clipsCompleted = 0;
@@ -115,11 +119,12 @@ void Match_Slide::OnData(MatchController* controller) {
            }));
     Attach(off, *controller, controller->OnForceEndLiveMin,
            platform::OwnedCallback<>(owner, [this] { OnForceEndLiveMin(); }));
-    Attach(
-        off, *controller, controller->OnMatchEffectWithMatchClipStart,
-        platform::OwnedCallback<MatchEffect>(owner, [this](MatchEffect effect) { ToggleMatchClipDarkeningMask(true, effect); }));
-    Attach(off, *controller, controller->OnMatchEffectEnd,
-           platform::OwnedCallback<>(owner, [this] { ToggleMatchClipDarkeningMask(false, MatchEffect::NONE); }));
+    Attach(off, *controller, controller->OnMatchEffectWithMatchClipStart,
+           platform::OwnedCallback<MatchEffect>(
+               owner, [this](MatchEffect effect) { ToggleMatchClipDarkeningMask(true, effect); }));
+    Attach(off, *controller, controller->OnMatchEffectEnd, platform::OwnedCallback<>(owner, [this] {
+               ToggleMatchClipDarkeningMask(false, MatchEffect::NONE);
+           }));
 
     _zones = {{"h1", H1}, {"h2", H2}, {"h3", H3}, {"h4", H4}, {"h5", H5},
               {"a1", A1}, {"a2", A2}, {"a3", A3}, {"a4", A4}, {"a5", A5}};
@@ -155,7 +160,8 @@ void Match_Slide::OnData(MatchController* controller) {
                    Controller()->PlayMatchClipSound2(clip);
            }));
     Attach(off, *clipViewer, clipViewer->OnClipTextStart,
-           platform::OwnedCallback<const ClipAction&>(owner, [this](const ClipAction& clip) { OnClipTextStart(clip); }));
+           platform::OwnedCallback<const ClipAction&>(
+               owner, [this](const ClipAction& clip) { OnClipTextStart(clip); }));
     Attach(off, *clipViewer, clipViewer->OnClipComplete,
            platform::OwnedCallback<const std::string&>(owner, [this](const std::string& name) {
                if (!Quit() && !MatchOver() && name == "kickoff")
@@ -169,6 +175,9 @@ void Match_Slide::OnData(MatchController* controller) {
 
 platform::Task Match_Slide::SetupSlideElements() {
     co_await platform::Seconds(0.5);
+    // A match that ended meanwhile keeps its end-of-match menu alone.
+    if (MatchOver())
+        co_return;
     SetupTacticsButton();
     SetupMatchCards();
 }
@@ -441,7 +450,8 @@ void Match_Slide::OpenLiveTactics(bool reset) {
 void Match_Slide::SetupTacticsButton() {
     if (!tacticsButton)
         return;
-    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
+    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"),
+                         platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
                              auto* c = Controller();
                              if (!c || c->MatchButtonsLocked())
                                  return;
@@ -463,7 +473,8 @@ void Match_Slide::OnShowTacticsButtonForTutorial() {
     if (!tacticsButton)
         return;
     tacticsButton->GetSceneObject().SetActive(true);
-    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"), platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
+    tacticsButton->Setup(Tr("Matches/Tactics/Tactics"),
+                         platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
                              auto* c = Controller();
                              if (!c || (c->currentMinute != 24 && c->currentMinute != 78))
                                  return;

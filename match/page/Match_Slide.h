@@ -5,6 +5,8 @@
 #include "ui/navigation/Slide.h"
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Weak.h"
 #include "platform/tween/Tweens.h"
@@ -33,7 +35,9 @@ class MatchCardEffect;
 class MatchController;
 class MatchSlideMatchCard;
 class PlayerScoredRow;
+class PostMatch_Modal;
 class PPMainButton;
+class EffectTutorialArrow;
 
 // The live view of the match page. The controller decides what happens in a minute; this slide plays
 // it: each list of the minute's actions goes out as texts at a fixed pace through the controller's
@@ -89,6 +93,13 @@ public:
     MatchSlideMatchCard* matchSlideMatchCardPlayer = nullptr;
     MatchSlideMatchCard* matchSlideMatchCardPlayerRelive = nullptr;
     MatchSlideMatchCard* matchSlideMatchCardOpponent = nullptr;
+    // The end-of-match menu.
+    platform::SceneObject* endOfMatchButtonHolder = nullptr;
+    PPMainButton* fulltimeButton = nullptr;
+    PPMainButton* playerListButton = nullptr;
+    PPMainButton* teamsInforButton = nullptr;
+    PPMainButton* statsButton = nullptr;
+    PPMainButton* matchReportButton = nullptr;
 
     // --- Live view state ---
     std::map<std::string, platform::Image*> _zones;
@@ -110,6 +121,24 @@ public:
     // The own side's entry while an own timed card is in play.
     ActiveCardInfo* activeCardInfoUser = nullptr;
     bool OwnBoosterActive() const { return ownBoosterActive_; }
+
+    // --- Full time ---
+    // What the full-time button leads to, by the match type.
+    enum FullTimeTarget : int {
+        NO_BUTTON = 0,
+        LEAGUE = 1,
+        CUP = 2,
+        CHAMPIONS_LEAGUE = 3,
+        FAN_LEAGUE = 4,
+        WORLD_TOUR = 5,
+        LADDER = 6,
+    };
+    static int FullTimeButtonType(const std::string& typeOfMatch);
+    int chosenButtonType = NO_BUTTON;
+    platform::Weak<PostMatch_Modal> modalContentPostMatch;
+    // The ladder points of the finished ladder match, set by the summary.
+    int LadderPoints = 0;
+    platform::Weak<EffectTutorialArrow> tutorialArrowEffect;
 
     // --- Called by the match page ---
     void OnData(MatchController* controller);
@@ -156,6 +185,14 @@ public:
     void HideFieldEffect();
     void OnPenaltiesStarted();
 
+    // --- Full time and the summary ---
+    void OnMatchEnd();
+    void SetFullTimeButton(const std::string& typeOfMatch);
+    void ClickFullTimeButton();
+    void PopPostMatchModal();
+    void UpdateCashPostgame();
+    void OnUpdateCashPostgameSuccess(const platform::Json& reply);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -173,6 +210,10 @@ private:
     void WithdrawPendingCard();
     std::shared_ptr<MatchCard> CardFace(const MatchReport::MatchCardParams& params, bool own) const;
     void Unsubscribe();
+    // The pitch at full time: no zone, card, clip or in-match button left on it.
+    void ClearPitchAtFullTime();
+    void OnPostMatchClosed();
+    void ShowTutorialArrow(platform::Vec2 position, float rotation);
 
     platform::Weak<MatchController> _matchController;
     bool ownBoosterActive_ = false;

@@ -129,6 +129,21 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     slide->imageCardsLeft->GetSceneObject().SetActive(false);
     slide->labelCardsLeft = TemplateBlocks::Caption(object, "labelCardsLeft", {300, 40}, 24, {250, -840});
 
+    // The end-of-match menu takes the place of the in-match buttons at full time.
+    auto* menu = TemplateBlocks::Child(object, "endOfMatchButtonHolder", {1000, 340}, {0, -730});
+    slide->endOfMatchButtonHolder = &menu->GetSceneObject();
+    auto menuButton = [menu](const char* name, platform::Vec2 at) {
+        return TemplateBlocks::Child(&menu->GetSceneObject(), name, {440, 100}, at)
+            ->GetSceneObject()
+            .AddComponent<PPMainButton>();
+    };
+    slide->fulltimeButton = menuButton("fulltimeButton", {0, 70});
+    slide->playerListButton = menuButton("playerListButton", {-240, -48});
+    slide->teamsInforButton = menuButton("teamsInforButton", {240, -48});
+    slide->statsButton = menuButton("statsButton", {-240, -162});
+    slide->matchReportButton = menuButton("matchReportButton", {240, -162});
+    slide->endOfMatchButtonHolder->SetActive(false);
+
     slide->matchSlideMatchCardPlayer = CardWidget(object, "matchSlideMatchCardPlayer");
     slide->matchSlideMatchCardPlayerRelive = CardWidget(object, "matchSlideMatchCardPlayerRelive");
     slide->matchSlideMatchCardOpponent = CardWidget(object, "matchSlideMatchCardOpponent");

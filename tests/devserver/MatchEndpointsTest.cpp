@@ -45,6 +45,13 @@ TEST_F(MatchEndpointsTest, TheSampleMatchesAnswerAsTheirStoryTells) {
     EXPECT_EQ(Call("match/get-match", "700004")["error"], "match_live_server_not_available");
     EXPECT_EQ(Call("match/play-match-live", "700005")["error"], "another_match_live");
     EXPECT_EQ(Call("match/get-match", "123")["error"], "match_not_found");
+
+    // The ladder match the sample club loses: its end carries the points it costs.
+    EXPECT_EQ(Call("match/get-match", "700006")["data"]["match_type"], "ld");
+    const auto& end = world->Match("700006")->back();
+    const Json post = end["postmatch"];
+    EXPECT_EQ(post["score"], "0-2");
+    EXPECT_LT(post["ladder_pts"].get<int>(), 0);
 }
 
 TEST_F(MatchEndpointsTest, TheFinalCountsDownFromItsFirstAnswerAndThenRuns) {

@@ -16,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
+using integration::Occurrences;
 
 struct ClientMatchIntegrationTest : ::testing::Test {
     integration::DevServerProcess server{{}};
@@ -41,8 +36,8 @@ TEST_F(ClientMatchIntegrationTest, APushOpensTheLiveMatchWhichIsFetchedOnceStart
     server.Stop();
     const std::string log = server.LogText();
 
-    EXPECT_EQ(Count(log, "/api/v1/match/get-match match_id=700001 empty_bots=true"), 1u) << log;
-    EXPECT_EQ(Count(log, "/api/v1/match/play-match-live match_id=700001"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/match/get-match match_id=700001 empty_bots=true"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "/api/v1/match/play-match-live match_id=700001"), 1u) << log;
     const auto subscribe = log.find("live feed: subscribe match=700001 club_id=5001 language=");
     ASSERT_NE(subscribe, std::string::npos) << log;
     // The client leaves with the match page still open and closes the feed itself.

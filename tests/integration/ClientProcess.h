@@ -47,6 +47,14 @@ inline int RunClient(const std::vector<std::string>& args, const std::filesystem
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How often part stands in text (overlaps counted): the tests count the lines of the server's log.
+inline std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;

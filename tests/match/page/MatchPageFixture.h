@@ -10,6 +10,7 @@
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "tests/ui/modals/OverlayScene.h"
+#include "ui/badges/BadgeTemplates.h"
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
@@ -46,6 +47,7 @@ protected:
             return sockets.back();
         });
         WidgetTemplates::RegisterAll();
+        BadgeTemplates::RegisterAll();
         MatchEffectsPresenter::RegisterTemplate();
         Match_Page::RegisterTemplate();
         MatchRedirectPage::RegisterTemplate();
