@@ -9,6 +9,7 @@
 namespace Quorvela {
 
 class Player;
+class PlayerCardBase;
 
 // The behaviour of the 3D player card template ("PlayerCard/PlayerCard3D"); the squad screens provide it.
 class PlayerCardViewer : public platform::Component {
@@ -20,6 +21,8 @@ public:
                           std::shared_ptr<PlayerCardAdditionalData> data) = 0;
     // Closes with the card's own animation, then calls GameCardManager::Hide.
     virtual void ClosePlayerCard() = 0;
+    // The face the card opens with; its set-up draws it as a tall front.
+    virtual const PlayerCardBase* FrontCover() const { return nullptr; }
 };
 
 } // namespace Quorvela
