@@ -10,11 +10,12 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
-#include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "squad/PlayersSquad_Page.h"
+#include "squad/card/PlayerCard3DTemplate.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -54,6 +55,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerModelTemplate::Register();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
+    PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
 
