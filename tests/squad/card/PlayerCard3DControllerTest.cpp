@@ -6,6 +6,7 @@
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/buttons/CustomButtonDivided.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/scroll/CustomSwipe.h"
 
@@ -18,13 +19,6 @@
 
 namespace Quorvela::testing_card {
 namespace {
-
-bool Shown(platform::Component* c) {
-    return c && c->GetSceneObject().ActiveSelf();
-}
-bool Shown(platform::SceneObject* o) {
-    return o && o->ActiveSelf();
-}
 
 using PlayerCardViewerTest = PlayerCardScene;
 

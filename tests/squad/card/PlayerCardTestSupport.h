@@ -35,6 +35,13 @@ constexpr char kBuyListing[] = "/api/v1/transfer/buy";
 constexpr char kBuyFreeAgent[] = "/api/v1/transfer/buy-free-agent";
 constexpr char kDnaData[] = "/api/v1/public/get-dna-data";
 
+inline bool Shown(const platform::Component* c) {
+    return c && c->GetSceneObject().ActiveSelf();
+}
+inline bool Shown(const platform::SceneObject* o) {
+    return o && o->ActiveSelf();
+}
+
 // A reply as the local game server answers it.
 inline std::string ServerReply(const std::string& path) {
     std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/" + path);
