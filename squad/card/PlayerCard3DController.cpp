@@ -39,11 +39,13 @@
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Transform3D.h"
 #include "platform/scene3d/Tweens3D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Quorvela {
 namespace {
@@ -752,6 +754,22 @@ void PlayerCard3DController::FrontTransition(bool forward) {
         });
 }
 
+platform::TweenHandle PlayerCard3DController::TurnAboutWorldUp(float angle, float duration,
+                                                               platform::Ease ease) {
+    auto* holder = cardHolder;
+    auto start = std::make_shared<std::optional<platform::Quaternion>>();
+    return platform::Tweens::Value(
+               0.0f, 1.0f, duration,
+               [holder, start, angle](float t) {
+                   platform::Transform3D transform(*holder);
+                   if (!*start)
+                       *start = transform.Rotation();
+                   transform.SetRotation(platform::Quaternion::AngleAxis(angle * t, {0, 1, 0}) * **start);
+               })
+        .SetEase(ease)
+        .SetTarget(holder);
+}
+
 void PlayerCard3DController::BackTurn(float angle, PlayerCardBase* show, PlayerCardBase* hide) {
     if (!cardHolder || !cardHolderAnchor) {
         ShowSide(show, true);
@@ -761,17 +779,13 @@ void PlayerCard3DController::BackTurn(float angle, PlayerCardBase* show, PlayerC
     }
     auto owner = platform::Weak<void>(WeakThis<PlayerCard3DController>());
     platform::Tweens::Scale(cardHolderAnchor, 0.9f * cardLandScapeSize, animationTimeIn).SetOwner(owner);
-    auto* holder = cardHolder;
-    const float startYaw = holder->GetTransform().LocalEulerAngles().y;
-    platform::Tweens3D::WorldYaw(holder, startYaw + angle, animationTimeIn, EaseOf(easeTypeIn))
+    TurnAboutWorldUp(angle, animationTimeIn, easeTypeIn)
         .SetOwner(owner)
-        .OnComplete([this, angle, show, hide, holder, owner] {
+        .OnComplete([this, angle, show, hide, owner] {
             SetSpecialState(false);
             ShowSide(show, true);
             ShowSide(hide, false);
-            const float midYaw = holder->GetTransform().LocalEulerAngles().y;
-            platform::Tweens3D::WorldYaw(holder, midYaw + angle, animationTimeOut, EaseOf(easeTypeOut))
-                .SetOwner(owner);
+            TurnAboutWorldUp(angle, animationTimeOut, easeTypeOut).SetOwner(owner);
             platform::Tweens::Scale(cardHolderAnchor, cardLandScapeSize, animationTimeOut / 2)
                 .SetEase(platform::Ease::OutQuad)
                 .SetOwner(owner);

@@ -189,6 +189,8 @@ private:
     void TutPlayerUpgradeFlowCheck();
     void FrontTransition(bool forward);
     void BackTurn(float angle, PlayerCardBase* show, PlayerCardBase* hide);
+    // Turns the card holder by the angle about the world's up axis.
+    platform::TweenHandle TurnAboutWorldUp(float angle, float duration, platform::Ease ease);
     void SetSpecialState(bool portrait);
     void SlideArrow(platform::RectTransform* rect, bool show, float hiddenX);
     void Glow(platform::Image* glow, bool glowing);

@@ -106,22 +106,15 @@ PlayerCard3DFrontCover* BuildCover(SceneObject* holder) {
     return cover;
 }
 
-// A wide face: its content frame is turned a quarter so that it reads upright once the card lies on
-// its side.
+// A wide face: the card lies on its side once turned to its back sides.
 SceneObject* WideFace(SceneObject* holder, const char* name) {
-    auto* object =
-        &P::Child(holder, name, {PlayerCard3DTemplate::FACE_WIDTH, PlayerCard3DTemplate::FACE_HEIGHT})
-             ->GetSceneObject();
-    auto* content =
-        &P::Child(object, "Content", {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH})
-             ->GetSceneObject();
-    content->GetTransform().SetLocalEulerAngles({0, 0, 90});
-    return object;
+    return &P::Child(holder, name, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH})
+                ->GetSceneObject();
 }
 
 PlayerCardBase* BuildMainSide(SceneObject* holder) {
     auto* object = WideFace(holder, "MainSide");
-    auto* content = object->Children().front().get();
+    auto* content = object;
     auto* side = object->AddComponent<PlayerCardBase>();
     SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
                 {200, 200}, {-90, 20});
@@ -130,7 +123,7 @@ PlayerCardBase* BuildMainSide(SceneObject* holder) {
 
 PlayerCard3DBack* BuildDnaSide(SceneObject* holder) {
     auto* object = WideFace(holder, "DNASide");
-    auto* content = object->Children().front().get();
+    auto* content = object;
     auto* side = object->AddComponent<PlayerCard3DBack>();
     SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
                 {160, 160}, {-110, 30});

@@ -5,6 +5,7 @@
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Singleton.h"
+#include "platform/scene3d/Shader.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,7 +44,34 @@ platform::MaterialPtr PlayerCardConfig::GetBottomMaterial(SkillCircleType type, 
 
 namespace {
 
+// Interface pictures tinted by the colour "_Hue": the bottom strip takes its skill line's colour.
+const char* kStripFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 _Color;
+uniform vec4 _Hue;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, vUv) * _Color * vColor * vec4(_Hue.rgb, 1.0);
+}
+)";
+
+void RegisterStripShader() {
+    const auto* ui = platform::ShaderLibrary::Find("UI");
+    platform::ShaderSource source;
+    source.name = PlayerCardConfig::STRIP_SHADER;
+    if (ui) {
+        source.vertex = ui->vertex;
+        source.blend = ui->blend;
+        source.depthWrite = ui->depthWrite;
+    }
+    source.fragment = kStripFragment;
+    platform::ShaderLibrary::Register(std::move(source));
+}
+
 PlayerCardConfig Build() {
+    RegisterStripShader();
     PlayerCardConfig c;
     const auto badge = ShapeSprites::RoundedRect(48, 48, 10);
     platform::SpritePtr* sprites[] = {&c.common, &c.uncommon,  &c.rare,    &c.superRare,
@@ -53,7 +81,9 @@ PlayerCardConfig Build() {
             badge, RarityConfig::GetRaritySimpleColor(static_cast<RarityConfig::Rarity>(i + 1)));
     c.brutalityIcon = TemplateBlocks::Tinted(ShapeSprites::Box(40, true), {0.9f, 0.2f, 0.2f, 1});
     c.protectionIcon = TemplateBlocks::Tinted(TemplateBlocks::Disc(40), {0.2f, 0.5f, 1, 1});
-    auto strip = [](const char* name) { return platform::Material::Create("UI", name); };
+    auto strip = [](const char* name) {
+        return platform::Material::Create(PlayerCardConfig::STRIP_SHADER, name);
+    };
     c.bottomTallAttack = strip("BottomTallAttack");
     c.bottomTallMidfield = strip("BottomTallMidfield");
     c.bottomTallDefense = strip("BottomTallDefense");

@@ -12,6 +12,9 @@ namespace Quorvela {
 // personality icons, the bottom strip's materials for tall (front) and wide faces by skill line, and the
 // charge label's two styles on 3D faces. A card template fills it, as an editor would.
 struct PlayerCardConfig {
+    // The shader of the bottom-strip materials: an interface picture tinted by the colour "_Hue".
+    static constexpr char STRIP_SHADER[] = "PlayerCardStrip";
+
     platform::SpritePtr common, uncommon, rare, superRare, epic, legendary, mythical;
     platform::SpritePtr brutalityIcon, protectionIcon;
     platform::MaterialPtr bottomTallAttack, bottomTallMidfield, bottomTallDefense, bottomTallGoalkeeper;
