@@ -4,6 +4,7 @@
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DController.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
+#include "squad/items/PlayerItem_Modal.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonDivided.h"
@@ -269,6 +270,8 @@ SceneObject* PlayerCard3DTemplate::Build(SceneObject* parent) {
 
 void PlayerCard3DTemplate::Register() {
     platform::Resources::Register(PATH, [](SceneObject* parent) { return Build(parent); });
+    // The item modal opens from the card's item slots.
+    PlayerItem_Modal::RegisterTemplate();
 }
 
 } // namespace Quorvela

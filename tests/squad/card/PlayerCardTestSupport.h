@@ -9,6 +9,7 @@
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
+#include "ui/badges/BadgeTemplates.h"
 #include "ui/effects/EffectBoughtStamp.h"
 #include "ui/effects/HandEffect.h"
 #include "ui/effects/StateAnimator.h"
@@ -80,6 +81,7 @@ protected:
         http->Route(platform::HttpMethod::Post, kDnaData,
                     FakeHttpClient::Reply::With(200, ServerReply("public/get-dna-data/all.json")));
         WidgetTemplates::RegisterAll();
+        BadgeTemplates::RegisterAll();
         PlayerModelTemplate::Register();
         PlayerCard3DTemplate::Register();
         RegisterTutorialArrowTemplate();
