@@ -20,6 +20,7 @@
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TacticsEndpoints.h"
@@ -49,6 +50,7 @@ struct DevServerParts {
     World world;
     LoginState login;
     SquadLineUps squads{platform::Json::object()};
+    ClubStock stock{squads};
     FinalMatchState finalMatch;
     LiveOrders liveOrders;
     ApiRouter api;
@@ -357,6 +359,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!squadError.empty())
         platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
     RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
+    RegisterPlayerCardEndpoints(parts.api, parts.login, parts.stock);
     RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
     RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
 
