@@ -426,8 +426,12 @@ void PlayerCard3DController::ShowPlayerCard() {
                     cardTurnDisabled = true;
                 },
                 owner);
-            SlideArrow(navigationArrowNextRect, false, 25);
-            SlideArrow(navigationArrowPreviousRect, false, -25);
+            // At once, without the arrows' slide.
+            for (auto* rect : {navigationArrowNextRect, navigationArrowPreviousRect})
+                if (rect) {
+                    platform::Tweens::CancelAll(&rect->GetSceneObject());
+                    rect->GetSceneObject().SetActive(false);
+                }
             ResetNextArrowGlow();
         } else if (!cardTurnDisabled) {
             platform::Tweens::DelayedCall(

@@ -186,5 +186,30 @@ TEST_F(PlayerCardViewerTest, ATrainingCardCannotBeClosedTurnsOnceAndShowsNoArrow
     world.Advance(1);
 }
 
+TEST_F(PlayerCardViewerTest, AnItemChangeSpinsTheModelUntilTheNextTurn) {
+    auto* card = Open(Robot({{"items", Json::array()}, {"item_slots", 2}}));
+    std::pair<int, int> seen{-1, -1};
+    card->OnCardUpdateData = [&](std::shared_ptr<Player> before, std::shared_ptr<Player> after) {
+        seen = {before->EquippedItemsCount(), after->EquippedItemsCount()};
+    };
+    auto fitted = Robot({{"items", {{{"item_id", 1}, {"rarity", 2}}}}, {"item_slots", 2}});
+    GameCardManager::OnPlayerCardUpdate().Invoke(fitted);
+    EXPECT_EQ(seen, (std::pair<int, int>{0, 1}));
+    EXPECT_EQ(card->playerData, fitted);
+    EXPECT_EQ(card->playerModel->anim->CurrentState(0), "FP_Pose_00");
+    EXPECT_NE(card->tweenUpdate3DModelWithNewItemsID, 0u);
+    world.Advance(0.2);
+    // A turn request stops the spin and puts the model back at rest.
+    card->CardTurn(-1);
+    EXPECT_EQ(card->tweenUpdate3DModelWithNewItemsID, 0u);
+    EXPECT_NEAR(card->playerModel->GetSceneObject().GetTransform().LocalEulerAngles().y,
+                PlayerCard3DController::MODEL_REST_YAW, 1e-3);
+    // Without a turn the energy pose follows half a second after the start.
+    GameCardManager::OnPlayerCardUpdate().Invoke(fitted);
+    world.Advance(0.6);
+    EXPECT_EQ(card->tweenUpdate3DModelWithNewItemsID, 0u);
+    EXPECT_EQ(card->playerModel->anim->CurrentState(0), "FP_idle_standing_01");
+}
+
 } // namespace
 } // namespace Quorvela::testing_card
