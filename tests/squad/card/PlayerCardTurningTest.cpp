@@ -1,11 +1,16 @@
 #include "tests/squad/card/PlayerCardTestSupport.h"
 
+#include "core/PlayerPrefsEvent.h"
+#include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/TutorialManager.h"
+#include "squad/PlayersSquad_Page.h"
+#include "squad/PlayersSquad_Slide.h"
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonDivided.h"
+#include "ui/cards/CardTemplates.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/scroll/CustomSwipe.h"
 #include "ui/widgets/MainButtonDefinitions.h"
@@ -232,6 +237,11 @@ TEST_F(PlayerCardTurningTest, TheUpgradeEntryRefusesAnEmptyOrChargingPlayer) {
             EXPECT_EQ(pages->GetPageOptions()->GetObject<std::int64_t>("player_id"), 1000001);
         }
     }
+    // Nothing of that close reaches the next card.
+    card = Open(Robot());
+    world.Advance(2);
+    EXPECT_TRUE(GameCardManager::PlayerCardIsActive());
+    EXPECT_NEAR(card->cardHolderAnchor->GetTransform().LocalScale().x, card->cardPortraitSize, 1e-3);
 }
 
 TEST_F(PlayerCardTurningTest, TheRechargeEffectCountsUpAndHoldsTheCard) {
@@ -257,6 +267,76 @@ TEST_F(PlayerCardTurningTest, TheRechargeEffectCountsUpAndHoldsTheCard) {
     card = Open(Robot({{"status", {{"charge", 40}}}}), recharge);
     EXPECT_EQ(card->frontCover->tempCharge, 0);
     EXPECT_EQ(card->frontCover->labelCharge->GetText(), "0");
+}
+
+} // namespace
+} // namespace Quorvela::testing_card
+
+namespace Quorvela::testing_card {
+namespace {
+
+// The squad page's intro flows go on on the card.
+class PlayerCardIntroTest : public PlayerCardScene {
+protected:
+    void SetUp() override {
+        PlayerCardScene::SetUp();
+        PlayersSquad_Page::RegisterTemplate();
+        CardTemplates::RegisterAll();
+        ServePage(PageState::PLAYERS_SQUAD, PlayersSquad_Page::LOAD_PATH, true);
+        http->Route(platform::HttpMethod::Post, "/api/v1/player/get-players",
+                    FakeHttpClient::Reply::With(
+                        200, Json{{"data", {{"players", Json::array({RobotRecord()})}, {"max_players", 12}}},
+                                  {"error", nullptr}}
+                                 .dump()));
+        http->Route(platform::HttpMethod::Post, "/api/v1/delta-dna/request-engagement",
+                    FakeHttpClient::Reply::With(200, R"({"data":{}})"));
+    }
+    void ShowSquad(const char* flow) {
+        pages->ShowPage(PageState::PLAYERS_SQUAD, PageOptions::GetInstance(flow, true), false);
+        world.Advance(2);
+        if (feedback->ModalIsVisible()) {
+            feedback->Hide();
+            world.Advance(1);
+        }
+    }
+    static bool HandShown(PlayerCard3DController* card) { return card->tutHand.Get() != nullptr; }
+};
+
+TEST_F(PlayerCardIntroTest, TheDismantleIntroShowsTheSwipeHandOnce) {
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE);
+    ShowSquad(PlayersSquad_Page::IS_DISMANTLE_INTRO_FLOW);
+    ASSERT_TRUE(PlayersSquad_Slide::IsInDismantleIntroFlow());
+    auto* card = Open(Robot());
+    EXPECT_TRUE(HandShown(card));
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE_SWIPE_ON_CARD));
+    // A forward turn takes the hand away.
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    EXPECT_FALSE(HandShown(card));
+}
+
+TEST_F(PlayerCardIntroTest, TheUpgradeIntroPointsAtTheDnaSideAfterTwoSwipeHints) {
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_PLAYER_UPGRADE);
+    ShowSquad(PlayersSquad_Page::IS_PLAYER_UPGRADE_FLOW);
+    ASSERT_TRUE(PlayersSquad_Slide::IsInPlayerUpgradeFlow());
+    auto* card = Open(Robot());
+    EXPECT_TRUE(HandShown(card));
+    EXPECT_TRUE(
+        PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_PLAYER_UPGRADE_SWIPE_ON_CARD_1));
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    EXPECT_TRUE(
+        PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_PLAYER_UPGRADE_SWIPE_ON_CARD_2));
+    EXPECT_FALSE(card->tutArrow.Get());
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(
+        PlayerPrefsEvent::INTRO_FLOW_FIRST_PLAYER_UPGRADE_ARROW_SHOWED_ON_BUTTON));
+    EXPECT_TRUE(card->tutArrow.Get());
+    // Leaving the DNA side takes the arrow away.
+    card->CardTurn(-1);
+    world.Advance(1.2);
+    EXPECT_FALSE(card->tutArrow.Get());
 }
 
 } // namespace
