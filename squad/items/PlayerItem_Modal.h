@@ -43,7 +43,6 @@ public:
     static constexpr char PREFAB[] = "Modals/PlayerItem_Modal";
     static constexpr float RARITY_Y_EQUIP = 6.0f;
     static constexpr float RARITY_Y_UPGRADE = -125.0f;
-    static constexpr int CONFIRM_ABOVE = 19000;
 
     std::shared_ptr<Player> playerData;
     std::array<int, 7> upgradeCosts{};

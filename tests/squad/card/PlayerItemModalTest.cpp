@@ -224,6 +224,23 @@ TEST_F(PlayerItemModalTest, AFilledSlotShowsItsUpgradeAndBuysWhatIsMissing) {
     EXPECT_EQ(modal->CurrentViewMode(), PlayerItem_Modal::ViewMode::DETAILS_UPGRADE);
 }
 
+TEST_F(PlayerItemModalTest, ABuyAbove19000CreditsTakesASecondTap) {
+    Answer(kGetItem,
+           {{"data", {{"item", ItemRecord(4, 12, 3)}, {"upgrade_costs", kCosts}, {"item_cost", 600}}},
+            {"error", nullptr}});
+    Answer(kUpgradeItem, {{"data", {{"player", RobotRecord()}}}, {"error", nullptr}});
+    auto* modal = OpenModal(Fitted(4, 3), PlayerItemButton::State::PLAYER_CARD_FILLED);
+    auto* buy = modal->buttonBuyRemaining->PlacedPrefab();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_NE(buy->buttonLabelRight->GetText().find("21000"), std::string::npos);
+    Click(buy->clickBehaviour);
+    world.Advance(0.5);
+    EXPECT_TRUE(http->RequestsTo(kUpgradeItem).empty());
+    Click(buy->clickBehaviour);
+    world.Advance(0.5);
+    EXPECT_EQ(http->RequestsTo(kUpgradeItem).size(), 1u);
+}
+
 TEST_F(PlayerItemModalTest, AMythicalItemShowsNoProgressButCanBeDestroyed) {
     Answer(kGetItem,
            {{"data", {{"item", ItemRecord(2, 3, 7)}, {"upgrade_costs", kCosts}}}, {"error", nullptr}});
