@@ -5,6 +5,7 @@
 #include "tests/support/ScreenPixels.h"
 
 #include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/RenderSystem.h"
@@ -80,6 +81,24 @@ TEST_F(PlayerCardDrawingTest, TheCoverAndTheDnaSideShowTheModel) {
     auto dna = Shoot(card, "dna");
     EXPECT_GT(ModelPixels(*dna, model), 100);
     EXPECT_TRUE(testing_support::BoxHasNear(*dna, 40, 280, 500, 680, face));
+}
+
+// The screen as the player sees it: the card's camera picture over the page, with its arrows on top.
+TEST_F(PlayerCardDrawingTest, TheOpenCardCoversTheScreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* card = Open(Robot());
+    ASSERT_NE(card, nullptr);
+    world.Advance(0.5);
+    const auto path = world.DataFolder() / "screen.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_CARD_SHOTS"))
+        platform::SavePng(*platform::LoadTexture(path), std::string(keep) + "/screen.png");
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    const platform::Color face{0.13f, 0.15f, 0.22f, 1};
+    const int w = shot->Width(), h = shot->Height();
+    EXPECT_TRUE(testing_support::BoxHasNear(*shot, w / 2 - 150, h / 2 - 200, w / 2 + 150, h / 2 + 200, face));
 }
 
 } // namespace
