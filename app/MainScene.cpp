@@ -18,6 +18,7 @@
 #include "squad/PlayersSquad_Page.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
+#include "squad/card/PlayerCard3DTemplate.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -59,6 +60,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
     Tactics_Page::RegisterTemplate();
+    PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();

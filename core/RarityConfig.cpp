@@ -9,31 +9,6 @@
 #include <cstdio>
 
 namespace Quorvela {
-namespace {
-
-// The entry of a rarity among seven, common first; the common one for any value that is no rarity.
-template <class T>
-const T& Pick(int rarity, const T& common, const T& uncommon, const T& rare, const T& superRare,
-              const T& epic, const T& legendary, const T& mythical) {
-    switch (rarity) {
-    case 2:
-        return uncommon;
-    case 3:
-        return rare;
-    case 4:
-        return superRare;
-    case 5:
-        return epic;
-    case 6:
-        return legendary;
-    case 7:
-        return mythical;
-    default:
-        return common;
-    }
-}
-
-} // namespace
 
 RarityConfig RarityConfig::FromJson(const platform::Json& table) {
     RarityConfig c;

@@ -42,6 +42,28 @@ public:
     platform::SpritePtr indicator_common, indicator_uncommon, indicator_rare, indicator_superRare,
         indicator_epic, indicator_legendary, indicator_mythical;
 
+    // The entry of a rarity among seven, common first; the common one for any value that is no rarity.
+    template <class T>
+    static const T& Pick(int rarity, const T& common, const T& uncommon, const T& rare, const T& superRare,
+                         const T& epic, const T& legendary, const T& mythical) {
+        switch (rarity) {
+        case 2:
+            return uncommon;
+        case 3:
+            return rare;
+        case 4:
+            return superRare;
+        case 5:
+            return epic;
+        case 6:
+            return legendary;
+        case 7:
+            return mythical;
+        default:
+            return common;
+        }
+    }
+
     // The table of this build, read once; missing entries stay empty (each reported).
     static const RarityConfig& Instance();
     static RarityConfig FromJson(const platform::Json& table);

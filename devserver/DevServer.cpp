@@ -16,6 +16,7 @@
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/SquadLineUps.h"
@@ -58,6 +59,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!squadError.empty())
         platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
     RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
+    RegisterPlayerCardEndpoints(parts.api, parts.login, parts.stock);
     RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
     RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);

@@ -12,6 +12,7 @@
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
@@ -35,6 +36,7 @@ struct DevServerParts {
     World world;
     LoginState login;
     SquadLineUps squads{platform::Json::object()};
+    ClubStock stock{squads};
     FinalMatchState finalMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;

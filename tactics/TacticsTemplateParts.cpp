@@ -40,7 +40,7 @@ PlayerProfileFrame* TacticsTemplateParts::Portrait(SceneObject* parent, const st
     face->SetRaycastTarget(false);
     face->SetEnabled(false);
     frame->requester = faceRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    frame->requester->targetImage = face;
+    frame->requester->rawImage = face;
     frame->imageRarity = Mark(object, "imageRarity", {size * 0.3f, size * 0.3f}, nullptr, {1, 1, 1, 1},
                               {size * 0.38f, -size * 0.38f});
     return frame;

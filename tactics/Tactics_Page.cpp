@@ -155,7 +155,7 @@ void BuildAvatar(Tactics_Slide* slide, SceneObject* slideObject) {
     face->SetEnabled(false);
     auto* avatar = object->AddComponent<CirclePlayer>();
     avatar->playerFacePicture = faceRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    avatar->playerFacePicture->targetImage = face;
+    avatar->playerFacePicture->rawImage = face;
     avatar->playerFacePicture->photoType = PlayerModelViewModes::FACE;
     avatar->blackCircle =
         Parts::Mark(object, "blackCircle", {116, 116}, TemplateBlocks::Disc(116), {0, 0, 0, 0.4f}, {0, 0});

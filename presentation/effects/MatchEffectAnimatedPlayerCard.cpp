@@ -112,7 +112,7 @@ void MatchEffectAnimatedPlayerCard::RegisterTemplate() {
                    platform::Color::FromBytes(34, 44, 74));
         card->frontCover = face->AddComponent<PlayerCardBase>();
         auto* picture = P::Child(face, "ImagePlayer", {240, 300}, {0, 20});
-        card->frontCover->imagePlayer = picture->GetSceneObject().AddComponent<platform::RawImage>();
+        card->frontCover->playerPicture = picture->GetSceneObject().AddComponent<platform::RawImage>();
         card->frontCover->labelName = P::Caption(face, "LabelName", {240, 40}, 30, {0, -150});
         card->frontCover->labelCharge = P::Caption(face, "LabelCharge", {100, 30}, 22, {80, 155});
         card->frontCover->imageRarity =
@@ -332,8 +332,8 @@ void MatchEffectAnimatedPlayerCard::OnDestroy() {
     // The card owns its target; nothing uses it once the card is gone.
     if (playerModelCamera)
         playerModelCamera->SetTargetTexture(nullptr);
-    if (frontCover && frontCover->imagePlayer)
-        frontCover->imagePlayer->SetTexture(nullptr);
+    if (frontCover && frontCover->playerPicture)
+        frontCover->playerPicture->SetTexture(nullptr);
     platform::RenderTexture::ReleaseTemporary(renderTexture_);
     renderTexture_.reset();
 }

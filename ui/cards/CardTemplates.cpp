@@ -71,21 +71,22 @@ SceneObject* CardTemplates::BuildPlayerCard2D(SceneObject* parent) {
     auto* widget = object->AddComponent<PlayerCard2D_Poolable>();
     widget->mainRectTransform = rect;
     widget->buttonClickBehaviour = P::Input(object);
+    widget->playerCardConfig = PlayerCardConfig::Default();
     auto* faceRect = P::Child(object, "PlayerCard2DFront", {260, 360});
     auto* face = &faceRect->GetSceneObject();
     P::Picture(face, "CardFace", {260, 360}, ShapeSprites::RoundedRect(260, 360, 24), kCardFace);
     auto* front = face->AddComponent<PlayerCard2DFront>();
     auto* pictureRect = P::Child(face, "ImagePlayer", {220, 220}, {0, 40});
-    front->imagePlayer = pictureRect->GetSceneObject().AddComponent<platform::RawImage>();
-    front->imagePlayer->SetRaycastTarget(false);
+    front->playerPicture = pictureRect->GetSceneObject().AddComponent<platform::RawImage>();
+    front->playerPicture->SetRaycastTarget(false);
     front->photoShootRequester = pictureRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    front->photoShootRequester->rawImage = front->imagePlayer;
+    front->photoShootRequester->rawImage = front->playerPicture;
     front->imageFlare =
         P::Picture(face, "ImageFlare", {240, 60}, ShapeSprites::Plain(), {1, 1, 1, 0.08f}, {0, 150});
     front->labelName = P::Caption(face, "LabelName", {240, 40}, 30, {0, -110});
     front->labelCharge = P::Caption(face, "LabelCharge", {100, 30}, 22, {70, 150});
     auto* circle = &P::Child(face, "SkillCircleCenter", {102, 102}, {0, -40})->GetSceneObject();
-    front->skillCircleCenter = SkillCircleParts(circle);
+    front->skillCircleLogic = SkillCircleParts(circle);
     front->labelSkillCircleCenter = P::Caption(face, "LabelSkillCircleCenter", {160, 30}, 20, {0, -150});
     front->imageRarity = P::Picture(face, "ImageRarity", {48, 48}, nullptr, {1, 1, 1, 1}, {-95, 150});
     front->lockedPlayerGraphics = &P::Picture(face, "LockedPlayerGraphics", {260, 360},

@@ -51,8 +51,8 @@ void PlayerCard2DFront::Setup2D(std::shared_ptr<Player> data, const PlayerCardCo
     if (lockedPlayerGraphics)
         lockedPlayerGraphics->SetActive(locked);
     if (!locked && photoShootRequester) {
-        if (imagePlayer)
-            imagePlayer->SetEnabled(true);
+        if (playerPicture)
+            playerPicture->SetEnabled(true);
         photoShootRequester->SetCustomRenderSize(RENDER_SIZE);
         photoShootRequester->SetTexture(std::shared_ptr<const Player>(data), true);
     }

@@ -10,6 +10,7 @@
 namespace Quorvela {
 
 class Player;
+class PlayerCardBase;
 
 // The behaviour of the 3D player card template ("PlayerCard/PlayerCard3D"); the squad screens provide it.
 class PlayerCardViewer : public platform::Component {
@@ -26,6 +27,8 @@ public:
     // ignore them.
     virtual void UpdatePlayerStatsPriorToUgrade(const platform::Json&) {}
     virtual void AnimateCloseTacticsNewCard() {}
+    // The face the card opens with; its set-up draws it as a tall front.
+    virtual const PlayerCardBase* FrontCover() const { return nullptr; }
 };
 
 } // namespace Quorvela

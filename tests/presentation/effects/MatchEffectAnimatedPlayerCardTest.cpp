@@ -111,7 +111,7 @@ TEST_F(MatchEffectAnimatedPlayerCardTest, TheFaceShowsThePlayerAndTheLiveModelPi
     EXPECT_EQ(card->PlayerModelRenderTexture()->Width(), Card::RENDER_TEXTURE_SIZE);
     EXPECT_EQ(card->PlayerModelRenderTexture()->DepthBits(), 16);
     EXPECT_EQ(card->playerModelCamera->TargetTexture(), card->PlayerModelRenderTexture());
-    EXPECT_EQ(card->frontCover->imagePlayer->GetTexture(), card->PlayerModelRenderTexture());
+    EXPECT_EQ(card->frontCover->playerPicture->GetTexture(), card->PlayerModelRenderTexture());
     EXPECT_TRUE(card->frontCover->labelName->GetSceneObject().ActiveSelf());
     ASSERT_NE(card->Model(), nullptr);
     EXPECT_EQ(card->Model()->GetSceneObject().Parent(), card->playerModelHolder);

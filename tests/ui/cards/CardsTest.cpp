@@ -128,7 +128,7 @@ TEST_F(PlayerCardTest, OwnPlayerIsRenderedAtFiveHundredTwelve) {
     EXPECT_EQ(photos->Last().request.renderSize, 512);
     EXPECT_EQ(photos->Last().request.player.get(), player.get());
     photos->Answer(photos->next);
-    EXPECT_NE(card->playerCard2DFront->imagePlayer->GetTexture(), nullptr);
+    EXPECT_NE(card->playerCard2DFront->playerPicture->GetTexture(), nullptr);
 }
 
 TEST_F(PlayerCardTest, DnaUpgradeRaisesArrowsAndHidesTheItemNotice) {

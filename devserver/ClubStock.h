@@ -1,0 +1,77 @@
+#pragma once
+#include "devserver/SquadLineUps.h"
+
+#include "platform/engine/Json.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Quorvela::DevServer {
+
+// What the 3D player card changes on the server, per club, for the server's run: the club's credits and
+// its stock of the ten item kinds, the items fitted on its squad's players (kept in the club's squad
+// document of SquadLineUps), and a few robots offered for sale, bought into the squad. Values in,
+// values out: every operation answers the reply's "data" or an error key, and changes nothing on an
+// error.
+class ClubStock {
+public:
+    static constexpr int kItemKinds = 10;
+    static constexpr std::int64_t kStartCredits = 20000;
+    static constexpr int kItemCost = 250;
+    // The items that raise an item from rarity r to r + 1, under key r (1 to 7; 7 is the end).
+    static constexpr std::array<int, 7> kUpgradeCosts{1, 4, 12, 47, 90, 200, 0};
+    // The free agent and the listing every club is offered.
+    static constexpr std::int64_t kFreeAgentId = 920001;
+    static constexpr int kFreeAgentOffer = 31;
+    static constexpr int kListingTransferId = 880001;
+
+    explicit ClubStock(SquadLineUps& squads) : squads_(squads) {}
+
+    struct Result {
+        platform::Json data;
+        std::optional<std::string> error;
+    };
+
+    std::int64_t Credits(std::int64_t club);
+    // "player/get-player": a squad robot or an offered one by id.
+    Result GetPlayer(std::int64_t club, const std::optional<std::string>& playerId);
+    // "club/get-items" and "club/get-item".
+    Result GetItems(std::int64_t club);
+    Result GetItem(std::int64_t club, const std::optional<std::string>& kind);
+    // "player/add-item", "player/upgrade-item" (optionally buying "buy_items" first), "player/destroy-item".
+    Result AddItem(std::int64_t club, const std::optional<std::string>& playerId,
+                   const std::optional<std::string>& kind);
+    Result UpgradeItem(std::int64_t club, const std::optional<std::string>& playerId,
+                       const std::optional<std::string>& kind, const std::optional<std::string>& buyItems);
+    Result DestroyItem(std::int64_t club, const std::optional<std::string>& playerId,
+                       const std::optional<std::string>& kind);
+    // "transfer/buy" (a listing by "transfer_id") and "transfer/buy-free-agent" ("transfer_id" is the
+    // robot's id, with its "offer_id").
+    Result BuyListing(std::int64_t club, const std::optional<std::string>& transferId);
+    Result BuyFreeAgent(std::int64_t club, const std::optional<std::string>& playerId,
+                        const std::optional<std::string>& offerId);
+
+private:
+    struct Club {
+        std::int64_t credits = kStartCredits;
+        std::array<int, kItemKinds> stock{3, 1, 2, 0, 12, 0, 1, 0, 2, 2};
+        bool freeAgentSold = false;
+        bool listingSold = false;
+    };
+    Club& Of(std::int64_t club);
+    platform::Json* Player(std::int64_t club, std::int64_t id);
+    platform::Json ItemRecord(int kind, int amount, int rarity) const;
+    platform::Json Costs() const;
+    platform::Json Offered(std::int64_t club, bool listing) const;
+    Result Buy(std::int64_t club, platform::Json robot, std::int64_t price, bool& sold);
+    // The player's record with its item figures brought up to date.
+    platform::Json Refreshed(std::int64_t club, platform::Json& player);
+
+    SquadLineUps& squads_;
+    std::map<std::int64_t, Club> clubs_;
+};
+
+} // namespace Quorvela::DevServer

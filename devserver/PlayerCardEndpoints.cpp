@@ -1,0 +1,48 @@
+#include "devserver/PlayerCardEndpoints.h"
+
+#include "devserver/TacticsEndpoints.h"
+
+#include <functional>
+
+namespace Quorvela::DevServer {
+
+void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock) {
+    using Operation = std::function<ClubStock::Result(std::int64_t, const ApiRequest&)>;
+    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
+        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
+            const auto token = request.Field("token");
+            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            const auto result = operation(*club, request);
+            platform::Json reply{
+                {"data", result.error ? platform::Json(nullptr) : result.data},
+                {"error", result.error ? platform::Json(*result.error) : platform::Json(nullptr)},
+                {"user", {{"credits", stock.Credits(*club)}}}};
+            return Reply::FromJson(reply);
+        });
+    };
+    add("player/get-player", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.GetPlayer(club, r.Field("player_id"));
+    });
+    add("club/get-items", [&stock](std::int64_t club, const ApiRequest&) { return stock.GetItems(club); });
+    add("club/get-item",
+        [&stock](std::int64_t club, const ApiRequest& r) { return stock.GetItem(club, r.Field("item_id")); });
+    add("player/add-item", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.AddItem(club, r.Field("player_id"), r.Field("item_id"));
+    });
+    add("player/upgrade-item", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.UpgradeItem(club, r.Field("player_id"), r.Field("item_id"), r.Field("buy_items"));
+    });
+    add("player/destroy-item", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.DestroyItem(club, r.Field("player_id"), r.Field("item_id"));
+    });
+    add("transfer/buy", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.BuyListing(club, r.Field("transfer_id"));
+    });
+    add("transfer/buy-free-agent", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.BuyFreeAgent(club, r.Field("transfer_id"), r.Field("offer_id"));
+    });
+}
+
+} // namespace Quorvela::DevServer

@@ -1,0 +1,277 @@
+#include "squad/card/PlayerCard3DTemplate.h"
+
+#include "home/assistant/PageAssistantButtonView.h"
+#include "squad/card/PlayerCard3DBack.h"
+#include "squad/card/PlayerCard3DController.h"
+#include "squad/card/PlayerCard3DFrontCover.h"
+#include "squad/items/PlayerItem_Modal.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/buttons/CustomButtonDivided.h"
+#include "ui/cards/SkillCircleLogic.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/overlays/CameraManager.h"
+#include "ui/scroll/CustomSwipe.h"
+#include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/WidgetTemplates.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/scene3d/WorldCanvas.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+using P = TemplateBlocks;
+
+constexpr Color kFace{0.13f, 0.15f, 0.22f, 1};
+constexpr Color kFaceDark{0.08f, 0.09f, 0.13f, 1};
+constexpr Color kBackdrop{0.02f, 0.03f, 0.06f, 0.82f};
+
+// The parts every face shares, laid out for a face of the given size.
+void SharedParts(PlayerCardBase& face, SceneObject* object, Vec2 size, Vec2 picture, Vec2 pictureAt) {
+    P::Picture(object, "Face", size,
+               ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 22), kFace);
+    auto* pictureRect = P::Child(object, "PlayerPicture", picture, pictureAt);
+    face.playerPicture = pictureRect->GetSceneObject().AddComponent<platform::RawImage>();
+    face.playerPicture->SetRaycastTarget(false);
+    const float top = size.y / 2, left = -size.x / 2;
+    face.labelName = P::Caption(object, "LabelName", {size.x - 20, 34}, 26, {0, -top + 70});
+    face.labelCharge = P::Caption(object, "LabelCharge", {90, 30}, 22, {size.x / 2 - 55, top - 28});
+    face.imageRarity =
+        P::Picture(object, "ImageRarity", {44, 44}, nullptr, {1, 1, 1, 1}, {left + 34, top - 34});
+    face.imageBrutalityIcon =
+        P::Picture(object, "ImageBrutalityIcon", {32, 32}, nullptr, {1, 1, 1, 1}, {left + 34, top - 80});
+    face.labelBrutality = P::Caption(object, "LabelBrutality", {60, 30}, 20, {left + 76, top - 80});
+    face.imageBottom = P::Picture(object, "ImageBottom", {size.x - 16, 24}, ShapeSprites::Plain(),
+                                  {1, 1, 1, 1}, {0, -top + 20});
+    auto* circle = &P::Child(object, "SkillCircle", {72, 72}, {0, -top + 120})->GetSceneObject();
+    auto* logic = circle->AddComponent<SkillCircleLogic>();
+    auto* large = &P::Child(circle, "LargeFrame", {72, 72})->GetSceneObject();
+    logic->largeFrame = large;
+    P::Picture(large, "Disc", {72, 72}, P::Disc(72), kFaceDark);
+    logic->speedometerImage =
+        P::Picture(large, "SpeedometerImage", {72, 72}, ShapeSprites::Circle(72, false));
+    logic->speedometerImage->SetType(platform::ImageType::Filled);
+    logic->speedometerImage->SetFillMethod(platform::FillMethod::Radial360);
+    logic->textLabel = P::Caption(circle, "TextLabel", {70, 40}, 28);
+    face.skillCircleLogic = logic;
+    face.labelSkillCircleLeft = P::Caption(object, "LabelSkillCircleLeft", {60, 30}, 22, {-80, -top + 120});
+    face.labelSkillCircleRight = P::Caption(object, "LabelSkillCircleRight", {60, 30}, 22, {80, -top + 120});
+    face.skillDescription = P::Caption(object, "SkillDescription", {200, 24}, 18, {0, -top + 165});
+}
+
+PlayerCard3DFrontCover* BuildCover(SceneObject* holder) {
+    auto* object =
+        &P::Child(holder, "FrontCover", {PlayerCard3DTemplate::FACE_WIDTH, PlayerCard3DTemplate::FACE_HEIGHT})
+             ->GetSceneObject();
+    auto* cover = object->AddComponent<PlayerCard3DFrontCover>();
+    SharedParts(*cover, object, {PlayerCard3DTemplate::FACE_WIDTH, PlayerCard3DTemplate::FACE_HEIGHT},
+                {260, 260}, {0, 50});
+    cover->labelSkillCircleCenter = P::Caption(object, "LabelSkillCircleCenter", {160, 24}, 18, {0, -155});
+    auto flash = [&](const char* name, Vec2 size) {
+        auto* image = P::Picture(object, name, size, P::Disc(static_cast<int>(size.x)), {1, 1, 0.7f, 0.8f});
+        auto* group = image->GetSceneObject().AddComponent<platform::FadeGroup>();
+        image->GetSceneObject().SetActive(false);
+        return group;
+    };
+    cover->cgRechargeEffectFlash = flash("CgRechargeEffectFlash", {40, 40});
+    cover->cgRechargeEffectNumber = flash("CgRechargeEffectNumber", {60, 60});
+    cover->labelRechargeEffect = P::Caption(object, "LabelRechargeEffect", {200, 40}, 30, {0, 20});
+    auto particles = [&](const char* name) {
+        auto* system = SceneObject::Create(name, object)->AddComponent<platform::ParticleSystem>();
+        system->looping = false;
+        system->playOnAwake = false;
+        return system;
+    };
+    cover->chargeGainEffectPart1 = particles("ChargeGainEffectPart1");
+    cover->chargeGainEffectPart2 = particles("ChargeGainEffectPart2");
+    auto* number = P::Child(object, "NumberChargeHolder", {160, 50}, {0, -30});
+    number->GetSceneObject().AddComponent<platform::FadeGroup>();
+    cover->numberChargeHolder = &number->GetSceneObject();
+    cover->numberChargeText = P::Caption(cover->numberChargeHolder, "NumberChargeText", {160, 50}, 34);
+    cover->numberChargeHolder->SetActive(false);
+    return cover;
+}
+
+// A wide face: the card lies on its side once turned to its back sides.
+SceneObject* WideFace(SceneObject* holder, const char* name) {
+    return &P::Child(holder, name, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH})
+                ->GetSceneObject();
+}
+
+PlayerCardBase* BuildMainSide(SceneObject* holder) {
+    auto* object = WideFace(holder, "MainSide");
+    auto* content = object;
+    auto* side = object->AddComponent<PlayerCardBase>();
+    SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
+                {200, 200}, {-90, 20});
+    return side;
+}
+
+PlayerCard3DBack* BuildDnaSide(SceneObject* holder) {
+    auto* object = WideFace(holder, "DNASide");
+    auto* content = object;
+    auto* side = object->AddComponent<PlayerCard3DBack>();
+    SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
+                {160, 160}, {-110, 30});
+    side->dnaTitle = P::Caption(content, "DnaTitle", {200, 28}, 20, {80, 110});
+    side->playerID = P::Caption(content, "PlayerID", {160, 24}, 16, {-110, -60});
+    for (int i = 0; i < 12; ++i) {
+        const float x = i < 6 ? 35 : 135, y = 80 - 26.0f * static_cast<float>(i % 6);
+        side->dnaStrandsRarity.push_back(P::Picture(content, "DnaStrandRarity" + std::to_string(i + 1),
+                                                    {18, 18}, nullptr, {1, 1, 1, 1}, {x - 40, y}));
+        side->dnaStrands.push_back(
+            P::Caption(content, "DnaStrand" + std::to_string(i + 1), {80, 22}, 14, {x, y}));
+    }
+    side->overClockStrandObj =
+        &P::Picture(content, "OverClockStrandObj", {180, 16}, ShapeSprites::Plain(), {1, 0.45f, 0, 1})
+             ->GetSceneObject();
+    side->labelOverclockHeader = P::Caption(content, "LabelOverclockHeader", {160, 22}, 16, {80, -45});
+    side->buttonForUpgradeAndOverClock =
+        WidgetTemplates::BuildCustomButton(content, "ButtonForUpgradeAndOverClock", {170, 50});
+    side->buttonForUpgradeAndOverClock->GetTransform().SetLocalPosition({85, -100, 0});
+    auto* bar =
+        P::Picture(content, "UpgradeBar", {170, 26}, ShapeSprites::Plain(), {0.1f, 0.7f, 0.3f, 1}, {85, -66});
+    side->upgradeBar = &bar->GetSceneObject();
+    side->upgradeBarLabel = P::Caption(side->upgradeBar, "UpgradeBarLabel", {170, 26}, 14);
+    side->upgradeBar->SetActive(false);
+    side->buttonBuy = WidgetTemplates::BuildCustomButtonDivided(content, "ButtonBuy", {190, 54});
+    side->buttonBuy->GetTransform().SetLocalPosition({85, -100, 0});
+    side->labelPreviousPrice = P::Caption(content, "LabelPreviousPrice", {120, 22}, 14, {120, -66});
+    side->strikeOut =
+        P::Picture(content, "StrikeOut", {60, 2}, ShapeSprites::Plain(), {1, 1, 1, 1}, {120, -66});
+    side->stickerObj =
+        &P::Picture(content, "StickerObj", {54, 54}, P::Disc(54), {0.9f, 0.1f, 0.3f, 1}, {170, 100})
+             ->GetSceneObject();
+    side->labelStickerDiscount = P::Caption(side->stickerObj, "LabelStickerDiscount", {54, 24}, 14);
+    for (auto* hidden :
+         {&side->labelPreviousPrice->GetSceneObject(), &side->strikeOut->GetSceneObject(), side->stickerObj})
+        hidden->SetActive(false);
+    return side;
+}
+
+// The screen canvas over the card: swipe area, arrows with their glows, build-player and advice buttons.
+void BuildOverlay(PlayerCard3DController& card, SceneObject* root, platform::Camera* camera) {
+    auto* rect = platform::RectTransform::Create("CardOverlay", root);
+    auto* object = &rect->GetSceneObject();
+    auto* canvas = object->AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortOrder(PlayerCard3DTemplate::CARD_DEPTH);
+    camera->SetCanvas(canvas);
+    auto* swipeRect = P::Child(object, "CustomSwipe");
+    swipeRect->Stretch();
+    auto* swipeImage = swipeRect->GetSceneObject().AddComponent<platform::Image>();
+    swipeImage->SetColor({0, 0, 0, 0});
+    card.customSwipe = swipeRect->GetSceneObject().AddComponent<CustomSwipe>();
+    auto arrow = [&](const char* name, float x, float turn, platform::RectTransform*& slide,
+                     platform::Image*& glow) {
+        auto* holder = P::Child(object, std::string(name) + "Holder", {120, 120}, {x, 0});
+        slide = P::Child(&holder->GetSceneObject(), std::string(name) + "Rect", {120, 120});
+        auto* slideObject = &slide->GetSceneObject();
+        glow = P::Picture(slideObject, std::string(name) + "Glow", {40, 40}, P::Disc(40), {1, 1, 1, 0.6f});
+        auto* button =
+            &P::Picture(slideObject, name, {100, 100}, ShapeSprites::Circle(100, true), {1, 1, 1, 0.9f})
+                 ->GetSceneObject();
+        button->GetTransform().SetLocalEulerAngles({0, 0, turn});
+        P::Picture(button, "Chevron", {36, 54}, ShapeSprites::Box(36, true), kFaceDark);
+        return P::Input(button);
+    };
+    card.navigationArrowNext =
+        arrow("NavigationArrowNext", 440, 0, card.navigationArrowNextRect, card.nextArrowGlow);
+    card.navigationArrowPrevious =
+        arrow("NavigationArrowPrevious", -440, 180, card.navigationArrowPreviousRect, card.previousArrowGlow);
+    card.nextArrowAlertSprite = P::Disc(40);
+    auto* buildHolder = P::Child(object, "ButtonBuildPlayerHolder", {420, 120}, {0, -640});
+    card.buttonBuildPlayerHolder = &buildHolder->GetSceneObject();
+    card.buttonBuildPlayer =
+        WidgetTemplates::BuildCustomButton(card.buttonBuildPlayerHolder, "ButtonBuildPlayer", {420, 110});
+    auto* assistant = PageAssistantButtonView::Create(object);
+    assistant->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition({420, 820});
+    card.pageAssistantButton = assistant;
+}
+
+} // namespace
+
+SceneObject* PlayerCard3DTemplate::Build(SceneObject* parent) {
+    auto* root = SceneObject::Create("PlayerCard3D", parent);
+    root->SetActive(false);
+    auto* card = root->AddComponent<PlayerCard3DController>();
+    card->rarityConfig = PlayerCardConfig::Default();
+    const int cardLayer = platform::Layers::NameToLayer(CARD_LAYER);
+    const int modelLayer = platform::Layers::NameToLayer(MODEL_LAYER);
+
+    // The card in the 3D scene, far below everything else.
+    auto* scene = SceneObject::Create("CardScene", root);
+    scene->GetTransform().SetLocalPosition({0, -500, 0});
+    auto* cameraObject = SceneObject::Create("CardCamera", scene);
+    cameraObject->GetTransform().SetLocalPosition({0, 0, -15});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = 40;
+    camera->cullingMask = platform::Layers::Mask(cardLayer);
+    camera->backgroundColor = kBackdrop;
+    camera->SetDepth(static_cast<float>(CARD_DEPTH));
+    auto* world = platform::RectTransform::Create("CardWorld", scene);
+    world->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    world->GetSceneObject().AddComponent<platform::WorldCanvas>();
+    world->GetSceneObject().SetLayer(cardLayer);
+    auto* canvasObj = platform::RectTransform::Create("CanvasObj", &world->GetSceneObject());
+    card->canvasObj = &canvasObj->GetSceneObject();
+    auto* anchor = platform::RectTransform::Create("CardHolderAnchor", card->canvasObj);
+    anchor->SetSizeDelta({FACE_WIDTH, FACE_HEIGHT});
+    card->cardHolderAnchor = &anchor->GetSceneObject();
+    auto* holder = platform::RectTransform::Create("CardHolder", card->cardHolderAnchor);
+    holder->SetSizeDelta({FACE_WIDTH, FACE_HEIGHT});
+    card->cardHolder = &holder->GetSceneObject();
+    card->frontCover = BuildCover(card->cardHolder);
+    card->backSides = {BuildMainSide(card->cardHolder), BuildDnaSide(card->cardHolder)};
+
+    // The model studio, far above everything else, on a layer only its cameras and light see.
+    auto* studio = SceneObject::Create("ModelStudio", root);
+    studio->GetTransform().SetLocalPosition({0, 500, 0});
+    card->playerModelHolder = SceneObject::Create("PlayerModelHolder", studio);
+    card->playerModelHolder->SetLayer(modelLayer);
+    auto* light = SceneObject::Create("ModelLight", studio);
+    light->GetTransform().SetLocalEulerAngles({30, 160, 0});
+    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(modelLayer);
+    auto modelCamera = [&](const char* name, platform::Vec3 at, float fov) {
+        auto* object = SceneObject::Create(name, studio);
+        object->GetTransform().SetLocalPosition(at);
+        object->GetTransform().SetLocalEulerAngles({0, 180, 0});
+        auto* c = object->AddComponent<platform::Camera>();
+        c->fieldOfView = fov;
+        c->cullingMask = platform::Layers::Mask(modelLayer);
+        c->backgroundColor = {0, 0, 0, 0};
+        // Before the card camera, so the card shows this frame's picture.
+        c->SetDepth(static_cast<float>(CARD_DEPTH) - 1);
+        c->SetEnabled(false);
+        return c;
+    };
+    card->playerModelCameraPortrait = modelCamera("PlayerModelCameraPortrait", {0, 1.0f, 3.4f}, 40);
+    card->playerModelCameraLandscape = modelCamera("PlayerModelCameraLandscape", {0, 1.0f, 3.9f}, 36);
+
+    BuildOverlay(*card, root, camera);
+    return root;
+}
+
+void PlayerCard3DTemplate::Register() {
+    platform::Resources::Register(PATH, [](SceneObject* parent) { return Build(parent); });
+    // The item modal opens from the card's item slots.
+    PlayerItem_Modal::RegisterTemplate();
+}
+
+} // namespace Quorvela

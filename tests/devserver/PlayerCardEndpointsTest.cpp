@@ -1,0 +1,125 @@
+#include "devserver/PlayerCardEndpoints.h"
+#include "devserver/LoginEndpoints.h"
+#include "devserver/TacticsEndpoints.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+constexpr char kSampleToken[] = "d0d0c1ab-0000-4000-8000-000000000001";
+constexpr std::int64_t kOutfielder = 910002;
+
+class PlayerCardEndpointsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        world = World::Load(testing_support::DevServerWorldDir(), error);
+        ASSERT_TRUE(world) << error;
+        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+        stock.emplace(*squads);
+        router.emplace(*world);
+        RegisterLoginEndpoints(*router, login, [] { return 1800000000; });
+        RegisterTacticsEndpoints(*router, login, *squads);
+        RegisterPlayerCardEndpoints(*router, login, *stock);
+    }
+    Json Call(const std::string& endpoint, Fields fields) {
+        fields.emplace_back("token", kSampleToken);
+        const Reply reply = router->Handle({"POST", endpoint, fields, std::nullopt});
+        EXPECT_EQ(reply.status, 200);
+        return Json::parse(reply.body);
+    }
+    static std::string ErrorOf(const Json& reply) {
+        return reply["error"].is_string() ? reply["error"].get<std::string>() : "";
+    }
+
+    std::optional<World> world;
+    std::optional<ApiRouter> router;
+    std::optional<SquadLineUps> squads;
+    std::optional<ClubStock> stock;
+    LoginState login;
+};
+
+TEST_F(PlayerCardEndpointsTest, APlayerComesWithItsClubAndEveryReplyWithTheCredits) {
+    auto reply = Call("player/get-player", {{"player_id", std::to_string(kOutfielder)}});
+    EXPECT_EQ(reply["data"]["player"]["id"], kOutfielder);
+    EXPECT_TRUE(reply["data"]["player"]["club_id"].is_number_integer());
+    EXPECT_EQ(reply["user"]["credits"], ClubStock::kStartCredits);
+    // A slot without a robot answers data without a player; a text that is no id is refused.
+    EXPECT_FALSE(Call("player/get-player", {{"player_id", "42"}})["data"].contains("player"));
+    EXPECT_EQ(ErrorOf(Call("player/get-player", {{"player_id", "1; drop"}})), "missing_player");
+    auto items = Call("club/get-items", {{"all", "1"}});
+    ASSERT_EQ(items["data"]["items"].size(), 10u);
+    EXPECT_EQ(items["data"]["upgrade_costs"]["4"], 47);
+    EXPECT_EQ(items["data"]["item_cost"], ClubStock::kItemCost);
+}
+
+TEST_F(PlayerCardEndpointsTest, ItemsAreFittedUpgradedAndDestroyedOnTheClubsStock) {
+    const std::string id = std::to_string(kOutfielder);
+    auto fitted = Call("player/add-item", {{"player_id", id}, {"item_id", "5"}});
+    ASSERT_EQ(ErrorOf(fitted), "");
+    ASSERT_EQ(fitted["data"]["player"]["items"].size(), 1u);
+    EXPECT_EQ(fitted["data"]["player"]["items"][0]["rarity"], 1);
+    EXPECT_EQ(Call("club/get-item", {{"item_id", "5"}})["data"]["item"]["amount"], 11);
+    struct Case {
+        const char* name;
+        Fields fields;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"the same kind again", {{"player_id", id}, {"item_id", "5"}}, "item_already_equipped"},
+        {"a keeper's kind", {{"player_id", id}, {"item_id", "10"}}, "unknown_item"},
+        {"a kind out of stock", {{"player_id", id}, {"item_id", "4"}}, "no_items"},
+        {"another club's robot", {{"player_id", "123"}, {"item_id", "1"}}, "unknown_player"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(ErrorOf(Call("player/add-item", c.fields)), c.error) << c.name;
+    // COMMON to UNCOMMON takes 4 of the 11 left; then 12 more, 7 short: bought at 250 each.
+    auto upgraded = Call("player/upgrade-item", {{"player_id", id}, {"item_id", "5"}});
+    EXPECT_EQ(upgraded["data"]["player"]["items"][0]["rarity"], 2);
+    EXPECT_EQ(ErrorOf(Call("player/upgrade-item", {{"player_id", id}, {"item_id", "5"}})),
+              "not_enough_items");
+    auto bought = Call("player/upgrade-item", {{"player_id", id}, {"item_id", "5"}, {"buy_items", "5"}});
+    EXPECT_EQ(bought["data"]["player"]["items"][0]["rarity"], 3);
+    EXPECT_EQ(bought["user"]["credits"], ClubStock::kStartCredits - 5 * ClubStock::kItemCost);
+    // 47 for the next step: far more than the credits buy.
+    auto poor = Call("player/upgrade-item", {{"player_id", id}, {"item_id", "5"}, {"buy_items", "47000"}});
+    EXPECT_EQ(ErrorOf(poor), "not_enough_credits");
+    EXPECT_EQ(poor["user"]["credits"], ClubStock::kStartCredits - 5 * ClubStock::kItemCost);
+    auto stripped = Call("player/destroy-item", {{"player_id", id}, {"item_id", "5"}});
+    EXPECT_TRUE(stripped["data"]["player"]["items"].empty());
+}
+
+TEST_F(PlayerCardEndpointsTest, BuyingAddsTheRobotOnceAndRefusesAFullSquad) {
+    const std::string agent = std::to_string(ClubStock::kFreeAgentId);
+    EXPECT_EQ(ErrorOf(Call("transfer/buy-free-agent", {{"transfer_id", agent}, {"offer_id", "9"}})),
+              "transfer_not_found");
+    auto bought = Call("transfer/buy-free-agent",
+                       {{"transfer_id", agent}, {"offer_id", std::to_string(ClubStock::kFreeAgentOffer)}});
+    ASSERT_EQ(ErrorOf(bought), "");
+    EXPECT_EQ(bought["data"]["player"]["id"], ClubStock::kFreeAgentId);
+    EXPECT_FALSE(bought["data"]["player"].contains("transfer"));
+    EXPECT_EQ(bought["user"]["credits"], ClubStock::kStartCredits - 800);
+    EXPECT_EQ(
+        ErrorOf(Call("transfer/buy-free-agent",
+                     {{"transfer_id", agent}, {"offer_id", std::to_string(ClubStock::kFreeAgentOffer)}})),
+        "transfer_not_found");
+    auto squad = Call("player/get-players", {});
+    const auto size = squad["data"]["players"].size();
+    // Fill the squad to its slots; the listing is refused then.
+    auto& own = squads->Squad(bought["data"]["player"]["club_id"].get<std::int64_t>())["players"];
+    while (static_cast<int>(own.size()) < SquadLineUps::kMaxPlayers)
+        own.push_back(own[0]);
+    EXPECT_GT(own.size(), size);
+    EXPECT_EQ(ErrorOf(Call("transfer/buy", {{"transfer_id", std::to_string(ClubStock::kListingTransferId)}})),
+              "max_players_reached");
+    own.erase(own.end() - 1);
+    auto listing = Call("transfer/buy", {{"transfer_id", std::to_string(ClubStock::kListingTransferId)}});
+    EXPECT_EQ(ErrorOf(listing), "");
+    EXPECT_EQ(ErrorOf(Call("transfer/buy", {{"transfer_id", "1"}})), "transfer_not_found");
+}
+
+} // namespace

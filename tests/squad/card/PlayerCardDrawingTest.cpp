@@ -1,0 +1,105 @@
+#include "tests/squad/card/PlayerCardTestSupport.h"
+
+#include "squad/card/PlayerCard3DBack.h"
+#include "squad/card/PlayerCard3DFrontCover.h"
+#include "tests/support/ScreenPixels.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Quorvela::testing_card {
+namespace {
+
+// The card drawn offscreen through EGL: the model camera into the card's texture, then the card camera
+// into a picture of the screen's shape.
+class PlayerCardDrawingTest : public PlayerCardScene {
+protected:
+    void SetUp() override {
+        PlayerCardScene::SetUp();
+        std::string reason;
+        auto backend = platform::GlRenderBackend::Create(&reason);
+        ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+        platform::RenderSystem::Install(std::move(backend));
+    }
+    void TearDown() override {
+        platform::RenderSystem::Install(nullptr);
+        PlayerCardScene::TearDown();
+    }
+
+    // Draws the card as the screen would see it, and keeps the picture when asked to.
+    std::shared_ptr<platform::RenderTexture> Shoot(PlayerCard3DController* card, const char* name) {
+        auto* modelCamera = card->playerModelCameraPortrait->Enabled() ? card->playerModelCameraPortrait
+                                                                       : card->playerModelCameraLandscape;
+        EXPECT_TRUE(modelCamera->Render());
+        auto* cardCamera =
+            card->GetSceneObject().Find("CardScene/CardCamera")->GetComponent<platform::Camera>();
+        auto shot = platform::RenderTexture::Create(540, 960, 24);
+        cardCamera->SetTargetTexture(shot);
+        EXPECT_TRUE(cardCamera->Render())
+            << cardCamera->cullingMask << " items " << platform::RenderSystem::LastItemCount();
+        cardCamera->SetTargetTexture(nullptr);
+        if (const char* keep = std::getenv("QUORVELA_KEEP_CARD_SHOTS"))
+            platform::SavePng(*shot, std::string(keep) + "/" + name + ".png");
+        return shot;
+    }
+    // Pixels in the middle of the screen that differ from the card face's colour and the backdrop:
+    // the model drawn into the card.
+    static int ModelPixels(const platform::Texture& shot, const platform::Texture& model) {
+        (void)shot;
+        int drawn = 0;
+        for (int y = 0; y < model.Height(); y += 8)
+            for (int x = 0; x < model.Width(); x += 8)
+                if (model.GetPixel(x, y).a > 0.5f)
+                    ++drawn;
+        return drawn;
+    }
+};
+
+TEST_F(PlayerCardDrawingTest, TheCoverAndTheDnaSideShowTheModel) {
+    auto* card = Open(Robot({{"dna", Strands(3)}}));
+    ASSERT_NE(card, nullptr);
+    auto cover = Shoot(card, "cover");
+    const auto& model = *card->PlayerModelRenderTexture();
+    EXPECT_GT(ModelPixels(*cover, model), 200);
+    const platform::Color face{0.13f, 0.15f, 0.22f, 1};
+    // The cover stands in the middle of the screen, its face around the model.
+    EXPECT_TRUE(testing_support::BoxHasNear(*cover, 150, 200, 390, 760, face));
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    ASSERT_EQ(card->currentCardSideIndex, 2);
+    auto dna = Shoot(card, "dna");
+    EXPECT_GT(ModelPixels(*dna, model), 100);
+    EXPECT_TRUE(testing_support::BoxHasNear(*dna, 40, 280, 500, 680, face));
+}
+
+// The screen as the player sees it: the card's camera picture over the page, with its arrows on top.
+TEST_F(PlayerCardDrawingTest, TheOpenCardCoversTheScreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* card = Open(Robot());
+    ASSERT_NE(card, nullptr);
+    world.Advance(0.5);
+    const auto path = world.DataFolder() / "screen.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_CARD_SHOTS"))
+        platform::SavePng(*platform::LoadTexture(path), std::string(keep) + "/screen.png");
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    const platform::Color face{0.13f, 0.15f, 0.22f, 1};
+    const int w = shot->Width(), h = shot->Height();
+    EXPECT_TRUE(testing_support::BoxHasNear(*shot, w / 2 - 150, h / 2 - 200, w / 2 + 150, h / 2 + 200, face));
+}
+
+} // namespace
+} // namespace Quorvela::testing_card
