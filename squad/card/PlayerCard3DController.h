@@ -143,7 +143,7 @@ public:
     void BuyPlayer(std::shared_ptr<Player> player);
     void CardTurn(int directionModifier) { CardTurn(directionModifier, false); }
     void CardTurn(int directionModifier, bool forceTurn);
-    void AnimateCloseTacticsNewCard() { animateCloseToTacticsList = true; }
+    void AnimateCloseTacticsNewCard() override { animateCloseToTacticsList = true; }
     void UpdateArrowColors();
     void SetNavigationArrows();
     void AnchorAnimation();

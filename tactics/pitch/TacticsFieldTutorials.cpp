@@ -7,6 +7,7 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "tactics/TacticsPlayerBox.h"
+#include "tactics/Tactics_Sidebar.h"
 #include "tactics/Tactics_Slide.h"
 #include "tactics/pitch/FieldPositionBox.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -74,18 +75,14 @@ void SwitchSlot(FieldPositionBox& slot, bool on) {
         button->SetEnabled(on);
 }
 
-// The tactics page's player panel buttons, found by their names in the panel.
+// The tactics page's player panel buttons.
 std::vector<CustomButton*> PanelButtons(Tactics_Slide* slide) {
     std::vector<CustomButton*> found;
     if (!slide || !slide->sidebar)
         return found;
-    std::vector<CustomButton*> buttons;
-    slide->sidebar->GetComponentsInChildren(buttons, true);
-    for (auto* button : buttons) {
-        const auto& name = button->GetSceneObject().Name();
-        if (name == "closeButton" || name == "playerFaceButton")
+    for (auto* button : {slide->sidebar->closeButton, slide->sidebar->playerFaceButton})
+        if (button)
             found.push_back(button);
-    }
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "session/DataManager.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/net/FakeHttpClient.h"
@@ -47,6 +48,7 @@ TEST(TacticsRecordTest, KeysAreReadInOrderAndAWrongKindEndsTheReading) {
 
     auto notObject = TacticsStyle::TacticsFromToken(Json("tactics"));
     EXPECT_EQ(notObject->mentality, 0);
+    EXPECT_TRUE(world.Logged("Construct player error \"mentality\" asked of a text"));
 }
 
 TEST(TacticsStyleRules, TheStyleWrapsAtBothEnds) {
@@ -57,6 +59,7 @@ TEST(TacticsStyleRules, TheStyleWrapsAtBothEnds) {
 
 TEST(TacticsStyleTest, ArrowStepsAreShownAndSavedAtOnce) {
     testing_support::TestWorld world;
+    testing_support::RegisterStartTemplates();
     auto http = std::make_shared<platform::FakeHttpClient>();
     ConfigOverrides overrides;
     overrides.api = "https://game.test";

@@ -158,6 +158,7 @@ TEST_F(MatchSlideFullTimeTest, ClosingTheFirstSummaryPointsTheWayOnceAndAnEntere
     ASSERT_NE(slide->tutorialArrowEffect.Get(), nullptr);
     EXPECT_EQ(modals->CurrentType(), std::nullopt)
         << "the league-unlocked modal has no template yet; its request is logged";
+    EXPECT_TRUE(world.Logged("no template at \"Modals/LeagueUnlocked_Modal\""));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(TacticsFieldAutoFillTest, TheBestLineUpTakesEachLineFromItsOwnType) {
     EXPECT_EQ(fieldChanges, 2);
     int stars = 0;
     for (auto* slot : field->fieldPositions)
-        stars += slot->boxSet && slot->playerbox->star->ActiveSelf() ? 1 : 0;
+        stars += slot->boxSet && slot->playerbox->starPlayerStar->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(stars, 3);
     // The tokens fly back to their rest places.
     world.Advance(0.5);

@@ -106,8 +106,10 @@ TEST_F(TacticsFieldDrawingTest, ABestFourFourTwoFillDrawsTokensOnItsSlotsAndTheB
     // reserve who stays off.
     auto players = TypedSquad();
     players.push_back(Skilled(41, Type::attacker, 5, 5, 5, 5));
-    for (auto& player : players)
+    for (auto& player : players) {
         player->Rarity = RarityConfig::Rarity::EPIC;
+        player->status->charge = 100;
+    }
     Init(players);
     const platform::Color epic = RarityConfig::GetRaritySimpleColor(RarityConfig::Rarity::EPIC);
     const platform::Vec2 frame{0, 25 * 0.55f};
