@@ -25,21 +25,63 @@ target_precompile_headers(quorvela_pch_test PRIVATE "${CMAKE_SOURCE_DIR}/cmake/p
 quorvela_test_code(quorvela_pch_test)
 # clang stamps a precompiled header with its inputs' times, which differ in every checkout; without the
 # stamp ccache finds the same header, and everything compiled with it, in a second checkout.
+# clang's precompiled header still names the checkout's paths, so ccache hashes a checksum of its
+# contents beside it instead (see cmake/PchSum.cmake); the users wait for it.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  target_compile_options(quorvela_pch_library PRIVATE -Xclang -fno-pch-timestamp)
-  target_compile_options(quorvela_pch_test PRIVATE -Xclang -fno-pch-timestamp)
+  foreach(kind library test)
+    set(holder quorvela_pch_${kind})
+    target_compile_options(${holder} PRIVATE -Xclang -fno-pch-timestamp)
+    set(pch "${CMAKE_BINARY_DIR}/CMakeFiles/${holder}.dir/cmake_pch.hxx.pch")
+    set(header "${CMAKE_SOURCE_DIR}/cmake/pch/Library.h")
+    set(defines "")
+    if(kind STREQUAL "test")
+      set(header "${CMAKE_SOURCE_DIR}/cmake/pch/Test.h")
+      set(defines "-DGTEST_HAS_PTHREAD=1")
+    endif()
+    add_custom_command(OUTPUT "${pch}.sum"
+                       COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DHEADER=${header}"
+                               "-DOUTPUT=${pch}.sum" "-DDEFINES=${defines}"
+                               -P "${CMAKE_SOURCE_DIR}/cmake/PchSum.cmake"
+                       DEPENDS "${pch}" "${header}" "${CMAKE_SOURCE_DIR}/cmake/PchSum.cmake" ${holder}
+                       VERBATIM)
+    add_custom_target(${holder}_sum DEPENDS "${pch}.sum")
+  endforeach()
 endif()
 endif()
+
+# quorvela_include_pch(<target> <holder>)
+# Every C++ source of the target, but those marked SKIP_PRECOMPILE_HEADERS or only included by a batch,
+# takes the holder's precompiled header.
+function(quorvela_include_pch target holder)
+  set(pch "${CMAKE_BINARY_DIR}/CMakeFiles/${holder}.dir/cmake_pch.hxx.pch")
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_source_file_property(skip "${source}" SKIP_PRECOMPILE_HEADERS)
+    get_source_file_property(included "${source}" HEADER_FILE_ONLY)
+    if(source MATCHES "\\.cpp$" AND NOT skip AND NOT included)
+      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS -Winvalid-pch -include-pch "${pch}")
+    endif()
+  endforeach()
+endfunction()
 
 # quorvela_use_pch(<target> [TEST])
 function(quorvela_use_pch target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   if(NOT QUORVELA_PCH)
     return()
-  elseif(ARG_TEST)
-    target_precompile_headers(${target} REUSE_FROM quorvela_pch_test)
+  endif()
+  set(holder quorvela_pch_library)
+  if(ARG_TEST)
+    set(holder quorvela_pch_test)
+  endif()
+  if(TARGET ${holder}_sum)
+    # clang: the header by the driver's own option, whose path ccache names from the checkout (CMake's
+    # form passes it through -Xclang, which ccache hashes as it stands, so no second checkout would hit).
+    # Deferred, so the unity batches and a source's SKIP_PRECOMPILE_HEADERS count.
+    add_dependencies(${target} ${holder}_sum)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvela_include_pch ${target} ${holder})")
   else()
-    target_precompile_headers(${target} REUSE_FROM quorvela_pch_library)
+    target_precompile_headers(${target} REUSE_FROM ${holder})
   endif()
 endfunction()
 
