@@ -10,10 +10,11 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
-#include "presentation/model/PlayerModelTemplate.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/model/PlayerModelTemplate.h"
+#include "session/TimeChecker.h"
 #include "squad/PlayersSquad_Page.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
@@ -95,6 +96,11 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The ball turns by this many degrees a second.
     layers.spinner->spinSpeed = 180;
     DevPages::Install(*pages, testingMode);
+
+    // The forced menu alerts that come with time run for the whole session.
+    auto* timeChecker = platform::SceneObject::Create("TimeChecker");
+    timeChecker->DontDestroyOnLoad();
+    timeChecker->AddComponent<TimeChecker>();
 
     auto* initializer = platform::SceneObject::Create("AppInitializer")->AddComponent<AppInitializer>();
     if (testingMode) {

@@ -1,5 +1,6 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
+#include "ui/navigation/AppStartState.h"
 #include "ui/navigation/GamePage.h"
 #include "ui/navigation/Slide.h"
 #include "ui/navigation/SlideSwipeInput.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace Quorvela {
 namespace {
@@ -149,6 +151,27 @@ TEST_F(PageManagerTest, TwoSlidePageIsCreatedAtOnceAndPublishesOneFrameLater) {
     EXPECT_LT(ShownPage()->GetComponent<platform::FadeGroup>()->Alpha(), 0.1f);
     world.Advance(0.4);
     EXPECT_FLOAT_EQ(ShownPage()->GetComponent<platform::FadeGroup>()->Alpha(), 1);
+}
+
+platform::Task CountedRelease(std::shared_ptr<int> releases) {
+    ++*releases;
+    co_await platform::NextFrame();
+}
+
+TEST_F(PageManagerTest, MemoryIsReleasedAfterASwitchOnlyOnceTheAppHasStarted) {
+    auto started = std::make_shared<bool>(false);
+    auto releases = std::make_shared<int>(0);
+    AppStartState::appStarted = [started] { return *started; };
+    AppStartState::releaseMemory = [releases] { return CountedRelease(releases); };
+    manager->ShowPage(PageState::CLUB);
+    world.Step(3);
+    EXPECT_EQ(*releases, 0);
+
+    *started = true;
+    manager->ShowPage(PageState::INBOX);
+    world.Step(3);
+    EXPECT_EQ(*releases, 1);
+    EXPECT_EQ(manager->CurrentPageInfo().SlideName, "ThreeSlide0");
 }
 
 TEST_F(PageManagerTest, StartSlideFromOptionsAndOutOfRangeFallsBackToFirst) {
