@@ -25,6 +25,7 @@ void StartupHooks::Install() {
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
     // Asking for the application object makes it on first use.
     AppStartState::appStarted = [] { return AppManager::Instance().AppStarted; };
+    AppStartState::isInTestingMode = [] { return AppManager::Instance().IsInTestingMode; };
     AppStartState::releaseMemory = [] { return AppManager::Instance().ReleaseMemory(); };
     LoginState::isConnected = [] {
         return LoginManager::IsInstantiated && LoginManager::Instance().IsConnected;

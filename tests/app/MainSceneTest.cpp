@@ -9,10 +9,12 @@
 #include "ui/navigation/AppStartState.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/topbar/TopBar.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/ui/Text.h"
 #include "tests/support/SceneQueries.h"
 #include "tests/support/TestWorld.h"
 #include "tests/ui/modals/OverlayScene.h"
@@ -57,6 +59,13 @@ TEST_F(MainSceneTest, TheInterfaceReadsTheApplicationObject) {
     Boot(true);
     ASSERT_TRUE(AppManager::Instance().AppStarted);
     EXPECT_TRUE(AppStartState::AppStarted());
+    // The testing banner follows the testing mode chosen at start-up.
+    auto* barObject = testing_support::Find("MainCanvas/TopBar");
+    ASSERT_NE(barObject, nullptr);
+    auto* bar = barObject->GetComponent<TopBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->CheckTestingMode();
+    EXPECT_EQ(bar->testingText->GetText(), " TESTING MODE ENABLED    ");
 }
 
 TEST_F(MainSceneTest, EngagementGuardsAndTheMusicFadeReachTheirServices) {

@@ -7,12 +7,17 @@ namespace Quorvela {
 namespace {
 [[maybe_unused]] const bool kFieldsReset = platform::ResetBetweenTests([] {
     AppStartState::appStarted = nullptr;
+    AppStartState::isInTestingMode = nullptr;
     AppStartState::releaseMemory = nullptr;
 });
 } // namespace
 
 bool AppStartState::AppStarted() {
     return appStarted && appStarted();
+}
+
+bool AppStartState::IsInTestingMode() {
+    return isInTestingMode && isInTestingMode();
 }
 
 } // namespace Quorvela
