@@ -14,6 +14,7 @@
 #include "core/JsonRead.h"
 #include "core/JsonUtility.h"
 #include "core/ManagerHost.h"
+#include "core/ParseError.h"
 #include "core/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -556,11 +557,10 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
     const Json* reply = JsonRead::Present(data, "data");
-    if (!reply) {
-        // Without "data" nothing is known about the purchase: it stays pending in the store.
-        PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
-        return;
-    }
+    // Without "data" nothing is known about the purchase: it stays pending in the store, and the
+    // failure handling reports the reply to the error log before it reaches the error callback.
+    if (!reply)
+        throw ParseError("the validation reply has no \"data\"");
     const Json* purchase = JsonRead::Present(*reply, "purchase");
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
@@ -576,7 +576,11 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
 
 void AppManager::OnReceipVerificationError(const std::string& error) {
     PageManager::HideLoadingOverlay();
-    PopErrorMessage(error, false);
+    // An unreadable reply comes without a failure text; an empty popup would tell the buyer nothing.
+    if (error.empty())
+        PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
+    else
+        PopErrorMessage(error, false);
 }
 
 // --- Push messages ---

@@ -143,6 +143,19 @@ TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
     EXPECT_TRUE(services->confirmed.empty());
 }
 
+TEST_F(PurchaseTest, AReplyWithoutDataIsReportedToTheErrorLog) {
+    LogIn();
+    AnswerPost("public/log-error", 200, R"({"data":{},"error":null})");
+    Buy(R"({"error":null})");
+    EXPECT_EQ(screens->ErrorText().rfind("Sorry\n", 0), 0u) << screens->ErrorText();
+    const auto reports = Sent("public/log-error");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(FieldOf(reports[0], "type"), "SUCCESS_ERROR");
+    EXPECT_NE(FieldOf(reports[0], "url").find("shop/validate-payment"), std::string::npos)
+        << FieldOf(reports[0], "url");
+    EXPECT_TRUE(services->confirmed.empty());
+}
+
 TEST_F(PurchaseTest, ValidationIsNeverResent) {
     Answer(platform::HttpMethod::Post, "shop/validate-payment",
            platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Refused, "down"));
