@@ -10,6 +10,7 @@
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/Extensions.h"
 #include "core/Guid.h"
 #include "core/JsonRead.h"
 #include "core/JsonUtility.h"
@@ -499,7 +500,7 @@ void AppManager::OnApplicationPause(bool paused) {
             std::abs(static_cast<double>(DateAndTimeHelper::TimeDifferenceDates(session.CREATED_DATE()))) /
             60.0;
         Vornic_Analytics::Instance().LogFirebaseAnalyticsEvent("First Session Lenght", "minutes",
-                                                               std::to_string(minutes));
+                                                               Extensions::DecimalText(minutes));
         session.SetFirstSessionLenght(true);
     }
 }

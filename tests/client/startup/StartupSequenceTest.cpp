@@ -6,6 +6,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/services/FakeAppAnalyticsService.h"
+
+#include <chrono>
+#include <memory>
 
 using namespace Quorvela;
 using startup_test::StartupTest;
@@ -165,6 +169,23 @@ TEST_F(StartupSequenceTest, UnreadableStampCountsAsLongAgo) {
     App().CheckAppResume();
     Settle();
     EXPECT_EQ(Sent("user/get-resume").size(), 1u);
+}
+
+TEST_F(StartupSequenceTest, TheFirstPauseOfTheFirstSessionReportsItsLengthOnce) {
+    auto analytics = std::make_shared<platform::FakeAppAnalyticsService>();
+    platform::AppAnalyticsService::Install(analytics);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         platform::Clock::Current().UtcNow().time_since_epoch())
+                         .count();
+    Session().SetCreatedDate(now - 750);
+    Session().SetLoginFirstSession(true);
+    App();
+    world.Engine().SendApplicationPause(true);
+    world.Engine().SendApplicationPause(false);
+    world.Engine().SendApplicationPause(true);
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].name, "First Session Lenght");
+    EXPECT_EQ(analytics->events[0].parameter, std::make_pair(std::string("minutes"), std::string("12.5")));
 }
 
 TEST_F(StartupSequenceTest, DisconnectedEventEveryFiveSecondsWhileOffline) {
