@@ -2,7 +2,11 @@
 #include "tests/client/startup/StartupTestSupport.h"
 #include "ui/navigation/PageManager.h"
 
+#include "client/services/Vornic_AppsFlyer.h"
+#include "platform/services/FakeAttributionService.h"
 #include "session/TutorialManager.h"
+
+#include <memory>
 
 using namespace Quorvela;
 using startup_test::StartupTest;
@@ -181,8 +185,27 @@ TEST_F(LoginManagerTest, EmptyWelcomeBackRewardLeavesTheRewardAlone) {
     EXPECT_EQ(Session().GetReturnReward(), "credits");
 }
 
+TEST_F(LoginManagerTest, OnlyAReturningUserBringsTheLanguageOfTheAccount) {
+    const struct {
+        bool newUser;
+        const char* language;
+    } cases[] = {{false, "de-DE"}, {true, ""}};
+    for (const auto& c : cases) {
+        Session().SetLanguage("");
+        auto reply = c.newUser ? NewUserReply() : ClubReply();
+        reply["data"]["user"]["language"] = "de-DE";
+        reply["data"]["user"]["language_unity"] = "English";
+        ConnectWith(reply);
+        EXPECT_EQ(Session().LANGUAGE(), c.language) << (c.newUser ? "new user" : "returning user");
+    }
+}
+
 TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
+    auto attribution = std::make_shared<platform::FakeAttributionService>();
+    platform::AttributionService::Install(attribution);
+    Vornic_AppsFlyer::Init("devkey1234567890123456", "ios-id", "com.vornicgames.quorvela");
     ConnectWith(NewUserReply());
+    Session().SetInterviewAnswers("bca");
     std::vector<bool> results;
 
     // A transport failure must reach the team-select screen too.
@@ -212,6 +235,12 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "franchise_id"), "3");
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "no_league"), "true");
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "language"), "en-GB");
+    EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "interview"), "bca");
+    // Only the club that was made counts as a sign-up.
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].first, "Signup");
+    EXPECT_EQ(attribution->events[0].second.at("userId"), "100002");
+    EXPECT_EQ(attribution->events[0].second.at("clubId"), "6001");
 }
 
 } // namespace
