@@ -4,6 +4,7 @@
 
 #include "client/services/Vornic_AppsFlyer.h"
 #include "platform/services/FakeAttributionService.h"
+#include "platform/services/PushMessagingService.h"
 #include "session/TutorialManager.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ using startup_test::StartupTest;
 namespace {
 
 struct LoginManagerTest : StartupTest {
+    std::shared_ptr<platform::FakePushMessagingService> push =
+        std::make_shared<platform::FakePushMessagingService>();
+    LoginManagerTest() { platform::PushMessagingService::Install(push); }
     void ConnectWith(const platform::Json& reply) {
         AnswerConnect(reply);
         Login().Connect(false);
@@ -42,6 +46,8 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
     EXPECT_EQ(services->shops[0], (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(Sent("shop/get-skus").size(), 1u);
     EXPECT_EQ(platform::FakeHttpClient::Field(Sent("shop/get-skus")[0].request, "platform"), "googleplay");
+    // A Google Play build registers the device for push messages once the club is loaded.
+    EXPECT_EQ(push->DependencyChecks(), 1);
 }
 
 TEST_F(LoginManagerTest, NewUserGoesToTheIntroVideoWithoutAClubOrStaff) {
@@ -206,6 +212,8 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     Vornic_AppsFlyer::Init("devkey1234567890123456", "ios-id", "com.vornicgames.quorvela");
     ConnectWith(NewUserReply());
     Session().SetInterviewAnswers("bca");
+    // A user without a club registers for push messages only once the club is made.
+    EXPECT_EQ(push->DependencyChecks(), 0);
     std::vector<bool> results;
 
     // A transport failure must reach the team-select screen too.
@@ -228,6 +236,7 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     ASSERT_EQ(results, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Session().CLUBID(), 6001);
     EXPECT_TRUE(Login().IsClubLoaded);
+    EXPECT_EQ(push->DependencyChecks(), 1);
     // The new user's road goes on from the team-select screen, not the home page.
     EXPECT_TRUE(screens->switches.empty());
     const auto sent = Sent("public/create-club");

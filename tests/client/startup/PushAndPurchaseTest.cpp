@@ -46,10 +46,13 @@ TEST_F(PushRoutingTest, OnlyPlayerPagesMayBeOpened) {
 }
 
 TEST_F(PushRoutingTest, MessageWhileOpenIsShownByTheRobotConstructor) {
+    // Even when he is not hired: the message takes no stand-in.
+    Session().AvailableStaff = std::vector<int>{static_cast<int>(StaffType::CLUB_PRESIDENT)};
     App().ProcessPushMessage(false, "Mail", "You have post", Data({{"p", "INBOX"}, {"o", "tab:1"}}));
     auto shown = screens->Overlay();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::ROBOT_CONSTRUCTOR));
+    EXPECT_EQ(shown->staffTitle,
+              StaffConfig::GetStaffTitle(static_cast<int>(StaffType::ROBOT_CONSTRUCTOR), false));
     EXPECT_EQ(shown->text, "Mail\nYou have post\n");
     EXPECT_EQ(shown->redirect, PageState::INBOX);
     ASSERT_TRUE(shown->opts);

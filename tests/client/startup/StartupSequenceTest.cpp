@@ -1,6 +1,8 @@
 #include "tests/client/startup/StartupTestSupport.h"
 
 #include "client/startup/AppInitializer.h"
+#include "core/Alerts.h"
+#include "core/PlayerPrefsHelper.h"
 #include "model/DNAManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
@@ -116,6 +118,12 @@ TEST_F(StartupSequenceTest, StartAppRunsOnce) {
     handlers += services->purchaseHandler ? 1 : 0;
     EXPECT_EQ(Shown(), std::vector<PageState>{PageState::CONNECTING});
     EXPECT_EQ(handlers, 0) << "the second call must not hook the purchase handler again";
+}
+
+TEST_F(StartupSequenceTest, StartAppRaisesTheBuildChamberAlertForDnaNotYetUsed) {
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN);
+    App().StartApp();
+    EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::BUILD_CHAMBER));
 }
 
 TEST_F(StartupSequenceTest, AppManagerCreationStampsTheResumeTime) {
