@@ -3,9 +3,14 @@
 #include "ui/navigation/PageManager.h"
 
 #include "client/services/Vornic_AppsFlyer.h"
+#include "core/Config.h"
+#include "platform/engine/Resources.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/PushMessagingService.h"
+
 #include "session/TutorialManager.h"
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 
@@ -48,6 +53,20 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
     EXPECT_EQ(platform::FakeHttpClient::Field(Sent("shop/get-skus")[0].request, "platform"), "googleplay");
     // A Google Play build registers the device for push messages once the club is loaded.
     EXPECT_EQ(push->DependencyChecks(), 1);
+}
+
+TEST_F(LoginManagerTest, AnAmazonBuildDoesNotRegisterForPushMessages) {
+    std::filesystem::create_directories(platform::Resources::Folder() / "config");
+    std::ofstream(platform::Resources::Folder() / "config" / "build.json")
+        << R"({"ANDROID_STORE": "AMAZON"})";
+    ConfigOverrides overrides;
+    overrides.api = core_test::kApi;
+    overrides.debug = false;
+    Config::LoadSettings(overrides);
+    ASSERT_EQ(Config::ANDROID_STORE(), Config::ANDROID_STORES::AMAZON);
+    ConnectWith(ClubReply());
+    EXPECT_TRUE(Login().IsClubLoaded);
+    EXPECT_EQ(push->DependencyChecks(), 0);
 }
 
 TEST_F(LoginManagerTest, NewUserGoesToTheIntroVideoWithoutAClubOrStaff) {
