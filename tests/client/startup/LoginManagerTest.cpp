@@ -4,11 +4,15 @@
 
 #include "client/services/Vornic_AppsFlyer.h"
 #include "core/Config.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/PushMessagingService.h"
+#include "ui/sound/SoundManager.h"
 
 #include "session/TutorialManager.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +57,26 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
     EXPECT_EQ(platform::FakeHttpClient::Field(Sent("shop/get-skus")[0].request, "platform"), "googleplay");
     // A Google Play build registers the device for push messages once the club is loaded.
     EXPECT_EQ(push->DependencyChecks(), 1);
+}
+
+TEST_F(LoginManagerTest, OnlyALoginIntoAClubPlaysTheJingle) {
+    SoundManager::RegisterTemplate();
+    auto* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    // A clip of its own: this world's resources hold no sounds.
+    const auto jingle = std::make_shared<platform::AudioClip>(
+        "jingle", "", platform::AudioFileInfo{.sampleRate = 48000, .channels = 2, .frames = 48000});
+    sound->soundConfig.generalMusicIntroLogIn.clip = jingle;
+    auto jinglePlaying = [&] {
+        return std::any_of(sound->soundSources.begin(), sound->soundSources.end(), [&](const auto& source) {
+            return source->IsPlaying() && source->Clip() == jingle;
+        });
+    };
+    ConnectWith(NewUserReply());
+    EXPECT_FALSE(jinglePlaying());
+    Login().IsConnected = false;
+    ConnectWith(ClubReply());
+    EXPECT_TRUE(jinglePlaying());
 }
 
 TEST_F(LoginManagerTest, AnAmazonBuildDoesNotRegisterForPushMessages) {
