@@ -15,6 +15,7 @@
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "session/TimeChecker.h"
 #include "squad/PlayersSquad_Page.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
@@ -103,6 +104,11 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The ball turns by this many degrees a second.
     layers.spinner->spinSpeed = 180;
     DevPages::Install(*pages, testingMode);
+
+    // The forced menu alerts that come with time run for the whole session.
+    auto* timeChecker = platform::SceneObject::Create("TimeChecker");
+    timeChecker->DontDestroyOnLoad();
+    timeChecker->AddComponent<TimeChecker>();
 
     auto* initializer = platform::SceneObject::Create("AppInitializer")->AddComponent<AppInitializer>();
     if (testingMode) {

@@ -10,10 +10,12 @@
 #include "core/Alerts.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/Extensions.h"
 #include "core/Guid.h"
 #include "core/JsonRead.h"
 #include "core/JsonUtility.h"
 #include "core/ManagerHost.h"
+#include "core/ParseError.h"
 #include "core/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -496,7 +498,7 @@ void AppManager::OnApplicationPause(bool paused) {
             std::abs(static_cast<double>(DateAndTimeHelper::TimeDifferenceDates(session.CREATED_DATE()))) /
             60.0;
         Vornic_Analytics::Instance().LogFirebaseAnalyticsEvent("First Session Lenght", "minutes",
-                                                               std::to_string(minutes));
+                                                               Extensions::DecimalText(minutes));
         session.SetFirstSessionLenght(true);
     }
 }
@@ -554,11 +556,10 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
     const Json* reply = JsonRead::Present(data, "data");
-    if (!reply) {
-        // Without "data" nothing is known about the purchase: it stays pending in the store.
-        PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
-        return;
-    }
+    // Without "data" nothing is known about the purchase: it stays pending in the store, and the
+    // failure handling reports the reply to the error log before it reaches the error callback.
+    if (!reply)
+        throw ParseError("the validation reply has no \"data\"");
     const Json* purchase = JsonRead::Present(*reply, "purchase");
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
@@ -574,7 +575,11 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
 
 void AppManager::OnReceipVerificationError(const std::string& error) {
     PageManager::HideLoadingOverlay();
-    PopErrorMessage(error, false);
+    // An unreadable reply comes without a failure text; an empty popup would tell the buyer nothing.
+    if (error.empty())
+        PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Shop/If you have problems"), false);
+    else
+        PopErrorMessage(error, false);
 }
 
 // --- Push messages ---

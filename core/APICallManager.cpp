@@ -391,6 +391,9 @@ void APICallManager::StartWaitForRequest(std::shared_ptr<Request> request) {
         return;
     platform::HttpRequest http;
     http.url = request->baseUrl_ + request->apiFunction;
+    // Each attempt is one request on the wire: the re-send rule counts attempts, and a call that is
+    // never re-sent (a purchase validation) must not reach the server twice.
+    http.freshConnection = true;
     if (request->json) {
         http.method = platform::HttpMethod::Put;
         http.json = *request->json;

@@ -1,8 +1,18 @@
 #include "core/Extensions.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Quorvela {
+
+std::string Extensions::DecimalText(double value) {
+    char buffer[512];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error != std::errc())
+        return std::to_string(value);
+    return std::string(buffer, end);
+}
+
 std::string Extensions::ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
     std::string result;
     std::size_t from = 0;

@@ -26,6 +26,10 @@ public:
     // searched again.
     static std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
+    // The shortest decimal text without exponent that reads back as the same number ("12.5", "3"), as
+    // numbers go into analytics parameters.
+    static std::string DecimalText(double value);
+
     // Whether toCheck occurs in source; OrdinalIgnoreCase folds ASCII letters only.
     static bool Contains(std::string_view source, std::string_view toCheck, StringComparison comparison);
 

@@ -78,6 +78,8 @@ private:
     }
 
     void Write(Reply reply, const http::request<http::string_body>& request) {
+        if (reply.closeUnanswered)
+            return Shutdown();
         if (reply.cutShort)
             return WriteCut(std::move(reply));
         const bool head = request.method() == http::verb::head;

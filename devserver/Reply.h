@@ -15,6 +15,8 @@ struct Reply {
     std::chrono::milliseconds delay{0};
     // Only part of the body is written and the connection is closed (cut-off tests).
     bool cutShort = false;
+    // Nothing is written: the request is read and the connection closed (dead-connection tests).
+    bool closeUnanswered = false;
 
     static Reply FromJson(const platform::Json& json, int status = 200) {
         return Reply{status, "application/json", json.dump(), {}, false};

@@ -105,7 +105,8 @@ Reply RequestRouter::Handle(const HttpExchange& exchange) const {
     std::string line = exchange.method + " " + ForLog(path);
     if (!fieldsText.empty())
         line += " " + fieldsText;
-    line += " -> " + std::to_string(reply.status);
+    line +=
+        reply.closeUnanswered ? std::string(" -> closed unanswered") : " -> " + std::to_string(reply.status);
     platform::Log::Info(line);
     return reply;
 }

@@ -48,6 +48,8 @@ Reply TestAnswers::Control(const ApiRequest& request) {
         if (reply.body.size() < 2)
             reply.body = std::string(512, 'x');
     }
+    if (const auto drop = plan.find("drop"); drop != plan.end() && drop->is_boolean() && drop->get<bool>())
+        reply.closeUnanswered = true;
     int times = 1;
     if (const auto count = plan.find("times"); count != plan.end()) {
         if (!count->is_number_integer())

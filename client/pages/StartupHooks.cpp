@@ -1,11 +1,13 @@
 #include "client/pages/StartupHooks.h"
 
+#include "client/AppManager.h"
 #include "client/pages/Connecting_Page.h"
 #include "client/pages/Loading_Page.h"
 #include "client/services/FacebookConnectionSystem.h"
 #include "client/startup/LoginManager.h"
 #include "home/assistant/PageAssistantTopBarAccess.h"
 #include "ui/confirm/Confirm_Modal.h"
+#include "ui/navigation/AppStartState.h"
 #include "ui/overlays/LoginState.h"
 #include "ui/sound/SoundManager.h"
 
@@ -21,6 +23,10 @@ void StartupHooks::Install() {
     SoundManager::RegisterTemplate();
     TopBarPageAssistant::Install(std::make_shared<PageAssistantTopBarAccess>());
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
+    // Asking for the application object makes it on first use.
+    AppStartState::appStarted = [] { return AppManager::Instance().AppStarted; };
+    AppStartState::isInTestingMode = [] { return AppManager::Instance().IsInTestingMode; };
+    AppStartState::releaseMemory = [] { return AppManager::Instance().ReleaseMemory(); };
     LoginState::isConnected = [] {
         return LoginManager::IsInstantiated && LoginManager::Instance().IsConnected;
     };

@@ -8,14 +8,40 @@
 
 #include <cstring>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 namespace platform {
 namespace {
 constexpr int kRate = 48000;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024; // about 21 ms at 48 kHz
+
+#if defined(__linux__)
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// While SDL looks for a device, ALSA writes lines of its own to standard error (eight on a machine
+// without a sound card) ahead of our one warning that says what it means; its handler is replaced by
+// one that drops them. The library is loaded rather than linked, and stays loaded: SDL opens the same
+// one, so the handler holds for it.
+void QuietAlsaErrors() {
+#if defined(__linux__)
+    [[maybe_unused]] static const bool quiet = [] {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa)
+            return false;
+        auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&DropAlsaError) == 0;
+    }();
+#endif
+}
 } // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

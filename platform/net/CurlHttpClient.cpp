@@ -146,6 +146,11 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    // libcurl sends a request again, unasked, when a reused connection dies before any reply.
+    if (request.freshConnection) {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
 
     bool hasBody = false;
     if (request.json) {

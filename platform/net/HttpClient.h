@@ -32,6 +32,10 @@ struct HttpRequest {
     std::optional<std::chrono::milliseconds> totalTimeout;
     // The reply is a picture; for now its bytes are handed back undecoded in the body.
     bool downloadImage = false;
+    // The request goes out once, on a connection opened for it and closed after it. A client that
+    // reuses connections may otherwise repeat a request on its own when the reused one turns out dead,
+    // which a caller that counts its attempts cannot allow.
+    bool freshConnection = false;
 };
 
 enum class HttpTransportError {

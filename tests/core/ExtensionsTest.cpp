@@ -28,6 +28,15 @@ template <> struct Quorvela::EnumMembers<extensions_test::Step> {
 using extensions_test::Record;
 using extensions_test::Step;
 
+TEST(ExtensionsTest, DecimalTextIsTheShortestPlainDecimal) {
+    const std::pair<double, const char*> cases[] = {
+        {12.5, "12.5"},      {3, "3"},         {0.1, "0.1"}, {1.0 / 60, "0.016666666666666666"},
+        {1e-7, "0.0000001"}, {-2.25, "-2.25"}, {0, "0"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(Extensions::DecimalText(value), expected) << value;
+}
+
 TEST(ExtensionsTest, AllCapsWordCorrectorWrapsTheThreeWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"AI DNA", "<uppercase>AI</uppercase> <uppercase>DNA</uppercase>"},

@@ -54,6 +54,11 @@ TEST(TestAnswersTest, ControlRequests) {
     EXPECT_TRUE(cut->cutShort);
     EXPECT_GT(cut->body.size(), 100u);
 
+    answers.Control(Control({{"endpoint", "club/e"}, {"drop", true}}));
+    auto dropped = answers.Take("club/e");
+    EXPECT_TRUE(dropped->closeUnanswered);
+    EXPECT_FALSE(text->closeUnanswered);
+
     const Json refused[] = {
         Json::array(),
         {{"status", 500}},

@@ -171,6 +171,36 @@ TEST_F(ApiPipelineIntegrationTest, ADroppedConnectionIsResentThreeTimesThenShown
     EXPECT_TRUE(successes.empty());
 }
 
+// A connection closed without an answer, after an earlier call has left one open for reuse: each
+// attempt reaches the server once, so the re-send rule's count is what the server sees.
+TEST_F(ApiPipelineIntegrationTest, EveryAttemptReachesTheServerOnce) {
+    const struct {
+        const char* endpoint;
+        bool resent;
+        std::size_t arrivals;
+    } cases[] = {
+        {"shop/get-skus", true, 4},
+        {"shop/validate-payment", false, 1},
+    };
+    for (const auto& c : cases) {
+        successes.clear();
+        failures.clear();
+        Plan({{"endpoint", "club/get-stadium"}, {"json", {{"data", {{"level", 1}}}, {"error", nullptr}}}});
+        Call("club/get-stadium");
+        ASSERT_TRUE(RunUntil([&] { return !successes.empty(); }));
+        Plan({{"endpoint", c.endpoint}, {"drop", true}, {"times", 0}});
+        if (c.resent)
+            Call(c.endpoint);
+        else
+            APICallManager::Instance().PostNoRepost(
+                {{"club_id", "5001"}}, c.endpoint, [this](const Json& reply) { successes.push_back(reply); },
+                [this](const std::string& text) { failures.push_back(text); });
+        ASSERT_TRUE(RunUntil([&] { return !failures.empty(); })) << c.endpoint;
+        EXPECT_EQ(Logged("POST /api/v1/" + std::string(c.endpoint)), c.arrivals) << c.endpoint;
+        screens->CloseOverlay(world);
+    }
+}
+
 TEST_F(ApiPipelineIntegrationTest, AReplyThatIsNoJsonIsReportedToTheErrorLog) {
     Plan({{"endpoint", "club/get-stadium"}, {"body", "<html>broken</html>"}});
     APICallManager::Instance().Post({}, "club/get-stadium", nullptr, nullptr);

@@ -69,6 +69,20 @@ TEST_F(ClientLoginIntegrationTest, FirstRunLogsInWithANewStoredToken) {
     EXPECT_EQ(ReadFile(folder / "client.log").find(token), std::string::npos);
 }
 
+// A run with sound: on a machine without a sound card the client's own warning is the only word about
+// it; the sound library's own error lines stay out of the output.
+TEST_F(ClientLoginIntegrationTest, AMissingSoundCardGetsOneClearWarning) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    ASSERT_EQ(RunClient({"--data", (folder / "data").string(), "--api", server.HttpBase(), "--seconds", "1"},
+                        folder / "client.log"),
+              0);
+    const std::string output = ReadFile(folder / "client.log");
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("ALSA") != std::string::npos)
+            EXPECT_EQ(line.rfind("[warning] no audio device", 0), 0u) << line;
+}
+
 TEST_F(ClientLoginIntegrationTest, AKnownTokenLogsIntoItsClub) {
     ASSERT_TRUE(server.Started()) << server.StartError();
     std::ofstream(folder / "data" / "settings.json")

@@ -7,6 +7,7 @@
 
 #include "session/TutorialManager.h"
 #include "ui/confirm/Confirm_Modal.h"
+#include "ui/navigation/AppStartState.h"
 #include "ui/navigation/LoadingOverlay.h"
 #include "ui/navigation/PageBackActionInterception.h"
 #include "ui/navigation/PageStateNames.h"
@@ -16,7 +17,6 @@
 #include "ui/sound/SoundManager.h"
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/ui/RectTransform.h"
@@ -176,8 +176,10 @@ platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, b
         studio->ClearCache();
     OnPageChange().Invoke();
     CreatePage();
-    // Lets go of what the old page held, then gives the new page its first frame.
-    platform::Resources::UnloadUnused();
+    // Once the application runs, what the old page held is let go of before the new page's next frame;
+    // during start-up the new page only gets its first frame.
+    if (AppStartState::AppStarted() && AppStartState::releaseMemory)
+        co_await AppStartState::releaseMemory();
     co_await platform::NextFrame();
 }
 

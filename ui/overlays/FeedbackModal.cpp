@@ -268,17 +268,17 @@ void FeedbackModal::Closed() {
     PageOptionsPtr opts = std::move(redirectOpts);
     redirectPageState = PageState::EMPTY;
     redirectOpts = nullptr;
+    // The callbacks belong to the message that closes, even when the new page shows one of its own.
+    auto onHide = std::move(OnHide);
+    OnHide = nullptr;
+    OnShow = nullptr;
     if (redirect != PageState::EMPTY) {
         if (auto* pages = PageManager::Instance())
             pages->ShowPage(redirect, opts ? opts : PageOptions::GetInstance(), true, 0);
     }
-    // The new page may already have shown a message of its own; that one stays.
-    if (showCount != shown)
-        return;
-    ToggleAllHolder(false);
-    auto onHide = std::move(OnHide);
-    OnHide = nullptr;
-    OnShow = nullptr;
+    // A message the new page has shown keeps its panel.
+    if (showCount == shown)
+        ToggleAllHolder(false);
     if (onHide)
         onHide();
 }

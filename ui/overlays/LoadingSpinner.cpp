@@ -111,14 +111,15 @@ platform::Task LoadingSpinner::ResetTimer() {
         overlay->ShowError(Tr("Game/Error/NoDataAvailable"), false);
     else
         platform::Log::Info("error popup: " + Tr("Game/Error/NoDataAvailable"));
-    // The overlay ends before the page switch, which would otherwise stop this very task from inside.
-    DisableLoadingSpinner();
+    // The page switch hides the overlay while it still shows, which takes the shop's retry state with
+    // it; stopping this task from inside only ends it at its next wait, and it waits no more.
     if (OnTimeOut) {
         auto onTimeOut = OnTimeOut;
         onTimeOut();
     } else if (auto* pages = PageManager::Instance()) {
         pages->ShowPage(PageState::MANAGER_HUB, true, 0);
     }
+    DisableLoadingSpinner();
     PageManager::UnblockSliding();
 }
 

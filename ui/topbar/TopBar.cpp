@@ -9,6 +9,7 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/helpers/UtilityFunctions.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/navigation/AppStartState.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/PageBackActionInterception.h"
 #include "ui/navigation/PageManager.h"
@@ -315,7 +316,7 @@ void TopBar::CheckPageAssistantVisibility() {
 
 void TopBar::CheckTestingMode() {
     const bool debug = Config::DEBUG();
-    const bool testing = TutorialManager::IsInTestingMode;
+    const bool testing = AppStartState::IsInTestingMode();
     if (!debug && !testing)
         return;
     SetShown(testingTextBackground, true);

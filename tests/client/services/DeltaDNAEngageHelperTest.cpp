@@ -139,6 +139,8 @@ TEST_F(DeltaDNAEngageHelperTest, NewPlayersAreNotAskedAtSomePoints) {
         AccountAge(row.limit + 1);
         Ask(row.point);
         EXPECT_EQ(AskedPoints(), std::vector<std::string>{row.point}) << row.point;
+        // The request that was skipped is not counted.
+        EXPECT_EQ(FieldOf(Sent(kRequest).back(), "dp_count"), "1") << row.point;
     }
     // Points without a limit are asked even on the first day.
     http->ClearRequests();

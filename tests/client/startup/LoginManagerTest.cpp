@@ -2,7 +2,21 @@
 #include "tests/client/startup/StartupTestSupport.h"
 #include "ui/navigation/PageManager.h"
 
+#include "client/services/Vornic_AppsFlyer.h"
+#include "core/Config.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Resources.h"
+#include "platform/services/FakeAttributionService.h"
+#include "platform/services/PushMessagingService.h"
+#include "ui/sound/SoundManager.h"
+
 #include "session/TutorialManager.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <memory>
 
 using namespace Quorvela;
 using startup_test::StartupTest;
@@ -10,6 +24,9 @@ using startup_test::StartupTest;
 namespace {
 
 struct LoginManagerTest : StartupTest {
+    std::shared_ptr<platform::FakePushMessagingService> push =
+        std::make_shared<platform::FakePushMessagingService>();
+    LoginManagerTest() { platform::PushMessagingService::Install(push); }
     void ConnectWith(const platform::Json& reply) {
         AnswerConnect(reply);
         Login().Connect(false);
@@ -38,6 +55,42 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
     EXPECT_EQ(services->shops[0], (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(Sent("shop/get-skus").size(), 1u);
     EXPECT_EQ(platform::FakeHttpClient::Field(Sent("shop/get-skus")[0].request, "platform"), "googleplay");
+    // A Google Play build registers the device for push messages once the club is loaded.
+    EXPECT_EQ(push->DependencyChecks(), 1);
+}
+
+TEST_F(LoginManagerTest, OnlyALoginIntoAClubPlaysTheJingle) {
+    SoundManager::RegisterTemplate();
+    auto* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    // A clip of its own: this world's resources hold no sounds.
+    const auto jingle = std::make_shared<platform::AudioClip>(
+        "jingle", "", platform::AudioFileInfo{.sampleRate = 48000, .channels = 2, .frames = 48000});
+    sound->soundConfig.generalMusicIntroLogIn.clip = jingle;
+    auto jinglePlaying = [&] {
+        return std::any_of(sound->soundSources.begin(), sound->soundSources.end(), [&](const auto& source) {
+            return source->IsPlaying() && source->Clip() == jingle;
+        });
+    };
+    ConnectWith(NewUserReply());
+    EXPECT_FALSE(jinglePlaying());
+    Login().IsConnected = false;
+    ConnectWith(ClubReply());
+    EXPECT_TRUE(jinglePlaying());
+}
+
+TEST_F(LoginManagerTest, AnAmazonBuildDoesNotRegisterForPushMessages) {
+    std::filesystem::create_directories(platform::Resources::Folder() / "config");
+    std::ofstream(platform::Resources::Folder() / "config" / "build.json")
+        << R"({"ANDROID_STORE": "AMAZON"})";
+    ConfigOverrides overrides;
+    overrides.api = core_test::kApi;
+    overrides.debug = false;
+    Config::LoadSettings(overrides);
+    ASSERT_EQ(Config::ANDROID_STORE(), Config::ANDROID_STORES::AMAZON);
+    ConnectWith(ClubReply());
+    EXPECT_TRUE(Login().IsClubLoaded);
+    EXPECT_EQ(push->DependencyChecks(), 0);
 }
 
 TEST_F(LoginManagerTest, NewUserGoesToTheIntroVideoWithoutAClubOrStaff) {
@@ -181,8 +234,29 @@ TEST_F(LoginManagerTest, EmptyWelcomeBackRewardLeavesTheRewardAlone) {
     EXPECT_EQ(Session().GetReturnReward(), "credits");
 }
 
+TEST_F(LoginManagerTest, OnlyAReturningUserBringsTheLanguageOfTheAccount) {
+    const struct {
+        bool newUser;
+        const char* language;
+    } cases[] = {{false, "de-DE"}, {true, ""}};
+    for (const auto& c : cases) {
+        Session().SetLanguage("");
+        auto reply = c.newUser ? NewUserReply() : ClubReply();
+        reply["data"]["user"]["language"] = "de-DE";
+        reply["data"]["user"]["language_unity"] = "English";
+        ConnectWith(reply);
+        EXPECT_EQ(Session().LANGUAGE(), c.language) << (c.newUser ? "new user" : "returning user");
+    }
+}
+
 TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
+    auto attribution = std::make_shared<platform::FakeAttributionService>();
+    platform::AttributionService::Install(attribution);
+    Vornic_AppsFlyer::Init("devkey1234567890123456", "ios-id", "com.vornicgames.quorvela");
     ConnectWith(NewUserReply());
+    Session().SetInterviewAnswers("bca");
+    // A user without a club registers for push messages only once the club is made.
+    EXPECT_EQ(push->DependencyChecks(), 0);
     std::vector<bool> results;
 
     // A transport failure must reach the team-select screen too.
@@ -205,6 +279,7 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     ASSERT_EQ(results, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Session().CLUBID(), 6001);
     EXPECT_TRUE(Login().IsClubLoaded);
+    EXPECT_EQ(push->DependencyChecks(), 1);
     // The new user's road goes on from the team-select screen, not the home page.
     EXPECT_TRUE(screens->switches.empty());
     const auto sent = Sent("public/create-club");
@@ -212,6 +287,12 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "franchise_id"), "3");
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "no_league"), "true");
     EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "language"), "en-GB");
+    EXPECT_EQ(platform::FakeHttpClient::Field(sent.back().request, "interview"), "bca");
+    // Only the club that was made counts as a sign-up.
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].first, "Signup");
+    EXPECT_EQ(attribution->events[0].second.at("userId"), "100002");
+    EXPECT_EQ(attribution->events[0].second.at("clubId"), "6001");
 }
 
 } // namespace

@@ -52,10 +52,13 @@ TEST_F(PushRoutingTest, OnlyPlayerPagesMayBeOpened) {
 }
 
 TEST_F(PushRoutingTest, MessageWhileOpenIsShownByTheRobotConstructor) {
+    // Even when he is not hired: the message takes no stand-in.
+    Session().AvailableStaff = std::vector<int>{static_cast<int>(StaffType::CLUB_PRESIDENT)};
     App().ProcessPushMessage(false, "Mail", "You have post", Data({{"p", "INBOX"}, {"o", "tab:1"}}));
     auto shown = screens->Overlay();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::ROBOT_CONSTRUCTOR));
+    EXPECT_EQ(shown->staffTitle,
+              StaffConfig::GetStaffTitle(static_cast<int>(StaffType::ROBOT_CONSTRUCTOR), false));
     EXPECT_EQ(shown->text, "Mail\nYou have post\n");
     EXPECT_EQ(shown->redirect, PageState::INBOX);
     ASSERT_TRUE(shown->opts);
@@ -148,6 +151,19 @@ TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
         const std::string error = screens->ErrorText();
         EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << c.reply << ": " << error;
     }
+    EXPECT_TRUE(services->confirmed.empty());
+}
+
+TEST_F(PurchaseTest, AReplyWithoutDataIsReportedToTheErrorLog) {
+    LogIn();
+    AnswerPost("public/log-error", 200, R"({"data":{},"error":null})");
+    Buy(R"({"error":null})");
+    EXPECT_EQ(screens->ErrorText().rfind("Sorry\n", 0), 0u) << screens->ErrorText();
+    const auto reports = Sent("public/log-error");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(FieldOf(reports[0], "type"), "SUCCESS_ERROR");
+    EXPECT_NE(FieldOf(reports[0], "url").find("shop/validate-payment"), std::string::npos)
+        << FieldOf(reports[0], "url");
     EXPECT_TRUE(services->confirmed.empty());
 }
 

@@ -1,11 +1,17 @@
 #include "tests/client/startup/StartupTestSupport.h"
 
 #include "client/startup/AppInitializer.h"
+#include "core/Alerts.h"
+#include "core/PlayerPrefsHelper.h"
 #include "model/DNAManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/services/FakeAppAnalyticsService.h"
+
+#include <chrono>
+#include <memory>
 
 using namespace Quorvela;
 using startup_test::StartupTest;
@@ -116,6 +122,12 @@ TEST_F(StartupSequenceTest, StartAppRunsOnce) {
     EXPECT_EQ(handlers, 0) << "the second call must not hook the purchase handler again";
 }
 
+TEST_F(StartupSequenceTest, StartAppRaisesTheBuildChamberAlertForDnaNotYetUsed) {
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN);
+    App().StartApp();
+    EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::BUILD_CHAMBER));
+}
+
 TEST_F(StartupSequenceTest, AppManagerCreationStampsTheResumeTime) {
     App();
     const auto stamp =
@@ -167,6 +179,23 @@ TEST_F(StartupSequenceTest, UnreadableStampCountsAsLongAgo) {
     App().CheckAppResume();
     Settle();
     EXPECT_EQ(Sent("user/get-resume").size(), 1u);
+}
+
+TEST_F(StartupSequenceTest, TheFirstPauseOfTheFirstSessionReportsItsLengthOnce) {
+    auto analytics = std::make_shared<platform::FakeAppAnalyticsService>();
+    platform::AppAnalyticsService::Install(analytics);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         platform::Clock::Current().UtcNow().time_since_epoch())
+                         .count();
+    Session().SetCreatedDate(now - 750);
+    Session().SetLoginFirstSession(true);
+    App();
+    world.Engine().SendApplicationPause(true);
+    world.Engine().SendApplicationPause(false);
+    world.Engine().SendApplicationPause(true);
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].name, "First Session Lenght");
+    EXPECT_EQ(analytics->events[0].parameter, std::make_pair(std::string("minutes"), std::string("12.5")));
 }
 
 TEST_F(StartupSequenceTest, DisconnectedEventEveryFiveSecondsWhileOffline) {

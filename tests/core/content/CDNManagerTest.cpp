@@ -117,6 +117,24 @@ TEST_F(CDNManagerTest, ACopyServesUntilItIs2160MinutesOld) {
         << "the new copy's age is 0";
 }
 
+TEST_F(CDNManagerTest, TheCopyExpiresAtExactly2160Minutes) {
+    Serve("cdn-test/edge.txt", "first");
+    Watch(*CDNManager::Instance().GetString("cdn-test/edge.txt", true));
+    Settle();
+    Serve("cdn-test/edge.txt", "second");
+    const auto written = platform::DataFolder::CreationTime("cache/cdn-test/edge.txt");
+    ASSERT_TRUE(written);
+    // The copy's age is set exactly just before each request.
+    world.Clock().SetUtc(*written + std::chrono::minutes(2160) - std::chrono::seconds(1));
+    auto fresh = Watch(*CDNManager::Instance().GetString("cdn-test/edge.txt", true));
+    Settle();
+    EXPECT_EQ(fresh->text, "first");
+    world.Clock().SetUtc(*written + std::chrono::minutes(2160));
+    auto expired = Watch(*CDNManager::Instance().GetString("cdn-test/edge.txt", true));
+    Settle();
+    EXPECT_EQ(expired->text, "second");
+}
+
 TEST_F(CDNManagerTest, WithoutCacheTheCacheIsNeitherReadNorWritten) {
     ASSERT_TRUE(platform::DataFolder::WriteAtomic("cache/cdn-test/note.txt", "kept copy"));
     Serve("cdn-test/note.txt", "from the server");

@@ -176,6 +176,7 @@ protected:
         return count;
     }
 
+public:
     // Points the client at a game server behind the fake HTTP client, which answers the reachability
     // check; the test routes the endpoints it needs.
     static void UseFakeGameServer(const std::shared_ptr<platform::FakeHttpClient>& http) {
@@ -187,6 +188,7 @@ protected:
         http->Route(platform::HttpMethod::Get, "/generate_204", platform::FakeHttpClient::Reply::With(204));
     }
 
+protected:
     // Serves the page from the template at loadPath instead of the scene's test page for that state.
     void ServePage(PageState state, const std::string& loadPath, bool showTopAppBar) {
         auto config = pages->PageConfig();

@@ -1,5 +1,6 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
+#include "ui/navigation/AppStartState.h"
 #include "ui/navigation/GamePage.h"
 #include "ui/navigation/Slide.h"
 #include "ui/navigation/SlideSwipeInput.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace Quorvela {
 namespace {
@@ -170,6 +172,27 @@ TEST_F(PageManagerTest, APageChangeClearsThePicturesBeforeTellingOfIt) {
     EXPECT_EQ(stateSeen, PageState::CLUB);
     manager->ShowPage(PageState::INBOX);
     EXPECT_EQ(photos->clears, 2);
+}
+
+platform::Task CountedRelease(std::shared_ptr<int> releases) {
+    ++*releases;
+    co_await platform::NextFrame();
+}
+
+TEST_F(PageManagerTest, MemoryIsReleasedAfterASwitchOnlyOnceTheAppHasStarted) {
+    auto started = std::make_shared<bool>(false);
+    auto releases = std::make_shared<int>(0);
+    AppStartState::appStarted = [started] { return *started; };
+    AppStartState::releaseMemory = [releases] { return CountedRelease(releases); };
+    manager->ShowPage(PageState::CLUB);
+    world.Step(3);
+    EXPECT_EQ(*releases, 0);
+
+    *started = true;
+    manager->ShowPage(PageState::INBOX);
+    world.Step(3);
+    EXPECT_EQ(*releases, 1);
+    EXPECT_EQ(manager->CurrentPageInfo().SlideName, "ThreeSlide0");
 }
 
 TEST_F(PageManagerTest, StartSlideFromOptionsAndOutOfRangeFallsBackToFirst) {

@@ -178,6 +178,29 @@ TEST_F(FeedbackModalTest, CallbacksBelongToOneShowing) {
     EXPECT_EQ(hidden, 1);
 }
 
+TEST_F(FeedbackModalTest, AMessageOfTheRedirectPageKeepsItsPanelAndTheClosedOneItsCallback) {
+    int closedHides = 0;
+    auto welcome = PageManager::OnPageChange().Subscribe([this] {
+        if (pages->CurrentPageInfo().PageState == PageState::CLUB)
+            feedback->ShowStaff("Okay", "Welcome to the club", StaffType::SECRETARY, false);
+    });
+    feedback->ShowStaff("Go", "Your stadium needs you", StaffType::STADIUM_MANAGER, PageState::CLUB, false);
+    feedback->OnHide = [&] { ++closedHides; };
+    Settle();
+    CloseStaff();
+    EXPECT_EQ(ShownPage(), PageState::CLUB);
+    EXPECT_EQ(closedHides, 1);
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    EXPECT_TRUE(feedback->staffModalObject->ActiveSelf());
+
+    // The new message closes on its own, without the earlier message's callback.
+    Settle();
+    CloseStaff();
+    EXPECT_EQ(closedHides, 1);
+    EXPECT_FALSE(feedback->ModalIsVisible());
+    EXPECT_FALSE(feedback->staffModalObject->ActiveSelf());
+}
+
 TEST_F(FeedbackModalTest, PageAssistantIntroducesItselfOnceAndNeverRedirects) {
     auto* object = SceneObject::Create("PageAssistant", feedback->staffModalObject->Parent());
     auto* assistant = object->AddComponent<RecordingAssistant>();

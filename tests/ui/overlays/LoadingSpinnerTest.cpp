@@ -130,6 +130,28 @@ TEST_F(LoadingSpinnerTest, NoAnswerForAMinuteShowsTheErrorAndGoesHome) {
     EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
 }
 
+TEST_F(LoadingSpinnerTest, TheWayHomeAfterAShopTimeOutLeavesNoShopStateBehind) {
+    int retries = 0;
+    spinner->Show();
+    spinner->OnTimeOutShop = [&] { ++retries; };
+    world.Advance(12);
+    ASSERT_TRUE(RetryShown());
+    world.Advance(48.1);
+    EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
+    EXPECT_FALSE(LoadingSpinner::IsActive());
+    EXPECT_FALSE(RetryShown());
+    EXPECT_FALSE(AbortShown());
+    EXPECT_FALSE(spinner->OnTimeOutShop);
+
+    // The next overlay belongs to another call: no retry, and the shop's request is not made again.
+    world.Advance(0.5);
+    spinner->Show();
+    EXPECT_FALSE(RetryShown());
+    world.Advance(12);
+    EXPECT_FALSE(RetryShown());
+    EXPECT_EQ(retries, 0);
+}
+
 TEST_F(LoadingSpinnerTest, ScreensOwnTimeOutReplacesTheWayHome) {
     int timeOuts = 0;
     spinner->OnTimeOut = [&] { ++timeOuts; };

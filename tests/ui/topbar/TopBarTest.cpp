@@ -1,6 +1,7 @@
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/navigation/AppStartState.h"
 #include "ui/navigation/PageBackActionInterception.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/topbar/TopBarServices.h"
@@ -356,8 +357,11 @@ TEST_F(TopBarTest, ANewCreditValueReplacesACountStillWaiting) {
 }
 
 TEST_F(TopBarTest, TestingBannerNamesTheSwitchesThatAreOn) {
-    EXPECT_FALSE(Shown(bar->testingTextBackground));
+    // The tutorial's own testing switch is not the build's testing mode.
     TutorialManager::IsInTestingMode = true;
+    bar->CheckTestingMode();
+    EXPECT_FALSE(Shown(bar->testingTextBackground));
+    AppStartState::isInTestingMode = [] { return true; };
     bar->CheckTestingMode();
     EXPECT_TRUE(Shown(bar->testingTextBackground));
     EXPECT_EQ(bar->testingText->GetText(), " TESTING MODE ENABLED    ");
@@ -367,7 +371,7 @@ TEST_F(TopBarTest, TestingBannerNamesTheSwitchesThatAreOn) {
     Config::LoadSettings(overrides);
     bar->CheckTestingMode();
     EXPECT_EQ(bar->testingText->GetText(), " TESTING MODE ENABLED     CONFIG.DEBUG TRUE");
-    TutorialManager::IsInTestingMode = false;
+    AppStartState::isInTestingMode = [] { return false; };
     bar->CheckTestingMode();
     EXPECT_EQ(bar->testingText->GetText(), " CONFIG.DEBUG TRUE");
 }
