@@ -294,7 +294,7 @@ void PostMatch_Modal::CountUpCash(platform::Text* label, std::int64_t cash, cons
                                   platform::Vec2 from) {
     if (!label)
         return;
-    auto handle = Tweens::Value(0, static_cast<float>(cash), COUNT_UP_SECONDS, [label, cash, sign](float v) {
+    auto handle = Tweens::Value(0, static_cast<float>(cash), COUNT_UP_SECONDS, [label, sign](float v) {
         label->SetText(CashText(static_cast<std::int64_t>(std::llround(v)), sign));
     });
     // The last step writes the amount itself: a float cannot hold every large amount exactly.

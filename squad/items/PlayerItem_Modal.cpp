@@ -546,7 +546,7 @@ void PlayerItem_Modal::ServerAction(const std::string& endpoint,
         fields.push_back({key, value});
     APICallManager::Instance().Post(std::move(fields), endpoint,
                                     {WeakThis<PlayerItem_Modal>(),
-                                     [this, callback, buying](const Json& reply) {
+                                     [callback, buying](const Json& reply) {
                                          const Json* data = DataOf(reply);
                                          const Json* player =
                                              data ? JsonRead::Present(*data, "player") : nullptr;
