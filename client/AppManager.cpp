@@ -30,6 +30,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
@@ -333,7 +334,7 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
     if (probeSucceeded) {
         bool forbidden = false;
         try {
-            const Json reply = Json::parse(request->text());
+            const Json reply = platform::ParseJson(request->text());
             if (const Json* status = JsonUtility::Find(reply, "status"))
                 forbidden = JsonRead::TextOf(*status) == "403";
         } catch (const std::exception&) {

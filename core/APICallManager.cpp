@@ -5,6 +5,7 @@
 #include "core/ManagerHost.h"
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/SceneObject.h"
@@ -446,7 +447,7 @@ platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, 
 void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
     Log("On Data:", request->text());
     try {
-        platform::Json parsed = platform::Json::parse(request->text());
+        platform::Json parsed = platform::ParseJson(request->text());
         if (!parsed.is_object())
             throw std::runtime_error("the reply is not a JSON object");
         request->response = std::move(parsed);

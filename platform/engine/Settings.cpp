@@ -3,6 +3,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 
@@ -48,7 +49,7 @@ void Load(Store& store) {
         Log::Error("settings store: cannot read " + store.file.string());
         return;
     }
-    Json doc = Json::parse(*text, nullptr, false);
+    Json doc = ParseJson(*text, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
         SetAside(store.file, "not a settings document");
         return;

@@ -234,6 +234,20 @@ TEST_F(APICallManagerTest, RepliesThatAreNoJsonObjectAreParseErrors) {
     EXPECT_TRUE(successes.empty());
 }
 
+TEST_F(APICallManagerTest, RepliesNestedTooDeepAreParseErrors) {
+    // The success callback copies the reply, as screens do; a copy of a very deep tree would run out of
+    // stack, so such a reply must never get that far.
+    std::string deep = R"({"data": )";
+    deep += std::string(100000, '[') + std::string(100000, ']') + "}";
+    AnswerPost("club/x", 200, deep);
+    Api().Post({}, "club/x", OnSuccess(), OnFail());
+    Settle();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].type, ErrorType::PARSE_ERROR);
+    EXPECT_FALSE(errors[0].request->response);
+    EXPECT_TRUE(successes.empty());
+}
+
 TEST_F(APICallManagerTest, AThrowingSuccessCallbackIsASuccessError) {
     AnswerPost("club/x", 200, R"({"data": {}})");
     Api().Post(
