@@ -543,7 +543,13 @@ platform::Task APICallManager::Probe(std::function<void(bool)> onCheck) {
 }
 
 void APICallManager::WriteLine(bool error, const std::string& line) {
-    const std::string masked = SecretMask::Mask(line, LoginToken());
+    std::string masked = SecretMask::Mask(line, LoginToken());
+    // Reply bodies can run to megabytes; the start is what a developer reads, and the log stays small.
+    if (masked.size() > kLongestLogLine) {
+        const std::size_t whole = masked.size();
+        masked.resize(kLongestLogLine);
+        masked += "... (" + std::to_string(whole) + " bytes in all)";
+    }
     platform::Log::Write(error ? platform::LogLevel::Error : platform::LogLevel::Info, masked);
 }
 

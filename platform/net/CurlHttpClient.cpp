@@ -67,6 +67,8 @@ struct CurlHttpClient::Transfer {
     HttpResponse response;
     HttpCallback callback;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy)
@@ -76,8 +78,15 @@ struct CurlHttpClient::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->response.body.append(data, size * count);
-        return size * count;
+        auto& transfer = *static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        if (bytes > transfer.maxBodyBytes - transfer.response.body.size()) {
+            // Answering fewer bytes than offered makes libcurl end the transfer with a write error.
+            transfer.tooLarge = true;
+            return 0;
+        }
+        transfer.response.body.append(data, bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -112,6 +121,7 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = ++lastId_;
     transfer->callback = std::move(callback);
+    transfer->maxBodyBytes = settings_.maxBodyBytes;
     const HttpRequestId id = transfer->id;
 
     if (!multi_) {
@@ -230,7 +240,13 @@ void CurlHttpClient::Collect() {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.error = ErrorKind(code);
-        if (response.error != HttpTransportError::None) {
+        if (transfer->tooLarge) {
+            response.error = HttpTransportError::Other;
+            response.errorMessage =
+                "the reply is longer than " + std::to_string(settings_.maxBodyBytes) + " bytes";
+            response.status = 0;
+            response.body.clear();
+        } else if (response.error != HttpTransportError::None) {
             std::string message = curl_easy_strerror(code);
             if (transfer->errorBuffer[0] != '\0')
                 message += std::string(": ") + transfer->errorBuffer;
