@@ -341,8 +341,11 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
             // A reply that is no JSON is an ordinary failure.
         }
         if (forbidden) {
-            // The server no longer accepts this session: log in again, keeping everything else.
+            // The server no longer accepts this session: log in again, keeping everything else. A server
+            // that refuses every session is asked again ever more slowly.
             LoginManager::Instance().IsConnected = false;
+            LoginManager::Instance().ReloginWaitSeconds =
+                reloginBackoff_.Next(platform::Time::RealTimeSinceStart());
             PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
         } else {
             PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),

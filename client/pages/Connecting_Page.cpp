@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Quorvela {
 
 using VornicGames::TokenStatus;
@@ -144,9 +146,12 @@ void Connecting_Slide::OnTokenReady() {
 
 platform::Task Connecting_Slide::ConnectAfterMinimumTime() {
     const double elapsedMs = (platform::Time::RealTimeSinceStart() - connectTime) * 1000.0;
-    const double wait = RemainingWaitSeconds(elapsedMs, minConnectMS);
+    auto& login = LoginManager::Instance();
+    const double wait =
+        RemainingWaitSeconds(elapsedMs, std::max<double>(minConnectMS, login.ReloginWaitSeconds * 1000.0));
     if (wait > 0)
         co_await platform::RealSeconds(wait);
+    LoginManager::Instance().ReloginWaitSeconds = 0;
     LoginManager::Instance().Connect(false);
 }
 

@@ -67,6 +67,26 @@ TEST_F(StartupPagesTest, TokenReadyEarlyWaitsTheRestOfTheMinimumTime) {
     EXPECT_EQ(Connects(), 1u);
 }
 
+TEST_F(StartupPagesTest, ARefusedSessionWaitsItsReloginTimeOnce) {
+    AnswerConnect(ClubReply());
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    ASSERT_NE(slide, nullptr);
+    Login().ReloginWaitSeconds = 4;
+    slide->connectTime = platform::Time::RealTimeSinceStart();
+    slide->OnTokenReady();
+    world.Advance(3.9);
+    EXPECT_EQ(Connects(), 0u) << "the re-login waits longer than the minimum connect time";
+    world.Advance(0.15);
+    EXPECT_EQ(Connects(), 1u);
+    EXPECT_EQ(Login().ReloginWaitSeconds, 0);
+
+    // The next login waits only the minimum time again.
+    slide->connectTime = platform::Time::RealTimeSinceStart();
+    slide->OnTokenReady();
+    world.Advance(0.55);
+    EXPECT_EQ(Connects(), 2u);
+}
+
 TEST_F(StartupPagesTest, TokenReadyLateConnectsAtOnce) {
     AnswerConnect(ClubReply());
     auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
