@@ -122,9 +122,16 @@ void Connecting_Slide::OnTokenLoaded(TokenStatus status, const std::string& toke
         const std::string fresh = TokenStores::GenerateToken();
         SaveToken(fresh);
         auto self = WeakThis<Connecting_Slide>();
-        TokenStores::Instance().OnTokenSaved = [self](TokenStatus, const std::string& saved) {
+        TokenStores::Instance().OnTokenSaved = [self](TokenStatus saveStatus, const std::string& saved) {
+            auto* slide = self.Get();
+            if (saveStatus != TokenStatus::SUCCESS) {
+                // Logging in with a token that is not kept would lose the account at the next start.
+                if (slide)
+                    slide->OnTokenNotSaved();
+                return;
+            }
             DataManager::Instance().ApiToken = saved;
-            if (auto* slide = self.Get())
+            if (slide)
                 slide->OnTokenReady();
         };
         TokenStores::Instance().SaveToken(fresh);
@@ -159,6 +166,12 @@ void Connecting_Slide::OnFail(const std::string&) {
     if (retryConnect)
         retryConnect->GetSceneObject().SetActive(true);
     FadeTexts(0);
+}
+
+void Connecting_Slide::OnTokenNotSaved() {
+    if (errorText)
+        errorText->SetText(Tr("Game/Error/Oops"));
+    OnFail("");
 }
 
 void Connecting_Slide::OnRetry() {

@@ -18,6 +18,8 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     bool open = false;
     bool dirty = false;
+    // The file is there but could not be read: it may hold the login token, so it is never written over.
+    bool unreadable = false;
     fs::path file;
     std::map<std::string, Value> values;
 };
@@ -41,12 +43,22 @@ void SetAside(const fs::path& file, const std::string& why) {
 
 void Load(Store& store) {
     store.values.clear();
+    store.unreadable = false;
     std::error_code ec;
-    if (!fs::exists(store.file, ec))
+    const bool present = fs::exists(store.file, ec);
+    if (ec) {
+        store.unreadable = true;
+        Log::Error("settings store: cannot look at " + store.file.string() + " (" + ec.message() +
+                   "); nothing is saved over it this run");
+        return;
+    }
+    if (!present)
         return;
     auto text = ReadFile(store.file);
     if (!text) {
-        Log::Error("settings store: cannot read " + store.file.string());
+        store.unreadable = true;
+        Log::Error("settings store: cannot read " + store.file.string() +
+                   "; nothing is saved over it this run");
         return;
     }
     Json doc = ParseJson(*text, false);
@@ -209,6 +221,8 @@ bool Settings::Save() {
     auto& store = S();
     if (!store.open || !store.dirty)
         return true;
+    if (store.unreadable)
+        return false;
     if (!WriteFileAtomic(store.file, ToJson(store).dump(1), true))
         return false;
     store.dirty = false;

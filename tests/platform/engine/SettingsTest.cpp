@@ -95,6 +95,20 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndReported) {
     }
 }
 
+TEST_F(SettingsTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+    // A link to itself cannot be opened even by a privileged user, as a file without read rights can.
+    fs::create_symlink(file.filename(), file);
+    Reopen();
+    EXPECT_TRUE(world.Logged("cannot look at"));
+    Settings::SetString("token", "kept nowhere");
+    EXPECT_FALSE(Settings::Save());
+    world.Step();
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::read_symlink(file), file.filename());
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
+    world.ClearLogs();
+}
+
 TEST_F(SettingsTest, DataFolderRefusesPathsThatLeaveIt) {
     struct Case {
         const char* path;
