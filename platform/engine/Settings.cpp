@@ -223,7 +223,7 @@ bool Settings::Save() {
         return true;
     if (store.unreadable)
         return false;
-    if (!WriteFileAtomic(store.file, ToJson(store).dump(1), true))
+    if (!WriteFileAtomic(store.file, ToJson(store).dump(1)))
         return false;
     store.dirty = false;
     return true;
