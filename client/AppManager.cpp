@@ -32,6 +32,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
@@ -335,15 +336,18 @@ void AppManager::AfterProbe(bool probeSucceeded, const std::shared_ptr<Request>&
     if (probeSucceeded) {
         bool forbidden = false;
         try {
-            const Json reply = Json::parse(request->text());
+            const Json reply = platform::ParseJson(request->text());
             if (const Json* status = JsonUtility::Find(reply, "status"))
                 forbidden = JsonRead::TextOf(*status) == "403";
         } catch (const std::exception&) {
             // A reply that is no JSON is an ordinary failure.
         }
         if (forbidden) {
-            // The server no longer accepts this session: log in again, keeping everything else.
+            // The server no longer accepts this session: log in again, keeping everything else. A server
+            // that refuses every session is asked again ever more slowly.
             LoginManager::Instance().IsConnected = false;
+            LoginManager::Instance().ReloginWaitSeconds =
+                reloginBackoff_.Next(platform::Time::RealTimeSinceStart());
             PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
         } else {
             PopErrorMessage(Tr("Game/Error/Oops") + "\n" + Tr("Game/Error/An Error occured when loading"),

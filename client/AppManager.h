@@ -4,6 +4,7 @@
 #include "client/WindowsFileTime.h"
 #include "client/services/ShopStore.h"
 #include "client/services/Vornic_PushNotifications.h"
+#include "client/startup/ReloginBackoff.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/PageState.h"
@@ -153,6 +154,7 @@ private:
     platform::EventHandle errorHandle_ = 0;
     platform::EventHandle pushHandle_ = 0;
     double networkTimer_ = 0;
+    ReloginBackoff reloginBackoff_;
     platform::DeviceInfo::Reachability lastReachability_ = platform::DeviceInfo::Reachability::NotReachable;
 };
 

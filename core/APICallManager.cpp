@@ -5,6 +5,7 @@
 #include "core/ManagerHost.h"
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/SceneObject.h"
@@ -449,7 +450,7 @@ platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, 
 void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
     Log("On Data:", request->text());
     try {
-        platform::Json parsed = platform::Json::parse(request->text());
+        platform::Json parsed = platform::ParseJson(request->text());
         if (!parsed.is_object())
             throw std::runtime_error("the reply is not a JSON object");
         request->response = std::move(parsed);
@@ -545,7 +546,13 @@ platform::Task APICallManager::Probe(std::function<void(bool)> onCheck) {
 }
 
 void APICallManager::WriteLine(bool error, const std::string& line) {
-    const std::string masked = SecretMask::Mask(line, LoginToken());
+    std::string masked = SecretMask::Mask(line, LoginToken());
+    // Reply bodies can run to megabytes; the start is what a developer reads, and the log stays small.
+    if (masked.size() > kLongestLogLine) {
+        const std::size_t whole = masked.size();
+        masked.resize(kLongestLogLine);
+        masked += "... (" + std::to_string(whole) + " bytes in all)";
+    }
     platform::Log::Write(error ? platform::LogLevel::Error : platform::LogLevel::Info, masked);
 }
 

@@ -189,7 +189,7 @@ public:
     const std::string& ProbeAddress() const { return probeAddress_; }
     void SetProbeAddress(std::string address) { probeAddress_ = std::move(address); }
 
-    // "[API]" lines while DEBUG is on; token values are masked.
+    // "[API]" lines while DEBUG is on; token values are masked and a line is cut after kLongestLogLine bytes.
     template <class... Values> static void Log(const Values&... values) {
         if (DEBUG)
             WriteLine(false, LogLine(values...));
@@ -198,6 +198,8 @@ public:
         if (DEBUG)
             WriteLine(true, LogLine(values...));
     }
+
+    static constexpr std::size_t kLongestLogLine = 4096;
 
     // Transport failures re-send at most this many times.
     static constexpr int _maxRepostCount = 3;

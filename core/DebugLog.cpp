@@ -1,6 +1,8 @@
 #include "core/DebugLog.h"
 
+#include "core/APICallManager.h"
 #include "core/Config.h"
+#include "core/SecretMask.h"
 
 namespace Quorvela {
 namespace {
@@ -43,6 +45,10 @@ std::string DeclaringType(std::string_view function) {
 
 bool DebugLog::DEBUG() {
     return Config::DEBUG();
+}
+
+std::string DebugLog::WithoutSecrets(std::string_view line) {
+    return SecretMask::Mask(line, APICallManager::LoginToken());
 }
 
 std::string DebugLog::CallerPrefix(const std::source_location& where) {

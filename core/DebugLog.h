@@ -91,7 +91,7 @@ public:
         line += ">";
         (AppendValue(line, values), ...);
         line += "</color>";
-        platform::Log::Info(line);
+        platform::Log::Info(WithoutSecrets(line));
     }
 
     // The joined text of the values, with the caller prefix when DEBUG_SHOW_CALLER is on.
@@ -110,6 +110,9 @@ public:
     template <class T> static void AppendText(std::string& out, const T& value);
 
 private:
+    // The line with the login token and every value named like a token masked: a server may echo one
+    // in any reply, and lines are written before the login as well as after it.
+    static std::string WithoutSecrets(std::string_view line);
     // "<b>Some::Type:</b> " when DEBUG_SHOW_CALLER is on, else the empty text.
     static std::string CallerPrefix(const std::source_location& where);
 
@@ -122,7 +125,7 @@ private:
     static void Write(platform::LogLevel level, const Value& first, const Rest&... rest) {
         if (!DEBUG())
             return;
-        platform::Log::Write(level, GetLogString(first, rest...));
+        platform::Log::Write(level, WithoutSecrets(GetLogString(first, rest...)));
     }
 
     template <class T> static void AppendValue(std::string& out, const T& value) {

@@ -1,6 +1,7 @@
 #include "core/JsonHelper.h"
 
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParse.h"
 
 namespace Quorvela::VornicConnection {
 namespace {
@@ -68,7 +69,7 @@ std::string_view KindName(const JsonValue& value) {
 } // namespace
 
 std::optional<JsonValue> JsonHelper::Read(std::string_view json) {
-    platform::Json parsed = platform::Json::parse(json, nullptr, false);
+    platform::Json parsed = platform::ParseJson(json, false);
     if (parsed.is_discarded())
         return std::nullopt;
     JsonValue value;

@@ -21,75 +21,99 @@ bool IsTokenKey(std::string_view item) {
 }
 
 bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
 }
 
-// Whether text[at..] starts with "token" in any letter case and the name it ends began at a delimiter.
-bool TokenNameEndsAt(std::string_view text, std::size_t at, std::size_t& nameStart) {
+// Whether a field or member name has "token" in it, in any letter case ("token", "fb_token_id").
+bool NameHoldsToken(std::string_view name) {
     static constexpr std::string_view kName = "token";
-    if (at + kName.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < kName.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[at + i])) != kName[i])
-            return false;
-    nameStart = at;
-    while (nameStart > 0 && IsNameChar(text[nameStart - 1]))
-        --nameStart;
-    return true;
+    for (std::size_t at = 0; at + kName.size() <= name.size(); ++at) {
+        std::size_t i = 0;
+        while (i < kName.size() && std::tolower(static_cast<unsigned char>(name[at + i])) == kName[i])
+            ++i;
+        if (i == kName.size())
+            return true;
+    }
+    return false;
 }
 
-// "...token=value" in a query or form: the value up to "&" or a blank becomes "***".
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// "...token...=value" in a query or form: the value up to "&" or a blank becomes "***".
 std::string MaskFields(std::string_view text) {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        std::size_t nameStart = 0;
-        if (!TokenNameEndsAt(text, at, nameStart) || at + 5 >= text.size() || text[at + 5] != '=')
+        if (at > 0 && !(text[at - 1] == '?' || text[at - 1] == '&' || IsBlank(text[at - 1])))
             continue;
-        if (nameStart > 0 && !(text[nameStart - 1] == '?' || text[nameStart - 1] == '&' ||
-                               std::isspace(static_cast<unsigned char>(text[nameStart - 1]))))
+        std::size_t nameEnd = at;
+        while (nameEnd < text.size() && IsNameChar(text[nameEnd]))
+            ++nameEnd;
+        if (nameEnd == at || nameEnd >= text.size() || text[nameEnd] != '=' ||
+            !NameHoldsToken(text.substr(at, nameEnd - at)))
             continue;
-        std::size_t valueEnd = at + 6;
-        while (valueEnd < text.size() && text[valueEnd] != '&' &&
-               !std::isspace(static_cast<unsigned char>(text[valueEnd])))
+        std::size_t valueEnd = nameEnd + 1;
+        while (valueEnd < text.size() && text[valueEnd] != '&' && !IsBlank(text[valueEnd]))
             ++valueEnd;
-        out.append(text.substr(copied, at + 6 - copied));
+        out.append(text.substr(copied, nameEnd + 1 - copied));
         out += kMasked;
         copied = valueEnd;
-        at = valueEnd == 0 ? 0 : valueEnd - 1;
+        at = valueEnd - 1;
     }
     out.append(text.substr(copied));
     return out;
 }
 
-// "...token": "value" in JSON: the text value becomes "***".
+// The end of the JSON text that opens at `open` (a quote): just past its closing quote, or npos.
+std::size_t StringEnd(std::string_view text, std::size_t open) {
+    for (std::size_t i = open + 1; i < text.size(); i += text[i] == '\\' ? 2 : 1)
+        if (text[i] == '"')
+            return i + 1;
+    return std::string_view::npos;
+}
+
+// "...token...": value in JSON: a text value's content, or a number or word value, becomes "***".
 std::string MaskMembers(std::string_view text) {
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        std::size_t nameStart = 0;
-        if (!TokenNameEndsAt(text, at, nameStart) || nameStart == 0 || text[nameStart - 1] != '"' ||
-            at + 5 >= text.size() || text[at + 5] != '"')
-            continue;
-        std::size_t i = at + 6;
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    std::size_t at = text.find('"');
+    while (at != std::string_view::npos) {
+        const std::size_t keyEnd = StringEnd(text, at);
+        if (keyEnd == std::string_view::npos)
+            break;
+        std::size_t i = keyEnd;
+        while (i < text.size() && IsBlank(text[i]))
             ++i;
-        if (i >= text.size() || text[i] != ':')
+        if (i >= text.size() || text[i] != ':' || !NameHoldsToken(text.substr(at + 1, keyEnd - at - 2))) {
+            at = text.find('"', keyEnd);
             continue;
+        }
         ++i;
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && IsBlank(text[i]))
             ++i;
-        if (i >= text.size() || text[i] != '"')
-            continue;
-        std::size_t end = i + 1;
-        while (end < text.size() && text[end] != '"')
-            end += text[end] == '\\' ? 2 : 1;
-        if (end >= text.size())
-            continue;
-        out.append(text.substr(copied, i + 1 - copied));
-        out += kMasked;
-        copied = end;
-        at = end;
+        std::size_t valueStart = i;
+        std::size_t valueEnd = i;
+        if (i < text.size() && text[i] == '"') {
+            valueEnd = StringEnd(text, i);
+            if (valueEnd == std::string_view::npos)
+                break;
+            ++valueStart;
+            --valueEnd;
+        } else {
+            while (valueEnd < text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text[valueEnd])) || text[valueEnd] == '-' ||
+                    text[valueEnd] == '+' || text[valueEnd] == '.'))
+                ++valueEnd;
+        }
+        const std::string_view word = text.substr(valueStart, valueEnd - valueStart);
+        if (valueEnd > valueStart && word != "null" && word != "true" && word != "false") {
+            out.append(text.substr(copied, valueStart - copied));
+            out += kMasked;
+            copied = valueEnd;
+        }
+        at = text.find('"', valueEnd + (valueEnd < text.size() && text[valueEnd] == '"' ? 1 : 0));
     }
     out.append(text.substr(copied));
     return out;

@@ -1,6 +1,7 @@
 #include "devserver/LiveFeedProtocol.h"
 
 #include "devserver/FormFields.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Sessi
     platform::Log::Info("live feed: received " + ForLog(text));
     Json message;
     try {
-        message = Json::parse(text);
+        message = platform::ParseJson(text);
     } catch (const std::exception&) {
         platform::Log::Warning("live feed: ignored a message that is not JSON");
         return answer;

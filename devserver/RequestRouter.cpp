@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "devserver/FormFields.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 
 namespace Quorvela::DevServer {
@@ -51,7 +52,7 @@ std::optional<ApiRequest> RequestRouter::ParseApiRequest(const HttpExchange& exc
     if (type == "application/json") {
         Json body;
         try {
-            body = Json::parse(exchange.body);
+            body = platform::ParseJson(exchange.body);
         } catch (const std::exception&) {
             refusal = Reply::ApiError(400, "body_not_json");
             return std::nullopt;

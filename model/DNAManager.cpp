@@ -5,6 +5,7 @@
 #include "core/ParseError.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Singleton.h"
@@ -146,7 +147,7 @@ bool LoadFromDisk() {
         auto text = platform::DataFolder::ReadText(DNAManager::FILE_PATH);
         if (!text)
             throw ParseError("it cannot be read");
-        Json parsed = Json::parse(*text);
+        Json parsed = platform::ParseJson(*text);
         if (!Usable(parsed))
             throw ParseError("it holds no DNA definitions");
         auto entries = ReadEntries(parsed);

@@ -18,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Quorvela {
 
 using VornicGames::TokenStatus;
@@ -112,13 +114,19 @@ void Connecting_Slide::OnTokenLoaded(TokenStatus status, const std::string& toke
     case TokenStatus::NO_TOKEN: {
         const std::string fresh = TokenStores::GenerateToken();
         SaveToken(fresh);
-        // The saved token is kept even when the page is gone; only going on belongs to the page.
-        TokenStores::Instance().OnTokenSaved = [ready = platform::OwnedCallback<>(WeakThis(), [this] {
-                                                    OnTokenReady();
-                                                })](TokenStatus, const std::string& saved) {
-            DataManager::Instance().ApiToken = saved;
-            ready();
-        };
+        // The saved token is kept even when the page is gone; only going on belongs to the page. A token
+        // that was not kept is never used: logging in with it would lose the account at the next start.
+        TokenStores::Instance().OnTokenSaved =
+            [ready = platform::OwnedCallback<>(WeakThis(), [this] { OnTokenReady(); }),
+             notSaved = platform::OwnedCallback<>(WeakThis(), [this] { OnTokenNotSaved(); })](
+                TokenStatus saveStatus, const std::string& saved) {
+                if (saveStatus != TokenStatus::SUCCESS) {
+                    notSaved();
+                    return;
+                }
+                DataManager::Instance().ApiToken = saved;
+                ready();
+            };
         TokenStores::Instance().SaveToken(fresh);
         break;
     }
@@ -138,9 +146,12 @@ void Connecting_Slide::OnTokenReady() {
 
 platform::Task Connecting_Slide::ConnectAfterMinimumTime() {
     const double elapsedMs = (platform::Time::RealTimeSinceStart() - connectTime) * 1000.0;
-    const double wait = RemainingWaitSeconds(elapsedMs, minConnectMS);
+    auto& login = LoginManager::Instance();
+    const double wait =
+        RemainingWaitSeconds(elapsedMs, std::max<double>(minConnectMS, login.ReloginWaitSeconds * 1000.0));
     if (wait > 0)
         co_await platform::RealSeconds(wait);
+    LoginManager::Instance().ReloginWaitSeconds = 0;
     LoginManager::Instance().Connect(false);
 }
 
@@ -148,6 +159,12 @@ void Connecting_Slide::OnFail(const std::string&) {
     if (retryConnect)
         retryConnect->GetSceneObject().SetActive(true);
     FadeTexts(0);
+}
+
+void Connecting_Slide::OnTokenNotSaved() {
+    if (errorText)
+        errorText->SetText(Tr("Game/Error/Oops"));
+    OnFail("");
 }
 
 void Connecting_Slide::OnRetry() {

@@ -50,6 +50,8 @@ private:
     void StartLoginAttempt();
     void OnTokenLoaded(VornicGames::TokenStatus status, const std::string& token);
     void OnFail(const std::string& text);
+    // The new token could not be kept: no login with it; the error shows and the retry saves again.
+    void OnTokenNotSaved();
     void FadeTexts(float alpha);
     platform::Task ConnectAfterMinimumTime();
     platform::Task AnimateDots();

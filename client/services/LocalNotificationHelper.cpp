@@ -6,6 +6,7 @@
 #include "core/DebugLog.h"
 #include "core/services/ServiceCallbacks.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Singleton.h"
@@ -101,7 +102,7 @@ Json LocalNotificationHelper::NotificationIntentData::ToJson() const {
 
 std::optional<LocalNotificationHelper::NotificationIntentData>
 LocalNotificationHelper::NotificationIntentData::FromJson(std::string_view text, std::string& error) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = platform::ParseJson(text, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "not a JSON object";
         return std::nullopt;

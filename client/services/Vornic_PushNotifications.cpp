@@ -6,6 +6,7 @@
 #include "core/DebugLog.h"
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneObject.h"
@@ -263,7 +264,7 @@ platform::Task Vornic_PushNotifications::WwwPost(std::string page, std::optional
 }
 
 bool Vornic_PushNotifications::InjectMessage(const std::string& json, std::string& error) {
-    const platform::Json parsed = platform::Json::parse(json, nullptr, false);
+    const platform::Json parsed = platform::ParseJson(json, false);
     if (parsed.is_discarded()) {
         error = "the push message is not JSON";
         return false;

@@ -23,6 +23,8 @@
 #include "ui/sound/SoundManager.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace Quorvela {
 
@@ -35,6 +37,21 @@ std::shared_ptr<LoginManager>& Slot() {
         slot.reset();
         LoginManager::IsInstantiated = false;
     });
+}
+
+// The server's tutorial position is part × 100000 + step × 1000 + 10, six digits: a part or step past
+// that numbering would overflow the state or land on an unrelated step, so it is refused and the tutorial
+// on the device stays as it is.
+void ResumeTutorialAt(std::int64_t part, std::int64_t step) {
+    const std::int64_t lastStep = TutorialManager::PART_MULTIPLIER / TutorialManager::STEP_MULTIPLIER - 1;
+    if (part < 1 || part > 9 || step < 0 || step > lastStep) {
+        platform::Log::Warning("login: ignored the tutorial position part " + std::to_string(part) +
+                               " step " + std::to_string(step) + ", which is out of range");
+        return;
+    }
+    TutorialManager::Initialize(static_cast<TutorialState>(part * TutorialManager::PART_MULTIPLIER +
+                                                           step * TutorialManager::STEP_MULTIPLIER +
+                                                           TutorialManager::SUBSTEP_DEFAULT_VALUE));
 }
 
 bool HasKey(const Json& token, std::string_view key) {
@@ -127,10 +144,8 @@ void LoginManager::OnConnect(const Json& reply) {
                 const Json* part = JsonRead::Present(*tutorial, "part");
                 const Json* step = JsonRead::Present(*tutorial, "step");
                 if (part && step)
-                    TutorialManager::Initialize(static_cast<TutorialState>(
-                        JsonRead::As<int>(*part, "part") * TutorialManager::PART_MULTIPLIER +
-                        JsonRead::As<int>(*step, "step") * TutorialManager::STEP_MULTIPLIER +
-                        TutorialManager::SUBSTEP_DEFAULT_VALUE));
+                    ResumeTutorialAt(JsonRead::As<std::int64_t>(*part, "part"),
+                                     JsonRead::As<std::int64_t>(*step, "step"));
             }
         } else if (!newUser && TutorialManager::TutorialInProgress) {
             TutorialManager::FinishTutorialPrematurely();

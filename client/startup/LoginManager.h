@@ -29,6 +29,9 @@ public:
 
     std::optional<platform::Json> languages;
     bool IsConnected = false;
+    // The connecting page waits at least this long (seconds from its appearing) before its next login,
+    // then clears it: set when the server refused the session, so refusals are not answered at once.
+    double ReloginWaitSeconds = 0;
     bool IsClubLoaded = false;
     bool newUser = false;
     std::function<void(const std::string&)> OnConnectFail;

@@ -56,7 +56,14 @@ void PlayerPrefsTokenStore::LoadToken() {
 void PlayerPrefsTokenStore::SaveToken(const std::string& token) {
     platform::Settings::SetString(PLAYER_PREF_GAMESERVICE_UUID, token);
     // The login depends on this key: it goes to disk now, not at the end of the run.
-    platform::Settings::Save();
+    if (!platform::Settings::Save()) {
+        // A token the next start would not find makes a second account: it is forgotten unused, and the
+        // next load finds no token and saves a new one.
+        platform::Settings::DeleteKey(PLAYER_PREF_GAMESERVICE_UUID);
+        platform::Log::Error("token store: the login token could not be saved");
+        Answer(OnPlatformTokenSaved(), TokenStatus::SAVE_ERROR, "");
+        return;
+    }
     SetTokenValue(token);
     Answer(OnPlatformTokenSaved(), TokenStatus::SUCCESS, token);
 }

@@ -124,7 +124,7 @@ PageAssistantSave PageAssistantSave::Load() {
 
 bool PageAssistantSave::Write() const {
     const auto path = platform::DataFolder::Resolve(SAVE_PATH);
-    if (!path || !platform::WriteFileAtomic(*path, Encode(), true)) {
+    if (!path || !platform::WriteFileAtomic(*path, Encode())) {
         DebugLog::LogError("Page assistant: the visited-pages file cannot be written");
         return false;
     }

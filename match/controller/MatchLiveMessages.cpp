@@ -2,8 +2,9 @@
 #include "match/controller/MatchController.h"
 
 #include "core/DebugLog.h"
-#include "match/feed/LiveMatchConnection.h"
 #include "core/JsonRead.h"
+#include "match/feed/LiveMatchConnection.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
@@ -29,7 +30,7 @@ void MatchController::HandleLiveMessage() {
     pasueFromNode = false;
     Json message;
     try {
-        message = Json::parse(text);
+        message = platform::ParseJson(text);
     } catch (const std::exception&) {
     }
     if (!message.is_object()) {

@@ -7,6 +7,7 @@
 #include "core/services/ServiceCallbacks.h"
 #include "match/feed/FeedMessageSort.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
@@ -95,7 +96,7 @@ std::string FlatMessage(std::initializer_list<std::pair<const char*, const std::
 // The text of an acknowledgement's value: JSON null reads as "", everything else by the one reading
 // rule (a number as its decimal text).
 std::string ValueText(const std::string& text, const char* key) {
-    const auto message = platform::Json::parse(text);
+    const auto message = platform::ParseJson(text);
     const platform::Json* value = JsonRead::Member(message, key);
     if (value == nullptr || value->is_null())
         return {};

@@ -45,7 +45,9 @@ const fs::path& DataFolder::Root() {
     if (resolved.empty()) {
         fs::path root = ChosenRoot().value_or(DefaultRoot());
         std::error_code ec;
-        fs::create_directories(root, ec);
+        // The folder holds the login token: only its owner may look inside, whatever the umask.
+        if (fs::create_directories(root, ec))
+            fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, ec);
         auto canonical = fs::weakly_canonical(fs::absolute(root, ec), ec);
         resolved = ec ? root : canonical;
     }
@@ -104,19 +106,33 @@ std::optional<std::string> DataFolder::ReadText(std::string_view relative) {
     return ReadFile(*path);
 }
 
-bool WriteFileAtomic(const fs::path& path, std::string_view contents, bool ownerOnly) {
+namespace {
+// A new file of the data folder: never through a link planted in its place, and owner-only whatever the
+// umask.
+int OpenOwnFile(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::fchmod(fd, 0600);
+    return fd;
+}
+} // namespace
+
+bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
+    int fd = OpenOwnFile(temp, O_WRONLY | O_EXCL);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by an interrupted write, or planted: removing it removes a link, never what it points to.
+        ::unlink(temp.c_str());
+        fd = OpenOwnFile(temp, O_WRONLY | O_EXCL);
+    }
     if (fd < 0) {
         Log::Error("cannot write " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    if (ownerOnly)
-        ::fchmod(fd, 0600);
     const char* data = contents.data();
     std::size_t left = contents.size();
     bool ok = true;
@@ -142,6 +158,22 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, bool owner
         fs::remove(temp, ec);
     }
     return ok;
+}
+
+bool AppendFile(const fs::path& path, std::string_view text) {
+    const int fd = OpenOwnFile(path, O_WRONLY | O_APPEND);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t written = 0; ok && written < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 bool DataFolder::WriteAtomic(std::string_view relative, std::string_view contents) {

@@ -14,7 +14,7 @@ namespace platform {
 class DataFolder {
 public:
     // The folder in use: set by the program (--data), else $XDG_DATA_HOME/quorvela, else
-    // ~/.local/share/quorvela. Created on first use.
+    // ~/.local/share/quorvela. Created on first use, for its owner only (0700).
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path DefaultRoot();
@@ -35,8 +35,12 @@ public:
     static std::optional<std::chrono::system_clock::time_point> CreationTime(std::string_view relative);
 };
 
-// Writes a file through a temporary sibling, flush and rename; owner-only permissions when asked.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents, bool ownerOnly = false);
+// Files of the data folder are readable by their owner only (0600) whatever the umask, and are never
+// opened through a symbolic link.
+// Writes a file through a temporary sibling, flush and rename.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+// Adds the text at the end of a file, creating it when missing.
+bool AppendFile(const std::filesystem::path& path, std::string_view text);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 } // namespace platform

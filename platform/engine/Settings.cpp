@@ -3,6 +3,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 
@@ -17,6 +18,8 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     bool open = false;
     bool dirty = false;
+    // The file is there but could not be read: it may hold the login token, so it is never written over.
+    bool unreadable = false;
     fs::path file;
     std::map<std::string, Value> values;
 };
@@ -40,15 +43,25 @@ void SetAside(const fs::path& file, const std::string& why) {
 
 void Load(Store& store) {
     store.values.clear();
+    store.unreadable = false;
     std::error_code ec;
-    if (!fs::exists(store.file, ec))
+    const bool present = fs::exists(store.file, ec);
+    if (ec) {
+        store.unreadable = true;
+        Log::Error("settings store: cannot look at " + store.file.string() + " (" + ec.message() +
+                   "); nothing is saved over it this run");
+        return;
+    }
+    if (!present)
         return;
     auto text = ReadFile(store.file);
     if (!text) {
-        Log::Error("settings store: cannot read " + store.file.string());
+        store.unreadable = true;
+        Log::Error("settings store: cannot read " + store.file.string() +
+                   "; nothing is saved over it this run");
         return;
     }
-    Json doc = Json::parse(*text, nullptr, false);
+    Json doc = ParseJson(*text, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
         SetAside(store.file, "not a settings document");
         return;
@@ -208,7 +221,9 @@ bool Settings::Save() {
     auto& store = S();
     if (!store.open || !store.dirty)
         return true;
-    if (!WriteFileAtomic(store.file, ToJson(store).dump(1), true))
+    if (store.unreadable)
+        return false;
+    if (!WriteFileAtomic(store.file, ToJson(store).dump(1)))
         return false;
     store.dirty = false;
     return true;

@@ -11,7 +11,8 @@ namespace platform {
 // The device's key-value settings store: int, float and string values by key. Missing keys read as
 // 0, 0.0 or "" (or the default given). The values live in one file in the data folder, written
 // atomically with owner-only permissions; a damaged file is set aside (renamed, reported) and the store
-// starts empty, so nothing is silently reused or overwritten.
+// starts empty, so nothing is silently reused or overwritten. A file that is there but cannot be read is
+// reported and left alone: the store starts empty and Save fails until the store is opened again.
 class Settings {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -23,7 +24,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes pending changes now. The frame loop also saves changes at the end of each frame and on quit.
+    // Writes pending changes now; false when they could not be written. The frame loop also saves changes
+    // at the end of each frame and on quit.
     static bool Save();
     static bool Dirty();
 

@@ -56,6 +56,17 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// "HTTP/1.1 307 Temporary Redirect" and the other 3xx status lines that libcurl follows.
+bool IsRedirect(std::string_view statusLine) {
+    const auto blank = statusLine.find(' ');
+    return blank != std::string_view::npos && statusLine.size() > blank + 3 && statusLine[blank + 1] == '3';
+}
+
 } // namespace
 
 struct CurlHttpClient::Transfer {
@@ -67,6 +78,9 @@ struct CurlHttpClient::Transfer {
     HttpResponse response;
     HttpCallback callback;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
+    bool redirectRefused = false;
 
     ~Transfer() {
         if (easy)
@@ -76,12 +90,20 @@ struct CurlHttpClient::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->response.body.append(data, size * count);
-        return size * count;
+        auto& transfer = *static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        if (bytes > transfer.maxBodyBytes - transfer.response.body.size()) {
+            // Answering fewer bytes than offered makes libcurl end the transfer with a write error.
+            transfer.tooLarge = true;
+            return 0;
+        }
+        transfer.response.body.append(data, bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
-        auto& response = static_cast<Transfer*>(self)->response;
+        auto& transfer = *static_cast<Transfer*>(self);
+        auto& response = transfer.response;
         const std::string_view line(data, size * count);
         if (line.starts_with("HTTP/")) {
             // A new status line (after 100 Continue or a redirect): the headers before it were not this
@@ -90,8 +112,23 @@ struct CurlHttpClient::Transfer {
             response.headers.clear();
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
             response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            if (IsRedirect(response.statusLine) && LowerCase(response.headers.back().first) == "location" &&
+                !transfer.MayFollow(response.headers.back().second)) {
+                // Ending the header callback short makes libcurl stop before it follows.
+                transfer.redirectRefused = true;
+                return 0;
+            }
         }
         return size * count;
+    }
+
+    // A request carries the login token in its fields, and a 307 or 308 re-sends them: a redirect may
+    // lead only to the origin the request is at now (which also keeps https from falling to http).
+    bool MayFollow(const std::string& location) const {
+        char* current = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current)
+            return false;
+        return SameOrigin(current, location);
     }
 };
 
@@ -112,6 +149,7 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = ++lastId_;
     transfer->callback = std::move(callback);
+    transfer->maxBodyBytes = settings_.maxBodyBytes;
     const HttpRequestId id = transfer->id;
 
     if (!multi_) {
@@ -235,7 +273,18 @@ void CurlHttpClient::Collect() {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.error = ErrorKind(code);
-        if (response.error != HttpTransportError::None) {
+        if (transfer->redirectRefused) {
+            response.error = HttpTransportError::Other;
+            response.errorMessage = "refused a redirect to another origin";
+            response.status = 0;
+            response.body.clear();
+        } else if (transfer->tooLarge) {
+            response.error = HttpTransportError::Other;
+            response.errorMessage =
+                "the reply is longer than " + std::to_string(settings_.maxBodyBytes) + " bytes";
+            response.status = 0;
+            response.body.clear();
+        } else if (response.error != HttpTransportError::None) {
             std::string message = curl_easy_strerror(code);
             if (transfer->errorBuffer[0] != '\0')
                 message += std::string(": ") + transfer->errorBuffer;

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ struct CurlHttpClientSettings {
     // Extra certificate authorities (a PEM file) trusted instead of the system's store; empty: the system's.
     std::string caFile;
     long maxRedirects = 8;
+    // A reply body longer than this ends its transfer as a transport failure, so a hostile or broken
+    // server cannot fill the memory.
+    std::size_t maxBodyBytes = 16 * 1024 * 1024;
 };
 
 // HTTP client on libcurl's multi interface. It starts no threads: Poll() moves every transfer on without

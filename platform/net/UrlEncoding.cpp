@@ -1,5 +1,6 @@
 #include "platform/net/UrlEncoding.h"
 
+#include <cctype>
 #include <climits>
 #include <curl/curl.h>
 
@@ -51,6 +52,41 @@ std::string UrlPath(std::string_view url) {
     if (rest.empty())
         return "/";
     return std::string(rest);
+}
+
+namespace {
+// Scheme, host and port of an address (the port filled in from the scheme when absent), all lower
+// case; empty when the address does not parse.
+std::string OriginOf(CURLU* url) {
+    std::string origin;
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(url, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK)
+            return {};
+        for (const char* c = text; *c; ++c)
+            origin += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        origin += '|';
+        curl_free(text);
+    }
+    return origin;
+}
+} // namespace
+
+bool SameOrigin(std::string_view from, std::string_view to) {
+    CURLU* url = curl_url();
+    if (!url)
+        return false;
+    const std::string base(from);
+    std::string origin;
+    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK)
+        origin = OriginOf(url);
+    bool same = false;
+    // Setting a relative address on a parsed one resolves it against that one, as a browser would.
+    const std::string target(to);
+    if (!origin.empty() && curl_url_set(url, CURLUPART_URL, target.c_str(), 0) == CURLUE_OK)
+        same = OriginOf(url) == origin;
+    curl_url_cleanup(url);
+    return same;
 }
 
 } // namespace platform

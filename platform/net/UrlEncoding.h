@@ -16,5 +16,8 @@ std::string EncodeFields(const HttpFields& fields);
 std::string RequestAddress(const HttpRequest& request);
 // The path of an absolute or relative address, without query or fragment ("/" when empty).
 std::string UrlPath(std::string_view url);
+// Whether the address `to` (absolute, or relative to `from`) has the scheme, host and port of the absolute
+// address `from`; false when either does not parse. Use: deciding whether a redirect may be followed.
+bool SameOrigin(std::string_view from, std::string_view to);
 
 } // namespace platform

@@ -21,11 +21,8 @@ void AnalyticsLogFile::Append(const std::string& service, const Json& entry) {
     std::lock_guard lock(mutex);
     const auto path = DataFolder::Resolve(FILE_NAME);
     bool written = false;
-    if (path) {
-        std::ofstream out(*path, std::ios::app | std::ios::binary);
-        out << text;
-        written = static_cast<bool>(out);
-    }
+    if (path)
+        written = AppendFile(*path, text);
     if (!written && !reported) {
         reported = true;
         Log::Warning(std::string("analytics events cannot be written to ") + FILE_NAME +

@@ -43,9 +43,7 @@ std::int64_t LocalLocalNotificationScheduler::Schedule(LocalNotification notific
         Log::Error("Local notifications: no place for the notification file");
         return 0;
     }
-    std::ofstream out(*path, std::ios::app);
-    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    if (!out) {
+    if (!AppendFile(*path, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n")) {
         Log::Error("Local notifications: could not write " + path->string());
         return 0;
     }

@@ -132,6 +132,23 @@ TEST_F(AppManagerFailureTest, FailureTable) {
     }
 }
 
+TEST_F(AppManagerFailureTest, RepeatedRefusalsOfTheSessionSpaceOutTheReLogins) {
+    LogIn();
+    http->Route(HttpMethod::Get, "/generate_204", FakeHttpClient::Reply::With(204));
+    AnswerPost("club/get-stadium", 403, R"({"status": "403"})");
+    std::vector<double> waits;
+    for (int i = 0; i < 7; ++i) {
+        LoginManager::Instance().IsConnected = true;
+        Api().Post({}, "club/get-stadium", nullptr, nullptr);
+        Settle();
+        EXPECT_FALSE(LoginManager::Instance().IsConnected);
+        waits.push_back(LoginManager::Instance().ReloginWaitSeconds);
+        // The connecting page waits that long, logs in, and the next call is refused straight away.
+        world.Advance(waits.back());
+    }
+    EXPECT_EQ(waits, (std::vector<double>{1, 2, 4, 8, 16, 30, 30}));
+}
+
 TEST_F(AppManagerFailureTest, TheSorryPopupShowsTheReportedErrorId) {
     LogIn();
     AnswerPost("club/get-stadium", 200, "not json");

@@ -236,6 +236,20 @@ TEST_F(APICallManagerTest, RepliesThatAreNoJsonObjectAreParseErrors) {
     EXPECT_TRUE(successes.empty());
 }
 
+TEST_F(APICallManagerTest, RepliesNestedTooDeepAreParseErrors) {
+    // The success callback copies the reply, as screens do; a copy of a very deep tree would run out of
+    // stack, so such a reply must never get that far.
+    std::string deep = R"({"data": )";
+    deep += std::string(100000, '[') + std::string(100000, ']') + "}";
+    AnswerPost("club/x", 200, deep);
+    Api().Post({}, "club/x", OnSuccess(), OnFail());
+    Settle();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].type, ErrorType::PARSE_ERROR);
+    EXPECT_FALSE(errors[0].request->response);
+    EXPECT_TRUE(successes.empty());
+}
+
 TEST_F(APICallManagerTest, AThrowingSuccessCallbackIsASuccessError) {
     AnswerPost("club/x", 200, R"({"data": {}})");
     Api().Post(
@@ -359,6 +373,28 @@ TEST_F(APICallManagerTest, TheProbeAnswersWhetherItsAddressIsReachable) {
     Settle();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_EQ(http->RequestsTo("/generate_204").size(), 2u);
+}
+
+TEST_F(APICallManagerTest, DebugLinesShowOnlyTheStartOfALongBody) {
+    Config::LoadSettings({core_test::kApi, "", "", true});
+    APICallManager::DEBUG = true;
+    const std::string body = R"({"data": ")" + std::string(200000, 'x') + R"("})";
+    AnswerPost("club/y", 200, body);
+    Api().Post({}, "club/y", OnSuccess(), OnFail());
+    Settle();
+    ASSERT_EQ(successes.size(), 1u);
+    bool sawBody = false;
+    for (const auto& line : world.Logs()) {
+        EXPECT_LE(line.text.size(), APICallManager::kLongestLogLine + 40) << line.text.substr(0, 60);
+        if (line.text.starts_with("[API]On Data: {\"data\": \"xxx")) {
+            sawBody = true;
+            EXPECT_TRUE(line.text.ends_with(
+                "... (" + std::to_string(std::string("[API]On Data:  ").size() + body.size()) +
+                " bytes in all)"))
+                << line.text.substr(line.text.size() - 60);
+        }
+    }
+    EXPECT_TRUE(sawBody);
 }
 
 TEST_F(APICallManagerTest, DebugLinesNeverShowTheLoginToken) {

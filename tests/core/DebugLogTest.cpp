@@ -1,4 +1,5 @@
 #include "core/DebugLog.h"
+#include "core/APICallManager.h"
 #include "core/Config.h"
 #include "platform/engine/Json.h"
 #include "tests/core/DebugSwitch.h"
@@ -114,4 +115,20 @@ TEST_F(DebugLogTest, CallerPrefixNamesTheCallingType) {
     debuglog_test::Caller::Say();
     ASSERT_EQ(world.Logs().size(), 1u);
     EXPECT_EQ(world.Logs()[0].text, "<b>debuglog_test::Caller:</b> hello ");
+}
+
+TEST_F(DebugLogTest, TokensNeverReachADebugLineBeforeOrAfterTheLogin) {
+    APICallManager::LoginToken().clear();
+    const platform::Json echo = {{"user", {{"id", 7}, {"session_token", "s-3f9a"}}}, {"device_token", 99}};
+    DebugLog::Log("reply", echo);
+    DebugLog::LogWithColor("red", R"({"token": "t-before"})");
+    APICallManager::LoginToken() = "0b7c2f-login-guid";
+    DebugLog::LogError("echoed", APICallManager::LoginToken(), "in", R"({"new_token":"t-after"})");
+    for (const auto& line : Lines())
+        for (const char* secret : {"s-3f9a", "99", "t-before", "0b7c2f-login-guid", "t-after"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    ASSERT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(Lines()[0], R"(reply {"user":{"id":7,"session_token":"***"},"device_token":***} )");
+    EXPECT_EQ(Lines()[2], R"(echoed *** in {"new_token":"***"} )");
+    APICallManager::LoginToken().clear();
 }

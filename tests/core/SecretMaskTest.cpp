@@ -23,7 +23,13 @@ TEST(SecretMaskTest, TokensAreMaskedWhereverTheyTravel) {
         {R"({"token": "abc", "n": 1})", R"({"token": "***", "n": 1})"},
         {R"({"access_token":"a\"b","TOKEN":"c"})", R"({"access_token":"***","TOKEN":"***"})"},
         {std::string("echo ") + kSecret + " and again " + kSecret, "echo *** and again ***"},
-        {R"({"tokens": 3, "token_count": "5"})", R"({"tokens": 3, "token_count": "5"})"},
+        // Any name with "token" in it, wherever it stands, and values that are no text.
+        {R"({"tokens": 3, "token_count": "5"})", R"({"tokens": ***, "token_count": "***"})"},
+        {R"({"user": {"login_token_new": "abc", "fbToken": 12345, "token": null}})",
+         R"({"user": {"login_token_new": "***", "fbToken": ***, "token": null}})"},
+        {R"({"note": "token", "x": "token": })", R"({"note": "token", "x": "token": })"},
+        {"a=1&refresh_token_v2=zz9 tail", "a=1&refresh_token_v2=*** tail"},
+        {"notokenhere=1", "notokenhere=***"},
         {"nothing secret here", "nothing secret here"},
     };
     for (const auto& c : cases)

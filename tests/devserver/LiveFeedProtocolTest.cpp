@@ -47,11 +47,14 @@ TEST_F(LiveFeedProtocolTest, SubscribeIsAcknowledgedAndPlaysTheStoredMatch) {
 TEST_F(LiveFeedProtocolTest, OtherMessagesGetNoAnswer) {
     LiveFeedProtocol feed(*world, false);
     // "skip_match" is answered now: see AConnectionMaySkipOnlyTheMatchItSubscribedTo.
-    for (const char* text : {"not json", "[1]", R"({"pause":"700001"})", R"({"test_close":1000})"}) {
+    const std::string deep = R"({"subscribe": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text :
+         {std::string("not json"), std::string("[1]"), std::string(R"({"pause":"700001"})"),
+          std::string(R"({"test_close":1000})"), deep}) {
         const auto answer = feed.Handle(text);
-        EXPECT_TRUE(answer.send.empty()) << text;
-        EXPECT_FALSE(answer.play) << text;
-        EXPECT_FALSE(answer.close) << text;
+        EXPECT_TRUE(answer.send.empty()) << text.substr(0, 40);
+        EXPECT_FALSE(answer.play) << text.substr(0, 40);
+        EXPECT_FALSE(answer.close) << text.substr(0, 40);
     }
 }
 

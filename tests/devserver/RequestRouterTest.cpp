@@ -49,6 +49,16 @@ TEST_F(RequestRouterTest, FieldsComeFromQueryFormAndJsonBodies) {
     }
 }
 
+TEST_F(RequestRouterTest, AJsonBodyNestedTooDeepIsRefused) {
+    // Its fields are dumped to text, which would recurse once per level.
+    const std::string deep = R"({"o": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    Reply refusal;
+    EXPECT_FALSE(RequestRouter::ParseApiRequest({"PUT", "/x", "application/json", deep}, "x", refusal));
+    EXPECT_EQ(refusal.status, 400);
+    const Reply reply = Handle({"PUT", "/api/v1/club/get-stadium", "application/json", deep});
+    EXPECT_EQ(reply.status, 400);
+}
+
 TEST_F(RequestRouterTest, TestRoutesOnlyWhenEnabled) {
     EXPECT_EQ(Handle({"GET", "/test/status/403", "", ""}, false).status, 404);
 

@@ -137,6 +137,34 @@ TEST_F(LoginManagerTest, TutorialStateFromTheConnectReply) {
     }
 }
 
+TEST_F(LoginManagerTest, ATutorialPositionOutOfRangeIsRefused) {
+    // 134217730 × 100000 wraps a 32-bit int round to 200000, which would resume the tactics step.
+    const std::vector<platform::Json> positions = {
+        {{"version", 2}, {"part", 30000}, {"step", 3}},
+        {{"version", 2}, {"part", 134217730}, {"step", 3}},
+        {{"version", 2}, {"part", 2}, {"step", 100}},
+        {{"version", 2}, {"part", -1}, {"step", 3}},
+        {{"version", 2}, {"part", 2}, {"step", -5}},
+        {{"version", 2}, {"part", 0}, {"step", 0}},
+        {{"version", 2}, {"part", 2}, {"step", 4294967296}},
+    };
+    for (const auto& tutorial : positions) {
+        SCOPED_TRACE(tutorial.dump());
+        world.ClearLogs();
+        screens->switches.clear();
+        TutorialManager::TutorialInProgress = false;
+        App().FirstPageAfterLogin = PageState::EMPTY;
+        auto reply = ClubReply();
+        reply["data"]["tutorial"] = tutorial;
+        ConnectWith(reply);
+        EXPECT_FALSE(TutorialManager::TutorialInProgress);
+        EXPECT_TRUE(world.Logged("tutorial position", platform::LogLevel::Warning));
+        // The login itself goes on to the home page.
+        ASSERT_FALSE(screens->switches.empty());
+        EXPECT_EQ(screens->switches.back().state, PageState::MANAGER_HUB);
+    }
+}
+
 TEST_F(LoginManagerTest, FailuresReachTheConnectingPage) {
     std::vector<std::string> failures;
     Login().OnConnectFail = [&](const std::string& text) { failures.push_back(text); };

@@ -12,8 +12,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/i18n/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <filesystem>
 
 using namespace Quorvela;
 using startup_test::StartupTest;
@@ -69,6 +72,26 @@ TEST_F(StartupPagesTest, TokenReadyEarlyWaitsTheRestOfTheMinimumTime) {
     EXPECT_EQ(Connects(), 1u);
 }
 
+TEST_F(StartupPagesTest, ARefusedSessionWaitsItsReloginTimeOnce) {
+    AnswerConnect(ClubReply());
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    ASSERT_NE(slide, nullptr);
+    Login().ReloginWaitSeconds = 4;
+    slide->connectTime = platform::Time::RealTimeSinceStart();
+    slide->OnTokenReady();
+    world.Advance(3.9);
+    EXPECT_EQ(Connects(), 0u) << "the re-login waits longer than the minimum connect time";
+    world.Advance(0.15);
+    EXPECT_EQ(Connects(), 1u);
+    EXPECT_EQ(Login().ReloginWaitSeconds, 0);
+
+    // The next login waits only the minimum time again.
+    slide->connectTime = platform::Time::RealTimeSinceStart();
+    slide->OnTokenReady();
+    world.Advance(0.55);
+    EXPECT_EQ(Connects(), 2u);
+}
+
 TEST_F(StartupPagesTest, TokenReadyLateConnectsAtOnce) {
     AnswerConnect(ClubReply());
     auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
@@ -102,6 +125,35 @@ TEST_F(StartupPagesTest, NewDeviceGetsAGuidTokenAndLogsInWithIt) {
     world.Advance(0.6);
     ASSERT_EQ(Connects(), 2u);
     EXPECT_NE(Sent("public/connect")[1].address.find("token=" + token), std::string::npos);
+}
+
+TEST_F(StartupPagesTest, ATokenThatCannotBeSavedIsNotUsedAndTheRetrySavesAgain) {
+    Session().ApiToken.clear();
+    AnswerConnect(ClubReply());
+    // A folder where the store writes its temporary file makes every save fail.
+    const std::filesystem::path blocker = std::filesystem::path(platform::Settings::File()) += ".tmp";
+    std::filesystem::create_directories(blocker);
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    slide->OnShow();
+    world.Advance(0.6);
+    EXPECT_EQ(Connects(), 0u);
+    EXPECT_TRUE(world.Logged("the login token could not be saved"));
+    EXPECT_TRUE(slide->retryConnect->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(slide->errorText->GetText(),
+              platform::Localization::Instance().TranslateOrEmpty("Game/Error/Oops"));
+    EXPECT_FALSE(slide->errorText->GetText().empty());
+    EXPECT_FALSE(platform::Settings::HasKey("token_store_uuid"));
+    world.ClearLogs();
+
+    std::filesystem::remove(blocker);
+    slide->OnRetry();
+    world.Advance(0.6);
+    ASSERT_EQ(Connects(), 1u);
+    const std::string token = platform::Settings::GetString("token_store_uuid");
+    ASSERT_EQ(token.size(), 36u);
+    EXPECT_NE(Sent("public/connect")[0].address.find("token=" + token), std::string::npos);
+    platform::Settings::Open(platform::Settings::File());
+    EXPECT_EQ(platform::Settings::GetString("token_store_uuid"), token) << "the token used is on disk";
 }
 
 TEST_F(StartupPagesTest, FailureOffersRetryWhichLogsInAgain) {

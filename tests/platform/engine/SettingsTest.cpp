@@ -95,6 +95,20 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndReported) {
     }
 }
 
+TEST_F(SettingsTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+    // A link to itself cannot be opened even by a privileged user, as a file without read rights can.
+    fs::create_symlink(file.filename(), file);
+    Reopen();
+    EXPECT_TRUE(world.Logged("cannot look at"));
+    Settings::SetString("token", "kept nowhere");
+    EXPECT_FALSE(Settings::Save());
+    world.Step();
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::read_symlink(file), file.filename());
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
+    world.ClearLogs();
+}
+
 TEST_F(SettingsTest, DataFolderRefusesPathsThatLeaveIt) {
     struct Case {
         const char* path;
@@ -122,4 +136,42 @@ TEST_F(SettingsTest, DataFolderFiles) {
     EXPECT_LE(std::chrono::abs(*created - world.Clock().UtcNow()), std::chrono::seconds(1));
     EXPECT_TRUE(DataFolder::Delete("cache/sub/file.txt"));
     EXPECT_FALSE(DataFolder::Exists("cache/sub/file.txt"));
+}
+
+TEST_F(SettingsTest, DataFolderAndFilesAreOwnerOnlyWhateverTheUmask) {
+    const mode_t previous = ::umask(0);
+    DataFolder::SetRoot(world.DataFolder() / "fresh");
+    const fs::path root = DataFolder::Root();
+    ASSERT_TRUE(DataFolder::WriteAtomic("cache/a.json", "{}"));
+    ASSERT_TRUE(AppendFile(root / "events.jsonl", "{}\n"));
+    ASSERT_TRUE(AppendFile(root / "events.jsonl", "{}\n"));
+    ::umask(previous);
+    auto mode = [](const fs::path& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 01000u;
+    };
+    EXPECT_EQ(mode(root), 0700u);
+    EXPECT_EQ(mode(root / "cache/a.json"), 0600u);
+    EXPECT_EQ(mode(root / "events.jsonl"), 0600u);
+    EXPECT_EQ(ReadFile(root / "events.jsonl").value_or(""), "{}\n{}\n");
+    DataFolder::SetRoot(world.DataFolder());
+}
+
+TEST_F(SettingsTest, LinksPlantedInPlaceOfItsFilesAreNeverFollowed) {
+    const fs::path precious = world.DataFolder() / "precious.txt";
+    std::ofstream(precious) << "keep me";
+    fs::path temp = file;
+    temp += ".tmp";
+    fs::create_symlink(precious, temp);
+    Settings::SetString("k", "v");
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_EQ(ReadFile(precious).value_or(""), "keep me");
+    EXPECT_FALSE(fs::is_symlink(file));
+    Reopen();
+    EXPECT_EQ(Settings::GetString("k"), "v");
+
+    const fs::path log = world.DataFolder() / "events.jsonl";
+    fs::create_symlink(precious, log);
+    EXPECT_FALSE(AppendFile(log, "{}\n"));
+    EXPECT_EQ(ReadFile(precious).value_or(""), "keep me");
 }
