@@ -378,6 +378,7 @@ TEST_F(APICallManagerTest, TheProbeAnswersWhetherItsAddressIsReachable) {
 TEST_F(APICallManagerTest, DebugLinesShowOnlyTheStartOfALongBody) {
     Config::LoadSettings({core_test::kApi, "", "", true});
     APICallManager::DEBUG = true;
+    Session().ApiToken = kToken;
     const std::string body = R"({"data": ")" + std::string(200000, 'x') + R"("})";
     AnswerPost("club/y", 200, body);
     Api().Post({}, "club/y", OnSuccess(), OnFail());

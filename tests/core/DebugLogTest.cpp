@@ -130,5 +130,6 @@ TEST_F(DebugLogTest, TokensNeverReachADebugLineBeforeOrAfterTheLogin) {
     ASSERT_EQ(Lines().size(), 3u);
     EXPECT_EQ(Lines()[0], R"(reply {"user":{"id":7,"session_token":"***"},"device_token":***} )");
     EXPECT_EQ(Lines()[2], R"(echoed *** in {"new_token":"***"} )");
+    EXPECT_TRUE(world.Logged(R"(echoed *** in {"new_token":"***"})"));
     APICallManager::LoginToken().clear();
 }
