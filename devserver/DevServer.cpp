@@ -18,10 +18,10 @@
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
-#include "devserver/TutorialGifts.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
+#include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
 #include "platform/engine/Log.h"
 

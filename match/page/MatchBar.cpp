@@ -263,8 +263,9 @@ void MatchBar::SetMatchBar(MatchController* controller) {
     }
     SetClock(controller->currentMinute);
     const auto owner = WeakThis<MatchBar>();
-    actionHandle_ = controller->OnMatchAction.Add(platform::OwnedCallback<const MatchControllerData::MatchAction&>(
-        owner, [this](const MatchControllerData::MatchAction& action) { OnMatchAction(action); }));
+    actionHandle_ =
+        controller->OnMatchAction.Add(platform::OwnedCallback<const MatchControllerData::MatchAction&>(
+            owner, [this](const MatchControllerData::MatchAction& action) { OnMatchAction(action); }));
     plainHandles_.emplace_back(&controller->OnMatchTextClearAction,
                                controller->OnMatchTextClearAction.Add(
                                    platform::OwnedCallback<>(owner, [this] { OnMatchTextClearAction(); })));
@@ -272,13 +273,13 @@ void MatchBar::SetMatchBar(MatchController* controller) {
         platform::OwnedCallback<int>(owner, [this](int minute) { OnEndMatchAction(minute); }));
     pauseHandle_ = controller->OnPauseMatch.Add(
         platform::OwnedCallback<std::int64_t>(owner, [this](std::int64_t club) { OnPauseMatch(club); }));
-    plainHandles_.emplace_back(&controller->OnEndMatch,
-                               controller->OnEndMatch.Add(platform::OwnedCallback<>(owner, [this] { OnMatchEnd(); })));
-    textHandle_ = controller->OnMatchTextShow.Add(
-        platform::OwnedCallback<const std::string&>(owner, [this](const std::string& text) { OnSetMatchBarText(text); }));
+    plainHandles_.emplace_back(&controller->OnEndMatch, controller->OnEndMatch.Add(platform::OwnedCallback<>(
+                                                            owner, [this] { OnMatchEnd(); })));
+    textHandle_ = controller->OnMatchTextShow.Add(platform::OwnedCallback<const std::string&>(
+        owner, [this](const std::string& text) { OnSetMatchBarText(text); }));
 
     auto showShirt = [owner](PhotoShootRequester* requester, platform::SceneObject* holder,
-                                   const std::shared_ptr<ClubKit>& kit) {
+                             const std::shared_ptr<ClubKit>& kit) {
         if (requester && kit)
             requester->SetTexture(std::shared_ptr<const ClubKit>(kit), false);
         if (!holder)
@@ -296,7 +297,8 @@ void MatchBar::SetMatchBar(MatchController* controller) {
         controller->textShown = true;
         if (endButton) {
             endButton->GetSceneObject().SetActive(true);
-            endButton->Setup(LocalizeHelper::Get("Matches/End match"), platform::OwnedCallback<>(owner, [this] {
+            endButton->Setup(LocalizeHelper::Get("Matches/End match"),
+                             platform::OwnedCallback<>(owner, [this] {
                                  Show(endButton, false);
                                  if (auto* c = controller_.Get())
                                      c->EndMatch();
@@ -312,8 +314,8 @@ void MatchBar::SetMatchBar(MatchController* controller) {
     }
     // The bar's minute handler comes first; the live and statistics slides add theirs afterwards.
     controller->OnNewMinute.Clear();
-    minuteHandle_ =
-        controller->OnNewMinute.Add(platform::OwnedCallback<int>(owner, [this](int minute) { OnNewMinute(minute); }));
+    minuteHandle_ = controller->OnNewMinute.Add(
+        platform::OwnedCallback<int>(owner, [this](int minute) { OnNewMinute(minute); }));
     SetSpeedBtn();
 }
 
