@@ -76,15 +76,21 @@ TokenStores& TokenStores::Instance() {
 }
 
 void TokenStores::Init(bool debug, Platforms subPlatform) {
-    store_ = std::make_unique<PlayerPrefsTokenStore>();
     PlatForm = subPlatform == Platforms::AMAZON ? Platforms::AMAZON : Platforms::GOOGLE_PLAY;
+    DEBUG = debug;
+    UseStore(std::make_unique<PlayerPrefsTokenStore>());
+}
+
+void TokenStores::UseStore(std::unique_ptr<ITokenStore> store) {
+    store_ = std::move(store);
+    if (!store_)
+        return;
     store_->SetOnPlatformTokenLoaded(
         [this](TokenStatus status, const std::string& token) { OnLoaded(status, token); });
     store_->SetOnPlatformTokenSaved(
         [this](TokenStatus status, const std::string& token) { OnSaved(status, token); });
     store_->Init();
-    store_->SetDEBUG(debug);
-    DEBUG = debug;
+    store_->SetDEBUG(DEBUG);
     IsInitiated = true;
 }
 

@@ -112,6 +112,9 @@ public:
     Platforms PlatForm = Platforms::NONE;
 
     void Init(bool debug, Platforms subPlatform);
+    // Puts a store in place of the current one, listened to and counted as initialised as by Init
+    // (which installs the settings-store one).
+    void UseStore(std::unique_ptr<ITokenStore> store);
     void Authenticate(std::function<void(bool)> callback);
     std::string GetUserName();
     void LoadToken();

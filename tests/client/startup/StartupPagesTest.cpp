@@ -127,6 +127,40 @@ TEST_F(StartupPagesTest, NewDeviceGetsAGuidTokenAndLogsInWithIt) {
     EXPECT_NE(Sent("public/connect")[1].address.find("token=" + token), std::string::npos);
 }
 
+// A store that keeps the token elsewhere and confirms its save only when told.
+class LateConfirmingStore : public VornicGames::TokenStore {
+public:
+    std::string pending;
+    void Init() override {}
+    void Authenticate(std::function<void(bool)> callback) override { callback(true); }
+    std::string GetUserName() override { return {}; }
+    std::string GetUserId() override { return {}; }
+    void LoadToken() override { Answer(OnPlatformTokenLoaded(), VornicGames::TokenStatus::NO_TOKEN, ""); }
+    void SetToken(const std::string& token) override { SetTokenValue(token); }
+    void SaveToken(const std::string& token) override { pending = token; }
+    void UnlockAchievement(VornicGames::Achievements) override {}
+    void Confirm() { Answer(OnPlatformTokenSaved(), VornicGames::TokenStatus::SUCCESS, pending); }
+};
+
+TEST_F(StartupPagesTest, ANewDeviceLogsInOnlyOnceItsStoreConfirmsTheSave) {
+    Session().ApiToken.clear();
+    AnswerConnect(ClubReply());
+    auto owned = std::make_unique<LateConfirmingStore>();
+    auto* store = owned.get();
+    VornicGames::TokenStores::Instance().UseStore(std::move(owned));
+    auto* slide = SlideOf<Connecting_Slide>(Connecting_Page::TEMPLATE);
+    slide->OnShow();
+    ASSERT_EQ(store->pending.size(), 36u);
+    world.Advance(2);
+    EXPECT_EQ(Connects(), 0u) << "no login with a token the store has not kept";
+    EXPECT_TRUE(Session().ApiToken.empty());
+
+    store->Confirm();
+    world.Advance(0.1);
+    ASSERT_EQ(Connects(), 1u);
+    EXPECT_NE(Sent("public/connect")[0].address.find("token=" + store->pending), std::string::npos);
+}
+
 TEST_F(StartupPagesTest, ATokenThatCannotBeSavedIsNotUsedAndTheRetrySavesAgain) {
     Session().ApiToken.clear();
     AnswerConnect(ClubReply());
