@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Feeds broken variants of every fixture to every factory: nothing may crash, throw anything but the
@@ -133,19 +134,22 @@ TEST_F(FactoryMutationTest, FixturesAsTheyAre) {
         Feed(model_test::Fixture(name), name);
 }
 
-// One case per fixture, so that each stays well inside the time a test may take (also under the
-// sanitizers) and the fixtures run side by side.
+// One case per fixture and quarter of its nodes, so that each stays well inside the time a test may
+// take (also under the sanitizers) and the cases run side by side.
+constexpr int kShards = 4;
 class FactoryMutationPerFixtureTest : public FactoryMutationTest,
-                                      public ::testing::WithParamInterface<const char*> {};
+                                      public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(FactoryMutationPerFixtureTest, EveryNodeReplacedOrRemoved) {
-    const std::string name = GetParam();
+    const std::string name = std::get<0>(GetParam());
+    const int shard = std::get<1>(GetParam());
     const bool largest = name == "match.json" || name == "prematch.json";
     const auto replacements = largest ? KindsOnly() : Replacements();
     const Json fixture = largest ? Trimmed(model_test::Fixture(name)) : model_test::Fixture(name);
     std::vector<Json::json_pointer> pointers;
     CollectPointers(fixture, Json::json_pointer(), pointers);
-    for (const auto& pointer : pointers) {
+    for (std::size_t index = shard; index < pointers.size(); index += kShards) {
+        const auto& pointer = pointers[index];
         for (const auto& replacement : replacements) {
             Json document = fixture;
             document[pointer] = replacement;
@@ -163,10 +167,12 @@ TEST_P(FactoryMutationPerFixtureTest, EveryNodeReplacedOrRemoved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FactoryMutationPerFixtureTest, ::testing::ValuesIn(kFixtures),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             const std::string name = info.param;
-                             return name.substr(0, name.find('.'));
+INSTANTIATE_TEST_SUITE_P(Fixtures, FactoryMutationPerFixtureTest,
+                         ::testing::Combine(::testing::ValuesIn(kFixtures), ::testing::Range(0, kShards)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                             const std::string name = std::get<0>(info.param);
+                             return name.substr(0, name.find('.')) + "_" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 TEST_F(FactoryMutationTest, TextMutations) {
