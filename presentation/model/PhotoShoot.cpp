@@ -1,4 +1,5 @@
 #include "presentation/model/PhotoShoot.h"
+#include "platform/engine/ComponentSlot.h"
 
 #include "core/DebugLog.h"
 #include "model/ClubKit.h"
@@ -19,9 +20,8 @@
 namespace Quorvela {
 namespace {
 
-platform::Weak<PhotoShoot>& Registered() {
-    return platform::Singleton<platform::Weak<PhotoShoot>>(
-        [](platform::Weak<PhotoShoot>& slot) { slot.Reset(); });
+platform::ComponentSlot<PhotoShoot>& Registered() {
+    return platform::Singleton<platform::ComponentSlot<PhotoShoot>>([](auto& slot) { slot.Reset(); });
 }
 
 // Far below the pitch and the card spots, so that even a camera drawing every layer would not frame it.
@@ -95,11 +95,8 @@ PhotoShoot* PhotoShoot::Instance() {
 }
 
 void PhotoShoot::Awake() {
-    if (Registered().Alive() && Registered().Get() != this) {
-        GetSceneObject().Destroy();
+    if (!Registered().Claim(*this, platform::SlotTaken::RemoveObject))
         return;
-    }
-    Registered() = WeakThis<PhotoShoot>();
     GetSceneObject().DontDestroyOnLoad();
 }
 
@@ -111,8 +108,7 @@ void PhotoShoot::Start() {
 }
 
 void PhotoShoot::OnDestroy() {
-    if (Registered().Get() == this)
-        Registered().Reset();
+    Registered().Release(*this);
 }
 
 void PhotoShoot::EnsureModel() {
