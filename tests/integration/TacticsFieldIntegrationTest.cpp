@@ -96,6 +96,26 @@ protected:
         ASSERT_TRUE(Settle());
     }
 
+    // The pitch and its list on a canvas, set up with the squad as the server gave it.
+    struct Pitch {
+        TacticsField* field;
+        TacticsPlayerList* list;
+    };
+    Pitch OpenPitch(const std::vector<std::shared_ptr<MatchPlayer>>& squad) {
+        auto* root = platform::SceneObject::Create("Main");
+        auto* canvas = platform::RectTransform::Create("Canvas", root);
+        canvas->GetSceneObject().AddComponent<platform::Canvas>();
+        auto* field = TacticsFieldTemplate::Build(&canvas->GetSceneObject());
+        auto* list = platform::SceneObject::Create("List", &canvas->GetSceneObject())
+                         ->AddComponent<TacticsPlayerList>();
+        list->players = squad;
+        field->tacticsPlayerList = list->WeakThis<TacticsPlayerList>();
+        field->OnFieldChange = [] {};
+        field->InitField(squad, false);
+        world.Step();
+        return {field, list};
+    }
+
     static std::size_t Count(const std::string& text, const std::string& part) {
         std::size_t count = 0;
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -112,17 +132,7 @@ TEST_F(TacticsFieldIntegrationTest, MovesSwapsAndRemovalsReachTheServersLineUp) 
     auto squad = GetSquad();
     ASSERT_EQ(squad.size(), 20u);
 
-    auto* root = platform::SceneObject::Create("Main");
-    auto* canvas = platform::RectTransform::Create("Canvas", root);
-    canvas->GetSceneObject().AddComponent<platform::Canvas>();
-    auto* field = TacticsFieldTemplate::Build(&canvas->GetSceneObject());
-    auto* list =
-        platform::SceneObject::Create("List", &canvas->GetSceneObject())->AddComponent<TacticsPlayerList>();
-    list->players = squad;
-    field->tacticsPlayerList = list->WeakThis<TacticsPlayerList>();
-    field->OnFieldChange = [] {};
-    field->InitField(squad, false);
-    world.Step();
+    auto [field, list] = OpenPitch(squad);
     ASSERT_EQ(list->GetOnFieldCount(), 11);
 
     // A reserve takes the left centre-back's place, a substitute swaps with a midfielder, a forward leaves.
@@ -185,17 +195,7 @@ TEST_F(TacticsFieldIntegrationTest, ReleasingTheSliderOnANewMentalityStoresIt) {
 TEST_F(TacticsFieldIntegrationTest, AFillSendsItsWholeLineUpOnceAndTheServerKeepsIt) {
     auto squad = GetSquad();
     ASSERT_EQ(squad.size(), 20u);
-    auto* root = platform::SceneObject::Create("Main");
-    auto* canvas = platform::RectTransform::Create("Canvas", root);
-    canvas->GetSceneObject().AddComponent<platform::Canvas>();
-    auto* field = TacticsFieldTemplate::Build(&canvas->GetSceneObject());
-    auto* list =
-        platform::SceneObject::Create("List", &canvas->GetSceneObject())->AddComponent<TacticsPlayerList>();
-    list->players = squad;
-    field->tacticsPlayerList = list->WeakThis<TacticsPlayerList>();
-    field->OnFieldChange = [] {};
-    field->InitField(squad, false);
-    world.Step();
+    auto [field, list] = OpenPitch(squad);
 
     FillBestFourFourTwo(field);
     EXPECT_EQ(Count(server.LogText(), "POST /api/v1/tactics/set-full-lineup"), 1u);
