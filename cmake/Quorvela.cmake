@@ -1,11 +1,9 @@
 # quorvela_test_code(<target>)
-# Flags for code that only tests compile. Under the sanitizers the tests' own code is compiled without
-# optimisation: it is still instrumented, and compiles about three times faster than at -O1 (the
-# libraries under test keep -O1).
+# Flags for code that only tests compile. The tests' own code is compiled without optimisation, in
+# both builds: it compiles about three times faster (still instrumented under the sanitizers), while
+# the libraries under test keep their build's flags.
 function(quorvela_test_code target)
-  if(QUORVELA_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
+  target_compile_options(${target} PRIVATE -O0)
   # A fixture in an anonymous namespace is fine in a batch; GCC only warns because the file is included.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
