@@ -3,6 +3,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/beast/core/error.hpp>
+#include <chrono>
 #include <ctime>
 #include <optional>
 
@@ -29,15 +30,34 @@ namespace Quorvela::DevServer {
 
 namespace {
 
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
 void Accept(DevServerParts& parts) {
     parts.acceptor.async_accept([&parts](beast::error_code ec, tcp::socket socket) {
-        if (ec) {
-            if (ec != net::error::operation_aborted) {
-                platform::Log::Warning("accept failed: " + ec.message());
-                Accept(parts);
-            }
+        if (ec == net::error::operation_aborted)
+            return;
+        if (ec == beast::errc::too_many_files_open || ec == beast::errc::too_many_files_open_in_system) {
+            // Accepting again at once would fail again at once: pause, and say so once per shortage.
+            if (!parts.acceptStarved)
+                platform::Log::Warning("accept failed: " + ec.message() + "; trying again every " +
+                                       std::to_string(kAcceptPause.count()) + " ms");
+            parts.acceptStarved = true;
+            parts.acceptRetries.fetch_add(1);
+            parts.acceptPause.expires_after(kAcceptPause);
+            parts.acceptPause.async_wait([&parts](beast::error_code waited) {
+                if (!waited)
+                    Accept(parts);
+            });
             return;
         }
+        if (ec) {
+            platform::Log::Warning("accept failed: " + ec.message());
+            Accept(parts);
+            return;
+        }
+        if (parts.acceptStarved)
+            platform::Log::Info("accepting connections again");
+        parts.acceptStarved = false;
         StartHttpSession(std::move(socket), parts);
         Accept(parts);
     });
@@ -83,6 +103,10 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
 
 DevServer::~DevServer() = default;
 
+unsigned DevServer::AcceptRetries() const {
+    return parts_->acceptRetries.load();
+}
+
 unsigned short DevServer::Port() const {
     return parts_->acceptor.local_endpoint().port();
 }
@@ -104,6 +128,7 @@ void DevServer::Stop() {
     net::post(parts_->io, [parts = parts_.get()] {
         beast::error_code ignored;
         parts->acceptor.close(ignored);
+        parts->acceptPause.cancel();
         parts->io.stop();
     });
 }

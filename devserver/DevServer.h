@@ -19,6 +19,8 @@ public:
     DevServer& operator=(const DevServer&) = delete;
 
     unsigned short Port() const;
+    // How often accepting paused for want of file descriptors; may be read from any thread.
+    unsigned AcceptRetries() const;
     // Serves until Stop() or, with stopOnSignals, until SIGINT or SIGTERM.
     void Run(bool stopOnSignals);
     // May be called from any thread.

@@ -3,8 +3,11 @@
 // server's own files include it; the feed and HTTP connections compile in files of their own.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
+
+#include <atomic>
 
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
@@ -47,6 +50,10 @@ struct DevServerParts {
     LiveFeedProtocol feed;
     net::io_context io;
     tcp::acceptor acceptor;
+    // Out of file descriptors, accepting pauses (see DevServer.cpp).
+    net::steady_timer acceptPause{io};
+    bool acceptStarved = false;
+    std::atomic<unsigned> acceptRetries{0};
 };
 
 using HttpRequest = http::request<http::string_body>;
