@@ -7,6 +7,9 @@ void ApiRouter::Register(std::string endpoint, ApiHandler handler) {
 }
 
 Reply ApiRouter::Handle(const ApiRequest& request) const {
+    // Tokens are remembered per user: one of any length would let a request grow the server at will.
+    if (auto token = request.Field("token"); token && token->size() > kMaxTokenLength)
+        return Reply::ApiError(200, "invalid_token");
     if (auto handler = handlers_.find(request.endpoint); handler != handlers_.end())
         return handler->second(request);
     return WorldReply(request);

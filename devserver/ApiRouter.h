@@ -15,6 +15,9 @@ using ApiHandler = std::function<Reply(const ApiRequest&)>;
 // Features that need state register their endpoints here; everything else is a file of the world.
 class ApiRouter {
 public:
+    // Longer "token" fields are refused before any handler sees them (the client's are 36 characters).
+    static constexpr std::size_t kMaxTokenLength = 256;
+
     explicit ApiRouter(const World& world) : world_(world) {}
 
     // Replaces the world's reply for that endpoint, and any handler registered before.

@@ -2,6 +2,7 @@
 #include "platform/engine/Json.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +19,10 @@ public:
         std::int64_t created = 0; // Unix seconds
     };
 
-    explicit LoginState(std::int64_t firstUserId = 200001) : nextId_(firstUserId) {}
+    // Past maxUsers the user made longest ago is forgotten (with the club), so a flood of new tokens
+    // cannot grow the server without bound; that token's next login makes a new user.
+    explicit LoginState(std::int64_t firstUserId = 200001, std::size_t maxUsers = 10000)
+        : nextId_(firstUserId), maxUsers_(maxUsers) {}
 
     // The token's user; created at `now` (Unix seconds) on first use.
     const User& UserFor(const std::string& token, std::int64_t now);
@@ -35,6 +39,8 @@ private:
     std::int64_t nextId_;
     std::map<std::string, User> users_;
     std::map<std::string, platform::Json> clubs_;
+    std::deque<std::string> byAge_; // the users' tokens, oldest first
+    std::size_t maxUsers_;
     std::int64_t nextClubId_ = 600001;
 };
 

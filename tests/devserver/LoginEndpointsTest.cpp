@@ -61,3 +61,28 @@ TEST_F(LoginEndpointsTest, ConnectWithoutTokenIsRefusedReadably) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginEndpointsTest, AnOverlongTokenIsRefusedAndRemembersNoOne) {
+    EXPECT_EQ(Connect(std::string(ApiRouter::kMaxTokenLength, 't'))["error"], nullptr);
+    const Json reply = Connect(std::string(ApiRouter::kMaxTokenLength + 1, 't'));
+    EXPECT_EQ(reply["error"], "invalid_token");
+    EXPECT_EQ(state.UserCount(), 1u);
+}
+
+TEST(LoginStateTest, PastItsLimitTheOldestUserIsForgottenWithTheClub) {
+    LoginState state(1, 2);
+    state.UserFor("a", 10);
+    state.SetClub("a", Json{{"id", 1}});
+    state.UserFor("b", 20);
+    state.UserFor("a", 25); // a known user is not made again
+    state.UserFor("c", 30);
+
+    EXPECT_EQ(state.UserCount(), 2u);
+    EXPECT_EQ(state.ClubFor("a"), nullptr);
+    EXPECT_EQ(state.UserFor("b", 40).created, 20) << "b is still known";
+    EXPECT_EQ(state.UserFor("a", 50).id, 4) << "a comes back as a new user";
+}
+
+} // namespace
