@@ -13,6 +13,9 @@ namespace websocket = beast::websocket;
 
 namespace {
 
+// What one connection may have waiting to be written.
+constexpr std::size_t kMaxQueuedBytes = 8 * 1024 * 1024;
+
 // One live-match feed connection.
 class FeedSession : public std::enable_shared_from_this<FeedSession> {
 public:
@@ -120,6 +123,19 @@ private:
     void Queue(std::string text) {
         if (closing_)
             return;
+        // A client that asks and never reads would have the messages pile up here without end.
+        if (queuedBytes_ + text.size() > kMaxQueuedBytes) {
+            platform::Log::Warning("live feed: the client reads too slowly (" + std::to_string(queuedBytes_) +
+                                   " bytes waiting); connection dropped");
+            closing_ = true;
+            closeSent_ = true;
+            ++generation_;
+            pace_.cancel();
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws_).socket().close(ignored);
+            return;
+        }
+        queuedBytes_ += text.size();
         outbox_.push_back(std::move(text));
         if (!writing_)
             WriteNext();
@@ -131,6 +147,7 @@ private:
         ws_.async_write(net::buffer(outbox_.front()),
                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
                             self->writing_ = false;
+                            self->queuedBytes_ -= self->outbox_.front().size();
                             self->outbox_.pop_front();
                             if (ec)
                                 return; // the read side reports the end
@@ -146,6 +163,7 @@ private:
             return;
         closeSent_ = true;
         outbox_.clear();
+        queuedBytes_ = 0;
         ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_),
                         [self = shared_from_this()](beast::error_code ec) {
                             if (ec)
@@ -159,6 +177,7 @@ private:
     beast::flat_buffer buffer_;
     net::steady_timer pace_;
     std::deque<std::string> outbox_;
+    std::size_t queuedBytes_ = 0; // in outbox_
     bool writing_ = false;
     std::vector<std::string> playing_;
     std::size_t playFrom_ = 0; // index in the stored match of playing_'s first message
