@@ -52,9 +52,14 @@ private:
         }
         const std::string text = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
-        if (!closing_)
-            Apply(parts_.feed.Handle(text, session_));
-        Read();
+        bool stall = false;
+        if (!closing_) {
+            auto answer = parts_.feed.Handle(text, session_);
+            stall = answer.stopReading;
+            Apply(std::move(answer));
+        }
+        if (!stall)
+            Read();
     }
 
     void Apply(LiveFeedProtocol::Answer answer) {

@@ -113,6 +113,11 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Sessi
         }
         return answer;
     }
+    if (testControls_ && message.contains("test_stall")) {
+        platform::Log::Info("live feed: test stall");
+        answer.stopReading = true;
+        return answer;
+    }
     if (testControls_ && message.contains("test_close")) {
         const Json& code = message["test_close"];
         int closeCode = code.is_number_integer() ? code.get<int>() : 1000;

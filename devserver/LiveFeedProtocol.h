@@ -22,6 +22,7 @@ public:
         std::optional<std::pair<int, std::string>> close; // close the socket with code and reason
         bool playRestAtOnce = false;                      // send what is left of the match without pacing
         std::size_t playFrom = 0;                         // index in the stored match of play's first message
+        bool stopReading = false; // read nothing more, pings included: a peer that went silent
     };
 
     // One feed connection: the match it subscribed to. A connection may skip only that match.
@@ -29,7 +30,8 @@ public:
         std::optional<std::string> matchId;
     };
 
-    // testControls: the test-only message {"test_close": <code>, "reason": <text>} closes from the server.
+    // testControls: the test-only message {"test_close": <code>, "reason": <text>} closes from the server;
+    // {"test_stall": true} leaves the connection open but unanswered, pings included.
     LiveFeedProtocol(const World& world, bool testControls) : world_(world), testControls_(testControls) {}
 
     Answer Handle(const std::string& text) const;

@@ -13,6 +13,9 @@ struct BeastWebSocketIo;
 struct BeastWebSocketSettings {
     std::chrono::milliseconds connectTimeout{10000};   // name lookup, TCP connect and TLS handshake
     std::chrono::milliseconds handshakeTimeout{10000}; // opening and closing WebSocket handshakes
+    // With nothing from the server for this long the connection counts as lost (an error, then a close);
+    // a ping goes out halfway, so a quiet but live server answers in time.
+    std::chrono::milliseconds idleTimeout{30000};
     // Certificate authorities (a PEM file) trusted instead of the system's store; empty: the system's.
     std::string caFile;
     std::size_t maxMessageBytes = 16 * 1024 * 1024;

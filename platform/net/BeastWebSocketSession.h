@@ -247,6 +247,9 @@ private:
         beast::get_lowest_layer(ws_).expires_never();
         auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
         timeouts.handshake_timeout = owner_.settings.handshakeTimeout;
+        // A half-open connection sends nothing and fails nothing: only silence past the limit shows it.
+        timeouts.idle_timeout = owner_.settings.idleTimeout;
+        timeouts.keep_alive_pings = true;
         ws_.set_option(timeouts);
         ws_.read_message_max(owner_.settings.maxMessageBytes);
         auto self = Self();

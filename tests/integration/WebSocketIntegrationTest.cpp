@@ -150,4 +150,36 @@ TEST(WebSocketPacedFeedTest, PacedMatchArrivesWholeAndInOrder) {
     EXPECT_TRUE(Json::parse(messages.back()).contains("match_end"));
 }
 
+// A server that goes silent, pings unanswered, is noticed: an error, then a close the feed's retry rules
+// take from there. A quiet server that answers pings keeps the connection.
+TEST(WebSocketIdleTest, ASilentServerEndsTheConnectionAndAQuietOneKeepsIt) {
+    DevServerProcess server({"--test-routes", "--pace-ms", "700"});
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    platform::BeastWebSocketSettings settings;
+    settings.idleTimeout = std::chrono::milliseconds(400);
+
+    SocketEvents quietEvents;
+    BeastWebSocketClient quiet(settings);
+    quiet.SetHandlers(quietEvents.Handlers());
+    quiet.Connect(server.WsBase() + "/quor_dev");
+    ASSERT_TRUE(quietEvents.WaitForCount("open", 1));
+    quiet.Send(Subscribe("700001"));
+    // Three paced messages, 700 ms apart: each gap is longer than the idle limit.
+    ASSERT_TRUE(quietEvents.WaitForCount("message", 4));
+    EXPECT_EQ(SocketEvents::Count(quietEvents.Snapshot(), "close"), 0u);
+    EXPECT_EQ(quiet.State(), WebSocketState::Open);
+
+    SocketEvents silentEvents;
+    BeastWebSocketClient silent(settings);
+    silent.SetHandlers(silentEvents.Handlers());
+    silent.Connect(server.WsBase() + "/quor_dev");
+    ASSERT_TRUE(silentEvents.WaitForCount("open", 1));
+    silent.Send(R"({"test_stall":true})");
+    ASSERT_TRUE(silentEvents.WaitForCount("close", 1));
+    const auto entries = silentEvents.Snapshot();
+    EXPECT_EQ(SocketEvents::Count(entries, "error"), 1u);
+    EXPECT_EQ(entries.back().code, platform::kWebSocketAbnormalClosure);
+    EXPECT_EQ(silent.State(), WebSocketState::Closed);
+}
+
 } // namespace
