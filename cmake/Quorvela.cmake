@@ -176,3 +176,49 @@ function(quorvela_test_suite name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} COST ${cost})
 endfunction()
+
+# Fuzzing: clang's libFuzzer, in the sanitizer build only.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND QUORVELA_SANITIZE)
+  set(QUORVELA_FUZZ ON)
+else()
+  set(QUORVELA_FUZZ OFF)
+endif()
+
+# quorvela_fuzz_marks(<target> [SOURCES <files...>])
+# The code a fuzzing program explores carries libFuzzer's coverage marks (the whole target, or only the
+# given sources of it), so the fuzzer sees its branches; other programs only carry the unused marks. The
+# marks are named one by one: libFuzzer's own option would not take the shared precompiled header.
+function(quorvela_fuzz_marks target)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  if(NOT QUORVELA_FUZZ)
+    return()
+  endif()
+  set(marks -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+  if(ARG_SOURCES)
+    set_property(SOURCE ${ARG_SOURCES} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${marks})
+  else()
+    target_compile_options(${target} PRIVATE ${marks})
+  endif()
+endfunction()
+
+# quorvela_fuzz_program(<name> SOURCES <files...> DEPS <targets...> [SEEDS <folders...>] [ENVIRONMENT <k=v...>])
+# A libFuzzer program and its short, repeatable CI run from the seed folders; inputs it finds go to a
+# corpus folder in the build tree. A longer run: build it, then
+#   build/sanitize/<folder>/<name> -max_total_time=60 -max_len=4096 build/sanitize/<folder>/corpus <seeds>
+function(quorvela_fuzz_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEEDS;ENVIRONMENT" ${ARGN})
+  if(NOT QUORVELA_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus "${CMAKE_CURRENT_BINARY_DIR}/corpus")
+  file(MAKE_DIRECTORY "${corpus}")
+  add_test(NAME ${name}_short COMMAND ${name} -runs=20000 -seed=1 -max_len=4096 "${corpus}" ${ARG_SEEDS})
+  if(ARG_ENVIRONMENT)
+    set_tests_properties(${name}_short PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+endfunction()

@@ -6,6 +6,13 @@
 namespace platform {
 
 Json ParseJson(std::string_view text, bool allowExceptions) {
+    // The reader takes a zero byte for the end of the text, so "{}\0anything" would read as "{}"; JSON
+    // has no raw zero byte anywhere (inside a string it is written "\u0000").
+    if (text.find('\0') != std::string_view::npos) {
+        if (allowExceptions)
+            throw std::runtime_error("the JSON text holds a zero byte");
+        return Json(Json::value_t::discarded);
+    }
     bool tooDeep = false;
     // Refusing a container only skips it; the reader itself keeps no recursion, so the rest of the
     // text is still walked safely and the whole parse is then reported as failed.

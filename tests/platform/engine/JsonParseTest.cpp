@@ -33,6 +33,9 @@ TEST(JsonParseTest, NestingUpToTheLimitIsReadAndDeeperIsRefused) {
         {"[" + Arrays(kJsonDepthLimit) + ", 1]", false},
         {"{\"a\": [1, {\"b\": null}], \"c\": \"[[[\"}", true},
         {"{\"cut\": ", false},
+        {std::string("{\"a\":1}\0trailing", 16), false}, // the reader alone would stop at the zero byte
+        {std::string("{\"a\":\"\0\"}", 9), false},
+        {"{\"a\":\"\\u0000\"}", true},
         {"", false},
     };
     for (const auto& c : cases) {
