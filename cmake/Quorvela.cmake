@@ -58,6 +58,8 @@ function(quorvela_include_pch target holder)
     get_source_file_property(included "${source}" HEADER_FILE_ONLY)
     if(source MATCHES "\\.cpp$" AND NOT skip AND NOT included)
       set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS -Winvalid-pch -include-pch "${pch}")
+      # A changed precompiled header (other flags, say) compiles its users again.
+      set_property(SOURCE "${source}" APPEND PROPERTY OBJECT_DEPENDS "${pch}")
     endif()
   endforeach()
 endfunction()
