@@ -13,6 +13,7 @@
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/matchcards/MatchCard3DTemplate.h"
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
@@ -67,6 +68,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
     MatchCardReveal_Modal::RegisterTemplate();
+    MatchCard3DTemplate::Register();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -22,6 +22,10 @@ inline std::shared_ptr<MatchCard> Card(MatchCardType type, int rarity, int amoun
     return card;
 }
 
+inline bool Shown(platform::Component* part) {
+    return part->GetSceneObject().ActiveSelf();
+}
+
 // A 3D match card that only records how it was opened.
 class RecordingMatchCardViewer : public MatchCardViewer {
 public:

@@ -19,10 +19,6 @@ platform::MaterialPtr MaterialOf(platform::Image* image) {
     return holder ? holder->material : nullptr;
 }
 
-bool Shown(platform::Component* part) {
-    return part->GetSceneObject().ActiveSelf();
-}
-
 class MatchCardFacesTest : public testing_overlays::OverlayScene {
 protected:
     void SetUp() override {
