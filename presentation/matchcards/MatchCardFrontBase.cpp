@@ -36,6 +36,10 @@ void MatchCardFrontBase::BuildParts(MatchCardFrontBase& front, platform::SceneOb
         P::Picture(object, "imageFrameTop", {s(48), s(32)}, nullptr, {1, 1, 1, 1}, {s(42), s(74)});
     front.labelAmount =
         P::Caption(&front.imageFrameTop->GetSceneObject(), "labelAmount", {s(46), s(30)}, s(18));
+    // Thousands of copies still fit the badge.
+    front.labelAmount->SetAutoSize(true);
+    front.labelAmount->SetFontSizeMin(s(8));
+    front.labelAmount->SetFontSizeMax(s(18));
     front.labelName = P::Caption(object, "labelName", {s(124), s(26)}, s(16), {0, s(-50)});
     front.labelType = P::Caption(object, "labelType", {s(124), s(20)}, s(12), {0, s(-72)});
     for (auto* graphic :
