@@ -25,6 +25,10 @@ TweenHandle Drive(SceneObject* object, float duration, EaseFunction ease, std::f
 }
 } // namespace
 
+EaseFunction Eases3D::Of(Ease ease) {
+    return [ease](float t) { return ApplyEase(ease, t); };
+}
+
 float Eases3D::OutElastic(float t) {
     return ApplyEase(Ease::OutElastic, t);
 }

@@ -31,10 +31,6 @@ namespace {
 
 using R = RarityConfig::Rarity;
 
-platform::EaseFunction EaseOf(platform::Ease ease) {
-    return [ease](float t) { return platform::ApplyEase(ease, t); };
-}
-
 } // namespace
 
 void BoosterCard::Awake() {
@@ -150,7 +146,8 @@ void BoosterCard::Move() {
             .SetOwner(owner);
     else
         CardAnimation();
-    platform::Tweens3D::RotateAround(object, {0, -1, 0}, -360, 1.0f, EaseOf(platform::Ease::InOutQuad))
+    platform::Tweens3D::RotateAround(object, {0, -1, 0}, -360, 1.0f,
+                                     platform::Eases3D::Of(platform::Ease::InOutQuad))
         .SetDelay(0.1f)
         .SetOwner(owner);
     platform::Tweens::DelayedCall(
@@ -223,7 +220,8 @@ void BoosterCard::SetActiveCard(MatchCardType type, platform::SceneObject* cont,
             .SetOwner(owner);
         return;
     }
-    platform::Tweens3D::RotateLocal(object, {0, 170, 0}, 0.8f, EaseOf(platform::Ease::InOutSine))
+    platform::Tweens3D::RotateLocal(object, {0, 170, 0}, 0.8f,
+                                    platform::Eases3D::Of(platform::Ease::InOutSine))
         .SetLoops(2, platform::LoopType::PingPong)
         .SetOwner(owner);
     platform::Tweens::DelayedCall(

@@ -20,10 +20,6 @@ namespace {
 
 using platform::Vec3;
 
-platform::EaseFunction EaseOf(platform::Ease ease) {
-    return [ease](float t) { return platform::ApplyEase(ease, t); };
-}
-
 void PlaySound(AudioContainerSound SoundConfig::*slot) {
     if (auto* manager = SoundManager::Instance())
         (manager->soundConfig.*slot).Play();
@@ -212,7 +208,8 @@ void MatchCard3DController::FrontBackTransition(int direction) {
     if (direction >= 1) {
         if (cardHolderAnchor) {
             platform::Tweens::CancelAll(cardHolderAnchor);
-            platform::Tweens3D::RotateLocal(cardHolderAnchor, {0, 0, 0}, animationTimeIn, EaseOf(easeTypeOut))
+            platform::Tweens3D::RotateLocal(cardHolderAnchor, {0, 0, 0}, animationTimeIn,
+                                            platform::Eases3D::Of(easeTypeOut))
                 .SetOwner(Owner());
         }
         CardAnimationFrontTurning({0, 90, 0}, {0, 180, 0}, frontCover, first, 1);
@@ -234,12 +231,12 @@ void MatchCard3DController::CardAnimationFrontTurning(Vec3 midStep, Vec3 finalSt
     }
     const float out = animationTimeOut * animationTimeScale;
     platform::Tweens3D::RotateLocal(cardHolder, midStep, animationTimeIn * animationTimeScale,
-                                    EaseOf(easeTypeIn))
+                                    platform::Eases3D::Of(easeTypeIn))
         .SetOwner(Owner())
         .OnComplete([this, finalStep, toDisable, toEnable, out] {
             ShowSide(toDisable, false);
             ShowSide(toEnable, true);
-            platform::Tweens3D::RotateLocal(cardHolder, finalStep, out, EaseOf(easeTypeOut))
+            platform::Tweens3D::RotateLocal(cardHolder, finalStep, out, platform::Eases3D::Of(easeTypeOut))
                 .SetOwner(Owner());
             // A new turn may start half-way through this second half.
             platform::Tweens::DelayedCall(
@@ -263,13 +260,13 @@ void MatchCard3DController::CardAnimationBackTurning(float rotateAmountY, int in
         return;
     }
     platform::Tweens3D::RotateAround(cardHolder, {0, 1, 0}, rotateAmountY, animationTimeIn,
-                                     EaseOf(easeTypeIn))
+                                     platform::Eases3D::Of(easeTypeIn))
         .SetOwner(Owner())
         .OnComplete([this, rotateAmountY, hide, show] {
             ShowSide(show, true);
             ShowSide(hide, false);
             platform::Tweens3D::RotateAround(cardHolder, {0, 1, 0}, rotateAmountY, animationTimeOut,
-                                             EaseOf(easeTypeOut))
+                                             platform::Eases3D::Of(easeTypeOut))
                 .SetOwner(Owner());
             platform::Tweens::DelayedCall(
                 animationTimeOut * 0.5f, [this] { allowedToAnimate = true; }, Owner());
@@ -333,10 +330,11 @@ void MatchCard3DController::AnchorAnimation() {
     const float angle = anchorAnimationAngle, time = anchorAnimationTime;
     const auto loop = anchorEaseTypeLoop;
     auto owner = Owner();
-    platform::Tweens3D::RotateLocal(anchor, {0, -angle, 0}, time * 0.5f, EaseOf(anchorEaseTypeStart))
+    platform::Tweens3D::RotateLocal(anchor, {0, -angle, 0}, time * 0.5f,
+                                    platform::Eases3D::Of(anchorEaseTypeStart))
         .SetOwner(owner)
         .OnComplete([anchor, angle, time, loop, owner] {
-            platform::Tweens3D::RotateLocal(anchor, {0, angle, 0}, time, EaseOf(loop))
+            platform::Tweens3D::RotateLocal(anchor, {0, angle, 0}, time, platform::Eases3D::Of(loop))
                 .SetLoops(-1, platform::LoopType::PingPong)
                 .SetOwner(owner);
         });
@@ -372,7 +370,8 @@ void MatchCard3DController::ActivateCard() {
         finish();
         return;
     }
-    platform::Tweens3D::RotateLocal(cardHolderAnchor, {0, 0, 0}, animationTimeIn, EaseOf(easeTypeOut))
+    platform::Tweens3D::RotateLocal(cardHolderAnchor, {0, 0, 0}, animationTimeIn,
+                                    platform::Eases3D::Of(easeTypeOut))
         .SetOwner(Owner());
     CardAnimationFrontTurning({0, 90, 0}, {0, 0, 0}, first, frontCover, 1.1f);
     platform::Tweens::MoveLocal(cardHolderAnchor, cardActivationMoveTarget, CARD_ACTIVATION_TIME)
