@@ -13,6 +13,8 @@
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/matchcards/MatchCard3DTemplate.h"
+#include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TimeChecker.h"
@@ -65,6 +67,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
+    MatchCardReveal_Modal::RegisterTemplate();
+    MatchCard3DTemplate::Register();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
