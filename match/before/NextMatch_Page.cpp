@@ -1,0 +1,179 @@
+// The next-match hub's layout: the two teams with their 3D players, the match panel, the no-match and
+// no-league screens, the world-tour tab and the bottom row of tab buttons.
+#include "match/before/NextMatch_Page.h"
+
+#include "match/before/LiveMatchEffect.h"
+#include "match/before/NextMatch_Slide.h"
+#include "match/before/Next_Match_EntryAnimation.h"
+#include "match/before/PlayerModelForMatch.h"
+
+#include "ui/buttons/CustomButton.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/labels/Countdown.h"
+#include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/WidgetTemplates.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Quorvela {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
+const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
+
+SceneObject* Holder(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position = {0, 0}) {
+    return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
+}
+
+platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float fontSize,
+                      Vec2 position) {
+    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position);
+    text->SetColor(kLight);
+    return text;
+}
+
+template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
+    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
+}
+
+CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
+    auto* button = WidgetTemplates::BuildCustomButton(parent, name, size);
+    button->GetSceneObject().GetTransform().SetLocalPosition({position.x, position.y, 0});
+    return button;
+}
+
+void BuildTeams(NextMatch_Slide* s, SceneObject* slide) {
+    auto* teams = Holder(slide, "teams", {1080, 900}, {0, 250});
+    auto* entry = teams->AddComponent<Next_Match_EntryAnimation>();
+    s->modelIntroScript = entry;
+    auto* models = teams->AddComponent<PlayerModelForMatch>();
+    s->playerForMatchSystem = models;
+    entry->homePlayers = Holder(teams, "homePlayers", {400, 600}, {-600, -50});
+    entry->awayPlayers = Holder(teams, "awayPlayers", {400, 600}, {600, -50});
+    for (int i = 0; i < PlayerModelForMatch::MODELS_PER_SIDE; ++i) {
+        const float x = -120.0f + 120.0f * i;
+        models->homeTeamHolders.push_back(
+            Holder(entry->homePlayers, "homeHolder" + std::to_string(i), {10, 10}, {x, 0}));
+        models->awayTeamHolders.push_back(
+            Holder(entry->awayPlayers, "awayHolder" + std::to_string(i), {10, 10}, {x, 0}));
+    }
+    entry->homeInfo = Holder(teams, "homeInfo", {260, 160}, {-30, 330});
+    entry->homeInfoFade = entry->homeInfo->AddComponent<platform::FadeGroup>();
+    entry->awayInfo = Holder(teams, "awayInfo", {260, 160}, {30, 330});
+    entry->awayInfoFade = entry->awayInfo->AddComponent<platform::FadeGroup>();
+    s->homeTeamName = Label(entry->homeInfo, "homeTeamName", {260, 60}, 36, {0, 30});
+    s->homeTeamManagerName = Label(entry->homeInfo, "homeTeamManagerName", {260, 44}, 26, {0, -30});
+    s->awayTeamName = Label(entry->awayInfo, "awayTeamName", {260, 60}, 36, {0, 30});
+    s->awayTeamManagerName = Label(entry->awayInfo, "awayTeamManagerName", {260, 44}, 26, {0, -30});
+    auto* versus = Label(teams, "versus", {140, 80}, 52, {0, 330});
+    versus->SetText("VS");
+}
+
+void BuildMatchPanel(NextMatch_Slide* s, SceneObject* slide) {
+    s->stateObjMatch = Holder(slide, "stateObjMatch", {1080, 1400}, {0, 0});
+    auto* m = s->stateObjMatch;
+    s->labelInTopMatch = Label(m, "labelInTopMatch", {1000, 60}, 30, {0, 560});
+    s->countDownTimerTop = s->labelInTopMatch->GetSceneObject().AddComponent<Countdown>();
+    TemplateBlocks::Picture(m, "labelBackground", {900, 90}, ShapeSprites::RoundedRect(900, 90, 30), kPanel,
+                            {0, -360});
+    s->labelOverButtonMatch = Label(m, "labelOverButtonMatch", {880, 80}, 30, {0, -360});
+    s->countDownTimer = s->labelOverButtonMatch->GetSceneObject().AddComponent<Countdown>();
+    s->matchReadyButton = Button(m, "matchReadyButton", {520, 130}, {0, -500});
+    s->matchPrepareButton = Button(m, "matchPrepareButton", {520, 130}, {0, -500});
+    s->isLiveObj = &TemplateBlocks::Picture(m, "isLiveObj", {60, 60}, ShapeSprites::Circle(60, true),
+                                            {0.9f, 0.15f, 0.15f, 1}, {300, -500})
+                        ->GetSceneObject();
+    s->isLiveObj->AddComponent<LiveMatchEffect>();
+    s->isLiveObj->SetActive(false);
+    m->SetActive(false);
+}
+
+void BuildOtherStates(NextMatch_Slide* s, SceneObject* slide) {
+    s->stateObjOther = Holder(slide, "stateObjOther", {1000, 1000}, {0, 100});
+    auto* o = s->stateObjOther;
+    s->backgroundImageOther =
+        TemplateBlocks::Picture(o, "backgroundImageOther", {900, 700}, nullptr, {1, 1, 1, 1}, {0, 150});
+    s->headerNoMatch = Label(o, "headerNoMatch", {900, 80}, 44, {0, -260});
+    s->subHeaderNoMatch = Label(o, "subHeaderNoMatch", {900, 60}, 30, {0, -330});
+    s->matchOtherButton = Placer<PPMainButton>(o, "matchOtherButton", {480, 110}, {0, -450});
+    s->seasonUpdateObj = Holder(o, "seasonUpdateObj", {900, 200}, {0, -300});
+    Label(s->seasonUpdateObj, "seasonUpdateLabel", {900, 80}, 40, {0, 0});
+    s->seasonUpdateObj->SetActive(false);
+    o->SetActive(false);
+
+    s->stateNoLeague = Holder(slide, "stateNoLeague", {1000, 400}, {0, 100});
+    s->labelNoLeague = Label(s->stateNoLeague, "labelNoLeague", {900, 300}, 34, {0, 0});
+    s->stateNoLeague->SetActive(false);
+}
+
+void BuildWorldTour(NextMatch_Slide* s, SceneObject* slide) {
+    s->challengeObj = Holder(slide, "challengeObj", {1000, 1000}, {0, 0});
+    auto* c = s->challengeObj;
+    s->worldTourPicture =
+        &TemplateBlocks::Picture(c, "worldTourPicture", {800, 500}, nullptr, {0.2f, 0.3f, 0.55f, 1}, {0, 150})
+             ->GetSceneObject();
+    s->worldTourButton = Placer<PPMainButton>(c, "worldTourButton", {520, 130}, {0, -500});
+    s->worldTourButtonLive =
+        &TemplateBlocks::Picture(c, "worldTourButtonLive", {60, 60}, ShapeSprites::Circle(60, true),
+                                 {0.9f, 0.15f, 0.15f, 1}, {300, -500})
+             ->GetSceneObject();
+    s->worldTourButtonLive->SetActive(false);
+    s->campaignWTObject = Holder(c, "campaignWTObject", {900, 90}, {0, -360});
+    s->countdownWTCanvasGroup = s->campaignWTObject->AddComponent<platform::FadeGroup>();
+    s->countdownWTCanvasGroup->SetAlpha(0);
+    s->campaignWTLabel = Label(s->campaignWTObject, "campaignWTLabel", {880, 80}, 28, {0, 0});
+    s->countdownWTCampaign = s->campaignWTLabel->GetSceneObject().AddComponent<Countdown>();
+    c->SetActive(false);
+}
+
+void BuildBottom(NextMatch_Slide* s, SceneObject* slide) {
+    // The row's home is 360 below this anchor; it waits 240 further down, off the screen.
+    auto* anchor = Holder(slide, "bottomAnchor", {1080, 10}, {0, -500});
+    s->buttomButtonsHolder = Holder(anchor, "buttomButtonsHolder", {1080, 150}, {0, -360});
+    s->buttomButtonsFade = s->buttomButtonsHolder->AddComponent<platform::FadeGroup>();
+    s->buttomButtonsFade->SetAlpha(0);
+    PPMainButton** tabs[] = {&s->buttonSelectionLeague, &s->buttonSelectionCup, &s->buttonSelectionCL,
+                             &s->buttonSelectionChallenges};
+    const char* names[] = {"buttonSelectionLeague", "buttonSelectionCup", "buttonSelectionCL",
+                           "buttonSelectionChallenges"};
+    for (int i = 0; i < 4; ++i)
+        *tabs[i] =
+            Placer<PPMainButton>(s->buttomButtonsHolder, names[i], {250, 130}, {-396.0f + 264.0f * i, 0});
+    s->buttomTutorialHolder = Holder(anchor, "buttomTutorialHolder", {1080, 150}, {0, -360});
+    s->buttomTutorialHolder->SetActive(false);
+}
+
+} // namespace
+
+SceneObject* NextMatch_Page::Build(SceneObject* parent) {
+    // The parts are wired before the behaviours wake.
+    auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, LOAD_PATH, "NextMatch_Slide");
+    auto* slideObject = &slideRect->GetSceneObject();
+    auto* page = slideObject->Parent()->Parent();
+    auto* slide = slideObject->AddComponent<NextMatch_Slide>();
+    BuildTeams(slide, slideObject);
+    BuildMatchPanel(slide, slideObject);
+    BuildOtherStates(slide, slideObject);
+    BuildWorldTour(slide, slideObject);
+    BuildBottom(slide, slideObject);
+    page->AddComponent<NextMatch_Page>()->pageState = PageState::MATCHES_NEXTMATCH;
+    page->SetActive(true);
+    return page;
+}
+
+void NextMatch_Page::RegisterTemplate() {
+    platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+}
+
+} // namespace Quorvela
