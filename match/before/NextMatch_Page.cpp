@@ -2,7 +2,9 @@
 // no-league screens, the world-tour tab and the bottom row of tab buttons.
 #include "match/before/NextMatch_Page.h"
 
+#include "match/before/ButtonShine.h"
 #include "match/before/LiveMatchEffect.h"
+#include "match/before/NextMatchEffects.h"
 #include "match/before/NextMatch_Slide.h"
 #include "match/before/Next_Match_EntryAnimation.h"
 #include "match/before/PlayerModelForMatch.h"
@@ -53,6 +55,34 @@ CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
     return button;
 }
 
+// Drawn first, behind everything: slow flares and drifting silhouettes in dim colours.
+void BuildBackdrop(SceneObject* slide) {
+    auto* backdrop = Holder(slide, "backdrop", {1080, 900}, {0, 250});
+    auto* effects = backdrop->AddComponent<NextMatchEffects>();
+    platform::FadeGroup** flares[] = {&effects->flare1, &effects->flare2, &effects->flare3, &effects->flare4};
+    const Vec2 flareAt[] = {{-300, 200}, {320, 160}, {-120, -150}, {260, -220}};
+    for (int i = 0; i < 4; ++i) {
+        auto* flare =
+            &TemplateBlocks::Picture(backdrop, "flare" + std::to_string(i + 1), {360, 360},
+                                     ShapeSprites::Circle(360, true), {0.25f, 0.4f, 0.8f, 0.12f}, flareAt[i])
+                 ->GetSceneObject();
+        *flares[i] = flare->AddComponent<platform::FadeGroup>();
+        (*flares[i])->SetAlpha(0);
+    }
+    effects->players = Holder(backdrop, "players", {1080, 400}, {0, -60});
+    platform::SceneObject** silhouettes[] = {&effects->playerHome1, &effects->playerHome2,
+                                             &effects->playerHome3, &effects->playerAway1,
+                                             &effects->playerAway2, &effects->playerAway3};
+    const float silhouetteX[] = {-235, -165, -95, 55, 115, 165};
+    const char* names[] = {"playerHome1", "playerHome2", "playerHome3",
+                           "playerAway1", "playerAway2", "playerAway3"};
+    for (int i = 0; i < 6; ++i)
+        *silhouettes[i] = &TemplateBlocks::Picture(effects->players, names[i], {70, 190},
+                                                   ShapeSprites::RoundedRect(70, 190, 30),
+                                                   {0.09f, 0.12f, 0.22f, 1}, {silhouetteX[i], 0})
+                               ->GetSceneObject();
+}
+
 void BuildTeams(NextMatch_Slide* s, SceneObject* slide) {
     auto* teams = Holder(slide, "teams", {1080, 900}, {0, 250});
     auto* entry = teams->AddComponent<Next_Match_EntryAnimation>();
@@ -91,6 +121,12 @@ void BuildMatchPanel(NextMatch_Slide* s, SceneObject* slide) {
     s->countDownTimer = s->labelOverButtonMatch->GetSceneObject().AddComponent<Countdown>();
     s->matchReadyButton = Button(m, "matchReadyButton", {520, 130}, {0, -500});
     s->matchPrepareButton = Button(m, "matchPrepareButton", {520, 130}, {0, -500});
+    auto* shine = TemplateBlocks::Child(&s->matchReadyButton->GetSceneObject(), "buttonShine", {120, 130});
+    auto* sweep = shine->GetSceneObject().AddComponent<ButtonShine>();
+    auto* glint = TemplateBlocks::Picture(&shine->GetSceneObject(), "shineObj", {120, 130},
+                                          ShapeSprites::RoundedRect(120, 130, 30), {1, 1, 1, 0.5f});
+    sweep->shineObj = glint->GetSceneObject().AddComponent<platform::FadeGroup>();
+    sweep->shineObj->SetAlpha(0);
     s->isLiveObj = &TemplateBlocks::Picture(m, "isLiveObj", {60, 60}, ShapeSprites::Circle(60, true),
                                             {0.9f, 0.15f, 0.15f, 1}, {300, -500})
                         ->GetSceneObject();
@@ -162,6 +198,7 @@ SceneObject* NextMatch_Page::Build(SceneObject* parent) {
     auto* slideObject = &slideRect->GetSceneObject();
     auto* page = slideObject->Parent()->Parent();
     auto* slide = slideObject->AddComponent<NextMatch_Slide>();
+    BuildBackdrop(slideObject);
     BuildTeams(slide, slideObject);
     BuildMatchPanel(slide, slideObject);
     BuildOtherStates(slide, slideObject);
