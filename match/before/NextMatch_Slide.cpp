@@ -166,9 +166,8 @@ void NextMatch_Slide::OnEnable() {
 void NextMatch_Slide::OnDisable() {
     mainMenuSubscription_.Reset();
     HideWTArrow();
+    // An arrow left standing would point into the next page.
     HideTutorialMatchArrow();
-    if (tutorialMode_)
-        TopBar::BlockMainMenuOpen = false;
     // The slide's delayed calls are tied to its object.
     platform::Tweens::CancelAll(&GetSceneObject());
 }
