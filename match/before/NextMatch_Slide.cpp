@@ -250,6 +250,7 @@ void NextMatch_Slide::OnDataSuccess(const Json& reply) {
                 if (value->is_object())
                     *field = *value;
                 else
+                    // Named without the login token, which stays out of every log.
                     DebugLog::Log(missing);
             }
             leagueMatchState = FindMatchState(leagueMatchData);
@@ -304,7 +305,7 @@ NextMatch_Slide::FindMatchState(const Json& data, LeagueStatus leagueStatus, std
     if (const Json* prep = JsonRead::Present(play, "prep_status"))
         return JsonRead::Flag(*prep) ? State::FINAL_PREPARED : State::FINALE_PREPARE;
     if (hasPlay && JsonRead::Present(data, "home_team"))
-        return Read<std::int64_t>(ObjectOf(data, "home_team"), "id", 0) == ownClubId && ownClubId != 0
+        return Read<std::int64_t>(ObjectOf(data, "home_team"), "id", 0) == ownClubId
                    ? State::TOMORROW
                    : State::WAITING_FOR_AWAY;
     return fallback;

@@ -181,7 +181,8 @@ const Json& NextMatch_Slide::TabData(MatchTypes tab) const {
 }
 
 void NextMatch_Slide::SetButtomRowStates(const Json& statusForStatesData) {
-    const Json& status = statusForStatesData.is_object() ? statusForStatesData : ObjectOf(Json(), "");
+    static const Json none = Json::object();
+    const Json& status = statusForStatesData.is_object() ? statusForStatesData : none;
     SetButtomRow(leagueMatchState, buttonSelectionLeague, Tab::LEAGUE, false, JsonRead::Present(status, "l"));
     SetButtomRow(cupMatchState, buttonSelectionCup, Tab::CUP, false, JsonRead::Present(status, "c"));
     SetButtomRow(clMatchState, buttonSelectionCL, Tab::CL, false, JsonRead::Present(status, "cl"));

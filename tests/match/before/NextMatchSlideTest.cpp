@@ -371,6 +371,17 @@ TEST_F(NextMatchSlideTest, AReplyWithoutAUsableMatchShowsNoTab) {
     }
 }
 
+TEST_F(NextMatchSlideTest, ACompetitionsMatchOfTheWrongKindIsSkippedAndItsTabTakesTheDefault) {
+    Json match = SampleMatch();
+    match["c"] = "tomorrow";
+    match["match_status"].erase("c");
+    auto* slide = OpenHub(NextMatchReply(match));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->cupMatchData.is_null());
+    EXPECT_EQ(slide->cupMatchState, State::SEASON_UPDATE);
+    EXPECT_EQ(slide->currentMatchState, State::READY) << "the league tab still shows";
+}
+
 TEST_F(NextMatchSlideTest, AMatchWithoutBestPlayersShowsSilhouettes) {
     Json match = SampleMatch();
     match["l"].erase("best_players");
