@@ -18,12 +18,18 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace Quorvela {
 namespace {
@@ -64,7 +70,7 @@ void BuildBackdrop(SceneObject* slide) {
     for (int i = 0; i < 4; ++i) {
         auto* flare =
             &TemplateBlocks::Picture(backdrop, "flare" + std::to_string(i + 1), {360, 360},
-                                     ShapeSprites::Circle(360, true), {0.25f, 0.4f, 0.8f, 0.12f}, flareAt[i])
+                                     ShapeSprites::Circle(360, true), {0.25f, 0.4f, 0.8f, 0.05f}, flareAt[i])
                  ->GetSceneObject();
         *flares[i] = flare->AddComponent<platform::FadeGroup>();
         (*flares[i])->SetAlpha(0);
@@ -79,8 +85,39 @@ void BuildBackdrop(SceneObject* slide) {
     for (int i = 0; i < 6; ++i)
         *silhouettes[i] = &TemplateBlocks::Picture(effects->players, names[i], {70, 190},
                                                    ShapeSprites::RoundedRect(70, 190, 30),
-                                                   {0.09f, 0.12f, 0.22f, 1}, {silhouetteX[i], 0})
+                                                   {0.09f, 0.12f, 0.22f, 0.5f}, {silhouetteX[i], 0})
                                ->GetSceneObject();
+}
+
+// One side's three players stand far off in the scene, where only their own camera sees them; its
+// picture fills the side's group, which the entry animation slides in.
+std::vector<SceneObject*> Stage(SceneObject* group, const std::string& side, float worldX) {
+    const int layer = PlayerModelForMatch::RENDER_LAYER;
+    auto* stage = SceneObject::Create(side + "Stage", group);
+    stage->GetTransform().SetPosition({worldX, 0, 0});
+    std::vector<SceneObject*> anchors;
+    for (int i = 0; i < PlayerModelForMatch::MODELS_PER_SIDE; ++i) {
+        auto* anchor = SceneObject::Create(side + "TeamHolder" + std::to_string(i), stage);
+        // Facing the camera, a little apart.
+        anchor->GetTransform().SetLocalPosition({-0.75f + 0.75f * i, 0, 0.2f * (i == 1)});
+        anchor->GetTransform().SetLocalEulerAngles({0, 180, 0});
+        anchors.push_back(anchor);
+    }
+    auto* cameraObject = SceneObject::Create(side + "Camera", stage);
+    cameraObject->GetTransform().SetLocalPosition({0, 1.0f, 6.0f});
+    cameraObject->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = 30;
+    camera->cullingMask = platform::Layers::Mask(layer);
+    camera->backgroundColor = {0, 0, 0, 0};
+    auto target = platform::RenderTexture::Create(400, 600, 16);
+    camera->SetTargetTexture(target);
+    auto* light = SceneObject::Create(side + "Light", stage);
+    light->GetTransform().SetLocalEulerAngles({20, 160, 0});
+    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    auto* picture = TemplateBlocks::Child(group, side + "TeamPicture", {400, 600});
+    picture->GetSceneObject().AddComponent<platform::RawImage>()->SetTexture(target);
+    return anchors;
 }
 
 void BuildTeams(NextMatch_Slide* s, SceneObject* slide) {
@@ -91,13 +128,8 @@ void BuildTeams(NextMatch_Slide* s, SceneObject* slide) {
     s->playerForMatchSystem = models;
     entry->homePlayers = Holder(teams, "homePlayers", {400, 600}, {-600, -50});
     entry->awayPlayers = Holder(teams, "awayPlayers", {400, 600}, {600, -50});
-    for (int i = 0; i < PlayerModelForMatch::MODELS_PER_SIDE; ++i) {
-        const float x = -120.0f + 120.0f * i;
-        models->homeTeamHolders.push_back(
-            Holder(entry->homePlayers, "homeHolder" + std::to_string(i), {10, 10}, {x, 0}));
-        models->awayTeamHolders.push_back(
-            Holder(entry->awayPlayers, "awayHolder" + std::to_string(i), {10, 10}, {x, 0}));
-    }
+    models->homeTeamHolders = Stage(entry->homePlayers, "home", -3000);
+    models->awayTeamHolders = Stage(entry->awayPlayers, "away", 3000);
     entry->homeInfo = Holder(teams, "homeInfo", {260, 160}, {-30, 330});
     entry->homeInfoFade = entry->homeInfo->AddComponent<platform::FadeGroup>();
     entry->awayInfo = Holder(teams, "awayInfo", {260, 160}, {30, 330});
