@@ -115,7 +115,9 @@ std::vector<SceneObject*> Stage(SceneObject* group, const std::string& side, flo
     auto* light = SceneObject::Create(side + "Light", stage);
     light->GetTransform().SetLocalEulerAngles({20, 160, 0});
     light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
-    auto* picture = TemplateBlocks::Child(group, side + "TeamPicture", {400, 600});
+    // Set off from the group's middle, so that the two sides meet without overlapping.
+    auto* picture =
+        TemplateBlocks::Child(group, side + "TeamPicture", {400, 600}, {worldX < 0 ? -150.0f : 200.0f, 0});
     picture->GetSceneObject().AddComponent<platform::RawImage>()->SetTexture(target);
     return anchors;
 }
