@@ -4,6 +4,7 @@
 
 #include "core/localization/LocalizeHelper.h"
 #include "match/before/NextMatchJson.h"
+#include "match/before/Next_Match_EntryAnimation.h"
 #include "presentation/model/PlayerModel.h"
 #include "session/TutorialManager.h"
 #include "ui/effects/EffectManager.h"
@@ -326,6 +327,29 @@ TEST_F(NextMatchSlideTest, TheWorldTourTabShowsItsButtonForItsState) {
     Run(0.3);
     ASSERT_FALSE(Calls("match/get-match").empty());
     EXPECT_EQ(Field(Calls("match/get-match")[0], "match_id"), "800002");
+}
+
+TEST_F(NextMatchSlideTest, AWorldTourNotStartedGreetsOnceAndLeadsToTheNewWorldTourPage) {
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::AFTER_TUTORIAL_WORLD_TOUR_TAB_FIRST_VISIT);
+    Json match = SampleMatch();
+    match["wt2"] = {{"not_started", true}};
+    auto* slide = OpenHub(NextMatchReply(match));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->worldTourPicture->ActiveSelf());
+    Click(slide->buttonSelectionChallenges);
+    Run(0.2);
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_WORLD_TOUR_TAB_FIRST_VISIT));
+    ASSERT_NE(FeedbackModal::Instance(), nullptr);
+    EXPECT_TRUE(FeedbackModal::Instance()->ModalIsVisible());
+    FeedbackModal::Instance()->Hide();
+    Run(1);
+    EXPECT_TRUE(Shown(&slide->worldTourButton->GetSceneObject()));
+    // Nobody has players there yet: the teams stay off the screen.
+    EXPECT_FLOAT_EQ(slide->modelIntroScript->homePlayers->GetTransform().LocalPosition().x, -600);
+    // The world tour's own pages are not in this build; the page manager names the one asked for.
+    world.ExpectLog("Current State>>MATCHES_NEXTMATCH_NEW_WORLD_TOUR");
+    Click(slide->worldTourButton);
+    Run(0.2);
 }
 
 TEST_F(NextMatchSlideTest, TheWorldTourArrowComesAfterTheFirstVisitMessageAndGoesWithTheMainMenu) {
