@@ -1,5 +1,6 @@
 // The teams' slide-in on the next-match hub.
 #include "match/before/Next_Match_EntryAnimation.h"
+#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/SceneObject.h"
@@ -16,6 +17,7 @@ struct EntryFixture {
     Next_Match_EntryAnimation* entry = root->AddComponent<Next_Match_EntryAnimation>();
 
     EntryFixture() {
+        testing_support::RegisterStartTemplates(); // the slide-in plays its sound
         entry->homePlayers = platform::SceneObject::Create("homePlayers", root);
         entry->awayPlayers = platform::SceneObject::Create("awayPlayers", root);
         entry->homeInfo = platform::SceneObject::Create("homeInfo", root);
