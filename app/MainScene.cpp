@@ -12,6 +12,7 @@
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
+#include "presentation/clips/ClipTemplates.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
@@ -63,6 +64,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();
+    ClipTemplates::Register();
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
 

@@ -92,6 +92,7 @@ TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAtta
 
     // No clip of the intro can be prepared: the no-intro road builds the match at once and the match
     // starts after the controller's start delay.
+    world.ExpectLog("clip viewer: no clip template Clips/intro", platform::LogLevel::Warning);
     Run(4);
     auto* controller = Controller();
     ASSERT_NE(controller, nullptr);
@@ -150,11 +151,13 @@ TEST_F(MatchPageTest, WithLiveClipsTheIntroPlaysAndTheMatchDataArriveAtTheThirdC
     auto* controller = Controller();
     ASSERT_NE(controller, nullptr);
     auto* page = Page();
-    // 1 s before the clips; three stand-in clips of 2 s take the match to its data.
+    // 1 s before the clips; three intro clips of 2.5 s take the match to its data.
     Run(1.2);
     EXPECT_TRUE(page->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(controller->loadAPICallReturned);
-    Run(6);
+    Run(5);
+    EXPECT_FALSE(controller->loadAPICallReturned);
+    Run(2.5);
     EXPECT_TRUE(controller->loadAPICallReturned);
     // The fourth clip ends the intro.
     Run(2.5);
@@ -185,9 +188,10 @@ TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPa
     Open(PageState::MATCHES_REDIRECT, 700001);
     Run(0.5);
     ASSERT_NE(Controller(), nullptr);
-    // The first caption is due 1.5 s after the start reply and starts the check; the match data are in
-    // by its 20 s, but the feed never subscribes within the 8 s more.
-    Run(28.5);
+    // The first caption is due at the end of the first 2.5 s intro clip, 3.5 s after the start reply, and
+    // starts the check; the match data are in by its 20 s, but the feed never subscribes within the 8 s
+    // more.
+    Run(30.5);
     EXPECT_TRUE(Calls("public/log-error").empty());
     Run(2);
     const auto reports = Calls("public/log-error");
