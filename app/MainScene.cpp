@@ -10,6 +10,7 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "match/before/MatchField.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/clips/ClipTemplates.h"
@@ -66,6 +67,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Match_Page::RegisterTemplate();
     ClipTemplates::Register();
     MatchRedirectPage::RegisterTemplate();
+    MatchField::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
