@@ -85,10 +85,10 @@ TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAtta
     EXPECT_EQ(pages->GetPageOptions()->GetLong("matchId"), 700001);
     ASSERT_TRUE(pages->GetPageOptions()->Data().has_value());
     EXPECT_EQ(Calls("match/play-match-live").size(), 1u);
-    // The pre-match animation names the clubs of the attached reply.
+    // The pre-match animation names the managers of the attached reply.
     auto* page = Page();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->preAnimation->homeManagerLabel->GetText(), "Dev Circuit FC");
+    EXPECT_EQ(page->preAnimation->homeManagerLabel->GetText(), "Manager DCF");
 
     // No clip of the intro can be prepared: the no-intro road builds the match at once and the match
     // starts after the controller's start delay.
@@ -174,11 +174,11 @@ TEST_F(MatchPageTest, WithLiveClipsOffByTheServerTheIntroIsSkipped) {
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->loadAPICallReturned);
     EXPECT_FALSE(Page()->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
-    // The pre-match animation ends 4 s later.
-    auto* label = Page()->preAnimation->preparingLabel;
-    EXPECT_TRUE(label->GetSceneObject().ActiveSelf());
-    Run(4.1);
-    EXPECT_FALSE(label->GetSceneObject().ActiveSelf());
+    // The pre-match animation ends 4 s later: the versus sign shrinks away.
+    auto* versus = Page()->preAnimation->versus;
+    EXPECT_TRUE(versus->ActiveSelf());
+    Run(4.6);
+    EXPECT_FALSE(versus->ActiveSelf());
 }
 
 TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPage) {
