@@ -126,48 +126,52 @@ struct ClipDescription {
 const Target kHome[] = {Target::att1, Target::att2, Target::att3, Target::att4, Target::att5};
 const Target kAway[] = {Target::def1, Target::def2, Target::def3, Target::def4, Target::def5};
 
+// Each intro clip's length: the four of them and the second before them match the intro's own flow.
+constexpr float kIntro = 2.0f;
+
 // The two sides walking from the tunnel at the near touchline to a line each side of the halfway line.
 ClipDescription Intro1() {
-    ClipDescription d{"intro1", 2.5f};
-    d.ball = {{0, {0, 0.2f, 0}}, {2.5f, {0, 0.2f, 0}}};
+    ClipDescription d{"intro1", kIntro};
+    d.ball = {{0, {0, 0.2f, 0}}, {kIntro, {0, 0.2f, 0}}};
     for (int i = 0; i < 5; ++i) {
         const float z = -6 + 3.0f * static_cast<float>(i);
-        d.roles.push_back({kHome[i], {{0, -1, -12}, {2.5f, -3, z}}});
-        d.roles.push_back({kAway[i], {{0, 1, -12}, {2.5f, 3, z}}});
+        d.roles.push_back({kHome[i], {{0, -1, -12}, {kIntro, -3, z}}});
+        d.roles.push_back({kAway[i], {{0, 1, -12}, {kIntro, 3, z}}});
     }
-    d.roles.push_back({Target::referee, {{0, 0, -12}, {2.5f, 0, -8}}});
-    d.camera = {{{0, {-6, 3, -18}, {0, 1, -10}}, {2.5f, {0, 6, -20}, {0, 1, -2}}}};
+    d.roles.push_back({Target::referee, {{0, 0, -12}, {kIntro, 0, -8}}});
+    d.camera = {{{0, {-6, 3, -18}, {0, 1, -10}}, {kIntro, {0, 6, -20}, {0, 1, -2}}}};
     return d;
 }
 
 // The home line seen from close by, the camera running along it.
 ClipDescription IntroLine(const std::string& id, bool home) {
-    ClipDescription d{id, 2.5f};
+    ClipDescription d{id, kIntro};
     const float side = home ? -1.0f : 1.0f;
-    d.ball = {{0, {0, 0.2f, 0}}, {2.5f, {0, 0.2f, 0}}};
+    d.ball = {{0, {0, 0.2f, 0}}, {kIntro, {0, 0.2f, 0}}};
     for (int i = 0; i < 5; ++i) {
         const float z = -6 + 3.0f * static_cast<float>(i);
-        d.roles.push_back({kHome[i], {{0, -3, z}, {2.5f, -3, z}}});
-        d.roles.push_back({kAway[i], {{0, 3, z}, {2.5f, 3, z}}});
+        d.roles.push_back({kHome[i], {{0, -3, z}, {kIntro, -3, z}}});
+        d.roles.push_back({kAway[i], {{0, 3, z}, {kIntro, 3, z}}});
     }
-    d.roles.push_back({Target::gk, {{0, side * 6, -1}, {2.5f, side * 6, 1}}});
-    d.camera = {{{0, {side * 10, 2.5f, -8}, {side * 3, 1.2f, -6}},
-                 {2.5f, {side * 10, 2.5f, 8}, {side * 3, 1.2f, 6}}}};
+    d.roles.push_back({Target::gk, {{0, side * 6, -1}, {kIntro, side * 6, 1}}});
+    d.camera = {{{0, {side * 10, kIntro, -8}, {side * 3, 1.2f, -6}},
+                 {kIntro, {side * 10, kIntro, 8}, {side * 3, 1.2f, 6}}}};
     return d;
 }
 
 // Kick-off positions: the sides run to their halves, the referee to the centre circle.
 ClipDescription Intro5() {
-    ClipDescription d{"intro5", 2.5f};
-    d.ball = {{0, {0, 0.2f, 0}}, {2.5f, {0, 0.2f, 0}}};
+    ClipDescription d{"intro5", kIntro};
+    d.ball = {{0, {0, 0.2f, 0}}, {kIntro, {0, 0.2f, 0}}};
     for (int i = 0; i < 5; ++i) {
         const float z = -6 + 3.0f * static_cast<float>(i);
         d.roles.push_back(
-            {kHome[i], {{0, -3, z}, {2.5f, -4.0f - 2.0f * static_cast<float>(i % 3), z * 1.5f}}});
-        d.roles.push_back({kAway[i], {{0, 3, z}, {2.5f, 4.0f + 2.0f * static_cast<float>(i % 3), z * 1.5f}}});
+            {kHome[i], {{0, -3, z}, {kIntro, -4.0f - 2.0f * static_cast<float>(i % 3), z * 1.5f}}});
+        d.roles.push_back(
+            {kAway[i], {{0, 3, z}, {kIntro, 4.0f + 2.0f * static_cast<float>(i % 3), z * 1.5f}}});
     }
-    d.roles.push_back({Target::referee, {{0, 0, -8}, {2.5f, 1, -2}}});
-    d.camera = {{{0, {0, 6, -20}, {0, 0, 0}}, {2.5f, {0, 14, -18}, {0, 0, 0}}}};
+    d.roles.push_back({Target::referee, {{0, 0, -8}, {kIntro, 1, -2}}});
+    d.camera = {{{0, {0, 6, -20}, {0, 0, 0}}, {kIntro, {0, 14, -18}, {0, 0, 0}}}};
     return d;
 }
 
@@ -183,31 +187,34 @@ ClipDescription Kickoff() {
     return d;
 }
 
-ClipDescription GoalTopLeft() {
-    ClipDescription d{"goal_top_left", 3.5f};
-    d.ball = {{0, {10, 0.2f, 2}},
-              {1.2f, {12, 0.2f, 1}},
-              {2.0f, {19.8f, 2.2f, -2.8f}},
-              {3.5f, {20.5f, 0.3f, -2.5f}}};
-    d.roles = {{Target::att1, {{0, 8, 3}, {1.2f, 11.5f, 1.2f}, {3.5f, 14, 0}}},
-               {Target::att2, {{0, 6, -4}, {3.5f, 12, -3}}},
-               {Target::def1, {{0, 14, 2}, {3.5f, 15, 0.5f}}},
-               {Target::def2, {{0, 15, -3}, {3.5f, 16, -1.5f}}},
-               {Target::gk, {{0, 19, 0}, {1.6f, 19, -1}, {2.2f, 19.4f, -2.4f}, {3.5f, 19.4f, -2.6f}}}};
+// A shot from the edge of the box into the away goal at (y, z) of the goal mouth, the keeper diving the
+// wrong way; wide of it (z beyond the posts) for a miss.
+ClipDescription Shot(const std::string& id, float y, float z, bool slowMotion) {
+    ClipDescription d{id, 3.5f};
+    d.ball = {
+        {0, {10, 0.2f, 2}}, {1.2f, {12, 0.2f, 1}}, {2.0f, {19.8f, y, z}}, {3.5f, {20.5f, 0.3f, z * 0.9f}}};
+    d.roles = {
+        {Target::att1, {{0, 8, 3}, {1.2f, 11.5f, 1.2f}, {3.5f, 14, 0}}},
+        {Target::att2, {{0, 6, -4}, {3.5f, 12, -3}}},
+        {Target::def1, {{0, 14, 2}, {3.5f, 15, 0.5f}}},
+        {Target::def2, {{0, 15, -3}, {3.5f, 16, -1.5f}}},
+        {Target::gk, {{0, 19, 0}, {1.6f, 19, z > 0 ? -1.0f : 1.0f}, {3.5f, 19.4f, z > 0 ? -1.6f : 1.6f}}}};
     d.camera = {{{0, {4, 5, -10}, {11, 0.5f, 1}}, {1.6f, {9, 4, -9}, {16, 1, 0}}},
-                {{0, {12, 3, -8}, {19, 1.5f, -1.5f}}, {1.9f, {14, 2.5f, -6}, {20, 1.5f, -2}}}};
+                {{0, {12, 3, -8}, {19, 1.5f, z * 0.5f}}, {1.9f, {14, 2.5f, -6}, {20, 1.5f, z * 0.6f}}}};
     // The shot in slow motion.
-    d.speed = {{0, 1}, {0.45f, 1}, {0.5f, 0.4f}, {0.65f, 0.4f}, {0.7f, 1}, {1, 1}};
+    if (slowMotion)
+        d.speed = {{0, 1}, {0.45f, 1}, {0.5f, 0.4f}, {0.65f, 0.4f}, {0.7f, 1}, {1, 1}};
     return d;
 }
 
-ClipDescription Save3() {
-    ClipDescription d{"save3", 3.0f};
-    d.ball = {{0, {12, 0.2f, -1}}, {1.0f, {14, 0.2f, 0}}, {1.8f, {19.2f, 1.2f, 1.8f}}, {3, {16, 0.2f, 5}}};
+// A shot the keeper reaches at (y, z).
+ClipDescription Save(const std::string& id, float y, float z) {
+    ClipDescription d{id, 3.0f};
+    d.ball = {{0, {12, 0.2f, -1}}, {1.0f, {14, 0.2f, 0}}, {1.8f, {19.2f, y, z}}, {3, {16, 0.2f, z * 2.5f}}};
     d.roles = {{Target::att1, {{0, 11, -1.5f}, {1.0f, 13.6f, -0.3f}, {3, 15, 0}}},
                {Target::def1, {{0, 13, 2}, {3, 15, 1}}},
-               {Target::gk, {{0, 19, 0}, {1.6f, 19, 1.2f}, {1.9f, 19.2f, 2}, {3, 19.2f, 2.2f}}}};
-    d.camera = {{{0, {8, 5, -9}, {15, 0.5f, 0}}, {3, {12, 4, -8}, {19, 1, 1}}}};
+               {Target::gk, {{0, 19, 0}, {1.6f, 19, z * 0.7f}, {1.9f, 19.2f, z}, {3, 19.2f, z * 1.1f}}}};
+    d.camera = {{{0, {8, 5, -9}, {15, 0.5f, 0}}, {3, {12, 4, -8}, {19, 1, z * 0.5f}}}};
     return d;
 }
 
@@ -234,15 +241,20 @@ ClipDescription Subin() {
 }
 
 const std::vector<std::function<ClipDescription()>>& Descriptions() {
-    static const std::vector<std::function<ClipDescription()>> all{Intro1,
-                                                                   [] { return IntroLine("intro2", true); },
-                                                                   [] { return IntroLine("intro3", false); },
-                                                                   Intro5,
-                                                                   Kickoff,
-                                                                   GoalTopLeft,
-                                                                   Save3,
-                                                                   Yellow,
-                                                                   Subin};
+    static const std::vector<std::function<ClipDescription()>> all{
+        Intro1,
+        [] { return IntroLine("intro2", true); },
+        [] { return IntroLine("intro3", false); },
+        Intro5,
+        Kickoff,
+        [] { return Shot("goal_top_left", 2.2f, -2.8f, true); },
+        [] { return Shot("goal_top_right", 2.2f, 2.8f, true); },
+        [] { return Shot("goal_low_left", 0.4f, -2.9f, false); },
+        [] { return Shot("miss1", 1.4f, 5.0f, false); },
+        [] { return Save("save1", 0.6f, -1.4f); },
+        [] { return Save("save3", 1.2f, 1.8f); },
+        Yellow,
+        Subin};
     return all;
 }
 

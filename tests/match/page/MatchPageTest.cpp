@@ -151,13 +151,13 @@ TEST_F(MatchPageTest, WithLiveClipsTheIntroPlaysAndTheMatchDataArriveAtTheThirdC
     auto* controller = Controller();
     ASSERT_NE(controller, nullptr);
     auto* page = Page();
-    // 1 s before the clips; three intro clips of 2.5 s take the match to its data.
+    // 1 s before the clips; three intro clips of 2 s take the match to its data.
     Run(1.2);
     EXPECT_TRUE(page->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(controller->loadAPICallReturned);
-    Run(5);
+    Run(4.5);
     EXPECT_FALSE(controller->loadAPICallReturned);
-    Run(2.5);
+    Run(1.5);
     EXPECT_TRUE(controller->loadAPICallReturned);
     // The fourth clip ends the intro.
     Run(2.5);
@@ -188,10 +188,10 @@ TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPa
     Open(PageState::MATCHES_REDIRECT, 700001);
     Run(0.5);
     ASSERT_NE(Controller(), nullptr);
-    // The first caption is due at the end of the first 2.5 s intro clip, 3.5 s after the start reply, and
+    // The first caption is due at the end of the first 2 s intro clip, 3 s after the start reply, and
     // starts the check; the match data are in by its 20 s, but the feed never subscribes within the 8 s
     // more.
-    Run(30.5);
+    Run(30);
     EXPECT_TRUE(Calls("public/log-error").empty());
     Run(2);
     const auto reports = Calls("public/log-error");
