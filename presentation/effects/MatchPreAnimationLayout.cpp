@@ -48,9 +48,10 @@ MatchPreAnimation* MatchPreAnimation::Build(SceneObject* parent) {
     auto* intro = object->AddComponent<MatchPreAnimation>();
     intro->logoConfig = &ClubLogoConfig::Instance();
 
+    // At rest the logos sit small beside the match bar; they fly in four times as large.
     auto logo = [object](const char* name, platform::Image** image, float x) {
-        auto* holder = TemplateBlocks::Child(object, name, {120, 120}, {x, 380});
-        *image = TemplateBlocks::Picture(&holder->GetSceneObject(), std::string("image") + name, {120, 120},
+        auto* holder = TemplateBlocks::Child(object, name, {50, 50}, {x, 380});
+        *image = TemplateBlocks::Picture(&holder->GetSceneObject(), std::string("image") + name, {50, 50},
                                          nullptr);
         return &holder->GetSceneObject();
     };
@@ -66,12 +67,12 @@ MatchPreAnimation* MatchPreAnimation::Build(SceneObject* parent) {
     intro->homeLevelObj = PlacerAt<PPLeagueLevelBadge>(group, "homeLevelObj", {120, 120}, {-320, 70});
     intro->awayLevelObj = PlacerAt<PPLeagueLevelBadge>(group, "awayLevelObj", {120, 120}, {320, 70});
     intro->homeReputationIcon =
-        PlacerAt<PPReputationIcon>(group, "homeReputationIcon", {60, 60}, {-120, -20});
-    intro->awayReputationIcon = PlacerAt<PPReputationIcon>(group, "awayReputationIcon", {60, 60}, {120, -20});
+        PlacerAt<PPReputationIcon>(group, "homeReputationIcon", {60, 60}, {-520, -20});
+    intro->awayReputationIcon = PlacerAt<PPReputationIcon>(group, "awayReputationIcon", {60, 60}, {520, -20});
     intro->homeReputationIconUnderLogo =
-        PlacerAt<PPReputationIcon>(group, "homeReputationIconUnderLogo", {60, 60}, {-380, -120});
+        PlacerAt<PPReputationIcon>(group, "homeReputationIconUnderLogo", {60, 60}, {-320, -110});
     intro->awayReputationIconUnderLogo =
-        PlacerAt<PPReputationIcon>(group, "awayReputationIconUnderLogo", {60, 60}, {380, -120});
+        PlacerAt<PPReputationIcon>(group, "awayReputationIconUnderLogo", {60, 60}, {320, -110});
     intro->labelClubRankHome =
         TemplateBlocks::Caption(group, "labelClubRankHome", {200, 40}, 26, {-380, -170});
     intro->labelClubRankAway =
