@@ -300,8 +300,10 @@ void MatchPreAnimation::PreparingMatchText(bool toggle) {
         }
         group->SetAlpha(0);
         Fade(group, 1, 0.4f, Owner());
+        // One dots task at a time, or two would take turns with the label.
+        dots_.Stop();
         if (IsActiveAndEnabled())
-            StartTask(AnimateDots(0.5f));
+            dots_ = StartTask(AnimateDots(0.5f));
     } else {
         Fade(group, 0, 0.4f, Owner()).OnComplete([group] { group->GetSceneObject().SetActive(false); });
     }

@@ -119,6 +119,7 @@ private:
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<MatchPreAnimation>()); }
 
     std::vector<MatchField*> fields_;
+    platform::TaskHandle dots_{};
 };
 
 // Swings a shirt of the intro about the vertical axis, back and forth without end.
