@@ -1,6 +1,7 @@
 // The clip viewer on the fake clock: models, binding of roles to players, play order, cues and clearing.
 #include "presentation/clips/ClipViewer.h"
 
+#include "presentation/clips/ClipTemplates.h"
 #include "presentation/model/NamePlateRotation.h"
 #include "presentation/model/PlayerModel.h"
 #include "tests/presentation/clips/ClipTestSupport.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -317,6 +319,37 @@ TEST_F(ClipViewerTest, ClearDataCutsAListShortWithoutLateEventsOrCues) {
     world.Advance(4);
     EXPECT_EQ(events, std::vector<std::string>{"started yellow"}) << "no cue, completion or end from it";
     EXPECT_EQ(viewer->Players().size(), 9u) << "the models stay";
+}
+
+} // namespace
+} // namespace Quorvela
+
+namespace Quorvela {
+namespace {
+
+class BuiltInClipsTest : public ClipViewerTest {};
+
+TEST_F(BuiltInClipsTest, EveryBuiltInClipPlaysToItsEnd) {
+    ClipTemplates::Register();
+    const auto& ids = ClipTemplates::Ids();
+    for (const char* id :
+         {"intro1", "intro2", "intro3", "intro5", "kickoff", "goal_top_left", "save3", "yellow", "subin"})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    viewer->SetupPlayers(cast);
+    for (const auto& id : ids) {
+        events.clear();
+        auto action = WithVideo(id);
+        action.vid->property = 14;
+        std::vector<Action> list{action};
+        ASSERT_TRUE(viewer->PrepareSequenceData(list)) << id;
+        const float length = viewer->CurrentClips().front()->Clips().front().clip->Length();
+        if (id.rfind("intro", 0) == 0)
+            EXPECT_FLOAT_EQ(length, 2) << id;
+        viewer->Play(true);
+        world.Advance(length * 2 + 0.5);
+        ASSERT_FALSE(events.empty()) << id;
+        EXPECT_EQ(events.back(), "sequence hidden 0") << id;
+    }
 }
 
 } // namespace
