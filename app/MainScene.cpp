@@ -10,9 +10,11 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "match/before/MatchField.h"
 #include "match/before/NextMatch_Page.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
+#include "presentation/clips/ClipTemplates.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/matchcards/MatchCard3DTemplate.h"
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
@@ -66,8 +68,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();
+    ClipTemplates::Register();
     MatchRedirectPage::RegisterTemplate();
     NextMatch_Page::RegisterTemplate();
+    MatchField::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();

@@ -214,6 +214,8 @@ void Match_Page::MatchAvailable(const Clubs& home, const Clubs& away) {
             // for an end that never comes.
             auto intro = c->GetIntoVid(*home, *away);
             if (!intro.empty() && viewer->PrepareSequenceData(intro.front())) {
+                // Only a check: the intro prepares its clips again when it starts.
+                viewer->ClearData();
                 StartTask(IntroAnim(home, away));
                 if (preAnimation)
                     preAnimation->PreparingMatchText(false);

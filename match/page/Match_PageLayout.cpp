@@ -52,19 +52,7 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     bar->GetSceneObject().SetActive(true);
     slide->matchbar = bar;
 
-    auto* intro = TemplateBlocks::Child(page, "preAnimation", {1080, 500}, {0, 200});
-    auto* preAnimation = intro->GetSceneObject().AddComponent<MatchPreAnimation>();
-    preAnimation->homeManagerLabel =
-        TemplateBlocks::Caption(&intro->GetSceneObject(), "homeManagerLabel", {420, 60}, 34, {-280, 60});
-    preAnimation->awayManagerLabel =
-        TemplateBlocks::Caption(&intro->GetSceneObject(), "awayManagerLabel", {420, 60}, 34, {280, 60});
-    auto* versus = TemplateBlocks::Caption(&intro->GetSceneObject(), "versus", {120, 80}, 52, {0, 60});
-    versus->SetText("VS");
-    preAnimation->versus = &versus->GetSceneObject();
-    preAnimation->preparingLabel =
-        TemplateBlocks::Caption(&intro->GetSceneObject(), "preparingLabel", {800, 50}, 30, {0, -60});
-    preAnimation->preparingLabel->GetSceneObject().SetActive(false);
-    intro->GetSceneObject().SetActive(false);
+    auto* preAnimation = MatchPreAnimation::Build(page);
 
     auto* finale = TemplateBlocks::Child(page, "FinalePrepared", {900, 400}, {0, 200});
     auto* countdown = finale->GetSceneObject().AddComponent<MatchFinalePreparation>();

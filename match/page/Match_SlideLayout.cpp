@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -91,7 +92,7 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
         &TemplateBlocks::Child(pitch, "fieldEffectSpawnPointAway", {10, 10}, {250, 0})->GetSceneObject();
 
     auto* clips = TemplateBlocks::Child(object, "clipViewer", {kPitchWidth, kPitchHeight}, {0, kPitchY});
-    slide->clipViewer = clips->GetSceneObject().AddComponent<ClipViewer>();
+    slide->clipViewer = ClipViewer::Build(&clips->GetSceneObject());
     slide->renderTextureBackground =
         TemplateBlocks::Picture(&clips->GetSceneObject(), "renderTextureBackground",
                                 {kPitchWidth, kPitchHeight + 76}, nullptr, Color::FromBytes(10, 14, 26));
@@ -99,6 +100,12 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     slide->rendertexture =
         TemplateBlocks::Picture(&clips->GetSceneObject(), "rendertexture", {kPitchWidth, kPitchHeight},
                                 nullptr, Color::FromBytes(20, 30, 50));
+    // The clip camera's picture fills the frame.
+    auto* picture = platform::RectTransform::Create("clipPicture", &slide->rendertexture->GetSceneObject());
+    picture->Stretch();
+    auto* clipPicture = picture->GetSceneObject().AddComponent<platform::RawImage>();
+    clipPicture->SetTexture(slide->clipViewer->RenderTarget());
+    clipPicture->SetRaycastTarget(false);
     slide->rendertexture->GetSceneObject().SetActive(false);
 
     auto* mask = TemplateBlocks::Picture(object, "matchClipDarkeningMask", {1080, 1500}, nullptr,

@@ -1,56 +1,127 @@
 #pragma once
 #include "match/controller/MatchControllerData.h"
 #include "presentation/clips/ClipAction.h"
+#include "presentation/clips/ClipController.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/Weak.h"
+#include "platform/scene3d/RenderTexture.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace platform {
+class Animation;
+class Camera;
+class SceneObject;
+} // namespace platform
+
 namespace Quorvela::Dravonel::Animation {
 
-// The 3D highlight clip viewer. For one list of match actions it prepares a clip for every action whose
-// video names a clip template under "Clips/", plays them in order and raises the cue events of each.
-// For now a prepared clip is a stand-in of fixed length with its cues at fixed offsets: the 3D actors,
-// the clip controllers and the timing table come with the clips themselves. No clip templates ship yet,
-// so a list of the live match prepares nothing and is shown as texts. Main thread only.
+// Plays the 3D highlight clips of a list of match actions on a small pitch, acted by player models
+// dressed as the real players: it instantiates the clip templates under "Clips/", binds every role to a
+// player, plays the clips one after another and raises events when a clip starts, when its caption and
+// two sounds are due, when it ends and when the list has ended. The pitch, the models, the ball and the
+// clip camera are its children; the camera draws into a picture the match slide shows. Main thread only.
 class ClipViewer : public platform::Component {
 public:
     using MatchAction = MatchControllerData::MatchAction;
-    // The stand-in clip: its length and when its caption and sounds are due, in seconds from its start.
-    static constexpr float kStandInClipLength = 2.0f;
-    static constexpr float kStandInSound1At = 0.2f;
-    static constexpr float kStandInTextAt = 0.5f;
-    static constexpr float kStandInSound2At = 1.2f;
+    using MatchVideo = MatchReport::MatchVideo;
+    using PlayerSetup = ClipController::PlayerSetup;
+    using TargetType = ClipController::TargetType;
 
+    struct PlayerStruct {
+        std::shared_ptr<const Player> player;
+        platform::Weak<platform::Animation> anim;
+    };
+
+    // The render layer of the models and the ball, which the clip camera draws.
+    static constexpr char LAYER[] = "MatchClips";
+    static constexpr char CLIP_FOLDER[] = "Clips";
+    // The models made at the first SetupPlayers: one more than this.
+    static constexpr int INITIAL_SPAWN = 8;
+
+    platform::Event<const std::string&> OnClipStarted;
     platform::Event<const ClipAction&> OnClipTextStart;
     platform::Event<const ClipAction&> OnClipSound1Start;
     platform::Event<const ClipAction&> OnClipSound2Start;
     platform::Event<const std::string&> OnClipComplete;
     platform::Event<> OnSequenceComplete;
 
-    std::vector<std::shared_ptr<MatchPlayer>> playersList;
+    // The template's parts.
+    platform::Resources::Factory _fieldPrefab;
+    platform::Resources::Factory _playerPrefab;
+    platform::Resources::Factory _ballPrefab;
+    platform::SceneObject* _clipCamera = nullptr;
+    platform::SceneObject* namePlateLookAtTarget = nullptr;
 
-    void SetupPlayers(std::vector<std::shared_ptr<MatchPlayer>> matchPlayersList) {
-        playersList = std::move(matchPlayersList);
-    }
-    // Prepares a clip for each action whose video names an existing template, writing the action's
-    // position in the list to its indexer; true when at least one was prepared. Nothing without actors.
+    std::vector<std::shared_ptr<MatchPlayer>> playersList;
+    int playersSpawned = 0;
+    platform::Camera* cam = nullptr;
+
+    // The viewer with its pitch, model and ball templates, clip camera and the picture it draws into.
+    static ClipViewer* Build(platform::SceneObject* parent);
+    const platform::RenderTexturePtr& RenderTarget() const { return target_; }
+
+    void SetupPlayers(std::vector<std::shared_ptr<MatchPlayer>> matchPlayersList);
+    void SpawnPlayers(int totalAmountOfPlayersSpawned);
     bool PrepareSequenceData(std::vector<MatchAction>& minuteData);
+    bool PrepareClipData(const MatchVideo& video);
     void Play(bool noNames);
-    // Stops playback and forgets the prepared clips.
     void ClearData();
-    std::size_t PreparedClips() const { return clips_.size(); }
+    void RemovePlayers();
+
+    ClipController* CurrentClip() const;
+    std::vector<ClipController*> CurrentClips() const;
+    float CurrentClipLength() const;
+    const std::vector<PlayerStruct>& Players() const { return _players; }
+    bool NoNames() const { return _noNames; }
+
+    static ClipAction GetClipTiming(const std::string& clipName, float length);
+    static std::size_t ClipTimingRows();
+    // Whether a video id can name a clip template: letters, digits and "_" only, since it is built
+    // into a resource path.
+    static bool IsClipId(const std::string& id);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    platform::Task PlaySequence();
+    struct PreparedClip {
+        platform::Weak<ClipController> clip;
+        platform::EventHandle started = 0;
+        platform::EventHandle completed = 0;
+    };
 
-    std::vector<ClipAction> clips_;
-    platform::TaskHandle playing_{};
-    bool noNames_ = false;
+    bool HasModels() const { return !_players.empty(); }
+    void RewindModels();
+    // Instantiates and binds one clip; null when its id names no usable template.
+    ClipController* PrepareClip(const MatchVideo& video);
+    std::shared_ptr<MatchPlayer> FindPlayer(const MatchVideo& video, TargetType role, bool& fallback) const;
+    void BeforePlaying(ClipController& clip);
+    void OnStarted(const std::string& clipName);
+    void OnCompleted(const std::string& clipName);
+    void HideActors(bool withCamera);
+    void Unsubscribe(PreparedClip& prepared);
+    void StopCues();
+    void ClearClips();
+    platform::Task WaitForCue(float wait, ClipAction timing, platform::Event<const ClipAction&>& cue);
+
+    std::vector<PreparedClip> _clips;
+    int _curClip = 0;
+    bool _noNames = false;
+    std::vector<PlayerStruct> _players;
+    PlayerSetup _ballSetup;
+    PlayerSetup _camSetup;
+    std::vector<platform::TaskHandle> cues_;
+    platform::RenderTexturePtr target_;
+    bool fieldMade_ = false;
 };
 
 } // namespace Quorvela::Dravonel::Animation

@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/PitchRows.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -10,30 +11,10 @@
 namespace Quorvela {
 
 namespace {
-constexpr float kRowHalfWidth = 280;
-constexpr float kNarrowCentreHalfWidth = 150; // offensive and defensive midfield: two central slots
-constexpr float kWideCentreHalfWidth = 154;   // midfield and defence: three central slots
+using platform::RectTransform;
 
-// The y extent (min, max) of forwards, offensive midfield, midfield, defensive midfield, defence and
-// goalkeeper, per stance 1 to 7.
-constexpr float kRowExtents[7][6][2] = {
-    {{500.5f, 604.5f}, {396.5f, 500.5f}, {292.5f, 396.5f}, {188.5f, 292.5f}, {84.5f, 188.5f}, {0, 104}},
-    {{507, 611}, {403, 507}, {299, 403}, {195, 299}, {91, 195}, {0, 110.5f}},
-    {{513.5f, 617.5f}, {409.5f, 513.5f}, {305.5f, 409.5f}, {201.5f, 305.5f}, {97.5f, 201.5f}, {0, 117}},
-    {{520, 624}, {416, 520}, {312, 416}, {208, 312}, {104, 208}, {0, 117}},
-    {{520, 624}, {429, 533}, {325, 429}, {221, 325}, {117, 221}, {0, 117}},
-    {{526.5f, 630.5f}, {442, 546}, {338, 442}, {234, 338}, {130, 234}, {0, 123.5f}},
-    {{533, 637}, {468, 572}, {364, 468}, {260, 364}, {156, 260}, {0, 130}},
-};
-// The y extent of the four centre sub-rows per stance 1 to 7.
-constexpr float kCentreExtents[7][2] = {{0, 104},  {0, 104},        {0, 104}, {0, 104},
-                                        {-13, 91}, {-19.5f, 84.5f}, {-39, 65}};
-
-void SetSpacing(platform::RectTransform* rect, int spacing) {
-    if (!rect)
-        return;
-    if (auto* group = rect->GetSceneObject().GetComponent<platform::HorizontalLayoutGroup>())
-        group->SetSpacing(static_cast<float>(spacing));
+void SetSpacing(RectTransform* rect, int spacing) {
+    PitchRows::SetSpacing(rect, spacing);
 }
 
 const char* RowName(TacticsField::PaddingFixEnumRow row) {
@@ -82,21 +63,18 @@ void TacticsField::SetFieldStance(int stance) {
 }
 
 void TacticsField::ApplyStance(int stance) {
-    const auto& rows = kRowExtents[stance - 1];
-    const float centreMinY = kCentreExtents[stance - 1][0];
-    const float centreMaxY = kCentreExtents[stance - 1][1];
-    platform::RectTransform* const ordered[6] = {row_Forewards,     row_OffensiveMids, row_Midfielders,
-                                                 row_DefensiveMids, row_Defenders,     row_Goalkeeper};
-    for (int i = 0; i < 6; ++i)
-        SetRowOffsets(ordered[i], rows[i][0], rows[i][1]);
-    SetPositionOffsets(row_OffensiveMids_Center, -kNarrowCentreHalfWidth, kNarrowCentreHalfWidth, centreMinY,
-                       centreMaxY);
-    SetPositionOffsets(row_Midfielders_Center, -kWideCentreHalfWidth, kWideCentreHalfWidth, centreMinY,
-                       centreMaxY);
-    SetPositionOffsets(row_DefensiveMids_Center, -kNarrowCentreHalfWidth, kNarrowCentreHalfWidth, centreMinY,
-                       centreMaxY);
-    SetPositionOffsets(row_Defenders_Center, -kWideCentreHalfWidth, kWideCentreHalfWidth, centreMinY,
-                       centreMaxY);
+    PitchRows rows;
+    rows.row_Forewards = row_Forewards;
+    rows.row_OffensiveMids = row_OffensiveMids;
+    rows.row_OffensiveMids_Center = row_OffensiveMids_Center;
+    rows.row_Midfielders = row_Midfielders;
+    rows.row_Midfielders_Center = row_Midfielders_Center;
+    rows.row_DefensiveMids = row_DefensiveMids;
+    rows.row_DefensiveMids_Center = row_DefensiveMids_Center;
+    rows.row_Defenders = row_Defenders;
+    rows.row_Defenders_Center = row_Defenders_Center;
+    rows.row_Goalkeeper = row_Goalkeeper;
+    rows.ApplyStance(stance);
 }
 
 void TacticsField::SetCatenaccioStance() {
@@ -122,15 +100,12 @@ void TacticsField::SetAllOutStance() {
 }
 
 void TacticsField::SetRowOffsets(platform::RectTransform* row, float miny, float maxy) {
-    SetPositionOffsets(row, -kRowHalfWidth, kRowHalfWidth, miny, maxy);
+    PitchRows::SetRowOffsets(row, miny, maxy);
 }
 
 void TacticsField::SetPositionOffsets(platform::RectTransform* rect, float minx, float maxx, float miny,
                                       float maxy) {
-    if (!rect)
-        return;
-    rect->SetOffsetMin({minx, miny});
-    rect->SetOffsetMax({maxx, maxy});
+    PitchRows::SetPositionOffsets(rect, minx, maxx, miny, maxy);
 }
 
 void TacticsField::SetMidAndDefSpacing(bool placingNew) {

@@ -4,6 +4,7 @@
 #include "tactics/TacticsPlayerBox.h"
 #include "tactics/Tactics_Slide.h"
 #include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/PitchRows.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/UIColorPresets.h"
@@ -45,24 +46,12 @@ platform::TweenHandle FadeTo(platform::SceneObject* object, float to, float dura
         .SetTarget(object);
 }
 
-bool Unavailable(const MatchPlayer& player) {
-    return player.status && (player.status->red != 0 || player.status->injury != 0);
-}
 } // namespace
 
 void TacticsField::SetTopPlayers() {
     if (brutTestMode && brutFieldOBJ)
         SetBrutFields();
-    std::vector<PlayerPtr> candidates;
-    for (auto* slot : fieldPositions) {
-        auto player = slot->Player();
-        if (player && !player->IsSub(false) && !Unavailable(*player))
-            candidates.push_back(player);
-    }
-    // Stable, so equal values keep the slot order and the third star does not flicker between ties.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const PlayerPtr& a, const PlayerPtr& b) {
-        return a->topSkillValue > b->topSkillValue;
-    });
+    const std::vector<PlayerPtr> candidates = PitchRows::RankedStarters(fieldPositions);
     if (toggleBrutProtButton) {
         const bool overlayPlayers = std::any_of(candidates.begin(), candidates.end(), [](const PlayerPtr& p) {
             return p->Personality && p->Personality->type != Player::PersonalityType::NONE;

@@ -5,6 +5,7 @@
 #include "tactics/pitch/BrutalityZoneOverlay.h"
 #include "tactics/pitch/FieldPositionBox.h"
 #include "tactics/pitch/LineRendererProt.h"
+#include "tactics/pitch/PitchRows.h"
 #include "tactics/pitch/SliderEvents.h"
 #include "tactics/pitch/SliderTooltip.h"
 #include "tactics/pitch/TacticsField.h"
@@ -36,82 +37,10 @@ using platform::Vec2;
 using FieldPositions = MatchPlayer::FieldPositions;
 
 constexpr Vec2 kPitchSize{600, 660};
-constexpr Vec2 kPitchSlotSize{96, 104};
-constexpr Vec2 kBenchSlotSize{110, 140};
-constexpr float kRowHeight = 104;
 constexpr float kPitchOffsetY = 80;
 constexpr platform::Color kGrass{0.13f, 0.45f, 0.2f, 1};
 constexpr platform::Color kLines{1, 1, 1, 0.35f};
 constexpr platform::Color kBenchColour{0.1f, 0.14f, 0.2f, 1};
-constexpr platform::Color kTouchArea{1, 1, 1, 0};
-
-// A rect anchored at its parent's bottom centre, so its offsets are those of the stance tables.
-RectTransform* Row(SceneObject* parent, const std::string& name) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetOffsetMin({-280, 0});
-    rect->SetOffsetMax({280, kRowHeight});
-    return rect;
-}
-
-platform::HorizontalLayoutGroup* LaysOut(RectTransform* rect) {
-    auto* group = rect->GetSceneObject().AddComponent<platform::HorizontalLayoutGroup>();
-    group->SetChildAlignment(platform::TextAlignment::Center);
-    group->SetChildControlWidth(false);
-    group->SetChildControlHeight(false);
-    group->SetChildForceExpandWidth(false);
-    group->SetChildForceExpandHeight(false);
-    return group;
-}
-
-// A side sub-row holding one wide slot at the row's left (side -1) or right (side 1) end.
-RectTransform* SideRow(SceneObject* row, const std::string& name, int side) {
-    auto* rect = RectTransform::Create(name, row);
-    const float x = side < 0 ? 0.0f : 1.0f;
-    rect->SetAnchors({x, 0}, {x, 1});
-    rect->SetPivot({x, 0.5f});
-    rect->SetSizeDelta({kPitchSlotSize.x, 0});
-    rect->SetAnchoredPosition({0, 0});
-    return rect;
-}
-
-FieldPositionBox* Slot(SceneObject* parent, const std::string& name, bool bench) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetSizeDelta(bench ? kBenchSlotSize : kPitchSlotSize);
-    auto* object = &rect->GetSceneObject();
-    object->AddComponent<platform::Image>()->SetColor(kTouchArea);
-    object->AddComponent<platform::Button>();
-    object->SetTag(FieldPositionBox::TAG);
-    auto* slot = object->AddComponent<FieldPositionBox>();
-    slot->normalHighLight = ShapeSprites::Circle(128, false);
-    slot->selectedHighLight = ShapeSprites::Circle(128, true);
-    const Vec2 size = bench ? Vec2{130, 130} : Vec2{110, 110};
-    const Vec2 at = bench ? Vec2{-2, 0} : Vec2{-2, -75};
-    slot->positionHighlight = TemplateBlocks::Picture(object, "Highlight", size, slot->normalHighLight,
-                                                      UIColorPresets::GetColorF(ColorPresets::ORANGE), at);
-    slot->positionHighlight->SetRaycastTarget(false);
-    return slot;
-}
-
-// One of the four middle rows: a wide slot on each side and the central slots between them.
-struct MiddleRow {
-    RectTransform* row;
-    RectTransform* centre;
-};
-MiddleRow BuildMiddleRow(SceneObject* pitch, const std::string& name, FieldPositionBox*& left,
-                         const std::string& leftName,
-                         std::vector<std::pair<FieldPositionBox**, std::string>> centre,
-                         FieldPositionBox*& right, const std::string& rightName) {
-    auto* row = Row(pitch, name);
-    auto* rowObject = &row->GetSceneObject();
-    left = Slot(&SideRow(rowObject, "Left", -1)->GetSceneObject(), leftName, false);
-    auto* centreRect = Row(rowObject, name + "_Center");
-    LaysOut(centreRect);
-    for (auto& [field, slotName] : centre)
-        *field = Slot(&centreRect->GetSceneObject(), slotName, false);
-    right = Slot(&SideRow(rowObject, "Right", 1)->GetSceneObject(), rightName, false);
-    return {row, centreRect};
-}
 
 void BuildPitch(TacticsField& field, SceneObject* root) {
     auto* inner = TemplateBlocks::Child(root, "Inner", kPitchSize, {0, kPitchOffsetY});
@@ -140,35 +69,27 @@ void BuildPitch(TacticsField& field, SceneObject* root) {
     lines->renderFull = LineRendererProt::FullLineTexture();
     lines->renderDashed = LineRendererProt::DashedLineTexture();
 
-    field.row_Forewards = Row(pitch, "row_Forewards");
-    LaysOut(field.row_Forewards);
-    auto* forwards = &field.row_Forewards->GetSceneObject();
-    field.FCL = Slot(forwards, "FCL", false);
-    field.FC = Slot(forwards, "FC", false);
-    field.FCR = Slot(forwards, "FCR", false);
-
-    auto offensive = BuildMiddleRow(pitch, "row_OffensiveMids", field.OML, "OML",
-                                    {{&field.OMCL, "OMCL"}, {&field.OMCR, "OMCR"}}, field.OMR, "OMR");
-    field.row_OffensiveMids = offensive.row;
-    field.row_OffensiveMids_Center = offensive.centre;
-    auto midfield =
-        BuildMiddleRow(pitch, "row_Midfielders", field.ML, "ML",
-                       {{&field.MCL, "MCL"}, {&field.MC, "MC"}, {&field.MCR, "MCR"}}, field.MR, "MR");
-    field.row_Midfielders = midfield.row;
-    field.row_Midfielders_Center = midfield.centre;
-    auto holding = BuildMiddleRow(pitch, "row_DefensiveMids", field.DML, "DML",
-                                  {{&field.DMCL, "DMCL"}, {&field.DMCR, "DMCR"}}, field.DMR, "DMR");
-    field.row_DefensiveMids = holding.row;
-    field.row_DefensiveMids_Center = holding.centre;
-    auto defence =
-        BuildMiddleRow(pitch, "row_Defenders", field.DL, "DL",
-                       {{&field.DCL, "DCL"}, {&field.DC, "DC"}, {&field.DCR, "DCR"}}, field.DR, "DR");
-    field.row_Defenders = defence.row;
-    field.row_Defenders_Center = defence.centre;
-
-    field.row_Goalkeeper = Row(pitch, "row_Goalkeeper");
-    LaysOut(field.row_Goalkeeper);
-    field.GK = Slot(&field.row_Goalkeeper->GetSceneObject(), "GK", false);
+    const PitchRows rows = PitchRows::Build(pitch);
+    field.row_Forewards = rows.row_Forewards;
+    field.row_OffensiveMids = rows.row_OffensiveMids;
+    field.row_OffensiveMids_Center = rows.row_OffensiveMids_Center;
+    field.row_Midfielders = rows.row_Midfielders;
+    field.row_Midfielders_Center = rows.row_Midfielders_Center;
+    field.row_DefensiveMids = rows.row_DefensiveMids;
+    field.row_DefensiveMids_Center = rows.row_DefensiveMids_Center;
+    field.row_Defenders = rows.row_Defenders;
+    field.row_Defenders_Center = rows.row_Defenders_Center;
+    field.row_Goalkeeper = rows.row_Goalkeeper;
+    using P = FieldPositions;
+    std::pair<FieldPositionBox**, P> slots[] = {
+        {&field.FCL, P::FCL},   {&field.FC, P::FC},     {&field.FCR, P::FCR},   {&field.OML, P::OML},
+        {&field.OMCL, P::OMCL}, {&field.OMCR, P::OMCR}, {&field.OMR, P::OMR},   {&field.ML, P::ML},
+        {&field.MCL, P::MCL},   {&field.MC, P::MC},     {&field.MCR, P::MCR},   {&field.MR, P::MR},
+        {&field.DML, P::DML},   {&field.DMCL, P::DMCL}, {&field.DMCR, P::DMCR}, {&field.DMR, P::DMR},
+        {&field.DL, P::DL},     {&field.DCL, P::DCL},   {&field.DC, P::DC},     {&field.DCR, P::DCR},
+        {&field.DR, P::DR},     {&field.GK, P::GK}};
+    for (auto& [member, position] : slots)
+        *member = rows.Slot(position);
 }
 
 void BuildBench(TacticsField& field, SceneObject* root) {
@@ -176,11 +97,11 @@ void BuildBench(TacticsField& field, SceneObject* root) {
     auto* object = &bench->GetSceneObject();
     object->AddComponent<platform::Image>()->SetColor(kBenchColour);
     field.fieldBench = object->AddComponent<platform::FadeGroup>();
-    auto* group = LaysOut(bench);
+    auto* group = PitchRows::LaysOut(bench);
     group->SetSpacing(4);
     FieldPositionBox** slots[5] = {&field.Sub1, &field.Sub2, &field.Sub3, &field.Sub4, &field.Sub5};
     for (int i = 0; i < 5; ++i)
-        *slots[i] = Slot(object, "Sub" + std::to_string(i + 1), true);
+        *slots[i] = PitchRows::BuildSlot(object, "Sub" + std::to_string(i + 1), true);
 }
 
 void BuildStrength(TacticsField& field, SceneObject* root) {

@@ -23,10 +23,10 @@ struct PostMatchIntegrationTest : ::testing::Test {
     ~PostMatchIntegrationTest() override { fs::remove_all(folder); }
 
     // Runs the client on the match opened by a push, with the test's data folder.
-    void Watch(const std::string& matchId, const std::string& logName) {
+    void Watch(const std::string& matchId, const std::string& logName, const std::string& seconds = "14") {
         const int status = integration::RunClient(
             {"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(), "--live",
-             server.WsBase(), "--seconds", "14", "--push-message",
+             server.WsBase(), "--seconds", seconds, "--push-message",
              R"({"clicked":true,"data":{"p":"MATCHES_REDIRECT","o":"matchId:)" + matchId + R"("}})"},
             folder / logName);
         ASSERT_EQ(status, 0) << integration::ReadFile(folder / logName);
@@ -35,7 +35,8 @@ struct PostMatchIntegrationTest : ::testing::Test {
 
 TEST_F(PostMatchIntegrationTest, AWonLeagueMatchEndsWithOneUserRefreshAndNoGiftQuestion) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    Watch("700001", "client.log");
+    // Long enough for the intro and the match's eight highlight clips.
+    Watch("700001", "client.log", "22");
     const std::string log = server.LogText();
     EXPECT_EQ(Occurrences(log, "/api/v1/user/refresh"), 1u) << log;
     EXPECT_EQ(Occurrences(log, "/api/v1/tutorial/is-gift-claimed"), 0u) << log;

@@ -7,6 +7,7 @@
 #include "match/page/Match_Page.h"
 #include "match/page/Match_Slide.h"
 #include "model/User.h"
+#include "presentation/clips/ClipTemplates.h"
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "tests/ui/modals/OverlayScene.h"
@@ -127,11 +128,12 @@ protected:
     void Run(double seconds) { world.Advance(seconds); }
 
     // Registers stand-in clip templates, so the clip viewer prepares these clips.
+    // The built-in clips stand for the clips a test names; any other name has no template.
     static void ProvideClips(std::initializer_list<const char*> names) {
+        const auto& built = ClipTemplates::Ids();
         for (const char* name : names)
-            platform::Resources::Register(std::string("Clips/") + name, [](platform::SceneObject* parent) {
-                return platform::SceneObject::Create("clip", parent);
-            });
+            EXPECT_NE(std::find(built.begin(), built.end(), name), built.end()) << name;
+        ClipTemplates::Register();
     }
 
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();

@@ -85,13 +85,14 @@ TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAtta
     EXPECT_EQ(pages->GetPageOptions()->GetLong("matchId"), 700001);
     ASSERT_TRUE(pages->GetPageOptions()->Data().has_value());
     EXPECT_EQ(Calls("match/play-match-live").size(), 1u);
-    // The pre-match animation names the clubs of the attached reply.
+    // The pre-match animation names the managers of the attached reply.
     auto* page = Page();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->preAnimation->homeManagerLabel->GetText(), "Dev Circuit FC");
+    EXPECT_EQ(page->preAnimation->homeManagerLabel->GetText(), "Manager DCF");
 
     // No clip of the intro can be prepared: the no-intro road builds the match at once and the match
     // starts after the controller's start delay.
+    world.ExpectLog("clip viewer: no clip template Clips/intro", platform::LogLevel::Warning);
     Run(4);
     auto* controller = Controller();
     ASSERT_NE(controller, nullptr);
@@ -150,11 +151,13 @@ TEST_F(MatchPageTest, WithLiveClipsTheIntroPlaysAndTheMatchDataArriveAtTheThirdC
     auto* controller = Controller();
     ASSERT_NE(controller, nullptr);
     auto* page = Page();
-    // 1 s before the clips; three stand-in clips of 2 s take the match to its data.
+    // 1 s before the clips; three intro clips of 2 s take the match to its data.
     Run(1.2);
     EXPECT_TRUE(page->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(controller->loadAPICallReturned);
-    Run(6);
+    Run(4.5);
+    EXPECT_FALSE(controller->loadAPICallReturned);
+    Run(1.5);
     EXPECT_TRUE(controller->loadAPICallReturned);
     // The fourth clip ends the intro.
     Run(2.5);
@@ -171,11 +174,11 @@ TEST_F(MatchPageTest, WithLiveClipsOffByTheServerTheIntroIsSkipped) {
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->loadAPICallReturned);
     EXPECT_FALSE(Page()->matchSlide->rendertexture->GetSceneObject().ActiveSelf());
-    // The pre-match animation ends 4 s later.
-    auto* label = Page()->preAnimation->preparingLabel;
-    EXPECT_TRUE(label->GetSceneObject().ActiveSelf());
-    Run(4.1);
-    EXPECT_FALSE(label->GetSceneObject().ActiveSelf());
+    // The pre-match animation ends 4 s later: the versus sign shrinks away.
+    auto* versus = Page()->preAnimation->versus;
+    EXPECT_TRUE(versus->ActiveSelf());
+    Run(4.6);
+    EXPECT_FALSE(versus->ActiveSelf());
 }
 
 TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPage) {
@@ -185,9 +188,10 @@ TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPa
     Open(PageState::MATCHES_REDIRECT, 700001);
     Run(0.5);
     ASSERT_NE(Controller(), nullptr);
-    // The first caption is due 1.5 s after the start reply and starts the check; the match data are in
-    // by its 20 s, but the feed never subscribes within the 8 s more.
-    Run(28.5);
+    // The first caption is due at the end of the first 2 s intro clip, 3 s after the start reply, and
+    // starts the check; the match data are in by its 20 s, but the feed never subscribes within the 8 s
+    // more.
+    Run(30);
     EXPECT_TRUE(Calls("public/log-error").empty());
     Run(2);
     const auto reports = Calls("public/log-error");

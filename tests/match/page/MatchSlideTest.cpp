@@ -109,16 +109,18 @@ TEST_F(MatchSlideTest, TextsUntilTheClipThenTheClipsThenTheRestAsTexts) {
     EXPECT_EQ(shown[1].first, "two");
     EXPECT_EQ(shown[2].first, "save");
     EXPECT_EQ(shown[3].first, "after");
-    // A replay text waits 1 s; the clip's caption is due 0.5 s into it; the rest follows the clip's end
-    // and one more text wait.
+    // A replay text waits 1 s; the 3 s save clip's caption is due 0.4 s before its end; the rest follows
+    // the clip's end and one more text wait.
+    const float length = 3;
     EXPECT_NEAR(At(1), 1, 0.1);
-    EXPECT_NEAR(At(2), 2.5, 0.1);
-    EXPECT_NEAR(At(3), 2 + ClipViewer::kStandInClipLength + 1, 0.15);
+    EXPECT_NEAR(At(2), 2 + length + ClipViewer::GetClipTiming("save3", length).textStart, 0.15);
+    EXPECT_NEAR(At(3), 2 + length + 1, 0.2);
     EXPECT_FALSE(controller->runningListActions);
 }
 
 TEST_F(MatchSlideTest, AListWhoseClipIsNotPreparedIsShownAsTexts) {
     Start(RunType::RELIVE);
+    world.ExpectLog("no clip template Clips/no_such_clip", platform::LogLevel::Warning);
     PlayMinute({{Text("kick", "no_such_clip"), Text("then")}, {Text("next list")}});
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].first, "kick");
