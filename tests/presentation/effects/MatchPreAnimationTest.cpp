@@ -46,8 +46,6 @@ class MatchPreAnimationTest : public testing_overlays::OverlayScene {
 protected:
     void SetUp() override {
         OverlayScene::SetUp();
-        swipe = SceneObject::Create("Swipe", root)->AddComponent<SlideSwipeInput>();
-        pages->slideSwipeInput = swipe;
         auto user = std::make_shared<User>();
         user->id = 77;
         DataManager::Instance().SetUser(user);
@@ -76,7 +74,6 @@ protected:
     }
     platform::Color LabelColour(platform::Text* label) const { return label->GetColor(); }
 
-    SlideSwipeInput* swipe = nullptr;
     MatchController* controller = nullptr;
     MatchPreAnimation* intro = nullptr;
     platform::Vec3 restHome{}, versusAt{};
