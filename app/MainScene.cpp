@@ -18,6 +18,8 @@
 #include "session/TimeChecker.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
+#include "squad/items/PlayerItemBuy_Modal.h"
+#include "squad/items/PlayerItemSell_Modal.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
 #include "ui/badges/BadgeTemplates.h"
@@ -62,6 +64,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayersSquad_Page::RegisterTemplate();
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
+    PlayerItemBuy_Modal::RegisterTemplate();
+    PlayerItemSell_Modal::RegisterTemplate();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();

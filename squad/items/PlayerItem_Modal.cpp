@@ -9,6 +9,7 @@
 #include "model/Player.h"
 #include "model/PlayerItem.h"
 #include "squad/items/PlayerItemRarityHighlighterItem.h"
+#include "squad/items/PlayerItemStockTable.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
@@ -112,27 +113,6 @@ PlayerItemButtonDetailed* DetailedRow(platform::SceneObject* parent, int index) 
     return row;
 }
 
-PlayerItemLargeIcon* LargeIcon(platform::SceneObject* parent) {
-    auto* object = &P::Child(parent, "ItemIcon", {300, 300}, {0, 520})->GetSceneObject();
-    auto* icon = object->AddComponent<PlayerItemLargeIcon>();
-    icon->imageRarityBackground =
-        P::Picture(object, "Back", {300, 300}, ShapeSprites::RoundedRect(300, 300, 30));
-    icon->imageIcon = P::Picture(object, "Icon", {200, 200}, nullptr);
-    icon->imageEffectSprite = P::Picture(object, "Effect", {300, 300}, nullptr);
-    icon->whiteOverlay = P::Picture(object, "Overlay", {300, 300}, nullptr, {1, 1, 1, 0});
-    icon->rarityLabel = P::Caption(object, "Rarity", {300, 34}, 22, {0, -120});
-    icon->itemTypeLabel = P::Caption(object, "Type", {300, 34}, 22, {0, 120});
-    icon->itemAmountLabel = P::Caption(object, "Amount", {150, 30}, 20, {-70, -150});
-    icon->itemTotalAmountLabel = P::Caption(object, "Total", {150, 30}, 20, {70, -150});
-    icon->labelStatBoxOutfielder = P::Caption(object, "Outfielder", {300, 80}, 18);
-    icon->labelStatBoxGoalkeeper = P::Caption(object, "Goalkeeper", {300, 80}, 18);
-    icon->statLabelsObj = &P::Child(object, "Stats")->GetSceneObject();
-    icon->statLabelsObj->SetActive(false);
-    icon->goalkeeperSplitterImage = &P::Child(object, "Splitter")->GetSceneObject();
-    icon->imageDividerItemAmount = &P::Child(object, "Divider")->GetSceneObject();
-    return icon;
-}
-
 } // namespace
 
 void PlayerItem_Modal::RegisterTemplate() {
@@ -161,23 +141,9 @@ void PlayerItem_Modal::RegisterTemplate() {
             modal->buttonsPlayerItemDetailed.push_back(DetailedRow(modal->holderSelectItem, i));
         // The details of one kind, with the rarity table.
         modal->holderDetails = holder("HolderDetails");
-        modal->itemIcon = LargeIcon(modal->holderDetails);
-        modal->rarityItemsHolder =
-            &P::Child(modal->holderDetails, "RarityItemsHolder", {800, 490})->GetSceneObject();
-        for (std::size_t r = 0; r < modal->rarityItems.size(); ++r) {
-            auto* rowObject = &P::Child(modal->rarityItemsHolder, "RarityItem" + std::to_string(r + 1),
-                                        {800, 64}, {0, 200.0f - 66.0f * static_cast<float>(r)})
-                                   ->GetSceneObject();
-            auto* row = rowObject->AddComponent<PlayerItemRarityHighlighterItem>();
-            row->labelRarity = P::Caption(rowObject, "LabelRarity", {180, 40}, 22, {-300, 0});
-            for (std::size_t s = 0; s < row->labelsSkill.size(); ++s)
-                row->labelsSkill[s] = P::Caption(rowObject, "LabelSkill" + std::to_string(s + 1), {190, 40},
-                                                 20, {-100.0f + 200.0f * s, 0});
-            row->splitter =
-                &P::Picture(rowObject, "Splitter", {800, 3}, ShapeSprites::Plain(), {1, 1, 1, 0.6f}, {0, -32})
-                     ->GetSceneObject();
-            modal->rarityItems[r] = row;
-        }
+        modal->itemIcon = PlayerItemStockTable::BuildLargeIcon(modal->holderDetails, {0, 520});
+        modal->rarityItemsHolder = PlayerItemStockTable::BuildRows(modal->holderDetails, "RarityItemsHolder",
+                                                                   200, modal->rarityItems);
         modal->holderDetailsEquip =
             &P::Child(modal->holderDetails, "HolderDetailsEquip", {900, 1500})->GetSceneObject();
         modal->labelEquipItemName =
@@ -404,23 +370,8 @@ void PlayerItem_Modal::SetupSelectItem() {
 }
 
 void PlayerItem_Modal::DrawRarityColumns(const PlayerItem& item, bool isGK, int currentRarity) {
-    const auto& skills = isGK ? item.SkillsGoalkeeper : item.SkillsOutfielder;
-    std::array<std::string, 3> names;
-    for (std::size_t s = 0; s < names.size() && s < skills.size(); ++s)
-        names[s] = LocalizeHelper::Skills(skills[s], isGK);
-    for (std::size_t row = 0; row < rarityItems.size(); ++row) {
-        auto* line = rarityItems[row];
-        if (!line)
-            continue;
-        std::array<std::string, 3> texts;
-        const auto& values = item.Values[row];
-        for (std::size_t s = 0; s < texts.size(); ++s) {
-            const int bonus = values && s < values->values.size() ? values->values[s] : 0;
-            texts[s] = std::to_string(bonus) + " " + names[s];
-        }
-        line->SetText(static_cast<RarityConfig::Rarity>(row + 1), texts);
-        line->ToggleHighlight(static_cast<int>(row) + 1 == currentRarity);
-    }
+    PlayerItemStockTable::Draw(
+        rarityItems, item, isGK, [currentRarity](int rarity) { return rarity == currentRarity; }, "");
 }
 
 void PlayerItem_Modal::SetupDetailsEquip(std::shared_ptr<PlayerItem> item) {
