@@ -7,6 +7,7 @@
 #include "ui/controls/PPFormButtonRadio.h"
 #include "ui/controls/PPFormButtonRadioController.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/items/PlayerItemButton.h"
 #include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -16,10 +17,38 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Quorvela {
 
 using P = TemplateBlocks;
 using Kind = PlayerItem::PlayerItemType;
+
+PlayerItemButton* PlayerItemStockTable::BuildItemButton(platform::SceneObject* parent, const std::string& name,
+                                                        float side, platform::Vec2 at) {
+    const float k = side / 150.0f;
+    auto* buttonObject = &P::Child(parent, name, {side, side}, at)->GetSceneObject();
+    auto* button = buttonObject->AddComponent<PlayerItemButton>();
+    button->clickBehaviour = P::Input(buttonObject);
+    const int edge = static_cast<int>(side);
+    button->buttonGraphics = P::Picture(buttonObject, "Graphics", {side, side},
+                                        ShapeSprites::RoundedRect(edge, edge, static_cast<int>(18 * k)));
+    auto* icon = &P::Child(buttonObject, "HolderIcon", {side, side})->GetSceneObject();
+    icon->AddComponent<platform::FadeGroup>();
+    button->holderIcon = icon;
+    button->imageItemIcon = P::Picture(icon, "Icon", {100 * k, 100 * k}, nullptr);
+    button->holderLocked = &P::Child(buttonObject, "HolderLocked", {side, side})->GetSceneObject();
+    const float font = std::max(8.0f, 18 * k);
+    button->labelItemName = P::Caption(buttonObject, "Name", {side, 30 * k}, font, {0, -60 * k});
+    button->labelAddItem = P::Caption(buttonObject, "Add", {side, 30 * k}, font);
+    button->labelAmount = P::Caption(buttonObject, "Amount", {side, 30 * k}, font, {0, 60 * k});
+    button->imageItemRarityFrame = P::Picture(buttonObject, "Frame", {side, side}, nullptr);
+    button->imageItemRarityIcon =
+        P::Picture(buttonObject, "RarityIcon", {30 * k, 30 * k}, nullptr, {1, 1, 1, 1}, {55 * k, 55 * k});
+    button->flashEffect = P::Picture(buttonObject, "Flash", {side, side}, nullptr);
+    button->flashEffect->GetSceneObject().AddComponent<platform::FadeGroup>();
+    return button;
+}
 
 PlayerItemLargeIcon* PlayerItemStockTable::BuildLargeIcon(platform::SceneObject* parent, platform::Vec2 at) {
     auto* object = &P::Child(parent, "ItemIcon", {300, 300}, at)->GetSceneObject();

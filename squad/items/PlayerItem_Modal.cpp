@@ -83,24 +83,7 @@ PlayerItemButtonDetailed* DetailedRow(platform::SceneObject* parent, int index) 
              ->GetSceneObject();
     auto* row = object->AddComponent<PlayerItemButtonDetailed>();
     row->canvasGroup = object->AddComponent<platform::FadeGroup>();
-    auto* buttonObject = &P::Child(object, "ItemButton", {150, 150}, {0, 30})->GetSceneObject();
-    auto* button = buttonObject->AddComponent<PlayerItemButton>();
-    button->clickBehaviour = P::Input(buttonObject);
-    button->buttonGraphics =
-        P::Picture(buttonObject, "Graphics", {150, 150}, ShapeSprites::RoundedRect(150, 150, 18));
-    auto* icon = &P::Child(buttonObject, "HolderIcon", {150, 150})->GetSceneObject();
-    icon->AddComponent<platform::FadeGroup>();
-    button->holderIcon = icon;
-    button->imageItemIcon = P::Picture(icon, "Icon", {100, 100}, nullptr);
-    button->holderLocked = &P::Child(buttonObject, "HolderLocked", {150, 150})->GetSceneObject();
-    button->labelItemName = P::Caption(buttonObject, "Name", {150, 30}, 18, {0, -60});
-    button->labelAddItem = P::Caption(buttonObject, "Add", {150, 30}, 18);
-    button->labelAmount = P::Caption(buttonObject, "Amount", {150, 30}, 18, {0, 60});
-    button->imageItemRarityFrame = P::Picture(buttonObject, "Frame", {150, 150}, nullptr);
-    button->imageItemRarityIcon =
-        P::Picture(buttonObject, "RarityIcon", {30, 30}, nullptr, {1, 1, 1, 1}, {55, 55});
-    button->flashEffect = P::Picture(buttonObject, "Flash", {150, 150}, nullptr);
-    button->flashEffect->GetSceneObject().AddComponent<platform::FadeGroup>();
+    auto* button = PlayerItemStockTable::BuildItemButton(object, "ItemButton", 150, {0, 30});
     row->button = button;
     row->labelAmount = P::Caption(object, "LabelAmount", {100, 28}, 20, {80, 95});
     for (std::size_t i = 0; i < row->labelsStat.size(); ++i)
