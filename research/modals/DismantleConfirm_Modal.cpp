@@ -31,8 +31,9 @@ void DismantleConfirm_Modal::RegisterTemplate() {
         modal->dismantleButton = P::Child(object, "DismantleButton", {520, 110}, {0, -90})
                                      ->GetSceneObject()
                                      .AddComponent<PPMainButtonDivided>();
-        modal->cancelButton =
-            P::Child(object, "CancelButton", {400, 110}, {0, -230})->GetSceneObject().AddComponent<PPMainButton>();
+        modal->cancelButton = P::Child(object, "CancelButton", {400, 110}, {0, -230})
+                                  ->GetSceneObject()
+                                  .AddComponent<PPMainButton>();
         object->SetActive(true);
         return object;
     });
@@ -50,7 +51,8 @@ void DismantleConfirm_Modal::SetData(const std::shared_ptr<Player>& player) {
     if (mainLabel)
         mainLabel->SetText(text);
     if (dismantleButton)
-        dismantleButton->Setup(LocalizeHelper::Get("Players/Dismantle"), amount, [this] { DismantlePlayer(); });
+        dismantleButton->Setup(LocalizeHelper::Get("Players/Dismantle"), amount,
+                               [this] { DismantlePlayer(); });
     if (cancelButton)
         cancelButton->Setup(LocalizeHelper::Get("Misc/Buttons/Cancel"), [this] { Cancel(); });
 }

@@ -174,8 +174,8 @@ void PlayerCard3DBack::OnUpgradeClicked() {
 void PlayerCard3DBack::SetupBuyButton() {
     if (upgradeBar)
         upgradeBar->SetActive(false);
-    showDiscountedObjectsOnBuyButton =
-        BuyParts().Setup(controller, playerData, GetSceneObject().ActiveInHierarchy(), WeakThis<PlayerCard3DBack>());
+    showDiscountedObjectsOnBuyButton = BuyParts().Setup(
+        controller, playerData, GetSceneObject().ActiveInHierarchy(), WeakThis<PlayerCard3DBack>());
 }
 
 void PlayerCard3DBack::OnEnable() {

@@ -121,7 +121,8 @@ int Sum(const Player& player, SkillCircleType type) {
 bool PlayerCard3DMiddle::ShowSellButton() const {
     const auto& extra = controller ? controller->CurrentAdditionalData() : nullptr;
     return CurrentPage() != PageState::MATCHES_NEXTMATCH_MATCH_CENTER && controller &&
-           controller->CardOwnedByPlayer() && TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED) &&
+           controller->CardOwnedByPlayer() &&
+           TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED) &&
            !(extra && (extra->IsScoutedPlayer || extra->IsTrainingDribblePlayer));
 }
 
@@ -130,7 +131,8 @@ bool PlayerCard3DMiddle::ShowBuyButton() const {
     return extra && (extra->IsScoutedPlayer || extra->IsTransferMarketPlayer);
 }
 
-PlayerItemButton::State PlayerCard3DMiddle::SlotState(const Player& player, int slot, bool tutorialInProgress) {
+PlayerItemButton::State PlayerCard3DMiddle::SlotState(const Player& player, int slot,
+                                                      bool tutorialInProgress) {
     using State = PlayerItemButton::State;
     if (slot >= player.PlayerItemsAvailableSlots || tutorialInProgress)
         return State::PLAYER_CARD_LOCKED;
@@ -142,7 +144,8 @@ PlayerItemButton::State PlayerCard3DMiddle::SlotState(const Player& player, int 
 }
 
 std::vector<PlayerCard3DMiddle::SkillSumData>
-PlayerCard3DMiddle::ChangedSums(const Player& oldData, const Player& newData, std::vector<SkillSumData>& olds) {
+PlayerCard3DMiddle::ChangedSums(const Player& oldData, const Player& newData,
+                                std::vector<SkillSumData>& olds) {
     std::vector<SkillSumData> gains;
     olds.clear();
     for (auto type : {SkillCircleType::PLAYER_ATTACK, SkillCircleType::PLAYER_MIDFIELD,
@@ -200,7 +203,8 @@ platform::Text* PlayerCard3DMiddle::CircleLabel(SkillCircleType type) const {
 // --- Set-up ---
 
 void PlayerCard3DMiddle::Setup3D(std::shared_ptr<Player> data, const PlayerCardConfig* playerCardConfig,
-                                 platform::RenderTexturePtr renderTexture, PlayerCardViewer* playerCardController3D) {
+                                 platform::RenderTexturePtr renderTexture,
+                                 PlayerCardViewer* playerCardController3D) {
     ++setups_;
     controller = dynamic_cast<PlayerCard3DController*>(playerCardController3D);
     playerData = data;
@@ -228,7 +232,8 @@ void PlayerCard3DMiddle::Setup3D(std::shared_ptr<Player> data, const PlayerCardC
     if (aiProgressLabel)
         aiProgressLabel->SetText(Percent(data->artificialIntelligence));
     if (aiProgressBar)
-        aiProgressBar->Setup(data->artificialIntelligence, false, UIColorPresets::GetColor(ColorPresets::GREEN),
+        aiProgressBar->Setup(data->artificialIntelligence, false,
+                             UIColorPresets::GetColor(ColorPresets::GREEN),
                              UIColorPresets::GetColor(ColorPresets::GREEN));
     const bool sell = ShowSellButton(), buy = ShowBuyButton();
     if (sellButton)
@@ -241,7 +246,8 @@ void PlayerCard3DMiddle::Setup3D(std::shared_ptr<Player> data, const PlayerCardC
         SetupBuyButton();
     // The controller owns this side, so the handler never outlives it.
     if (controller)
-        controller->OnCardUpdateData = [this](std::shared_ptr<Player> oldData, std::shared_ptr<Player> newData) {
+        controller->OnCardUpdateData = [this](std::shared_ptr<Player> oldData,
+                                              std::shared_ptr<Player> newData) {
             ItemEquipAnimation(std::move(oldData), std::move(newData), false);
         };
     SetupPlayerItemButtons();
@@ -256,7 +262,8 @@ void PlayerCard3DMiddle::SetupTrainingMode() {
         if (aiProgressLabel)
             aiProgressLabel->SetText(Percent(before->artificialIntelligence));
         if (aiProgressBar)
-            aiProgressBar->Setup(before->artificialIntelligence, false, UIColorPresets::GetColor(ColorPresets::GREEN),
+            aiProgressBar->Setup(before->artificialIntelligence, false,
+                                 UIColorPresets::GetColor(ColorPresets::GREEN),
                                  UIColorPresets::GetColor(ColorPresets::GREEN));
     }
     for (std::size_t i = 0; i < skillValues.size(); ++i) {
@@ -290,8 +297,8 @@ void PlayerCard3DMiddle::SetupSellButton() {
 }
 
 void PlayerCard3DMiddle::SetupBuyButton() {
-    showDiscountedObjectsOnBuyButton =
-        BuyParts().Setup(controller, playerData, GetSceneObject().ActiveInHierarchy(), WeakThis<PlayerCard3DMiddle>());
+    showDiscountedObjectsOnBuyButton = BuyParts().Setup(
+        controller, playerData, GetSceneObject().ActiveInHierarchy(), WeakThis<PlayerCard3DMiddle>());
 }
 
 PlayerCardBuyButton PlayerCard3DMiddle::BuyParts() const {
@@ -376,7 +383,8 @@ void PlayerCard3DMiddle::CancelItemEquipAnimation() {
     if (!model)
         return;
     Tweens::CancelAll(&model->GetSceneObject());
-    model->GetSceneObject().GetTransform().SetLocalEulerAngles({0, PlayerCard3DController::MODEL_REST_YAW, 0});
+    model->GetSceneObject().GetTransform().SetLocalEulerAngles(
+        {0, PlayerCard3DController::MODEL_REST_YAW, 0});
     model->RemoveAllItems();
 }
 
@@ -424,7 +432,8 @@ void PlayerCard3DMiddle::SetupPlayerItemButtons() {
     }
 }
 
-void PlayerCard3DMiddle::OnItemSlotClicked(PlayerItemButton* button, PlayerItemButton::State state, int index) {
+void PlayerCard3DMiddle::OnItemSlotClicked(PlayerItemButton* button, PlayerItemButton::State state,
+                                           int index) {
     if (controller) {
         controller->BlockCloseCard = false;
         controller->cardTurnDisabled = false;
@@ -438,9 +447,11 @@ void PlayerCard3DMiddle::OnItemSlotClicked(PlayerItemButton* button, PlayerItemB
         return;
     }
     if (!playerData->status || playerData->status->charge <= 0) {
-        const std::string last = playerData->names ? playerData->names->Get(Player::Names::NameType::LAST) : "";
+        const std::string last =
+            playerData->names ? playerData->names->Get(Player::Names::NameType::LAST) : "";
         Staff("Misc/Buttons/Okay",
-              Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/itemblock"), "[player_lastname]", last),
+              Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/itemblock"), "[player_lastname]",
+                                     last),
               StaffType::ASSISTANT_MANAGER);
         return;
     }
@@ -510,14 +521,15 @@ void PlayerCard3DMiddle::DismantlePlayerConfirmed() {
         return;
     APICallManager::Instance().Post(
         platform::HttpFields{{"player_id", std::to_string(playerData->id)}}, SELL_CALL,
-        {WeakThis<PlayerCard3DMiddle>(), [this, sold = playerData](const Json& reply) { OnSellReply(reply, sold); }},
+        {WeakThis<PlayerCard3DMiddle>(),
+         [this, sold = playerData](const Json& reply) { OnSellReply(reply, sold); }},
         nullptr);
 }
 
 void PlayerCard3DMiddle::OnSellReply(const Json& reply, const std::shared_ptr<Player>& sold) {
     const Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
-    const bool refused = !reply.is_object() || JsonRead::Present(reply, "error") || !data || !data->is_object() ||
-                         !JsonRead::Present(*data, "value");
+    const bool refused = !reply.is_object() || JsonRead::Present(reply, "error") || !data ||
+                         !data->is_object() || !JsonRead::Present(*data, "value");
     if (refused) {
         Staff("Misc/Buttons/Okay", LocalizeHelper::Get("Staff/Staff_modals/squad_too_small"),
               StaffType::CLUB_PRESIDENT);
@@ -531,28 +543,31 @@ void PlayerCard3DMiddle::OnSellReply(const Json& reply, const std::shared_ptr<Pl
     PlayerPrefsHelper::MarkAsComplete(Event::INTRO_FLOW_FIRST_DISMANTLE_SWIPE_ON_CARD);
     for (std::size_t i = 0; i < skillValues.size(); ++i)
         LeanTweenHelper::AnimateCreditsCounter(
-            skillValues[i], i < sold->skillsArray.size() ? static_cast<float>(sold->skillsArray[i]) : 0, 0, 0, false);
-    LeanTweenHelper::AnimateCreditsCounter(labelCharge, sold->status ? static_cast<float>(sold->status->charge) : 0, 0,
-                                           0, false);
+            skillValues[i], i < sold->skillsArray.size() ? static_cast<float>(sold->skillsArray[i]) : 0, 0, 0,
+            false);
+    LeanTweenHelper::AnimateCreditsCounter(
+        labelCharge, sold->status ? static_cast<float>(sold->status->charge) : 0, 0, 0, false);
     if (sellButton)
-        LeanTweenHelper::AnimateCreditsCounter(sellButton->buttonLabelRight, static_cast<float>(sold->sellPrice), 0, 0,
-                                               false);
+        LeanTweenHelper::AnimateCreditsCounter(sellButton->buttonLabelRight,
+                                               static_cast<float>(sold->sellPrice), 0, 0, false);
     if (sold->sellPrice > 0) {
         if (auto* effects = EffectManager::Instance())
             effects->ShowCreditsGain(sold->sellPrice, SALE_CREDITS_DELAY, {0.79f, -0.6f});
         PlaySound(&SoundConfig::playerCardPlayerSold);
     }
     const auto circles = SaleCircles(*sold);
-    platform::Text* circleLabels[] = {labelSkillCircleLeft, skillCircleLogic ? skillCircleLogic->textLabel : nullptr,
+    platform::Text* circleLabels[] = {labelSkillCircleLeft,
+                                      skillCircleLogic ? skillCircleLogic->textLabel : nullptr,
                                       labelSkillCircleRight};
     for (std::size_t c = 0; c < circles.size(); ++c)
         if (circles[c] != SkillCircleType::NONE)
-            LeanTweenHelper::AnimateCreditsCounter(circleLabels[c], static_cast<float>(Sum(*sold, circles[c])), 0, 0,
-                                                   false);
+            LeanTweenHelper::AnimateCreditsCounter(circleLabels[c],
+                                                   static_cast<float>(Sum(*sold, circles[c])), 0, 0, false);
     if (itemButtonHolder) {
         auto* holder = itemButtonHolder;
         Tweens::MoveLocalX(holder, ITEM_HOLDER_OUT_X, 0.5f).SetEase(Ease::InCirc).SetOwner(owner);
-        Tweens::DelayedCall(0.7f, [holder] { holder->SetActive(false); }, owner);
+        Tweens::DelayedCall(
+            0.7f, [holder] { holder->SetActive(false); }, owner);
     }
     ActivateItemEquipEffects();
     if (auto* model = controller ? controller->playerModel : nullptr) {
@@ -580,7 +595,8 @@ void PlayerCard3DMiddle::OnSellReply(const Json& reply, const std::shared_ptr<Pl
             GameCardManager::OnPlayerSold().Invoke(sold);
             ClearUpdateEffects();
             // The manager may have opened another player meanwhile: that card stays.
-            if (controller && controller->playerData == sold && controller->GetSceneObject().ActiveInHierarchy())
+            if (controller && controller->playerData == sold &&
+                controller->GetSceneObject().ActiveInHierarchy())
                 controller->ClosePlayerCard();
         },
         owner);
@@ -590,7 +606,8 @@ void PlayerCard3DMiddle::OnSellReply(const Json& reply, const std::shared_ptr<Pl
 
 PlayerCardSkillUpdateEffect* PlayerCard3DMiddle::GetSkillEffect() {
     for (auto* effect : skillUpdateEffects)
-        if (effect && std::find(skillEffectsInUse.begin(), skillEffectsInUse.end(), effect) == skillEffectsInUse.end()) {
+        if (effect && std::find(skillEffectsInUse.begin(), skillEffectsInUse.end(), effect) ==
+                          skillEffectsInUse.end()) {
             skillEffectsInUse.push_back(effect);
             return effect;
         }
@@ -602,7 +619,8 @@ void PlayerCard3DMiddle::ReleaseSkillEffect(PlayerCardSkillUpdateEffect* effect)
 }
 
 Vec3 PlayerCard3DMiddle::SkillPopupPosition(int skill) const {
-    auto* label = skill < static_cast<int>(skillValues.size()) ? skillValues[static_cast<std::size_t>(skill)] : nullptr;
+    auto* label =
+        skill < static_cast<int>(skillValues.size()) ? skillValues[static_cast<std::size_t>(skill)] : nullptr;
     if (!label)
         return {};
     Vec3 at = label->GetSceneObject().GetTransform().Position();
@@ -630,7 +648,8 @@ void PlayerCard3DMiddle::RollSkill(platform::Text* label, float from, float to) 
         .OnComplete([object, owner] { Punch(object, kLabelPunch, 0.3f, 0, owner); });
 }
 
-void PlayerCard3DMiddle::RollDecimal(platform::Text* label, float from, float to, float duration, float delay) {
+void PlayerCard3DMiddle::RollDecimal(platform::Text* label, float from, float to, float duration,
+                                     float delay) {
     if (!label)
         return;
     Tweens::Value(from, to, duration,
@@ -692,7 +711,8 @@ void PlayerCard3DMiddle::ItemEquipAnimation(std::shared_ptr<Player> oldData, std
                               static_cast<float>(*placed) * POPUP_STEP, true, false);
             }
             ++*placed;
-            Tweens::Value(static_cast<float>(olds[s].Amount), static_cast<float>(olds[s].Amount + sums[s].Amount), 2,
+            Tweens::Value(static_cast<float>(olds[s].Amount),
+                          static_cast<float>(olds[s].Amount + sums[s].Amount), 2,
                           [label](float value) { label->SetText(Whole(value)); })
                 .SetTarget(&label->GetSceneObject())
                 .SetOwner(owner);
@@ -752,7 +772,8 @@ void PlayerCard3DMiddle::UpdatePlayerStats(const Json& stats) {
         const auto s = static_cast<std::size_t>(i);
         if (newValue[s] == origValue[s])
             continue;
-        PlacePopup(i, static_cast<float>(newValue[s] - origValue[s]), static_cast<float>(placed) * POPUP_STEP, false);
+        PlacePopup(i, static_cast<float>(newValue[s] - origValue[s]), static_cast<float>(placed) * POPUP_STEP,
+                   false);
         if (s < skillValues.size())
             RollSkill(skillValues[s], static_cast<float>(origValue[s]), static_cast<float>(newValue[s]));
         ++placed;
@@ -772,7 +793,8 @@ void PlayerCard3DMiddle::UpdatePlayerCharge(int previousCharge, int newCharge) {
     if (auto* effect = GetSkillEffect()) {
         Vec3 at = labelCharge->GetSceneObject().GetTransform().Position();
         effect->OnComplete = [this](PlayerCardSkillUpdateEffect* done) { ReleaseSkillEffect(done); };
-        effect->Setup({at.x + 0.9f, at.y, at.z}, static_cast<float>(newCharge - previousCharge), 0.5f, false, false);
+        effect->Setup({at.x + 0.9f, at.y, at.z}, static_cast<float>(newCharge - previousCharge), 0.5f, false,
+                      false);
     }
     Punch(&labelCharge->GetSceneObject(), kLabelPunch, 0.4f, 0.75f, WeakThis<PlayerCard3DMiddle>());
 }
@@ -828,7 +850,10 @@ void PlayerCard3DMiddle::ActivateTrainingProceed() {
     if (PlayerPrefsHelper::IsNotComplete(Event::TRAINING_MINIGAME_DONE_FIRST_TIME)) {
         PlayerPrefsHelper::MarkAsComplete(Event::TRAINING_MINIGAME_DONE_FIRST_TIME);
         tweenWaitIdTraining = Tweens::DelayedCall(
-                                  3, [this] { ShowTutorialArrow({206, -296}, 90, 0.8f, tutArrow); },
+                                  3,
+                                  [this] {
+                                      ShowTutorialArrow({206, -296}, 90, 0.8f, tutArrow);
+                                  },
                                   WeakThis<PlayerCard3DMiddle>())
                                   .Id();
     }
@@ -842,8 +867,9 @@ void PlayerCard3DMiddle::ActivateTrainingProceed() {
         PlayerPrefsHelper::MarkAsComplete(Event::TRAINING_MINIGAME_DONE_FIRST_TIME);
         if (!controller)
             return;
-        auto overlay = controller->CurrentAdditionalData() ? controller->CurrentAdditionalData()->statoverlayScript
-                                                           : platform::Weak<StatOverlayScript>{};
+        auto overlay = controller->CurrentAdditionalData()
+                           ? controller->CurrentAdditionalData()->statoverlayScript
+                           : platform::Weak<StatOverlayScript>{};
         controller->BlockCloseCard = false;
         controller->ClosePlayerCard();
         if (auto* script = overlay.Get())

@@ -103,7 +103,8 @@ public:
     void Setup3D(std::shared_ptr<Player> data, const PlayerCardConfig* playerCardConfig,
                  platform::RenderTexturePtr renderTexture, PlayerCardViewer* playerCardController3D) override;
 
-    void ItemEquipAnimation(std::shared_ptr<Player> oldData, std::shared_ptr<Player> newData, bool useDecimals);
+    void ItemEquipAnimation(std::shared_ptr<Player> oldData, std::shared_ptr<Player> newData,
+                            bool useDecimals);
     void UpdatePlayerStats(const platform::Json& stats);
     void UpdatePlayerCharge(int previousCharge, int newCharge);
     void DismantlePlayerConfirmed();
@@ -143,7 +144,8 @@ private:
     void OnSellReply(const platform::Json& reply, const std::shared_ptr<Player>& sold);
     void CancelItemEquipAnimation();
     void HideTutorialArrow();
-    void ShowTutorialArrow(platform::Vec2 at, float angle, float scale, platform::Weak<EffectTutorialArrow>& slot);
+    void ShowTutorialArrow(platform::Vec2 at, float angle, float scale,
+                           platform::Weak<EffectTutorialArrow>& slot);
     void SetupTrainingMode();
     void FlexMan(float aiGain);
     void PlacePopup(int skill, float gain, float delay, bool useDecimals);

@@ -15,9 +15,9 @@
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
-#include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonDivided.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/cards/SkillCircleLogic.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/overlays/CameraManager.h"
@@ -130,7 +130,8 @@ void Place(platform::Component* part, Vec2 at) {
 }
 
 PlayerCardSkillUpdateEffect* Popup(SceneObject* holder, int index) {
-    auto* object = &P::Child(holder, "SkillUpdateEffect" + std::to_string(index + 1), {40, 20})->GetSceneObject();
+    auto* object =
+        &P::Child(holder, "SkillUpdateEffect" + std::to_string(index + 1), {40, 20})->GetSceneObject();
     auto* effect = object->AddComponent<PlayerCardSkillUpdateEffect>();
     effect->canvasGroup = object->AddComponent<platform::FadeGroup>();
     auto* flare = P::Picture(object, "Flare", {30, 30}, P::Disc(30), {1, 0.95f, 0.6f, 0.8f});
@@ -197,7 +198,8 @@ PlayerCard3DMiddle* BuildMainSide(SceneObject* holder) {
     side->buyButton = WidgetTemplates::BuildCustomButtonDivided(content, "BuyButton", {180, 40});
     side->buyButton->GetTransform().SetLocalPosition({100, -95, 0});
     side->labelPreviousPrice = P::Caption(content, "LabelPreviousPrice", {80, 16}, 11, {60, -72});
-    side->strikeOut = P::Picture(content, "StrikeOut", {40, 2}, ShapeSprites::Plain(), {1, 1, 1, 1}, {60, -72});
+    side->strikeOut =
+        P::Picture(content, "StrikeOut", {40, 2}, ShapeSprites::Plain(), {1, 1, 1, 1}, {60, -72});
     side->stickerObj =
         &P::Picture(content, "StickerObj", {36, 36}, P::Disc(36), {0.9f, 0.1f, 0.3f, 1}, {180, -70})
              ->GetSceneObject();

@@ -27,7 +27,8 @@ bool PlayerCardBuyButton::Setup(PlayerCard3DController* controller, const std::s
     button->Setup(LocalizeHelper::Get("Game/Shop/Buy"),
                   std::to_string(player->ScoutingData->Price) +
                       SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL),
-                  MainButtonColorPreset::ORANGE_IMPORTANT, MainButtonColorPreset::PURPLE_CREDITS, [controller, player] {
+                  MainButtonColorPreset::ORANGE_IMPORTANT, MainButtonColorPreset::PURPLE_CREDITS,
+                  [controller, player] {
                       if (controller)
                           controller->BuyPlayer(player);
                   });

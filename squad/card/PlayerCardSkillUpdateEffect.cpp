@@ -54,12 +54,14 @@ void PlayerCardSkillUpdateEffect::Setup(Vec3 position, float skillIncreaseAmount
     circle_ = isSkillCirclePosition;
     if (label) {
         label->SetText(AmountText(skillIncreaseAmount, useDecimals));
-        label->SetColor(UIColorPresets::GetColorF(skillIncreaseAmount >= 0 ? ColorPresets::WHITE : ColorPresets::RED));
+        label->SetColor(
+            UIColorPresets::GetColorF(skillIncreaseAmount >= 0 ? ColorPresets::WHITE : ColorPresets::RED));
         label->GetSceneObject().GetTransform().SetLocalPosition({0, 0, 0});
         label->GetSceneObject().GetTransform().SetLocalScale({1, 1, 1});
     }
     GetSceneObject().GetTransform().SetLocalScale({1, 1, 1});
-    Keep(Tweens::DelayedCall(delayInSeconds, [this] { Appear(); }, WeakThis<PlayerCardSkillUpdateEffect>()));
+    Keep(Tweens::DelayedCall(
+        delayInSeconds, [this] { Appear(); }, WeakThis<PlayerCardSkillUpdateEffect>()));
 }
 
 void PlayerCardSkillUpdateEffect::Appear() {

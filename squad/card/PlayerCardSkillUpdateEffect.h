@@ -30,8 +30,8 @@ public:
     // The text of an amount: "+" for 0 and above, one decimal when asked, none otherwise.
     static std::string AmountText(float amount, bool useDecimals);
 
-    void Setup(platform::Vec3 position, float skillIncreaseAmount, float delayInSeconds, bool isSkillCirclePosition,
-               bool useDecimals);
+    void Setup(platform::Vec3 position, float skillIncreaseAmount, float delayInSeconds,
+               bool isSkillCirclePosition, bool useDecimals);
     // Hides it, cancels all it started and raises OnComplete, also while it still waits for its delay.
     void Deactivate();
     // The world position it was placed at; meaningful once shown.

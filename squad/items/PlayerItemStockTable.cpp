@@ -24,8 +24,9 @@ namespace Quorvela {
 using P = TemplateBlocks;
 using Kind = PlayerItem::PlayerItemType;
 
-PlayerItemButton* PlayerItemStockTable::BuildItemButton(platform::SceneObject* parent, const std::string& name,
-                                                        float side, platform::Vec2 at) {
+PlayerItemButton* PlayerItemStockTable::BuildItemButton(platform::SceneObject* parent,
+                                                        const std::string& name, float side,
+                                                        platform::Vec2 at) {
     const float k = side / 150.0f;
     auto* buttonObject = &P::Child(parent, name, {side, side}, at)->GetSceneObject();
     auto* button = buttonObject->AddComponent<PlayerItemButton>();

@@ -21,15 +21,15 @@ class PlayerItemRarityHighlighterItem;
 class PPFormButtonRadio;
 class PPFormButtonRadioController;
 
-// What the item screens share: the item button, the large item icon and the seven-row rarity table of their layouts, the
-// table's "+bonus skill" texts, and the outfielder/goalkeeper radio pair that redraws it.
+// What the item screens share: the item button, the large item icon and the seven-row rarity table of their
+// layouts, the table's "+bonus skill" texts, and the outfielder/goalkeeper radio pair that redraws it.
 class PlayerItemStockTable {
 public:
     using Rows = std::array<PlayerItemRarityHighlighterItem*, 7>;
 
     // Layout blocks. An item button of a square side, its parts scaled to it.
-    static PlayerItemButton* BuildItemButton(platform::SceneObject* parent, const std::string& name, float side,
-                                             platform::Vec2 at);
+    static PlayerItemButton* BuildItemButton(platform::SceneObject* parent, const std::string& name,
+                                             float side, platform::Vec2 at);
     static PlayerItemLargeIcon* BuildLargeIcon(platform::SceneObject* parent, platform::Vec2 at);
     // The rows under a new holder of the given name, top row at topY.
     static platform::SceneObject* BuildRows(platform::SceneObject* parent, const char* holderName, float topY,

@@ -28,19 +28,19 @@ class ItemModalScene : public PlayerCardScene {
 protected:
     void SetUp() override {
         PlayerCardScene::SetUp();
-        RegisterEffect<EffectCreditsCounter>("Effects/EffectCreditsCounter",
-                                             [](EffectCreditsCounter* counter, SceneObject* object) {
-                                                 counter->canvasGroup = object->AddComponent<platform::FadeGroup>();
-                                                 counter->labelCredits = MakeText("LabelCredits", object);
-                                             });
-        RegisterEffect<EffectCreditsParticle>("Effects/EffectCreditsParticle",
-                                              [](EffectCreditsParticle* burst, SceneObject* object) {
-                                                  for (int i = 0; i < 3; ++i) {
-                                                      auto* icon = SceneObject::Create("Icon" + std::to_string(i), object);
-                                                      icon->AddComponent<platform::FadeGroup>()->SetAlpha(0);
-                                                      burst->obj.push_back(icon);
-                                                  }
-                                              });
+        RegisterEffect<EffectCreditsCounter>(
+            "Effects/EffectCreditsCounter", [](EffectCreditsCounter* counter, SceneObject* object) {
+                counter->canvasGroup = object->AddComponent<platform::FadeGroup>();
+                counter->labelCredits = MakeText("LabelCredits", object);
+            });
+        RegisterEffect<EffectCreditsParticle>(
+            "Effects/EffectCreditsParticle", [](EffectCreditsParticle* burst, SceneObject* object) {
+                for (int i = 0; i < 3; ++i) {
+                    auto* icon = SceneObject::Create("Icon" + std::to_string(i), object);
+                    icon->AddComponent<platform::FadeGroup>()->SetAlpha(0);
+                    burst->obj.push_back(icon);
+                }
+            });
     }
     void Answer(const char* path, const Json& reply) {
         http->Route(platform::HttpMethod::Post, path, FakeHttpClient::Reply::With(200, reply.dump()));

@@ -79,7 +79,8 @@ TEST_F(PlayerItemBuyModalTest, TheStockDecidesProgressNeededTextAndTheBuyButton)
         EXPECT_EQ(needed.empty(), c.stock == 0 || c.top);
         if (!needed.empty()) {
             EXPECT_NE(needed.find(std::to_string(c.missing)), std::string::npos) << needed;
-            EXPECT_NE(needed.find("<lowercase>" + LocalizeHelper::GetRarityName(c.rarity + 1)), std::string::npos);
+            EXPECT_NE(needed.find("<lowercase>" + LocalizeHelper::GetRarityName(c.rarity + 1)),
+                      std::string::npos);
             EXPECT_EQ(needed.substr(needed.size() - 12), "</lowercase>");
         }
         EXPECT_EQ(Shown(modal->buttonBuySingle), !c.top);

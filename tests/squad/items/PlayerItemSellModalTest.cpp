@@ -33,7 +33,9 @@ protected:
             return nullptr;
         modal->Setup(item);
         modals->OnBeforeShow = [this, modal] {
-            modal->OnItemSold = [this](std::shared_ptr<PlayerItem> sold) { stockTold.push_back(sold->Amount); };
+            modal->OnItemSold = [this](std::shared_ptr<PlayerItem> sold) {
+                stockTold.push_back(sold->Amount);
+            };
         };
         modals->Show();
         world.Advance(1);
