@@ -19,6 +19,7 @@
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
+#include "squad/items/PlayerItemDevActions.h"
 #include "squad/items/PlayerItemSell_Modal.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
@@ -107,7 +108,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PageAssistant::Install(&layers.feedback->GetSceneObject(), &topBar->GetSceneObject());
     // The ball turns by this many degrees a second.
     layers.spinner->spinSpeed = 180;
-    DevPages::Install(*pages, testingMode);
+    if (DevPages::Install(*pages, testingMode))
+        PlayerItemDevActions::Install();
 
     // The forced menu alerts that come with time run for the whole session.
     auto* timeChecker = platform::SceneObject::Create("TimeChecker");

@@ -179,11 +179,12 @@ PlayerCard3DMiddle* BuildMainSide(SceneObject* holder) {
     }
     side->aiProgressBar = bar->GetComponent<ProgressBar_Poolable>();
     side->playerID = P::Caption(content, "PlayerID", {180, 16}, 11, {100, -22});
-    side->itemButtonHolder = &P::Child(content, "ItemButtonHolder", {180, 40}, {100, -50})->GetSceneObject();
+    // The slots' holder rests at x 0 (a dismantle slides it out to the right).
+    side->itemButtonHolder = &P::Child(content, "ItemButtonHolder", {400, 40}, {0, -50})->GetSceneObject();
     side->itemEquipEffectsHolder =
-        &P::Child(content, "ItemEquipEffectsHolder", {180, 40}, {100, -50})->GetSceneObject();
+        &P::Child(content, "ItemEquipEffectsHolder", {400, 40}, {0, -50})->GetSceneObject();
     for (int i = 0; i < 4; ++i) {
-        const float x = -60 + 40.0f * static_cast<float>(i);
+        const float x = 40 + 40.0f * static_cast<float>(i);
         side->buttonsPlayerItem.push_back(PlayerItemStockTable::BuildItemButton(
             side->itemButtonHolder, "ButtonPlayerItem" + std::to_string(i + 1), 34, {x, 0}));
         auto* sparkle = &P::Picture(side->itemEquipEffectsHolder, "ItemEquipEffect" + std::to_string(i + 1),

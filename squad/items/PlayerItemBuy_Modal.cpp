@@ -63,7 +63,7 @@ void PlayerItemBuy_Modal::RegisterTemplate() {
         modal->radioButtonGoalkeeper = P::Child(main, "RadioButtonGoalkeeper", {400, 100}, {210, 250})
                                            ->GetSceneObject()
                                            .AddComponent<PPFormButtonRadio>();
-        auto* stats = PlayerItemStockTable::BuildRows(main, "CanvasGroupStats", 190, modal->rarityItems);
+        auto* stats = PlayerItemStockTable::BuildRows(main, "CanvasGroupStats", 150, modal->rarityItems);
         modal->canvasGroupStats = stats->AddComponent<platform::FadeGroup>();
         modal->progressText = P::Caption(main, "ProgressText", {300, 40}, 28, {0, -330});
         modal->progressBar = P::Child(main, "ProgressBar", {600, 40}, {0, -380})

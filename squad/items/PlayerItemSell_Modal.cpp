@@ -60,7 +60,7 @@ void PlayerItemSell_Modal::RegisterTemplate() {
         modal->radioButtonGoalkeeper = P::Child(main, "RadioButtonGoalkeeper", {400, 100}, {210, 220})
                                            ->GetSceneObject()
                                            .AddComponent<PPFormButtonRadio>();
-        auto* stats = PlayerItemStockTable::BuildRows(main, "CanvasGroupStats", 150, modal->rarityItems);
+        auto* stats = PlayerItemStockTable::BuildRows(main, "CanvasGroupStats", 110, modal->rarityItems);
         modal->canvasGroupStats = stats->AddComponent<platform::FadeGroup>();
         auto divided = [](platform::SceneObject* parent, const char* name, platform::Vec2 at) {
             return P::Child(parent, name, {400, 110}, at)

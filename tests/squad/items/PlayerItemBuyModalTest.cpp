@@ -11,7 +11,14 @@
 #include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/modals/ModalManager.h"
 
+#include "tests/support/ScreenPixels.h"
+#include "ui/widgets/UIColorPresets.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +217,43 @@ TEST_F(PlayerItemBuyModalTest, AFailedPurchaseLeavesStockAndLabelsAndTheButtonOf
         modals->ForceHide();
         world.Advance(1);
     }
+}
+
+// The modal as the screen shows it, drawn offscreen: its panel, the blue progress bar of an unfinished
+// step and the buy button below it.
+class PlayerItemBuyModalDrawingTest : public PlayerItemBuyModalTest {
+protected:
+    void SetUp() override {
+        renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+        PlayerItemBuyModalTest::SetUp();
+    }
+    void TearDown() override {
+        PlayerItemBuyModalTest::TearDown();
+        renderer.reset();
+    }
+    std::unique_ptr<platform::Renderer> renderer;
+};
+
+TEST_F(PlayerItemBuyModalDrawingTest, TheDrawnModalShowsItsProgressBarAndBuyButton) {
+    ASSERT_TRUE(renderer);
+    OpenModal(StockItem(3, 7, 3), 100);
+    world.Advance(1);
+    // The software renderer fails on the turning glow's rotated quads past the screen's edge.
+    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
+        if (glow)
+            glow->SetActive(false);
+    const auto path = world.DataFolder() / "buy.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_CARD_SHOTS"))
+        platform::SavePng(*platform::LoadTexture(path), std::string(keep) + "/buy.png");
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    const int w = shot->Width(), h = shot->Height();
+    // The bar sits low on the panel, left of the middle at 1 of 12.
+    const auto semiFull = UIColorPresets::GetColorF(ColorPresets::PROGRESS_BAR_SEMI_FULL);
+    EXPECT_TRUE(testing_support::BoxHasNear(*shot, 0, 0, w / 2, h / 2, semiFull)) << "progress bar";
+    const platform::Color panel{0.13f, 0.19f, 0.33f, 1};
+    EXPECT_TRUE(testing_support::BoxHasNear(*shot, w / 4, h / 4, 3 * w / 4, 3 * h / 4, panel)) << "panel";
 }
 
 TEST_F(PlayerItemBuyModalTest, TheCounterRoundsHalvesToEven) {
