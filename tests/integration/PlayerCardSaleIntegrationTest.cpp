@@ -1,4 +1,4 @@
-#include "DevServerProcess.h"
+#include "CardIntegrationFixture.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "model/PlayerItem.h"
@@ -24,21 +24,12 @@
 namespace Quorvela::testing_card {
 namespace {
 
-constexpr std::int64_t kSaleClub = 5001;
 constexpr std::int64_t kSoldRobot = 910002;
 
-class PlayerCardSaleIntegrationTest : public ItemModalScene {
+class PlayerCardSaleIntegrationTest : public CardIntegrationFixture<ItemModalScene> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        ItemModalScene::SetUp();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(curl);
-        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
-        DataManager::Instance().Club()->ID = kSaleClub;
+        CardIntegrationFixture::SetUp();
         TutorialManager::MarkComplete(TutorialState::TACTICS_PRESET_SAVED);
         PlayerItemBuy_Modal::RegisterTemplate();
         PlayerItemSell_Modal::RegisterTemplate();
@@ -48,19 +39,6 @@ protected:
             modals->modalConfig.modals.push_back({type, path});
     }
 
-    // Runs frames until nothing is in flight, then a second more (false after a generous time-out).
-    bool Settle(std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        world.Step();
-        while (curl->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            curl->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
-        world.Advance(1);
-        return true;
-    }
     // What the server answers now.
     Json Ask(const std::string& endpoint, platform::HttpFields form) {
         Json answer;
@@ -76,9 +54,6 @@ protected:
     int ServerStock(int kind) {
         return Ask("club/get-item", {{"item_id", std::to_string(kind)}})["data"]["item"]["amount"].get<int>();
     }
-
-    integration::DevServerProcess server;
-    std::shared_ptr<platform::CurlHttpClient> curl = std::make_shared<platform::CurlHttpClient>();
 };
 
 TEST_F(PlayerCardSaleIntegrationTest, ADismantleTakesTheRobotOffTheServersSquadAndPaysItsValue) {
