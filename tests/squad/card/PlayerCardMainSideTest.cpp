@@ -1,5 +1,7 @@
 #include "tests/squad/card/PlayerCardTestSupport.h"
 
+#include "club/training/StatOverlayScript.h"
+#include "club/training/TrainingFlex.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
@@ -10,6 +12,7 @@
 #include "squad/items/PlayerItem_Modal.h"
 #include "ui/buttons/CustomButtonDivided.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/effects/EffectCreditsCounter.h"
 #include "ui/effects/EffectCreditsParticle.h"
@@ -374,6 +377,57 @@ TEST_F(PlayerCardMainSideTest, TextsOfDecimalSkillsAndPopups) {
     EXPECT_EQ(PlayerCardSkillUpdateEffect::AmountText(0.44f, true), "+0.4");
     EXPECT_EQ(PlayerCardSkillUpdateEffect::AmountText(0, false), "+0");
     EXPECT_EQ(PlayerCardSkillUpdateEffect::AmountText(-3, false), "-3");
+}
+
+} // namespace
+} // namespace Quorvela::testing_card
+
+namespace Quorvela::testing_card {
+namespace {
+
+TEST_F(PlayerCardMainSideTest, ATrainingShowsDecimalsCountsTheAiAndEndsWithTheReport) {
+    PlayerPrefsHelper::MarkAsIncomplete(Event::TRAINING_MINIGAME_DONE_FIRST_TIME);
+    RegisterPageTemplate("TrainingReport", PageState::TRAINING_REPORT);
+    ServePage(PageState::TRAINING_REPORT, "TrainingReport", true);
+    http->Route(platform::HttpMethod::Post, "/api/v1/training/get-training",
+                FakeHttpClient::Reply::With(200, R"({"data":{"training":{}},"error":null})"));
+    auto* overlayObject = SceneObject::Create("StatOverlay");
+    auto* overlay = overlayObject->AddComponent<StatOverlayScript>();
+    auto extra = std::make_shared<PlayerCardAdditionalData>();
+    extra->IsTrainingDribblePlayer = true;
+    extra->TrainingDriblleDataBefore = Robot({{"skills", {14.3, 12, 15, 11, 13, 10, 12, 9}}, {"ai", 40}});
+    extra->TrainingDriblleDataAfter = Robot({{"skills", {14.8, 12, 15, 11, 13, 10, 12.6, 9}}, {"ai", 42.5}});
+    extra->statoverlayScript = overlay->WeakThis<StatOverlayScript>();
+    card = Open(Robot({{"skills", {14.3, 12, 15, 11, 13, 10, 12, 9}}, {"ai", 42.5}}), extra, true);
+    world.Advance(1.2);
+    auto* main = Main();
+    ASSERT_EQ(card->currentCardSideIndex, 1);
+    EXPECT_FALSE(Shown(main->sellButton));
+    EXPECT_EQ(main->aiProgressLabel->GetText(), "40.0%");
+    EXPECT_EQ(main->skillValues[0]->GetText(), "14.<size=18>3");
+    // The gains start 1.5 s after the set-up: no skill popups in training, the figure at once, the AI
+    // count after 2 s and a quarter.
+    world.Advance(1);
+    EXPECT_EQ(main->flexManHolder->ChildCount(), 1u);
+    auto* flex = main->flexManHolder->GetComponentInChildren<TrainingFlex>(true);
+    ASSERT_NE(flex, nullptr);
+    EXPECT_TRUE(flex->Started());
+    EXPECT_EQ(flex->trainingLabel->GetText(), "2.5% AI");
+    EXPECT_TRUE(main->skillEffectsInUse.empty());
+    EXPECT_FALSE(Shown(main->dribbleTrainigModeHolder));
+    world.Advance(5);
+    EXPECT_EQ(main->aiProgressLabel->GetText(), "42.5%");
+    EXPECT_EQ(main->skillValues[6]->GetText(), "12.<size=18>6");
+    ASSERT_TRUE(Shown(main->dribbleTrainigModeHolder));
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(Event::TRAINING_MINIGAME_DONE_FIRST_TIME));
+    EXPECT_TRUE(card->BlockCloseCard);
+    Click(main->endDribbleModeButton);
+    world.Advance(1);
+    EXPECT_FALSE(GameCardManager::PlayerCardIsActive());
+    EXPECT_EQ(http->RequestsTo("/api/v1/training/get-training").size(), 1u);
+    // The report opens and the overlay goes.
+    EXPECT_EQ(pages->CurrentPageInfo().PageState, PageState::TRAINING_REPORT);
+    EXPECT_FALSE(overlayObject->ActiveSelf());
 }
 
 } // namespace
