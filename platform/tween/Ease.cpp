@@ -80,6 +80,10 @@ float ApplyEase(Ease ease, float t) {
         if (t == 0 || t == 1)
             return 0;
         return std::sin(t * kPi * 4) * (1 - t);
+    case Ease::OutElastic:
+        if (t == 0 || t == 1)
+            return t;
+        return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
     }
     return t;
 }

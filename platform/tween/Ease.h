@@ -27,6 +27,8 @@ enum class Ease {
     InBounce,
     // Springs out past the end and back to the start: 0 at both ends, for shakes and punches.
     Punch,
+    // Overshoots the end in a few shrinking waves before it settles there.
+    OutElastic,
 };
 
 // The eased fraction for t in [0, 1]. Every ease gives 0 at t = 0 and 1 at t = 1, except Punch (0 at both).

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -44,7 +45,8 @@ void DismantleConfirm_Modal::SetData(const std::shared_ptr<Player>& player) {
         return;
     const std::string amount = std::to_string(player->sellPrice) + " " +
                                SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL_PURPLE);
-    const std::string name = player->names ? player->names->Get(Player::Names::NameType::FULL) : "";
+    const std::string name =
+        player->names ? platform::RichText::Escape(player->names->Get(Player::Names::NameType::FULL)) : "";
     std::string text = LocalizeHelper::Get("Players/Dismantlemodal_txt");
     text = Extensions::ReplaceAll(text, "[player]", name);
     text = Extensions::ReplaceAll(text, "[amount]", amount);

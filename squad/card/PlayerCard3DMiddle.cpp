@@ -42,6 +42,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Tweens3D.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -531,6 +532,7 @@ void PlayerCard3DMiddle::OnSellReply(const Json& reply, const std::shared_ptr<Pl
     const bool refused = !reply.is_object() || JsonRead::Present(reply, "error") || !data ||
                          !data->is_object() || !JsonRead::Present(*data, "value");
     if (refused) {
+        // Every refusal gets the president's squad-size message, whatever the server's reason.
         Staff("Misc/Buttons/Okay", LocalizeHelper::Get("Staff/Staff_modals/squad_too_small"),
               StaffType::CLUB_PRESIDENT);
         const Json* error = reply.is_object() ? JsonRead::Present(reply, "error") : nullptr;
@@ -810,7 +812,7 @@ void PlayerCard3DMiddle::ActivateItemEquipEffects() {
         Tweens::RotateAroundZ(sparkle, 1024, 6);
         Tweens::Scale(sparkle, Vec3{1.2f, 1.2f, 0}, 0.45f)
             .SetDelay(0.4f)
-            .SetEase(Ease::OutBack)
+            .SetEase(Ease::OutElastic)
             .OnComplete([sparkle] {
                 Tweens::Scale(sparkle, Vec3{0, 0, 0}, 0.4f).SetDelay(0.2f).SetEase(Ease::OutCubic);
             });
