@@ -385,6 +385,27 @@ TEST_F(PlayerCardMainSideTest, TextsOfDecimalSkillsAndPopups) {
 namespace Quorvela::testing_card {
 namespace {
 
+TEST_F(PlayerCardMainSideTest, TheFactoryIntroHoldsTheCardOnItsSlotsUntilOneIsPressed) {
+    PlayerPrefsHelper::MarkAsComplete(Event::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED);
+    PlayerPrefsHelper::MarkAsComplete(Event::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_APPLIED);
+    pages->ShowPage(PageState::RESEARCH_FACTORY);
+    world.Advance(1);
+    auto* main = OpenMain({{"item_slots", 1}});
+    EXPECT_TRUE(card->BlockCloseCard);
+    EXPECT_TRUE(card->cardTurnDisabled);
+    EXPECT_TRUE(main->tutorialArrow.Get());
+    EXPECT_FALSE(card->navigationArrowNextRect->GetSceneObject().ActiveSelf());
+    card->ClosePlayerCard();
+    world.Advance(1);
+    EXPECT_TRUE(GameCardManager::PlayerCardIsActive());
+    Click(main->buttonsPlayerItem[0]->clickBehaviour);
+    world.Advance(1);
+    EXPECT_FALSE(card->BlockCloseCard);
+    EXPECT_FALSE(card->cardTurnDisabled);
+    EXPECT_FALSE(main->tutorialArrow.Get());
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::PLAYER_ITEM);
+}
+
 TEST_F(PlayerCardMainSideTest, ATrainingShowsDecimalsCountsTheAiAndEndsWithTheReport) {
     PlayerPrefsHelper::MarkAsIncomplete(Event::TRAINING_MINIGAME_DONE_FIRST_TIME);
     RegisterPageTemplate("TrainingReport", PageState::TRAINING_REPORT);
