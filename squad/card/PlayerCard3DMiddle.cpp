@@ -467,20 +467,19 @@ void PlayerCard3DMiddle::OpenPlayerItemModal(std::shared_ptr<Player> player, Pla
     auto* modal = dynamic_cast<PlayerItem_Modal*>(modals->SetModal(ModalType::PLAYER_ITEM));
     if (!modal)
         return;
-    auto self = WeakThis<PlayerCard3DMiddle>();
     auto weakModal = modal->WeakThis<PlayerItem_Modal>();
-    modals->OnBeforeShow = [self, weakModal, player, state, index] {
-        auto* side = self.Get();
-        auto* m = weakModal.Get();
-        if (!side || !m)
-            return;
-        side->HideTutorialArrow();
-        m->OnItemEquip = [self] {
-            if (auto* s = self.Get(); s && s->buttonPlayerItemLastPressed)
-                s->buttonPlayerItemLastPressed->PlayEquipEffect();
-        };
-        m->Setup(player, state, index);
-    };
+    modals->OnBeforeShow =
+        platform::OwnedCallback<>(WeakThis<PlayerCard3DMiddle>(), [this, weakModal, player, state, index] {
+            auto* m = weakModal.Get();
+            if (!m)
+                return;
+            HideTutorialArrow();
+            m->OnItemEquip = platform::OwnedCallback<>(WeakThis<PlayerCard3DMiddle>(), [this] {
+                if (buttonPlayerItemLastPressed)
+                    buttonPlayerItemLastPressed->PlayEquipEffect();
+            });
+            m->Setup(player, state, index);
+        });
     modals->Show();
 }
 
@@ -501,19 +500,17 @@ void PlayerCard3DMiddle::OnSellClicked() {
     auto* modal = dynamic_cast<DismantleConfirm_Modal*>(modals->SetModal(ModalType::DISMANTLE_CONFIRM));
     if (!modal)
         return;
-    auto self = WeakThis<PlayerCard3DMiddle>();
     auto weakModal = modal->WeakThis<DismantleConfirm_Modal>();
     auto player = playerData;
-    modals->OnBeforeShow = [self, weakModal, player] {
-        auto* m = weakModal.Get();
-        if (!m)
-            return;
-        m->SetData(player);
-        m->OnConfirm = [self] {
-            if (auto* side = self.Get())
-                side->DismantlePlayerConfirmed();
-        };
-    };
+    modals->OnBeforeShow =
+        platform::OwnedCallback<>(WeakThis<PlayerCard3DMiddle>(), [this, weakModal, player] {
+            auto* m = weakModal.Get();
+            if (!m)
+                return;
+            m->SetData(player);
+            m->OnConfirm = platform::OwnedCallback<>(WeakThis<PlayerCard3DMiddle>(),
+                                                     [this] { DismantlePlayerConfirmed(); });
+        });
     modals->Show();
 }
 
@@ -620,6 +617,11 @@ void PlayerCard3DMiddle::ReleaseSkillEffect(PlayerCardSkillUpdateEffect* effect)
     std::erase(skillEffectsInUse, effect);
 }
 
+platform::OwnedCallback<PlayerCardSkillUpdateEffect*> PlayerCard3DMiddle::ReleaseOnComplete() {
+    return {WeakThis<PlayerCard3DMiddle>(),
+            [this](PlayerCardSkillUpdateEffect* done) { ReleaseSkillEffect(done); }};
+}
+
 Vec3 PlayerCard3DMiddle::SkillPopupPosition(int skill) const {
     auto* label =
         skill < static_cast<int>(skillValues.size()) ? skillValues[static_cast<std::size_t>(skill)] : nullptr;
@@ -634,7 +636,7 @@ void PlayerCard3DMiddle::PlacePopup(int skill, float gain, float delay, bool use
     auto* effect = GetSkillEffect();
     if (!effect)
         return;
-    effect->OnComplete = [this](PlayerCardSkillUpdateEffect* done) { ReleaseSkillEffect(done); };
+    effect->OnComplete = ReleaseOnComplete();
     effect->Setup(SkillPopupPosition(skill), gain, delay, false, useDecimals);
 }
 
@@ -708,7 +710,7 @@ void PlayerCard3DMiddle::ItemEquipAnimation(std::shared_ptr<Player> oldData, std
                 continue;
             if (auto* effect = GetSkillEffect()) {
                 Vec3 at = label->GetSceneObject().GetTransform().Position();
-                effect->OnComplete = [this](PlayerCardSkillUpdateEffect* done) { ReleaseSkillEffect(done); };
+                effect->OnComplete = ReleaseOnComplete();
                 effect->Setup({at.x + 0.9f, at.y + 0.5f, at.z}, static_cast<float>(sums[s].Amount),
                               static_cast<float>(*placed) * POPUP_STEP, true, false);
             }
@@ -794,7 +796,7 @@ void PlayerCard3DMiddle::UpdatePlayerCharge(int previousCharge, int newCharge) {
         return;
     if (auto* effect = GetSkillEffect()) {
         Vec3 at = labelCharge->GetSceneObject().GetTransform().Position();
-        effect->OnComplete = [this](PlayerCardSkillUpdateEffect* done) { ReleaseSkillEffect(done); };
+        effect->OnComplete = ReleaseOnComplete();
         effect->Setup({at.x + 0.9f, at.y, at.z}, static_cast<float>(newCharge - previousCharge), 0.5f, false,
                       false);
     }

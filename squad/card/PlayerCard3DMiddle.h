@@ -7,6 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Weak.h"
 #include "platform/tween/Tweens.h"
 
@@ -127,6 +128,8 @@ public:
     // The pool.
     PlayerCardSkillUpdateEffect* GetSkillEffect();
     void ReleaseSkillEffect(PlayerCardSkillUpdateEffect* effect);
+    // A popup's completion that hands it back to this side's pool while the side lives.
+    platform::OwnedCallback<PlayerCardSkillUpdateEffect*> ReleaseOnComplete();
     // The label showing a circle type; null when the card shows no circle of that type.
     platform::Text* CircleLabel(SkillCircleType type) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/tween/Tweens.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     platform::FadeGroup* canvasGroup = nullptr;
     platform::FadeGroup* canvasGroupFlare = nullptr;
     platform::Text* label = nullptr;
-    std::function<void(PlayerCardSkillUpdateEffect*)> OnComplete;
+    platform::OwnedCallback<PlayerCardSkillUpdateEffect*> OnComplete;
     std::vector<platform::TweenId> tweenIDs;
 
     // The text of an amount: "+" for 0 and above, one decimal when asked, none otherwise.

@@ -9,6 +9,7 @@
 #include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 
 #include <functional>
 
@@ -78,11 +79,8 @@ void PlayerItemDevActions::OpenBuy() {
                 m->Hide();
         };
         auto item = items.front();
-        auto weak = modal->WeakThis<PlayerItemBuy_Modal>();
-        modals->OnBeforeShow = [weak, item, cost] {
-            if (auto* m = weak.Get())
-                m->Setup(*item, cost);
-        };
+        modals->OnBeforeShow = platform::OwnedCallback<>(modal->WeakThis<PlayerItemBuy_Modal>(),
+                                                         [modal, item, cost] { modal->Setup(*item, cost); });
         modals->Show();
     });
 }
@@ -102,11 +100,9 @@ void PlayerItemDevActions::OpenSell() {
         if (!modal)
             return;
         modal->Setup(item);
-        auto weak = modal->WeakThis<PlayerItemSell_Modal>();
-        modals->OnBeforeShow = [weak] {
-            if (auto* m = weak.Get())
-                m->OnItemSold = [](std::shared_ptr<PlayerItem>) {};
-        };
+        modals->OnBeforeShow = platform::OwnedCallback<>(modal->WeakThis<PlayerItemSell_Modal>(), [modal] {
+            modal->OnItemSold = [](std::shared_ptr<PlayerItem>) {};
+        });
         modals->Show();
     });
 }
