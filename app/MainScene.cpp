@@ -27,6 +27,7 @@
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/devpages/DevPages.h"
+#include "ui/effects/CreditEffectTemplates.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
@@ -67,6 +68,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerCard3DTemplate::Register();
     PlayerItemBuy_Modal::RegisterTemplate();
     PlayerItemSell_Modal::RegisterTemplate();
+    CreditEffectTemplates::Register();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
