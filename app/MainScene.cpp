@@ -23,12 +23,16 @@
 #include "session/TimeChecker.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
+#include "squad/items/PlayerItemBuy_Modal.h"
+#include "squad/items/PlayerItemDevActions.h"
+#include "squad/items/PlayerItemSell_Modal.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
 #include "ui/badges/BadgeTemplates.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/devpages/DevPages.h"
+#include "ui/effects/CreditEffectTemplates.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
@@ -67,6 +71,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayersSquad_Page::RegisterTemplate();
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
+    PlayerItemBuy_Modal::RegisterTemplate();
+    PlayerItemSell_Modal::RegisterTemplate();
+    CreditEffectTemplates::Register();
     Match_Page::RegisterTemplate();
     ClipTemplates::Register();
     MatchRedirectPage::RegisterTemplate();
@@ -113,7 +120,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PageAssistant::Install(&layers.feedback->GetSceneObject(), &topBar->GetSceneObject());
     // The ball turns by this many degrees a second.
     layers.spinner->spinSpeed = 180;
-    DevPages::Install(*pages, testingMode);
+    if (DevPages::Install(*pages, testingMode))
+        PlayerItemDevActions::Install();
 
     // The forced menu alerts that come with time run for the whole session.
     auto* timeChecker = platform::SceneObject::Create("TimeChecker");

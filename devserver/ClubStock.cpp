@@ -65,7 +65,8 @@ Json ClubStock::ItemRecord(int kind, int amount, int rarity) const {
             {"can_upgrade", rarity < 7 && amount >= kUpgradeCosts[static_cast<std::size_t>(rarity)]},
             {"skills", {(kind + 0) % 8, (kind + 3) % 8, (kind + 5) % 8}},
             {"gk_skills", {(kind + 1) % 8, (kind + 4) % 8, (kind + 6) % 8}},
-            {"values", values}};
+            {"values", values},
+            {"sell_value", kItemSellValue}};
 }
 
 Json ClubStock::Costs() const {
@@ -246,6 +247,60 @@ ClubStock::Result ClubStock::BuyFreeAgent(std::int64_t club, const std::optional
     Json robot = Offered(club, false);
     const std::int64_t price = robot["transfer"]["price"].get<std::int64_t>();
     return Buy(club, robot, price, Of(club).freeAgentSold);
+}
+
+ClubStock::Result ClubStock::SellPlayer(std::int64_t club, const std::optional<std::string>& playerId) {
+    const auto id = Number(playerId);
+    Json* player = id ? Player(club, *id) : nullptr;
+    if (!player)
+        return {Json::object(), "unknown_player"};
+    auto& players = squads_.Squad(club)["players"];
+    if (!IsGoalkeeper(*player)) {
+        const auto outfielders = std::count_if(
+            players.begin(), players.end(), [](const Json& p) { return p.is_object() && !IsGoalkeeper(p); });
+        if (outfielders <= kMinOutfielders)
+            return {Json::object(), "not_enough_outfielders"};
+    }
+    const auto value = player->value("sell_value", std::int64_t{0});
+    Of(club).credits += std::max<std::int64_t>(0, value);
+    players.erase(
+        std::remove_if(players.begin(), players.end(),
+                       [&](const Json& p) { return p.is_object() && p.value("id", std::int64_t{0}) == *id; }),
+        players.end());
+    return {{{"value", value}}, std::nullopt};
+}
+
+ClubStock::Result ClubStock::BuyItems(std::int64_t club, const std::optional<std::string>& kind,
+                                      const std::optional<std::string>& amount) {
+    const auto k = Number(kind);
+    const auto n = Number(amount);
+    if (!k || *k < 1 || *k > kItemKinds)
+        return {Json::object(), "unknown_item"};
+    if (!n || *n < 1 || *n > kMaxItemsBought)
+        return {Json::object(), "bad_amount"};
+    auto& state = Of(club);
+    if (*n * kItemCost > state.credits)
+        return {Json::object(), "not_enough_credits"};
+    state.credits -= *n * kItemCost;
+    auto& stock = state.stock[static_cast<std::size_t>(*k - 1)];
+    stock += static_cast<int>(*n);
+    return {{{"item", ItemRecord(static_cast<int>(*k), stock, 1)}, {"amount", *n}}, std::nullopt};
+}
+
+ClubStock::Result ClubStock::SellItem(std::int64_t club, const std::optional<std::string>& kind,
+                                      const std::optional<std::string>& all) {
+    const auto k = Number(kind);
+    if (!k || *k < 1 || *k > kItemKinds)
+        return {Json::object(), "unknown_item"};
+    auto& state = Of(club);
+    auto& stock = state.stock[static_cast<std::size_t>(*k - 1)];
+    if (stock < 1)
+        return {Json::object(), "not_enough_items"};
+    const int sold = all && *all == "1" ? stock : 1;
+    stock -= sold;
+    const std::int64_t credits = static_cast<std::int64_t>(sold) * kItemSellValue;
+    state.credits += credits;
+    return {{{"credits", credits}, {"amount", stock}}, std::nullopt};
 }
 
 } // namespace Quorvela::DevServer

@@ -21,6 +21,12 @@ public:
     static constexpr int kItemKinds = 10;
     static constexpr std::int64_t kStartCredits = 20000;
     static constexpr int kItemCost = 250;
+    // Credits paid for one item sold back.
+    static constexpr int kItemSellValue = 100;
+    // A squad keeps at least this many outfielders: the last ones cannot be dismantled.
+    static constexpr int kMinOutfielders = 10;
+    // The most items one purchase may buy.
+    static constexpr int kMaxItemsBought = 1000;
     // The items that raise an item from rarity r to r + 1, under key r (1 to 7; 7 is the end).
     static constexpr std::array<int, 7> kUpgradeCosts{1, 4, 12, 47, 90, 200, 0};
     // The free agent and the listing every club is offered.
@@ -48,6 +54,14 @@ public:
                        const std::optional<std::string>& kind, const std::optional<std::string>& buyItems);
     Result DestroyItem(std::int64_t club, const std::optional<std::string>& playerId,
                        const std::optional<std::string>& kind);
+    // "player/sell-player": the robot leaves the squad and its "sell_value" is paid ("value").
+    Result SellPlayer(std::int64_t club, const std::optional<std::string>& playerId);
+    // "club/buy-items": "amount" items of a kind at kItemCost each.
+    Result BuyItems(std::int64_t club, const std::optional<std::string>& kind,
+                    const std::optional<std::string>& amount);
+    // "club/sell-item": one item of a kind, or the whole stock when "all" is "1"; pays "credits".
+    Result SellItem(std::int64_t club, const std::optional<std::string>& kind,
+                    const std::optional<std::string>& all);
     // "transfer/buy" (a listing by "transfer_id") and "transfer/buy-free-agent" ("transfer_id" is the
     // robot's id, with its "offer_id").
     Result BuyListing(std::int64_t club, const std::optional<std::string>& transferId);

@@ -37,6 +37,15 @@ void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock
     add("player/destroy-item", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.DestroyItem(club, r.Field("player_id"), r.Field("item_id"));
     });
+    add("player/sell-player", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.SellPlayer(club, r.Field("player_id"));
+    });
+    add("club/buy-items", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.BuyItems(club, r.Field("item_id"), r.Field("amount"));
+    });
+    add("club/sell-item", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.SellItem(club, r.Field("item_id"), r.Field("all"));
+    });
     add("transfer/buy", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.BuyListing(club, r.Field("transfer_id"));
     });

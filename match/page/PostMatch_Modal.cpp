@@ -12,8 +12,6 @@
 #include "session/TutorialManager.h"
 #include "session/config/StaffConfig.h"
 #include "ui/buttons/PPMainButton.h"
-#include "ui/effects/EffectCreditsCounter.h"
-#include "ui/effects/EffectCreditsParticle.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectType.h"
 #include "ui/effects/EffectsXpParticle.h"
@@ -307,14 +305,8 @@ void PostMatch_Modal::CountUpCash(platform::Text* label, std::int64_t cash, cons
 }
 
 void PostMatch_Modal::ShowCoins(std::int64_t cash, platform::Vec2 from) {
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    const std::int64_t credits = DataManager::Instance().Credits;
-    if (auto* counter = effects->ShowEffect<EffectCreditsCounter>(EffectType::CREDITS_COUNTER))
-        counter->Setup(credits - cash, credits, CREDITS_COUNTER_DELAY);
-    if (auto* particles = effects->ShowEffect<EffectCreditsParticle>(EffectType::CREDITS_PARTICLE))
-        particles->Setup(from);
+    if (auto* effects = EffectManager::Instance())
+        effects->ShowCreditsGain(cash, CREDITS_COUNTER_DELAY, from);
 }
 
 void PostMatch_Modal::SetAttendanceCash(std::int64_t cash, const std::shared_ptr<PostMatch::TeamXP>& xp) {

@@ -11,6 +11,7 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "squad/card/PlayerCard3DController.h"
+#include "squad/card/PlayerCardBuyButton.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonDivided.h"
 #include "ui/helpers/SpriteHelper.h"
@@ -173,71 +174,17 @@ void PlayerCard3DBack::OnUpgradeClicked() {
 void PlayerCard3DBack::SetupBuyButton() {
     if (upgradeBar)
         upgradeBar->SetActive(false);
-    if (!buttonBuy || !playerData || !playerData->ScoutingData)
-        return;
-    const auto& offer = *playerData->ScoutingData;
-    buttonBuy->Setup(LocalizeHelper::Get("Game/Shop/Buy"),
-                     std::to_string(offer.Price) +
-                         SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL),
-                     MainButtonColorPreset::ORANGE_IMPORTANT, MainButtonColorPreset::PURPLE_CREDITS, [this] {
-                         if (controller)
-                             controller->BuyPlayer(playerData);
-                     });
-    const auto& extra = controller ? controller->CurrentAdditionalData() : nullptr;
-    showDiscountedObjectsOnBuyButton =
-        extra && extra->IsScoutedPlayer && offer.priceBefore != 0 && offer.priceBefore != offer.Price;
-    if (!showDiscountedObjectsOnBuyButton) {
-        if (labelPreviousPrice)
-            labelPreviousPrice->GetSceneObject().SetActive(false);
-        if (strikeOut)
-            strikeOut->GetSceneObject().SetActive(false);
-        if (stickerObj)
-            stickerObj->SetActive(false);
-        PlacePriceLabel(PRICE_Y);
-    } else if (GetSceneObject().ActiveInHierarchy()) {
-        BuildDiscountDisplay();
-    }
+    showDiscountedObjectsOnBuyButton = BuyParts().Setup(
+        controller, playerData, GetSceneObject().ActiveInHierarchy(), WeakThis<PlayerCard3DBack>());
 }
 
 void PlayerCard3DBack::OnEnable() {
-    if (showDiscountedObjectsOnBuyButton && ShowBuyButton())
-        BuildDiscountDisplay();
+    if (showDiscountedObjectsOnBuyButton && ShowBuyButton() && playerData)
+        BuyParts().BuildDiscountDisplay(*playerData, WeakThis<PlayerCard3DBack>());
 }
 
-void PlayerCard3DBack::BuildDiscountDisplay() {
-    if (!playerData || !playerData->ScoutingData)
-        return;
-    const auto& offer = *playerData->ScoutingData;
-    if (labelPreviousPrice) {
-        labelPreviousPrice->SetText(std::to_string(offer.priceBefore) +
-                                    SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
-        labelPreviousPrice->GetSceneObject().SetActive(true);
-    }
-    if (stickerObj)
-        stickerObj->SetActive(true);
-    if (labelStickerDiscount)
-        labelStickerDiscount->SetText("-" + std::to_string(offer.discount) + "%");
-    PlacePriceLabel(PRICE_Y_DISCOUNTED);
-    // The strike line follows the previous price once that text has been laid out.
-    platform::Tweens::DelayedCall(
-        0,
-        [this] {
-            if (!strikeOut || !labelPreviousPrice)
-                return;
-            auto* rect = strikeOut->GetRectTransform();
-            if (rect)
-                rect->SetSizeDelta({labelPreviousPrice->RenderedWidth() + 10, rect->SizeDelta().y});
-            strikeOut->GetSceneObject().SetActive(true);
-        },
-        platform::Weak<void>(WeakThis<PlayerCard3DBack>()));
-}
-
-void PlayerCard3DBack::PlacePriceLabel(float y) {
-    if (!buttonBuy || !buttonBuy->buttonLabelRight)
-        return;
-    auto& transform = buttonBuy->buttonLabelRight->GetSceneObject().GetTransform();
-    auto p = transform.LocalPosition();
-    transform.SetLocalPosition({p.x, y, p.z});
+PlayerCardBuyButton PlayerCard3DBack::BuyParts() const {
+    return {buttonBuy, labelPreviousPrice, strikeOut, stickerObj, labelStickerDiscount};
 }
 
 } // namespace Quorvela

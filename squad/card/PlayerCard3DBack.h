@@ -1,4 +1,5 @@
 #pragma once
+#include "squad/card/PlayerCardBuyButton.h"
 #include "ui/cards/PlayerCardBase.h"
 
 #include <memory>
@@ -27,8 +28,8 @@ public:
     static constexpr float OVERCLOCK_STRAND_X = 32.1f;
     static constexpr float OVERCLOCK_STRAND_Y = -13.2f;
     static constexpr float OVERCLOCK_STRAND_Y_COMPLETED = -24.2f;
-    static constexpr float PRICE_Y = 6.8f;
-    static constexpr float PRICE_Y_DISCOUNTED = -5.3f;
+    static constexpr float PRICE_Y = PlayerCardBuyButton::PRICE_Y;
+    static constexpr float PRICE_Y_DISCOUNTED = PlayerCardBuyButton::PRICE_Y_DISCOUNTED;
 
     const RarityConfig* rarityConfig = nullptr;
     platform::Text* dnaTitle = nullptr;
@@ -67,8 +68,7 @@ private:
     void SetupOverclockUpgradeButton();
     void SetupBuyButton();
     void OnUpgradeClicked();
-    void BuildDiscountDisplay();
-    void PlacePriceLabel(float y);
+    PlayerCardBuyButton BuyParts() const;
 };
 
 } // namespace Quorvela

@@ -19,6 +19,7 @@
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
+#include "squad/card/PlayerCard3DMiddle.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/effects/EffectBoughtStamp.h"
@@ -568,6 +569,11 @@ void PlayerCard3DController::CancelItemEquipAnimation() {
     playerModel->RemoveAllItems();
     if (playerData)
         playerModel->SetItems(playerData->EquippedPlayerItems);
+}
+
+void PlayerCard3DController::UpdatePlayerStatsPriorToUgrade(const Json& stats) {
+    if (auto* main = backSides.empty() ? nullptr : dynamic_cast<PlayerCard3DMiddle*>(backSides[0]))
+        main->UpdatePlayerStats(stats);
 }
 
 // --- Buying ---

@@ -141,6 +141,8 @@ public:
     const PlayerCardBase* FrontCover() const override;
 
     void BuyPlayer(std::shared_ptr<Player> player);
+    // The main side's upgrade animation.
+    void UpdatePlayerStatsPriorToUgrade(const platform::Json& stats) override;
     void CardTurn(int directionModifier) { CardTurn(directionModifier, false); }
     void CardTurn(int directionModifier, bool forceTurn);
     void AnimateCloseTacticsNewCard() override { animateCloseToTacticsList = true; }

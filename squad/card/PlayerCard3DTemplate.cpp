@@ -1,13 +1,23 @@
 #include "squad/card/PlayerCard3DTemplate.h"
 
+#include "club/training/TrainingFlex.h"
+#include "core/localization/LocalizeHelper.h"
 #include "home/assistant/PageAssistantButtonView.h"
+#include "model/PlayerSkills.h"
+#include "research/modals/DismantleConfirm_Modal.h"
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DController.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
+#include "squad/card/PlayerCard3DMiddle.h"
+#include "squad/card/PlayerCardSkillUpdateEffect.h"
+#include "squad/items/PlayerItemStockTable.h"
 #include "squad/items/PlayerItem_Modal.h"
+#include "ui/badges/BadgeTemplates.h"
+#include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonDivided.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/cards/SkillCircleLogic.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/overlays/CameraManager.h"
@@ -113,12 +123,102 @@ SceneObject* WideFace(SceneObject* holder, const char* name) {
                 ->GetSceneObject();
 }
 
-PlayerCardBase* BuildMainSide(SceneObject* holder) {
+// Moves a shared part of the main side, whose layout differs from the tall faces'.
+void Place(platform::Component* part, Vec2 at) {
+    if (part)
+        part->GetSceneObject().GetTransform().SetLocalPosition({at.x, at.y, 0});
+}
+
+PlayerCardSkillUpdateEffect* Popup(SceneObject* holder, int index) {
+    auto* object =
+        &P::Child(holder, "SkillUpdateEffect" + std::to_string(index + 1), {40, 20})->GetSceneObject();
+    auto* effect = object->AddComponent<PlayerCardSkillUpdateEffect>();
+    effect->canvasGroup = object->AddComponent<platform::FadeGroup>();
+    auto* flare = P::Picture(object, "Flare", {30, 30}, P::Disc(30), {1, 0.95f, 0.6f, 0.8f});
+    effect->canvasGroupFlare = flare->GetSceneObject().AddComponent<platform::FadeGroup>();
+    effect->label = P::Caption(object, "Label", {40, 20}, 12);
+    object->SetActive(false);
+    return effect;
+}
+
+PlayerCard3DMiddle* BuildMainSide(SceneObject* holder) {
     auto* object = WideFace(holder, "MainSide");
     auto* content = object;
-    auto* side = object->AddComponent<PlayerCardBase>();
+    auto* side = object->AddComponent<PlayerCard3DMiddle>();
     SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
-                {200, 200}, {-90, 20});
+                {150, 150}, {-100, 30});
+    // The left half holds the robot, its name and circles; the right half the values and buttons.
+    Place(side->labelName, {-100, 122});
+    if (side->labelName)
+        side->labelName->SetFontSize(20);
+    Place(side->skillCircleLogic, {-100, -82});
+    Place(side->labelSkillCircleLeft, {-165, -82});
+    Place(side->labelSkillCircleRight, {-35, -82});
+    if (side->skillDescription)
+        side->skillDescription->GetSceneObject().SetActive(false);
+    // Values in the order of the skill array; the first four names are the position-dependent ones
+    // (tackling to technique), which stand beside values 5 to 8.
+    const PlayerSkills fixed[] = {PlayerSkills::ROBUSTNESS, PlayerSkills::VISION, PlayerSkills::RESISTANCE,
+                                  PlayerSkills::SPEED};
+    side->skillNames.resize(8);
+    for (int i = 0; i < 8; ++i) {
+        const float x = i < 4 ? 30 : 120, y = 95 - 20.0f * static_cast<float>(i % 4);
+        side->skillValues.push_back(
+            P::Caption(content, "SkillValue" + std::to_string(i + 1), {28, 18}, 15, {x + 52, y}));
+        auto* name = P::Caption(content, "SkillName" + std::to_string(i + 1), {66, 18}, 10, {x + 8, y});
+        if (i < 4)
+            name->SetText(LocalizeHelper::Skills(fixed[i], false));
+        side->skillNames[static_cast<std::size_t>(i < 4 ? i + 4 : i - 4)] = name;
+    }
+    side->aiProgressLabel = P::Caption(content, "AiProgressLabel", {120, 18}, 14, {100, 12});
+    auto* bar = BadgeTemplates::BuildProgressBar(content);
+    bar->SetName("AiProgressBar");
+    if (auto* rect = bar->GetComponent<platform::RectTransform>()) {
+        rect->SetSizeDelta({180, 12});
+        rect->SetAnchoredPosition({100, -4});
+    }
+    side->aiProgressBar = bar->GetComponent<ProgressBar_Poolable>();
+    side->playerID = P::Caption(content, "PlayerID", {180, 16}, 11, {100, -22});
+    // The slots' holder rests at x 0 (a dismantle slides it out to the right).
+    side->itemButtonHolder = &P::Child(content, "ItemButtonHolder", {400, 40}, {0, -50})->GetSceneObject();
+    side->itemEquipEffectsHolder =
+        &P::Child(content, "ItemEquipEffectsHolder", {400, 40}, {0, -50})->GetSceneObject();
+    for (int i = 0; i < 4; ++i) {
+        const float x = 40 + 40.0f * static_cast<float>(i);
+        side->buttonsPlayerItem.push_back(PlayerItemStockTable::BuildItemButton(
+            side->itemButtonHolder, "ButtonPlayerItem" + std::to_string(i + 1), 34, {x, 0}));
+        auto* sparkle = &P::Picture(side->itemEquipEffectsHolder, "ItemEquipEffect" + std::to_string(i + 1),
+                                    {40, 40}, ShapeSprites::Circle(40, false), {1, 0.9f, 0.4f, 1}, {x, 0})
+                             ->GetSceneObject();
+        sparkle->GetTransform().SetLocalScale({0, 0, 0});
+        side->itemEquipEffects.push_back(sparkle);
+    }
+    side->itemEquipEffectsHolder->SetActive(false);
+    side->sellButton = WidgetTemplates::BuildCustomButtonDivided(content, "SellButton", {180, 40});
+    side->sellButton->GetTransform().SetLocalPosition({100, -95, 0});
+    side->buyButton = WidgetTemplates::BuildCustomButtonDivided(content, "BuyButton", {180, 40});
+    side->buyButton->GetTransform().SetLocalPosition({100, -95, 0});
+    side->labelPreviousPrice = P::Caption(content, "LabelPreviousPrice", {80, 16}, 11, {60, -72});
+    side->strikeOut =
+        P::Picture(content, "StrikeOut", {40, 2}, ShapeSprites::Plain(), {1, 1, 1, 1}, {60, -72});
+    side->stickerObj =
+        &P::Picture(content, "StickerObj", {36, 36}, P::Disc(36), {0.9f, 0.1f, 0.3f, 1}, {180, -70})
+             ->GetSceneObject();
+    side->labelStickerDiscount = P::Caption(side->stickerObj, "LabelStickerDiscount", {36, 16}, 10);
+    for (auto* hidden :
+         {&side->labelPreviousPrice->GetSceneObject(), &side->strikeOut->GetSceneObject(), side->stickerObj})
+        hidden->SetActive(false);
+    side->dribbleTrainigModeHolder =
+        &P::Child(content, "DribbleTrainigModeHolder", {180, 44}, {100, -95})->GetSceneObject();
+    side->endDribbleModeButton = P::Child(side->dribbleTrainigModeHolder, "EndDribbleModeButton", {180, 44})
+                                     ->GetSceneObject()
+                                     .AddComponent<PPMainButton>();
+    side->dribbleTrainigModeHolder->SetActive(false);
+    side->flexMan = TrainingFlex::PREFAB;
+    side->flexManHolder = &P::Child(content, "FlexManHolder", {120, 160}, {-100, 30})->GetSceneObject();
+    auto* popups = &P::Child(content, "SkillUpdateEffects", {400, 280})->GetSceneObject();
+    for (int i = 0; i < 12; ++i)
+        side->skillUpdateEffects.push_back(Popup(popups, i));
     return side;
 }
 
@@ -270,8 +370,10 @@ SceneObject* PlayerCard3DTemplate::Build(SceneObject* parent) {
 
 void PlayerCard3DTemplate::Register() {
     platform::Resources::Register(PATH, [](SceneObject* parent) { return Build(parent); });
-    // The item modal opens from the card's item slots.
+    // The item modal opens from the card's item slots, the dismantle confirmation from its sell button.
     PlayerItem_Modal::RegisterTemplate();
+    DismantleConfirm_Modal::RegisterTemplate();
+    TrainingFlex::RegisterTemplate();
 }
 
 } // namespace Quorvela

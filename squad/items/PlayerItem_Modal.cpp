@@ -9,6 +9,7 @@
 #include "model/Player.h"
 #include "model/PlayerItem.h"
 #include "squad/items/PlayerItemRarityHighlighterItem.h"
+#include "squad/items/PlayerItemStockTable.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
@@ -82,24 +83,7 @@ PlayerItemButtonDetailed* DetailedRow(platform::SceneObject* parent, int index) 
              ->GetSceneObject();
     auto* row = object->AddComponent<PlayerItemButtonDetailed>();
     row->canvasGroup = object->AddComponent<platform::FadeGroup>();
-    auto* buttonObject = &P::Child(object, "ItemButton", {150, 150}, {0, 30})->GetSceneObject();
-    auto* button = buttonObject->AddComponent<PlayerItemButton>();
-    button->clickBehaviour = P::Input(buttonObject);
-    button->buttonGraphics =
-        P::Picture(buttonObject, "Graphics", {150, 150}, ShapeSprites::RoundedRect(150, 150, 18));
-    auto* icon = &P::Child(buttonObject, "HolderIcon", {150, 150})->GetSceneObject();
-    icon->AddComponent<platform::FadeGroup>();
-    button->holderIcon = icon;
-    button->imageItemIcon = P::Picture(icon, "Icon", {100, 100}, nullptr);
-    button->holderLocked = &P::Child(buttonObject, "HolderLocked", {150, 150})->GetSceneObject();
-    button->labelItemName = P::Caption(buttonObject, "Name", {150, 30}, 18, {0, -60});
-    button->labelAddItem = P::Caption(buttonObject, "Add", {150, 30}, 18);
-    button->labelAmount = P::Caption(buttonObject, "Amount", {150, 30}, 18, {0, 60});
-    button->imageItemRarityFrame = P::Picture(buttonObject, "Frame", {150, 150}, nullptr);
-    button->imageItemRarityIcon =
-        P::Picture(buttonObject, "RarityIcon", {30, 30}, nullptr, {1, 1, 1, 1}, {55, 55});
-    button->flashEffect = P::Picture(buttonObject, "Flash", {150, 150}, nullptr);
-    button->flashEffect->GetSceneObject().AddComponent<platform::FadeGroup>();
+    auto* button = PlayerItemStockTable::BuildItemButton(object, "ItemButton", 150, {0, 30});
     row->button = button;
     row->labelAmount = P::Caption(object, "LabelAmount", {100, 28}, 20, {80, 95});
     for (std::size_t i = 0; i < row->labelsStat.size(); ++i)
@@ -110,27 +94,6 @@ PlayerItemButtonDetailed* DetailedRow(platform::SceneObject* parent, int index) 
                           ->GetSceneObject();
     row->checkMark->SetActive(false);
     return row;
-}
-
-PlayerItemLargeIcon* LargeIcon(platform::SceneObject* parent) {
-    auto* object = &P::Child(parent, "ItemIcon", {300, 300}, {0, 520})->GetSceneObject();
-    auto* icon = object->AddComponent<PlayerItemLargeIcon>();
-    icon->imageRarityBackground =
-        P::Picture(object, "Back", {300, 300}, ShapeSprites::RoundedRect(300, 300, 30));
-    icon->imageIcon = P::Picture(object, "Icon", {200, 200}, nullptr);
-    icon->imageEffectSprite = P::Picture(object, "Effect", {300, 300}, nullptr);
-    icon->whiteOverlay = P::Picture(object, "Overlay", {300, 300}, nullptr, {1, 1, 1, 0});
-    icon->rarityLabel = P::Caption(object, "Rarity", {300, 34}, 22, {0, -120});
-    icon->itemTypeLabel = P::Caption(object, "Type", {300, 34}, 22, {0, 120});
-    icon->itemAmountLabel = P::Caption(object, "Amount", {150, 30}, 20, {-70, -150});
-    icon->itemTotalAmountLabel = P::Caption(object, "Total", {150, 30}, 20, {70, -150});
-    icon->labelStatBoxOutfielder = P::Caption(object, "Outfielder", {300, 80}, 18);
-    icon->labelStatBoxGoalkeeper = P::Caption(object, "Goalkeeper", {300, 80}, 18);
-    icon->statLabelsObj = &P::Child(object, "Stats")->GetSceneObject();
-    icon->statLabelsObj->SetActive(false);
-    icon->goalkeeperSplitterImage = &P::Child(object, "Splitter")->GetSceneObject();
-    icon->imageDividerItemAmount = &P::Child(object, "Divider")->GetSceneObject();
-    return icon;
 }
 
 } // namespace
@@ -161,23 +124,9 @@ void PlayerItem_Modal::RegisterTemplate() {
             modal->buttonsPlayerItemDetailed.push_back(DetailedRow(modal->holderSelectItem, i));
         // The details of one kind, with the rarity table.
         modal->holderDetails = holder("HolderDetails");
-        modal->itemIcon = LargeIcon(modal->holderDetails);
-        modal->rarityItemsHolder =
-            &P::Child(modal->holderDetails, "RarityItemsHolder", {800, 490})->GetSceneObject();
-        for (std::size_t r = 0; r < modal->rarityItems.size(); ++r) {
-            auto* rowObject = &P::Child(modal->rarityItemsHolder, "RarityItem" + std::to_string(r + 1),
-                                        {800, 64}, {0, 200.0f - 66.0f * static_cast<float>(r)})
-                                   ->GetSceneObject();
-            auto* row = rowObject->AddComponent<PlayerItemRarityHighlighterItem>();
-            row->labelRarity = P::Caption(rowObject, "LabelRarity", {180, 40}, 22, {-300, 0});
-            for (std::size_t s = 0; s < row->labelsSkill.size(); ++s)
-                row->labelsSkill[s] = P::Caption(rowObject, "LabelSkill" + std::to_string(s + 1), {190, 40},
-                                                 20, {-100.0f + 200.0f * s, 0});
-            row->splitter =
-                &P::Picture(rowObject, "Splitter", {800, 3}, ShapeSprites::Plain(), {1, 1, 1, 0.6f}, {0, -32})
-                     ->GetSceneObject();
-            modal->rarityItems[r] = row;
-        }
+        modal->itemIcon = PlayerItemStockTable::BuildLargeIcon(modal->holderDetails, {0, 520});
+        modal->rarityItemsHolder = PlayerItemStockTable::BuildRows(modal->holderDetails, "RarityItemsHolder",
+                                                                   200, modal->rarityItems);
         modal->holderDetailsEquip =
             &P::Child(modal->holderDetails, "HolderDetailsEquip", {900, 1500})->GetSceneObject();
         modal->labelEquipItemName =
@@ -404,23 +353,8 @@ void PlayerItem_Modal::SetupSelectItem() {
 }
 
 void PlayerItem_Modal::DrawRarityColumns(const PlayerItem& item, bool isGK, int currentRarity) {
-    const auto& skills = isGK ? item.SkillsGoalkeeper : item.SkillsOutfielder;
-    std::array<std::string, 3> names;
-    for (std::size_t s = 0; s < names.size() && s < skills.size(); ++s)
-        names[s] = LocalizeHelper::Skills(skills[s], isGK);
-    for (std::size_t row = 0; row < rarityItems.size(); ++row) {
-        auto* line = rarityItems[row];
-        if (!line)
-            continue;
-        std::array<std::string, 3> texts;
-        const auto& values = item.Values[row];
-        for (std::size_t s = 0; s < texts.size(); ++s) {
-            const int bonus = values && s < values->values.size() ? values->values[s] : 0;
-            texts[s] = std::to_string(bonus) + " " + names[s];
-        }
-        line->SetText(static_cast<RarityConfig::Rarity>(row + 1), texts);
-        line->ToggleHighlight(static_cast<int>(row) + 1 == currentRarity);
-    }
+    PlayerItemStockTable::Draw(
+        rarityItems, item, isGK, [currentRarity](int rarity) { return rarity == currentRarity; }, "");
 }
 
 void PlayerItem_Modal::SetupDetailsEquip(std::shared_ptr<PlayerItem> item) {

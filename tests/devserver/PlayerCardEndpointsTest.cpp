@@ -123,3 +123,52 @@ TEST_F(PlayerCardEndpointsTest, BuyingAddsTheRobotOnceAndRefusesAFullSquad) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerCardEndpointsTest, ADismantleRemovesTheRobotAndPaysItsValueUntilTheLastOutfielders) {
+    const auto before =
+        Call("player/get-player", {{"player_id", std::to_string(kOutfielder)}})["data"]["player"];
+    const auto value = before["sell_value"].get<std::int64_t>();
+    auto sold = Call("player/sell-player", {{"player_id", std::to_string(kOutfielder)}});
+    ASSERT_EQ(ErrorOf(sold), "");
+    EXPECT_EQ(sold["data"]["value"], value);
+    EXPECT_EQ(sold["user"]["credits"], ClubStock::kStartCredits + value);
+    EXPECT_EQ(ErrorOf(Call("player/sell-player", {{"player_id", std::to_string(kOutfielder)}})),
+              "unknown_player");
+    // Outfielders go until only the least a squad needs are left.
+    int refusals = 0;
+    const Json players = Call("player/get-players", {})["data"]["players"];
+    ASSERT_FALSE(players.empty());
+    for (const auto& player : players) {
+        if (player.value("is_gk", false))
+            continue;
+        const auto reply =
+            Call("player/sell-player", {{"player_id", std::to_string(player["id"].get<std::int64_t>())}});
+        refusals += ErrorOf(reply) == "not_enough_outfielders" ? 1 : 0;
+    }
+    EXPECT_EQ(refusals, ClubStock::kMinOutfielders);
+    EXPECT_EQ(ErrorOf(Call("player/sell-player", {{"player_id", "x"}})), "unknown_player");
+}
+
+TEST_F(PlayerCardEndpointsTest, ItemsAreBoughtForCreditsAndSoldOneOrAll) {
+    auto bought = Call("club/buy-items", {{"item_id", "4"}, {"amount", "3"}});
+    ASSERT_EQ(ErrorOf(bought), "");
+    EXPECT_EQ(bought["data"]["item"]["amount"], 3);
+    EXPECT_EQ(bought["user"]["credits"], ClubStock::kStartCredits - 3 * ClubStock::kItemCost);
+    EXPECT_EQ(ErrorOf(Call("club/buy-items", {{"item_id", "4"}, {"amount", "1000"}})), "not_enough_credits");
+    EXPECT_EQ(ErrorOf(Call("club/buy-items", {{"item_id", "11"}, {"amount", "1"}})), "unknown_item");
+    EXPECT_EQ(ErrorOf(Call("club/buy-items", {{"item_id", "4"}, {"amount", "-1"}})), "bad_amount");
+
+    auto one = Call("club/sell-item", {{"item_id", "4"}, {"all", ""}});
+    EXPECT_EQ(one["data"]["credits"], ClubStock::kItemSellValue);
+    EXPECT_EQ(one["data"]["amount"], 2);
+    auto all = Call("club/sell-item", {{"item_id", "4"}, {"all", "1"}});
+    EXPECT_EQ(all["data"]["credits"], 2 * ClubStock::kItemSellValue);
+    EXPECT_EQ(Call("club/get-item", {{"item_id", "4"}})["data"]["item"]["amount"], 0);
+    EXPECT_EQ(ErrorOf(Call("club/sell-item", {{"item_id", "4"}, {"all", ""}})), "not_enough_items");
+    EXPECT_EQ(all["user"]["credits"],
+              ClubStock::kStartCredits - 3 * ClubStock::kItemCost + 3 * ClubStock::kItemSellValue);
+}
+
+} // namespace

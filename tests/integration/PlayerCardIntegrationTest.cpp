@@ -1,4 +1,4 @@
-#include "DevServerProcess.h"
+#include "CardIntegrationFixture.h"
 #include "core/Config.h"
 #include "model/PlayerItem.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
@@ -19,40 +19,14 @@
 namespace Quorvela::testing_card {
 namespace {
 
-constexpr std::int64_t kSampleClub = 5001;
 constexpr char kRobot[] = "910002";
 
-class PlayerCardIntegrationTest : public PlayerCardScene {
+class PlayerCardIntegrationTest : public CardIntegrationFixture<PlayerCardScene> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        PlayerCardScene::SetUp();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(curl);
-        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
-        DataManager::Instance().Club()->ID = kSampleClub;
+        CardIntegrationFixture::SetUp();
         modals->modalConfig.modals.push_back({ModalType::PLAYER_ITEM, "PlayerItem_Modal"});
     }
-
-    // Runs frames until nothing is in flight and the card has settled (false after a generous time-out).
-    bool Settle(std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        world.Step();
-        while (curl->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            curl->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
-        world.Advance(1);
-        return true;
-    }
-
-    integration::DevServerProcess server;
-    std::shared_ptr<platform::CurlHttpClient> curl = std::make_shared<platform::CurlHttpClient>();
 };
 
 TEST_F(PlayerCardIntegrationTest, ACardByIdTakesAnItemAndShowsIt) {

@@ -14,6 +14,7 @@
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/controls/PPFormButtonCheckBox.h"
 #include "ui/controls/PPFormButtonRadio.h"
+#include "ui/devpages/DevPageActions.h"
 #include "ui/devpages/ModelTest_Slide.h"
 #include "ui/devpages/Test_Slide.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -141,6 +142,13 @@ SceneObject* DevPages::BuildTestPage(SceneObject* parent) {
     slide->req->rawImage = picture;
     slide->spriteTest = TemplateBlocks::Picture(s, "SpriteTest", {120, 120}, ShapeSprites::Circle(120, true),
                                                 {1, 1, 1, 1}, {40, -800});
+    // The game's own entries: a row along the bottom edge, left of the shirt picture.
+    const auto& actions = DevPageActions::All();
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        slide->actionButtons.push_back(Placer<PPMainButton>(
+            s, "DevAction" + std::to_string(i + 1), {360, 80},
+            {-290.0f + 350.0f * static_cast<float>(i % 2), -915.0f + 85.0f * static_cast<float>(i / 2)},
+            0.9f));
     page->AddComponent<Test_Page>()->pageState = PageState::DEVELOPER_TEST_PAGE;
     return page;
 }

@@ -15,6 +15,7 @@
 #include "ui/controls/PPFormButtonCheckBox.h"
 #include "ui/controls/PPFormButtonRadio.h"
 #include "ui/controls/PPFormButtonRadioController.h"
+#include "ui/devpages/DevPageActions.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/photo/PhotoShootRequester.h"
 
@@ -38,6 +39,10 @@ std::shared_ptr<DNAInfo> Test_Slide::SampleDNA() {
 }
 
 void Test_Slide::OnShow() {
+    const auto& actions = DevPageActions::All();
+    for (std::size_t i = 0; i < actionButtons.size() && i < actions.size(); ++i)
+        if (actionButtons[i])
+            actionButtons[i]->Setup(actions[i].label, actions[i].run);
     std::string coin = SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL);
     if (buttonDivided)
         buttonDivided->Setup("Open 130 DNA Strings", "4500" + coin, "2000" + coin,

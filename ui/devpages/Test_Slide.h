@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Image;
@@ -60,6 +61,8 @@ public:
     PPLeagueLevelBadge* llb2 = nullptr;
     PPPlayerCard2D* playerCard = nullptr;
     platform::Image* spriteTest = nullptr;
+    // One per entry of DevPageActions, in its order.
+    std::vector<PPMainButton*> actionButtons;
 
     std::string GetSlideName() override { return TITLE; }
     void OnShow() override;

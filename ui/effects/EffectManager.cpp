@@ -1,6 +1,9 @@
 #include "ui/effects/EffectManager.h"
 #include "platform/engine/ComponentSlot.h"
 
+#include "session/DataManager.h"
+#include "ui/effects/EffectCreditsCounter.h"
+#include "ui/effects/EffectCreditsParticle.h"
 #include "ui/effects/OverlayEffect.h"
 #include "ui/helpers/PrefabResourceLoader.h"
 #include "ui/overlays/LayerCamera.h"
@@ -123,6 +126,14 @@ void EffectManager::ToggleCanvas(bool toggle) {
 
 bool EffectManager::CanvasIsVisible() const {
     return canvas && canvas->Enabled();
+}
+
+void EffectManager::ShowCreditsGain(std::int64_t gained, float counterDelay, platform::Vec2 burstFrom) {
+    const std::int64_t balance = DataManager::Instance().Credits;
+    if (auto* counter = ShowEffect<EffectCreditsCounter>(EffectType::CREDITS_COUNTER))
+        counter->Setup(balance - gained, balance, counterDelay);
+    if (auto* particles = ShowEffect<EffectCreditsParticle>(EffectType::CREDITS_PARTICLE))
+        particles->Setup(burstFrom);
 }
 
 } // namespace Quorvela

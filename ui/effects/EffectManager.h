@@ -3,8 +3,10 @@
 #include "ui/helpers/PrefabResourceType.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,10 @@ public:
     // Weak handle for longer); null (error logged) when the template is missing.
     OverlayEffect* ShowEffect(EffectType type);
     template <class T> T* ShowEffect(EffectType type) { return dynamic_cast<T*>(ShowEffect(type)); }
+    // Credits just earned: the credits counter runs from the balance less the gain up to the balance
+    // (which already holds it) after the delay, and coins burst from the point. For the screens that pay
+    // out credits.
+    void ShowCreditsGain(std::int64_t gained, float counterDelay, platform::Vec2 burstFrom);
     // The template kind of a type; none outside the table.
     static std::optional<PrefabResourceType> GetPrefab(EffectType type);
     // Ignores a missing or already destroyed effect.

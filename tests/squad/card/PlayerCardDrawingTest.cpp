@@ -1,8 +1,13 @@
 #include "tests/squad/card/PlayerCardTestSupport.h"
 
+#include "session/TutorialManager.h"
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
+#include "squad/card/PlayerCard3DMiddle.h"
 #include "tests/support/ScreenPixels.h"
+#include "ui/buttons/CustomButtonDivided.h"
+#include "ui/widgets/MainButtonDefinitions.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
@@ -81,6 +86,37 @@ TEST_F(PlayerCardDrawingTest, TheCoverAndTheDnaSideShowTheModel) {
     auto dna = Shoot(card, "dna");
     EXPECT_GT(ModelPixels(*dna, model), 100);
     EXPECT_TRUE(testing_support::BoxHasNear(*dna, 40, 280, 500, 680, face));
+}
+
+TEST_F(PlayerCardDrawingTest, TheMainSideShowsTheAiBarTheSlotsAndTheDismantleButton) {
+    TutorialManager::MarkComplete(TutorialState::TACTICS_PRESET_SAVED);
+    auto* card = Open(Robot({{"item_slots", 2}, {"ai", 60}, {"sell_value", 640}}));
+    ASSERT_NE(card, nullptr);
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    ASSERT_EQ(card->currentCardSideIndex, 1);
+    auto* main = dynamic_cast<PlayerCard3DMiddle*>(card->backSides[0]);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(Shown(main->sellButton));
+    auto shot = Shoot(card, "main");
+    // The lying card fills the middle of the picture, about 0.93 pixels a face unit: a face point (x, y)
+    // is at (270 + 0.93 x, 480 + 0.93 y) from the bottom left. Its right half holds the values.
+    auto count = [&](int x0, int y0, int x1, int y1, auto pick) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += pick(testing_support::At(*shot, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto greenish = [](platform::Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.3f; };
+    auto white = [](platform::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+    // The AI bar at (100, -4), filled to 60 %: green on its left part only.
+    EXPECT_GT(count(285, 470, 345, 482, greenish), 100) << "AI bar";
+    EXPECT_EQ(count(400, 470, 440, 482, greenish), 0) << "AI bar beyond 60 %";
+    // Four slot buttons at y -50 and the dismantle button at y -95, on the right half only.
+    EXPECT_GT(count(300, 425, 420, 445, white), 400) << "item slots";
+    EXPECT_GT(count(290, 380, 440, 405, white), 1000) << "dismantle button";
+    EXPECT_EQ(count(100, 380, 140, 445, white), 0) << "left half";
 }
 
 // The screen as the player sees it: the card's camera picture over the page, with its arrows on top.

@@ -8,6 +8,7 @@
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/card/PlayerCard3DBack.h"
 #include "squad/card/PlayerCard3DFrontCover.h"
+#include "squad/card/PlayerCard3DMiddle.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonDivided.h"
 #include "ui/cards/CardTemplates.h"
@@ -313,6 +314,27 @@ TEST_F(PlayerCardIntroTest, TheDismantleIntroShowsTheSwipeHandOnce) {
     card->CardTurn(+1);
     world.Advance(1.2);
     EXPECT_FALSE(HandShown(card));
+}
+
+TEST_F(PlayerCardIntroTest, TheDismantleIntroPointsAtTheDismantleButtonOnceOnTheMainSide) {
+    TutorialManager::MarkComplete(TutorialState::TACTICS_PRESET_SAVED);
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE);
+    ShowSquad(PlayersSquad_Page::IS_DISMANTLE_INTRO_FLOW);
+    auto* card = Open(Robot());
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    auto* main = dynamic_cast<PlayerCard3DMiddle*>(card->backSides[0]);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->tutorialArrow.Get());
+    EXPECT_TRUE(
+        PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE_ARROW_SHOWED_ON_BUTTON));
+    // Turning on takes it away; coming back shows it no more.
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    EXPECT_FALSE(main->tutorialArrow.Get());
+    card->CardTurn(-1);
+    world.Advance(1.2);
+    EXPECT_FALSE(main->tutorialArrow.Get());
 }
 
 TEST_F(PlayerCardIntroTest, TheUpgradeIntroPointsAtTheDnaSideAfterTwoSwipeHints) {
