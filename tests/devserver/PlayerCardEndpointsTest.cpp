@@ -134,13 +134,16 @@ TEST_F(PlayerCardEndpointsTest, TheMarketPagesSixteenListingsFilteredBySkillAndR
             out.push_back(robot["transfer"]["transfer_id"].get<std::int64_t>());
         return out;
     };
-    const auto first = ids(Call("transfer/search", {{"def_skill", "45"}, {"min_rarity", "1"}, {"offset", "0"}}));
-    const auto rest = ids(Call("transfer/search", {{"def_skill", "45"}, {"min_rarity", "1"}, {"offset", "16"}}));
+    const auto first =
+        ids(Call("transfer/search", {{"def_skill", "45"}, {"min_rarity", "1"}, {"offset", "0"}}));
+    const auto rest =
+        ids(Call("transfer/search", {{"def_skill", "45"}, {"min_rarity", "1"}, {"offset", "16"}}));
     EXPECT_EQ(first.size(), 16u);
     EXPECT_EQ(rest.size(), 0u) << "the goalkeepers have no defence to match";
     const auto all = ids(Call("transfer/search", {{"min_rarity", "1"}, {"offset", "16"}}));
     EXPECT_EQ(all.size(), 4u);
-    for (const auto& robot : Call("transfer/search", {{"gk_skill", "50"}, {"min_rarity", "3"}})["data"]["transfers"]) {
+    for (const auto& robot :
+         Call("transfer/search", {{"gk_skill", "50"}, {"min_rarity", "3"}})["data"]["transfers"]) {
         EXPECT_GE(robot["skill_sum"]["g"].get<int>(), 50);
         EXPECT_GE(robot["rarity"].get<int>(), 3);
     }
@@ -149,10 +152,12 @@ TEST_F(PlayerCardEndpointsTest, TheMarketPagesSixteenListingsFilteredBySkillAndR
     // A bought listing joins the squad and leaves the market.
     const auto bought = Call("transfer/buy", {{"transfer_id", std::to_string(first[3])}});
     ASSERT_EQ(ErrorOf(bought), "");
-    EXPECT_EQ(bought["data"]["player"]["club_id"], Call("transfer/get", {})["data"]["weakest_link"]["club_id"]);
+    EXPECT_EQ(bought["data"]["player"]["club_id"],
+              Call("transfer/get", {})["data"]["weakest_link"]["club_id"]);
     const auto after = ids(Call("transfer/search", {{"def_skill", "45"}, {"offset", "0"}}));
     EXPECT_EQ(std::count(after.begin(), after.end(), first[3]), 0);
-    EXPECT_EQ(ErrorOf(Call("transfer/buy", {{"transfer_id", std::to_string(first[3])}})), "transfer_not_found");
+    EXPECT_EQ(ErrorOf(Call("transfer/buy", {{"transfer_id", std::to_string(first[3])}})),
+              "transfer_not_found");
 }
 
 } // namespace
