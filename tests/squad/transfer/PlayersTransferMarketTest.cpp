@@ -274,3 +274,66 @@ TEST_F(PlayersTransferMarketTest, TheAttributeListEndsAFullBatchWithShowMore) {
 
 } // namespace
 } // namespace Quorvela::testing_overlays
+
+#include "tests/support/ScreenPixels.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <cstdlib>
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+using testing_support::BoxHas;
+
+// The centre of an object's rectangle on the screen.
+std::pair<int, int> Centre(platform::SceneObject* object) {
+    const auto box = platform::RectTransform::Of(object)->WorldRect();
+    return {static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2)};
+}
+
+TEST_F(PlayersTransferMarketTest, TheFormAndTheCardResultsDrawOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    world.Advance(1);
+    auto capture = [&](const std::string& name) {
+        const auto path = world.DataFolder() / name;
+        EXPECT_TRUE(renderer->Capture(path));
+        if (const char* keep = std::getenv("QUORVELA_KEEP_TRANSFER_SHOTS"))
+            platform::SavePng(*platform::LoadTexture(path), std::string(keep) + "/" + name);
+        return platform::LoadTexture(path);
+    };
+    const platform::Color face{0.13f, 0.15f, 0.2f, 1};
+
+    // The form: the reference card on its left, the panel behind the filters.
+    auto form = capture("transfer-form.png");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->Width(), 1080);
+    const auto [cx, cy] = Centre(&slide->playerCard->GetSceneObject());
+    EXPECT_TRUE(BoxHas(*form, cx - 110, cy - 160, cx + 110, cy + 160, face)) << "the reference card";
+    const auto [bx, by] = Centre(&slide->btnSearch->GetSceneObject());
+    const platform::Color searchBlue{0, 106 / 255.0f, 226 / 255.0f, 1};
+    EXPECT_TRUE(BoxHas(*form, bx - 250, by - 40, bx + 250, by + 40, searchBlue)) << "the search button";
+
+    Click(slide->btnSearch);
+    world.Advance(3);
+    auto cards = capture("transfer-cards.png");
+    ASSERT_TRUE(cards);
+    // Eight card slots in two rows, each a card face, and the search button gone with the form.
+    for (std::size_t i = 0; i < slide->classicView->_playerCards.size(); ++i) {
+        const auto [x, y] = Centre(&slide->classicView->_playerCards[i]->playerCard->GetSceneObject());
+        EXPECT_TRUE(BoxHas(*cards, x - 100, y - 150, x + 100, y + 150, face)) << "card " << i;
+    }
+    EXPECT_FALSE(slide->objSearchParameters->ActiveSelf());
+    EXPECT_FALSE(BoxHas(*cards, bx - 250, by - 40, bx + 250, by + 40, searchBlue)) << "the form is gone";
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
