@@ -6,6 +6,7 @@
 #include "squad/transfer/PPFormButtonCheckBox_ToggleGroup.h"
 #include "squad/transfer/PlayerResultClassicView.h"
 #include "squad/transfer/PlayerTransferAttributesScrollerController.h"
+#include "squad/transfer/PlayersTransferMarket_Select.h"
 #include "squad/transfer/PlayersTransferMarket_Slide.h"
 #include "squad/transfer/PlayersTransfer_CardInfo.h"
 
@@ -201,6 +202,7 @@ SceneObject* PlayersTransferMarket_Page::Build(SceneObject* parent) {
 
 void PlayersTransferMarket_Page::RegisterTemplate() {
     platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+    PlayersTransferMarket_Select::RegisterTemplate();
 }
 
 } // namespace Quorvela
