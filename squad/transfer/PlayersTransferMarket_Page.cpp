@@ -9,6 +9,7 @@
 #include "squad/transfer/PlayersTransferMarket_Select.h"
 #include "squad/transfer/PlayersTransferMarket_Slide.h"
 #include "squad/transfer/PlayersTransfer_CardInfo.h"
+#include "squad/transfer/TransferSelectValue_Modal.h"
 
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
@@ -203,6 +204,7 @@ SceneObject* PlayersTransferMarket_Page::Build(SceneObject* parent) {
 void PlayersTransferMarket_Page::RegisterTemplate() {
     platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
     PlayersTransferMarket_Select::RegisterTemplate();
+    TransferSelectValue_Modal::RegisterTemplate();
 }
 
 } // namespace Quorvela

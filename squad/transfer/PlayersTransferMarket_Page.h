@@ -12,7 +12,7 @@ class PlayersTransferMarket_Page : public GamePage {
 public:
     static constexpr char LOAD_PATH[] = "PlayersTransferMarket_Page";
 
-    // Registers the page template under "Pages/" + LOAD_PATH, and the squad slot picker's.
+    // Registers the page template under "Pages/" + LOAD_PATH, the squad slot picker's and the value picker's.
     static void RegisterTemplate();
     static platform::SceneObject* Build(platform::SceneObject* parent);
 };

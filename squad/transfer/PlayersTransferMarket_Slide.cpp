@@ -5,6 +5,7 @@
 #include "squad/transfer/PlayerResultClassicView.h"
 #include "squad/transfer/PlayerTransferAttributesScrollerController.h"
 #include "squad/transfer/TransferSearchForm.h"
+#include "squad/transfer/TransferSelectValue_Modal.h"
 
 #include "client/services/DeltaDNAEngageHelper.h"
 #include "core/APICallManager.h"
@@ -27,6 +28,7 @@
 #include "ui/controls/PPFormButtonCheckBox.h"
 #include "ui/controls/PPFormButtonRadio.h"
 #include "ui/controls/PPFormButtonRadioController.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageBackActionInterception.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/GameCardManager.h"
@@ -36,7 +38,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <exception>
+#include <map>
 
 namespace Quorvela {
 namespace {
@@ -476,7 +480,65 @@ void PlayersTransferMarket_Slide::UpdateSearchParametersInDataManager() {
     DataManager::Instance().SearchParameters = _searchParameters;
 }
 
-void PlayersTransferMarket_Slide::OpenValueModal(Attribute) {}
-void PlayersTransferMarket_Slide::OpenSortingModal(Other) {}
+namespace {
+
+TransferSelectValue_Modal* PreparePicker() {
+    auto* modals = ModalManager::Instance();
+    return modals
+               ? dynamic_cast<TransferSelectValue_Modal*>(modals->SetModal(ModalType::TRANSFER_SELECT_VALUE))
+               : nullptr;
+}
+
+template <class Key> int Remembered(const std::map<Key, int>& memory, Key key) {
+    const auto found = memory.find(key);
+    return found == memory.end() ? -1 : found->second;
+}
+
+} // namespace
+
+void PlayersTransferMarket_Slide::OpenValueModal(Attribute attribute) {
+    const std::string identifier = TransferSearchForm::GetPlayerTypeHeader(attribute);
+    auto* modal = PreparePicker();
+    if (!modal)
+        return;
+    modal->Set(TransferSelectValue_Modal::SelectionType::VALUE,
+               Remembered(_searchParameters->attributeMemoryDictionary, attribute), identifier, {}, false);
+    modal->OnValue = platform::OwnedCallback<int, int>(
+        Self(), [this, attribute](int value, int position) { ApplyValue(attribute, value, position); });
+    ModalManager::Instance()->Show();
+}
+
+void PlayersTransferMarket_Slide::OpenSortingModal(Other option) {
+    auto* modal = PreparePicker();
+    if (!modal)
+        return;
+    using Type = TransferSelectValue_Modal::SelectionType;
+    const int remembered = Remembered(_searchParameters->otherMemoryDictionary, option);
+    auto answer = [this](auto apply) { return platform::OwnedCallback<int, int>(Self(), apply); };
+    switch (option) {
+    case Other::minEnergy:
+        modal->Set(Type::MIN_ENERGY, remembered, "minEnergy", {}, false);
+        modal->OnValue = answer([this](int energyIndex, int) { ApplyMinimumEnergy(energyIndex); });
+        break;
+    case Other::maxEnergy:
+        modal->Set(Type::MAX_ENERGY, remembered, "maxEnergy", {}, false);
+        modal->OnValue = answer([this](int energyIndex, int) { ApplyMaximumEnergy(energyIndex); });
+        break;
+    case Other::price:
+        modal->Set(Type::PRICE, remembered, "maxPrice", {}, false);
+        modal->OnValue = answer([this](int price, int position) { ApplyPrice(price, position); });
+        break;
+    case Other::rarity:
+        modal->Set(Type::RARITY, remembered, "rarity", {}, false);
+        modal->OnValue = answer([this](int rarity, int position) { ApplyRarity(rarity, position); });
+        break;
+    case Other::player_type:
+        modal->Set(Type::PLAYER_TYPE, -1, "playerType", _searchParameters->typesValues, false);
+        modal->OnValueList = platform::OwnedCallback<std::vector<int>>(
+            Self(), [this](std::vector<int> types) { ApplyPlayerTypes(std::move(types)); });
+        break;
+    }
+    ModalManager::Instance()->Show();
+}
 
 } // namespace Quorvela

@@ -12,6 +12,7 @@
 #include "model/Player.h"
 #include "session/DataManager.h"
 #include "squad/transfer/TransferSearchParameters.h"
+#include "squad/transfer/TransferSelectValue_Modal.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/controls/PPFormButtonRadioController.h"
@@ -20,7 +21,14 @@
 
 #include "platform/net/FakeHttpClient.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RecyclingListView.h"
+#include "platform/ui/Text.h"
+#include "ui/buttons/MainButton_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/controls/FormButtonCheckBox_Poolable.h"
+#include "ui/controls/PPFormButtonCheckBox.h"
+#include "ui/modals/ModalManager.h"
 
 #include <set>
 #include <string>
@@ -270,6 +278,71 @@ TEST_F(PlayersTransferMarketTest, TheAttributeListEndsAFullBatchWithShowMore) {
     // A batch of 15 ends the list: the earlier show-more row goes and none follows.
     EXPECT_EQ(rows->listData.size(), 31u);
     EXPECT_FALSE(rows->showMoreButtonAdded);
+}
+
+TEST_F(PlayersTransferMarketTest, ThePickersChangeTheFormAndRememberTheirButton) {
+    modals->modalConfig.modals.push_back({ModalType::TRANSFER_SELECT_VALUE, "TransferSelectValue_Modal"});
+    auto* slide = Open();
+    slide->ApplyMaximumEnergy(5);
+    slide->ApplyMinimumEnergy(0);
+    slide->ApplyMaximumEnergy(5);
+    Click(slide->btnMinEnergy);
+    world.Advance(1);
+    auto* picker = dynamic_cast<TransferSelectValue_Modal*>(modals->CurrentModal());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->objMinimumEnergyButtons->ActiveSelf());
+    EXPECT_FALSE(picker->objValueButtons->ActiveSelf());
+    EXPECT_EQ(picker->labelHeader->GetText(), "Min. energy");
+    // 500, 400, 300, 200, any: 400 is clamped to the maximum 300, the third button.
+    Click(picker->buttonsMinimumEnergy[1]);
+    world.Advance(1);
+    EXPECT_EQ(slide->_searchParameters->minEnergy, 5);
+    EXPECT_EQ(slide->btnMinEnergy->PlacedPrefab()->buttonLabel->GetText(), "300");
+
+    Click(slide->btnMinEnergy);
+    world.Advance(1);
+    picker = dynamic_cast<TransferSelectValue_Modal*>(modals->CurrentModal());
+    ASSERT_NE(picker, nullptr);
+    auto colour = [&](int i) {
+        return picker->buttonsMinimumEnergy[static_cast<std::size_t>(i)]
+            ->PlacedPrefab()
+            ->holderDefault->GetColor();
+    };
+    EXPECT_NE(colour(2), colour(0)) << "the remembered button is marked";
+    EXPECT_EQ(colour(1), colour(0));
+    modals->Hide();
+    world.Advance(1);
+
+    // A minimum skill value answers with the button's number and stops following the weakest link.
+    Click(slide->playerTypeButtons[2]);
+    world.Advance(1);
+    picker = dynamic_cast<TransferSelectValue_Modal*>(modals->CurrentModal());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->labelHeader->GetText(), "Defence");
+    Click(picker->buttonsValue[3]);
+    world.Advance(1);
+    EXPECT_EQ(slide->_searchParameters->defenseValue, 200);
+    EXPECT_EQ(slide->_searchParameters->lastSetAttribute, TransferSearchParameters::Attribute::defense);
+    EXPECT_FALSE(slide->_searchParameters->WeakestLinkActivated);
+    picker = nullptr;
+    picker = dynamic_cast<TransferSelectValue_Modal*>(modals->SetModal(ModalType::TRANSFER_SELECT_VALUE));
+    ASSERT_NE(picker, nullptr);
+    int answered = -1;
+    picker->OnValue = [&](int value, int) { answered = value; };
+    picker->ClickValueButton("12a", 0);
+    EXPECT_EQ(answered, 0) << "a text that is no whole number answers 0";
+
+    // The player types come back as the boxes' states.
+    Click(slide->btnPlayerType);
+    world.Advance(1);
+    picker = dynamic_cast<TransferSelectValue_Modal*>(modals->CurrentModal());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->playerTypeCheckboxes[1]->PlacedPrefab()->ButtonState) << "neutral is chosen";
+    Click(picker->playerTypeCheckboxes[3]->PlacedPrefab()->clickBehaviour);
+    Click(picker->playerTypesConfirm);
+    world.Advance(1);
+    EXPECT_EQ(slide->_searchParameters->typesValues, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(slide->btnPlayerType->PlacedPrefab()->buttonLabel->GetText(), "2 chosen");
 }
 
 } // namespace
