@@ -18,6 +18,7 @@
 #include "session/TimeChecker.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
+#include "squad/scouting/PlayersScouting_Page.h"
 #include "squad/transfer/PlayersTransferMarket_Page.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
@@ -62,6 +63,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
     PlayersTransferMarket_Page::RegisterTemplate();
+    PlayersScouting_Page::RegisterTemplate();
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();

@@ -263,4 +263,19 @@ ClubStock::Result ClubStock::BuyFreeAgent(std::int64_t club, const std::optional
     return Buy(club, robot, price, Of(club).freeAgentSold);
 }
 
+ClubStock::Result ClubStock::GetFreeAgents(std::int64_t club) {
+    auto& state = Of(club);
+    const bool fresh = !state.scoutingSeen;
+    state.scoutingSeen = true;
+    Json offer = FreeAgent(club);
+    offer["transfer"]["is_new"] = fresh;
+    offer["transfer"]["is_bought"] = state.freeAgentSold;
+    offer["transfer"]["offer_expires_in"] = 3600;
+    Json sold = FreeAgent(club);
+    sold["id"] = kFreeAgentId - 1;
+    sold["names"] = Json{{"full_name", "Odo Lark"}, {"short_name", "O. Lark"}};
+    sold["transfer"] = Json{{"offer_id", 0}, {"price", 1200}, {"is_new", fresh}, {"is_bought", true}};
+    return {{{"players", Json::array({offer, sold})}, {"reset_countdown", kScoutingCountdown}}, std::nullopt};
+}
+
 } // namespace Quorvela::DevServer

@@ -58,6 +58,10 @@ public:
     // "transfer/get" (the squad's weakest robot) and "transfer/search" (the unsold listings that match).
     Result GetTransfers(std::int64_t club);
     Result SearchTransfers(std::int64_t club, const TransferListings::Search& search);
+    // "transfer/get-free-agents": the scouting batch (the free agent on offer and one already sold),
+    // marked new at the club's first call, renewed after kScoutingCountdown seconds.
+    Result GetFreeAgents(std::int64_t club);
+    static constexpr std::int64_t kScoutingCountdown = 7200;
 
 private:
     struct Club {
@@ -66,6 +70,7 @@ private:
         bool freeAgentSold = false;
         // The indexes of the market listings bought.
         std::set<int> listingsSold;
+        bool scoutingSeen = false;
     };
     Club& Of(std::int64_t club);
     platform::Json* Player(std::int64_t club, std::int64_t id);

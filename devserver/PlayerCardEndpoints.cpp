@@ -47,6 +47,8 @@ void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock
                                                                   r.Field("def_skill"), r.Field("gk_skill"),
                                                                   r.Field("min_rarity"), r.Field("offset")));
     });
+    add("transfer/get-free-agents",
+        [&stock](std::int64_t club, const ApiRequest&) { return stock.GetFreeAgents(club); });
     add("transfer/buy-free-agent", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.BuyFreeAgent(club, r.Field("transfer_id"), r.Field("offer_id"));
     });

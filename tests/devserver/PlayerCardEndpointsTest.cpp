@@ -160,4 +160,21 @@ TEST_F(PlayerCardEndpointsTest, TheMarketPagesSixteenListingsFilteredBySkillAndR
               "transfer_not_found");
 }
 
+TEST_F(PlayerCardEndpointsTest, ScoutingOffersANewBatchOnceWithADiscountAndACountdown) {
+    auto first = Call("transfer/get-free-agents", {});
+    ASSERT_EQ(first["data"]["players"].size(), 2u);
+    const auto& offer = first["data"]["players"][0];
+    EXPECT_EQ(offer["id"], ClubStock::kFreeAgentId);
+    EXPECT_EQ(offer["transfer"]["discount"], 20);
+    EXPECT_EQ(offer["transfer"]["is_new"], true);
+    EXPECT_EQ(first["data"]["players"][1]["transfer"]["is_bought"], true);
+    EXPECT_EQ(first["data"]["reset_countdown"], ClubStock::kScoutingCountdown);
+    EXPECT_EQ(Call("transfer/get-free-agents", {})["data"]["players"][0]["transfer"]["is_new"], false);
+    ASSERT_EQ(
+        ErrorOf(Call("transfer/buy-free-agent", {{"transfer_id", std::to_string(ClubStock::kFreeAgentId)},
+                                                 {"offer_id", std::to_string(ClubStock::kFreeAgentOffer)}})),
+        "");
+    EXPECT_EQ(Call("transfer/get-free-agents", {})["data"]["players"][0]["transfer"]["is_bought"], true);
+}
+
 } // namespace
