@@ -29,6 +29,8 @@
 #include "ui/controls/FormButtonCheckBox_Poolable.h"
 #include "ui/controls/PPFormButtonCheckBox.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageBackActionInterception.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include <set>
 #include <string>
@@ -199,6 +201,34 @@ TEST_F(PlayersTransferMarketTest, TheFormsMinimumValueIsKeptOnceTheManagerChoseO
     slide = Open(passed);
     EXPECT_EQ(slide->_searchParameters->attackValue, 70);
     EXPECT_EQ(slide->_searchParameters->lastSetAttribute, TransferSearchParameters::Attribute::attack);
+}
+
+TEST_F(PlayersTransferMarketTest, BackFromTheResultsKeepsTheFormAndACardChangeResetsIt) {
+    auto* slide = Open();
+    slide->ApplyRarity(4, 3);
+    const auto reference = slide->playerWeakestLink;
+    Click(slide->btnSearch);
+    world.Advance(2);
+    ASSERT_TRUE(slide->objClassicViewSearchResults->ActiveSelf());
+    // The device's back button shows the filled form with the same reference player.
+    ASSERT_TRUE(PageBackActionInterception::CheckForBackInterception(
+        PageBackActionInterception::InterceptType::PAGE));
+    PageBackActionInterception::InvokeAction();
+    world.Advance(2);
+    slide = ShownSlide<PlayersTransferMarket_Slide>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->objSearchParameters->ActiveSelf());
+    EXPECT_EQ(slide->playerWeakestLink, reference);
+    EXPECT_EQ(slide->_searchParameters->rarity, 4);
+    EXPECT_EQ(http->RequestsTo(kGet).size(), 2u);
+
+    // A sale reported by the card manager puts the form back to the league's defaults.
+    GameCardManager::OnPlayerSold().Invoke(reference);
+    world.Advance(2);
+    slide = ShownSlide<PlayersTransferMarket_Slide>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->_searchParameters->rarity, 1);
+    EXPECT_EQ(DataManager::Instance().SearchParameters, slide->_searchParameters);
 }
 
 TEST_F(PlayersTransferMarketTest, CardPagesOfEightSortedByPriceAndAskingForMore) {
