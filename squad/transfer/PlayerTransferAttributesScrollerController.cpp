@@ -5,6 +5,8 @@
 
 #include "platform/ui/RecyclingListView.h"
 
+#include <typeinfo>
+
 namespace Quorvela {
 
 void PlayerTransferAttributesScrollerController::RemoveShowMoreButton() {
@@ -41,16 +43,21 @@ PlayerTransferAttributesScrollerController::GetCellView(platform::RecyclingListV
     if (dataIndex < 0 || dataIndex >= static_cast<int>(listData.size()))
         return nullptr;
     const auto& row = listData[static_cast<std::size_t>(dataIndex)];
-    if (auto player = std::dynamic_pointer_cast<PlayerTransferAttributesScrollerData>(row)) {
+    if (!row)
+        return nullptr;
+    // By the row's exact class.
+    if (typeid(*row) == typeid(PlayerTransferAttributesScrollerData)) {
+        const auto& player = static_cast<const PlayerTransferAttributesScrollerData&>(*row);
         auto* view = list.GetCellView<PlayerTransferAttributesCellView>(
             PlayerTransferAttributesCellView::ROW_KIND, [](platform::SceneObject* parent) {
                 return &PlayerTransferAttributesCellView::Create(parent)->GetSceneObject();
             });
         if (view)
-            view->SetData(*player, {});
+            view->SetData(player, {});
         return view;
     }
-    if (auto more = std::dynamic_pointer_cast<ShowMoreScrollerData>(row)) {
+    if (typeid(*row) == typeid(ShowMoreScrollerData)) {
+        const auto& more = static_cast<const ShowMoreScrollerData&>(*row);
         auto* view =
             list.GetCellView<ShowMoreCellView>(ShowMoreCellView::ROW_KIND, [](platform::SceneObject* parent) {
                 return &ShowMoreCellView::Create(parent, 1040, PlayerTransferAttributesCellView::ROW_HEIGHT)
@@ -58,7 +65,7 @@ PlayerTransferAttributesScrollerController::GetCellView(platform::RecyclingListV
             });
         // This controller owns the list view, which owns its rows and their callbacks.
         if (view)
-            view->SetData(*more, [this] {
+            view->SetData(more, [this] {
                 currentOffset += resultsPerLoad;
                 if (OnShowMoreButtonPressed)
                     OnShowMoreButtonPressed(currentOffset);

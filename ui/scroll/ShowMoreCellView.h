@@ -6,15 +6,13 @@
 
 namespace platform {
 class SceneObject;
-class Text;
-} // namespace platform
+}
 
 namespace Quorvela {
 
-class ButtonClickBehaviour;
+class CustomButton;
 
-// The show-more row of a recycling list: one labelled button whose press asks the list's owner for
-// more rows.
+// The show-more row of a recycling list: one button whose press asks the list's owner for more rows.
 class ShowMoreCellView : public ScrollerCellView<ShowMoreScrollerData> {
 public:
     static constexpr char ROW_KIND[] = "ShowMoreCellView";
@@ -22,9 +20,9 @@ public:
     // Builds the row template under parent, of the given size.
     static ShowMoreCellView* Create(platform::SceneObject* parent, float width, float height);
 
-    platform::Text* label = nullptr;
-    ButtonClickBehaviour* button = nullptr;
+    CustomButton* buttonShowMore = nullptr;
 
+    // The button shows the row's label and runs OnCellPressed when clicked; nothing else.
     void SetData(ShowMoreScrollerData data, std::function<void()> OnCellPressed) override;
 };
 

@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/controls/FormButtonCheckBox_Poolable.h"
@@ -302,7 +303,11 @@ TEST_F(PlayersTransferMarketTest, TheAttributeListEndsAFullBatchWithShowMore) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->player->id, 16) << "sorted by price";
 
-    rows->OnShowMoreButtonPressed(16);
+    // The show-more row's button, labelled from its row, asks for the next batch.
+    auto* more = rows->GetSceneObject().GetComponentInChildren<ShowMoreCellView>(false);
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->buttonShowMore->buttonLabel->GetText(), "Show more");
+    Click(more->buttonShowMore);
     world.Advance(2);
     EXPECT_EQ(SearchFields(1).back(), (std::pair<std::string, std::string>{"offset", "16"}));
     // A batch of 15 ends the list: the earlier show-more row goes and none follows.
