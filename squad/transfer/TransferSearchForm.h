@@ -12,8 +12,8 @@ class Player;
 class TransfersConfig;
 
 // The market's rules over the search form that need no screen: the request's fields, the energy clamps,
-// the remembered picker buttons and the reference player's strongest group. The market slide's
-// operations of the same names delegate here.
+// the remembered picker buttons and the reference player's strongest group. The market slide and its
+// value picker call them.
 struct TransferSearchForm {
     using Attribute = TransferSearchParameters::Attribute;
 
