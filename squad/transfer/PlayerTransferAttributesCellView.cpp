@@ -41,6 +41,7 @@ PlayerTransferAttributesCellView* PlayerTransferAttributesCellView::Create(platf
     view->skillCircle = TemplateBlocks::Child(object, "skillCircle", {70, 70}, {-160, 0})
                             ->GetSceneObject()
                             .AddComponent<PPSkillCircle>();
+    view->skillCircle->sizePreset = SkillCircleSizePreset::SMALL;
     for (int i = 0; i < SKILLS; ++i)
         view->skills[static_cast<std::size_t>(i)] = TemplateBlocks::Caption(
             object, "skill" + std::to_string(i), {52, 36}, 22, {-90.0f + 52.0f * static_cast<float>(i), 0});

@@ -403,7 +403,7 @@ std::pair<int, int> Centre(platform::SceneObject* object) {
     return {static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2)};
 }
 
-TEST_F(PlayersTransferMarketTest, TheFormAndTheCardResultsDrawOffscreen) {
+TEST_F(PlayersTransferMarketTest, TheFormTheCardPagesAndTheAttributeListDrawOffscreen) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
     auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
@@ -441,6 +441,22 @@ TEST_F(PlayersTransferMarketTest, TheFormAndTheCardResultsDrawOffscreen) {
     }
     EXPECT_FALSE(slide->objSearchParameters->ActiveSelf());
     EXPECT_FALSE(BoxHas(*cards, bx - 250, by - 40, bx + 250, by + 40, searchBlue)) << "the form is gone";
+
+    // The attribute list: a row per result under the column headers.
+    slide = Open();
+    slide->sortingController->SetSelectedIndex(1, true);
+    Click(slide->btnSearch);
+    world.Advance(2);
+    auto rows = capture("transfer-attributes.png");
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(slide->objAttributesViewSearchResults->ActiveSelf());
+    // Ten row backgrounds of 80 units from the top of the list, none below them.
+    const platform::Color rowBlue{29 / 255.0f, 43 / 255.0f, 75 / 255.0f, 1};
+    const auto [lx, ly] = Centre(&slide->attributesScrollerController->GetSceneObject());
+    const auto top = ly + 750;
+    EXPECT_TRUE(BoxHas(*rows, lx + 400, top - 60, lx + 500, top - 20, rowBlue)) << "the first row";
+    EXPECT_TRUE(BoxHas(*rows, lx + 400, top - 780, lx + 500, top - 740, rowBlue)) << "the tenth row";
+    EXPECT_FALSE(BoxHas(*rows, lx + 400, top - 1000, lx + 500, top - 900, rowBlue)) << "no eleventh";
 }
 
 } // namespace
