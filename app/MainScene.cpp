@@ -26,6 +26,8 @@
 #include "squad/items/PlayerItemBuy_Modal.h"
 #include "squad/items/PlayerItemDevActions.h"
 #include "squad/items/PlayerItemSell_Modal.h"
+#include "squad/scouting/PlayersScouting_Page.h"
+#include "squad/transfer/PlayersTransferMarket_Page.h"
 #include "tactics/TacticsPresetSelect_Modal.h"
 #include "tactics/Tactics_Page.h"
 #include "ui/badges/BadgeTemplates.h"
@@ -69,6 +71,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
     PlayersSquad_Page::RegisterTemplate();
+    PlayersTransferMarket_Page::RegisterTemplate();
+    PlayersScouting_Page::RegisterTemplate();
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
     PlayerItemBuy_Modal::RegisterTemplate();

@@ -96,23 +96,24 @@ Json ClubStock::Refreshed(std::int64_t club, Json& player) {
     return player;
 }
 
-Json ClubStock::Offered(std::int64_t club, bool listing) const {
-    const std::int64_t id = listing ? kFreeAgentId + 1 : kFreeAgentId;
-    Json robot = squads_.Squad(club)["players"].empty() ? Json::object() : squads_.Squad(club)["players"][1];
-    robot["id"] = id;
-    robot["club_id"] = listing ? 777 : 0;
+Json ClubStock::FreeAgent(std::int64_t club) const {
+    Json robot = Pattern(club);
+    robot["id"] = kFreeAgentId;
+    robot["club_id"] = 0;
     robot["field_position"] = "";
     robot["items"] = Json::array();
-    robot["names"] = listing ? Json{{"full_name", "Lior Quell"}, {"short_name", "L. Quell"}}
-                             : Json{{"full_name", "Nia Sorrel"}, {"short_name", "N. Sorrel"}};
-    robot["transfer"] = listing
-                            ? Json{{"transfer_id", kListingTransferId}, {"price", 1500}, {"expires_in", 3600}}
-                            : Json{{"offer_id", kFreeAgentOffer},
-                                   {"price", 800},
-                                   {"price_before", 1000},
-                                   {"discount", 20},
-                                   {"expires_in", 3600}};
+    robot["names"] = Json{{"full_name", "Nia Sorrel"}, {"short_name", "N. Sorrel"}};
+    robot["transfer"] = Json{{"offer_id", kFreeAgentOffer},
+                             {"price", 800},
+                             {"price_before", 1000},
+                             {"discount", 20},
+                             {"expires_in", 3600}};
     return robot;
+}
+
+Json ClubStock::Pattern(std::int64_t club) const {
+    const auto& players = squads_.Squad(club)["players"];
+    return players.size() > 1 ? players[1] : Json::object();
 }
 
 ClubStock::Result ClubStock::GetPlayer(std::int64_t club, const std::optional<std::string>& playerId) {
@@ -121,11 +122,10 @@ ClubStock::Result ClubStock::GetPlayer(std::int64_t club, const std::optional<st
         return {Json::object(), "missing_player"};
     if (auto* player = Player(club, *id))
         return {{{"player", Refreshed(club, *player)}}, std::nullopt};
-    for (bool listing : {false, true}) {
-        Json robot = Offered(club, listing);
-        if (robot["id"] == *id)
-            return {{{"player", robot}}, std::nullopt};
-    }
+    if (*id == kFreeAgentId)
+        return {{{"player", FreeAgent(club)}}, std::nullopt};
+    if (const auto listing = TransferListings::IndexOfPlayer(*id))
+        return {{{"player", TransferListings::Listing(Pattern(club), *listing)}}, std::nullopt};
     // A free squad slot: no player in the data.
     return {Json::object(), std::nullopt};
 }
@@ -233,18 +233,33 @@ ClubStock::Result ClubStock::Buy(std::int64_t club, Json robot, std::int64_t pri
 }
 
 ClubStock::Result ClubStock::BuyListing(std::int64_t club, const std::optional<std::string>& transferId) {
-    if (Number(transferId) != kListingTransferId || Of(club).listingSold)
+    const auto id = Number(transferId);
+    const auto listing = id ? TransferListings::IndexOfTransfer(*id) : std::nullopt;
+    auto& sold = Of(club).listingsSold;
+    if (!listing || sold.count(*listing))
         return {Json::object(), "transfer_not_found"};
-    Json robot = Offered(club, true);
+    Json robot = TransferListings::Listing(Pattern(club), *listing);
     const std::int64_t price = robot["transfer"]["price"].get<std::int64_t>();
-    return Buy(club, robot, price, Of(club).listingSold);
+    bool bought = false;
+    auto result = Buy(club, robot, price, bought);
+    if (bought)
+        sold.insert(*listing);
+    return result;
+}
+
+ClubStock::Result ClubStock::GetTransfers(std::int64_t club) {
+    return {TransferListings::Get(squads_.Squad(club)["players"]), std::nullopt};
+}
+
+ClubStock::Result ClubStock::SearchTransfers(std::int64_t club, const TransferListings::Search& search) {
+    return {TransferListings::Find(Pattern(club), Of(club).listingsSold, search), std::nullopt};
 }
 
 ClubStock::Result ClubStock::BuyFreeAgent(std::int64_t club, const std::optional<std::string>& playerId,
                                           const std::optional<std::string>& offerId) {
     if (Number(playerId) != kFreeAgentId || Number(offerId) != kFreeAgentOffer || Of(club).freeAgentSold)
         return {Json::object(), "transfer_not_found"};
-    Json robot = Offered(club, false);
+    Json robot = FreeAgent(club);
     const std::int64_t price = robot["transfer"]["price"].get<std::int64_t>();
     return Buy(club, robot, price, Of(club).freeAgentSold);
 }
@@ -301,6 +316,19 @@ ClubStock::Result ClubStock::SellItem(std::int64_t club, const std::optional<std
     const std::int64_t credits = static_cast<std::int64_t>(sold) * kItemSellValue;
     state.credits += credits;
     return {{{"credits", credits}, {"amount", stock}}, std::nullopt};
+ClubStock::Result ClubStock::GetFreeAgents(std::int64_t club) {
+    auto& state = Of(club);
+    const bool fresh = !state.scoutingSeen;
+    state.scoutingSeen = true;
+    Json offer = FreeAgent(club);
+    offer["transfer"]["is_new"] = fresh;
+    offer["transfer"]["is_bought"] = state.freeAgentSold;
+    offer["transfer"]["offer_expires_in"] = 3600;
+    Json sold = FreeAgent(club);
+    sold["id"] = kFreeAgentId - 1;
+    sold["names"] = Json{{"full_name", "Odo Lark"}, {"short_name", "O. Lark"}};
+    sold["transfer"] = Json{{"offer_id", 0}, {"price", 1200}, {"is_new", fresh}, {"is_bought", true}};
+    return {{{"players", Json::array({offer, sold})}, {"reset_countdown", kScoutingCountdown}}, std::nullopt};
 }
 
 } // namespace Quorvela::DevServer

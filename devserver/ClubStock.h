@@ -1,5 +1,6 @@
 #pragma once
 #include "devserver/SquadLineUps.h"
+#include "devserver/TransferListings.h"
 
 #include "platform/engine/Json.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Quorvela::DevServer {
@@ -32,7 +34,7 @@ public:
     // The free agent and the listing every club is offered.
     static constexpr std::int64_t kFreeAgentId = 920001;
     static constexpr int kFreeAgentOffer = 31;
-    static constexpr int kListingTransferId = 880001;
+    static constexpr int kListingTransferId = TransferListings::kFirstTransferId;
 
     explicit ClubStock(SquadLineUps& squads) : squads_(squads) {}
 
@@ -67,19 +69,30 @@ public:
     Result BuyListing(std::int64_t club, const std::optional<std::string>& transferId);
     Result BuyFreeAgent(std::int64_t club, const std::optional<std::string>& playerId,
                         const std::optional<std::string>& offerId);
+    // "transfer/get" (the squad's weakest robot) and "transfer/search" (the unsold listings that match).
+    Result GetTransfers(std::int64_t club);
+    Result SearchTransfers(std::int64_t club, const TransferListings::Search& search);
+    // "transfer/get-free-agents": the scouting batch (the free agent on offer and one already sold),
+    // marked new at the club's first call, renewed after kScoutingCountdown seconds.
+    Result GetFreeAgents(std::int64_t club);
+    static constexpr std::int64_t kScoutingCountdown = 7200;
 
 private:
     struct Club {
         std::int64_t credits = kStartCredits;
         std::array<int, kItemKinds> stock{3, 1, 2, 0, 12, 0, 1, 0, 2, 2};
         bool freeAgentSold = false;
-        bool listingSold = false;
+        // The indexes of the market listings bought.
+        std::set<int> listingsSold;
+        bool scoutingSeen = false;
     };
     Club& Of(std::int64_t club);
     platform::Json* Player(std::int64_t club, std::int64_t id);
     platform::Json ItemRecord(int kind, int amount, int rarity) const;
     platform::Json Costs() const;
-    platform::Json Offered(std::int64_t club, bool listing) const;
+    platform::Json FreeAgent(std::int64_t club) const;
+    // The squad robot the offered robots are made from.
+    platform::Json Pattern(std::int64_t club) const;
     Result Buy(std::int64_t club, platform::Json robot, std::int64_t price, bool& sold);
     // The player's record with its item figures brought up to date.
     platform::Json Refreshed(std::int64_t club, platform::Json& player);

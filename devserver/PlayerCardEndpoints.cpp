@@ -49,6 +49,15 @@ void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock
     add("transfer/buy", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.BuyListing(club, r.Field("transfer_id"));
     });
+    add("transfer/get", [&stock](std::int64_t club, const ApiRequest&) { return stock.GetTransfers(club); });
+    add("transfer/search", [&stock](std::int64_t club, const ApiRequest& r) {
+        return stock.SearchTransfers(club,
+                                     TransferListings::ReadSearch(r.Field("att_skill"), r.Field("mid_skill"),
+                                                                  r.Field("def_skill"), r.Field("gk_skill"),
+                                                                  r.Field("min_rarity"), r.Field("offset")));
+    });
+    add("transfer/get-free-agents",
+        [&stock](std::int64_t club, const ApiRequest&) { return stock.GetFreeAgents(club); });
     add("transfer/buy-free-agent", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.BuyFreeAgent(club, r.Field("transfer_id"), r.Field("offer_id"));
     });

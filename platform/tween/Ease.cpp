@@ -68,6 +68,10 @@ float ApplyEase(Ease ease, float t) {
     case Ease::InOutCirc:
         return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                         : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+    case Ease::InBack: {
+        constexpr float c1 = 1.70158f, c3 = c1 + 1;
+        return c3 * t * t * t - c1 * t * t;
+    }
     case Ease::OutBack: {
         constexpr float c1 = 1.70158f, c3 = c1 + 1;
         return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);

@@ -22,6 +22,7 @@ enum class Ease {
     InCirc,
     OutCirc,
     InOutCirc,
+    InBack,
     OutBack,
     OutBounce,
     InBounce,

@@ -122,6 +122,61 @@ TEST_F(PlayerCardEndpointsTest, BuyingAddsTheRobotOnceAndRefusesAFullSquad) {
     EXPECT_EQ(ErrorOf(Call("transfer/buy", {{"transfer_id", "1"}})), "transfer_not_found");
 }
 
+TEST_F(PlayerCardEndpointsTest, TheMarketPagesSixteenListingsFilteredBySkillAndRarity) {
+    auto weakest = Call("transfer/get", {});
+    // The sample squad's weakest robot: its best group sum is the smallest.
+    EXPECT_EQ(weakest["data"]["weakest_link"]["id"], 910017);
+    EXPECT_EQ(weakest["data"]["weakest_link"]["skill_sum"]["d"], 45);
+
+    auto ids = [](const Json& reply) {
+        std::vector<std::int64_t> out;
+        for (const auto& robot : reply["data"]["transfers"])
+            out.push_back(robot["transfer"]["transfer_id"].get<std::int64_t>());
+        return out;
+    };
+    const auto first =
+        ids(Call("transfer/search", {{"def_skill", "45"}, {"min_rarity", "1"}, {"offset", "0"}}));
+    const auto rest =
+        ids(Call("transfer/search", {{"def_skill", "45"}, {"min_rarity", "1"}, {"offset", "16"}}));
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(rest.size(), 0u) << "the goalkeepers have no defence to match";
+    const auto all = ids(Call("transfer/search", {{"min_rarity", "1"}, {"offset", "16"}}));
+    EXPECT_EQ(all.size(), 4u);
+    for (const auto& robot :
+         Call("transfer/search", {{"gk_skill", "50"}, {"min_rarity", "3"}})["data"]["transfers"]) {
+        EXPECT_GE(robot["skill_sum"]["g"].get<int>(), 50);
+        EXPECT_GE(robot["rarity"].get<int>(), 3);
+    }
+    EXPECT_EQ(Call("transfer/search", {{"att_skill", "999"}})["data"]["transfers"].size(), 0u);
+
+    // A bought listing joins the squad and leaves the market.
+    const auto bought = Call("transfer/buy", {{"transfer_id", std::to_string(first[3])}});
+    ASSERT_EQ(ErrorOf(bought), "");
+    EXPECT_EQ(bought["data"]["player"]["club_id"],
+              Call("transfer/get", {})["data"]["weakest_link"]["club_id"]);
+    const auto after = ids(Call("transfer/search", {{"def_skill", "45"}, {"offset", "0"}}));
+    EXPECT_EQ(std::count(after.begin(), after.end(), first[3]), 0);
+    EXPECT_EQ(ErrorOf(Call("transfer/buy", {{"transfer_id", std::to_string(first[3])}})),
+              "transfer_not_found");
+}
+
+TEST_F(PlayerCardEndpointsTest, ScoutingOffersANewBatchOnceWithADiscountAndACountdown) {
+    auto first = Call("transfer/get-free-agents", {});
+    ASSERT_EQ(first["data"]["players"].size(), 2u);
+    const auto& offer = first["data"]["players"][0];
+    EXPECT_EQ(offer["id"], ClubStock::kFreeAgentId);
+    EXPECT_EQ(offer["transfer"]["discount"], 20);
+    EXPECT_EQ(offer["transfer"]["is_new"], true);
+    EXPECT_EQ(first["data"]["players"][1]["transfer"]["is_bought"], true);
+    EXPECT_EQ(first["data"]["reset_countdown"], ClubStock::kScoutingCountdown);
+    EXPECT_EQ(Call("transfer/get-free-agents", {})["data"]["players"][0]["transfer"]["is_new"], false);
+    ASSERT_EQ(
+        ErrorOf(Call("transfer/buy-free-agent", {{"transfer_id", std::to_string(ClubStock::kFreeAgentId)},
+                                                 {"offer_id", std::to_string(ClubStock::kFreeAgentOffer)}})),
+        "");
+    EXPECT_EQ(Call("transfer/get-free-agents", {})["data"]["players"][0]["transfer"]["is_bought"], true);
+}
+
 } // namespace
 
 namespace {

@@ -37,11 +37,15 @@ void PlayerCard2D_Poolable::Setup(std::shared_ptr<Player> data, bool autoSwipe,
                 GameCardManager::ShowPlayerCard(data, autoSwipe, additionalData);
                 return;
             }
-            if (auto* overlay = FeedbackModal::Instance())
-                overlay->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
-                                   LocalizeHelper::Get("Staff/Staff_modals/locked_bots"),
-                                   StaffType::ROBOT_CONSTRUCTOR, true);
+            ShowLockedBotMessage();
         });
+}
+
+void PlayerCard2D_Poolable::ShowLockedBotMessage() {
+    if (auto* overlay = FeedbackModal::Instance())
+        overlay->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
+                           LocalizeHelper::Get("Staff/Staff_modals/locked_bots"),
+                           StaffType::ROBOT_CONSTRUCTOR, true);
 }
 
 platform::SceneObject* PPPlayerCard2D::Setup(std::shared_ptr<Player> player) {

@@ -25,6 +25,9 @@ public:
     ButtonClickBehaviour* buttonClickBehaviour = nullptr;
 
     std::int64_t PlayerID() const { return playerID_; }
+    // What a tap on a locked squad slot shows: the robot constructor's message. Rows that list players
+    // show the same.
+    static void ShowLockedBotMessage();
 
     PoolablePrefabType GetPrefabType() const override { return PoolablePrefabType::PLAYER_CARD_2D; }
     void OnReset() override;
