@@ -1,7 +1,7 @@
 #pragma once
 #include "client/AppManager.h"
-#include "home/settings/SelectClub_ModalContent.h"
 #include "client/startup/LoginManager.h"
+#include "home/settings/SelectClub_ModalContent.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
 #include "tests/client/ScreensTestSupport.h"
