@@ -1,6 +1,7 @@
 #include "home/settings/SettingsTemplates.h"
 
 #include "home/settings/SelectClub_ModalContent.h"
+#include "home/settings/SettingsChangeNationality_Modal.h"
 
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -18,6 +19,7 @@ namespace Quorvela {
 
 void SettingsTemplates::RegisterAll() {
     SelectClub_ModalContent::RegisterTemplate();
+    SettingsChangeNationality_Modal::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,
