@@ -1,5 +1,6 @@
 #include "home/settings/SettingsTemplates.h"
 
+#include "home/settings/LanguageSelect_Modal.h"
 #include "home/settings/SelectClub_ModalContent.h"
 #include "home/settings/SettingsChangeNationality_Modal.h"
 
@@ -18,6 +19,7 @@
 namespace Quorvela {
 
 void SettingsTemplates::RegisterAll() {
+    LanguageSelect_Modal::RegisterTemplate();
     SelectClub_ModalContent::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
 }
