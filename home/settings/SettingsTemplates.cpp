@@ -2,6 +2,8 @@
 
 #include "home/settings/LanguageSelect_Modal.h"
 #include "home/settings/SelectClub_ModalContent.h"
+#include "home/settings/SettingsChangeClub_Modal.h"
+#include "home/settings/SettingsChangeName_Modal.h"
 #include "home/settings/SettingsChangeNationality_Modal.h"
 
 #include "ui/buttons/CustomButton.h"
@@ -21,6 +23,8 @@ namespace Quorvela {
 void SettingsTemplates::RegisterAll() {
     LanguageSelect_Modal::RegisterTemplate();
     SelectClub_ModalContent::RegisterTemplate();
+    SettingsChangeClub_Modal::RegisterTemplate();
+    SettingsChangeName_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
 }
 
