@@ -5,6 +5,9 @@
 #include "home/settings/SettingsChangeClub_Modal.h"
 #include "home/settings/SettingsChangeName_Modal.h"
 #include "home/settings/SettingsChangeNationality_Modal.h"
+#include "home/settings/SettingsEmail_Modal.h"
+#include "home/settings/SettingsPrivacyPolicy_Modal.h"
+#include "home/settings/SettingsTerms_Modal.h"
 
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -25,6 +28,9 @@ void SettingsTemplates::RegisterAll() {
     SelectClub_ModalContent::RegisterTemplate();
     SettingsChangeClub_Modal::RegisterTemplate();
     SettingsChangeName_Modal::RegisterTemplate();
+    SettingsEmail_Modal::RegisterTemplate();
+    SettingsPrivacyPolicy_Modal::RegisterTemplate();
+    SettingsTerms_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
 }
 
