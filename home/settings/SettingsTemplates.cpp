@@ -8,6 +8,8 @@
 #include "home/settings/SettingsEmail_Modal.h"
 #include "home/settings/SettingsPrivacyPolicy_Modal.h"
 #include "home/settings/SettingsTerms_Modal.h"
+#include "home/settings/TeamSelectFilterExpertise_Modal.h"
+#include "home/settings/TeamSelectFilterRegion_Modal.h"
 
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -31,6 +33,8 @@ void SettingsTemplates::RegisterAll() {
     SettingsEmail_Modal::RegisterTemplate();
     SettingsPrivacyPolicy_Modal::RegisterTemplate();
     SettingsTerms_Modal::RegisterTemplate();
+    TeamSelectFilterExpertise_Modal::RegisterTemplate();
+    TeamSelectFilterRegion_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
 }
 
