@@ -20,6 +20,7 @@ struct Pending {
     std::string previousToken;
     bool previousConnected = false;
     PageState previousFirstPage = PageState::EMPTY;
+    std::function<void()> onAccepted;
     // A plain handle, not a scoped subscription: the login manager (and its event) may be reset between
     // tests before this state is, and a handler left behind finds nothing pending and does nothing.
     platform::EventHandle result = 0;
@@ -39,7 +40,8 @@ std::string AccountSwitch::TokenOf(const platform::Json& reply) {
     return token->get_ref<const std::string&>();
 }
 
-bool AccountSwitch::SwitchTo(const platform::Json& reply, PageState firstPage, bool alreadyHaveATeamConnect) {
+bool AccountSwitch::SwitchTo(const platform::Json& reply, PageState firstPage, bool alreadyHaveATeamConnect,
+                             std::function<void()> onAccepted) {
     const std::string token = TokenOf(reply);
     if (token.empty()) {
         platform::Log::Warning("Account switch: the reply named no login token; the current login stays");
@@ -56,6 +58,7 @@ bool AccountSwitch::SwitchTo(const platform::Json& reply, PageState firstPage, b
     }
     pending.active = true;
     pending.newToken = token;
+    pending.onAccepted = std::move(onAccepted);
     if (pending.result == 0)
         pending.result = login.OnConnectResult.Add([](bool accepted) { OnLoginResult(accepted); });
 
@@ -77,6 +80,8 @@ void AccountSwitch::OnLoginResult(bool accepted) {
     LoginManager::Instance().OnConnectResult.Remove(ended.result);
     if (accepted) {
         Connecting_Slide::SaveToken(ended.newToken);
+        if (ended.onAccepted)
+            ended.onAccepted();
         return;
     }
     auto& session = DataManager::Instance();

@@ -4,6 +4,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 
+#include <functional>
 #include <string>
 
 namespace Quorvela {
@@ -16,8 +17,9 @@ namespace Quorvela {
 class AccountSwitch {
 public:
     // Reads "data"."token" of the reply; only a non-empty text is taken. Answers whether the login with
-    // it was started (false: nothing was changed).
-    static bool SwitchTo(const platform::Json& reply, PageState firstPage, bool alreadyHaveATeamConnect);
+    // it was started (false: nothing was changed). onAccepted runs once the login accepted the token.
+    static bool SwitchTo(const platform::Json& reply, PageState firstPage, bool alreadyHaveATeamConnect,
+                         std::function<void()> onAccepted = nullptr);
 
     // The reply's "data"."token" when it is a non-empty text, else empty.
     static std::string TokenOf(const platform::Json& reply);

@@ -8,6 +8,7 @@
 #include "home/settings/SettingsEmail_Modal.h"
 #include "home/settings/SettingsPrivacyPolicy_Modal.h"
 #include "home/settings/SettingsTerms_Modal.h"
+#include "home/settings/TeamSelectAlreadyHaveClub_Modal.h"
 #include "home/settings/TeamSelectFilterExpertise_Modal.h"
 #include "home/settings/TeamSelectFilterRegion_Modal.h"
 
@@ -33,6 +34,7 @@ void SettingsTemplates::RegisterAll() {
     SettingsEmail_Modal::RegisterTemplate();
     SettingsPrivacyPolicy_Modal::RegisterTemplate();
     SettingsTerms_Modal::RegisterTemplate();
+    TeamSelectAlreadyHaveClub_Modal::RegisterTemplate();
     TeamSelectFilterExpertise_Modal::RegisterTemplate();
     TeamSelectFilterRegion_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();

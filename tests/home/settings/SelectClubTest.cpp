@@ -23,7 +23,6 @@ namespace {
 using platform::Json;
 using Type = SelectClub_ModalContent::MultipleTeamsModalType;
 
-constexpr char kOtherToken[] = "d0d0c1ab-0000-4000-8000-0000000000ff";
 constexpr char kFirebaseToken[] = "firebase-id-token-7f3a91";
 constexpr char kFacebookToken[] = "EAAG-network-token-5522";
 
@@ -48,14 +47,6 @@ Json Side(std::int64_t userId, const std::string& club, const std::string& manag
 Json BothClubs() {
     return {{"old", Side(100001, "Old <b>Town</b>", "Bo & Co", 1234567, 2)},
             {"new", Side(200001, "New Harbour", "Ada Manager", 40, 3)}};
-}
-
-Json ConnectReply() {
-    return {{"data",
-             {{"success", true},
-              {"user", {{"id", 100001}, {"created", 1700000000}}},
-              {"club", {{"id", 100008}, {"name", "Old Town"}}}}},
-            {"error", nullptr}};
 }
 
 class SelectClubTest : public SettingsModalTest {
