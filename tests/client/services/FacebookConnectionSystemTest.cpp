@@ -213,9 +213,10 @@ TEST_F(FacebookConnectionSystemTest, AFailedLinkIsLeftToTheApplicationWideHandli
 }
 
 TEST_F(FacebookConnectionSystemTest, ACancelledOrFailedNetworkLoginEndsSilently) {
-    int loggedIn = 0;
+    int loggedIn = 0, failed = 0;
     auto& module = Vornic_FBModule::Shared();
     module.OnFBLogIn = [&](const std::string&) { ++loggedIn; };
+    module.OnFBLoginFail = [&] { ++failed; };
     for (const platform::SocialNetwork::Result& result :
          {platform::SocialNetwork::Result{true, "", ""}, platform::SocialNetwork::Result{false, "denied", ""},
           platform::SocialNetwork::Result{false, "", ""}}) {
@@ -224,17 +225,20 @@ TEST_F(FacebookConnectionSystemTest, ACancelledOrFailedNetworkLoginEndsSilently)
         world.Step();
     }
     EXPECT_EQ(loggedIn, 0);
+    EXPECT_EQ(failed, 3); // each ending without a token is reported
     EXPECT_EQ(std::count(network->calls.begin(), network->calls.end(), "activate"), 0);
 }
 
 TEST_F(FacebookConnectionSystemTest, ALoginWithoutAnAccessTokenLinksNothing) {
-    int loggedIn = 0;
+    int loggedIn = 0, failed = 0;
     auto& module = Vornic_FBModule::Shared();
     module.OnFBLogIn = [&](const std::string&) { ++loggedIn; };
+    module.OnFBLoginFail = [&] { ++failed; };
     module.Vornic_FBLogin();
     FromServiceThread([&] { network->CompleteLogin({false, "", "{}"}); });
     world.Step();
     EXPECT_EQ(loggedIn, 0);
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(FacebookConnectionSystemTest, DisconnectForgetsTheNetworkLoginOnThisDeviceOnly) {

@@ -2,6 +2,7 @@
 
 #include "home/settings/AccountSwitch.h"
 #include "home/settings/ClubSelectionOverview.h"
+#include "home/settings/GameSettings_Slide.h"
 #include "home/settings/SelectClub_ModalContent.h"
 
 #include "client/AppManager.h"
@@ -289,6 +290,49 @@ TEST_F(SelectClubTest, NoTokenOfTheSwitchReachesTheLog) {
     for (const auto& line : world.Logs())
         for (const char* token : {kLoginToken, kOtherToken, kFirebaseToken, kFacebookToken})
             EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+}
+
+TEST_F(SelectClubTest, TheGameServiceTypeGivesUpTheAccountNotChosen) {
+    constexpr char kStoreToken[] = "d0d0c1ab-0000-4000-8000-0000000000aa";
+    GameSettings_Slide::loadedToken = kStoreToken;
+    AnswerPost(SelectClub_ModalContent::SELECT_GOOGLE_CALL,
+               {{"data", {{"success", true}}}, {"error", nullptr}});
+    platform::Settings::SetString(LoginManager::PLAYERPREF_LOGIN_TOKEN, kLoginToken);
+    struct Case {
+        bool left;
+        const char* discardToken;
+        const char* discardId;
+        std::string loginWith;
+    };
+    const std::vector<Case> cases = {{false, kStoreToken, "100001", ""},
+                                     {true, kLoginToken, "200001", kStoreToken}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        http->ClearRequests();
+        auto* chooser = OpenChooser(BothClubs(), Type::GOOGLE, "Games");
+        ASSERT_NE(chooser, nullptr);
+        auto* card = c.left ? chooser->clubLeft : chooser->clubRight;
+        Click(card->selectThisClub->PlacedPrefab()->clickBehaviour);
+        Settle(1);
+        const auto sent = Sent(SelectClub_ModalContent::SELECT_GOOGLE_CALL);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(FieldOf(sent[0], "disconnect_token"), c.discardToken);
+        EXPECT_EQ(FieldOf(sent[0], "disconnect_user_id"), c.discardId);
+        const auto connects = Sent(LoginManager::API_CALL_CONNECT);
+        if (c.loginWith.empty()) {
+            // Keeping the current account hands its token to the game-service store; no new login.
+            EXPECT_TRUE(connects.empty());
+            EXPECT_EQ(GooglePlayGames::Instance().OnTokenSaved.Count(), 1u);
+            modals->ForceHide();
+            PageManager::HideLoadingOverlay();
+        } else {
+            ASSERT_EQ(connects.size(), 1u);
+            EXPECT_EQ(FieldOf(connects[0], "token"), c.loginWith);
+            EXPECT_TRUE(GameSettings_Slide::isConnectedGoogle);
+            EXPECT_EQ(SavedToken(), c.loginWith);
+        }
+        world.Advance(0.5);
+    }
 }
 
 TEST_F(SelectClubTest, TheChooserDrawsOffscreenWithBothCards) {
