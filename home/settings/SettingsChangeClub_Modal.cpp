@@ -7,7 +7,6 @@
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/helpers/SpriteHelper.h"
-#include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -34,11 +33,6 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     return object;
 }
 
-void Hide() {
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
-}
-
 } // namespace
 
 void SettingsChangeClub_Modal::RegisterTemplate() {
@@ -48,8 +42,7 @@ void SettingsChangeClub_Modal::RegisterTemplate() {
 void SettingsChangeClub_Modal::OnEnable() {
     if (infoText)
         infoText->SetText(LocalizeHelper::Get("Users/confirm_franchise_change", std::string()));
-    if (buttonCancel)
-        buttonCancel->Setup(LocalizeHelper::Get("Misc/Buttons/Cancel"), [] { Hide(); });
+    SettingsTemplates::CloseButton(buttonCancel, "Misc/Buttons/Cancel");
 }
 
 void SettingsChangeClub_Modal::Set(int price, int) {
@@ -70,7 +63,7 @@ void SettingsChangeClub_Modal::Confirm() {
     if (OnChangeClub)
         OnChangeClub();
     else
-        Hide();
+        SettingsTemplates::HideModal();
 }
 
 } // namespace Quorvela

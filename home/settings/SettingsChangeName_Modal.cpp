@@ -10,7 +10,6 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/MainButtonColorPreset.h"
 
@@ -38,11 +37,6 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
 
 bool Blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
-
-void Hide() {
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
 }
 
 } // namespace
@@ -94,7 +88,7 @@ void SettingsChangeName_Modal::ShuffleName() {
 void SettingsChangeName_Modal::SubmitData() {
     const std::string text = inputField ? inputField->GetText() : std::string();
     if (text == DataManager::Instance().User()->managerName || Blank(text)) {
-        Hide();
+        SettingsTemplates::HideModal();
         return;
     }
     PageManager::ShowLoadingOverlay();
@@ -111,7 +105,7 @@ void SettingsChangeName_Modal::OnDataSuccess(const platform::Json& reply) {
             OnNameChange();
     }
     PageManager::HideLoadingOverlay();
-    Hide();
+    SettingsTemplates::HideModal();
 }
 
 void SettingsChangeName_Modal::Update() {

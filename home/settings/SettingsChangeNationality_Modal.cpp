@@ -8,7 +8,6 @@
 #include "model/Club.h"
 #include "session/DataManager.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -65,8 +64,7 @@ void SettingsChangeNationality_Modal::OnDataSuccess(const platform::Json& reply)
             OnNationalityChange();
     }
     PageManager::HideLoadingOverlay();
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    SettingsTemplates::HideModal();
 }
 
 } // namespace Quorvela

@@ -7,7 +7,6 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 
 #include "platform/engine/Resources.h"
@@ -31,11 +30,6 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     return object;
 }
 
-void Hide() {
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
-}
-
 } // namespace
 
 void SettingsEmail_Modal::RegisterTemplate() {
@@ -46,8 +40,7 @@ void SettingsEmail_Modal::OnEnable() {
     // The modal owns its buttons, which own these callbacks.
     if (buttonConfirm)
         buttonConfirm->Setup(LocalizeHelper::Get("Misc/Buttons/Confirm"), [this] { SubmitData(); });
-    if (buttonCancel)
-        buttonCancel->Setup(LocalizeHelper::Get("Misc/Buttons/Cancel"), [] { Hide(); });
+    SettingsTemplates::CloseButton(buttonCancel, "Misc/Buttons/Cancel");
 }
 
 void SettingsEmail_Modal::SetData(const std::string& savedEmail) {
@@ -65,7 +58,7 @@ void SettingsEmail_Modal::SetData(const std::string& savedEmail) {
 void SettingsEmail_Modal::SubmitData() {
     const std::string text = inputField ? inputField->GetText() : std::string();
     if (text == previousEmailInput || text.empty()) {
-        Hide();
+        SettingsTemplates::HideModal();
         return;
     }
     PageManager::ShowLoadingOverlay();
@@ -79,7 +72,7 @@ void SettingsEmail_Modal::OnDataSuccess(const platform::Json& reply) {
     if (!JsonRead::Present(reply, "error") && OnEmailChanged)
         OnEmailChanged();
     PageManager::HideLoadingOverlay();
-    Hide();
+    SettingsTemplates::HideModal();
 }
 
 void SettingsEmail_Modal::Update() {

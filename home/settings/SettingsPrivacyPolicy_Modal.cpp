@@ -4,10 +4,8 @@
 #include "home/settings/SettingsTerms_Modal.h"
 
 #include "core/Config.h"
-#include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -59,11 +57,7 @@ void SettingsPrivacyPolicy_Modal::Set() {
 
 void SettingsPrivacyPolicy_Modal::Awake() {
     Set();
-    if (closeButton)
-        closeButton->Setup(LocalizeHelper::Get("Misc/Buttons/Got It"), [] {
-            if (auto* modals = ModalManager::Instance())
-                modals->Hide();
-        });
+    SettingsTemplates::CloseButton(closeButton, "Misc/Buttons/Got It");
 }
 
 } // namespace Quorvela

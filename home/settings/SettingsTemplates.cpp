@@ -12,9 +12,11 @@
 #include "home/settings/TeamSelectFilterExpertise_Modal.h"
 #include "home/settings/TeamSelectFilterRegion_Modal.h"
 
+#include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -77,6 +79,16 @@ platform::InputField* SettingsTemplates::TextField(platform::SceneObject* parent
     text->SetColor({0.1f, 0.1f, 0.1f, 1});
     field->SetTextComponent(text);
     return field;
+}
+
+void SettingsTemplates::HideModal() {
+    if (auto* modals = ModalManager::Instance())
+        modals->Hide();
+}
+
+void SettingsTemplates::CloseButton(PPMainButton* button, const std::string& term) {
+    if (button)
+        button->Setup(LocalizeHelper::Get(term), [] { HideModal(); });
 }
 
 } // namespace Quorvela

@@ -6,7 +6,6 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -99,11 +98,7 @@ void SettingsTerms_Modal::Set() {
 
 void SettingsTerms_Modal::Awake() {
     Set();
-    if (closeButton)
-        closeButton->Setup(LocalizeHelper::Get("Misc/Buttons/Got It"), [] {
-            if (auto* modals = ModalManager::Instance())
-                modals->Hide();
-        });
+    SettingsTemplates::CloseButton(closeButton, "Misc/Buttons/Got It");
 }
 
 } // namespace Quorvela

@@ -15,7 +15,6 @@
 #include "session/DataManager.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/MainButtonColorPreset.h"
@@ -74,8 +73,7 @@ void TeamSelectAlreadyHaveClub_Modal::OnEnable() {
 }
 
 void TeamSelectAlreadyHaveClub_Modal::Close() {
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    SettingsTemplates::HideModal();
 }
 
 void TeamSelectAlreadyHaveClub_Modal::StartGoogleRecovery() {

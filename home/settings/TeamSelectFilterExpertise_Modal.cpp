@@ -5,7 +5,6 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -65,8 +64,7 @@ void TeamSelectFilterExpertise_Modal::OnEnable() {
 }
 
 void TeamSelectFilterExpertise_Modal::SubmitFilter(Filter type) {
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    SettingsTemplates::HideModal();
     if (OnFilterClicked)
         OnFilterClicked(type);
 }

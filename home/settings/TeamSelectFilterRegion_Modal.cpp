@@ -5,7 +5,6 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -76,8 +75,7 @@ void TeamSelectFilterRegion_Modal::Setup(const std::vector<FilterTypeRegion>& re
 
 void TeamSelectFilterRegion_Modal::SubmitFilter(FilterTypeRegion type) {
     // Hidden first, so a handler that opens another modal replaces this one cleanly.
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    SettingsTemplates::HideModal();
     if (OnFilterClicked)
         OnFilterClicked(type);
 }
