@@ -4,7 +4,9 @@
 
 #include "client/AppManager.h"
 #include "client/services/Vornic_SignIn.h"
+#include "core/Config.h"
 #include "core/localization/LocalizeHelper.h"
+#include "core/services/Vornic_FBModule.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/LoadingSpinner.h"
 
@@ -37,6 +39,7 @@ protected:
         AppManager::Instance().FirstPageAfterLogin = PageState::SETTINGS;
     }
     void TearDown() override {
+        Vornic_FBModule::DEBUG = false;
         platform::SocialNetwork::Install(nullptr);
         SettingsModalTest::TearDown();
     }
@@ -263,6 +266,39 @@ TEST_F(ExistingClubRecoveryTest, ASocialLoginWithoutAnAccountOrWithAFailedCheckS
         FeedbackModal::Instance()->Hide();
         world.Advance(1);
     }
+}
+
+TEST_F(ExistingClubRecoveryTest, NoTokenOfEitherRecoveryReachesTheLog) {
+    ConfigOverrides overrides;
+    overrides.api = "https://game.test";
+    overrides.debug = true;
+    Config::LoadSettings(overrides);
+    Vornic_FBModule::DEBUG = true;
+    AnswerPost("shop/get-skus", {{"data", {{"skus", Json::array()}}}, {"error", nullptr}});
+    AnswerPost(TeamSelectAlreadyHaveClub_Modal::FIREBASE_USER_CALL,
+               {{"data", {{"token", kOtherToken}, {"firebase_id", "fid-1"}}}, {"error", nullptr}});
+    AnswerPost(TeamSelectAlreadyHaveClub_Modal::FACEBOOK_USER_CALL,
+               {{"data", {{"token", kOtherToken}}}, {"error", nullptr}});
+    SignInReady();
+    auto* modal = OpenRecovery();
+    ASSERT_NE(modal, nullptr);
+    Click(modal->buttonGoogle->PlacedPrefab()->clickBehaviour);
+    SignIn(true);
+    ASSERT_EQ(Saved(), kOtherToken);
+
+    DataManager::Instance().ApiToken = kLoginToken;
+    LoginManager::Instance().IsConnected = false;
+    network->initialized = true;
+    modal = OpenRecovery();
+    ASSERT_NE(modal, nullptr);
+    Click(modal->buttonFacebook->PlacedPrefab()->clickBehaviour);
+    world.Step();
+    NetworkLogsIn(true);
+    ASSERT_EQ(Sent(TeamSelectAlreadyHaveClub_Modal::FACEBOOK_USER_CALL).size(), 1u);
+    ASSERT_FALSE(world.Logs().empty());
+    for (const auto& line : world.Logs())
+        for (const char* token : {kLoginToken, kOtherToken, kIdentityToken, kNetworkToken})
+            EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
 }
 
 } // namespace
