@@ -10,6 +10,7 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "home/settings/SettingsTemplates.h"
 #include "match/before/MatchField.h"
 #include "match/before/NextMatch_Page.h"
 #include "match/page/MatchRedirectPage.h"
@@ -67,6 +68,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     LoginReward2to4_Modal::RegisterTemplate();
     LoginReward5to11_Modal::RegisterTemplate();
     RateApp_Modal::RegisterTemplate();
+    SettingsTemplates::RegisterAll();
     PlayerModelTemplate::Register();
     PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();

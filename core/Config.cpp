@@ -28,6 +28,8 @@ struct Config::State {
     std::string ironsourceIosKey;
     std::string fbAppId;
     std::string halviksApiToken;
+    std::string supportEmail;
+    std::string companyRegistrationNumber;
 };
 
 namespace {
@@ -131,6 +133,8 @@ void Config::LoadSettings(const ConfigOverrides& overrides) {
     state->ironsourceAndroidKey = fromBuild("IRONSOURCE_ANDROID_KEY");
     state->ironsourceIosKey = fromBuild("IRONSOURCE_IOS_KEY");
     state->fbAppId = fromBuild("FB_APP_ID");
+    state->supportEmail = fromBuild("SUPPORT_EMAIL");
+    state->companyRegistrationNumber = fromBuild("COMPANY_REGISTRATION_NUMBER");
     state->notificationsApiToken = FirstGiven(
         {Environment("VORNIC_NOTIFICATIONS_API_TOKEN"), fromBuild("VORNIC_NOTIFICATIONS_API_TOKEN")});
     state->halviksApiToken = FirstGiven({Environment("HALVIKS_API_TOKEN"), fromBuild("HALVIKS_API_TOKEN")});
@@ -217,6 +221,12 @@ std::string Config::FB_APP_ID() {
 }
 std::string Config::HALVIKS_API_TOKEN() {
     return Current()->halviksApiToken;
+}
+std::string Config::SUPPORT_EMAIL() {
+    return Current()->supportEmail;
+}
+std::string Config::COMPANY_REGISTRATION_NUMBER() {
+    return Current()->companyRegistrationNumber;
 }
 
 } // namespace Quorvela

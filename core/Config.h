@@ -69,6 +69,9 @@ public:
     static std::string IRONSOURCE_IOS_KEY();
     static std::string FB_APP_ID();
     static std::string HALVIKS_API_TOKEN();
+    // The company's support address and registration number, filled into the terms of use.
+    static std::string SUPPORT_EMAIL();
+    static std::string COMPANY_REGISTRATION_NUMBER();
 
     // Reads the build settings with the command line's values on top (see above). Called once by the
     // program before anything reads the configuration; tests call it again after a reset.

@@ -9,6 +9,7 @@
 
 #include "devserver/DevServerParts.h"
 
+#include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/FormFields.h"
@@ -83,6 +84,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
     RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
+    RegisterAccountEndpoints(parts.api, parts.login);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

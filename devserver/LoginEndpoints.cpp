@@ -1,6 +1,21 @@
 #include "devserver/LoginEndpoints.h"
 
 namespace Quorvela::DevServer {
+namespace {
+
+// The manager name and nationality the token's user set since, in the login reply's club.
+void ShowSettings(const LoginState& state, const std::string& token, platform::Json& reply) {
+    if (!reply.contains("data") || !reply["data"].is_object() || !reply["data"].contains("club") ||
+        !reply["data"]["club"].is_object())
+        return;
+    platform::Json& club = reply["data"]["club"];
+    if (const std::string* name = state.ManagerNameFor(token))
+        club["manager_name"] = *name;
+    if (const std::string* country = state.ManagerCountryFor(token))
+        club["manager_country"] = *country;
+}
+
+} // namespace
 
 void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now) {
     router.Register("public/connect", [&router, &state, now](const ApiRequest& request) {
@@ -23,6 +38,7 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
                 reply["data"].erase("tutorial");
             }
         }
+        ShowSettings(state, *token, reply);
         return Reply::FromJson(reply);
     });
 

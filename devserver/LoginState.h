@@ -34,6 +34,17 @@ public:
         return it == clubs_.end() ? nullptr : &it->second;
     }
     std::int64_t NextClubId() { return nextClubId_++; }
+    // The manager name and nationality the token's user set, shown on later logins.
+    void SetManagerName(const std::string& token, std::string name) {
+        managerNames_[token] = std::move(name);
+    }
+    void SetManagerCountry(const std::string& token, std::string country) {
+        managerCountries_[token] = std::move(country);
+    }
+    const std::string* ManagerNameFor(const std::string& token) const { return Find(managerNames_, token); }
+    const std::string* ManagerCountryFor(const std::string& token) const {
+        return Find(managerCountries_, token);
+    }
 
 private:
     std::int64_t nextId_;
@@ -42,6 +53,14 @@ private:
     std::deque<std::string> byAge_; // the users' tokens, oldest first
     std::size_t maxUsers_;
     std::int64_t nextClubId_ = 600001;
+    std::map<std::string, std::string> managerNames_;
+    std::map<std::string, std::string> managerCountries_;
+
+    static const std::string* Find(const std::map<std::string, std::string>& values,
+                                   const std::string& token) {
+        auto it = values.find(token);
+        return it == values.end() ? nullptr : &it->second;
+    }
 };
 
 } // namespace Quorvela::DevServer

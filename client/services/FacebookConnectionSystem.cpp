@@ -1,6 +1,7 @@
 #include "client/services/FacebookConnectionSystem.h"
 
-#include "client/services/ClubChooser.h"
+#include "home/settings/SelectClub_ModalContent.h"
+
 #include "client/startup/LoginManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
@@ -140,8 +141,8 @@ void FacebookConnectionSystem::OnGetDoubleUsers(const Json& reply) {
     const Json* clubs = data ? JsonRead::Present(*data, "double_clubs") : nullptr;
     if (clubs && JsonRead::Present(*clubs, "new") && JsonRead::Present(*clubs, "old")) {
         if (DataManager::Instance().FacebookIsLoggedIn())
-            ClubChooser::Current()->Show(*clubs, ClubChooser::MultipleTeamsModalType::FACEBOOK,
-                                         SOCIAL_NETWORK_NAME);
+            SelectClub_ModalContent::Open(*clubs, SelectClub_ModalContent::MultipleTeamsModalType::FACEBOOK,
+                                          SOCIAL_NETWORK_NAME);
         PageManager::HideLoadingOverlay();
         return;
     }

@@ -119,10 +119,12 @@ void LoginManager::OnConnect(const Json& reply) {
             Tr("Game/Connection fail") + "<br><size=30>" + Tr("Game/Error/An Error occured when loading");
         if (error)
             text = error->is_string() ? JsonRead::TextOf(*error) : std::string();
+        OnConnectResult.Invoke(false);
         if (OnConnectFail)
             OnConnectFail(text);
         return;
     }
+    OnConnectResult.Invoke(true);
     auto& session = DataManager::Instance();
     newUser = HasKey(*data, "new_user") && JsonRead::Flag((*data)["new_user"]);
 
@@ -336,6 +338,7 @@ void LoginManager::LoadShopProducts() {
 void LoginManager::OnFail(const std::string& text) {
     PageManager::HideLoadingOverlay();
     DebugLog::LogError("Connect Error", text);
+    OnConnectResult.Invoke(false);
     if (OnConnectFail)
         OnConnectFail(text);
 }

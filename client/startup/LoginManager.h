@@ -1,6 +1,7 @@
 #pragma once
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "ui/navigation/PageOptions.h"
 
@@ -35,6 +36,9 @@ public:
     bool IsClubLoaded = false;
     bool newUser = false;
     std::function<void(const std::string&)> OnConnectFail;
+    // Raised with each answer to "public/connect": true once the reply passed its checks (before the
+    // session is refilled from it), false for a refused reply or a failed request.
+    platform::Event<bool> OnConnectResult;
     std::function<void(bool)> createClubCallback;
 
     void Connect(bool alreadyHaveATeamConnect);

@@ -55,6 +55,13 @@ void Vornic_FBModule::Vornic_InitCallback() {
     });
 }
 
+void Vornic_FBModule::RaiseLoginFail() {
+    RunGuarded("Social network", "log-in failure", [&] {
+        if (OnFBLoginFail)
+            OnFBLoginFail();
+    });
+}
+
 void Vornic_FBModule::Vornic_FBLogin() {
     RunGuarded("Social network", "log-in", [&] {
         platform::SocialNetwork::Installed().LogInWithReadPermissions(
@@ -67,14 +74,17 @@ void Vornic_FBModule::Vornic_FBLogin() {
 void Vornic_FBModule::AuthCallback(const platform::SocialNetwork::Result& result) {
     if (!result.error.empty()) {
         Log("log-in failed:", result.error);
+        RaiseLoginFail();
         return;
     }
     if (result.cancelled) {
         Log("log-in cancelled");
+        RaiseLoginFail();
         return;
     }
     if (result.rawResult.empty()) {
         Log("log-in gave an empty result");
+        RaiseLoginFail();
         return;
     }
     RunGuarded("Social network", "log-in result", [&] {
@@ -90,6 +100,7 @@ void Vornic_FBModule::AuthCallback(const platform::SocialNetwork::Result& result
         if (!token || token->tokenString.empty()) {
             // Linking with an empty token would only be refused by the server.
             Log("log-in gave no access token");
+            RaiseLoginFail();
             return;
         }
         if (OnFBLogIn)

@@ -35,6 +35,8 @@ public:
 
     // With the access-token text after a successful log-in.
     FaceBookLoginEvent OnFBLogIn;
+    // When a log-in ends without an access token (failed, cancelled, or no token given).
+    FaceBookEvent OnFBLoginFail;
     // When the service has finished initialising.
     FaceBookEvent OnFBInit;
     // When this platform has no such service.
@@ -79,6 +81,7 @@ private:
     static void AppendValue(std::string& line, bool value) { line += value ? "true" : "false"; }
 
     void SendRequest(platform::SocialNetwork::AppRequest request, RequestCallback callback);
+    void RaiseLoginFail();
 
     // Alive as long as the module; completions queued for the main thread check it.
     std::shared_ptr<int> alive_;

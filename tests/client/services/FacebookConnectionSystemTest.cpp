@@ -46,10 +46,17 @@ struct FacebookConnectionSystemTest : social_test::SocialTest {
     void AnswerCheck(const Json& data) {
         AnswerPost("public/get-facebook-user", 200, Json{{"data", data}, {"error", nullptr}}.dump());
     }
+    static Json Side(std::int64_t userId, const char* club) {
+        return {{"user_id", userId},
+                {"club", {{"id", userId + 1}, {"name", club}, {"franchise_id", 3}, {"manager_name", "M"}}},
+                {"user_created", 1700000000},
+                {"credits", 120},
+                {"players", Json::array()}};
+    }
     static Json Clubs(bool withOld) {
-        Json clubs = {{"new", {{"user_id", 200001}}}};
+        Json clubs = {{"new", Side(200001, "New FC")}};
         if (withOld)
-            clubs["old"] = {{"user_id", 100001}};
+            clubs["old"] = Side(100001, "Old FC");
         return clubs;
     }
 };
@@ -149,18 +156,23 @@ TEST_F(FacebookConnectionSystemTest, TwoClubsOpenTheChooserOnlyWithBothClubsAndA
     Link::FacebookConnect();
     NetworkLogsIn();
     Settle();
-    ASSERT_EQ(chooser->choosers.size(), 1u);
-    EXPECT_EQ(chooser->choosers[0].clubs, Clubs(true));
-    EXPECT_EQ(chooser->choosers[0].type, ClubChooser::MultipleTeamsModalType::FACEBOOK);
-    EXPECT_EQ(chooser->choosers[0].networkName, "Facebook");
+    world.Advance(0.5);
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Chooser()->Type(), SelectClub_ModalContent::MultipleTeamsModalType::FACEBOOK);
+    EXPECT_EQ(Chooser()->userIdOld, 100001);
+    EXPECT_EQ(Chooser()->userIdNew, 200001);
+    EXPECT_TRUE(Sent(SelectClub_ModalContent::SELECT_FACEBOOK_CALL).empty()); // waits for a tap
     EXPECT_FALSE(screens->LoadingShownAfterFade(world));
     EXPECT_EQ(done, 0);
     EXPECT_EQ(LoginsStarted(), 0u);
 
+    ModalManager::Instance()->Hide();
+    world.Advance(0.5);
     Session().FacebookToken.clear(); // no network login on the device any more
     PageManager::ShowLoadingOverlay();
     Link::OnGetDoubleUsers(Json{{"data", {{"double_clubs", Clubs(true)}}}});
-    EXPECT_EQ(chooser->choosers.size(), 1u);
+    world.Advance(0.5);
+    EXPECT_EQ(Chooser(), nullptr);
     EXPECT_FALSE(screens->LoadingShownAfterFade(world));
     EXPECT_EQ(done, 0);
 }
@@ -187,7 +199,7 @@ TEST_F(FacebookConnectionSystemTest, RepliesThatEndTheLinkRaiseDone) {
         PageManager::HideLoadingOverlay();
         world.Advance(0.5);
     }
-    EXPECT_TRUE(chooser->choosers.empty());
+    EXPECT_EQ(Chooser(), nullptr);
     EXPECT_EQ(LoginsStarted(), 0u);
 }
 
@@ -201,9 +213,10 @@ TEST_F(FacebookConnectionSystemTest, AFailedLinkIsLeftToTheApplicationWideHandli
 }
 
 TEST_F(FacebookConnectionSystemTest, ACancelledOrFailedNetworkLoginEndsSilently) {
-    int loggedIn = 0;
+    int loggedIn = 0, failed = 0;
     auto& module = Vornic_FBModule::Shared();
     module.OnFBLogIn = [&](const std::string&) { ++loggedIn; };
+    module.OnFBLoginFail = [&] { ++failed; };
     for (const platform::SocialNetwork::Result& result :
          {platform::SocialNetwork::Result{true, "", ""}, platform::SocialNetwork::Result{false, "denied", ""},
           platform::SocialNetwork::Result{false, "", ""}}) {
@@ -212,17 +225,20 @@ TEST_F(FacebookConnectionSystemTest, ACancelledOrFailedNetworkLoginEndsSilently)
         world.Step();
     }
     EXPECT_EQ(loggedIn, 0);
+    EXPECT_EQ(failed, 3); // each ending without a token is reported
     EXPECT_EQ(std::count(network->calls.begin(), network->calls.end(), "activate"), 0);
 }
 
 TEST_F(FacebookConnectionSystemTest, ALoginWithoutAnAccessTokenLinksNothing) {
-    int loggedIn = 0;
+    int loggedIn = 0, failed = 0;
     auto& module = Vornic_FBModule::Shared();
     module.OnFBLogIn = [&](const std::string&) { ++loggedIn; };
+    module.OnFBLoginFail = [&] { ++failed; };
     module.Vornic_FBLogin();
     FromServiceThread([&] { network->CompleteLogin({false, "", "{}"}); });
     world.Step();
     EXPECT_EQ(loggedIn, 0);
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(FacebookConnectionSystemTest, DisconnectForgetsTheNetworkLoginOnThisDeviceOnly) {

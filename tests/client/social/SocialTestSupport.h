@@ -1,7 +1,7 @@
 #pragma once
 #include "client/AppManager.h"
-#include "client/services/ClubChooser.h"
 #include "client/startup/LoginManager.h"
+#include "home/settings/SelectClub_ModalContent.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Settings.h"
 #include "tests/client/ScreensTestSupport.h"
@@ -13,25 +13,9 @@
 
 namespace social_test {
 
-struct FakeClubChooser : Quorvela::ClubChooser {
-    struct Chooser {
-        platform::Json clubs;
-        MultipleTeamsModalType type;
-        std::string networkName;
-    };
-    std::vector<Chooser> choosers;
-
-    void Show(const platform::Json& doubleClubs, MultipleTeamsModalType type,
-              const std::string& networkName) override {
-        choosers.push_back({doubleClubs, type, networkName});
-    }
-};
-
 // The game-API pipeline's test world, with the notification terms in the localisation table, build
-// settings of the test's own, a recording two-club chooser and a login the server answers with nothing.
+// settings of the test's own, the real two-club chooser and a login the server answers with nothing.
 struct SocialTest : core_test::ScreensTest {
-    std::shared_ptr<FakeClubChooser> chooser = std::make_shared<FakeClubChooser>();
-
     SocialTest() {
         auto table = core_test::TestTranslations();
         for (const char* term :
@@ -41,7 +25,18 @@ struct SocialTest : core_test::ScreensTest {
             table[term] = std::string("text of ") + term;
         std::ofstream(ResourcesFolder() / "i18n" / "English.json") << table.dump();
         Answer(platform::HttpMethod::Get, "public/connect", platform::FakeHttpClient::Reply::With(200, "{}"));
-        Quorvela::ClubChooser::Install(chooser);
+        Quorvela::SelectClub_ModalContent::RegisterTemplate();
+        platform::Resources::Register("Modals/Test_SELECT_BETWEEN_CLUBS", [](platform::SceneObject* parent) {
+            return platform::Resources::Instantiate(Quorvela::SelectClub_ModalContent::PREFAB, parent);
+        });
+    }
+
+    // The two-club chooser on show, or null.
+    static Quorvela::SelectClub_ModalContent* Chooser() {
+        auto* modals = Quorvela::ModalManager::Instance();
+        return modals && modals->ModalIsVisible()
+                   ? dynamic_cast<Quorvela::SelectClub_ModalContent*>(modals->CurrentModal())
+                   : nullptr;
     }
 
     // What the wrappers left for the login: the page it opens first, with its options.
