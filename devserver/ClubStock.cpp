@@ -316,6 +316,8 @@ ClubStock::Result ClubStock::SellItem(std::int64_t club, const std::optional<std
     const std::int64_t credits = static_cast<std::int64_t>(sold) * kItemSellValue;
     state.credits += credits;
     return {{{"credits", credits}, {"amount", stock}}, std::nullopt};
+}
+
 ClubStock::Result ClubStock::GetFreeAgents(std::int64_t club) {
     auto& state = Of(club);
     const bool fresh = !state.scoutingSeen;

@@ -3,6 +3,8 @@
 #include "devserver/TacticsEndpoints.h"
 #include "tests/support/TestPaths.h"
 
+#include "tests/devserver/SampleWorldTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 using namespace Quorvela::DevServer;
 using platform::Json;
 
-constexpr char kSampleToken[] = "d0d0c1ab-0000-4000-8000-000000000001";
+using devserver_tests::kSampleToken;
 constexpr std::int64_t kOutfielder = 910002;
 
 class PlayerCardEndpointsTest : public ::testing::Test {

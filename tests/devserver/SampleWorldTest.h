@@ -12,6 +12,9 @@
 
 namespace devserver_tests {
 
+// The sample world's first club's login token.
+inline constexpr char kSampleToken[] = "d0d0c1ab-0000-4000-8000-000000000001";
+
 // The sample world of the source tree with its API and content routers; log lines are kept in logs.
 class SampleWorldTest : public ::testing::Test {
 protected:

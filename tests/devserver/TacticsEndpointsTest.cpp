@@ -2,6 +2,8 @@
 #include "devserver/LoginEndpoints.h"
 #include "tests/support/TestPaths.h"
 
+#include "tests/devserver/SampleWorldTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 using namespace Quorvela::DevServer;
 using platform::Json;
 
-constexpr char kSampleToken[] = "d0d0c1ab-0000-4000-8000-000000000001";
+using devserver_tests::kSampleToken;
 
 class TacticsEndpointsTest : public ::testing::Test {
 protected:
