@@ -10,7 +10,7 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
-#include "match/before/MatchField.h"
+#include "match/before/PreMatch_Page.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -65,7 +65,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();
     MatchRedirectPage::RegisterTemplate();
-    MatchField::RegisterTemplate();
+    PreMatch_Page::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
