@@ -13,6 +13,7 @@
 #include "match/before/PreMatch_Page.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
+#include "match/tutorial/TutorialMatchController.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
@@ -64,6 +65,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Tactics_Page::RegisterTemplate();
     PlayerCard3DTemplate::Register();
     Match_Page::RegisterTemplate();
+    TutorialMatchController::Install();
     MatchRedirectPage::RegisterTemplate();
     PreMatch_Page::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();

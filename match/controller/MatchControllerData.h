@@ -29,6 +29,7 @@ class Text;
 namespace Quorvela {
 
 class MatchEffectsPresenter;
+class MatchTutorialOverlay;
 class PPMainButton;
 class Slide;
 namespace VornicConnection {
@@ -237,6 +238,8 @@ struct MatchControllerData {
     platform::Weak<MatchEffectsPresenter> effectsPresenter;
     // The live slide: the overlay shows only while it is the current slide.
     platform::Weak<Slide> _matchSlide;
+    // The hint layer of the tutorial match, on the match page.
+    platform::Weak<MatchTutorialOverlay> tutorialOverlay;
 
     // --- Events ("unguarded" ones do nothing without a handler, as every event here) ---
     platform::Event<Clubs, Clubs> OnMatchAvailable;
