@@ -15,6 +15,8 @@
 #include "match/page/Match_Page.h"
 #include "match/tutorial/TutorialMatchController.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/matchcards/MatchCard3DTemplate.h"
+#include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TimeChecker.h"
@@ -69,6 +71,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchRedirectPage::RegisterTemplate();
     PreMatch_Page::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
+    MatchCardReveal_Modal::RegisterTemplate();
+    MatchCard3DTemplate::Register();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

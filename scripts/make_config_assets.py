@@ -5,7 +5,7 @@ Everything here is drawn or synthesised from scratch (flat shapes, sine tones an
 tables under resources/config/ always name files that exist. Run it from anywhere after changing a table's
 entries, a sound slot (ui/sound/SoundSlots.h) or the country list (core/localization); it rewrites:
 
-  resources/config/{achievements,clubLogo,flag,playerItem,shop,staff,rarity,sound}Config.json
+  resources/config/{achievements,clubLogo,flag,playerItem,shop,staff,rarity,sound,matchCard}Config.json
   resources/{Achievements,Flags,TeamLogos,StaffLarge}/*.png, resources/pictures/{...}/*.png
   resources/RarityMaterials/*.json, resources/Materials/Grayscale.json
   resources/sounds/sfx/*.wav, resources/sounds/music/*.wav
@@ -146,6 +146,65 @@ def country_codes():
         return re.findall(r'\{"([a-z]{2})", "', f.read())
 
 
+MATCH_CARD_COVERS = ["Crosshair", "HellFire", "DefensiveWall", "AntiSerum", "BlitzAttack", "CryoCube",
+                     "AchillesHealer", "SafeZone", "Inferno", "MemoryOverride", "GammaTornado", "ForceField",
+                     "IonCannon", "IronFist", "QuantumConfuser"]
+
+
+def card_frame(width, height, colour, border, radius=14):
+    """A rounded card: a dark face inside a rim of the rarity's colour."""
+    def pixel(x, y):
+        dx = max(radius - x, 0, x - (width - 1 - radius))
+        dy = max(radius - y, 0, y - (height - 1 - radius))
+        d = math.hypot(dx, dy)
+        if d > radius:
+            return CLEAR
+        inside = min(x, y, width - 1 - x, height - 1 - y)
+        if inside < border or d > radius - border:
+            return colour
+        return (28, 32, 44, 255)
+    return pixel
+
+
+def card_cover(size, colour, spokes):
+    """A round emblem: a ring in the card's colour with a star of spokes, one look per card type."""
+    c = (size - 1) / 2
+
+    def pixel(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > size / 2:
+            return CLEAR
+        if d > size / 2 - 6:
+            return colour
+        if spokes == 0:
+            return (70, 70, 76, 255) if d < size / 6 else (40, 40, 46, 255)
+        angle = math.atan2(y - c, x - c)
+        wave = abs(math.cos(angle * spokes / 2))
+        return colour if d < (size / 2 - 10) * (0.35 + 0.65 * wave) else (40, 42, 56, 255)
+    return pixel
+
+
+def match_card_pictures():
+    """Frames and top frames per rarity, the fifteen covers and the undiscovered look of match cards."""
+    table = {"frameUndiscovered": save_png("pictures/matchcards/frame_undiscovered.png", 132, 180,
+                                           card_frame(132, 180, (96, 96, 102, 255), 6))}
+    for i, word in enumerate(RARITY_WORDS):
+        colour = RARITY_COLOURS[i] + (255,)
+        table["frame" + word] = save_png("pictures/matchcards/frame_%s.png" % snake(word), 132, 180,
+                                         card_frame(132, 180, colour, 6))
+    for i, word in enumerate(RARITY_WORDS):
+        colour = RARITY_COLOURS[i] + (255,)
+        table["frameTop" + word] = save_png("pictures/matchcards/frame_top_%s.png" % snake(word), 48, 32,
+                                            card_frame(48, 32, colour, 3, 8))
+    table["coverUndiscovered"] = save_png("pictures/matchcards/cover_undiscovered.png", 96, 96,
+                                          card_cover(96, (110, 110, 116, 255), 0))
+    for i, word in enumerate(MATCH_CARD_COVERS):
+        table["cover" + word] = save_png("pictures/matchcards/cover_%s.png" % snake(word), 96, 96,
+                                         card_cover(96, hsv(i / len(MATCH_CARD_COVERS), 0.7, 0.95), 3 + i % 6))
+    table["grayscale"] = "Materials/Grayscale"
+    return table
+
+
 def pictures():
     tables = {}
 
@@ -240,6 +299,8 @@ def pictures():
         rarity[key] = save_png("pictures/rarity/indicator_%s.png" % snake(word), 12, 12, circle(12, colour))
     rarity["chestEmpty"] = save_png("pictures/rarity/chest_empty.png", 40, 32, boxed(40, 32, (60, 60, 60, 120), (60, 40, 20, 255)))
     tables["rarityConfig.json"] = rarity
+
+    tables["matchCardConfig.json"] = match_card_pictures()
 
     # Reputation ranks: a ring per rank, warmer and thicker as the rank rises (the table is the records' own).
     for rank in range(1, 9):

@@ -5,7 +5,7 @@
 #include "core/localization/LocalizeHelper.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchClock.h"
-#include "presentation/cards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCard2D.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"

@@ -1,7 +1,7 @@
 #include "match/page/MatchCardsLiveMatch_Modal.h"
 
 #include "model/MatchCard.h"
-#include "presentation/cards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCard2D.h"
 #include "session/TutorialManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -174,7 +174,6 @@ void MatchCardsLiveMatch_Modal::RegisterTemplate() {
             auto& transform = slot->GetSceneObject().GetTransform();
             transform.SetLocalPosition(
                 {(static_cast<float>(i % 5) - 2) * kSlotWidth, -static_cast<float>(i / 5) * kRowHeight, 0});
-            slot->clickBehaviour = TemplateBlocks::Input(&slot->GetSceneObject());
             modal->cards[static_cast<std::size_t>(i)] = slot;
         }
         object->SetActive(true);

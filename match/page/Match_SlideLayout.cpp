@@ -2,7 +2,7 @@
 // of scorers, the card widgets and the tactics and match-card buttons.
 #include "match/page/Match_Slide.h"
 
-#include "presentation/cards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCard2D.h"
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/matchcards/MatchSlideMatchCard.h"
 #include "ui/buttons/PPMainButton.h"

@@ -25,12 +25,12 @@ TweenHandle Drive(SceneObject* object, float duration, EaseFunction ease, std::f
 }
 } // namespace
 
+EaseFunction Eases3D::Of(Ease ease) {
+    return [ease](float t) { return ApplyEase(ease, t); };
+}
+
 float Eases3D::OutElastic(float t) {
-    if (t <= 0)
-        return 0;
-    if (t >= 1)
-        return 1;
-    return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+    return ApplyEase(Ease::OutElastic, t);
 }
 
 float Eases3D::InBounce(float t) {

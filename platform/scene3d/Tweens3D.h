@@ -14,6 +14,8 @@ using EaseFunction = std::function<float(float)>;
 
 // Eases beyond the tween library's own, and a keyframed curve used as an ease.
 struct Eases3D {
+    // One of the tween library's eases as a function, for the rotation tweens below.
+    static EaseFunction Of(Ease ease);
     static float OutElastic(float t);
     static float InBounce(float t);
     // Out and past the start once, ending at the start (0 at both ends).

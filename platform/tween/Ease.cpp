@@ -76,6 +76,12 @@ float ApplyEase(Ease ease, float t) {
         return BounceOut(t);
     case Ease::InBounce:
         return 1 - BounceOut(1 - t);
+    case Ease::OutElastic: {
+        if (t <= 0 || t >= 1)
+            return t <= 0 ? 0.0f : 1.0f;
+        constexpr float c4 = 2 * 3.14159265f / 3;
+        return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+    }
     case Ease::Punch:
         if (t == 0 || t == 1)
             return 0;

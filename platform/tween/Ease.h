@@ -25,6 +25,8 @@ enum class Ease {
     OutBack,
     OutBounce,
     InBounce,
+    // Overshoots the end in a dying spring before it settles.
+    OutElastic,
     // Springs out past the end and back to the start: 0 at both ends, for shakes and punches.
     Punch,
 };

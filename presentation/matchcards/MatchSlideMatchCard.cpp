@@ -4,7 +4,7 @@
 #include "match/controller/MatchController.h"
 #include "match/page/MatchCardUsedInfo.h"
 #include "model/MatchCard.h"
-#include "presentation/cards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCard2D.h"
 #include "presentation/matchcards/MatchCardEffect.h"
 #include "ui/helpers/PrefabResourceLoader.h"
 #include "ui/sound/SoundManager.h"

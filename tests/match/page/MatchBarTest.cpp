@@ -7,7 +7,8 @@
 #include "match/page/MatchBar.h"
 #include "match/page/MatchClock.h"
 #include "model/User.h"
-#include "presentation/cards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCardConfig.h"
 #include "presentation/clips/ClipAction.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/model/PlayerModelTemplate.h"
@@ -562,7 +563,7 @@ TEST_F(MatchBarTest, AnActiveCardBadgeShowsTheCardAndAPlayedCardTurnsFaint) {
     card->Rarity = RarityConfig::Rarity::EPIC;
     bar->EnableActiveMatchCard(MatchBar::Team::HOME, card);
     EXPECT_EQ(Text(bar->labelMatchCardHome), LocalizeHelper::GetMatchCardName(2) + " active");
-    EXPECT_EQ(bar->matchCardHome->imageFrame->GetColor(), RarityConfig::GetRaritySimpleColor(card->Rarity));
+    EXPECT_EQ(bar->matchCardHome->imageFrame->GetSprite(), MatchCardConfig::Instance().GetFrame(*card));
     EXPECT_FALSE(bar->matchCardHolderAway->ActiveSelf());
     bar->EnableActiveMatchCard(static_cast<MatchBar::Team>(2), card);
     EXPECT_FALSE(bar->matchCardHolderAway->ActiveSelf()) << "no such side";

@@ -7,7 +7,7 @@
 #include "match/page/MatchBar.h"
 #include "match/page/MatchCardsLiveMatch_Modal.h"
 #include "model/MatchCard.h"
-#include "presentation/cards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCard2D.h"
 #include "presentation/matchcards/MatchSlideMatchCard.h"
 
 #include "platform/ui/FadeGroup.h"

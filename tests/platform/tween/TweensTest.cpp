@@ -12,7 +12,7 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
         Ease::Linear,     Ease::InQuad,  Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic, Ease::OutCubic,
         Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,  Ease::InOutQuart, Ease::InExpo,  Ease::OutExpo,
         Ease::InOutExpo,  Ease::InSine,  Ease::OutSine,   Ease::InOutSine,  Ease::InCirc,  Ease::OutCirc,
-        Ease::InOutCirc,  Ease::OutBack, Ease::OutBounce, Ease::InBounce};
+        Ease::InOutCirc,  Ease::OutBack, Ease::OutBounce, Ease::InBounce, Ease::OutElastic};
     for (Ease e : eases) {
         EXPECT_NEAR(ApplyEase(e, 0), 0, 1e-5) << static_cast<int>(e);
         EXPECT_NEAR(ApplyEase(e, 1), 1, 1e-5) << static_cast<int>(e);
@@ -20,6 +20,7 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     EXPECT_NEAR(ApplyEase(Ease::Punch, 0), 0, 1e-6);
     EXPECT_NEAR(ApplyEase(Ease::Punch, 1), 0, 1e-6);
     EXPECT_GT(ApplyEase(Ease::OutBack, 0.7f), 1.0f); // overshoots
+    EXPECT_GT(ApplyEase(Ease::OutElastic, 0.2f), 1.0f);
     EXPECT_NEAR(ApplyEase(Ease::InOutQuad, 0.5f), 0.5f, 1e-6);
     EXPECT_LT(ApplyEase(Ease::InQuad, 0.5f), 0.5f);
     EXPECT_GT(ApplyEase(Ease::OutQuad, 0.5f), 0.5f);
