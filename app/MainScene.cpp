@@ -10,6 +10,7 @@
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "match/before/MatchesMatchCards_Page.h"
 #include "match/before/PreMatch_Page.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
@@ -70,6 +71,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     TutorialMatchController::Install();
     MatchRedirectPage::RegisterTemplate();
     PreMatch_Page::RegisterTemplate();
+    MatchesMatchCards_Page::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
