@@ -29,7 +29,7 @@ using platform::Vec2;
 const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
 const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 // The pitches are laid out in a 640-wide strip and drawn at this scale.
-constexpr float kPitchScale = 1.3f;
+constexpr float kPitchScale = 1.25f;
 
 SceneObject* Holder(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
     return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
@@ -65,7 +65,7 @@ CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
 }
 
 void BuildHeader(PreMatch_Slide* s, SceneObject* root) {
-    s->frame = Faded(Panel(root, "frame", {1040, 330}, {0, 760}));
+    s->frame = Faded(Panel(root, "frame", {1040, 330}, {0, 700}));
     auto* frame = s->frame;
     frame->GetTransform().SetLocalScale({0, 0, 0});
     s->homeLogo = TemplateBlocks::Picture(frame, "homeLogo", {150, 150}, nullptr, {1, 1, 1, 1}, {-300, 60});
@@ -89,13 +89,13 @@ void BuildHeader(PreMatch_Slide* s, SceneObject* root) {
     };
     s->leagueLevelBadgeHome = badge("leagueLevelBadgeHome", {-450, 60});
     s->leagueLevelBadgeAway = badge("leagueLevelBadgeAway", {450, 60});
-    s->groupStage = Faded(Holder(root, "groupStage", {700, 110}, {0, 540}));
+    s->groupStage = Faded(Holder(root, "groupStage", {700, 110}, {0, 480}));
     s->tournamentButton = Button(s->groupStage, "tournamentButton", {400, 60}, {0, 20});
     s->stageLabel = Label(s->groupStage, "stageLabel", {600, 40}, 24, {0, -35});
 }
 
 void BuildPitches(PreMatch_Slide* s, SceneObject* root) {
-    auto* area = Holder(root, "pitchArea", {1080, 900 * kPitchScale}, {0, -230});
+    auto* area = Holder(root, "pitchArea", {1080, 900 * kPitchScale}, {0, -260});
     area->AddComponent<platform::Mask>()->SetShowMaskGraphic(false);
     area->AddComponent<platform::Image>()->SetColor({1, 1, 1, 0});
     s->customSwipe = area->AddComponent<CustomSwipe>();
@@ -120,7 +120,7 @@ void BuildFooter(PreMatch_Slide* s, SceneObject* root) {
     s->textField = Faded(Holder(root, "textField", {1, 1}, {0, 0}));
     s->personnel = Panel(s->textField, "personnel", {820, 150}, {90, -880});
     s->personnelText = Label(s->personnel, "personnelText", {780, 130}, 24, {0, 0});
-    s->proceedPanel = Faded(Holder(root, "proceedPanel", {1040, 120}, {0, 420}));
+    s->proceedPanel = Faded(Holder(root, "proceedPanel", {1040, 120}, {0, 370}));
     auto* proceed = s->proceedPanel;
     s->proceedToMatch = TemplateBlocks::Child(proceed, "proceedToMatch", {460, 100}, {0, 0})
                             ->GetSceneObject()
