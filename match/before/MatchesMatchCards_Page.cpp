@@ -1,6 +1,7 @@
 #include "match/before/MatchesMatchCards_Page.h"
 
 #include "match/before/MatchesMatchCards_Slide.h"
+#include "match/before/ScreenBlocks.h"
 #include "presentation/matchcards/MatchCard2D.h"
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "ui/buttons/PPMainButtonDivided.h"
@@ -22,19 +23,11 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using ScreenBlocks::Label;
 
-const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
-const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 constexpr int kColumns = 5;
 constexpr float kCardScale = 1.1f;
 constexpr Vec2 kCell{200, 250};
-
-platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float fontSize,
-                      Vec2 position) {
-    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position);
-    text->SetColor(kLight);
-    return text;
-}
 
 void BuildGrid(MatchesMatchCards_Slide* s, SceneObject* content) {
     const int rows = (MatchesMatchCards_Page::CARD_KINDS + kColumns - 1) / kColumns;
@@ -56,7 +49,7 @@ void BuildOffer(MatchesMatchCards_Slide* s, SceneObject* content) {
     s->offerHolder = TemplateBlocks::Child(content, "offerHolder", {1000, 420}, {0, -480});
     auto* offer = &s->offerHolder->GetSceneObject();
     TemplateBlocks::Picture(offer, "offerBackground", {1000, 420}, ShapeSprites::RoundedRect(1000, 420, 28),
-                            kPanel)
+                            ScreenBlocks::kPanel)
         ->SetRaycastTarget(false);
     auto* glow = TemplateBlocks::Picture(offer, "offerMatchCardGlow", {260, 320},
                                          ShapeSprites::Circle(260, false), {1, 0.85f, 0.3f, 0.5f}, {-360, 0});

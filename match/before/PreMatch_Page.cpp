@@ -2,6 +2,7 @@
 
 #include "match/before/MatchField.h"
 #include "match/before/PreMatch_Slide.h"
+#include "match/before/ScreenBlocks.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -25,36 +26,17 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using ScreenBlocks::Holder;
+using ScreenBlocks::Label;
+using ScreenBlocks::Panel;
 
-const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
-const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 // The pitches are laid out in a 640-wide strip and drawn at this scale.
 constexpr float kPitchScale = 1.25f;
-
-SceneObject* Holder(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
-}
 
 // A holder that starts transparent and is faded in by the entry animation.
 SceneObject* Faded(SceneObject* object) {
     object->AddComponent<platform::FadeGroup>()->SetAlpha(0);
     return object;
-}
-
-SceneObject* Panel(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    auto* panel = Holder(parent, name, size, position);
-    TemplateBlocks::Picture(panel, "panelBackground", size,
-                            ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 24),
-                            kPanel)
-        ->SetRaycastTarget(false);
-    return panel;
-}
-
-platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float fontSize,
-                      Vec2 position) {
-    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position);
-    text->SetColor(kLight);
-    return text;
 }
 
 CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
