@@ -211,3 +211,23 @@ TEST_F(MatchCardsPageTest, BuyingPostsTheOfferAndReloadsThePageBehindTheRewards)
 
 } // namespace
 } // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(MatchCardsPageTest, OnTheFirstVisitTheStaffMessageComesBeforeTheReveals) {
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_MATCHES_MATCH_CARDS_FIRST_VISIT);
+    auto* slide = Open(sample);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    EXPECT_FALSE(modals->ModalIsVisible()) << "no reveal under the message";
+    EXPECT_EQ(2u, slide->cardsToHighlight.size());
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_MATCHES_MATCH_CARDS_FIRST_VISIT));
+    feedback->Hide();
+    world.Advance(1);
+    EXPECT_NE(Reveal(), nullptr);
+    EXPECT_EQ(1u, slide->cardsToHighlight.size());
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
