@@ -267,3 +267,33 @@ TEST_F(TutorialMatchTest, EndingByTheConfirmModalStoresTheMinuteMarksTheStepsAnd
 
 } // namespace
 } // namespace Quorvela::match_page_test
+
+namespace Quorvela::match_page_test {
+namespace {
+
+TEST_F(TutorialMatchTest, AStoredMinuteOfFiftyResumesAtTheSubstitutionLesson) {
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 50);
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    ASSERT_TRUE(RunToPause(78, 30));
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_BOOSTER_USED));
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED));
+    EXPECT_FALSE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+    EXPECT_FALSE(Overlay()->playerName.empty());
+}
+
+TEST_F(TutorialMatchTest, AStoredMinuteOfEightyEndsTheMatchASecondAfterItStarts) {
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 80);
+    bool ended = false;
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    platform::ScopedSubscription end;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        if (auto* c = Controller(); c && !end.Active())
+            end = c->OnEndMatch.Subscribe([&] { ended = true; });
+        world.Advance(0.1);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+}
+
+} // namespace
+} // namespace Quorvela::match_page_test
