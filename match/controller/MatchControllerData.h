@@ -193,6 +193,8 @@ struct MatchControllerData {
     bool subsDisabled = false;
     bool tacticsModalOpen = false;
     bool TutorialSubsDisabled = false;
+    // The scripted first match's hint layer; none outside it.
+    platform::Weak<MatchTutorialOverlay> tutorialOverlay;
     bool waitingForChanges = false;
     std::int64_t waitingForChangesClub = 0;
 
@@ -238,8 +240,6 @@ struct MatchControllerData {
     platform::Weak<MatchEffectsPresenter> effectsPresenter;
     // The live slide: the overlay shows only while it is the current slide.
     platform::Weak<Slide> _matchSlide;
-    // The hint layer of the tutorial match, on the match page.
-    platform::Weak<MatchTutorialOverlay> tutorialOverlay;
 
     // --- Events ("unguarded" ones do nothing without a handler, as every event here) ---
     platform::Event<Clubs, Clubs> OnMatchAvailable;
