@@ -12,9 +12,12 @@
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "home/settings/SettingsTemplates.h"
 #include "match/before/MatchField.h"
+#include "match/before/MatchesMatchCards_Page.h"
 #include "match/before/NextMatch_Page.h"
+#include "match/before/PreMatch_Page.h"
 #include "match/page/MatchRedirectPage.h"
 #include "match/page/Match_Page.h"
+#include "match/tutorial/TutorialMatchController.h"
 #include "presentation/clips/ClipTemplates.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/matchcards/MatchCard3DTemplate.h"
@@ -85,6 +88,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchRedirectPage::RegisterTemplate();
     NextMatch_Page::RegisterTemplate();
     MatchField::RegisterTemplate();
+    TutorialMatchController::Install();
+    PreMatch_Page::RegisterTemplate();
+    MatchesMatchCards_Page::RegisterTemplate();
     TacticsPresetSelect_Modal::RegisterTemplate();
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();

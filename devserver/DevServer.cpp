@@ -81,7 +81,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
     RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
     RegisterPlayerCardEndpoints(parts.api, parts.login, parts.stock);
-    RegisterMatchEndpoints(parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); });
+    RegisterMatchEndpoints(
+        parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); }, &parts.preMatch);
     RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
     RegisterAccountEndpoints(parts.api, parts.login);

@@ -41,6 +41,7 @@ struct DevServerParts {
     SquadLineUps squads{platform::Json::object()};
     ClubStock stock{squads};
     FinalMatchState finalMatch;
+    PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
     ApiRouter api;

@@ -49,11 +49,27 @@ Reply FinalGetMatch(const ApiRouter& router, const ApiRequest& request, FinalMat
 
 } // namespace
 
-void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now) {
-    router.Register("match/get-match", [&router, &state, now](const ApiRequest& request) {
+void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now,
+                            PreMatchState* preMatch) {
+    router.Register("match/get-match", [&router, &state, now, preMatch](const ApiRequest& request) {
         if (request.Field("match_id") == FinalMatchState::kMatchId)
             return FinalGetMatch(router, request, state, now());
+        if (preMatch && request.Field("match_id") == PreMatchState::kMatchId &&
+            !preMatch->preparedTokens.contains(request.Field("token").value_or(""))) {
+            ApiRequest pre = request;
+            for (auto& [name, value] : pre.fields)
+                if (name == "match_id")
+                    value = "prematch";
+            return router.WorldReply(pre);
+        }
         return router.WorldReply(request);
+    });
+    router.Register("match/set-match-prepped", [preMatch](const ApiRequest& request) {
+        if (!request.Field("match_id"))
+            return Reply::ApiError(400, "missing_match_id");
+        if (preMatch && request.Field("match_id") == PreMatchState::kMatchId)
+            preMatch->preparedTokens.insert(request.Field("token").value_or(""));
+        return Reply::FromJson(Json{{"data", {{"success", true}}}, {"error", nullptr}});
     });
     router.Register("match/play-match-live", [&router](const ApiRequest& request) {
         if (request.Field("match_id") != FinalMatchState::kMatchId)

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "devserver/ApiRouter.h"
 
@@ -19,6 +21,16 @@ struct FinalMatchState {
     std::optional<std::chrono::steady_clock::time_point> firstAnswer;
 };
 
-void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now);
+// The running match 700007 first shows its pre-match screen: until a login token posts
+// "match/set-match-prepped" for it, "match/get-match" answers that token with the world's "prematch"
+// variant ("play_now" true, "prep_status" false); afterwards with the running match.
+struct PreMatchState {
+    static constexpr const char* kMatchId = "700007";
+    std::set<std::string> preparedTokens;
+};
+
+// Without a pre-match state 700007 answers as the running match at once.
+void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now,
+                            PreMatchState* preMatch = nullptr);
 
 } // namespace Quorvela::DevServer

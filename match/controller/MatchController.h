@@ -148,6 +148,7 @@ protected:
     // The program ends with the match page still shown: the feed is closed as when the page goes.
     void OnApplicationQuit() override;
     void Update() override;
+    void OnGetMatchSuccess(const platform::Json& reply);
 
 private:
     // One message of liveStack, oldest first.
@@ -166,7 +167,6 @@ private:
     platform::Task PlayRandomAtmo();
 
     void GetMatch();
-    void OnGetMatchSuccess(const platform::Json& reply);
     void OnPlayMatchSuccess(const platform::Json& reply);
     // The load's error handling shared by both replies; true when it was "match_live_server_not_available".
     bool HandleNodeError(const std::string& error);

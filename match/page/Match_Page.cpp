@@ -1,5 +1,7 @@
 #include "match/page/Match_Page.h"
 
+#include "match/tutorial/TutorialMatchController.h"
+
 #include "client/AppManager.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
@@ -13,6 +15,7 @@
 #include "match/page/Match_Report_Slide.h"
 #include "match/page/Match_Slide.h"
 #include "match/page/Match_Stats_Slide.h"
+#include "match/tutorial/TutorialMatchController.h"
 #include "model/MatchClub.h"
 #include "presentation/clips/ClipViewer.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
@@ -151,13 +154,20 @@ platform::Task Match_Page::BeginMatch() {
         }
         GetSceneObject().DestroyComponent(replaced);
         AttachHandlers();
-        if (data)
+        auto* tutorial = dynamic_cast<TutorialMatchController*>(_matchController);
+        if (!tutorial) {
+            platform::Log::Error("the tutorial match controller is of another kind");
+            co_return;
+        }
+        if (data) {
             co_await platform::NextFrame();
-        // The tutorial controller's own start (InitTutMatch) comes with the tutorial match.
-        const auto home = _matchController->HomeClub();
-        const auto away = _matchController->AwayClub();
-        if (home && away)
-            PrepareAnimations(home, away, true);
+            PrepareTutorialAnimations(*data);
+            tutorial->InitTutMatch(&*data);
+        } else {
+            // Opened without a match (a push): the intro is prepared once the fake match arrives.
+            tutorial->OnFakeMatch = [this](const Json& reply) { PrepareTutorialAnimations(reply); };
+            tutorial->InitTutMatch(nullptr);
+        }
     } else {
         AttachHandlers();
         if (data) {
@@ -165,15 +175,7 @@ platform::Task Match_Page::BeginMatch() {
             DebugLog::Log("A");
             _matchController->SetMatch(*data, matchId);
             DebugLog::Log("C");
-            auto club = [&](const char* key,
-                            const std::shared_ptr<MatchClub>& fallback) -> std::shared_ptr<Club> {
-                const Json* section = JsonRead::Member(*data, "data");
-                if (section && JsonRead::Has(*section, key))
-                    return MatchClub::ClubFromToken(*JsonRead::Member(*section, key));
-                return fallback;
-            };
-            const auto home = club("home_team", _matchController->HomeClub());
-            const auto away = club("away_team", _matchController->AwayClub());
+            const auto [home, away] = ClubsOf(*data);
             if (_matchController->matchRunningType != RunningType::RELIVE && !_matchController->matchActive) {
                 const bool intro = ShowIntro(_matchController->matchType);
                 DebugLog::Log(std::string("xx_1: ") + (intro ? "True" : "False"));
@@ -188,6 +190,22 @@ platform::Task Match_Page::BeginMatch() {
     auto& updated = PageManager::OnPageDataUpdated();
     swipeCheck_ = platform::ScopedSubscription(
         updated, updated.Add(platform::OwnedCallback<>(WeakThis<Match_Page>(), [this] { CheckOnSwipe(); })));
+}
+
+std::pair<std::shared_ptr<Club>, std::shared_ptr<Club>> Match_Page::ClubsOf(const Json& reply) const {
+    auto club = [&](const char* key, const std::shared_ptr<MatchClub>& fallback) -> std::shared_ptr<Club> {
+        const Json* section = JsonRead::Present(reply, "data");
+        if (section && section->is_object() && JsonRead::Has(*section, key))
+            return MatchClub::ClubFromToken(*JsonRead::Member(*section, key));
+        return fallback;
+    };
+    return {club("home_team", _matchController->HomeClub()), club("away_team", _matchController->AwayClub())};
+}
+
+void Match_Page::PrepareTutorialAnimations(const Json& reply) {
+    const auto [home, away] = ClubsOf(reply);
+    if (home && away)
+        PrepareAnimations(home, away, true);
 }
 
 void Match_Page::PrepareAnimations(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,

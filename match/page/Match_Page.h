@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -100,6 +101,9 @@ private:
 
     platform::Task BeginMatch();
     void AttachHandlers();
+    // The clubs of a match reply ("home_team", "away_team"), else those of the controller's match.
+    std::pair<std::shared_ptr<Club>, std::shared_ptr<Club>> ClubsOf(const platform::Json& reply) const;
+    void PrepareTutorialAnimations(const platform::Json& reply);
     void PrepareAnimations(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,
                            bool showIntro);
     void MatchAvailable(const Clubs& home, const Clubs& away);

@@ -1,6 +1,7 @@
 // The match page's layout: the live slide, the match bar over it, the intro overlay, the finale panel
 // and the message strip; the controller sits on the page object itself.
 #include "match/page/Match_Page.h"
+#include "match/tutorial/MatchTutorialOverlay.h"
 
 #include "match/controller/MatchController.h"
 #include "match/controller/MatchFinalePreparation.h"
@@ -63,6 +64,9 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
                                           platform::Color{0.05f, 0.05f, 0.1f, 0.85f}, {0, -420});
     auto* label = TemplateBlocks::Caption(&strip->GetSceneObject(), "labelErrorMessage", {960, 80}, 28);
     strip->GetSceneObject().SetActive(false);
+
+    // Above the slides and the bar; the tutorial match shows it.
+    controller->tutorialOverlay = MatchTutorialOverlay::Build(page)->WeakThis<MatchTutorialOverlay>();
 
     auto* matchPage = page->AddComponent<Match_Page>();
     matchPage->pageState = PageState::MATCHES_NEXTMATCH_MATCH_CENTER;

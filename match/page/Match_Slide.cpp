@@ -1,5 +1,6 @@
 // The live slide: wiring to the controller, playback of a minute, zones, scorer rows and live tactics.
 #include "match/page/Match_Slide.h"
+#include "match/tutorial/MatchTutorialOverlay.h"
 
 #include "core/DebugLog.h"
 #include "match/controller/MatchController.h"
@@ -481,6 +482,13 @@ void Match_Slide::OnShowTacticsButtonForTutorial() {
                              c->HideMatchEffectPresenter();
                              OpenLiveTactics(false);
                              c->OnHideTutorialOverlay.Invoke(false);
+                             // The arrow moves on top of the editor, to what the lesson asks for.
+                             if (auto* overlay = c->tutorialOverlay.Get()) {
+                                 if (c->currentMinute == 24)
+                                     overlay->SetTutorialMoment24Part2();
+                                 else
+                                     overlay->SetTutorialMoment78Part2();
+                             }
                          }));
 }
 

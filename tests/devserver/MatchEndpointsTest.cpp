@@ -73,3 +73,42 @@ TEST_F(MatchEndpointsTest, TheFinalCountsDownFromItsFirstAnswerAndThenRuns) {
 }
 
 } // namespace
+
+namespace {
+
+class PreMatchEndpointsTest : public devserver_tests::SampleWorldTest {
+protected:
+    void SetUp() override {
+        SampleWorldTest::SetUp();
+        RegisterMatchEndpoints(
+            *api, final, [] { return std::chrono::steady_clock::time_point{}; }, &state);
+    }
+    Json Call(const std::string& endpoint, const std::string& token) {
+        ApiRequest request;
+        request.method = "POST";
+        request.endpoint = endpoint;
+        request.fields = {{"match_id", PreMatchState::kMatchId}, {"token", token}};
+        const Reply reply = api->Handle(request);
+        EXPECT_EQ(reply.status, 200);
+        return Json::parse(reply.body);
+    }
+
+    FinalMatchState final;
+    PreMatchState state;
+};
+
+TEST_F(PreMatchEndpointsTest, TheRunningMatchShowsItsPreMatchUntilTheTokenPrepared) {
+    const Json before = Call("match/get-match", "a");
+    ASSERT_TRUE(before["data"].contains("prematch"));
+    EXPECT_EQ(before["data"]["prep_status"], false);
+    EXPECT_EQ(before["data"]["play_now"], true);
+    EXPECT_EQ(before["data"]["home_team"]["id"], 5001);
+    EXPECT_GE(before["data"]["prematch"]["home"]["lineup"].size(), 11u);
+
+    EXPECT_EQ(Call("match/set-match-prepped", "a")["data"]["success"], true);
+    EXPECT_TRUE(Call("match/get-match", "a")["data"].contains("match"));
+    // Another token has not prepared yet.
+    EXPECT_TRUE(Call("match/get-match", "b")["data"].contains("prematch"));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "HttpTestSupport.h"
 
 #include "client/AppManager.h"
+#include "core/APICallManager.h"
 #include "core/Config.h"
 #include "match/controller/MatchController.h"
 #include "match/page/Match_Slide.h"
@@ -72,6 +73,12 @@ protected:
 };
 
 TEST_F(MatchCardIntegrationTest, AnOrderedCardIsReportedByALaterMinuteOfTheRunningMatch) {
+    // The match is past its pre-match screen: the club has prepared for it.
+    bool prepared = false;
+    APICallManager::Instance().Post(
+        {{"match_id", "700007"}}, "match/set-match-prepped",
+        [&prepared](const platform::Json&) { prepared = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return prepared; }));
     controller->SetMatchID(700007);
     ASSERT_TRUE(
         RunUntil([&] { return controller->matchActive && controller->webSocketConnectedAndSubscribed; }));

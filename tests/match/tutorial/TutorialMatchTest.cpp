@@ -1,0 +1,299 @@
+#include "tests/match/page/PostMatchFixture.h"
+
+#include "match/tutorial/MatchTutorialOverlay.h"
+#include "match/tutorial/TutorialMatchController.h"
+#include "presentation/effects/MatchPreAnimation.h"
+#include "presentation/model/PlayerModelTemplate.h"
+#include "session/TutorialManager.h"
+#include "ui/confirm/Confirm_Modal.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/overlays/FeedbackModal.h"
+
+#include "tests/support/TestPaths.h"
+
+#include "platform/engine/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Quorvela::match_page_test {
+namespace {
+
+using Resume = TutorialMatchController::Resume;
+using Kind = Resume::Kind;
+
+TEST(TutorialMatchResumeTest, AStoredMinuteResumesAtItsLesson) {
+    struct Row {
+        int stored;
+        Kind kind;
+        int target, current, announced, steps;
+    };
+    const Row rows[] = {
+        {0, Kind::START, 0, 0, 0, 0},         {2, Kind::START, 0, 0, 0, 0},
+        {3, Kind::TO_MINUTE, 2, 3, 3, 0},     {5, Kind::TO_MINUTE, 4, 5, 5, 0},
+        {6, Kind::TO_MINUTE, 5, 6, 6, 1},     {12, Kind::TO_MINUTE, 11, 12, 12, 1},
+        {13, Kind::TO_MINUTE, 12, 13, 13, 1}, {14, Kind::START, 0, 0, 0, 0},
+        {15, Kind::TO_MINUTE, 24, 23, 24, 1}, {24, Kind::TO_MINUTE, 24, 23, 24, 1},
+        {25, Kind::START, 0, 0, 0, 0},        {26, Kind::TO_MINUTE, 78, 77, 78, 2},
+        {50, Kind::TO_MINUTE, 78, 77, 78, 2}, {78, Kind::TO_MINUTE, 78, 77, 78, 2},
+        {79, Kind::START, 0, 0, 0, 0},        {80, Kind::END, 0, 0, 0, 3},
+        {300, Kind::END, 0, 0, 0, 3},         {-4, Kind::START, 0, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        const Resume resume = TutorialMatchController::ResumeFor(row.stored);
+        EXPECT_EQ(row.kind, resume.kind) << row.stored;
+        EXPECT_EQ(row.steps, resume.stepsDone) << row.stored;
+        if (row.kind == Kind::TO_MINUTE) {
+            EXPECT_EQ(row.target, resume.target) << row.stored;
+            EXPECT_EQ(row.current, resume.current) << row.stored;
+            EXPECT_EQ(row.announced, resume.announced) << row.stored;
+        }
+    }
+}
+
+// The match page opened for the tutorial match with the local server's fake match, the tutorial at the
+// first match's steps, and the confirm modal of the real client.
+class TutorialMatchTest : public PostMatchScene {
+protected:
+    static constexpr char kFake[] = "/api/v1/tutorial/get-fake-match";
+
+    void SetUp() override {
+        PostMatchScene::SetUp();
+        Confirm_Modal::RegisterTemplate();
+        PlayerModelTemplate::Register();
+        TutorialMatchController::Install();
+        TutorialManager::TutorialInProgress = true;
+        TutorialManager::CurrentTutorialState = TutorialState::MATCH_BOOSTER_USED;
+        std::ifstream file(std::string(testing_support::DevServerWorldDir()) +
+                           "/replies/tutorial/get-fake-match.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        fake = Json::parse(text.str());
+        http->Route(platform::HttpMethod::Get, kFake, FakeHttpClient::Reply::With(200, fake.dump()));
+    }
+    void TearDown() override {
+        Match_Page::createTutorialController = nullptr;
+        TutorialManager::TutorialInProgress = false;
+        PostMatchScene::TearDown();
+    }
+
+    TutorialMatchController* Tutorial() const { return dynamic_cast<TutorialMatchController*>(Controller()); }
+    MatchTutorialOverlay* Overlay() const {
+        auto* c = Controller();
+        return c ? c->tutorialOverlay.Get() : nullptr;
+    }
+    // Runs frames until the controller stands at the minute, paused for a lesson, or the time is up.
+    bool RunToPause(int minute, double limit = 200) {
+        for (double t = 0; t < limit; t += 0.1) {
+            auto* c = Controller();
+            if (c && c->matchActive && c->currentMinute == minute && !c->_running)
+                return true;
+            world.Advance(0.1);
+        }
+        return false;
+    }
+    void CloseStaffMessage() {
+        ASSERT_TRUE(feedback->ModalIsVisible());
+        feedback->Hide();
+        Run(0.5);
+    }
+
+    Json fake;
+};
+
+TEST_F(TutorialMatchTest, APushWithoutAMatchFetchesTheFakeMatchAndPreparesTheIntroWhenItArrives) {
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    Run(0.1);
+    const auto sent = http->RequestsTo(kFake);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(platform::HttpMethod::Get, sent[0].request.method);
+    EXPECT_EQ("2", FakeHttpClient::Field(sent[0].request, "tut_version").value_or(""));
+    Run(1);
+    auto* tutorial = Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->isTut);
+    EXPECT_EQ(RunType::TUTORIALMATCH, tutorial->matchRunningType);
+    ASSERT_NE(tutorial->HomeClub(), nullptr);
+    EXPECT_TRUE(Page()->preAnimation->GetSceneObject().ActiveSelf()) << "the intro was prepared";
+}
+
+TEST_F(TutorialMatchTest, TheScriptStopsAtItsLessonsAndGoesOnWhenTheyAreDone) {
+    DataManager::Instance().SetInterviewAnswers("aba");
+    auto options = PageOptions::GetInstance(Match_Page::OPTS_MATCH_ID_LONG, std::int64_t{0});
+    options->Add(Match_Page::OPTS_MATCH_IS_TUT, 1);
+    options->SetData(fake);
+    pages->ShowPage(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, options);
+
+    // Minute 1: the assistant's message; closing it brings the end button and the match on.
+    ASSERT_TRUE(RunToPause(1));
+    EXPECT_TRUE(http->RequestsTo(kFake).empty()) << "the attached match is not fetched";
+    EXPECT_EQ(1, platform::Settings::GetInt("MATCH_TUTORIAL_TIME"));
+    CloseStaffMessage();
+    auto* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->endMatchButton->GetSceneObject().ActiveSelf());
+
+    // Minute 5: a match card to play; the live slide hides the hint and goes on 3 s after the card.
+    ASSERT_TRUE(RunToPause(5));
+    EXPECT_TRUE(overlay->StaffBox->ActiveSelf());
+    EXPECT_FALSE(Controller()->MatchButtonsLocked());
+    EXPECT_EQ(5, platform::Settings::GetInt("MATCH_TUTORIAL_TIME"));
+    Controller()->OnHideTutorialOverlay.Invoke(false);
+    Controller()->OnContinue.Invoke();
+
+    // Minute 24: the tactics lesson waits for the live tactics editor; its calls are faked here.
+    ASSERT_TRUE(RunToPause(24));
+    EXPECT_TRUE(overlay->StaffBox->ActiveSelf());
+    overlay->SetTutorialMoment24Part3();
+    TutorialManager::MarkComplete(TutorialState::MATCH_BOOSTER_USED);
+    TutorialManager::MarkComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED);
+    overlay->SetTutorialMoment24Part4();
+    Run(0.5);
+    EXPECT_FALSE(Controller()->_running) << "the editor's close goes on a second later";
+    Run(1);
+    EXPECT_TRUE(Controller()->_running);
+
+    // Minute 78: the substitution lesson names the tired player; "b" second, so the one at OMCL.
+    ASSERT_TRUE(RunToPause(78));
+    EXPECT_FALSE(overlay->playerName.empty());
+    EXPECT_EQ("aba", DataManager::Instance().InterviewAnswers());
+    overlay->SetTutorialMoment78Part4();
+    TutorialManager::MarkComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION);
+    Controller()->OnHideTutorialOverlay.Invoke(false);
+    Controller()->OnContinue.Invoke();
+    bool ended = false;
+    auto end = Controller()->OnEndMatch.Subscribe([&] { ended = true; });
+    for (int i = 0; i < 2000 && !ended; ++i)
+        world.Advance(0.1);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(TutorialMatchTest, TheTiredPlayerAndTheSecondAnswerLetter) {
+    struct Case {
+        const char* answers;
+        bool oml;
+        bool omcl;
+        const char* stored;
+        bool named;
+    };
+    const Case cases[] = {
+        {"aaa", true, true, "aaa", true}, {"aaa", false, true, "aba", true},
+        {"aba", true, true, "aba", true}, {"aaa", false, false, "aaa", false},
+        {"a", false, true, "ab", true},
+    };
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    Run(1);
+    auto* tutorial = Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    auto home = tutorial->HomeClub();
+    ASSERT_NE(home, nullptr);
+    using P = MatchPlayer::FieldPositions;
+    std::shared_ptr<MatchPlayer> oml, omcl;
+    for (auto& player : home->players) {
+        if (player->fieldPositionEnum == P::OML)
+            oml = player;
+        if (player->fieldPositionEnum == P::OMCL)
+            omcl = player;
+    }
+    ASSERT_TRUE(oml && omcl) << "the fake match gives the own club both";
+    for (const auto& c : cases) {
+        DataManager::Instance().SetInterviewAnswers(c.answers);
+        oml->fieldPositionEnum = c.oml ? P::OML : P::NONE;
+        omcl->fieldPositionEnum = c.omcl ? P::OMCL : P::NONE;
+        const std::string name = tutorial->ChooseTiredPlayer();
+        EXPECT_EQ(c.named, !name.empty()) << c.answers;
+        EXPECT_EQ(c.stored, DataManager::Instance().InterviewAnswers()) << c.answers;
+        if (c.named)
+            EXPECT_EQ((c.oml && std::string(c.answers).size() > 1 && c.answers[1] == 'a' ? oml : omcl)
+                          ->GetName(Player::Names::NameType::LAST),
+                      name)
+                << c.answers;
+    }
+}
+
+TEST_F(TutorialMatchTest, AStoredMinuteOfTwelveResumesThereWithTheFirstStepDone) {
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 12);
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    Run(2);
+    auto* c = Controller();
+    ASSERT_NE(c, nullptr);
+    EXPECT_GE(c->currentMinute, 12);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_BOOSTER_USED));
+    EXPECT_FALSE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED));
+    EXPECT_TRUE(Overlay()->endMatchButton->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TutorialMatchTest, EndingByTheConfirmModalStoresTheMinuteMarksTheStepsAndFinishesTheMatchStep) {
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    ASSERT_TRUE(RunToPause(1));
+    CloseStaffMessage();
+    Run(1);
+    auto* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    const int minute = Controller()->currentMinute;
+
+    // Cancelling plays on.
+    testing_overlays::Click(overlay->endMatchButton);
+    Run(0.5);
+    auto* confirm = dynamic_cast<Confirm_Modal*>(modals->CurrentModal());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(Controller()->_running);
+    testing_overlays::Click(confirm->cancelButton);
+    Run(0.5);
+    EXPECT_TRUE(Controller()->_running || Controller()->currentMinute != minute);
+
+    testing_overlays::Click(overlay->endMatchButton);
+    Run(0.5);
+    confirm = dynamic_cast<Confirm_Modal*>(modals->CurrentModal());
+    ASSERT_NE(confirm, nullptr);
+    const int endedAt = Controller()->currentMinute;
+    testing_overlays::Click(confirm->confirmButton);
+    // The summary reads the stored minute and removes it; it is looked at as soon as it is there.
+    int skippedAt = -1;
+    for (int frame = 0; frame < 90 && skippedAt < 0; ++frame) {
+        world.Step();
+        if (platform::Settings::HasKey("TUTORIAL_MATCH_SKIPPED_AT"))
+            skippedAt = platform::Settings::GetInt("TUTORIAL_MATCH_SKIPPED_AT");
+    }
+    EXPECT_EQ(endedAt, skippedAt);
+    Run(3);
+    EXPECT_FALSE(TutorialManager::IsNotComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+    EXPECT_FALSE(overlay->endMatchHolder->ActiveSelf());
+    Run(5);
+    EXPECT_FALSE(Calls("tutorial/finish-match-step").empty()) << "the summary finished the match step";
+}
+
+} // namespace
+} // namespace Quorvela::match_page_test
+
+namespace Quorvela::match_page_test {
+namespace {
+
+TEST_F(TutorialMatchTest, AStoredMinuteOfFiftyResumesAtTheSubstitutionLesson) {
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 50);
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    ASSERT_TRUE(RunToPause(78, 30));
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_BOOSTER_USED));
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED));
+    EXPECT_FALSE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+    EXPECT_FALSE(Overlay()->playerName.empty());
+}
+
+TEST_F(TutorialMatchTest, AStoredMinuteOfEightyEndsTheMatchASecondAfterItStarts) {
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 80);
+    bool ended = false;
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    platform::ScopedSubscription end;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        if (auto* c = Controller(); c && !end.Active())
+            end = c->OnEndMatch.Subscribe([&] { ended = true; });
+        world.Advance(0.1);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+}
+
+} // namespace
+} // namespace Quorvela::match_page_test
