@@ -29,6 +29,7 @@ class Text;
 namespace Quorvela {
 
 class MatchEffectsPresenter;
+class MatchTutorialOverlay;
 class PPMainButton;
 class Slide;
 namespace VornicConnection {
@@ -192,6 +193,8 @@ struct MatchControllerData {
     bool subsDisabled = false;
     bool tacticsModalOpen = false;
     bool TutorialSubsDisabled = false;
+    // The scripted first match's hint layer; none outside it.
+    platform::Weak<MatchTutorialOverlay> tutorialOverlay;
     bool waitingForChanges = false;
     std::int64_t waitingForChangesClub = 0;
 
