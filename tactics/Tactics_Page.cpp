@@ -1,9 +1,11 @@
 #include "tactics/Tactics_Page.h"
 
 #include "core/localization/LocalizeHelper.h"
+#include "tactics/TacticsAdvanced_Slide.h"
 #include "tactics/TacticsFocusSelect_Modal.h"
 #include "tactics/TacticsLineupConfettiModal.h"
 #include "tactics/TacticsPlayerList.h"
+#include "tactics/TacticsPlayerSelect_Modal.h"
 #include "tactics/TacticsTemplateParts.h"
 #include "tactics/Tactics_Sidebar.h"
 #include "tactics/Tactics_Slide.h"
@@ -195,6 +197,8 @@ SceneObject* Tactics_Page::Build(SceneObject* parent) {
     auto* page = pageObject->AddComponent<Tactics_Page>();
     page->pageState = PageState::MATCHES_TACTICS;
     page->tactics = slide;
+    auto* advanced = TacticsAdvanced_Slide::Build(slideObject->Parent());
+    page->advanced = advanced->GetComponent<TacticsAdvanced_Slide>();
     pageObject->SetActive(true);
     return pageObject;
 }
@@ -203,6 +207,7 @@ void Tactics_Page::RegisterTemplate() {
     platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
     TacticsLineupConfettiModal::RegisterTemplate();
     TacticsFocusSelect_Modal::RegisterTemplate();
+    TacticsPlayerSelect_Modal::RegisterTemplate();
 }
 
 } // namespace Quorvela
