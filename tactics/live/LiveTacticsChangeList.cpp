@@ -86,11 +86,11 @@ void TacticsChangeRow::SetRow(const LiveTacticsChangeList::TacticsLiveChange& en
 }
 
 TacticsChangeRow* TacticsChangeRow::Create(platform::SceneObject* parent) {
-    auto* root = TemplateBlocks::Root(parent, ROW_KIND, {520, LiveTacticsChangeList::ROW_HEIGHT});
+    auto* root = TemplateBlocks::Root(parent, ROW_KIND, {340, LiveTacticsChangeList::ROW_HEIGHT});
     auto* object = &root->GetSceneObject();
     auto* row = object->AddComponent<TacticsChangeRow>();
     row->mainButton =
-        TemplateBlocks::Child(object, "mainButton", {500, 62})->GetSceneObject().AddComponent<PPMainButton>();
+        TemplateBlocks::Child(object, "mainButton", {330, 62})->GetSceneObject().AddComponent<PPMainButton>();
     object->SetActive(true);
     return row;
 }

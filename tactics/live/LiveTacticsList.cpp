@@ -122,15 +122,15 @@ void PlayerChangeRow::SetRow(const LiveTacticsList::LiveOrder& order) {
 }
 
 PlayerChangeRow* PlayerChangeRow::Create(platform::SceneObject* parent) {
-    auto* root = TemplateBlocks::Root(parent, ROW_KIND, {560, LiveTacticsList::ROW_HEIGHT});
+    auto* root = TemplateBlocks::Root(parent, ROW_KIND, {340, LiveTacticsList::ROW_HEIGHT});
     auto* object = &root->GetSceneObject();
     auto* row = object->AddComponent<PlayerChangeRow>();
-    TemplateBlocks::Picture(object, "background", {550, LiveTacticsList::ROW_HEIGHT - 4},
-                            ShapeSprites::RoundedRect(550, 46, 10), {0.13f, 0.19f, 0.33f, 0.9f});
+    TemplateBlocks::Picture(object, "background", {336, LiveTacticsList::ROW_HEIGHT - 4},
+                            ShapeSprites::RoundedRect(336, 46, 10), {0.13f, 0.19f, 0.33f, 0.9f});
     row->leftText =
-        TemplateBlocks::Caption(object, "leftText", {230, 40}, 24, {-160, 0}, platform::TextAlignment::Right);
+        TemplateBlocks::Caption(object, "leftText", {130, 40}, 22, {-98, 0}, platform::TextAlignment::Right);
     row->rightText =
-        TemplateBlocks::Caption(object, "rightText", {230, 40}, 24, {160, 0}, platform::TextAlignment::Left);
+        TemplateBlocks::Caption(object, "rightText", {130, 40}, 22, {98, 0}, platform::TextAlignment::Left);
     // The arrows differ in shape, so the kind of change reads without the pictures of a release build.
     row->roundArrow = TemplateBlocks::Tinted(ShapeSprites::Circle(36, true), {0.95f, 0.65f, 0.2f, 1});
     row->doubleArrow = TemplateBlocks::Tinted(ShapeSprites::RoundedRect(48, 24, 8), {0.4f, 0.8f, 1, 1});

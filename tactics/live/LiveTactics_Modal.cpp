@@ -33,7 +33,7 @@ using platform::Vec2;
 constexpr Vec2 kModalSize{1040, 1500};
 constexpr platform::Color kPanel{0.09f, 0.13f, 0.24f, 0.97f};
 constexpr platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
-constexpr float kColumnX = 300;
+constexpr float kColumnX = 345;
 
 platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float font, Vec2 at) {
     auto* text = TemplateBlocks::Caption(parent, name, size, font, at);
@@ -48,10 +48,10 @@ platform::FadeGroup* Group(SceneObject* object) {
 // A caption over its button, each with its own fade group.
 CustomButton* Control(SceneObject* parent, const std::string& name, const std::string& titleName,
                       const std::string& title, float y, platform::FadeGroup*& titleGroup) {
-    auto* caption = Label(parent, titleName, {380, 40}, 26, {kColumnX, y + 60});
+    auto* caption = Label(parent, titleName, {350, 40}, 26, {kColumnX, y + 60});
     caption->SetText(title);
     titleGroup = Group(&caption->GetSceneObject());
-    auto* button = WidgetTemplates::BuildCustomButton(parent, name, {380, 80});
+    auto* button = WidgetTemplates::BuildCustomButton(parent, name, {350, 80});
     button->GetTransform().SetLocalPosition({kColumnX, y, 0});
     return button;
 }
@@ -112,7 +112,9 @@ void LiveTactics_Modal::RegisterTemplate() {
         auto* fieldObject = &TemplateBlocks::Child(editorObject, "field", kModalSize)->GetSceneObject();
         editor->field = Group(fieldObject);
         auto* pitch = TacticsFieldTemplate::Build(fieldObject);
-        pitch->GetTransform().SetLocalPosition({-190, 0, 0});
+        // A little smaller than on the tactics page, so the slider and the controls fit beside it.
+        pitch->GetTransform().SetLocalPosition({-215, 0, 0});
+        pitch->GetTransform().SetLocalScale({0.9f, 0.9f, 1});
         editor->tacticsField = pitch;
         // Presets belong to the tactics page; a running match changes its line-up through orders only.
         if (pitch->button_Refresh)
@@ -128,9 +130,10 @@ void LiveTactics_Modal::RegisterTemplate() {
         modal->glow->SetActive(false);
 
         auto* sliderHolder =
-            &TemplateBlocks::Child(editorObject, "sliderBG", {120, 700}, {90, -300})->GetSceneObject();
+            &TemplateBlocks::Child(editorObject, "sliderBG", {100, 700}, {302, -230})->GetSceneObject();
         editor->sliderBG = Group(sliderHolder);
         editor->tacticsSlider = TacticsFieldTemplate::BuildMentalitySlider(sliderHolder, pitch);
+        editor->tacticsSlider->GetSceneObject().Parent()->GetTransform().SetLocalPosition({0, 0, 0});
 
         auto* strengthObject =
             &TemplateBlocks::Child(editorObject, "strengthHolder", {380, 90}, {kColumnX, 660})
@@ -147,13 +150,13 @@ void LiveTactics_Modal::RegisterTemplate() {
             Control(editorObject, "focusSide", "focusSideTitle",
                     LocalizeHelper::Get("Matches/Tactics/Focus side"), 280, editor->focusSideTitle);
 
-        auto* list = ListOn<LiveTacticsList>(editorObject, "liveTacticList", {380, 560}, {kColumnX, -150});
+        auto* list = ListOn<LiveTacticsList>(editorObject, "liveTacticList", {350, 560}, {kColumnX, -150});
         editor->liveTacticList = list;
-        list->submit = TemplateBlocks::Child(editorObject, "submit", {380, 100}, {kColumnX, -510})
+        list->submit = TemplateBlocks::Child(editorObject, "submit", {350, 100}, {kColumnX, -510})
                            ->GetSceneObject()
                            .AddComponent<PPMainButton>();
         auto* chooser =
-            ListOn<LiveTacticsChangeList>(editorObject, "tacticsChangePanel", {380, 560}, {kColumnX, -150});
+            ListOn<LiveTacticsChangeList>(editorObject, "tacticsChangePanel", {350, 560}, {kColumnX, -150});
         editor->tacticsChangePanel = chooser;
         chooser->GetSceneObject().SetActive(false);
         editor->liveTacticsCanvas = Group(editorObject);

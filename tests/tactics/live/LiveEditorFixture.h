@@ -16,6 +16,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <fstream>
