@@ -489,11 +489,12 @@ TacticsPresetFormation* BuildCard(SceneObject* parent, int index, Vec2 at) {
     card->formationIndex = index;
     if (index >= 4)
         card->savedFormationName = "playerSavedFormation" + std::to_string(index - 3);
+    // The card's touch area lies under its pictures, which show through it.
+    card->formationButton = WidgetTemplates::BuildCustomButton(object, "formationButton", {220, 300});
     card->formationBackground = TemplateBlocks::Picture(object, "formationBackground", {220, 300},
                                                         ShapeSprites::RoundedRect(220, 300, 20), kWhite);
     TemplateBlocks::Picture(object, "pitch", {200, 250}, ShapeSprites::RoundedRect(200, 250, 12),
                             {0.18f, 0.5f, 0.28f, 1}, {0, 15});
-    card->formationButton = WidgetTemplates::BuildCustomButton(object, "formationButton", {220, 300});
     card->dotBlue = TemplateBlocks::Tinted(TemplateBlocks::Disc(26), {0.25f, 0.55f, 1, 1});
     card->dotOrange = TemplateBlocks::Tinted(TemplateBlocks::Disc(26), {1, 0.6f, 0.15f, 1});
     card->formationPlayerObj =
@@ -506,12 +507,14 @@ TacticsPresetFormation* BuildCard(SceneObject* parent, int index, Vec2 at) {
         auto* dot = dotObject->AddComponent<TacticsFormationPlayer>();
         dot->playerPosition = position;
         dot->playerDot = dotObject->AddComponent<platform::Image>();
+        dot->playerDot->SetRaycastTarget(false);
         dot->playerDot->SetSprite(card->dotBlue);
         dotObject->SetActive(false);
         card->playersInFormation.push_back(dot);
     }
     auto* plus = TemplateBlocks::Caption(object, "formationSaveIconObj", {100, 100}, 70, {0, 20});
     plus->SetText("+");
+    plus->SetColor({0.95f, 0.95f, 0.95f, 1});
     card->formationSaveIconObj = &plus->GetSceneObject();
     card->formationNameLabel =
         TemplateBlocks::Caption(object, "formationNameLabel", {200, 40}, 26, {0, -125});

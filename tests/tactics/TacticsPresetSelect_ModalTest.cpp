@@ -9,9 +9,15 @@
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "tests/support/ScreenPixels.h"
+
 #include "platform/engine/Settings.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <cstdlib>
 
 namespace Quorvela::testing_overlays {
 namespace {
@@ -239,6 +245,42 @@ TEST_F(TacticsPresetSelectModalTest, TheTutorialPointsAtTheCardOfTheSecondInterv
         modals->ForceHide();
         world.Advance(1);
     }
+}
+
+TEST_F(TacticsPresetSelectModalTest, TheModalDrawsSavedAndEmptyCardsAndTheSelectedCardsOrangeDots) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* modal = Open(k442, Ids(16), {k41221, {}, {}});
+    ASSERT_NE(modal, nullptr);
+    modal->formationsArray[1]->ClickAction();
+    world.Advance(0.5);
+    // The modal layer's turning glow rings are left out: the software renderer fails on some of their
+    // turned quads that reach past the screen's edge.
+    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
+        if (glow)
+            glow->SetActive(false);
+    const auto path = world.DataFolder() / "presets.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("QUORVELA_KEEP_PRESETS_SHOT"))
+        platform::SavePng(*shot, keep);
+    auto box = [](platform::SceneObject* object) { return platform::RectTransform::Of(object)->WorldRect(); };
+    auto has = [&](platform::SceneObject* object, platform::Color colour) {
+        const auto r = box(object);
+        return testing_support::BoxHas(*shot, int(r.x), int(r.y), int(r.XMax()), int(r.YMax()), colour, 8);
+    };
+    const platform::Color blue{0.25f, 0.55f, 1, 1};
+    const platform::Color orange{1, 0.6f, 0.15f, 1};
+    const platform::Color grey{0.5f, 0.5f, 0.5f, 1};
+    // Card 0 and the saved card 4 show blue dots; the selected card 1 orange ones; an empty card grey.
+    EXPECT_TRUE(has(modal->formationsArray[0]->formationPlayerObj, blue));
+    EXPECT_TRUE(has(modal->formationsArray[4]->formationPlayerObj, blue));
+    EXPECT_FALSE(has(modal->formationsArray[0]->formationPlayerObj, orange));
+    EXPECT_TRUE(has(modal->formationsArray[1]->formationPlayerObj, orange));
+    EXPECT_TRUE(has(&modal->formationsArray[5]->GetSceneObject(), grey));
+    EXPECT_FALSE(has(&modal->formationsArray[5]->GetSceneObject(), blue));
+    EXPECT_EQ(modal->formationsArray[4]->formationNameLabel->GetText(), "4-1-2-2-1");
 }
 
 } // namespace
