@@ -298,6 +298,56 @@ TEST_F(TacticsTest, ThePressBecomesADragOnlyAfterItsHoldTimeAndNearItsStart) {
     EXPECT_EQ(editor()->liveTacticList->listData.size(), 1u);
 }
 
+TEST_F(TacticsTest, AtMinute78OfTheTutorialOnlyTheSubstituteOnSub5IsDraggedAndOnlyOntoFcr) {
+    controller->matchRunningType = MatchController::MatchRunningType::TUTORIALMATCH;
+    controller->currentMinute = 78;
+    DataManager::Instance().SetInterviewAnswers("aaa");
+    controller->match->clubs->home->players[13]->matchPositionEnum = P::SUB5;
+    Open();
+    auto centre = [](FieldPositionBox* slot) {
+        const auto box = platform::RectTransform::Of(&slot->GetSceneObject())->WorldRect();
+        return platform::Vec2{box.x + box.width / 2, box.y + box.height / 2};
+    };
+    auto drag = [&](P from, P to) {
+        platform::Input::TouchDown(centre(Slot(from)));
+        world.Step();
+        world.Advance(0.5);
+        platform::Input::TouchMove(centre(Slot(to)));
+        world.Step();
+        platform::Input::TouchUp(centre(Slot(to)));
+        world.Step(3);
+    };
+    // Everything but the tutorial's two slots is dimmed; the slider is off.
+    auto alpha = [&](P position) {
+        auto* group = Slot(position)->GetSceneObject().GetComponent<platform::FadeGroup>();
+        return group ? group->Alpha() : 1.f;
+    };
+    EXPECT_FLOAT_EQ(alpha(P::GK), Tactics::TUTORIAL_DIMMED);
+    EXPECT_FLOAT_EQ(alpha(P::OML), 1);
+    EXPECT_FLOAT_EQ(alpha(P::SUB4), 1);
+    drag(P::SUB1, P::FCR);
+    EXPECT_EQ(Occupant(P::FCR), 9011) << "only the player on sub5 can be picked";
+    drag(P::SUB5, P::FCL);
+    EXPECT_EQ(Occupant(P::FCL), 9010) << "the drop must land on the player on fcr";
+    drag(P::SUB5, P::FCR);
+    EXPECT_EQ(Occupant(P::FCR), 9014);
+    EXPECT_EQ(editor()->liveTacticList->listData.size(), 1u);
+    EXPECT_TRUE(controller->TutorialSubsDisabled);
+    EXPECT_TRUE(controller->movesDepleted);
+    EXPECT_TRUE(editor()->liveTacticList->submit->PlacedPrefab()->IsInteractable());
+    drag(P::SUB5, P::FCR);
+    EXPECT_EQ(editor()->liveTacticList->listData.size(), 1u) << "the step is done";
+
+    int continued = 0;
+    auto subscription = controller->OnContinue.Subscribe([&] { ++continued; });
+    Click(editor()->liveTacticList->submit);
+    Settle();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_EQ(continued, 1) << "the scripted match goes on";
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+}
+
 TEST_F(TacticsTest, TheStyleChooserSetsTheValueWithoutSpendingAMove) {
     Open();
     Click(editor()->atackingStyle);
