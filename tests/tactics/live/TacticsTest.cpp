@@ -9,6 +9,7 @@
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/UIColorPresets.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RecyclingListView.h"
 
@@ -346,6 +347,29 @@ TEST_F(TacticsTest, AtMinute78OfTheTutorialOnlyTheSubstituteOnSub5IsDraggedAndOn
     EXPECT_FALSE(modals->ModalIsVisible());
     EXPECT_EQ(continued, 1) << "the scripted match goes on";
     EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+}
+
+TEST_F(TacticsTest, AnUnchangedStrengthSoundsAsARiseAndALowerOneDoesNot) {
+    // Clips of their own, so no other sound of the screen is counted with them.
+    const auto beep = platform::AudioClip::Load("test/beep_250ms.wav");
+    ASSERT_TRUE(beep);
+    const platform::AudioFileInfo info{beep->Frequency(), beep->Channels(), beep->Frames()};
+    clips["Rise"] = std::make_shared<platform::AudioClip>("rise", beep->Path(), info);
+    clips["NotBetter"] = std::make_shared<platform::AudioClip>("not-better", beep->Path(), info);
+    sound->soundConfig.tacticsPlayerLineupStrengthIncreased.clip = clips["Rise"];
+    sound->soundConfig.tacticsPresetTacticsClickedNotBetter.clip = clips["NotBetter"];
+    Open();
+    EXPECT_EQ(Playing("Rise") + Playing("NotBetter"), 0) << "the first strength only records";
+    Move(P::DL, P::DR);
+    EXPECT_FLOAT_EQ(editor()->currentTeamStrength, kStartersStrength) << "both count their defence";
+    EXPECT_EQ(Playing("Rise"), 1);
+    EXPECT_EQ(Playing("NotBetter"), 0);
+    world.Advance(1);
+    // The forward 9011 (attack 35) to the keeper's slot counts his goalkeeping, 0, and the keeper on fcr
+    // his attack, 0.
+    Move(P::FCR, P::GK);
+    EXPECT_LT(editor()->currentTeamStrength, kStartersStrength);
+    EXPECT_EQ(Playing("NotBetter"), 1);
 }
 
 TEST_F(TacticsTest, TheStyleChooserSetsTheValueWithoutSpendingAMove) {
