@@ -71,6 +71,18 @@ std::optional<int> CardType(const ApiRequest& request) {
     return type;
 }
 
+// The orders of a form, one "command par1 par2 par3" group each, in the form's order.
+std::string OrdersText(const ApiRequest& request) {
+    std::string text;
+    for (const auto& [key, value] : request.fields) {
+        if (key.rfind("orders[", 0) != 0)
+            continue;
+        const bool command = key.size() > 9 && key.compare(key.size() - 9, 9, "[command]") == 0;
+        text += (command && !text.empty() ? "; " : (text.empty() ? "" : " ")) + value;
+    }
+    return text.empty() ? "none" : text;
+}
+
 Reply Success(bool success) {
     return Reply::FromJson(Json{{"data", {{"success", success}}}, {"error", nullptr}});
 }
@@ -82,6 +94,8 @@ void RegisterLiveOrderEndpoints(ApiRouter& router, LoginState& login, LiveOrders
         const std::string matchId = request.Field("match_id").value_or("");
         const bool number = !matchId.empty() && matchId.size() <= 18 &&
                             matchId.find_first_not_of("0123456789") == std::string::npos;
+        platform::Log::Info("live orders for match " + matchId + " at minute " +
+                            request.Field("min").value_or("?") + ": " + OrdersText(request));
         if (!number || matchId == LiveOrders::kRefusingMatchId)
             return Success(false);
         // Other orders (line-up and tactics changes) are taken and change nothing here.

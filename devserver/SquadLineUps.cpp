@@ -154,6 +154,20 @@ std::optional<std::string> SquadLineUps::SetFocusSide(std::int64_t clubId,
     return SetTactic(clubId, "focus_side", side, '4', "focus_side");
 }
 
+std::optional<std::string> SquadLineUps::SetRole(std::int64_t clubId, const char* key,
+                                                 const std::optional<std::string>& playerId) {
+    if (!playerId || playerId->empty())
+        return "missing_player";
+    platform::Json& squad = Squad(clubId);
+    const auto id = ParseId(playerId);
+    if (!id || !FindPlayer(squad, *id))
+        return "unknown_player";
+    if (!squad.contains("tactics") || !squad["tactics"].is_object())
+        squad["tactics"] = platform::Json::object();
+    squad["tactics"][key] = *id;
+    return std::nullopt;
+}
+
 platform::Json SquadLineUps::Tactics(std::int64_t clubId) {
     const platform::Json& squad = Squad(clubId);
     platform::Json data = {{"players", squad.value("players", platform::Json::array())},

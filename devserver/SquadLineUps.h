@@ -46,6 +46,11 @@ public:
     std::optional<std::string> SetAttackingStyle(std::int64_t clubId,
                                                  const std::optional<std::string>& style);
     std::optional<std::string> SetFocusSide(std::int64_t clubId, const std::optional<std::string>& side);
+    // Names a squad player from "player_id" as the holder of a role of the club's "tactics" ("captain",
+    // "freekick", "corners" or "penalty"). Answers the error key ("missing_player", "unknown_player") or
+    // nothing when it was stored; nothing changes on an error.
+    std::optional<std::string> SetRole(std::int64_t clubId, const char* key,
+                                       const std::optional<std::string>& playerId);
     // The "data" of "tactics/get-tactics".
     platform::Json Tactics(std::int64_t clubId);
     // The "data" of "player/get-players": the club's players and its number of squad slots.

@@ -1,5 +1,7 @@
 #include "devserver/TacticsEndpoints.h"
 
+#include "platform/engine/Log.h"
+
 namespace Quorvela::DevServer {
 
 std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginState& login,
@@ -72,6 +74,25 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
     } settings[] = {{"tactics/set-mentality", "mentality", &SquadLineUps::SetMentality},
                     {"tactics/set-attacking-style", "attacking_style", &SquadLineUps::SetAttackingStyle},
                     {"tactics/set-focus-side", "focus_side", &SquadLineUps::SetFocusSide}};
+    // The captain and the set-piece takers each store one squad player of the club's tactics.
+    const struct {
+        const char* endpoint;
+        const char* key;
+    } roles[] = {{"tactics/set-captain", "captain"},
+                 {"tactics/set-freekick", "freekick"},
+                 {"tactics/set-corner", "corners"},
+                 {"tactics/set-penalty", "penalty"}};
+    for (const auto& role : roles)
+        router.Register(role.endpoint, [clubFor, &squads, role](const ApiRequest& request) {
+            const auto club = clubFor(request);
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            if (auto error = squads.SetRole(*club, role.key, request.Field("player_id")))
+                return Reply::ApiError(200, *error);
+            platform::Log::Info(std::string(role.endpoint) + ": player " +
+                                request.Field("player_id").value_or(""));
+            return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+        });
     for (const auto& setting : settings)
         router.Register(setting.endpoint, [clubFor, &squads, setting](const ApiRequest& request) {
             const auto club = clubFor(request);

@@ -1,10 +1,12 @@
 #include "tactics/TacticsTemplateParts.h"
 
 #include "model/Player.h"
+#include "tactics/pitch/CirclePlayer.h"
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -77,6 +79,26 @@ TacticsTemplateParts::Personality TacticsTemplateParts::PersonalityBadge(SceneOb
         TemplateBlocks::Caption(badge.holder, "mentalityLabel", {size, size}, size * 0.7f, {size / 2, 0});
     badge.holder->SetActive(false);
     return badge;
+}
+
+CirclePlayer* TacticsTemplateParts::FlyingAvatar(platform::SceneObject* parent) {
+    auto* rect = TemplateBlocks::Child(parent, "flyingMan", {130, 130});
+    auto* object = &rect->GetSceneObject();
+    Mark(object, "ring", {130, 130}, TemplateBlocks::Disc(130),
+         UIColorPresets::GetColorF(ColorPresets::WHITE), {0, 0});
+    auto* faceRect = TemplateBlocks::Child(object, "face", {116, 116});
+    auto* face = faceRect->GetSceneObject().AddComponent<platform::RawImage>();
+    face->SetRaycastTarget(false);
+    face->SetEnabled(false);
+    auto* avatar = object->AddComponent<CirclePlayer>();
+    avatar->playerFacePicture = faceRect->GetSceneObject().AddComponent<PhotoShootRequester>();
+    avatar->playerFacePicture->rawImage = face;
+    avatar->playerFacePicture->photoType = PlayerModelViewModes::FACE;
+    avatar->blackCircle =
+        Mark(object, "blackCircle", {116, 116}, TemplateBlocks::Disc(116), {0, 0, 0, 0.4f}, {0, 0});
+    avatar->blackCircle->GetSceneObject().SetActive(false);
+    object->SetActive(false);
+    return avatar;
 }
 
 } // namespace Quorvela

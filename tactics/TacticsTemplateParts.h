@@ -12,6 +12,7 @@ class Text;
 
 namespace Quorvela {
 
+class CirclePlayer;
 class Player;
 class PlayerProfileFrame;
 
@@ -34,6 +35,8 @@ struct TacticsTemplateParts {
     static void ShowPersonality(const Player& player, platform::SceneObject* holder, platform::Text* label,
                                 platform::Image* icon, const platform::SpritePtr& brutality,
                                 const platform::SpritePtr& protection);
+    // The round avatar that follows the pointer during a drag ("flyingMan"), hidden.
+    static CirclePlayer* FlyingAvatar(platform::SceneObject* parent);
     static platform::SpritePtr BrutalitySprite();
     static platform::SpritePtr ProtectionSprite();
 };

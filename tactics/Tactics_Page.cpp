@@ -1,9 +1,11 @@
 #include "tactics/Tactics_Page.h"
 
 #include "core/localization/LocalizeHelper.h"
+#include "tactics/TacticsAdvanced_Slide.h"
 #include "tactics/TacticsFocusSelect_Modal.h"
 #include "tactics/TacticsLineupConfettiModal.h"
 #include "tactics/TacticsPlayerList.h"
+#include "tactics/TacticsPlayerSelect_Modal.h"
 #include "tactics/TacticsTemplateParts.h"
 #include "tactics/Tactics_Sidebar.h"
 #include "tactics/Tactics_Slide.h"
@@ -144,25 +146,6 @@ void BuildList(Tactics_Slide* slide, SceneObject* holder) {
     overlay->GetSceneObject().SetActive(false);
 }
 
-void BuildAvatar(Tactics_Slide* slide, SceneObject* slideObject) {
-    auto* rect = TemplateBlocks::Child(slideObject, "flyingMan", {130, 130});
-    auto* object = &rect->GetSceneObject();
-    Parts::Mark(object, "ring", {130, 130}, TemplateBlocks::Disc(130),
-                UIColorPresets::GetColorF(ColorPresets::WHITE), {0, 0});
-    auto* faceRect = TemplateBlocks::Child(object, "face", {116, 116});
-    auto* face = faceRect->GetSceneObject().AddComponent<platform::RawImage>();
-    face->SetRaycastTarget(false);
-    face->SetEnabled(false);
-    auto* avatar = object->AddComponent<CirclePlayer>();
-    avatar->playerFacePicture = faceRect->GetSceneObject().AddComponent<PhotoShootRequester>();
-    avatar->playerFacePicture->rawImage = face;
-    avatar->playerFacePicture->photoType = PlayerModelViewModes::FACE;
-    avatar->blackCircle =
-        Parts::Mark(object, "blackCircle", {116, 116}, TemplateBlocks::Disc(116), {0, 0, 0, 0.4f}, {0, 0});
-    avatar->blackCircle->GetSceneObject().SetActive(false);
-    slide->flyingMan = avatar;
-    object->SetActive(false);
-}
 } // namespace
 
 SceneObject* Tactics_Page::Build(SceneObject* parent) {
@@ -209,11 +192,13 @@ SceneObject* Tactics_Page::Build(SceneObject* parent) {
         Parts::Mark(slideObject, "imageBlocker", kSlideSize, ShapeSprites::Plain(), {0, 0, 0, 0}, {0, 0});
     slide->imageBlocker = blocker->GetSceneObject().AddComponent<platform::FadeGroup>();
     blocker->GetSceneObject().SetActive(false);
-    BuildAvatar(slide, slideObject);
+    slide->flyingMan = Parts::FlyingAvatar(slideObject);
 
     auto* page = pageObject->AddComponent<Tactics_Page>();
     page->pageState = PageState::MATCHES_TACTICS;
     page->tactics = slide;
+    auto* advanced = TacticsAdvanced_Slide::Build(slideObject->Parent());
+    page->advanced = advanced->GetComponent<TacticsAdvanced_Slide>();
     pageObject->SetActive(true);
     return pageObject;
 }
@@ -222,6 +207,7 @@ void Tactics_Page::RegisterTemplate() {
     platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
     TacticsLineupConfettiModal::RegisterTemplate();
     TacticsFocusSelect_Modal::RegisterTemplate();
+    TacticsPlayerSelect_Modal::RegisterTemplate();
 }
 
 } // namespace Quorvela

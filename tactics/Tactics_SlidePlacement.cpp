@@ -3,6 +3,7 @@
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "session/TutorialManager.h"
+#include "tactics/PlacementPointer.h"
 #include "tactics/TacticsPlayerList.h"
 #include "tactics/TacticsPlayerRow.h"
 #include "tactics/TacticsSound.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FadeGroup.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
@@ -33,26 +33,6 @@ bool Done(PlayerPrefsEvent event) {
 
 bool Is(const Player& player, Personality type) {
     return player.Personality && player.Personality->type == type;
-}
-
-// The pointer the placement follows: the first touch, or the mouse.
-struct Pointer {
-    bool present = false;
-    bool pressed = false;
-    bool released = false;
-    bool held = false;
-    platform::Vec2 position;
-};
-
-Pointer PrimaryPointer() {
-    Pointer pointer;
-    for (const auto& frame : platform::Input::Pointers()) {
-        if (frame.kind == platform::PointerKind::Touch && frame.id != 0)
-            continue;
-        pointer = {true, frame.pressed, frame.released, frame.held, frame.position};
-        break;
-    }
-    return pointer;
 }
 
 platform::SceneObject* HitUnder(platform::Vec2 screen) {
@@ -71,7 +51,7 @@ void Tactics_Slide::Update() {
 }
 
 void Tactics_Slide::DragPointer() {
-    const Pointer pointer = PrimaryPointer();
+    const PlacementPointer pointer = PlacementPointer::Primary();
     if (pointer.present)
         pointerPos_ = pointer.position;
     // The pointer must stay where the press began: the distance is measured on each axis.
@@ -316,14 +296,7 @@ void Tactics_Slide::ShowAvatar(const PlayerPtr& player, platform::Vec2 screen) {
 }
 
 void Tactics_Slide::PlaceAvatar(platform::Vec2 screen) {
-    if (!_draggedObject)
-        return;
-    auto* area = platform::RectTransform::Of(&GetSceneObject());
-    if (!area)
-        return;
-    const platform::Vec2 local = area->ScreenToLocal(screen);
-    auto& transform = _draggedObject->GetTransform();
-    transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
+    PlacementPointer::Follow(_draggedObject, &GetSceneObject(), screen);
 }
 
 void Tactics_Slide::HideAvatar() {

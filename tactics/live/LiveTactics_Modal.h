@@ -9,11 +9,12 @@ class SceneObject;
 
 namespace Quorvela {
 
+class FieldPositionBox;
 class MatchController;
+class Tactics;
 
-// The live tactics modal (LIVE_MATCH_TACTICS) over the match page. For now it keeps the running match's
-// controller and shows the reset notice; the editor with its pitch, controls and order list comes with
-// the modal itself.
+// The live tactics modal (LIVE_MATCH_TACTICS) over the match page: it hosts the live tactics editor for
+// the own club of the running match. A new modal, editor and order list are made at every opening.
 class LiveTactics_Modal : public Modal {
 public:
     static constexpr char LOAD_PATH[] = "LiveMatchTactics_Modal";
@@ -21,10 +22,19 @@ public:
 
     static void RegisterTemplate();
 
+    // Layout.
+    Tactics* tactics = nullptr;
     platform::SceneObject* resetPanel = nullptr;
+    // The two slots the tutorial match points at.
+    FieldPositionBox* fcr = nullptr;
+    FieldPositionBox* sub5 = nullptr;
+    platform::SceneObject* glow = nullptr;
+    platform::SceneObject* blackBG = nullptr;
     platform::Weak<MatchController> controllerPrivate;
 
-    // Keeps the controller; with reset the notice shows for 2.5 s.
+    // Keeps the controller and opens the editor on the own club's match players; with reset the notice
+    // shows for 2.5 s. Marks the controller's tactics modal open, so a tactical change of the own club
+    // reported meanwhile brings the modal back with the notice.
     void SetLiveTactics(MatchController* controller, bool reset);
 };
 

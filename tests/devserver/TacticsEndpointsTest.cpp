@@ -201,6 +201,26 @@ TEST_F(TacticsEndpointsTest, AttackingStyleAndFocusSideAreStoredInTheirRanges) {
     }
 }
 
+TEST_F(TacticsEndpointsTest, TheCaptainAndSetPieceTakersAreSquadPlayersReadBackWithTheTactics) {
+    const struct {
+        const char* endpoint;
+        const char* key;
+    } roles[] = {{"tactics/set-captain", "captain"},
+                 {"tactics/set-freekick", "freekick"},
+                 {"tactics/set-corner", "corners"},
+                 {"tactics/set-penalty", "penalty"}};
+    for (const auto& role : roles) {
+        SCOPED_TRACE(role.endpoint);
+        EXPECT_EQ(Call(role.endpoint, {{"player_id", "910004"}})["data"]["success"], true);
+        EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"][role.key], 910004);
+        EXPECT_EQ(Call(role.endpoint, {{"player_id", "999"}})["error"], "unknown_player");
+        EXPECT_EQ(Call(role.endpoint, {{"player_id", "91x"}})["error"], "unknown_player");
+        EXPECT_EQ(Call(role.endpoint, {})["error"], "missing_player");
+        EXPECT_EQ(Call("tactics/get-tactics", {})["data"]["tactics"][role.key], 910004)
+            << "refusals change nothing";
+    }
+}
+
 TEST_F(TacticsEndpointsTest, TheTutorialAndFinalsTokensPlayClubsOfTheirOwn) {
     const Json tutorial = Call("public/connect", {}, "d0d0a7a7-0000-4000-8000-000000000003");
     EXPECT_EQ(tutorial["data"]["tutorial"], Json({{"version", 2}, {"part", 2}, {"step", 3}}));

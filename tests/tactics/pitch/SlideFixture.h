@@ -5,9 +5,11 @@
 #include "tactics/Tactics_Slide.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/scene/OverlayLayers.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
 
@@ -26,6 +28,9 @@ protected:
             object->AddComponent<EffectTutorialArrow>();
             return object;
         });
+        // The presets modal's main buttons come from the widget pool, which lives beside the page manager.
+        WidgetTemplates::RegisterAll();
+        platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();
         BuildCameras();
         BuildModalLayer();
         BuildFeedback();

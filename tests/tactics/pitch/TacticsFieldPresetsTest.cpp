@@ -7,6 +7,7 @@
 #include "ui/visuals/MaterialProperties.h"
 
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 
 namespace Quorvela::tactics_test {
@@ -159,6 +160,26 @@ TEST_F(TacticsFieldPresetsTest, TheFirstPressCompletesTheLineUpStepAndThePresetS
     world.Advance(0.5);
     EXPECT_TRUE(modals->ModalIsVisible());
     TutorialManager::TutorialInProgress = false;
+}
+
+TEST_F(TacticsFieldPresetsTest, AnAppliedPresetSendsOneWholeLineUpASecondAndAHalfLater) {
+    PressPresets();
+    ASSERT_NE(Modal(), nullptr);
+    Modal()->formationsArray[0]->ClickAction();
+    Modal()->ChoseLineUp(TacticsPresetSelect_Modal::BEST_AVAILABLE);
+    const double applied = platform::Time::TimeSinceStart();
+    Modal()->ApplyTactics();
+    world.Advance(1.4);
+    EXPECT_TRUE(LineUps(kFullLineUp).empty());
+    world.Advance(1);
+    ASSERT_EQ(LineUps(kFullLineUp).size(), 1u);
+    EXPECT_EQ(LineUps(kFullLineUp)[0].size(), 16u) << "the 4-4-2 of the best players and five substitutes";
+    ASSERT_EQ(sentAt.size(), 1u);
+    // The modal fades out (0.2 s), the pitch refills over some frames, then the save waits 1.5 s.
+    EXPECT_GE(sentAt[0] - applied, 1.7);
+    EXPECT_LT(sentAt[0] - applied, 2.4);
+    EXPECT_EQ(platform::Settings::GetInt(TacticsPresetSelect_Modal::LAST_USED_FORMATION_KEY), 0);
+    EXPECT_NE(Occupant(P::FCR), 0);
 }
 
 } // namespace

@@ -224,7 +224,7 @@ TEST_F(TacticsFieldTutorialsTest, TheTransferPointerFindsTheWeakestHealthyStarte
 }
 
 TEST_F(TacticsFieldTutorialsTest, TheAssistantOffersAdviceOnlyWhenItsMarkIsOpenAndThePlacementDone) {
-    auto* pages = platform::SceneObject::Create("Pages")->AddComponent<PageManager>();
+    auto* pages = PageManager::Instance();
     auto* bar = TopBar::Create(canvas);
     pages->topBar = bar;
     auto* assistant = PageAssistantButtonView::Create(canvas);

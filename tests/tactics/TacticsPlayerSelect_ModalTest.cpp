@@ -1,0 +1,220 @@
+#include "tests/support/TestPaths.h"
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "core/localization/LocalizeHelper.h"
+#include "session/DataManager.h"
+#include "tactics/TacticsAdvanced_Slide.h"
+#include "tactics/TacticsFocusSelect_Modal.h"
+#include "tactics/TacticsPlayerSelect_Modal.h"
+#include "tactics/pitch/SkillNumbers.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/cards/PPSkillCircle.h"
+#include "ui/displays/PlayerProfileFrame.h"
+#include "ui/widgets/MainButtonDefinitions.h"
+#include "ui/widgets/UIColorPresets.h"
+#include "ui/widgets/WidgetTemplates.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <fstream>
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+using Kind = TacticsPlayerSelect_Modal::TacticsPlayerModalType;
+using P = MatchPlayer::FieldPositions;
+using PlayerPtr = std::shared_ptr<MatchPlayer>;
+constexpr char kRoleSaved[] = R"({"data":{"success":true},"error":null})";
+
+PlayerPtr Starter(std::int64_t id, P position, bool keeper = false, float ai = 50) {
+    auto player = std::make_shared<MatchPlayer>();
+    player->id = id;
+    player->fieldPositionEnum = position;
+    player->isGoalkeeper = keeper;
+    player->artificialIntelligence = ai;
+    player->skills = std::make_shared<Skills>();
+    player->skills->Technique = 11;
+    player->skills->Vision = 12;
+    player->skills->Shooting = 13;
+    player->skillSum = std::make_shared<Player::SkillSum>();
+    player->names = std::make_shared<Player::Names>();
+    player->names->fullName = "Full " + std::to_string(id);
+    player->names->shortName = "S. " + std::to_string(id);
+    return player;
+}
+
+TEST(TacticsPlayerSelectButtonTest, TheAiIsAPlainDecimalWithAPercentSign) {
+    EXPECT_EQ(TacticsPlayerSelectButton::AiText(87.5f), "87.5%");
+    EXPECT_EQ(TacticsPlayerSelectButton::AiText(20), "20%");
+    EXPECT_EQ(TacticsPlayerSelectButton::AiText(0), "0%");
+}
+
+class TacticsPlayerSelectModalTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        WidgetTemplates::RegisterAll();
+        TacticsPlayerSelect_Modal::RegisterTemplate();
+        modals->modalConfig.modals.push_back(
+            {ModalType::TACTICS_PLAYER_SELECT, TacticsPlayerSelect_Modal::LOAD_PATH});
+    }
+    TacticsPlayerSelect_Modal* Open(const std::vector<PlayerPtr>& players, std::int64_t current, Kind kind) {
+        auto* modal =
+            dynamic_cast<TacticsPlayerSelect_Modal*>(modals->SetModal(ModalType::TACTICS_PLAYER_SELECT));
+        if (!modal)
+            return nullptr;
+        modal->InitPlayerSelect(players, current, kind);
+        modals->Show();
+        world.Advance(1);
+        return modal;
+    }
+    static std::vector<std::int64_t> Rows(const TacticsPlayerSelect_Modal* modal) {
+        std::vector<std::int64_t> ids;
+        for (auto* row : modal->spawnedButtons)
+            ids.push_back(row->id);
+        return ids;
+    }
+    std::vector<PlayerPtr> Squad() const {
+        return {Starter(1, P::GK, true), Starter(2, P::DL), Starter(3, P::FCR, false, 87.5f),
+                Starter(21, P::SUB1), Starter(31, P::NONE)};
+    }
+};
+
+TEST_F(TacticsPlayerSelectModalTest, OnlyTheStartersTheJobAllowsAreListed) {
+    const struct {
+        Kind kind;
+        std::vector<std::int64_t> rows;
+        const char* header;
+    } cases[] = {
+        {Kind::CAPTAIN, {1, 2, 3}, "Matches/Tactics/SelectCaptain"},
+        {Kind::CORNER, {2, 3}, "Matches/Tactics/SelectCornerKickTaker"},
+        {Kind::FREEKICKS, {2, 3}, "Matches/Tactics/SelectFreeKickTaker"},
+        {Kind::PENALTY, {2, 3}, "Matches/Tactics/SelectPenaltyTaker"},
+        {static_cast<Kind>(4), {}, "Players/Transfer/Select Player"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        auto* modal = Open(Squad(), 0, c.kind);
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(Rows(modal), c.rows);
+        EXPECT_EQ(modal->text_Header->GetText(), LocalizeHelper::Get(c.header));
+        EXPECT_EQ(modal->text_Tip->GetText().empty(), c.rows.empty());
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+TEST_F(TacticsPlayerSelectModalTest, ThePresentHolderIsBlueWithAWhiteAiValue) {
+    auto* modal = Open(Squad(), 3, Kind::CAPTAIN);
+    ASSERT_EQ(modal->spawnedButtons.size(), 3u);
+    auto* holder = modal->spawnedButtons[2];
+    EXPECT_EQ(holder->thisButton->buttonGraphics->GetColor(), MainButtonDefinitions::colorBlue);
+    EXPECT_EQ(holder->value2->skillNumber->GetText(), "87.5%");
+    EXPECT_EQ(holder->value2->skillNumber->GetColor(), UIColorPresets::GetColorF(ColorPresets::WHITE));
+    EXPECT_FALSE(holder->value1->GetSceneObject().ActiveSelf())
+        << "the captain's first value is a skill circle";
+    EXPECT_TRUE(holder->skillCircle->GetSceneObject().ActiveSelf());
+    auto* other = modal->spawnedButtons[1];
+    EXPECT_EQ(other->value2->skillNumber->GetColor(), UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
+    EXPECT_EQ(other->thisButton->buttonLabel->GetText(), "Full 2");
+    modals->ForceHide();
+    world.Advance(1);
+
+    modal = Open(Squad(), 999, Kind::CORNER);
+    for (auto* row : modal->spawnedButtons) {
+        EXPECT_NE(row->thisButton->buttonGraphics->GetColor(), MainButtonDefinitions::colorBlue);
+        EXPECT_EQ(row->value1->skillNumber->GetText(), "11") << "technique";
+        EXPECT_EQ(row->value2->skillNumber->GetText(), "12") << "vision";
+    }
+}
+
+TEST_F(TacticsPlayerSelectModalTest, ARowClickHandsTheIdOverAndHidesOnlyWithACallback) {
+    auto* modal = Open(Squad(), 0, Kind::PENALTY);
+    Click(modal->spawnedButtons[0]->thisButton);
+    world.Advance(1);
+    EXPECT_TRUE(modals->ModalIsVisible()) << "without a callback a click does nothing";
+    std::vector<std::int64_t> picked;
+    modal->OnButtonClicked = [&](std::int64_t id) { picked.push_back(id); };
+    Click(modal->spawnedButtons[1]->thisButton);
+    world.Advance(1);
+    EXPECT_EQ(picked, std::vector<std::int64_t>{3});
+    EXPECT_FALSE(modals->ModalIsVisible());
+}
+
+class TacticsAdvancedSlideTest : public TacticsPlayerSelectModalTest {
+protected:
+    void SetUp() override {
+        TacticsPlayerSelectModalTest::SetUp();
+        TacticsFocusSelect_Modal::RegisterTemplate();
+        modals->modalConfig.modals.push_back({ModalType::TACTICS_FOCUS_SELECT, "TacticsFocusSelect_Modal"});
+        UseFakeGameServer(http);
+        for (const char* role : {"captain", "freekick", "corner", "penalty"})
+            http->Route(platform::HttpMethod::Post, std::string("/api/v1/tactics/set-") + role,
+                        platform::FakeHttpClient::Reply::With(200, kRoleSaved));
+        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
+        auto* container = SceneObject::Create("Slides", root);
+        container->AddComponent<platform::RectTransform>();
+        slide = TacticsAdvanced_Slide::Build(container)->GetComponent<TacticsAdvanced_Slide>();
+        world.Step();
+    }
+    // The sample world's squad and tactics as "tactics/get-tactics" answers them.
+    void Load() {
+        std::ifstream in(std::string(testing_support::DevServerWorldDir()) + "/squads/sample.json");
+        platform::Json sample = platform::Json::parse(in);
+        slide->OnTacticsReply(
+            {{"data", {{"players", sample["players"]}, {"tactics", sample["tactics"]}}}, {"error", nullptr}});
+    }
+    std::vector<std::string> Sent(const std::string& endpoint) const {
+        std::vector<std::string> ids;
+        for (const auto& request : http->RequestsTo("/api/v1/" + endpoint))
+            for (const auto& [name, value] : request.request.fields)
+                if (name == "player_id")
+                    ids.push_back(value);
+        return ids;
+    }
+
+    std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
+    TacticsAdvanced_Slide* slide = nullptr;
+};
+
+TEST_F(TacticsAdvancedSlideTest, TheLoadNamesEachRoleHolderAndOnePlayerMayHoldSeveral) {
+    Load();
+    EXPECT_FALSE(slide->isFirstLoad);
+    // The sample names 910007 captain and free-kick taker.
+    EXPECT_EQ(slide->captainDropdown->buttonLabel->GetText(),
+              slide->freeKickDropdown->buttonLabel->GetText());
+    EXPECT_FALSE(slide->captainDropdown->buttonLabel->GetText().empty());
+    EXPECT_TRUE(slide->captainFrame->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(slide->penaltyKickerFrame->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TacticsAdvancedSlideTest, APickSendsItsRoleAndTheSamePlayerInTwoRolesSendsBoth) {
+    Load();
+    slide->OpenPicker(3);
+    auto* picker = dynamic_cast<TacticsPlayerSelect_Modal*>(modals->CurrentModal());
+    ASSERT_NE(picker, nullptr);
+    world.Advance(1);
+    EXPECT_EQ(picker->spawnedButtons.size(), 11u) << "the starters, keeper included";
+    auto* row = picker->spawnedButtons[3];
+    const std::int64_t chosen = row->id;
+    Click(row->thisButton);
+    world.Advance(1);
+    slide->OnPicked(1, chosen);
+    world.Advance(1);
+    EXPECT_EQ(Sent("tactics/set-captain"), std::vector<std::string>{std::to_string(chosen)});
+    EXPECT_EQ(Sent("tactics/set-penalty"), std::vector<std::string>{std::to_string(chosen)});
+    EXPECT_EQ(slide->_tactics->captain, chosen);
+    EXPECT_EQ(slide->_tactics->penalty, chosen);
+    EXPECT_EQ(slide->captainPlayer->GetText(), slide->penaltyKickPlayer->GetText());
+}
+
+TEST_F(TacticsAdvancedSlideTest, AReplyWithAnErrorLeavesTheSlideUnfilled) {
+    slide->OnTacticsReply({{"data", nullptr}, {"error", "no_club"}});
+    EXPECT_TRUE(slide->isFirstLoad);
+    EXPECT_FLOAT_EQ(slide->contentCanvasGroup->Alpha(), 0);
+    EXPECT_TRUE(world.Logged("no tactics in the reply", platform::LogLevel::Warning));
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
