@@ -253,6 +253,10 @@ const std::vector<std::function<ClipDescription()>>& Descriptions() {
         [] { return Shot("miss1", 1.4f, 5.0f, false); },
         [] { return Save("save1", 0.6f, -1.4f); },
         [] { return Save("save3", 1.2f, 1.8f); },
+        // The scripted first match's own names.
+        [] { return Shot("Clip_Goal_03", 2.0f, -2.5f, true); },
+        [] { return Shot("Clip_Goal_07", 0.5f, 2.7f, true); },
+        [] { return Save("Clip_Penalty_Save_01", 0.8f, -1.6f); },
         Yellow,
         Subin};
     return all;

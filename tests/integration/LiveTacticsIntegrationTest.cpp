@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/ui/Button.h"
+#include "presentation/clips/ClipTemplates.h"
 #include "session/DataManager.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "tactics/live/Tactics.h"
@@ -60,6 +61,7 @@ protected:
         DataManager::Instance().SetLanguage("en-GB");
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
         testing_support::RegisterStartTemplates();
+        Quorvela::Dravonel::Animation::ClipTemplates::Register(); // the match plays its minutes as clips
         platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();
         AppManager::Instance();
         layers.BuildCameras();

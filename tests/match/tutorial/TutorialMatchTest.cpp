@@ -2,6 +2,7 @@
 
 #include "match/tutorial/MatchTutorialOverlay.h"
 #include "match/tutorial/TutorialMatchController.h"
+#include "presentation/clips/ClipTemplates.h"
 #include "presentation/effects/MatchPreAnimation.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TutorialManager.h"
@@ -63,6 +64,7 @@ protected:
         PostMatchScene::SetUp();
         Confirm_Modal::RegisterTemplate();
         PlayerModelTemplate::Register();
+        Dravonel::Animation::ClipTemplates::Register(); // the match plays its minutes as clips
         TutorialMatchController::Install();
         TutorialManager::TutorialInProgress = true;
         TutorialManager::CurrentTutorialState = TutorialState::MATCH_BOOSTER_USED;
