@@ -146,6 +146,17 @@ TEST(DevServerTest, OutOfFileDescriptorsAcceptingPausesSaysSoOnceAndResumes) {
     ASSERT_TRUE(running.server);
     DevServer& server = *running.server;
 
+    // One answered request first: the server's thread is running before the descriptors run out (the
+    // sanitizers' checks need descriptors of their own at a thread's start).
+    {
+        const int warm = ConnectTo(server.Port());
+        ASSERT_GE(warm, 0);
+        ASSERT_TRUE(SendAll(warm, "GET /nothing-here HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        char buffer[4096];
+        while (::recv(warm, buffer, sizeof buffer, 0) > 0) {
+        }
+        ::close(warm);
+    }
     // The client's socket exists before the descriptors run out; connecting needs no new one.
     const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(client, 0);

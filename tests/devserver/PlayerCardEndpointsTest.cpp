@@ -144,8 +144,8 @@ TEST_F(PlayerCardEndpointsTest, TheMarketPagesSixteenListingsFilteredBySkillAndR
     EXPECT_EQ(rest.size(), 0u) << "the goalkeepers have no defence to match";
     const auto all = ids(Call("transfer/search", {{"min_rarity", "1"}, {"offset", "16"}}));
     EXPECT_EQ(all.size(), 4u);
-    for (const auto& robot :
-         Call("transfer/search", {{"gk_skill", "50"}, {"min_rarity", "3"}})["data"]["transfers"]) {
+    const Json keepers = Call("transfer/search", {{"gk_skill", "50"}, {"min_rarity", "3"}});
+    for (const auto& robot : keepers["data"]["transfers"]) {
         EXPECT_GE(robot["skill_sum"]["g"].get<int>(), 50);
         EXPECT_GE(robot["rarity"].get<int>(), 3);
     }

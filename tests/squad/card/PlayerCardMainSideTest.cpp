@@ -414,6 +414,7 @@ TEST_F(PlayerCardMainSideTest, ATrainingShowsDecimalsCountsTheAiAndEndsWithTheRe
                 FakeHttpClient::Reply::With(200, R"({"data":{"training":{}},"error":null})"));
     auto* overlayObject = SceneObject::Create("StatOverlay");
     auto* overlay = overlayObject->AddComponent<StatOverlayScript>();
+    const auto overlayAlive = overlayObject->WeakThis();
     auto extra = std::make_shared<PlayerCardAdditionalData>();
     extra->IsTrainingDribblePlayer = true;
     extra->TrainingDriblleDataBefore = Robot({{"skills", {14.3, 12, 15, 11, 13, 10, 12, 9}}, {"ai", 40}});
@@ -448,7 +449,7 @@ TEST_F(PlayerCardMainSideTest, ATrainingShowsDecimalsCountsTheAiAndEndsWithTheRe
     EXPECT_EQ(http->RequestsTo("/api/v1/training/get-training").size(), 1u);
     // The report opens and the overlay goes.
     EXPECT_EQ(pages->CurrentPageInfo().PageState, PageState::TRAINING_REPORT);
-    EXPECT_FALSE(overlayObject->ActiveSelf());
+    EXPECT_FALSE(overlayAlive) << "the overlay is removed";
 }
 
 } // namespace
