@@ -39,6 +39,7 @@
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/devpages/DevPages.h"
 #include "ui/effects/CreditEffectTemplates.h"
+#include "ui/effects/OverlayEffectTemplates.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
@@ -83,6 +84,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerItemBuy_Modal::RegisterTemplate();
     PlayerItemSell_Modal::RegisterTemplate();
     CreditEffectTemplates::Register();
+    OverlayEffectTemplates::Register();
     Match_Page::RegisterTemplate();
     ClipTemplates::Register();
     MatchRedirectPage::RegisterTemplate();

@@ -96,7 +96,7 @@ platform::RecyclingCellView* LanguageSelect_Modal::GetCellView(platform::Recycli
     const std::size_t left = static_cast<std::size_t>(dataIndex) * 2;
     if (left >= languageList.size())
         return row;
-    auto prepare = [this, row](std::size_t index, CustomButton* button) {
+    auto prepare = [this](std::size_t index, CustomButton* button) {
         if (languageList[index].suffix == _selected) {
             button->UpdateButtonColor(MainButtonColorPreset::BLUE_ALTERNATIVE);
             _currentSelectedMainButton = button;

@@ -32,7 +32,7 @@ struct At {
 // One point of the camera's path: time, where it stands and what it looks at.
 struct Shot {
     float t;
-    Vec3 position, lookAt;
+    Vec3 position, lookAt{}; // the ball's path has no look
 };
 
 Json Curve(const char* property, const std::vector<std::pair<float, float>>& keys) {
@@ -115,9 +115,9 @@ struct Role {
 struct ClipDescription {
     std::string id;
     float length;
-    std::vector<Shot> ball;
-    std::vector<Role> roles;
-    std::vector<std::vector<Shot>> camera;
+    std::vector<Shot> ball{};
+    std::vector<Role> roles{};
+    std::vector<std::vector<Shot>> camera{};
     // Speed as a function of normalised time: {time, speed} keys.
     std::vector<std::pair<float, float>> speed{{0, 1}, {1, 1}};
     bool sign = false;

@@ -46,7 +46,8 @@ PlayerTransferAttributesScrollerController::GetCellView(platform::RecyclingListV
     if (!row)
         return nullptr;
     // By the row's exact class.
-    if (typeid(*row) == typeid(PlayerTransferAttributesScrollerData)) {
+    const auto& data = *row;
+    if (typeid(data) == typeid(PlayerTransferAttributesScrollerData)) {
         const auto& player = static_cast<const PlayerTransferAttributesScrollerData&>(*row);
         auto* view = list.GetCellView<PlayerTransferAttributesCellView>(
             PlayerTransferAttributesCellView::ROW_KIND, [](platform::SceneObject* parent) {
@@ -56,7 +57,7 @@ PlayerTransferAttributesScrollerController::GetCellView(platform::RecyclingListV
             view->SetData(player, {});
         return view;
     }
-    if (typeid(*row) == typeid(ShowMoreScrollerData)) {
+    if (typeid(data) == typeid(ShowMoreScrollerData)) {
         const auto& more = static_cast<const ShowMoreScrollerData&>(*row);
         auto* view =
             list.GetCellView<ShowMoreCellView>(ShowMoreCellView::ROW_KIND, [](platform::SceneObject* parent) {

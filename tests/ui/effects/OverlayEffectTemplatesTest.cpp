@@ -1,0 +1,59 @@
+// The built-in overlay effect templates, as the program registers them: every effect type comes up wired
+// and plays to its end without a complaint.
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "ui/effects/CreditEffectTemplates.h"
+#include "ui/effects/EffectBoughtStamp.h"
+#include "ui/effects/EffectPlusParticle.h"
+#include "ui/effects/EffectsXpParticle.h"
+#include "ui/effects/HandEffect.h"
+#include "ui/effects/OverlayEffectTemplates.h"
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+class OverlayEffectTemplatesTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        CreditEffectTemplates::Register();
+        OverlayEffectTemplates::Register();
+    }
+};
+
+TEST_F(OverlayEffectTemplatesTest, EveryEffectTypeComesUpWiredAndEnds) {
+    auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(arrow->childArrow, nullptr);
+    arrow->Setup({100, 200}, 180, false);
+
+    auto* hand = effects->ShowEffect<HandEffect>(EffectType::HAND_EFFECT);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->obj && hand->animator && hand->handObj);
+    hand->Setup({0, 0}, HandEffect::TutorialHandState::CLICK);
+
+    auto* stamp = effects->ShowEffect<EffectBoughtStamp>(EffectType::BOUGHT_STAMP);
+    ASSERT_NE(stamp, nullptr);
+    ASSERT_NE(stamp->labelBought, nullptr);
+    stamp->Setup({0, 0}, 1);
+
+    auto* plus = effects->ShowEffect<EffectPlusParticle>(EffectType::PLUS_PARTICLE);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->obj.size(), static_cast<std::size_t>(OverlayEffectTemplates::ICONS));
+    plus->Setup({0, 0}, {300, 400});
+
+    auto* xp = effects->ShowEffect<EffectsXpParticle>(EffectType::XP_PARTICLE);
+    ASSERT_NE(xp, nullptr);
+    xp->Setup({0, 0});
+
+    ASSERT_NE(effects->ShowEffect(EffectType::CREDITS_COUNTER), nullptr);
+    ASSERT_NE(effects->ShowEffect(EffectType::CREDITS_PARTICLE), nullptr);
+    world.Advance(5);
+    // The bursts end by themselves; the rest go when hidden.
+    effects->HideAll();
+    world.Step();
+    EXPECT_EQ(effects->effectHolder->ChildCount(), 0u);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
