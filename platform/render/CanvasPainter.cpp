@@ -64,6 +64,9 @@ std::vector<Vec2> RadialOutline(const Rect& r, int origin, bool clockwise, float
     return points;
 }
 
+// The widest piece of a textured picture the software renderer is given (see Quad).
+constexpr float kSoftwarePiece = 256;
+
 } // namespace
 
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, bool uprightCopies)
@@ -158,14 +161,32 @@ void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, S
         return;
     }
     Use(texture);
-    int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({ToScreen(a, r.x, r.y), color, {uv.u0, uv.v1}});
-    vertices_.push_back({ToScreen(a, r.x, r.YMax()), color, {uv.u0, uv.v0}});
-    vertices_.push_back({ToScreen(a, r.XMax(), r.YMax()), color, {uv.u1, uv.v0}});
-    vertices_.push_back({ToScreen(a, r.XMax(), r.y), color, {uv.u1, uv.v1}});
-    const int order[] = {0, 1, 2, 0, 2, 3};
-    for (int i : order)
-        indices_.push_back(base + i);
+    // SDL's software renderer fails (reads outside the picture and crashes) on large turned textured
+    // triangles: there a large picture goes out as a grid of pieces no wider than kSoftwarePiece.
+    int pieces = 1;
+    if (texture && uprightCopies_) {
+        const SDL_FPoint p0 = ToScreen(a, r.x, r.y), p1 = ToScreen(a, r.XMax(), r.YMax());
+        const float extent = std::max(std::abs(p1.x - p0.x), std::abs(p1.y - p0.y));
+        pieces = std::clamp(static_cast<int>(std::ceil(extent / kSoftwarePiece)), 1, 16);
+    }
+    for (int j = 0; j < pieces; ++j)
+        for (int i = 0; i < pieces; ++i) {
+            const float fx0 = static_cast<float>(i) / pieces, fx1 = static_cast<float>(i + 1) / pieces;
+            const float fy0 = static_cast<float>(j) / pieces, fy1 = static_cast<float>(j + 1) / pieces;
+            const float x0 = r.x + r.width * fx0, x1 = r.x + r.width * fx1;
+            const float y0 = r.y + r.height * fy0, y1 = r.y + r.height * fy1;
+            const float u0 = uv.u0 + (uv.u1 - uv.u0) * fx0, u1 = uv.u0 + (uv.u1 - uv.u0) * fx1;
+            // v runs from the top (v0) down to the bottom (v1) while y runs up.
+            const float vTop = uv.v1 + (uv.v0 - uv.v1) * fy1, vBottom = uv.v1 + (uv.v0 - uv.v1) * fy0;
+            const int base = static_cast<int>(vertices_.size());
+            vertices_.push_back({ToScreen(a, x0, y0), color, {u0, vBottom}});
+            vertices_.push_back({ToScreen(a, x0, y1), color, {u0, vTop}});
+            vertices_.push_back({ToScreen(a, x1, y1), color, {u1, vTop}});
+            vertices_.push_back({ToScreen(a, x1, y0), color, {u1, vBottom}});
+            const int order[] = {0, 1, 2, 0, 2, 3};
+            for (int k : order)
+                indices_.push_back(base + k);
+        }
 }
 
 void CanvasPainter::Fan(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, const std::vector<Vec2>& points,

@@ -120,14 +120,10 @@ protected:
         world.Advance(0.5);
     }
 
-    // What the software renderer draws now, null when it could not be captured. The turning glow behind
-    // modals is left out: the software renderer fails on its rotated quads where they reach past the
-    // screen's edge. QUORVELA_KEEP_DAYS_SHOT names a file to keep the picture in.
+    // What the software renderer draws now, turning glow behind the modal included; null when it could
+    // not be captured. QUORVELA_KEEP_DAYS_SHOT names a file to keep the picture in.
     std::shared_ptr<platform::Texture> CaptureOffscreen(platform::Renderer& renderer,
                                                         const std::string& name) {
-        for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-            if (glow)
-                glow->SetActive(false);
         const auto path = world.DataFolder() / name;
         if (!renderer.Capture(path))
             return nullptr;

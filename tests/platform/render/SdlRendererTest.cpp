@@ -266,3 +266,40 @@ TEST_F(SdlRendererTest, TheNullRendererDrawsNothing) {
     EXPECT_TRUE(world.Logged("no renderer:", platform::LogLevel::Warning));
     EXPECT_FALSE(TextMetrics::Installed());
 }
+
+// A large turning ring, as the glow behind modals is: SDL's software renderer crashed on the two large
+// triangles of such a picture, so it gets the picture in pieces.
+TEST_F(SdlRendererTest, ALargeTurnedPictureIsDrawnInPiecesWithoutFailing) {
+    DeviceInfo::SetScreen(1080, 1920, 160);
+    canvas = ui_test::MakeCanvas();
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    // A ring: see-through inside and out, a band near the border.
+    constexpr int kSize = 1000;
+    auto texture = Texture::Create(kSize, kSize, {1, 1, 1, 0});
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x - kSize / 2.0f, y - kSize / 2.0f);
+            if (d < kSize / 2.0f && d > kSize * 0.4f)
+                texture->SetPixel(x, y, {1, 1, 1, 1});
+        }
+    auto sprite = Sprite::Create(texture, {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)});
+    auto* ring = ui_test::Place("Glow", canvas, {540, 960, kSize, kSize});
+    ring->SetPivot({0.5f, 0.5f});
+    auto* image = ring->GetSceneObject().AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor({0.5f, 0.8f, 1, 0.18f});
+    Box("After", {0, 0, 10, 10}, {1, 0, 0, 1}); // a second batch, so the ring's is flushed
+    auto file = world.DataFolder() / "shots" / "turned.png";
+    for (float angle : {0.25f, 4.5f, 30.0f, 45.0f}) {
+        ring->GetTransform().SetLocalEulerAngles({0, 0, angle});
+        ASSERT_TRUE(renderer->Capture(file)) << angle;
+    }
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    ExpectPixel(*shot, 5, 5, 255, 0, 0);
+    // The band shows, tinted; the see-through middle does not.
+    const Color band = shot->GetPixel(540, 1920 - 1 - 1410), middle = shot->GetPixel(540, 1920 - 1 - 960);
+    EXPECT_GT(band.b, middle.b + 0.1f);
+    EXPECT_GT(band.b, band.r);
+}
