@@ -324,7 +324,10 @@ TweenHandle Tweens::RotateAroundZ(SceneObject* o, float byDegrees, float d) {
 }
 
 TweenHandle Tweens::DelayedCall(float seconds, std::function<void()> call, Weak<void> owner) {
-    bool owned = owner.Alive();
+    // A call for an owner that is already gone never runs, as one whose owner goes later does not.
+    if (!owner.Empty() && !owner.Alive())
+        return {};
+    const bool owned = !owner.Empty();
     auto handle = Make(0.0f, nullptr, nullptr);
     if (auto t = Find(handle.Id()))
         t->delay = seconds;

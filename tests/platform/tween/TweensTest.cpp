@@ -152,6 +152,12 @@ TEST_F(TweensTest, DelayedCallIsDroppedWhenItsOwnerIsGone) {
     Tweens::DelayedCall(0.5f, [&] { calls += 10; });
     world.Advance(0.2);
     owner.reset();
+    // Given an owner that is already gone (through a handle of another type, as components pass theirs).
+    auto gone = std::make_shared<int>(0);
+    const Weak<int> goneHandle(gone);
+    gone.reset();
+    const auto late = Tweens::DelayedCall(0.1f, [&] { calls += 100; }, goneHandle);
+    EXPECT_FALSE(late.IsActive());
     world.Advance(0.5);
     EXPECT_EQ(calls, 10);
 }
