@@ -2,6 +2,7 @@
 
 #include "model/MatchClub.h"
 #include "model/MatchPlayer.h"
+#include "ui/displays/FadeTween.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/visuals/ParticleEmitter.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 using platform::Ease;
 using platform::Tweens;
-
-platform::TweenHandle FadeGroupTo(platform::FadeGroup* group, float to, float duration) {
-    return Tweens::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, to, duration)
-        .SetTarget(&group->GetSceneObject());
-}
 
 std::shared_ptr<MatchPlayer> FirstWithId(const std::shared_ptr<MatchClub>& club, std::int64_t id) {
     if (!club)
@@ -81,8 +77,8 @@ void MatchCardEffect_IonCannon::StartAnimation() {
         if (!flash.object)
             continue;
         if (auto* group = flash.object->GetComponent<platform::FadeGroup>()) {
-            Record(FadeGroupTo(group, 1, 0.2f).SetDelay(0.1f));
-            Record(FadeGroupTo(group, 0, 0.05f).SetDelay(0.5f));
+            Record(FadeTween::To(group, 1, 0.2f).SetDelay(0.1f));
+            Record(FadeTween::To(group, 0, 0.05f).SetDelay(0.5f));
         }
         Record(Tweens::Scale(flash.object, flash.size, 0.2f).SetDelay(0.1f).SetEase(Ease::OutQuad));
     }
@@ -96,8 +92,8 @@ void MatchCardEffect_IonCannon::StartAnimation() {
             if (smokeParticles)
                 smokeParticles->Play();
             if (blackSpot) {
-                Record(FadeGroupTo(blackSpot, 0.5f, 0.1f));
-                Record(FadeGroupTo(blackSpot, 0, 0.5f).SetDelay(2));
+                Record(FadeTween::To(blackSpot, 0.5f, 0.1f));
+                Record(FadeTween::To(blackSpot, 0, 0.5f).SetDelay(2));
             }
         },
         Owner()));
@@ -109,7 +105,7 @@ void MatchCardEffect_IonCannon::StartAnimation() {
         },
         Owner()));
     if (darknessEffect)
-        Record(FadeGroupTo(darknessEffect, platform::Random::Range(0.7f, 0.9f), platform::Random::Range(0.1f, 0.15f))
+        Record(FadeTween::To(darknessEffect, platform::Random::Range(0.7f, 0.9f), platform::Random::Range(0.1f, 0.15f))
                    .SetDelay(0.8f)
                    .SetLoops(10, platform::LoopType::PingPong));
     Tweens::DelayedCall(

@@ -4,6 +4,7 @@
 #include "model/MatchClub.h"
 #include "model/MatchPlayer.h"
 #include "session/DataManager.h"
+#include "ui/displays/FadeTween.h"
 #include "ui/sound/SoundManager.h"
 
 #include "platform/engine/Resources.h"
@@ -24,12 +25,6 @@ void PlaySound(AudioContainerSound SoundConfig::*slot) {
 
 double ConditionOf(const MatchPlayer& player) {
     return player.status ? player.status->condition : 0;
-}
-
-platform::TweenHandle FadeTo(platform::FadeGroup* group, float to, float duration) {
-    return platform::Tweens::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, to,
-                                duration)
-        .SetTarget(&group->GetSceneObject());
 }
 
 } // namespace
@@ -206,9 +201,9 @@ void MatchCardEffect_CryoCube::StartAnimation() {
         return;
     auto* overlay = iceOverlay;
     auto* block = finishedBoc;
-    FadeTo(iceUnderlay, 1, 0.5f).SetEase(platform::Ease::InOutSine).SetOwner(Owner()).OnComplete([overlay, block, this] {
-        FadeTo(overlay, 0.8f, 0.5f).SetEase(platform::Ease::InOutSine).SetOwner(Owner()).OnComplete([block, this] {
-            FadeTo(block, 1, 0.7f).SetOwner(Owner());
+    FadeTween::To(iceUnderlay, 1, 0.5f).SetEase(platform::Ease::InOutSine).SetOwner(Owner()).OnComplete([overlay, block, this] {
+        FadeTween::To(overlay, 0.8f, 0.5f).SetEase(platform::Ease::InOutSine).SetOwner(Owner()).OnComplete([block, this] {
+            FadeTween::To(block, 1, 0.7f).SetOwner(Owner());
             auto* object = &block->GetSceneObject();
             const auto scale = object->GetTransform().LocalScale();
             platform::Tweens::Scale(object, {scale.x, scale.y, 1.7f}, 0.7f).SetOwner(Owner());

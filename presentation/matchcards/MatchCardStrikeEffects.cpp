@@ -1,5 +1,6 @@
 #include "presentation/matchcards/MatchCardStrikeEffects.h"
 
+#include "ui/displays/FadeTween.h"
 #include "ui/sound/SoundManager.h"
 
 #include "platform/engine/Random.h"
@@ -25,11 +26,6 @@ void PlaySound(AudioContainerSound SoundConfig::*slot, float delay = 0) {
         (sound->soundConfig.*slot).PlayWithDelay(delay);
     else
         (sound->soundConfig.*slot).Play();
-}
-
-platform::TweenHandle FadeGroupTo(platform::FadeGroup* group, float to, float duration) {
-    return Tweens::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, to, duration)
-        .SetTarget(&group->GetSceneObject());
 }
 
 } // namespace
@@ -67,7 +63,7 @@ void MatchCardStrikeEffect::StartDamageNumbers(float delay) {
             if (!Alive())
                 return;
             for (auto* group : canvasGroupDamangeNumbers)
-                FadeGroupTo(group, 1, 0.5f).SetOwner(Owner());
+                FadeTween::To(group, 1, 0.5f).SetOwner(Owner());
             for (auto* label : dmgNumbers) {
                 label->SetText(text);
                 StyleFigure(*label);
@@ -80,7 +76,7 @@ void MatchCardStrikeEffect::StartDamageNumbers(float delay) {
                     if (!Alive())
                         return;
                     for (auto* group : canvasGroupDamangeNumbers)
-                        FadeGroupTo(group, 0, 0.9f).SetOwner(Owner());
+                        FadeTween::To(group, 0, 0.9f).SetOwner(Owner());
                 },
                 Owner());
         },

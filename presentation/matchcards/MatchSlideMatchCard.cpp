@@ -8,6 +8,7 @@
 #include "presentation/matchcards/MatchCardConfig.h"
 #include "presentation/matchcards/MatchCardEffect.h"
 #include "ui/helpers/PrefabResourceLoader.h"
+#include "ui/displays/FadeTween.h"
 #include "ui/sound/SoundManager.h"
 
 #include "platform/engine/SceneObject.h"
@@ -20,11 +21,6 @@ namespace {
 
 using platform::Ease;
 using platform::Tweens;
-
-platform::TweenHandle FadeGroupTo(platform::FadeGroup* group, float to, float duration) {
-    return Tweens::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, to, duration)
-        .SetTarget(&group->GetSceneObject());
-}
 
 void ShowGroup(platform::FadeGroup* group, bool show) {
     if (group)
@@ -167,7 +163,7 @@ void MatchSlideMatchCard::PlayLandingEffect() {
         object->GetTransform().SetLocalScale({1, 1, 1});
         part.group->SetAlpha(1);
         Tweens::Scale(object, {part.size, part.size, 1}, part.time).SetEase(Ease::OutQuad).SetOwner(Owner());
-        FadeGroupTo(part.group, 0, part.time).SetEase(Ease::OutQuad).SetOwner(Owner());
+        FadeTween::To(part.group, 0, part.time).SetEase(Ease::OutQuad).SetTarget(object).SetOwner(Owner());
     }
 }
 
