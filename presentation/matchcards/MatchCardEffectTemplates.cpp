@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -59,7 +60,9 @@ platform::FadeGroup* Faded(SceneObject* object, float alpha) {
 }
 
 platform::Image* Disc(SceneObject* parent, const char* name, float size, Color color, platform::Vec2 at = {0, 0}) {
-    return P::Picture(parent, name, {size, size}, ShapeSprites::Circle(static_cast<int>(size), true), color, at);
+    // Small discs are scaled up by the effects; their picture keeps a round edge at that size.
+    return P::Picture(parent, name, {size, size}, ShapeSprites::Circle(std::max(64, static_cast<int>(size)), true),
+                      color, at);
 }
 
 platform::Image* Ring(SceneObject* parent, const char* name, float size, Color color) {

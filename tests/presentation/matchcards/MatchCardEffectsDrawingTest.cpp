@@ -15,6 +15,7 @@
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/overlays/CameraManager.h"
+#include "ui/overlays/LayerCamera.h"
 #include "ui/scene/OverlayLayers.h"
 
 #include "platform/render/ImageLoader.h"
@@ -25,6 +26,9 @@
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 namespace Quorvela {
 namespace {
@@ -37,7 +41,7 @@ class MatchCardEffectsDrawingTest : public WidgetFixture {
 protected:
     void TearDown() override { platform::RenderSystem::Install(nullptr); }
 
-    // The pitch (1000 by 600 at the screen's centre) with its three spawn points 250 apart, a match
+    // The pitch (1000 by 600, 200 above the screen's centre, as on the live slide) with its three spawn points 250 apart, a match
     // controller of the sample match, and the effect templates.
     void Build() {
         std::string reason;
@@ -48,7 +52,10 @@ protected:
         ASSERT_TRUE(renderer);
         layers.emplace(platform::SceneObject::Create("Overlays"));
         layers->BuildCameras();
+        // The screen's canvas draws at the main layer's depth, as the pages do, so the cards' camera
+        // draws above the pitch.
         canvas->GetComponent<platform::Canvas>()->SetSortOrder(CameraManager::ZONE_MAIN_DEPTH);
+        layers->mainCamera->SetCanvas(canvas->GetComponent<platform::Canvas>());
         PlayerModelTemplate::Register();
         MatchCardEffectTemplates::Register();
 
@@ -62,7 +69,7 @@ protected:
                     player->appearance = PlayerAppearance::CreateRandomAppearance();
         auto* slideObject = &TemplateBlocks::Child(holder, "slide", {1080, 1920})->GetSceneObject();
         slide = slideObject->AddComponent<Match_Slide>();
-        auto* pitch = &TemplateBlocks::Picture(slideObject, "pitch", {1000, 600}, nullptr, kPitch)->GetSceneObject();
+        auto* pitch = &TemplateBlocks::Picture(slideObject, "pitch", {1000, 600}, nullptr, kPitch, {0, 200})->GetSceneObject();
         slide->fieldEffectSpawnPointHome = &TemplateBlocks::Child(pitch, "home", {10, 10}, {-250, 0})->GetSceneObject();
         slide->fieldEffectSpawnPointMiddle = &TemplateBlocks::Child(pitch, "middle", {10, 10})->GetSceneObject();
         slide->fieldEffectSpawnPointAway = &TemplateBlocks::Child(pitch, "away", {10, 10}, {250, 0})->GetSceneObject();
@@ -79,7 +86,11 @@ protected:
     std::shared_ptr<platform::Texture> Shot(const char* name) {
         auto file = world.DataFolder() / name;
         EXPECT_TRUE(renderer->Capture(file));
-        return platform::LoadTexture(file);
+        auto shot = platform::LoadTexture(file);
+        // A folder to keep the pictures in, for a look by eye.
+        if (const char* keep = std::getenv("QUORVELA_KEEP_CARD_SHOTS"); keep && shot)
+            platform::SavePng(*shot, std::string(keep) + "/" + name);
+        return shot;
     }
     static std::shared_ptr<MatchReport::Condition> Hit(std::int64_t player, int amount) {
         auto condition = std::make_shared<MatchReport::Condition>();
@@ -97,16 +108,16 @@ protected:
 
 TEST_F(MatchCardEffectsDrawingTest, HellFireBurnsOnTheHomeHalfAtTwoSeconds) {
     Build();
-    // Played by the away side: it lands on the home spawn point, 250 left of the centre.
+    // Played by the away side: it lands on the home spawn point, 250 left of the pitch's centre.
     Play(MatchCardType::HELL_FIRE, MatchBar::Team::AWAY, {Hit(9001, -15)});
     world.Advance(2.0);
     auto shot = Shot("hell-fire.png");
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(testing_support::BoxHasNear(*shot, 190, 900, 390, 1020, Color::FromBytes(255, 120, 20)))
+    EXPECT_TRUE(testing_support::BoxHasNear(*shot, 190, 1100, 390, 1220, Color::FromBytes(255, 120, 20)))
         << "flames at the home spawn point";
-    EXPECT_FALSE(testing_support::BoxHasNear(*shot, 690, 900, 890, 1020, Color::FromBytes(255, 120, 20)))
+    EXPECT_FALSE(testing_support::BoxHasNear(*shot, 690, 1100, 890, 1220, Color::FromBytes(255, 120, 20)))
         << "no flames on the away half";
-    EXPECT_TRUE(testing_support::BoxHasNear(*shot, 100, 700, 980, 1220, kPitch)) << "the pitch";
+    EXPECT_TRUE(testing_support::BoxHasNear(*shot, 100, 900, 980, 1420, kPitch)) << "the pitch";
 }
 
 TEST_F(MatchCardEffectsDrawingTest, TheIonCannonDarkensThePitchAndShowsBothCardsAtOneAndAHalfSeconds) {
@@ -118,7 +129,7 @@ TEST_F(MatchCardEffectsDrawingTest, TheIonCannonDarkensThePitchAndShowsBothCards
     auto shot = Shot("ion-cannon.png");
     ASSERT_TRUE(shot);
     // The darkness over the pitch: its centre is far darker than the pitch's green.
-    const auto centre = testing_support::At(*shot, 540, 1060);
+    const auto centre = testing_support::At(*shot, 540, 1260);
     EXPECT_LT(centre.g, kPitch.g * 0.5f) << "the strike darkens the pitch";
     const Color face = Color::FromBytes(34, 44, 74);
     EXPECT_TRUE(testing_support::BoxHasNear(*shot, 0, 400, 539, 1500, face)) << "left card";
