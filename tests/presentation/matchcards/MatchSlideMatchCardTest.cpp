@@ -3,6 +3,7 @@
 // hands on, and a card type without a template.
 #include "MatchCardEffectsSupport.h"
 
+#include "match/page/MatchBar.h"
 #include "match/page/MatchCardUsedInfo.h"
 
 #include "platform/engine/Time.h"
@@ -130,6 +131,28 @@ TEST_F(MatchSlideMatchCardTest, ACardTypeWithoutATemplateLogsAndStillCompletes) 
     EXPECT_TRUE(completed);
     EXPECT_FALSE(instantiated);
     EXPECT_FALSE(widget->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(MatchSlideMatchCardTest, TheLiveSlideCatchingUpHandsTheReportedConditionsToTheEffect) {
+    controller->matchId = 700007;
+    controller->matchActive = true;
+    controller->currentMinute = 30;
+    slide->matchbar = MatchBar::Build(page);
+    world.Step();
+    slide->matchbar->SetMatchBar(controller);
+    slide->OnData(controller);
+    slide->SetupMatchCards();
+    auto use = std::make_shared<MatchReport::MatchCardParams>();
+    use->team = 5002;
+    use->mins = 10;
+    use->type = T::HELL_FIRE;
+    use->conditions = {Condition(9001, -20)};
+    controller->OnBoostUsed.Invoke(25, use, true);
+    ASSERT_TRUE(slide->activeCardInfoAway.has_value());
+    auto* effect = slide->activeCardInfoAway->ActiveEffect.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->MatchCardPlayerConditions, use->conditions);
+    EXPECT_EQ(effect->MatchCardOwnerTeam, Team::AWAY);
 }
 
 } // namespace
