@@ -46,10 +46,9 @@ void MatchCardEffect::StopAllEffects() {
     UnblockUserInteraction();
     if (auto* controller = MatchControllerReference.Get())
         controller->OnMatchCardEffectEnd.Invoke(matchCardType, MatchCardOwnerTeam);
-    if (fieldEffect) {
-        fieldEffect->Destroy();
-        fieldEffect = nullptr;
-    }
+    if (auto* field = placedField_.Get())
+        field->Destroy();
+    fieldEffect = nullptr;
     GetSceneObject().Destroy();
 }
 
@@ -57,6 +56,8 @@ void MatchCardEffect::SetFieldEffect(platform::SceneObject* fieldEffectObject, b
     fieldEffect = fieldEffectObject;
     if (!fieldEffectObject)
         return;
+    placedField_ = fieldEffectObject->WeakThis();
+    placed_ = true;
     auto* controller = MatchControllerReference.Get();
     auto* slide = controller ? dynamic_cast<Match_Slide*>(controller->_matchSlide.Get()) : nullptr;
     if (!slide)
@@ -72,6 +73,10 @@ void MatchCardEffect::SetFieldEffect(platform::SceneObject* fieldEffectObject, b
 }
 
 bool MatchCardEffect::Alive() const {
+    return Running() && (!placed_ || placedField_.Get());
+}
+
+bool MatchCardEffect::Running() const {
     return !stopped_ && !GetSceneObject().DestroyPending() && !GetSceneObject().BeingDestroyed();
 }
 

@@ -57,12 +57,19 @@ public:
     virtual void SetFieldEffect(platform::SceneObject* fieldEffectObject, bool showAtOpponent);
 
 protected:
-    // Whether the effect is still in play: false once stopped or destroyed. Delayed steps test it.
+    // Whether the effect is still in play: false once stopped or destroyed, or once its placed field
+    // object went with the slide. Delayed steps test it.
     bool Alive() const;
+    // Not yet stopped nor being destroyed: the own stop steps test only this, so an effect whose field
+    // object went early still ends and releases.
+    bool Running() const;
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis()); }
 
 private:
     bool stopped_ = false;
+    // The placed field object lives in the slide's tree and may go with it before the effect.
+    platform::Weak<platform::SceneObject> placedField_;
+    bool placed_ = false;
 };
 
 } // namespace Quorvela

@@ -73,7 +73,7 @@ MatchCardEffectMaterial Material(const char* name, std::initializer_list<platfor
     MatchCardEffectMaterial material;
     material.material = platform::Material::Create("Unlit", name);
     for (auto* graphic : users)
-        material.users.emplace_back(graphic, graphic->GetColor());
+        material.Add(graphic);
     return material;
 }
 
@@ -143,7 +143,7 @@ void BuildHellFire(MatchCardEffect_HellFire& e, SceneObject& root) {
     }
     e.materialFirePlane = Material("HellFireFirePlane", {});
     for (auto* flame : flames)
-        e.materialFirePlane.users.emplace_back(flame, flame->GetColor());
+        e.materialFirePlane.Add(flame);
     e.damageNumbersHolder = Holder(field, "damageNumbersHolder", {200, 60});
     FloatingFigure(e, e.damageNumbersHolder, Color::FromBytes(255, 60, 40));
 }
@@ -163,7 +163,7 @@ void BuildGammaTornado(MatchCardEffect_GammaTornado& e, SceneObject& root) {
     for (int i = 0; i < 3; ++i) {
         auto* bolt = Holder(field, "lightningPlane", {8, 30}, {static_cast<float>(i - 1) * 60, 20});
         auto* image = P::Picture(bolt, "bolt", {8, 30}, ShapeSprites::Plain(), Color::FromBytes(220, 255, 230));
-        e.materialFirePlane.users.emplace_back(image, image->GetColor());
+        e.materialFirePlane.Add(image);
         bolt->SetActive(false);
         e.lightningPlanes.push_back(bolt);
     }

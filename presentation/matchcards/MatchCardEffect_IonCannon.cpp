@@ -111,14 +111,16 @@ void MatchCardEffect_IonCannon::StartAnimation() {
     Tweens::DelayedCall(
         STOP_TIME,
         [this] {
-            if (!Alive())
+            if (!Running())
                 return;
-            if (smokeParticles)
+            // The emitter and the holder live in the field object, which may have gone with the slide.
+            const bool fieldThere = Alive();
+            if (fieldThere && smokeParticles)
                 smokeParticles->Stop(false);
             StopAllEffects();
             for (const auto id : tweenIDs)
                 Tweens::Cancel(id);
-            if (fieldEffectHolder)
+            if (fieldThere && fieldEffectHolder)
                 fieldEffectHolder->SetActive(false);
         },
         Owner());

@@ -33,8 +33,13 @@ void PlaySound(AudioContainerSound SoundConfig::*slot, float delay = 0) {
 void MatchCardEffectMaterial::SetColor(platform::Color color) {
     if (material)
         material->SetColor(MatchCardStrikeEffect::MATERIAL_COLOR_VAR, color);
-    for (auto& [graphic, own] : users)
-        graphic->SetColor({own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a});
+    for (auto& [weak, own] : users)
+        if (auto* graphic = weak.Get())
+            graphic->SetColor({own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a});
+}
+
+void MatchCardEffectMaterial::Add(platform::Graphic* graphic) {
+    users.emplace_back(graphic->WeakThis<platform::Graphic>(), graphic->GetColor());
 }
 
 platform::Color MatchCardEffectMaterial::Color() const {
@@ -87,14 +92,14 @@ void MatchCardStrikeEffect::ScheduleEnd() {
     Tweens::DelayedCall(
         3,
         [this] {
-            if (Alive())
+            if (Running())
                 AnimateMaterial(materialFirePlane, 1, 0, 0.2f);
         },
         Owner());
     Tweens::DelayedCall(
         3.2f,
         [this] {
-            if (Alive())
+            if (Running())
                 StopAllEffects();
         },
         Owner());
@@ -164,10 +169,13 @@ void MatchCardEffect_HellFire::StartAnimation() {
     Tweens::DelayedCall(
         1.2f,
         [this] {
-            if (!Alive())
+            if (!Running())
                 return;
-            StartDamageNumbers(0.5f);
-            StartFires();
+            if (Alive()) {
+                StartDamageNumbers(0.5f);
+                StartFires();
+            }
+            ScheduleEnd();
         },
         Owner());
 }
@@ -193,7 +201,6 @@ void MatchCardEffect_HellFire::StartFires() {
             .SetDelay(platform::Random::Range(0.0f, 1.5f))
             .SetLoops(-1, platform::LoopType::PingPong)
             .SetOwner(Owner());
-    ScheduleEnd();
 }
 
 // --- Gamma tornado ---
@@ -234,6 +241,9 @@ void MatchCardEffect_GammaTornado::StartAnimation() {
     Tweens::DelayedCall(
         1.2f,
         [this] {
+            if (!Running())
+                return;
+            ScheduleEnd();
             if (!Alive())
                 return;
             if (fieldImpactHolder)
@@ -263,7 +273,6 @@ void MatchCardEffect_GammaTornado::StartLightning() {
             .SetOwner(Owner())
             .OnComplete([plane] { plane->GetTransform().SetLocalScale({0, 0, 0}); });
     }
-    ScheduleEnd();
 }
 
 } // namespace Quorvela

@@ -2,6 +2,7 @@
 #include "presentation/matchcards/MatchCardEffect.h"
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Weak.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,10 @@ namespace Quorvela {
 // times their own.
 struct MatchCardEffectMaterial {
     std::shared_ptr<platform::Material> material;
-    std::vector<std::pair<platform::Graphic*, platform::Color>> users;
+    // Each picture with its own colour; a picture gone with the slide is skipped.
+    std::vector<std::pair<platform::Weak<platform::Graphic>, platform::Color>> users;
+
+    void Add(platform::Graphic* graphic);
 
     void SetColor(platform::Color color);
     platform::Color Color() const;
@@ -49,7 +53,8 @@ public:
 protected:
     void AnimateMaterial(MatchCardEffectMaterial& type, float fromVal, float toVal, float fadeTime);
     void StartDamageNumbers(float delay);
-    // The fire plane fades out at 3 s and the effect stops at 3.2 s from now.
+    // The fire plane fades out at 3 s and the effect stops at 3.2 s from now (from the fire or
+    // lightning step).
     void ScheduleEnd();
     virtual void StyleFigure(platform::Text&) const {}
 };

@@ -261,5 +261,19 @@ TEST_F(MatchCardEffectsTest, TheCannonShowsTheFirstConditionLeftAndTheSecondRigh
     EXPECT_EQ(Count("lockStop"), 1u);
 }
 
+TEST_F(MatchCardEffectsTest, StrikesWhoseFieldObjectsWentWithTheSlideStillEndAndRelease) {
+    const Conditions hits = {Condition(9001, -10), Condition(9101, -20)};
+    std::vector<platform::Weak<MatchCardEffect>> effects;
+    for (T type : {T::HELL_FIRE, T::GAMMATORNADO, T::ION_CANNON})
+        effects.push_back(Start(type, Team::HOME, hits)->WeakThis<MatchCardEffect>());
+    world.Advance(0.6);
+    slide->GetSceneObject().Destroy();
+    world.Advance(5);
+    for (const auto& effect : effects)
+        EXPECT_EQ(effect.Get(), nullptr);
+    EXPECT_EQ(Count("lockStop"), 3u);
+    EXPECT_EQ(Count("end"), 3u);
+}
+
 } // namespace
 } // namespace Quorvela::match_card_effects_test
