@@ -21,6 +21,7 @@
 #include "presentation/clips/ClipTemplates.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/matchcards/MatchCard3DTemplate.h"
+#include "presentation/matchcards/MatchCardEffectTemplates.h"
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
@@ -96,6 +97,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     TacticsPresetSelect_Modal::RegisterTemplate();
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
+    MatchCardEffectTemplates::Register();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -283,7 +283,7 @@ void Match_Slide::OnBoostUsed(int startMin, std::shared_ptr<MatchReport::MatchCa
         matchSlideMatchCardPlayer->Setup(face, c, false);
         if (!instant && matchbar)
             matchbar->EnableActiveMatchCard(owner, face);
-        matchSlideMatchCardPlayer->InstantiateMatchEffect(owner, c, keepAndUnblock);
+        matchSlideMatchCardPlayer->InstantiateMatchEffect(owner, c, info.Conditions, keepAndUnblock);
     };
 
     if (catchup) {
@@ -295,20 +295,25 @@ void Match_Slide::OnBoostUsed(int startMin, std::shared_ptr<MatchReport::MatchCa
             widget->PlayOpponentCard(info, platform::OwnedCallback<MatchCard&>(self, badge), keep);
         }
     } else if (own) {
+        // Whether this play made an effect, whose release then lifts the block.
+        auto effectMade = std::make_shared<bool>(false);
         if (auto* widget = matchSlideMatchCardPlayer)
             widget->PlayPendingCard(info,
                                     platform::OwnedCallback<MatchCard&>(self,
-                                                     [this, badge, owner](MatchCard& card) {
+                                                     [this, badge, effectMade](MatchCard& card) {
                                                          matchCardIsPending = false;
                                                          UpdateMatchButtons();
                                                          badge(card);
                                                          // A card without a pitch effect has no lock to
                                                          // release.
-                                                         const auto& entry = SideInfo(owner);
-                                                         if (!entry || !entry->ActiveEffect.Get())
+                                                         if (!*effectMade)
                                                              ToggleSlideLock(false);
                                                      }),
-                                    keepAndUnblock);
+                                    platform::OwnedCallback<MatchCardEffect*>(
+                                        self, [keepAndUnblock, effectMade](MatchCardEffect* effect) {
+                                            *effectMade = effect != nullptr;
+                                            keepAndUnblock(effect);
+                                        }));
     } else if (auto* widget = matchSlideMatchCardOpponent) {
         widget->Setup(face, c, false);
         widget->PlayOpponentCard(info, platform::OwnedCallback<MatchCard&>(self, badge), keep);

@@ -7,6 +7,7 @@
 #include "presentation/matchcards/MatchSlideMatchCard.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
@@ -47,16 +48,32 @@ SceneObject* ScorerHolder(SceneObject* slide, const char* name, float x) {
     return &holder->GetSceneObject();
 }
 
-MatchSlideMatchCard* CardWidget(SceneObject* slide, const char* name) {
-    auto* root = TemplateBlocks::Child(slide, name, {132, 180}, {0, kPitchY});
-    auto* widget = root->GetSceneObject().AddComponent<MatchSlideMatchCard>();
-    widget->matchCard2D = MatchCard2D::Build(&root->GetSceneObject(), "matchCard2D");
+// The card widgets rest on the pitch's centre; the user's own card waits low at the right.
+MatchSlideMatchCard* CardWidget(SceneObject* centre, SceneObject* pending, const char* name) {
+    auto* root = TemplateBlocks::Child(centre, name, {132, 180});
+    auto* object = &root->GetSceneObject();
+    auto* widget = object->AddComponent<MatchSlideMatchCard>();
+    widget->holderCenter = centre;
+    widget->holderPending = pending;
+    // Parked cards sit in the top corners of the pitch.
+    widget->activeCardTargetHome = {-440, 255, 0};
+    widget->activeCardTargetAway = {440, 255, 0};
+    auto landing = [object](const char* part, float size, Color color) {
+        auto* image = TemplateBlocks::Picture(object, part, {size, size},
+                                              ShapeSprites::Circle(static_cast<int>(size), false), color);
+        auto* group = image->GetSceneObject().AddComponent<platform::FadeGroup>();
+        image->GetSceneObject().SetActive(false);
+        return group;
+    };
+    widget->canvasGroupGlow = landing("glow", 160, Color::FromBytes(255, 230, 150, 160));
+    widget->canvasGroupSplashRing = landing("splashRing", 120, Color::FromBytes(255, 255, 255));
+    widget->matchCard2D = MatchCard2D::Build(object, "matchCard2D");
     widget->matchCard2D->GetSceneObject().GetTransform().SetLocalScale({2, 2, 1});
-    widget->spinningBall = &TemplateBlocks::Picture(&root->GetSceneObject(), "spinningBall", {36, 36},
+    widget->spinningBall = &TemplateBlocks::Picture(object, "spinningBall", {36, 36},
                                                     TemplateBlocks::Disc(36), {1, 1, 1, 1}, {90, 80})
                                 ->GetSceneObject();
     widget->spinningBall->SetActive(false);
-    root->GetSceneObject().SetActive(false);
+    object->SetActive(false);
     return widget;
 }
 
@@ -151,9 +168,11 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     slide->matchReportButton = menuButton("matchReportButton", {240, -162});
     slide->endOfMatchButtonHolder->SetActive(false);
 
-    slide->matchSlideMatchCardPlayer = CardWidget(object, "matchSlideMatchCardPlayer");
-    slide->matchSlideMatchCardPlayerRelive = CardWidget(object, "matchSlideMatchCardPlayerRelive");
-    slide->matchSlideMatchCardOpponent = CardWidget(object, "matchSlideMatchCardOpponent");
+    auto* cardCentre = &TemplateBlocks::Child(object, "holderCenter", {10, 10}, {0, kPitchY})->GetSceneObject();
+    auto* cardPending = &TemplateBlocks::Child(object, "holderPending", {10, 10}, {360, -560})->GetSceneObject();
+    slide->matchSlideMatchCardPlayer = CardWidget(cardCentre, cardPending, "matchSlideMatchCardPlayer");
+    slide->matchSlideMatchCardPlayerRelive = CardWidget(cardCentre, cardPending, "matchSlideMatchCardPlayerRelive");
+    slide->matchSlideMatchCardOpponent = CardWidget(cardCentre, cardPending, "matchSlideMatchCardOpponent");
 
     object->SetActive(true);
     return slide;

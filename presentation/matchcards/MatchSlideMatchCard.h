@@ -3,7 +3,7 @@
 #include "model/MatchReport.h"
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Task.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 
 #include <functional>
@@ -11,21 +11,24 @@
 #include <vector>
 
 namespace platform {
+class FadeGroup;
 class SceneObject;
-}
+} // namespace platform
 
 namespace Quorvela {
 
 class MatchCard;
 class MatchCard2D;
+class MatchCardConfig;
 class MatchCardEffect;
 class MatchController;
 struct MatchCardUsedInfo;
 
 // The card widget of the live slide that shows a match card being played and then starts its pitch
-// effect. For now the card only appears, waits and goes on the timeline of the real widget (0.3 s to
-// the centre or growing in place, 0.3 s landing, 1.5 s on show, 0.3 s away); the flights, the landing
-// ring and the shatter come with the widget itself.
+// effect. Three roads: the user's own card waits at the pending holder and flies to the centre when the
+// server reports it (PlayPendingCard); a card without a waiting phase grows in place (PlayOpponentCard);
+// catching up with a running match starts the effect at once (InstantiateMatchEffect). After landing
+// and a pause the card shatters or parks at its side's spot, and the effect starts.
 class MatchSlideMatchCard : public platform::Component {
 public:
     static constexpr float POST_LANDING_DELAY = 1.5f;
@@ -34,31 +37,55 @@ public:
 
     using CardCallback = std::function<void(MatchCard&)>;
     using EffectCallback = std::function<void(MatchCardEffect*)>;
+    using Conditions = std::vector<std::shared_ptr<MatchReport::Condition>>;
 
+    platform::Vec3 activeCardTargetHome{-600, 252, 0};
+    platform::Vec3 activeCardTargetAway{600, 252, 0};
+    platform::Vec3 activeCardTargetScale{0.175f, 0.175f, 1};
+    // The card effect table; the shared one when unset.
+    const MatchCardConfig* config = nullptr;
     // Template parts; each may be absent.
     MatchCard2D* matchCard2D = nullptr;
+    platform::SceneObject* holderCenter = nullptr;
+    platform::SceneObject* holderPending = nullptr;
     platform::SceneObject* spinningBall = nullptr;
+    platform::FadeGroup* canvasGroupSplashRing = nullptr;
+    platform::FadeGroup* canvasGroupGlow = nullptr;
 
     std::shared_ptr<MatchCard> thisMatchCard;
     MatchBar::Team ownerTeam = MatchBar::Team::HOME;
-    std::vector<std::shared_ptr<MatchReport::Condition>> conditions;
+    // The conditions reported with the card of the current play; handed to its effect.
+    Conditions conditions;
     bool cardIsPending = false;
 
     // Shows the card; usedByPlayerInLiveMatch parks it as pending, otherwise it shows at scale 0.
     void Setup(std::shared_ptr<MatchCard> matchCard, MatchController* matchController,
                bool usedByPlayerInLiveMatch);
+    // Back to rest and hidden; the conditions of the last play go too.
     void ResetState();
+    void Hide() { ResetState(); }
     // Only while a card is pending.
     void PlayPendingCard(const MatchCardUsedInfo& info, CardCallback onComplete, EffectCallback onEffect);
     void PlayOpponentCard(const MatchCardUsedInfo& info, CardCallback onComplete, EffectCallback onEffect);
-    // Creates and starts the card's effect; a card type without an effect template logs and does nothing.
+    // Creates and starts the card's effect with the stored conditions; a card type without an effect
+    // template logs and creates nothing.
     void InstantiateMatchEffect(MatchBar::Team matchCardOwnerTeam, MatchController* matchController,
                                 EffectCallback onInstantiated);
+    // The same for the catch-up road, which has no play to store the reported conditions first.
+    void InstantiateMatchEffect(MatchBar::Team matchCardOwnerTeam, MatchController* matchController,
+                                Conditions reported, EffectCallback onInstantiated);
 
 private:
-    platform::Task Animate(CardCallback onComplete, EffectCallback onEffect);
+    void SetPosition(platform::SceneObject* anchor);
+    void SetAsPending();
+    void AnimateCard(CardCallback onComplete, EffectCallback onInstantiated);
+    void PlayLandingEffect();
+    void PlayMatchCardEffect(MatchBar::Team matchCardOwnerTeam, CardCallback onComplete,
+                             EffectCallback onInstantiated);
+    void CancelTweens();
+    platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis()); }
+
     platform::Weak<MatchController> controller_;
-    platform::TaskHandle playing_{};
 };
 
 } // namespace Quorvela

@@ -8,7 +8,10 @@
 #include "match/page/MatchCardsLiveMatch_Modal.h"
 #include "model/MatchCard.h"
 #include "presentation/matchcards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCardEffectTemplates.h"
 #include "presentation/matchcards/MatchSlideMatchCard.h"
+#include "presentation/model/PlayerModelTemplate.h"
+#include "ui/sound/SoundManager.h"
 
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Text.h"
@@ -327,6 +330,40 @@ TEST_F(MatchCardChooserTest, AUsedCardIsGreyAndCannotBeTappedAndASlotOpensItsCar
     EXPECT_FALSE(chooser->openedCard->ActiveSelf());
     chooser->OnMatchCardHide();
     EXPECT_TRUE(chooser->openedCard->ActiveSelf());
+}
+
+} // namespace
+} // namespace Quorvela::match_page_test
+
+namespace Quorvela::match_page_test {
+namespace {
+
+// With the pitch effects in place: the own card's effect holds swiping until it lets go, and a card
+// whose effect cannot be made releases it at its landing even while the side's earlier effect lasts.
+TEST_F(MatchCardsInPlayTest, SwipingStaysBlockedUntilTheOwnCardsEffectOrItsMissingTemplateLetsGo) {
+    PlayerModelTemplate::Register();
+    MatchCardEffectTemplates::Register();
+    Answer("match/run-live-orders", Json{{"data", {{"success", true}}}, {"error", nullptr}});
+    Start(RunType::LIVEMATCH);
+    // The crosshair's field object stays; it lets go as it starts.
+    Activate(*OwnCard(MatchCardType::CROSSHAIR));
+    world.Advance(0.2);
+    ReportCard(5001, 1, 31);
+    world.Advance(2.5);
+    ASSERT_TRUE(slide->activeCardInfoHome.has_value());
+    ASSERT_NE(slide->activeCardInfoHome->ActiveEffect.Get(), nullptr);
+    EXPECT_FALSE(swipe->blockSlideMovement);
+
+    // The cryo cube's template is gone: nothing can release the block but the landing itself.
+    platform::Resources::ClearTemplates();
+    SoundManager::RegisterTemplate();
+    Activate(*OwnCard(MatchCardType::CRYO_CUBE));
+    EXPECT_TRUE(swipe->blockSlideMovement);
+    world.Advance(0.2);
+    ReportCard(5001, 6, 32);
+    world.Advance(2.5);
+    EXPECT_FALSE(slide->matchCardIsPending);
+    EXPECT_FALSE(swipe->blockSlideMovement);
 }
 
 } // namespace
