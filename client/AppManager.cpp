@@ -613,7 +613,7 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
             Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks");
         if (auto* overlay = StaffOverlay(button, text, StaffType::ROBOT_CONSTRUCTOR))
             overlay->ShowStaff(button, text, StaffType::ROBOT_CONSTRUCTOR, page,
-                               options.entries.empty() ? nullptr : PageOptions::FromEntries(options.entries),
+                               options.entries.empty() && options.slide.empty() ? nullptr : options.Bag(),
                                false);
         return;
     }
@@ -624,9 +624,10 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
     DebugLog::Log("Push Clicked", loginExists, clubLoaded, static_cast<int>(page));
     PushPageOptions options = GetPageOptionsFromPushData(data);
     if (clubLoaded) {
-        PageManager::Navigate(page, PageOptions::FromEntries(options.entries), true, 0);
+        PageManager::Navigate(page, options.Bag(), true, 0);
     } else {
         FirstPageOptionsAfterLogin = std::move(options.entries);
+        FirstPageSlideAfterLogin = std::move(options.slide);
         FirstPageAfterLogin = page;
     }
 }

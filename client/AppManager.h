@@ -47,6 +47,8 @@ public:
     // The page login opens first; EMPTY means HOME_PAGE.
     PageState FirstPageAfterLogin = PageState::EMPTY;
     PageOptionEntries FirstPageOptionsAfterLogin;
+    // The slide that page opens on (a push's "s"); empty for its first slide.
+    std::string FirstPageSlideAfterLogin;
 
     // --- Start-up ---
     // Turns true once, in StartApp.

@@ -67,7 +67,7 @@ private:
     void ClubLoaded();
     void FireLoginDayEvents(float hours);
     void OnCreateClubSuccess(const platform::Json& reply);
-    void ShowFirstPage(PageState page, const PageOptionEntries& options, bool addHistory);
+    void ShowFirstPage(PageState page, PageOptionsPtr options, bool addHistory);
     std::weak_ptr<LoginManager> Self() { return weak_from_this(); }
 
     std::int64_t userId_ = 0;

@@ -199,11 +199,14 @@ TEST_F(LoginManagerTest, ConnectWithATeamSendsNothingWhenConnected) {
 TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
     App().FirstPageAfterLogin = PageState::INBOX;
     App().FirstPageOptionsAfterLogin = {{"tab", "2"}};
+    App().FirstPageSlideAfterLogin = "Inbox_Slide";
     ConnectWith(ClubReply());
     ASSERT_EQ(screens->switches.size(), 1u);
     EXPECT_EQ(screens->switches[0].state, PageState::INBOX);
     EXPECT_TRUE(screens->switches[0].OptsAre({{"tab", "2"}}));
+    EXPECT_EQ(screens->switches[0].opts->Slide(), std::optional<std::string>("Inbox_Slide"));
     EXPECT_TRUE(App().FirstPageOptionsAfterLogin.empty());
+    EXPECT_TRUE(App().FirstPageSlideAfterLogin.empty());
 
     // A later login (after a 403, say) must not reopen the stale page.
     Login().IsConnected = false;
@@ -211,6 +214,7 @@ TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
     ASSERT_EQ(screens->switches.size(), 2u);
     EXPECT_EQ(screens->switches[1].state, PageState::MANAGER_HUB);
     EXPECT_TRUE(screens->switches[1].OptsAre({}));
+    EXPECT_FALSE(screens->switches[1].opts->Slide());
 }
 
 TEST_F(LoginManagerTest, AFirstPageWithoutTemplateLeavesTheConnectingPageShown) {
