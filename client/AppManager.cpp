@@ -17,6 +17,7 @@
 #include "core/ManagerHost.h"
 #include "core/ParseError.h"
 #include "core/SecretMask.h"
+#include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
@@ -143,11 +144,16 @@ bool AppManager::IsInstantiated() {
     return TheInstance().Alive();
 }
 
+Vornic_FBModule& AppManager::faceBookModule() {
+    return Vornic_FBModule::Shared();
+}
+
 void AppManager::Awake() {
     if (platform::Engine::HasCurrent())
         platform::Engine::Current().SetTargetFrameRate(30);
     if (!ManagerHost::Claim(TheInstance(), *this))
         return;
+    steamModule = GetSceneObject().AddComponent<Vornic_Steam>();
     platform::Settings::SetString(PLAYERPREF_APP_RESUME,
                                   ToWindowsFileTime(platform::Clock::Current().UtcNow()));
     APICallManager::DEBUG = Config::DEBUG();
