@@ -338,6 +338,27 @@ void LoginManager::LoadShopProducts() {
         nullptr);
 }
 
+namespace {
+void RequestFriends(const std::string& action) {
+    APICallManager::Instance().Post(
+        {{"action", action}}, LoginManager::API_CALL_FRIENDS, [](const Json&) {},
+        [](const std::string& text) { DebugLog::LogError("Login config error", text); });
+}
+} // namespace
+
+void LoginManager::GetFriends() {
+    RequestFriends("friends");
+}
+
+void LoginManager::GetInvitableFriends() {
+    RequestFriends("get_invitable");
+}
+
+void LoginManager::OnFriendsLoaded() {
+    PageManager::HideLoadingOverlay();
+    GoToHome();
+}
+
 void LoginManager::OnFail(const std::string& text) {
     PageManager::HideLoadingOverlay();
     DebugLog::LogError("Connect Error", text);

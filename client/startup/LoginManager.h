@@ -47,6 +47,13 @@ public:
     void CreateClub(long franchiseId, std::function<void(bool)> callback);
     void LoadShopProducts();
     void GoToHome();
+    // The friend lists of the social network ("get/friends" with "action" "friends" or "get_invitable");
+    // the reply is not used, a failure is logged.
+    static constexpr char API_CALL_FRIENDS[] = "get/friends";
+    void GetFriends();
+    void GetInvitableFriends();
+    // Hides the loading overlay and goes home.
+    void OnFriendsLoaded();
     std::optional<LocalizeHelper::Language> GetLanguage() const;
     static std::optional<LocalizeHelper::Language> GetLanguage(const platform::Json* list);
 

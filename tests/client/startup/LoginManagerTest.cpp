@@ -328,3 +328,24 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginManagerTest, FriendListRequestsAskWithTheirAction) {
+    AnswerPost(LoginManager::API_CALL_FRIENDS, 200, R"({"data":{"friends":[]},"error":null})");
+    Login().GetFriends();
+    Login().GetInvitableFriends();
+    Settle();
+    const auto sent = Sent(LoginManager::API_CALL_FRIENDS);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(FieldOf(sent[0], "action"), "friends");
+    EXPECT_EQ(FieldOf(sent[1], "action"), "get_invitable");
+    EXPECT_TRUE(screens->switches.empty()) << "the reply is not used";
+
+    const std::size_t before = screens->switches.size();
+    Login().OnFriendsLoaded();
+    ASSERT_EQ(screens->switches.size(), before + 1);
+    EXPECT_EQ(screens->switches.back().state, PageState::MANAGER_HUB);
+}
+
+} // namespace
