@@ -1,3 +1,5 @@
+#include "client/startup/IapApplicationQuitTempFix.h"
+#include "platform/engine/DeviceInfo.h"
 #include "tests/client/startup/StartupTestSupport.h"
 
 #include "client/startup/AppInitializer.h"
@@ -86,6 +88,23 @@ TEST_F(StartupSequenceTest, StepsComeOnePerFrameWithNineProgressEvents) {
     EXPECT_EQ(Shown(), (std::vector<PageState>{PageState::LOADING, PageState::CONNECTING}));
     EXPECT_TRUE(App().AppStarted);
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::MANAGER_HUB);
+}
+
+TEST_F(StartupSequenceTest, TheQuitFixComesFirstAndOnlyOnce) {
+    Begin();
+    world.Step();
+    auto* fix = IapApplicationQuitTempFix::Instance();
+    ASSERT_NE(fix, nullptr);
+    EXPECT_EQ(fix->GetSceneObject().Name(), IapApplicationQuitTempFix::OBJECT_NAME);
+    // A second one removes its object; the first stays.
+    auto* second = platform::SceneObject::Create(IapApplicationQuitTempFix::OBJECT_NAME);
+    second->AddComponent<IapApplicationQuitTempFix>();
+    EXPECT_TRUE(second->DestroyPending());
+    world.Step();
+    EXPECT_EQ(IapApplicationQuitTempFix::Instance(), fix);
+    // Only an Android process is ended at quit.
+    EXPECT_TRUE(IapApplicationQuitTempFix::EndsProcessOn("Android"));
+    EXPECT_FALSE(IapApplicationQuitTempFix::EndsProcessOn(platform::DeviceInfo::RuntimePlatformName()));
 }
 
 TEST_F(StartupSequenceTest, TestingFieldsDoNothingWhenTestingModeIsOff) {
