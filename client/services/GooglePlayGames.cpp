@@ -66,4 +66,13 @@ void GooglePlayGames::SetNotAuthenticated() {
     IsInitiated = false;
 }
 
+void GooglePlayGames::ClearSignIn() {
+    auto& games = Instance();
+    if (!IsAvailable() || !games.IsAuthenticated)
+        return;
+    games.Token.clear();
+    games.SetNotAuthenticated();
+    games.SaveToken("");
+}
+
 } // namespace Quorvela

@@ -38,6 +38,9 @@ public:
     std::string GetUserId() const { return {}; }
     void SetToken(const std::string& token) { Token = token; }
     void SetNotAuthenticated();
+    // After the account is wiped: where the game service is there and signed in, its token is cleared,
+    // the sign-in ends and an empty token is saved. Without the service nothing happens.
+    static void ClearSignIn();
 
 private:
     // "[GOOGLEPLAYGAMES]" lines while debugging. Never give it a token.

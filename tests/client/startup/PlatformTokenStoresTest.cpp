@@ -211,6 +211,15 @@ TEST_F(PlatformTokenStoresTest, TheGameServiceHelperIsOffWithoutTheService) {
     games.SetNotAuthenticated();
     EXPECT_FALSE(games.IsAuthenticated);
     EXPECT_FALSE(games.IsInitiated);
+
+    // The account wipe ends a sign-in and empties the saved token; without a sign-in it leaves them.
+    GooglePlayGames::ClearSignIn();
+    EXPECT_EQ(saves->values.at(GooglePlayGames::SAVEGAME_GOOGLEPLAY_TOKEN), "tok");
+    games.Authenticate();
+    GooglePlayGames::ClearSignIn();
+    EXPECT_FALSE(games.IsAuthenticated);
+    EXPECT_EQ(games.Token, "");
+    EXPECT_EQ(saves->values.at(GooglePlayGames::SAVEGAME_GOOGLEPLAY_TOKEN), "");
 }
 
 } // namespace
