@@ -1,4 +1,7 @@
+#include "client/services/Vornic_SignIn.h"
 #include "client/startup/IapApplicationQuitTempFix.h"
+#include "client/startup/PlatformTokenStores.h"
+#include "core/services/Vornic_FBModule.h"
 #include "platform/engine/DeviceInfo.h"
 #include "tests/client/startup/StartupTestSupport.h"
 
@@ -145,6 +148,16 @@ TEST_F(StartupSequenceTest, StartAppRaisesTheBuildChamberAlertForDnaNotYetUsed) 
     PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN);
     App().StartApp();
     EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::BUILD_CHAMBER));
+}
+
+TEST_F(StartupSequenceTest, TheApplicationObjectHoldsTheSocialNetworkAndSteamModules) {
+    auto& app = App();
+    ASSERT_NE(app.steamModule, nullptr);
+    EXPECT_EQ(&app.steamModule->GetSceneObject(), &app.GetSceneObject());
+    EXPECT_EQ(&AppManager::faceBookModule(), &Vornic_FBModule::Shared());
+    // The Steam token store keeps the application object's module.
+    auto store = VornicGames::TokenStores::StoreFor(VornicGames::Platforms::STEAM);
+    EXPECT_EQ(dynamic_cast<VornicGames::SteamTokenStore&>(*store).Module(), app.steamModule);
 }
 
 TEST_F(StartupSequenceTest, AppManagerCreationStampsTheResumeTime) {
