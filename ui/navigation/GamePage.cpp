@@ -31,9 +31,10 @@ int GamePage::StartSlide() {
     const auto options = PageManager::Instance()->GetPageOptions();
     if (options->Has(PageManager::OPTS_START_SLIDE) || !options->Slide())
         return options->GetInt(PageManager::OPTS_START_SLIDE, 0);
-    // A slide named by the caller (a push message): the first slide of that name, else the first.
+    // A slide named by the caller (a push message): the first slide whose object has that name, else the
+    // first. The object name, as the shown title is translated.
     for (int i = 0; i < numberOfSlides_; ++i)
-        if (auto* slide = slideScripts_[i].Get(); slide && slide->GetSlideName() == *options->Slide())
+        if (auto* slide = slideScripts_[i].Get(); slide && slide->GetSceneObject().Name() == *options->Slide())
             return i;
     platform::Log::Warning("page has no slide named \"" + *options->Slide() + "\"; opening its first");
     return 0;

@@ -44,8 +44,8 @@ protected:
 
 private:
     void CountSlides();
-    // The index of the slide the page opens on: the start-slide option, else the slide named in the
-    // options, else the first.
+    // The index of the slide the page opens on: the start-slide option, else the slide whose object the
+    // options name, else the first.
     int StartSlide();
     void PlaceSlides();
     void ShowSlide(int index);
