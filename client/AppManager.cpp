@@ -17,6 +17,7 @@
 #include "core/ManagerHost.h"
 #include "core/ParseError.h"
 #include "core/SecretMask.h"
+#include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
@@ -143,11 +144,16 @@ bool AppManager::IsInstantiated() {
     return TheInstance().Alive();
 }
 
+Vornic_FBModule& AppManager::faceBookModule() {
+    return Vornic_FBModule::Shared();
+}
+
 void AppManager::Awake() {
     if (platform::Engine::HasCurrent())
         platform::Engine::Current().SetTargetFrameRate(30);
     if (!ManagerHost::Claim(TheInstance(), *this))
         return;
+    steamModule = GetSceneObject().AddComponent<Vornic_Steam>();
     platform::Settings::SetString(PLAYERPREF_APP_RESUME,
                                   ToWindowsFileTime(platform::Clock::Current().UtcNow()));
     APICallManager::DEBUG = Config::DEBUG();
@@ -613,7 +619,7 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
             Tr(page != PageState::EMPTY ? "Misc/Buttons/Proceed" : "Misc/Buttons/Thanks");
         if (auto* overlay = StaffOverlay(button, text, StaffType::ROBOT_CONSTRUCTOR))
             overlay->ShowStaff(button, text, StaffType::ROBOT_CONSTRUCTOR, page,
-                               options.entries.empty() ? nullptr : PageOptions::FromEntries(options.entries),
+                               options.entries.empty() && options.slide.empty() ? nullptr : options.Bag(),
                                false);
         return;
     }
@@ -624,9 +630,10 @@ void AppManager::ProcessPushMessage(bool clicked, const std::optional<std::strin
     DebugLog::Log("Push Clicked", loginExists, clubLoaded, static_cast<int>(page));
     PushPageOptions options = GetPageOptionsFromPushData(data);
     if (clubLoaded) {
-        PageManager::Navigate(page, PageOptions::FromEntries(options.entries), true, 0);
+        PageManager::Navigate(page, options.Bag(), true, 0);
     } else {
         FirstPageOptionsAfterLogin = std::move(options.entries);
+        FirstPageSlideAfterLogin = std::move(options.slide);
         FirstPageAfterLogin = page;
     }
 }

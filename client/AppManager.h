@@ -26,6 +26,11 @@
 #include <vector>
 
 namespace Quorvela {
+class Vornic_FBModule;
+class Vornic_Steam;
+} // namespace Quorvela
+
+namespace Quorvela {
 
 // The application object: one per run, on the managers' scene object. It carries out the application-wide
 // checks of every server reply (ReplyChecks: deprecated version, maintenance, error keys, the user block,
@@ -47,6 +52,13 @@ public:
     // The page login opens first; EMPTY means HOME_PAGE.
     PageState FirstPageAfterLogin = PageState::EMPTY;
     PageOptionEntries FirstPageOptionsAfterLogin;
+    // The slide that page opens on (a push's "s"); empty for its first slide.
+    std::string FirstPageSlideAfterLogin;
+
+    // The social-network wrapper of login and settings: the run's one module.
+    static Vornic_FBModule& faceBookModule();
+    // The Steam build's module, on the application object's scene object from its creation.
+    Vornic_Steam* steamModule = nullptr;
 
     // --- Start-up ---
     // Turns true once, in StartApp.

@@ -83,4 +83,11 @@ PushRouting::PageOptions PushRouting::OptionsOf(const std::optional<Data>& data)
     return options;
 }
 
+PageOptionsPtr PushRouting::PageOptions::Bag() const {
+    auto bag = Quorvela::PageOptions::FromEntries(entries);
+    if (!slide.empty())
+        bag->SetSlide(slide);
+    return bag;
+}
+
 } // namespace Quorvela

@@ -17,6 +17,8 @@ public:
     struct PageOptions {
         PageOptionEntries entries;
         std::string slide;
+        // The option bag a page switch takes: the entries as texts and the slide to start on.
+        PageOptionsPtr Bag() const;
     };
 
     // The page a push may open ("p"): only pages meant for players (never the loading, connecting or

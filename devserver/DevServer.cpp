@@ -12,6 +12,7 @@
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/DnaEndpoints.h"
 #include "devserver/FormFields.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
@@ -86,6 +87,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterLiveOrderEndpoints(parts.api, parts.login, parts.liveOrders);
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
     RegisterAccountEndpoints(parts.api, parts.login);
+    RegisterDnaEndpoints(parts.api);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

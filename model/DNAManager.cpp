@@ -265,7 +265,8 @@ void StartFirstLoad(Done done) {
 
 // Fetches some definitions; done is called exactly once, false when the call failed.
 void Fetch(const std::vector<int>& ids, Done done) {
-    if (ids.empty()) {
+    // Once the stored reply exists, a request for everything is merged into it like any other fetch.
+    if (ids.empty() && (S().loadingAll || !S().stored)) {
         auto& state = S();
         state.fullWaiters.push_back(std::move(done));
         if (!state.loadingAll) {
@@ -277,9 +278,12 @@ void Fetch(const std::vector<int>& ids, Done done) {
     std::string joined;
     for (int id : ids)
         joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    platform::HttpFields fields;
+    if (!ids.empty())
+        fields = platform::HttpFields{{"ids", joined}};
     auto pending = std::make_shared<PendingAnswer>(S().generation, std::move(done));
     APICallManager::Instance().Post(
-        platform::HttpFields{{"ids", joined}}, DNAManager::ENDPOINT,
+        fields, DNAManager::ENDPOINT,
         [pending](const Json& reply) {
             if (pending->Stale())
                 return;
@@ -458,8 +462,9 @@ void DNAManager::GetDNAList(const std::vector<int>& ids,
         if (checksums && !checksums->empty()) {
             for (std::size_t i = 0; i < ids.size(); ++i) {
                 auto it = S().cache.find(ids[i]);
-                if (it == S().cache.end() || (i < checksums->size() && !(*checksums)[i].empty() &&
-                                              (*checksums)[i] != it->second.checksum))
+                // A requested checksum that is empty never matches a definition's, so it is fetched.
+                if (it == S().cache.end() ||
+                    (i < checksums->size() && (*checksums)[i] != it->second.checksum))
                     toFetch.push_back(ids[i]);
             }
         }

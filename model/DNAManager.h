@@ -47,7 +47,8 @@ public:
     // The first load: from the file, else a download of all definitions. OnSuccess follows once the
     // cache is filled; it is not called when the download fails.
     static void LoadAllDNA(LoadedCallback OnSuccess = {});
-    // Fetches the definitions (all of them for no ids); OnSuccess once they are stored.
+    // Fetches the definitions (all of them for no ids); OnSuccess once they are stored. After the first
+    // load, a fetch of all of them is merged into the stored reply like a partial one.
     static void LoadDNA(const std::vector<int>& ids, LoadedCallback OnSuccess = {});
     static void LoadDNA(int id, LoadedCallback OnSuccess = {});
     // Puts the entries of a reply into the cache and, unless it comes from the file, merges them into
@@ -68,8 +69,8 @@ public:
     // value that does not convert.
     static void GetDNAList(const platform::Json& dnaTokens, DNAListCallback OnSuccess);
     // The cached definitions of the ids, in order; ids the cache lacks are left out. With checksums,
-    // the ids that are missing or whose checksum differs are fetched first (an empty checksum only asks
-    // for a missing one). Figures at the same position are copied onto the definitions.
+    // the ids that are missing or whose checksum differs are fetched first (an empty checksum always
+    // differs). Figures at the same position are copied onto the definitions.
     static void GetDNAList(const std::vector<int>& ids, DNAListCallback OnSuccess);
     static void GetDNAList(const std::vector<int>& ids, const std::vector<std::string>& checksums,
                            DNAListCallback OnSuccess);

@@ -4,6 +4,7 @@
 #include "client/pages/Connecting_Page.h"
 #include "client/pages/Loading_Page.h"
 #include "client/services/FacebookConnectionSystem.h"
+#include "client/services/GooglePlayGames.h"
 #include "client/startup/LoginManager.h"
 #include "home/assistant/PageAssistantTopBarAccess.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -23,6 +24,7 @@ void StartupHooks::Install() {
     SoundManager::RegisterTemplate();
     TopBarPageAssistant::Install(std::make_shared<PageAssistantTopBarAccess>());
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
+    Confirm_Modal::ClearGameServiceSignIn = &GooglePlayGames::ClearSignIn;
     // Asking for the application object makes it on first use.
     AppStartState::appStarted = [] { return AppManager::Instance().AppStarted; };
     AppStartState::isInTestingMode = [] { return AppManager::Instance().IsInTestingMode; };

@@ -216,6 +216,7 @@ void LocalNotificationHelper::ParseIntentData(const std::string& intentData) {
             auto& app = AppManager::Instance();
             app.FirstPageAfterLogin = page;
             app.FirstPageOptionsAfterLogin = options;
+            app.FirstPageSlideAfterLogin.clear();
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "client/services/AppsFlyerTrackerCallbacks.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
+#include "platform/services/AppAnalyticsService.h"
 #include "platform/services/AttributionService.h"
 
 #include <exception>
@@ -59,6 +60,15 @@ void Vornic_AppsFlyer::TrackRichEvent(const std::string& type, const std::option
     } catch (...) {
         Log("RICH EVENT dropped:", type);
     }
+}
+
+void Vornic_AppsFlyer::OnTokenReceived(const std::string& token) {
+    Log("UNINSTALL TOKEN received");
+    platform::AttributionService::Installed().UpdateServerUninstallToken(token);
+}
+
+void Vornic_AppsFlyer::LogFirebaseFromAppsFlyerEvent(const std::string& type, const Values& values) {
+    platform::AppAnalyticsService::Installed().LogEvent(type, values);
 }
 
 void Vornic_AppsFlyer::SetGameUserId(const std::string& userId) {

@@ -31,6 +31,10 @@ public:
     // A missing map counts as an empty one. Any failure drops the event silently.
     static void TrackRichEvent(const std::string& type, const std::optional<Values>& evnt);
     static void SetGameUserId(const std::string& userId);
+    // A push-messaging registration token becomes the service's uninstall-tracking token.
+    static void OnTokenReceived(const std::string& token);
+    // The same event, one parameter per entry, for the app-analytics service.
+    static void LogFirebaseFromAppsFlyerEvent(const std::string& type, const Values& values);
     static void OnConversionData(const platform::Json& data);
 
     static AppsFlyerTrackerCallbacks* TrackerCallbacks();

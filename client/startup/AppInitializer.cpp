@@ -1,6 +1,7 @@
 #include "client/startup/AppInitializer.h"
 
 #include "client/AppManager.h"
+#include "client/startup/IapApplicationQuitTempFix.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "model/DNAManager.h"
@@ -54,7 +55,8 @@ void AppInitializer::Step(int index) {
                 isTestOptionFull = true;
             }
         }
-        // The store's quit fix matters only where the store library keeps the process alive (Android).
+        platform::SceneObject::Create(IapApplicationQuitTempFix::OBJECT_NAME)
+            ->AddComponent<IapApplicationQuitTempFix>();
         PageManager::Navigate(PageState::LOADING, nullptr, false, 0);
         break;
     case 1:

@@ -296,21 +296,24 @@ void LoginManager::GoToHome() {
     if (app.FirstPageAfterLogin == PageState::EMPTY)
         app.FirstPageAfterLogin = PageState::MANAGER_HUB;
     const PageState page = app.FirstPageAfterLogin;
-    const PageOptionEntries options = std::move(app.FirstPageOptionsAfterLogin);
+    auto options = PageOptions::FromEntries(app.FirstPageOptionsAfterLogin);
+    if (!app.FirstPageSlideAfterLogin.empty())
+        options->SetSlide(app.FirstPageSlideAfterLogin);
     app.FirstPageOptionsAfterLogin.clear();
+    app.FirstPageSlideAfterLogin.clear();
     // Used once: a later login (after a 403 or an account switch) goes to the home page unless something
     // chooses another page again.
     app.FirstPageAfterLogin = PageState::MANAGER_HUB;
     ShowFirstPage(page, options, true);
 }
 
-void LoginManager::ShowFirstPage(PageState page, const PageOptionEntries& options, bool addHistory) {
+void LoginManager::ShowFirstPage(PageState page, PageOptionsPtr options, bool addHistory) {
     if (auto* pages = PageManager::Instance(); pages && !pages->PageConfig().CheckIfPageExists(page)) {
         platform::Log::Warning("the first page after login (" + std::to_string(static_cast<int>(page)) +
                                ") has no template in this build; staying on the connecting page");
         return;
     }
-    PageManager::Navigate(page, PageOptions::FromEntries(options), addHistory, 0);
+    PageManager::Navigate(page, std::move(options), addHistory, 0);
 }
 
 void LoginManager::LoadShopProducts() {
@@ -333,6 +336,27 @@ void LoginManager::LoadShopProducts() {
             ShopStore::Current()->InitializeShop(ids);
         },
         nullptr);
+}
+
+namespace {
+void RequestFriends(const std::string& action) {
+    APICallManager::Instance().Post(
+        {{"action", action}}, LoginManager::API_CALL_FRIENDS, [](const Json&) {},
+        [](const std::string& text) { DebugLog::LogError("Login config error", text); });
+}
+} // namespace
+
+void LoginManager::GetFriends() {
+    RequestFriends("friends");
+}
+
+void LoginManager::GetInvitableFriends() {
+    RequestFriends("get_invitable");
+}
+
+void LoginManager::OnFriendsLoaded() {
+    PageManager::HideLoadingOverlay();
+    GoToHome();
 }
 
 void LoginManager::OnFail(const std::string& text) {

@@ -47,6 +47,13 @@ public:
     void CreateClub(long franchiseId, std::function<void(bool)> callback);
     void LoadShopProducts();
     void GoToHome();
+    // The friend lists of the social network ("get/friends" with "action" "friends" or "get_invitable");
+    // the reply is not used, a failure is logged.
+    static constexpr char API_CALL_FRIENDS[] = "get/friends";
+    void GetFriends();
+    void GetInvitableFriends();
+    // Hides the loading overlay and goes home.
+    void OnFriendsLoaded();
     std::optional<LocalizeHelper::Language> GetLanguage() const;
     static std::optional<LocalizeHelper::Language> GetLanguage(const platform::Json* list);
 
@@ -67,7 +74,7 @@ private:
     void ClubLoaded();
     void FireLoginDayEvents(float hours);
     void OnCreateClubSuccess(const platform::Json& reply);
-    void ShowFirstPage(PageState page, const PageOptionEntries& options, bool addHistory);
+    void ShowFirstPage(PageState page, PageOptionsPtr options, bool addHistory);
     std::weak_ptr<LoginManager> Self() { return weak_from_this(); }
 
     std::int64_t userId_ = 0;

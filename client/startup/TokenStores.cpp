@@ -1,6 +1,9 @@
 #include "client/startup/TokenStores.h"
 
+#include "client/AppManager.h"
+#include "client/startup/PlatformTokenStores.h"
 #include "core/Guid.h"
+#include "core/services/Vornic_FBModule.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singleton.h"
@@ -34,12 +37,6 @@ const char* StatusName(TokenStatus status) {
 void TokenStore::Log(const std::string& line) const {
     if (debug_)
         platform::Log::Info("[GS] " + line + " ");
-}
-
-void PlayerPrefsTokenStore::Authenticate(std::function<void(bool)> callback) {
-    authenticated_ = true;
-    if (callback)
-        callback(true);
 }
 
 void PlayerPrefsTokenStore::LoadToken() {
@@ -78,7 +75,30 @@ TokenStores& TokenStores::Instance() {
 void TokenStores::Init(bool debug, Platforms subPlatform) {
     PlatForm = subPlatform == Platforms::AMAZON ? Platforms::AMAZON : Platforms::GOOGLE_PLAY;
     DEBUG = debug;
-    UseStore(std::make_unique<PlayerPrefsTokenStore>());
+    UseStore(StoreFor(PlatForm));
+}
+
+std::unique_ptr<ITokenStore> TokenStores::StoreFor(Platforms platform) {
+    switch (platform) {
+    case Platforms::GAMEROOM:
+        return std::make_unique<FacebookTokenStore>(Vornic_FBModule::Shared());
+    case Platforms::WEBGL:
+        return std::make_unique<WebGLTokenStore>(Vornic_FBModule::Shared());
+    case Platforms::STEAM:
+        return std::make_unique<SteamTokenStore>(AppManager::IsInstantiated()
+                                                      ? AppManager::Instance().steamModule
+                                                      : nullptr);
+    case Platforms::ICLOUD:
+        return std::make_unique<AppleKeyChainTokenStore>();
+    case Platforms::WINDOWS:
+        return std::make_unique<WindowsTokenStore>();
+    case Platforms::NONE:
+    case Platforms::GOOGLE_PLAY:
+    case Platforms::ENGINE:
+    case Platforms::AMAZON:
+        break;
+    }
+    return std::make_unique<PlayerPrefsTokenStore>();
 }
 
 void TokenStores::UseStore(std::unique_ptr<ITokenStore> store) {

@@ -70,6 +70,12 @@ public:
 protected:
     // "[GS]" lines while the store's debug flag is set. Never give it a token.
     void Log(const std::string& line) const;
+    // The answer of the stores without a sign-in step of their own: authenticated at once.
+    void AuthenticateAtOnce(const std::function<void(bool)>& callback) {
+        authenticated_ = true;
+        if (callback)
+            callback(true);
+    }
     void Answer(const TokenCallback& callback, TokenStatus status, const std::string& token) const {
         if (callback)
             callback(status, token);
@@ -90,7 +96,7 @@ public:
     static constexpr char PLAYER_PREF_GAMESERVICE_UUID[] = "token_store_uuid";
 
     void Init() override {}
-    void Authenticate(std::function<void(bool)> callback) override;
+    void Authenticate(std::function<void(bool)> callback) override { AuthenticateAtOnce(callback); }
     std::string GetUserName() override { return {}; }
     std::string GetUserId() override { return {}; }
     void LoadToken() override;
@@ -111,7 +117,13 @@ public:
     TokenCallback OnTokenSaved;
     Platforms PlatForm = Platforms::NONE;
 
+    // Records Amazon for that sub-platform and Google Play for any other, and installs the store of the
+    // recorded platform: the settings-store one on both.
     void Init(bool debug, Platforms subPlatform);
+    // The store a platform keeps its token in: the social-network one on the social network's game
+    // room, Steam's, the web build's, the keychain on iCloud, Windows' credential locker, and the
+    // settings store everywhere else.
+    static std::unique_ptr<ITokenStore> StoreFor(Platforms platform);
     // Puts a store in place of the current one, listened to and counted as initialised as by Init
     // (which installs the settings-store one).
     void UseStore(std::unique_ptr<ITokenStore> store);

@@ -29,4 +29,12 @@ void LocalAppAnalyticsService::LogEvent(const std::string& eventName, const std:
                              Json{{"event", eventName}, {"params", {{parameterName, parameterValue}}}});
 }
 
+void LocalAppAnalyticsService::LogEvent(const std::string& eventName,
+                                        const std::map<std::string, std::string>& parameters) {
+    Json params = Json::object();
+    for (const auto& [name, value] : parameters)
+        params[name] = value;
+    AnalyticsLogFile::Append(kService, Json{{"event", eventName}, {"params", std::move(params)}});
+}
+
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     virtual void LogEvent(const std::string& eventName) = 0;
     virtual void LogEvent(const std::string& eventName, const std::string& parameterName,
                           const std::string& parameterValue) = 0;
+    // One text parameter per entry.
+    virtual void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters) = 0;
 
     // The service in use; the local one until the program or a test installs another. Null goes back to
     // the local one.
@@ -35,6 +38,7 @@ public:
     void LogEvent(const std::string& eventName) override;
     void LogEvent(const std::string& eventName, const std::string& parameterName,
                   const std::string& parameterValue) override;
+    void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters) override;
 };
 
 } // namespace platform

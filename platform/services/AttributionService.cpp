@@ -42,4 +42,8 @@ void LocalAttributionService::SetCustomerUserId(const std::string& userId) {
     AnalyticsLogFile::Append(kService, Json{{"call", "customer_user_id"}, {"value", userId}});
 }
 
+void LocalAttributionService::UpdateServerUninstallToken(const std::string&) {
+    AnalyticsLogFile::Append(kService, Json{{"call", "uninstall_token"}});
+}
+
 } // namespace platform

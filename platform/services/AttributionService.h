@@ -27,6 +27,8 @@ public:
     virtual void RequestConversionData(const std::string& receiverName) = 0;
     virtual void TrackRichEvent(const std::string& eventName, const Parameters& values) = 0;
     virtual void SetCustomerUserId(const std::string& userId) = 0;
+    // The push-messaging registration token, by which the service tells an uninstall (never logged).
+    virtual void UpdateServerUninstallToken(const std::string& token) = 0;
 
     // Where every attribution service raises its callbacks; receivers pick theirs by name.
     static CallbackEvent& Callbacks();
@@ -47,6 +49,8 @@ public:
     void RequestConversionData(const std::string&) override {}
     void TrackRichEvent(const std::string& eventName, const Parameters& values) override;
     void SetCustomerUserId(const std::string& userId) override;
+    // Notes that a token came, without the token.
+    void UpdateServerUninstallToken(const std::string& token) override;
 };
 
 } // namespace platform

@@ -20,6 +20,7 @@ public:
         events.emplace_back(eventName, values);
     }
     void SetCustomerUserId(const std::string& userId) override { customerUserIds.push_back(userId); }
+    void UpdateServerUninstallToken(const std::string& token) override { uninstallTokens.push_back(token); }
 
     // Delivers a callback to the receiver named in the last conversion-data request.
     void Raise(const std::string& method, const std::string& argument) const;
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> conversionReceivers;
     std::vector<std::pair<std::string, Parameters>> events;
     std::vector<std::string> customerUserIds;
+    std::vector<std::string> uninstallTokens;
 };
 
 } // namespace platform

@@ -54,6 +54,26 @@ TEST(WorldTest, SampleWorldChoosesTheConnectReplyByToken) {
     EXPECT_FALSE(world->Match("nope"));
 }
 
+TEST(WorldTest, SampleWorldAnswersTheSteamUserAndTheFriendLists) {
+    std::string error;
+    auto world = World::Load(testing_support::DevServerWorldDir(), error);
+    ASSERT_TRUE(world) << error;
+    const auto steam = world->Find(ApiRequest{"POST", "public/get-steam-user", {}, std::nullopt});
+    ASSERT_TRUE(steam.reply);
+    EXPECT_TRUE((*steam.reply)["data"]["token"].is_null()) << "no Steam account is linked";
+    const struct {
+        const char* action;
+        bool found;
+    } cases[] = {{"friends", true}, {"get_invitable", true}, {"nonsense", false}};
+    for (const auto& c : cases) {
+        const auto list = world->Find(ApiRequest{"POST", "get/friends", {{"action", c.action}}, std::nullopt});
+        ASSERT_TRUE(list.reply) << c.action;
+        EXPECT_EQ((*list.reply)["data"].is_object() && (*list.reply)["data"]["friends"].is_array(), c.found)
+            << c.action;
+        EXPECT_EQ((*list.reply)["error"].is_null(), c.found) << c.action;
+    }
+}
+
 TEST(WorldTest, PlainRepliesAndVariantsWithoutDefault) {
     TempFolder folder;
     folder.Write("replies/club/get-stadium.json", R"({"data":{"name":"x"},"error":null})");

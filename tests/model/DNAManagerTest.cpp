@@ -387,6 +387,30 @@ TEST_F(DNAManagerTest, ListLookups) {
     EXPECT_EQ(IdsSent(), std::vector<std::string>{"12,7"});
     EXPECT_EQ(got, (std::vector<std::int64_t>{9, 12, 7}));
     EXPECT_EQ(StoredIds(), (std::vector<int>{5, 7, 9, 12}));
+
+    // An empty checksum never matches the cached one, so that definition is fetched again.
+    http->ClearRequests();
+    partial["9"] = Reply({Entry(9, "b9")});
+    DNAManager::GetDNAList(std::vector<int>{5, 9}, std::vector<std::string>{"a5", ""}, collect);
+    Settle();
+    EXPECT_EQ(IdsSent(), std::vector<std::string>{"9"});
+    EXPECT_EQ(got, (std::vector<std::int64_t>{5, 9}));
+    EXPECT_EQ(DNAManager::currentDNAInfos().at(9).checksum, "b9");
+}
+
+TEST_F(DNAManagerTest, ARequestForEverythingAfterTheFirstLoadIsMergedIn) {
+    StartFrom(Reply({Entry(5, "a5"), Entry(7, "a7"), Entry(9, "a9")}));
+    all = Reply({Entry(7, "b7"), Entry(20, "a20")});
+    int loaded = 0;
+    DNAManager::LoadDNA(std::vector<int>{}, [&] { ++loaded; });
+    Settle();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(IdsSent(), std::vector<std::string>{"<absent>"});
+    EXPECT_FALSE(DNAManager::isLoadingAllDNA());
+    EXPECT_EQ(StoredIds(), (std::vector<int>{5, 7, 9, 20}));
+    EXPECT_EQ((*DNAManager::storedData())["data"]["dna"][1]["checksum"], "b7");
+    EXPECT_EQ(*FileJson(), *DNAManager::storedData());
+    EXPECT_EQ(DNAManager::currentDNAInfos().size(), 4u);
 }
 
 TEST_F(DNAManagerTest, OwnedDNAArraysCarryTheClubsFigures) {

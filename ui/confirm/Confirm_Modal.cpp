@@ -160,8 +160,8 @@ void Confirm_Modal::ClearTokensAndData() {
     platform::Settings::DeleteAll();
     if (!platform::Settings::Save())
         platform::Log::Error("account data: the emptied settings store could not be written");
-    // A game-service sign-in with a token store of its own exists on none of this build's platforms; the
-    // login token lives in the settings store only.
+    if (ClearGameServiceSignIn)
+        ClearGameServiceSignIn();
     auto& data = DataManager::Instance();
     if (data.FacebookIsConnected() && data.FacebookIsLoggedIn() && UnlinkSocialNetwork)
         UnlinkSocialNetwork();

@@ -36,6 +36,9 @@ public:
     // Unlinks the social-network login on this device after the account was closed or restarted. The
     // link lives with login, above the framework; the game sets it.
     static inline void (*UnlinkSocialNetwork)() = nullptr;
+    // Clears the game-service sign-in and its saved token, where the device has the game service; set by
+    // the game like the unlink.
+    static inline void (*ClearGameServiceSignIn)() = nullptr;
 
     // Template parts.
     platform::Text* mainLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/Slide.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
@@ -19,12 +20,24 @@ void GamePage::Start() {
         slideContainer = GetSceneObject().Child(0);
     CountSlides();
     PlaceSlides();
-    int start = PageManager::Instance()
-                    ? PageManager::Instance()->GetPageOptions()->GetInt(PageManager::OPTS_START_SLIDE, 0)
-                    : 0;
-    ShowSlide(start);
+    ShowSlide(StartSlide());
     FadePageIn();
     UpdateUIData();
+}
+
+int GamePage::StartSlide() {
+    if (!PageManager::Instance())
+        return 0;
+    const auto options = PageManager::Instance()->GetPageOptions();
+    if (options->Has(PageManager::OPTS_START_SLIDE) || !options->Slide())
+        return options->GetInt(PageManager::OPTS_START_SLIDE, 0);
+    // A slide named by the caller (a push message): the first slide whose object has that name, else the
+    // first. The object name, as the shown title is translated.
+    for (int i = 0; i < numberOfSlides_; ++i)
+        if (auto* slide = slideScripts_[i].Get(); slide && slide->GetSceneObject().Name() == *options->Slide())
+            return i;
+    platform::Log::Warning("page has no slide named \"" + *options->Slide() + "\"; opening its first");
+    return 0;
 }
 
 void GamePage::CountSlides() {

@@ -44,6 +44,9 @@ protected:
 
 private:
     void CountSlides();
+    // The index of the slide the page opens on: the start-slide option, else the slide whose object the
+    // options name, else the first.
+    int StartSlide();
     void PlaceSlides();
     void ShowSlide(int index);
     void UpdateUIData();

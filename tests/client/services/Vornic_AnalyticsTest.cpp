@@ -29,6 +29,9 @@ struct FailingAppAnalytics : platform::AppAnalyticsService {
     void LogEvent(const std::string&, const std::string&, const std::string&) override {
         throw std::runtime_error("offline");
     }
+    void LogEvent(const std::string&, const std::map<std::string, std::string>&) override {
+        throw std::runtime_error("offline");
+    }
 };
 
 struct Vornic_AnalyticsTest : core_test::PipelineTest {

@@ -1,6 +1,7 @@
 #include "client/services/Vornic_AppsFlyer.h"
 #include "client/services/AppsFlyerTrackerCallbacks.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/services/FakeAppAnalyticsService.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/UrlOpener.h"
 #include "tests/support/TestWorld.h"
@@ -113,6 +114,26 @@ TEST_F(Vornic_AppsFlyerTest, DebugLinesNeedTheDebugFlag) {
     EXPECT_TRUE(service->debug);
     Vornic_AppsFlyer::TrackRichEvent("total_revenue", Values{});
     EXPECT_TRUE(world.Logged("[AppsFlyer] RICH EVENT: total_revenue ", platform::LogLevel::Info));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Vornic_AppsFlyerTest, PushTokensAndCopiedEventsReachTheirServices) {
+    auto analytics = std::make_shared<platform::FakeAppAnalyticsService>();
+    platform::AppAnalyticsService::Install(analytics);
+    Vornic_AppsFlyer::SetDebug(true);
+    Vornic_AppsFlyer::OnTokenReceived("push-registration-token");
+    EXPECT_EQ(service->uninstallTokens, std::vector<std::string>{"push-registration-token"});
+    for (const auto& line : world.Logs())
+        EXPECT_EQ(line.text.find("push-registration-token"), std::string::npos) << line.text;
+
+    Vornic_AppsFlyer::LogFirebaseFromAppsFlyerEvent("purchase", Values{{"sku", "pack1"}, {"price", "0.99"}});
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].name, "purchase");
+    EXPECT_EQ(analytics->events[0].parameters, (Values{{"sku", "pack1"}, {"price", "0.99"}}));
+    EXPECT_TRUE(service->events.empty()) << "the copy goes to the app-analytics service only";
 }
 
 } // namespace

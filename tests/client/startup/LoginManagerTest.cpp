@@ -199,11 +199,14 @@ TEST_F(LoginManagerTest, ConnectWithATeamSendsNothingWhenConnected) {
 TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
     App().FirstPageAfterLogin = PageState::INBOX;
     App().FirstPageOptionsAfterLogin = {{"tab", "2"}};
+    App().FirstPageSlideAfterLogin = "Inbox_Slide";
     ConnectWith(ClubReply());
     ASSERT_EQ(screens->switches.size(), 1u);
     EXPECT_EQ(screens->switches[0].state, PageState::INBOX);
     EXPECT_TRUE(screens->switches[0].OptsAre({{"tab", "2"}}));
+    EXPECT_EQ(screens->switches[0].opts->Slide(), std::optional<std::string>("Inbox_Slide"));
     EXPECT_TRUE(App().FirstPageOptionsAfterLogin.empty());
+    EXPECT_TRUE(App().FirstPageSlideAfterLogin.empty());
 
     // A later login (after a 403, say) must not reopen the stale page.
     Login().IsConnected = false;
@@ -211,6 +214,7 @@ TEST_F(LoginManagerTest, FirstPageIsUsedOnceThenHomeAgain) {
     ASSERT_EQ(screens->switches.size(), 2u);
     EXPECT_EQ(screens->switches[1].state, PageState::MANAGER_HUB);
     EXPECT_TRUE(screens->switches[1].OptsAre({}));
+    EXPECT_FALSE(screens->switches[1].opts->Slide());
 }
 
 TEST_F(LoginManagerTest, AFirstPageWithoutTemplateLeavesTheConnectingPageShown) {
@@ -321,6 +325,27 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     EXPECT_EQ(attribution->events[0].first, "Signup");
     EXPECT_EQ(attribution->events[0].second.at("userId"), "100002");
     EXPECT_EQ(attribution->events[0].second.at("clubId"), "6001");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginManagerTest, FriendListRequestsAskWithTheirAction) {
+    AnswerPost(LoginManager::API_CALL_FRIENDS, 200, R"({"data":{"friends":[]},"error":null})");
+    Login().GetFriends();
+    Login().GetInvitableFriends();
+    Settle();
+    const auto sent = Sent(LoginManager::API_CALL_FRIENDS);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(FieldOf(sent[0], "action"), "friends");
+    EXPECT_EQ(FieldOf(sent[1], "action"), "get_invitable");
+    EXPECT_TRUE(screens->switches.empty()) << "the reply is not used";
+
+    const std::size_t before = screens->switches.size();
+    Login().OnFriendsLoaded();
+    ASSERT_EQ(screens->switches.size(), before + 1);
+    EXPECT_EQ(screens->switches.back().state, PageState::MANAGER_HUB);
 }
 
 } // namespace

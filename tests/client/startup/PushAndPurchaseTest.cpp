@@ -84,7 +84,10 @@ TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "INBOX"}, {"o", "tab:1"}}));
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
     EXPECT_EQ(App().FirstPageOptionsAfterLogin, (PageOptionEntries{{"tab", "1"}}));
+    EXPECT_TRUE(App().FirstPageSlideAfterLogin.empty());
     EXPECT_TRUE(screens->switches.empty());
+    App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "INBOX"}, {"s", "Inbox_Slide"}}));
+    EXPECT_EQ(App().FirstPageSlideAfterLogin, "Inbox_Slide");
 
     Login().IsClubLoaded = true;
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "CLUB"}}));
@@ -92,9 +95,18 @@ TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
     EXPECT_EQ(screens->switches[0].state, PageState::CLUB);
     EXPECT_TRUE(screens->switches[0].addHistory);
 
+    // The slide a push names goes with the options.
+    App().ProcessPushMessage(true, std::nullopt, std::nullopt,
+                             Data({{"p", "INBOX"}, {"o", "tab:2"}, {"s", "Inbox_Slide"}}));
+    ASSERT_EQ(screens->switches.size(), 2u);
+    EXPECT_EQ(screens->switches[1].state, PageState::INBOX);
+    EXPECT_TRUE(screens->switches[1].OptsAre({{"tab", "2"}}));
+    ASSERT_TRUE(screens->switches[1].opts->Slide());
+    EXPECT_EQ(*screens->switches[1].opts->Slide(), "Inbox_Slide");
+
     // A page a push may not open is ignored.
     App().ProcessPushMessage(true, std::nullopt, std::nullopt, Data({{"p", "LOADING"}}));
-    EXPECT_EQ(screens->switches.size(), 1u);
+    EXPECT_EQ(screens->switches.size(), 2u);
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
     EXPECT_TRUE(world.Logged("names a page it may not open", platform::LogLevel::Warning));
 }

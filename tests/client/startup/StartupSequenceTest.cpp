@@ -1,3 +1,8 @@
+#include "client/services/Vornic_SignIn.h"
+#include "client/startup/IapApplicationQuitTempFix.h"
+#include "client/startup/PlatformTokenStores.h"
+#include "core/services/Vornic_FBModule.h"
+#include "platform/engine/DeviceInfo.h"
 #include "tests/client/startup/StartupTestSupport.h"
 
 #include "client/startup/AppInitializer.h"
@@ -88,6 +93,23 @@ TEST_F(StartupSequenceTest, StepsComeOnePerFrameWithNineProgressEvents) {
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::MANAGER_HUB);
 }
 
+TEST_F(StartupSequenceTest, TheQuitFixComesFirstAndOnlyOnce) {
+    Begin();
+    world.Step();
+    auto* fix = IapApplicationQuitTempFix::Instance();
+    ASSERT_NE(fix, nullptr);
+    EXPECT_EQ(fix->GetSceneObject().Name(), IapApplicationQuitTempFix::OBJECT_NAME);
+    // A second one removes its object; the first stays.
+    auto* second = platform::SceneObject::Create(IapApplicationQuitTempFix::OBJECT_NAME);
+    second->AddComponent<IapApplicationQuitTempFix>();
+    EXPECT_TRUE(second->DestroyPending());
+    world.Step();
+    EXPECT_EQ(IapApplicationQuitTempFix::Instance(), fix);
+    // Only an Android process is ended at quit.
+    EXPECT_TRUE(IapApplicationQuitTempFix::EndsProcessOn("Android"));
+    EXPECT_FALSE(IapApplicationQuitTempFix::EndsProcessOn(platform::DeviceInfo::RuntimePlatformName()));
+}
+
 TEST_F(StartupSequenceTest, TestingFieldsDoNothingWhenTestingModeIsOff) {
     Begin();
     initializer->accessToken = "social-token";
@@ -126,6 +148,16 @@ TEST_F(StartupSequenceTest, StartAppRaisesTheBuildChamberAlertForDnaNotYetUsed) 
     PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN);
     App().StartApp();
     EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::BUILD_CHAMBER));
+}
+
+TEST_F(StartupSequenceTest, TheApplicationObjectHoldsTheSocialNetworkAndSteamModules) {
+    auto& app = App();
+    ASSERT_NE(app.steamModule, nullptr);
+    EXPECT_EQ(&app.steamModule->GetSceneObject(), &app.GetSceneObject());
+    EXPECT_EQ(&AppManager::faceBookModule(), &Vornic_FBModule::Shared());
+    // The Steam token store keeps the application object's module.
+    auto store = VornicGames::TokenStores::StoreFor(VornicGames::Platforms::STEAM);
+    EXPECT_EQ(dynamic_cast<VornicGames::SteamTokenStore&>(*store).Module(), app.steamModule);
 }
 
 TEST_F(StartupSequenceTest, AppManagerCreationStampsTheResumeTime) {

@@ -217,6 +217,30 @@ TEST_F(PageManagerTest, StartAtSlideArgumentReplacesTheOption) {
     EXPECT_EQ(manager->CurrentPageInfo().SlideIndex, 2);
 }
 
+TEST_F(PageManagerTest, APageOpensOnTheSlideItsOptionsName) {
+    auto named = PageOptions::GetInstance();
+    named->SetSlide("ThreeSlide1");
+    manager->ShowPage(PageState::INBOX, named, true, 0);
+    world.Step();
+    EXPECT_EQ(manager->CurrentPageInfo().SlideIndex, 1);
+    EXPECT_EQ(ShowCounts()["ThreeSlide1"], 1);
+
+    // The start-slide entry wins over the name.
+    auto both = PageOptions::GetInstance(PageManager::OPTS_START_SLIDE, 2);
+    both->SetSlide("ThreeSlide1");
+    manager->ShowPage(PageState::INBOX, both, true, 0);
+    world.Step();
+    EXPECT_EQ(manager->CurrentPageInfo().SlideIndex, 2);
+
+    // A name the page does not have opens its first slide, with a warning.
+    auto unknown = PageOptions::GetInstance();
+    unknown->SetSlide("Nowhere");
+    manager->ShowPage(PageState::INBOX, unknown, true, 0);
+    world.Step();
+    EXPECT_EQ(manager->CurrentPageInfo().SlideIndex, 0);
+    EXPECT_TRUE(world.Logged("no slide named \"Nowhere\"", platform::LogLevel::Warning));
+}
+
 TEST_F(PageManagerTest, OnePageSlidePublishesOneSlide) {
     manager->ShowPage(PageState::OFFERS);
     world.Step();

@@ -116,6 +116,9 @@ TEST_F(ConfirmModalTest, ASingleTapOnTheAccountButtonPostsNothing) {
 
 TEST_F(ConfirmModalTest, RestartDeletesTheUserThenWipesTheDeviceAndOnlyQuitsAfterwards) {
     AnswerDeleteUser(FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})", 3));
+    static int signInsCleared;
+    signInsCleared = 0;
+    Confirm_Modal::ClearGameServiceSignIn = [] { ++signInsCleared; };
     auto* confirm = Open(Type::RESTART_ACCOUNT);
     Tap(confirm->confirmButton);
     Click(confirm->confirmButton);
@@ -131,6 +134,8 @@ TEST_F(ConfirmModalTest, RestartDeletesTheUserThenWipesTheDeviceAndOnlyQuitsAfte
     EXPECT_TRUE(DataManager::Instance().ApiToken.empty());
     EXPECT_FALSE(platform::Settings::HasKey("user_login_token"));
     EXPECT_FALSE(platform::Settings::HasKey("SoundMuted"));
+    EXPECT_EQ(signInsCleared, 1);
+    Confirm_Modal::ClearGameServiceSignIn = nullptr;
     EXPECT_FALSE(confirm->cancelHolderObj->ActiveSelf());
     EXPECT_FALSE(closeButton->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(confirm->confirmButton->PlacedPrefab()->UseConfirm());
