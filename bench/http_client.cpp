@@ -63,7 +63,7 @@ private:
     std::thread thread_;
 };
 
-void BM_CurlRequestsInFlight(benchmark::State& state) {
+void RequestsInFlight(benchmark::State& state, const std::string& endpoint) {
     LocalServer& server = LocalServer::Instance();
     if (!server.Running()) {
         state.SkipWithError("the local game server did not start");
@@ -72,7 +72,7 @@ void BM_CurlRequestsInFlight(benchmark::State& state) {
     const auto inFlight = static_cast<std::size_t>(state.range(0));
     platform::CurlHttpClient client;
     platform::HttpRequest request;
-    request.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/api/v1/public/connect";
+    request.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/api/v1/" + endpoint;
     request.fields = {{"tut_version", "2"}, {"token", "d0d0c1ab-0000-4000-8000-000000000001"}};
 
     std::size_t completed = 0;
@@ -106,7 +106,16 @@ void BM_CurlRequestsInFlight(benchmark::State& state) {
     state.counters["in_flight"] = static_cast<double>(inFlight);
 }
 
+void BM_CurlRequestsInFlight(benchmark::State& state) {
+    RequestsInFlight(state, "public/connect");
+}
 BENCHMARK(BM_CurlRequestsInFlight)->Arg(1)->Arg(8)->Arg(64)->UseRealTime()->MinTime(2.0);
+
+// A reply the server answers as stored, unchanged.
+void BM_CurlStoredRepliesInFlight(benchmark::State& state) {
+    RequestsInFlight(state, "club/get-match-cards");
+}
+BENCHMARK(BM_CurlStoredRepliesInFlight)->Arg(8)->UseRealTime()->MinTime(2.0);
 
 // Sends from inside a frame's task step, as the game's requests are sent, and notes the frames.
 platform::Task RequestAndWait(platform::HttpRequest request, const std::int64_t& frame, std::int64_t& sentAt,
