@@ -2,10 +2,13 @@
 // (two halves and extra time), from text and from the parsed document.
 #include "bench/ScaledMatch.h"
 #include "model/Match.h"
+#include "core/SecretMask.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonParse.h"
 #include "tests/support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,7 +75,7 @@ void BM_MatchFromReplyText(benchmark::State& state) {
     testing_support::TestWorld world;
     const Input& input = TheInput();
     for (auto _ : state) {
-        Json reply = Json::parse(input.text);
+        Json reply = platform::ParseJson(input.text);
         Quorvela::Match match(reply["data"]["match"]);
         benchmark::DoNotOptimize(match.report);
     }
@@ -95,6 +98,44 @@ void BM_MatchFromDocument(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * input.records);
 }
 BENCHMARK(BM_MatchFromDocument)->Unit(benchmark::kMicrosecond);
+
+// The text to document step alone, as the client reads every reply.
+void BM_ReplyTextToDocument(benchmark::State& state) {
+    const Input& input = TheInput();
+    for (auto _ : state) {
+        Json reply = platform::ParseJson(input.text);
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.text.size()));
+}
+BENCHMARK(BM_ReplyTextToDocument)->Unit(benchmark::kMicrosecond);
+
+// The yardstick the reply path is measured against: simdjson's own document of the same bytes, reused
+// parser, no conversion.
+void BM_SimdjsonDomReference(benchmark::State& state) {
+    const Input& input = TheInput();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(input.text.data(), input.text.size()).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("simdjson refused the reply");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.text.size()));
+}
+BENCHMARK(BM_SimdjsonDomReference)->Unit(benchmark::kMicrosecond);
+
+// What a reply's debug line costs to build (written again and masked); the client builds it only while
+// debug lines are printed.
+void BM_ReplyDebugLine(benchmark::State& state) {
+    const Input& input = TheInput();
+    const Json reply = platform::ParseJson(input.text);
+    for (auto _ : state) {
+        std::string line = Quorvela::SecretMask::Mask(reply.dump(), "a-login-token");
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(BM_ReplyDebugLine)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -206,7 +206,9 @@ bool AppManager::IsNetworkStateConnected() const {
 // --- Application-wide reply checks ---
 
 bool AppManager::OnApiCallData(const Json& data, Request& request) {
-    DebugLog::Log("On API call data", request.apiFunction, Masked(data.dump()));
+    // The reply written again and masked costs about a third of reading it: only when it is printed.
+    if (DebugLog::DEBUG())
+        DebugLog::Log("On API call data", request.apiFunction, Masked(data.dump()));
     const ReplyChecks::Verdict verdict = ReplyChecks::Check(data, request.apiFunction);
     using Stop = ReplyChecks::Stop;
     using ErrorAction = ReplyChecks::ErrorAction;
@@ -267,7 +269,8 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
     }
 
     if (verdict.message) {
-        DebugLog::Log("MESSAGE: " + Masked(data.at("message").dump()));
+        if (DebugLog::DEBUG())
+            DebugLog::Log("MESSAGE: " + Masked(data.at("message").dump()));
         const auto& message = *verdict.message;
         std::string button = Tr("Misc/Buttons/Okay");
         if (message.buttonTerm) {

@@ -96,6 +96,7 @@ void Engine::RunFrame() {
     MainThreadQueue::Instance().Drain();
     RunHooks(FramePhase::Network);
     UpdateComponents(false);
+    RunHooks(FramePhase::Replies);
     GuardedCall("tasks", [] { TaskScheduler::Instance().Step(); });
     RunHooks(FramePhase::Tween);
     UpdateComponents(true);

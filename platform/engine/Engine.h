@@ -16,13 +16,14 @@ enum class FramePhase {
     Events,  // window and device events, taken in before anything reads input
     Input,   // pointer and touch routing
     Network, // HTTP completions
+    Replies, // HTTP completions of replies back during the updates, so waiting tasks go on this frame
     Tween,   // tweens and delayed calls
     Layout,  // interface layout, after the late updates
     Render,  // drawing
 };
 
 // The frame loop. One frame: time, device events, input, the main-thread queue, network completions,
-// component updates (Start first for new components), task steps, tweens, late updates, layout,
+// component updates (Start first for new components), network completions again, task steps, tweens, late updates, layout,
 // end-of-frame task steps, deferred destruction, saving of changed settings, rendering. Exceptions out of
 // any of these are logged and the
 // loop goes on.

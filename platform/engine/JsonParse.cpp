@@ -1,18 +1,17 @@
 #include "platform/engine/JsonParse.h"
 
+#include <simdjson.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace platform {
+namespace {
 
-Json ParseJson(std::string_view text, bool allowExceptions) {
-    // The reader takes a zero byte for the end of the text, so "{}\0anything" would read as "{}"; JSON
-    // has no raw zero byte anywhere (inside a string it is written "\u0000").
-    if (text.find('\0') != std::string_view::npos) {
-        if (allowExceptions)
-            throw std::runtime_error("the JSON text holds a zero byte");
-        return Json(Json::value_t::discarded);
-    }
+// The reader of record: nlohmann's, with the depth limit. It decides every text the fast reader below
+// does not take, so both agree on what is refused, how, and on the odd numbers (integers beyond 64 bits).
+Json ParseChecked(std::string_view text, bool allowExceptions) {
     bool tooDeep = false;
     // Refusing a container only skips it; the reader itself keeps no recursion, so the rest of the
     // text is still walked safely and the whole parse is then reported as failed.
@@ -32,6 +31,102 @@ Json ParseJson(std::string_view text, bool allowExceptions) {
         throw std::runtime_error("the JSON text nests deeper than " + std::to_string(kJsonDepthLimit) +
                                  " levels");
     return Json(Json::value_t::discarded);
+}
+
+// Thrown inside the conversion when the fast reader's document cannot be taken as it stands.
+struct NotTaken {};
+
+// Builds the document from the leaves up: every value is complete before it is moved into its parent,
+// and each container is sized once, so no finished subtree is ever copied.
+Json Convert(simdjson::dom::element element, int depth) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::OBJECT: {
+        if (depth >= kJsonDepthLimit)
+            throw NotTaken{};
+        const simdjson::dom::object object(element.get_object().value_unsafe());
+        Json result(Json::value_t::object);
+        auto& members = result.get_ref<Json::object_t&>();
+        members.reserve(object.size());
+        for (const simdjson::dom::key_value_pair field : object) {
+            Json value = Convert(field.value, depth + 1);
+            // A repeated key keeps its first place and takes the last value, as the reader of record does.
+            auto same = members.begin();
+            while (same != members.end() && same->first != field.key)
+                ++same;
+            if (same != members.end())
+                same->second = std::move(value);
+            else
+                members.emplace_back(std::string(field.key), std::move(value));
+        }
+        return result;
+    }
+    case Type::ARRAY: {
+        if (depth >= kJsonDepthLimit)
+            throw NotTaken{};
+        const simdjson::dom::array array(element.get_array().value_unsafe());
+        Json result(Json::value_t::array);
+        auto& items = result.get_ref<Json::array_t&>();
+        items.reserve(array.size());
+        for (const simdjson::dom::element item : array)
+            items.push_back(Convert(item, depth + 1));
+        return result;
+    }
+    case Type::STRING:
+        return Json(std::string(element.get_string().value_unsafe()));
+    case Type::INT64: {
+        // The reader of record keeps every integer from zero up as unsigned.
+        const std::int64_t value = element.get_int64().value_unsafe();
+        if (value >= 0)
+            return Json(static_cast<std::uint64_t>(value));
+        return Json(value);
+    }
+    case Type::UINT64:
+        return Json(element.get_uint64().value_unsafe());
+    case Type::DOUBLE:
+        return Json(element.get_double().value_unsafe());
+    case Type::BOOL:
+        return Json(element.get_bool().value_unsafe());
+    case Type::NULL_VALUE:
+        return Json(nullptr);
+    }
+    throw NotTaken{};
+}
+
+// One fast reader per thread, reused so its buffers are made once; one grown by a very large text is
+// let go again rather than kept for the life of the thread.
+constexpr std::size_t kLargestKeptCapacity = std::size_t{4} << 20;
+
+simdjson::dom::parser& FastReader() {
+    thread_local std::unique_ptr<simdjson::dom::parser> reader;
+    if (reader == nullptr || reader->capacity() > kLargestKeptCapacity) {
+        reader = std::make_unique<simdjson::dom::parser>();
+        // Deeper text fails here and goes to the reader of record, which refuses it.
+        if (reader->allocate(simdjson::SIMDJSON_PADDING, kJsonDepthLimit + 1) != simdjson::SUCCESS)
+            throw std::bad_alloc();
+    }
+    return *reader;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text, bool allowExceptions) {
+    // The reader of record takes a zero byte for the end of the text, so "{}\0anything" would read as
+    // "{}"; JSON has no raw zero byte anywhere (inside a string it is written "\u0000").
+    if (text.find('\0') != std::string_view::npos) {
+        if (allowExceptions)
+            throw std::runtime_error("the JSON text holds a zero byte");
+        return Json(Json::value_t::discarded);
+    }
+    simdjson::dom::element root;
+    if (FastReader().parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
+        try {
+            return Convert(root, 0);
+        } catch (const NotTaken&) {
+            // Falls through to the reader of record.
+        }
+    }
+    return ParseChecked(text, allowExceptions);
 }
 
 } // namespace platform

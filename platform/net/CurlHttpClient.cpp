@@ -230,6 +230,11 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
         return id;
     }
     transfers_.emplace(id, std::move(transfer));
+    // Started now rather than at the next Poll: a loopback reply is then back by the next frame. The
+    // completion still runs only inside Poll.
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    Collect();
     return id;
 }
 

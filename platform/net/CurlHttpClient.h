@@ -21,8 +21,8 @@ struct CurlHttpClientSettings {
     std::size_t maxBodyBytes = 16 * 1024 * 1024;
 };
 
-// HTTP client on libcurl's multi interface. It starts no threads: Poll() moves every transfer on without
-// blocking and runs the completions of finished ones. Not thread-safe: use it from one thread.
+// HTTP client on libcurl's multi interface. It starts no threads: Send() and Poll() move every transfer on
+// without blocking, and only Poll() runs the completions of finished ones. Not thread-safe: use it from one thread.
 class CurlHttpClient final : public HttpClient {
 public:
     explicit CurlHttpClient(CurlHttpClientSettings settings = {});

@@ -11,6 +11,7 @@ namespace {
 struct InstalledClient {
     std::shared_ptr<HttpClient> client;
     Engine::HookId hook = 0;
+    Engine::HookId repliesHook = 0;
     std::uint64_t engineGeneration = 0;
 };
 InstalledClient& TheInstalled() {
@@ -21,17 +22,22 @@ InstalledClient& TheInstalled() {
 void HttpClient::Install(std::shared_ptr<HttpClient> client) {
     auto& installed = TheInstalled();
     if (installed.hook && Engine::HasCurrent() &&
-        Engine::Current().Generation() == installed.engineGeneration)
+        Engine::Current().Generation() == installed.engineGeneration) {
         Engine::Current().RemoveFrameHook(installed.hook);
+        Engine::Current().RemoveFrameHook(installed.repliesHook);
+    }
     installed.hook = 0;
+    installed.repliesHook = 0;
     installed.client = std::move(client);
     if (installed.client && Engine::HasCurrent()) {
         auto& engine = Engine::Current();
         installed.engineGeneration = engine.Generation();
-        installed.hook = engine.AddFrameHook(FramePhase::Network, [] {
+        auto poll = [] {
             if (auto* c = TheInstalled().client.get())
                 c->Poll();
-        });
+        };
+        installed.hook = engine.AddFrameHook(FramePhase::Network, poll);
+        installed.repliesHook = engine.AddFrameHook(FramePhase::Replies, poll);
     }
 }
 

@@ -71,8 +71,9 @@ struct HttpResponse {
 using HttpRequestId = std::uint64_t;
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
-// Sends requests without blocking; completions run only inside Poll(), on the thread that calls it
-// (the engine calls it once per frame on the main thread). A cancelled request never calls back.
+// Sends requests without blocking; completions run only inside Poll(), on the thread that calls it (the
+// engine calls it twice a frame on the main thread, before and after the component updates). A
+// cancelled request never calls back.
 class HttpClient {
 public:
     virtual ~HttpClient() = default;

@@ -12,7 +12,7 @@ std::uint8_t ToByte(float channel) {
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
     : width_(std::max(0, width)), height_(std::max(0, height)), name_(std::move(name)) {
-    std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    const std::size_t size = ByteCount();
     if (rgba.size() == size)
         pixels_ = std::move(rgba);
     else
@@ -28,9 +28,41 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std:
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource make, std::string name) {
+    auto texture = std::make_shared<Texture>(0, 0, std::vector<std::uint8_t>{}, std::move(name));
+    texture->width_ = std::max(0, width);
+    texture->height_ = std::max(0, height);
+    texture->make_ = std::move(make);
+    if (!texture->make_)
+        texture->pixels_.assign(texture->ByteCount(), 0);
+    return texture;
+}
+
+std::size_t Texture::ByteCount() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
+
+void Texture::MakePixels() const {
+    PixelSource make = std::move(make_);
+    make_ = nullptr;
+    std::vector<std::uint8_t> made;
+    try {
+        made = make();
+    } catch (...) {
+        // Readers index the pixels by the size: there are always that many.
+        pixels_.assign(ByteCount(), 0);
+        throw;
+    }
+    if (made.size() == ByteCount())
+        pixels_ = std::move(made);
+    else
+        pixels_.assign(ByteCount(), 0);
+}
+
 bool Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-    if (rgba.size() != pixels_.size())
+    if (rgba.size() != ByteCount())
         return false;
+    make_ = nullptr;
     pixels_ = std::move(rgba);
     ++revision_;
     return true;
@@ -39,14 +71,17 @@ bool Texture::SetPixels(std::vector<std::uint8_t> rgba) {
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return {0, 0, 0, 0};
+    const auto& pixels = Pixels();
     std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-    return Color::FromBytes(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
+    return Color::FromBytes(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    if (make_)
+        MakePixels();
     std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     pixels_[i] = ToByte(color.r);

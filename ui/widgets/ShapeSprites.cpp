@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,21 +25,25 @@ float Coverage(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
-platform::SpritePtr Draw(const std::string& name, int width, int height,
-                         const std::function<float(float, float)>& alpha) {
+// The pixels are drawn when the picture is first drawn on screen, not when a widget asks for it.
+template <class Alpha>
+platform::SpritePtr Draw(const std::string& name, int width, int height, Alpha alpha) {
     static std::map<std::string, platform::SpritePtr> cache;
     if (auto it = cache.find(name); it != cache.end())
         return it->second;
     width = std::max(width, 1);
     height = std::max(height, 1);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            auto* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(alpha(x + 0.5f, y + 0.5f) * 255.0f));
-        }
-    auto texture = std::make_shared<platform::Texture>(width, height, std::move(pixels), name);
+    auto draw = [width, height, alpha] {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                auto* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(std::lround(alpha(x + 0.5f, y + 0.5f) * 255.0f));
+            }
+        return pixels;
+    };
+    auto texture = platform::Texture::Deferred(width, height, draw, name);
     auto sprite = platform::Sprite::FromTexture(texture, name);
     cache[name] = sprite;
     return sprite;

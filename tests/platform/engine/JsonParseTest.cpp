@@ -52,3 +52,40 @@ TEST(JsonParseTest, AcceptedTextKeepsItsValuesAndOrder) {
     const Json value = ParseJson(R"({"z": 1, "a": [true, "x"], "m": {"k": 2.5}})");
     EXPECT_EQ(value.dump(), R"({"z":1,"a":[true,"x"],"m":{"k":2.5}})");
 }
+
+// Every reply is read by the fast reader first; the document it gives must be the one nlohmann's reader
+// gives for the same text, down to the number kinds callers test and the place of a repeated key.
+TEST(JsonParseTest, TheDocumentIsTheOneNlohmannReads) {
+    const std::string texts[] = {
+        R"({"b": 1, "a": 2, "b": 3})",
+        R"([0, 1, -1, 9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808])",
+        R"([18446744073709551616, 1e2, 1.5, -2.5e-3, 0.1, 1E+2])",
+        R"({"s": "caf\u00e9 \ud83d\ude00 \"q\" \\ \n", "e": "", "t": true, "f": false, "n": null})",
+        R"({"deep": {"a": [[], {}, [{}], {"x": []}]}})",
+        "  \n\t[1]  ",
+        R"("just a string")",
+        "42",
+    };
+    for (const auto& text : texts) {
+        const Json fast = ParseJson(text);
+        const Json reference = Json::parse(text);
+        EXPECT_EQ(fast, reference) << text;
+        EXPECT_EQ(fast.dump(), reference.dump()) << text;
+        EXPECT_EQ(fast.type(), reference.type()) << text;
+        if (fast.is_array()) {
+            for (std::size_t i = 0; i < fast.size(); ++i)
+                EXPECT_EQ(fast[i].type(), reference[i].type()) << text << " item " << i;
+        }
+    }
+}
+
+TEST(JsonParseTest, TextNlohmannRefusesIsRefused) {
+    const std::string texts[] = {
+        "[1e400]", "{\"a\":1,}", "[1,]", "{'a':1}", "[01]", "[NaN]", "\"\xff\"", "[1] [2]", "// x\n[1]",
+        "{\"a\" 1}", "[\"\\x\"]", "tru",
+    };
+    for (const auto& text : texts) {
+        EXPECT_TRUE(ParseJson(text, false).is_discarded()) << text;
+        EXPECT_THROW(ParseJson(text), std::exception) << text;
+    }
+}
