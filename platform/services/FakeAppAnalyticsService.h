@@ -19,10 +19,10 @@ public:
         std::map<std::string, std::string> parameters;
     };
 
-    void LogEvent(const std::string& eventName) override { events.push_back({eventName, std::nullopt}); }
+    void LogEvent(const std::string& eventName) override { events.push_back({eventName, std::nullopt, {}}); }
     void LogEvent(const std::string& eventName, const std::string& parameterName,
                   const std::string& parameterValue) override {
-        events.push_back({eventName, std::make_pair(parameterName, parameterValue)});
+        events.push_back({eventName, std::make_pair(parameterName, parameterValue), {}});
     }
     void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters) override {
         events.push_back({eventName, std::nullopt, parameters});
