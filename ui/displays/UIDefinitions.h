@@ -12,6 +12,10 @@ struct UIDefinitions {
     static constexpr float PROGRESS_BAR_FILL_PADDING = 4.0f;
     static constexpr float CLUB_FRAME_LOGO_POS_X = 5.0f;
     static constexpr float CLUB_FRAME_LOGO_POS_Y = 9.0f;
+    // The main button's height factors.
+    static constexpr float MAIN_BUTTON_HEIGHT_PRESET_BIG = 1.0f;
+    static constexpr float MAIN_BUTTON_HEIGHT_PRESET_THIN = 0.5f;
+    static constexpr float MAIN_BUTTON_HEIGHT_PRESET_NORMAL = 0.62f;
 };
 
 } // namespace Quorvela

@@ -58,6 +58,16 @@ std::optional<PageConfig> PageConfig::FromJson(const platform::Json& table, std:
         }
         config.pages.push_back(std::move(definition));
     }
+    if (table.contains("pagesToPreload")) {
+        if (!table["pagesToPreload"].is_array())
+            return fail("\"pagesToPreload\" is not an array");
+        for (const auto& value : table["pagesToPreload"]) {
+            auto state = StateOf(value);
+            if (!state || *state == PageState::EMPTY)
+                return fail("\"pagesToPreload\" holds no page state: " + value.dump());
+            config.pagesToPreload.push_back(*state);
+        }
+    }
     std::stable_sort(config.pages.begin(), config.pages.end(), [](const auto& a, const auto& b) {
         return static_cast<int>(a.pageState) < static_cast<int>(b.pageState);
     });
@@ -84,9 +94,40 @@ const PageDefinition* PageConfig::GetPageDefinition(PageState state) const {
     return nullptr;
 }
 
-platform::SceneObject* PageConfig::LoadPagePrefab(const PageDefinition& definition,
-                                                  platform::SceneObject* parent) const {
-    return platform::Resources::Instantiate("Pages/" + definition.loadPath, parent);
+const PreloadedPageDefinition* PageConfig::GetPreloadedPageDefinition(PageState state) const {
+    for (const auto& definition : preloadedPagePrefabs)
+        if (definition.pageState == state && definition.pagePrefab)
+            return &definition;
+    return nullptr;
+}
+
+platform::SceneObject* PageConfig::LoadPagePrefab(const PageDefinition& definition, platform::SceneObject* parent) {
+    const auto preloaded =
+        std::find_if(preloadedPagePrefabs.begin(), preloadedPagePrefabs.end(), [&](const auto& entry) {
+            return entry.pageState == definition.pageState && entry.pagePrefab;
+        });
+    if (preloaded == preloadedPagePrefabs.end())
+        return platform::Resources::Instantiate("Pages/" + definition.loadPath, parent);
+    const auto build = std::move(preloaded->pagePrefab);
+    preloadedPagePrefabs.erase(preloaded);
+    try {
+        return build(parent);
+    } catch (const std::exception& e) {
+        platform::Log::Error("building preloaded page " + definition.loadPath + " failed: " + e.what());
+        return nullptr;
+    }
+}
+
+void PageConfig::PreloadPagePrefabs() {
+    preloadedPagePrefabs.clear();
+    for (PageState state : pagesToPreload) {
+        const PageDefinition* definition = GetPageDefinition(state);
+        if (!definition || !platform::Resources::Has("Pages/" + definition->loadPath))
+            continue;
+        const std::string path = "Pages/" + definition->loadPath;
+        preloadedPagePrefabs.push_back(
+            {state, [path](platform::SceneObject* parent) { return platform::Resources::Instantiate(path, parent); }});
+    }
 }
 
 } // namespace Quorvela

@@ -63,6 +63,7 @@ void PageManager::Awake() {
     GetSceneObject().DontDestroyOnLoad();
     // A private copy of the registry, so a change made at run time never reaches the table.
     pageConfig_ = Quorvela::PageConfig::Load();
+    pageConfig_.PreloadPagePrefabs();
     ApiLoadingOverlay::Install(std::make_shared<PageManagerLoadingOverlay>());
     if (!showQuitConfirmation)
         showQuitConfirmation = [] { Confirm_Modal::ShowQuitConfirmation(); };

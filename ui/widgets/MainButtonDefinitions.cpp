@@ -1,5 +1,7 @@
 #include "ui/widgets/MainButtonDefinitions.h"
 
+#include "ui/displays/UIDefinitions.h"
+
 namespace Quorvela {
 
 const platform::Color MainButtonDefinitions::colorWhite = platform::Color::FromBytes(0xFF, 0xFF, 0xFF);
@@ -37,11 +39,11 @@ platform::Color MainButtonDefinitions::GetColorPreset(MainButtonColorPreset pres
 float MainButtonDefinitions::GetPresetHeight(MainButtonHeightPreset preset) {
     switch (preset) {
     case MainButtonHeightPreset::BIG:
-        return 1.0f;
+        return UIDefinitions::MAIN_BUTTON_HEIGHT_PRESET_BIG;
     case MainButtonHeightPreset::THIN:
-        return 0.5f;
+        return UIDefinitions::MAIN_BUTTON_HEIGHT_PRESET_THIN;
     default:
-        return 0.62f;
+        return UIDefinitions::MAIN_BUTTON_HEIGHT_PRESET_NORMAL;
     }
 }
 

@@ -506,6 +506,38 @@ TEST(PageConfigTest, RejectsMalformedTables) {
     }
 }
 
+TEST(PageConfigTest, APreloadedTemplateServesTheFirstOpeningOnly) {
+    testing_support::TestWorld world;
+    int fromResources = 0, preloaded = 0;
+    platform::Resources::Register("Pages/Club", [&](platform::SceneObject* parent) {
+        ++fromResources;
+        return platform::SceneObject::Create("Club", parent);
+    });
+    auto config = PageConfig::FromJson(platform::Json::parse(
+        R"({"pages": [{"pageState": "CLUB", "loadPath": "Club"}, {"pageState": "INBOX", "loadPath": "Gone"}],
+            "pagesToPreload": ["CLUB", "INBOX"]})"));
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->pagesToPreload, (std::vector<PageState>{PageState::CLUB, PageState::INBOX}));
+    config->PreloadPagePrefabs();
+    EXPECT_TRUE(config->CheckIfPageIsPreloaded(PageState::CLUB));
+    EXPECT_FALSE(config->CheckIfPageIsPreloaded(PageState::INBOX)) << "no template, nothing kept";
+    // A template kept at hand is used once, then the registry loads from resources.
+    config->preloadedPagePrefabs.front().pagePrefab = [&](platform::SceneObject* parent) {
+        ++preloaded;
+        return platform::SceneObject::Create("Club", parent);
+    };
+    auto* holder = platform::SceneObject::Create("Holder");
+    const PageDefinition& club = *config->GetPageDefinition(PageState::CLUB);
+    EXPECT_NE(config->LoadPagePrefab(club, holder), nullptr);
+    EXPECT_NE(config->LoadPagePrefab(club, holder), nullptr);
+    EXPECT_EQ(preloaded, 1);
+    EXPECT_EQ(fromResources, 1);
+    EXPECT_FALSE(config->CheckIfPageIsPreloaded(PageState::CLUB));
+    std::string error;
+    EXPECT_FALSE(PageConfig::FromJson(platform::Json::parse(R"({"pages": [], "pagesToPreload": ["NOPE"]})"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(PageConfigTest, BuiltInTableLoads) {
     testing_support::TestWorld world;
     PageConfig::Load();
