@@ -1,4 +1,5 @@
 #include "home/settings/SettingsTemplates.h"
+#include "home/onboarding/TeamSelect_Interview_Page.h"
 
 #include "home/settings/LanguageSelect_Modal.h"
 #include "home/settings/SelectClub_ModalContent.h"
@@ -40,6 +41,7 @@ void SettingsTemplates::RegisterAll() {
     TeamSelectFilterExpertise_Modal::RegisterTemplate();
     TeamSelectFilterRegion_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
+    TeamSelect_Interview_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,
