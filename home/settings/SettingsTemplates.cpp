@@ -1,4 +1,5 @@
 #include "home/settings/SettingsTemplates.h"
+#include "home/onboarding/LandingPage_Page.h"
 #include "home/onboarding/TeamSelect_Interview_Page.h"
 
 #include "home/settings/LanguageSelect_Modal.h"
@@ -42,6 +43,7 @@ void SettingsTemplates::RegisterAll() {
     TeamSelectFilterRegion_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
     TeamSelect_Interview_Page::RegisterTemplate();
+    LandingPage_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,
