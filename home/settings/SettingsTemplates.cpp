@@ -1,4 +1,5 @@
 #include "home/settings/SettingsTemplates.h"
+#include "home/onboarding/IntroVideo_Page.h"
 #include "home/onboarding/LandingPage_Page.h"
 #include "home/onboarding/TeamSelect_Interview_Page.h"
 
@@ -44,6 +45,7 @@ void SettingsTemplates::RegisterAll() {
     SettingsChangeNationality_Modal::RegisterTemplate();
     TeamSelect_Interview_Page::RegisterTemplate();
     LandingPage_Page::RegisterTemplate();
+    IntroVideo_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,
