@@ -1,6 +1,7 @@
 #include "home/settings/SettingsTemplates.h"
 #include "home/onboarding/IntroVideo_Page.h"
 #include "home/onboarding/LandingPage_Page.h"
+#include "home/onboarding/TeamSelect_Page.h"
 #include "home/onboarding/TeamSelect_Interview_Page.h"
 
 #include "home/settings/LanguageSelect_Modal.h"
@@ -46,6 +47,7 @@ void SettingsTemplates::RegisterAll() {
     TeamSelect_Interview_Page::RegisterTemplate();
     LandingPage_Page::RegisterTemplate();
     IntroVideo_Page::RegisterTemplate();
+    TeamSelect_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,

@@ -10,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 
-
 namespace Quorvela::testing_overlays {
 namespace {
 

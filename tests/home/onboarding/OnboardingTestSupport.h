@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/home/HomeServerCalls.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "session/DataManager.h"
@@ -15,7 +16,7 @@ namespace Quorvela::testing_overlays {
 // The client's layers with a game server behind a fake HTTP client and the tutorial at the given step,
 // for the pages of the new-user road. Each page test serves its own page; the road's next pages are
 // plain test pages.
-class OnboardingScene : public OverlayScene {
+class OnboardingScene : public OverlayScene, protected HomeServerCalls {
 protected:
     void SetUp() override {
         OverlayScene::SetUp();
@@ -24,6 +25,19 @@ protected:
                     platform::FakeHttpClient::Reply::With(200, R"({"data":{},"error":null})"));
         WidgetTemplates::RegisterAll();
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
+    }
+
+    void TearDown() override {
+        OverlayScene::TearDown();
+        platform::Resources::ClearTemplates();
+    }
+
+    // Lets replies arrive and what they start run for a while.
+    void Settle(double seconds = 0.5) {
+        http->PollUntilIdle();
+        world.Advance(seconds);
+        http->PollUntilIdle();
+        world.Advance(0.1);
     }
 
     void StartTutorialAt(TutorialState state) {
@@ -55,8 +69,6 @@ protected:
         }
         return steps;
     }
-
-    std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
 };
 
 } // namespace Quorvela::testing_overlays
