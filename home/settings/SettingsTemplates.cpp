@@ -1,6 +1,7 @@
 #include "home/settings/SettingsTemplates.h"
 #include "home/onboarding/IntroVideo_Page.h"
 #include "home/onboarding/LandingPage_Page.h"
+#include "home/onboarding/TeamSelect_Fistbump_Page.h"
 #include "home/onboarding/TeamSelect_Page.h"
 #include "home/onboarding/TeamSelect_Interview_Page.h"
 
@@ -48,6 +49,7 @@ void SettingsTemplates::RegisterAll() {
     LandingPage_Page::RegisterTemplate();
     IntroVideo_Page::RegisterTemplate();
     TeamSelect_Page::RegisterTemplate();
+    TeamSelect_Fistbump_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,
