@@ -1,4 +1,5 @@
 #include "home/settings/SettingsTemplates.h"
+#include "home/settings/Settings_Page.h"
 #include "home/onboarding/IntroVideo_Page.h"
 #include "home/onboarding/LandingPage_Page.h"
 #include "home/onboarding/TeamSelect_Fistbump_Page.h"
@@ -50,6 +51,7 @@ void SettingsTemplates::RegisterAll() {
     IntroVideo_Page::RegisterTemplate();
     TeamSelect_Page::RegisterTemplate();
     TeamSelect_Fistbump_Page::RegisterTemplate();
+    Settings_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,

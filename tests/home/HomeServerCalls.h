@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/TestWorld.h"
+
 #include "platform/engine/Json.h"
 #include "platform/net/FakeHttpClient.h"
 
@@ -25,6 +27,14 @@ struct HomeServerCalls {
     }
     static std::string FieldOf(const platform::FakeHttpClient::Recorded& sent, const std::string& name) {
         return platform::FakeHttpClient::Field(sent.request, name).value_or("<none>");
+    }
+
+    // Lets replies arrive and what they start run for a while.
+    void SettleOn(testing_support::TestWorld& world, double seconds) {
+        http->PollUntilIdle();
+        world.Advance(seconds);
+        http->PollUntilIdle();
+        world.Advance(0.1);
     }
 
     std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();

@@ -32,13 +32,7 @@ protected:
         platform::Resources::ClearTemplates();
     }
 
-    // Lets replies arrive and what they start run for a while.
-    void Settle(double seconds = 0.5) {
-        http->PollUntilIdle();
-        world.Advance(seconds);
-        http->PollUntilIdle();
-        world.Advance(0.1);
-    }
+    void Settle(double seconds = 0.5) { SettleOn(world, seconds); }
 
     void StartTutorialAt(TutorialState state) {
         TutorialManager::IsInTestingMode = false;

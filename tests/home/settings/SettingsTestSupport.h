@@ -55,12 +55,7 @@ protected:
         platform::Resources::ClearTemplates();
     }
 
-    void Settle(double seconds = 0.5) {
-        http->PollUntilIdle();
-        world.Advance(seconds);
-        http->PollUntilIdle();
-        world.Advance(0.1);
-    }
+    void Settle(double seconds = 0.5) { SettleOn(world, seconds); }
     template <class T> T* Open(ModalType type) {
         auto* modal = dynamic_cast<T*>(modals->SetModal(type));
         return modal;
