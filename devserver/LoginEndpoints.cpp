@@ -38,6 +38,11 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
                 reply["data"].erase("tutorial");
             }
         }
+        if (found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("club") && reply["data"]["club"].is_object())
+            // A sample account's club moved to another franchise since.
+            if (const platform::Json* club = state.ClubFor(*token))
+                reply["data"]["club"] = *club;
         ShowSettings(state, *token, reply);
         return Reply::FromJson(reply);
     });
@@ -71,6 +76,32 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
         }
         state.SetClub(*token, club);
         return Reply::FromJson(reply);
+    });
+
+    // "user/change-franchise": the token's club moved to the franchise, remembered for later logins.
+    router.Register("user/change-franchise", [&router, &state](const ApiRequest& request) {
+        const auto token = request.Field("token");
+        if (!token || token->empty())
+            return Reply::ApiError(200, "missing_token");
+        const auto franchise = request.Field("franchise_id");
+        if (!franchise || franchise->empty() ||
+            franchise->find_first_not_of("0123456789") != std::string::npos || franchise->size() > 9)
+            return Reply::ApiError(200, "invalid_franchise");
+        platform::Json club;
+        if (const platform::Json* own = state.ClubFor(*token)) {
+            club = *own;
+        } else {
+            // A sample account's club, as its login shows it.
+            const World::Found found = router.GetWorld().Find(
+                ApiRequest{"POST", "public/connect", {{"token", *token}}, std::nullopt});
+            if (!found.reply || !found.reply->contains("data") || !(*found.reply)["data"].is_object() ||
+                !(*found.reply)["data"].contains("club") || !(*found.reply)["data"]["club"].is_object())
+                return Reply::ApiError(200, "no_club");
+            club = (*found.reply)["data"]["club"];
+        }
+        club["franchise_id"] = std::stoi(*franchise);
+        state.SetClub(*token, club);
+        return Reply::FromJson({{"data", {{"success", true}, {"club", club}}}, {"error", nullptr}});
     });
 }
 
