@@ -22,7 +22,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-const platform::Color kPanel{0.12f, 0.17f, 0.3f, 0.94f};
+const platform::Color kPanel{0.12f, 0.17f, 0.3f, 1};
 const platform::Color kLight{0.94f, 0.95f, 0.98f, 1};
 
 SceneObject* Holder(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position = {0, 0}) {
@@ -47,50 +47,53 @@ CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
 }
 
 void BuildViewer(TeamSelect_Slide* s, SceneObject* slide) {
-    auto* viewer = Holder(slide, "franchiseViewer", {1300, 640}, {0, -20});
+    auto* viewer = Holder(slide, "franchiseViewer", {1000, 700}, {0, -20});
     s->franchiseViewer = viewer->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(viewer, "panel", {1100, 640}, ShapeSprites::RoundedRect(1100, 640, 36), kPanel);
+    TemplateBlocks::Picture(viewer, "panel", {1000, 700}, ShapeSprites::RoundedRect(1000, 700, 36), kPanel);
     // The swipe area lies under the viewer's buttons.
-    auto* swipeArea = Holder(viewer, "customSwipe", {1100, 640});
+    auto* swipeArea = Holder(viewer, "customSwipe", {1000, 700});
     swipeArea->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
     s->customSwipe = swipeArea->AddComponent<CustomSwipe>();
 
-    auto* fade = Holder(viewer, "logoFadeHolder", {260, 260}, {-330, 120});
+    auto* fade = Holder(viewer, "logoFadeHolder", {260, 260}, {0, 190});
     s->logoFadeHolder = fade->AddComponent<platform::FadeGroup>();
     s->imageLogo = TemplateBlocks::Picture(fade, "imageLogo", {240, 240}, nullptr);
 
-    auto* header = Holder(viewer, "header", {700, 70}, {160, 230});
+    auto* header = Holder(viewer, "header", {800, 70}, {0, 20});
     s->labelHeader = Label(header, "labelHeader", {600, 70}, 42, {0, 0});
     s->flagHolder = Holder(header, "flagHolder", {48, 32});
-    s->imageFlag = TemplateBlocks::Picture(s->flagHolder, "imageFlag", {48, 32}, nullptr);
+    // The holder marks the flag's left edge.
+    s->imageFlag = TemplateBlocks::Picture(s->flagHolder, "imageFlag", {48, 32}, nullptr, {1, 1, 1, 1},
+                                           {TeamSelect_Slide::FLAG_WIDTH_HALF, 0});
 
     s->labelExpertsIn =
-        Label(viewer, "labelExpertsIn", {700, 40}, 26, {160, 160}, platform::TextAlignment::Left);
+        Label(viewer, "labelExpertsIn", {800, 40}, 26, {0, -30}, platform::TextAlignment::Left);
     for (int i = 0; i < 3; ++i) {
-        const float y = 90.0f - 110.0f * static_cast<float>(i);
-        auto* row = Holder(viewer, "expertise" + std::to_string(i + 1), {700, 100}, {160, y});
-        s->expertiseSquares[i] = TemplateBlocks::Squares(row, "expertiseSquares", {264, 48}, {-218, 20});
+        const float y = -90.0f - 75.0f * static_cast<float>(i);
+        auto* row = Holder(viewer, "expertise" + std::to_string(i + 1), {800, 70}, {0, y});
+        s->expertiseSquares[i] = TemplateBlocks::Squares(row, "expertiseSquares", {264, 48}, {-268, 14});
         s->expertiseSquares[i]->GetSceneObject().GetTransform().SetLocalScale({0.8f, 0.6f, 1});
         s->expertiseLabels[i] =
-            Label(row, "expertiseLabel", {700, 50}, 20, {0, -24}, platform::TextAlignment::Left);
+            Label(row, "expertiseLabel", {560, 60}, 20, {110, 0}, platform::TextAlignment::Left);
     }
-    s->buttonPrevious = Button(viewer, "buttonPrevious", {90, 90}, {-600, 0});
-    s->buttonNext = Button(viewer, "buttonNext", {90, 90}, {600, 0});
-    s->buttonSelect = Slot(viewer, "buttonSelect", {400, 110}, {160, -260});
+    s->buttonPrevious = Button(viewer, "buttonPrevious", {90, 90}, {-420, 190});
+    s->buttonNext = Button(viewer, "buttonNext", {90, 90}, {420, 190});
+    s->buttonSelect = Slot(viewer, "buttonSelect", {400, 110}, {0, -300});
+    s->buttonSelect->colorPreset = MainButtonColorPreset::ORANGE_IMPORTANT;
 }
 
 void BuildFilters(TeamSelect_Slide* s, SceneObject* slide) {
-    auto* bar = Holder(slide, "filters", {1300, 100}, {0, 345});
-    s->buttonFilterRegion = Button(bar, "buttonFilterRegion", {420, 80}, {-360, 0});
-    s->buttonFilterExpertise = Button(bar, "buttonFilterExpertise", {420, 80}, {90, 0});
-    s->buttonReset = Slot(bar, "buttonReset", {260, 80}, {480, 0});
-    s->changeClubLaterObj = Label(slide, "changeClubLaterObj", {1100, 40}, 22, {0, -370});
+    auto* bar = Holder(slide, "filters", {1000, 200}, {0, 440});
+    s->buttonFilterRegion = Button(bar, "buttonFilterRegion", {480, 80}, {-250, 50});
+    s->buttonFilterExpertise = Button(bar, "buttonFilterExpertise", {480, 80}, {250, 50});
+    s->buttonReset = Slot(bar, "buttonReset", {300, 80}, {0, -50});
+    s->changeClubLaterObj = Label(slide, "changeClubLaterObj", {1000, 40}, 22, {0, -420});
 }
 
 void BuildEmptyView(TeamSelect_Slide* s, SceneObject* slide) {
-    auto* empty = Holder(slide, "emptyView", {1100, 400}, {0, -20});
+    auto* empty = Holder(slide, "emptyView", {1000, 400}, {0, -20});
     s->emptyView = empty->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(empty, "panel", {1100, 400}, ShapeSprites::RoundedRect(1100, 400, 36), kPanel);
+    TemplateBlocks::Picture(empty, "panel", {1000, 400}, ShapeSprites::RoundedRect(1000, 400, 36), kPanel);
     s->labelNoClubs = Label(empty, "labelNoClubs", {900, 80}, 34, {0, 60});
     s->buttonResetEmpty = Slot(empty, "buttonResetEmpty", {400, 110}, {0, -90});
 }

@@ -206,9 +206,9 @@ void TeamSelect_Slide::SetupPageElements() {
             buttonFilterExpertise->Setup("", [this] { OpenExpertiseFilter(); });
     }
     if (buttonNext)
-        buttonNext->Setup("", [this] { CarousselController(CarousselDirection::RIGHT); });
+        buttonNext->Setup(">", [this] { CarousselController(CarousselDirection::RIGHT); });
     if (buttonPrevious)
-        buttonPrevious->Setup("", [this] { CarousselController(CarousselDirection::LEFT); });
+        buttonPrevious->Setup("<", [this] { CarousselController(CarousselDirection::LEFT); });
     if (customSwipe) {
         // A drag to the left brings the next franchise.
         customSwipe->OnSwipeLeft +=

@@ -25,7 +25,7 @@ using platform::SceneObject;
 using platform::Vec2;
 using Type = GameSettingsType::TypeOfSettings;
 
-const platform::Color kPanel{0.12f, 0.17f, 0.3f, 0.94f};
+const platform::Color kPanel{0.12f, 0.17f, 0.3f, 1};
 const platform::Color kLight{0.94f, 0.95f, 0.98f, 1};
 
 platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float fontSize, Vec2 position,

@@ -13,7 +13,15 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/scroll/CustomSwipe.h"
 
+#include "tests/support/ScreenPixels.h"
+#include "ui/widgets/MainButtonDefinitions.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+
+#include <cstdlib>
 
 namespace Quorvela::testing_overlays {
 namespace {
@@ -301,6 +309,40 @@ TEST_F(TeamSelectPageTest, AClubChangeSendsTheFranchiseAndGoesToTheHubOnlyWhenAc
     Settle();
     EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
     EXPECT_EQ(DataManager::Instance().Club()->Name(), "Alpha Moved");
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(TeamSelectPageTest, TheCarouselDrawsOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    world.Advance(0.5);
+    const auto path = world.DataFolder() / "team-select.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_TEAM_SELECT_SHOT"))
+        platform::SavePng(*platform::LoadTexture(path), keep);
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 1080);
+    const int middle = shot->Height() / 2;
+    // The viewer's panel around the middle, with the orange select button in its lower part.
+    EXPECT_TRUE(
+        testing_support::BoxHas(*shot, 100, middle - 300, 980, middle + 300, {0.12f, 0.17f, 0.3f, 1}));
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 300, middle - 400, 780, middle - 200,
+                                        MainButtonDefinitions::colorOrange));
+    // The logo above the name: something other than the panel is drawn there.
+    bool logoDrawn = false;
+    for (int y = middle + 100; y < middle + 280 && !logoDrawn; y += 4)
+        for (int x = 440; x < 640 && !logoDrawn; x += 4)
+            logoDrawn = !testing_support::Near(testing_support::At(*shot, x, y), {0.12f, 0.17f, 0.3f, 1});
+    EXPECT_TRUE(logoDrawn);
 }
 
 } // namespace
