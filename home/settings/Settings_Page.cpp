@@ -59,7 +59,7 @@ SceneObject* Row(GameSettings_Slide* s, SceneObject* column, const std::string& 
     auto* row = &TemplateBlocks::Child(column, name, {1180, 100})->GetSceneObject();
     row->AddComponent<GameSettingsType>()->rowSettingsType = type;
     if (label)
-        *label = Label(row, "label", {700, 96}, 24, {-220, 0});
+        *label = Label(row, "label", {640, 96}, 24, {-250, 0});
     s->rowsOfSettings.push_back(row);
     return row;
 }
@@ -68,7 +68,10 @@ CustomButton* RowButton(SceneObject* row, const std::string& name, Vec2 position
     return SettingsTemplates::TapButton(row, name, {340, 80}, position);
 }
 
-void BuildGameSettings(GameSettings_Slide* s, SceneObject* slide) {
+void BuildGameSettings(GameSettings_Slide* s, SceneObject* gameSlide) {
+    // The column is laid out 1220 wide and scaled to the portrait screen.
+    auto* slide = &TemplateBlocks::Child(gameSlide, "accountScaler", {1220, 1400})->GetSceneObject();
+    slide->GetTransform().SetLocalScale({0.86f, 0.86f, 1});
     s->frameHolder = &TemplateBlocks::Child(slide, "frameHolder", {1240, 800})->GetSceneObject();
     s->backgroundFrame = TemplateBlocks::Child(s->frameHolder, "backgroundFrame", {1220, 600});
     TemplateBlocks::Picture(&s->backgroundFrame->GetSceneObject(), "frame", {1220, 600},
@@ -98,8 +101,8 @@ void BuildGameSettings(GameSettings_Slide* s, SceneObject* slide) {
     s->termsButton = RowButton(terms, "termsButton", {-200, 0});
     s->privacyPolicyButton = RowButton(terms, "privacyPolicyButton", {200, 0});
     auto* close = Row(s, column, "rowCloseRestart", Type::CloseRestart, &s->labelClose);
-    s->closeClubButton = SettingsTemplates::Button(close, "closeClubButton", {300, 80}, {220, 0});
-    s->restartClubButton = SettingsTemplates::Button(close, "restartClubButton", {300, 80}, {430, 0});
+    s->closeClubButton = SettingsTemplates::Button(close, "closeClubButton", {260, 80}, {170, 0});
+    s->restartClubButton = SettingsTemplates::Button(close, "restartClubButton", {260, 80}, {450, 0});
     // The apple row is never switched on.
     s->appleContainer = Row(s, column, "rowApple", Type::Pellar, nullptr);
     s->appleContainer->SetActive(false);
@@ -109,7 +112,7 @@ void BuildGameSettings(GameSettings_Slide* s, SceneObject* slide) {
     s->buttonDebugLocalPush = SettingsTemplates::Button(debug, "buttonDebugLocalPush", {900, 80}, {0, 0});
     debug->SetActive(false);
     s->versionLabel =
-        Label(slide, "versionLabel", {300, 40}, 20, {520, -380}, platform::TextAlignment::Right);
+        Label(slide, "versionLabel", {300, 40}, 20, {440, -480}, platform::TextAlignment::Right);
 }
 
 } // namespace

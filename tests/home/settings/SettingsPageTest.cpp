@@ -12,8 +12,16 @@
 #include "model/Club.h"
 #include "model/User.h"
 #include "session/DataManager.h"
-#include "ui/buttons/CustomButton.h"
 
+#include "ui/buttons/CustomButton.h"
+#include <cstdlib>
+
+#include "tests/support/ScreenPixels.h"
+#include "ui/widgets/MainButtonDefinitions.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -254,6 +262,34 @@ TEST_F(SettingsPageTest, DuringTheTutorialTheClubChangeButtonIsNotSetUp) {
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->buttonChangeClub->PlacedPrefab(), nullptr);
     EXPECT_NE(slide->buttonEditName->PlacedPrefab(), nullptr);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(SettingsPageTest, TheAccountSlideDrawsOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    pages->ShowPage(PageState::SETTINGS, false, static_cast<int>(Settings_Page::Slides::GameSettings) - 1);
+    world.Step(2);
+    Settle(1.0);
+    auto* slide = ShownSlide<GameSettings_Slide>();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_FLOAT_EQ(slide->fadeParent->Alpha(), 1.f);
+    const auto path = world.DataFolder() / "account.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    if (const char* keep = std::getenv("QUORVELA_KEEP_ACCOUNT_SHOT"))
+        platform::SavePng(*platform::LoadTexture(path), keep);
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 1080);
+    // The column's frame and its white row buttons.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 0, 300, 1080, 1600, {0.12f, 0.17f, 0.3f, 1}));
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 540, 300, 1080, 1600, MainButtonDefinitions::colorWhite));
 }
 
 } // namespace
