@@ -51,16 +51,17 @@ platform::SpritePtr Art(Vec2 size, platform::Color color) {
 }
 
 void BuildIntro(TeamSelect_Interview_Slide* s, SceneObject* slide) {
-    s->introTalk = Holder(slide, "introTalk", {1400, 900});
+    s->introTalk = Holder(slide, "introTalk", {1080, 900});
     s->leftSideInterviewer = Holder(s->introTalk, "leftSideInterviewer", {360, 560}, {-420, -40});
     s->leftSideInterviewer->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(s->leftSideInterviewer, "interviewerImage", {360, 560},
-                            Art({360, 560}, {0.35f, 0.45f, 0.7f, 1}));
-    s->speechBubbleHolder = Holder(s->introTalk, "speechBubbleHolder", {760, 300}, {160, 234});
+    // The holder slides to x 22; the figure stands to the left of it.
+    TemplateBlocks::Picture(s->leftSideInterviewer, "interviewerImage", {320, 500},
+                            Art({320, 500}, {0.35f, 0.45f, 0.7f, 1}), {1, 1, 1, 1}, {-300, -110});
+    s->speechBubbleHolder = Holder(s->introTalk, "speechBubbleHolder", {640, 280}, {180, 234});
     s->speechBubbleHolder->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(s->speechBubbleHolder, "bubble", {760, 300}, Art({760, 300}, kBubble));
-    s->introLabel = Label(s->speechBubbleHolder, "introLabel", {700, 260}, 30, {0, 0}, kDark);
-    s->canvasGroupIntroButtons = FadeHolder(s->introTalk, "canvasGroupIntroButtons", {600, 300}, {200, -180});
+    TemplateBlocks::Picture(s->speechBubbleHolder, "bubble", {640, 280}, Art({640, 280}, kBubble));
+    s->introLabel = Label(s->speechBubbleHolder, "introLabel", {580, 240}, 30, {0, 0}, kDark);
+    s->canvasGroupIntroButtons = FadeHolder(s->introTalk, "canvasGroupIntroButtons", {600, 300}, {200, -220});
     auto* buttons = &s->canvasGroupIntroButtons->GetSceneObject();
     s->buttonIntroStart = WidgetTemplates::BuildCustomButton(
         Holder(buttons, "startSlot", {440, 110}, {0, 60}), "buttonIntroStart", {440, 110});
