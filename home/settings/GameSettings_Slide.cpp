@@ -405,4 +405,58 @@ void GameSettings_Slide::SetFacebookButton() {
             MainButtonColorPreset::BLUE_ALTERNATIVE, [] { FacebookConnectionSystem::FacebookConnect(); });
 }
 
+void GameSettings_Slide::OnGooglePlayGamesToken(GooglePlayGames::TokenStatus loadStatus,
+                                                const std::string& loadToken) {
+    using Status = GooglePlayGames::TokenStatus;
+    PageManager::ShowLoadingOverlay();
+    loadedToken = loadToken;
+    const auto self = WeakThis<GameSettings_Slide>();
+    auto connect = [this, self] {
+        APICallManager::Instance().Get("user/connect-google",
+                                       APICallManager::SuccessCallback(self,
+                                                                       [this](const Json&) {
+                                                                           PageManager::HideLoadingOverlay();
+                                                                           SetGoogleButton();
+                                                                       }),
+                                       nullptr);
+    };
+    const std::string& loginToken = DataManager::Instance().ApiToken;
+    switch (loadStatus) {
+    case Status::NO_TOKEN:
+        SaveTokenGoogle(loginToken);
+        connect();
+        return;
+    case Status::LOAD_ERROR:
+    case Status::SAVE_ERROR:
+        SetGoogleButton();
+        PageManager::HideLoadingOverlay();
+        return;
+    case Status::SUCCESS:
+        break;
+    }
+    if (!loadToken.empty() && loadToken == loginToken) {
+        connect();
+        isConnectedGoogle = true;
+        return;
+    }
+    APICallManager::Instance().Post(
+        {{"google_token", loadToken}}, "user/get-double-users-google",
+        APICallManager::SuccessCallback(
+            self,
+            [this](const Json& reply) {
+                const Json* data = JsonRead::Member(reply, "data");
+                const Json* clubs = data ? JsonRead::Member(*data, "double_clubs") : nullptr;
+                if (clubs && clubs->is_object() && JsonRead::Has(*clubs, "new") &&
+                    JsonRead::Has(*clubs, "old"))
+                    if (auto* chooser = dynamic_cast<SelectClub_ModalContent*>(
+                            OpenModal(ModalType::SELECT_BETWEEN_CLUBS))) {
+                        chooser->Set(*clubs, SelectClub_ModalContent::MultipleTeamsModalType::GOOGLE,
+                                     GooglePlayGames::Instance().GetUserName());
+                        ShowOpenModal();
+                    }
+                PageManager::HideLoadingOverlay();
+            }),
+        nullptr);
+}
+
 } // namespace Quorvela

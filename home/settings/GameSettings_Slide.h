@@ -77,6 +77,9 @@ public:
     void OnGoogleSignedIn(const std::optional<std::string>& token);
     void OnFirebaseConnectedGoogle(const platform::Json& reply);
     void SetFacebookButton();
+    // A login token read from the game-service store: links the store to this account, or offers the
+    // store's other account.
+    void OnGooglePlayGamesToken(GooglePlayGames::TokenStatus loadStatus, const std::string& loadToken);
 
 protected:
     void OnEnable() override;

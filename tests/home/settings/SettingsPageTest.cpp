@@ -294,3 +294,47 @@ TEST_F(SettingsPageTest, TheAccountSlideDrawsOffscreen) {
 
 } // namespace
 } // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(SettingsPageTest, ATokenFromTheGameServiceStoreLinksOrAsksAboutTheOtherAccount) {
+    using Status = GooglePlayGames::TokenStatus;
+    const std::string login = DataManager::Instance().ApiToken;
+    struct Case {
+        const char* name;
+        Status status;
+        std::string token;
+        bool connects;
+        bool asksForDoubles;
+        bool linked;
+    };
+    const std::vector<Case> cases = {
+        {"none stored", Status::NO_TOKEN, "", true, false, false},
+        {"the login's own", Status::SUCCESS, login, true, false, true},
+        {"another account's", Status::SUCCESS, "d0d0c1ab-0000-4000-8000-0000000000ff", false, true, false},
+        {"unreadable", Status::LOAD_ERROR, "", false, false, false},
+    };
+    AnswerGet("user/connect-google", SettingsReply({{"success", true}}));
+    AnswerPost("user/get-double-users-google", SettingsReply({{"double_clubs", nullptr}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSettings_Slide::isConnectedGoogle = false;
+        auto* slide = Account();
+        ASSERT_NE(slide, nullptr);
+        http->ClearRequests();
+        slide->OnGooglePlayGamesToken(c.status, c.token);
+        Settle();
+        EXPECT_EQ(GameSettings_Slide::loadedToken, c.token);
+        EXPECT_EQ(Sent("user/connect-google").size(), c.connects ? 1u : 0u);
+        ASSERT_EQ(Sent("user/get-double-users-google").size(), c.asksForDoubles ? 1u : 0u);
+        if (c.asksForDoubles)
+            EXPECT_EQ(FieldOf(Sent("user/get-double-users-google")[0], "google_token"), c.token);
+        EXPECT_EQ(GameSettings_Slide::isConnectedGoogle, c.linked);
+        EXPECT_FALSE(LoadingSpinner::IsActive());
+        EXPECT_FALSE(modals->ModalIsVisible());
+    }
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
