@@ -1,5 +1,7 @@
 #include "devserver/LoginEndpoints.h"
 
+#include <optional>
+
 namespace Quorvela::DevServer {
 namespace {
 
@@ -13,6 +15,21 @@ void ShowSettings(const LoginState& state, const std::string& token, platform::J
         club["manager_name"] = *name;
     if (const std::string* country = state.ManagerCountryFor(token))
         club["manager_country"] = *country;
+}
+
+// The login token and a franchise id of at most nine digits; the refusal when either is wrong.
+std::optional<Reply> ReadTokenAndFranchise(const ApiRequest& request, std::string& token,
+                                           std::string& franchise) {
+    const auto tokenField = request.Field("token");
+    if (!tokenField || tokenField->empty())
+        return Reply::ApiError(200, "missing_token");
+    const auto franchiseField = request.Field("franchise_id");
+    if (!franchiseField || franchiseField->empty() ||
+        franchiseField->find_first_not_of("0123456789") != std::string::npos || franchiseField->size() > 9)
+        return Reply::ApiError(200, "invalid_franchise");
+    token = *tokenField;
+    franchise = *franchiseField;
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,20 +55,21 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
                 reply["data"].erase("tutorial");
             }
         }
+        if (found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("club") && reply["data"]["club"].is_object())
+            // A sample account's club moved to another franchise since.
+            if (const platform::Json* club = state.ClubFor(*token))
+                reply["data"]["club"] = *club;
         ShowSettings(state, *token, reply);
         return Reply::FromJson(reply);
     });
 
     // "public/create-club": the world's club, made the token's own. Later logins with the token show it.
     router.Register("public/create-club", [&router, &state, now](const ApiRequest& request) {
-        const auto token = request.Field("token");
-        if (!token || token->empty())
-            return Reply::ApiError(200, "missing_token");
-        const auto franchise = request.Field("franchise_id");
-        if (!franchise || franchise->empty() ||
-            franchise->find_first_not_of("0123456789") != std::string::npos || franchise->size() > 9)
-            return Reply::ApiError(200, "invalid_franchise");
-        if (state.ClubFor(*token))
+        std::string token, franchise;
+        if (auto refused = ReadTokenAndFranchise(request, token, franchise))
+            return std::move(*refused);
+        if (state.ClubFor(token))
             return Reply::ApiError(200, "club_exists");
         const World::Found found = router.GetWorld().Find(request);
         if (!found.reply)
@@ -60,17 +78,39 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
         if (!reply.contains("data") || !reply["data"].is_object() || !reply["data"].contains("club") ||
             !reply["data"]["club"].is_object())
             return Reply::FromJson(reply);
-        const LoginState::User& user = state.UserFor(*token, now());
+        const LoginState::User& user = state.UserFor(token, now());
         platform::Json& club = reply["data"]["club"];
         club["id"] = state.NextClubId();
         club["user_id"] = user.id;
-        club["franchise_id"] = std::stoi(*franchise);
+        club["franchise_id"] = std::stoi(franchise);
         if (reply["data"].contains("user") && reply["data"]["user"].is_object()) {
             reply["data"]["user"]["id"] = user.id;
             reply["data"]["user"]["created"] = user.created;
         }
-        state.SetClub(*token, club);
+        state.SetClub(token, club);
         return Reply::FromJson(reply);
+    });
+
+    // "user/change-franchise": the token's club moved to the franchise, remembered for later logins.
+    router.Register("user/change-franchise", [&router, &state](const ApiRequest& request) {
+        std::string token, franchise;
+        if (auto refused = ReadTokenAndFranchise(request, token, franchise))
+            return std::move(*refused);
+        platform::Json club;
+        if (const platform::Json* own = state.ClubFor(token)) {
+            club = *own;
+        } else {
+            // A sample account's club, as its login shows it.
+            const World::Found found = router.GetWorld().Find(
+                ApiRequest{"POST", "public/connect", {{"token", token}}, std::nullopt});
+            if (!found.reply || !found.reply->contains("data") || !(*found.reply)["data"].is_object() ||
+                !(*found.reply)["data"].contains("club") || !(*found.reply)["data"]["club"].is_object())
+                return Reply::ApiError(200, "no_club");
+            club = (*found.reply)["data"]["club"];
+        }
+        club["franchise_id"] = std::stoi(franchise);
+        state.SetClub(token, club);
+        return Reply::FromJson({{"data", {{"success", true}, {"club", club}}}, {"error", nullptr}});
     });
 }
 

@@ -1,4 +1,10 @@
 #include "home/settings/SettingsTemplates.h"
+#include "home/settings/Settings_Page.h"
+#include "home/onboarding/IntroVideo_Page.h"
+#include "home/onboarding/LandingPage_Page.h"
+#include "home/onboarding/TeamSelect_Fistbump_Page.h"
+#include "home/onboarding/TeamSelect_Page.h"
+#include "home/onboarding/TeamSelect_Interview_Page.h"
 
 #include "home/settings/LanguageSelect_Modal.h"
 #include "home/settings/SelectClub_ModalContent.h"
@@ -40,6 +46,12 @@ void SettingsTemplates::RegisterAll() {
     TeamSelectFilterExpertise_Modal::RegisterTemplate();
     TeamSelectFilterRegion_Modal::RegisterTemplate();
     SettingsChangeNationality_Modal::RegisterTemplate();
+    TeamSelect_Interview_Page::RegisterTemplate();
+    LandingPage_Page::RegisterTemplate();
+    IntroVideo_Page::RegisterTemplate();
+    TeamSelect_Page::RegisterTemplate();
+    TeamSelect_Fistbump_Page::RegisterTemplate();
+    Settings_Page::RegisterTemplate();
 }
 
 platform::SceneObject* SettingsTemplates::ModalRoot(platform::SceneObject* parent, const std::string& name,

@@ -17,7 +17,7 @@ class PPMainButton;
 // panels, main button slots, in-scene buttons and a text field, each named as the modal's field) and
 // their one way of closing.
 struct SettingsTemplates {
-    // Registers the template of every settings and onboarding modal.
+    // Registers the template of every settings and onboarding modal and page.
     static void RegisterAll();
 
     // An inactive modal root with its rounded background; the caller adds the modal and activates it.

@@ -64,6 +64,26 @@ TEST_F(LoginEndpointsTest, ConnectWithoutTokenIsRefusedReadably) {
 
 namespace {
 
+TEST_F(LoginEndpointsTest, AFranchiseChangeMovesTheTokensClubAndLaterLoginsShowIt) {
+    auto change = [this](Fields fields) {
+        const Reply reply =
+            router->Handle(ApiRequest{"POST", "user/change-franchise", std::move(fields), std::nullopt});
+        EXPECT_EQ(reply.status, 200);
+        return Json::parse(reply.body);
+    };
+    const std::string club = "d0d0c1ab-0000-4000-8000-000000000001";
+    EXPECT_EQ(change({{"franchise_id", "4"}})["error"], "missing_token");
+    EXPECT_EQ(change({{"token", club}, {"franchise_id", "4; drop"}})["error"], "invalid_franchise");
+    EXPECT_EQ(change({{"token", "someone-new"}, {"franchise_id", "4"}})["error"], "no_club");
+
+    const Json moved = change({{"token", club}, {"franchise_id", "4"}});
+    EXPECT_EQ(moved["error"], nullptr);
+    EXPECT_EQ(moved["data"]["success"], true);
+    EXPECT_EQ(moved["data"]["club"]["franchise_id"], 4);
+    EXPECT_EQ(Connect(club)["data"]["club"]["franchise_id"], 4);
+    EXPECT_EQ(change({{"token", club}, {"franchise_id", "6"}})["data"]["club"]["franchise_id"], 6);
+}
+
 TEST_F(LoginEndpointsTest, AnOverlongTokenIsRefusedAndRemembersNoOne) {
     EXPECT_EQ(Connect(std::string(ApiRouter::kMaxTokenLength, 't'))["error"], nullptr);
     const Json reply = Connect(std::string(ApiRouter::kMaxTokenLength + 1, 't'));

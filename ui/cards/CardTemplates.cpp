@@ -165,22 +165,8 @@ SceneObject* CardTemplates::BuildDNACard(SceneObject* parent) {
         *stats[i] = P::Caption(graphics, "LabelStat" + std::to_string(i + 1), {360, 28}, 22, {0, y + 22},
                                platform::TextAlignment::Left);
         // Five squares of 66 by 48 scaled to the card's width.
-        auto* barRect = P::Child(graphics, "Progress" + std::to_string(i + 1), {330, 48}, {0, y - 12});
-        barRect->GetTransform().SetLocalScale({1, 0.6f, 1});
-        auto* barObject = &barRect->GetSceneObject();
-        auto* squares = barObject->AddComponent<ProgressSquares>();
-        auto strip = [&](const char* name) {
-            auto* image = P::Picture(barObject, name, {0, ProgressSquares::SIZE_Y}, ShapeSprites::Plain());
-            auto* r = image->GetRectTransform();
-            r->SetAnchors({0, 0.5f}, {0, 0.5f});
-            r->SetPivot({0, 0.5f});
-            return image;
-        };
-        squares->defaultSquares = strip("DefaultSquares");
-        squares->filledSquares = strip("FilledSquares");
-        squares->halfSquare = strip("HalfSquare");
-        squares->halfSquare->GetRectTransform()->SetSizeDelta(
-            {ProgressSquares::SIZE_X / 2, ProgressSquares::SIZE_Y});
+        auto* squares = P::Squares(graphics, "Progress" + std::to_string(i + 1), {330, 48}, {0, y - 12});
+        squares->GetSceneObject().GetTransform().SetLocalScale({1, 0.6f, 1});
         *bars[i] = squares;
     }
     widget->imageIncognito = P::Picture(graphics, "ImageIncognito", {400, 520},

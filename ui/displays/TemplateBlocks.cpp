@@ -1,6 +1,7 @@
 #include "ui/displays/TemplateBlocks.h"
 
 #include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/displays/ProgressSquares.h"
 #include "ui/scroll/TouchableComponent.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -54,6 +55,25 @@ platform::Image* TemplateBlocks::Picture(platform::SceneObject* parent, const st
     image->SetColor(color);
     image->SetRaycastTarget(false);
     return image;
+}
+
+ProgressSquares* TemplateBlocks::Squares(platform::SceneObject* parent, const std::string& name,
+                                         platform::Vec2 size, platform::Vec2 position) {
+    auto* object = &Child(parent, name, size, position)->GetSceneObject();
+    auto* squares = object->AddComponent<ProgressSquares>();
+    auto strip = [&](const char* part) {
+        auto* image = Picture(object, part, {0, ProgressSquares::SIZE_Y}, ShapeSprites::Plain());
+        auto* rect = image->GetRectTransform();
+        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect->SetPivot({0, 0.5f});
+        return image;
+    };
+    squares->defaultSquares = strip("DefaultSquares");
+    squares->filledSquares = strip("FilledSquares");
+    squares->halfSquare = strip("HalfSquare");
+    squares->halfSquare->GetRectTransform()->SetSizeDelta(
+        {ProgressSquares::SIZE_X / 2, ProgressSquares::SIZE_Y});
+    return squares;
 }
 
 platform::Text* TemplateBlocks::Caption(platform::SceneObject* parent, const std::string& name,

@@ -14,6 +14,7 @@ class SceneObject;
 namespace Quorvela {
 
 class ButtonClickBehaviour;
+class ProgressSquares;
 
 // Building blocks of the code-built widget templates: named child rectangles, pictures and captions.
 struct TemplateBlocks {
@@ -39,6 +40,9 @@ struct TemplateBlocks {
     static ButtonClickBehaviour* Input(platform::SceneObject* root);
     // A copy of a white shape picture in another colour (for pictures that carry their own colour).
     static platform::SpritePtr Tinted(const platform::SpritePtr& sprite, platform::Color color);
+    // A bar of progress squares with its three strips (empty, filled, half), sized by the caller.
+    static ProgressSquares* Squares(platform::SceneObject* parent, const std::string& name,
+                                    platform::Vec2 size, platform::Vec2 position = {0, 0});
     // A solid disc of the given diameter.
     static platform::SpritePtr Disc(int diameter);
 };

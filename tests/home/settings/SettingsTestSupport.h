@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/home/HomeServerCalls.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "client/startup/LoginManager.h"
@@ -29,7 +30,7 @@ inline platform::Json ConnectReply() {
 
 // The overlay layers with the settings modals' templates, a logged-in manager with a club on the
 // settings page, and a game server behind a fake HTTP client.
-class SettingsModalTest : public OverlayScene {
+class SettingsModalTest : public OverlayScene, protected HomeServerCalls {
 protected:
     static constexpr char kLoginToken[] = "d0d0c1ab-0000-4000-8000-00000000c0de";
 
@@ -54,27 +55,7 @@ protected:
         platform::Resources::ClearTemplates();
     }
 
-    static std::string Path(const std::string& endpoint) { return "/api/v1/" + endpoint; }
-    void AnswerPost(const std::string& endpoint, const platform::Json& reply) {
-        http->Route(platform::HttpMethod::Post, Path(endpoint),
-                    platform::FakeHttpClient::Reply::With(200, reply.dump()));
-    }
-    void AnswerGet(const std::string& endpoint, const platform::Json& reply) {
-        http->Route(platform::HttpMethod::Get, Path(endpoint),
-                    platform::FakeHttpClient::Reply::With(200, reply.dump()));
-    }
-    std::vector<platform::FakeHttpClient::Recorded> Sent(const std::string& endpoint) const {
-        return http->RequestsTo(Path(endpoint));
-    }
-    static std::string FieldOf(const platform::FakeHttpClient::Recorded& sent, const std::string& name) {
-        return platform::FakeHttpClient::Field(sent.request, name).value_or("<none>");
-    }
-    void Settle(double seconds = 0.5) {
-        http->PollUntilIdle();
-        world.Advance(seconds);
-        http->PollUntilIdle();
-        world.Advance(0.1);
-    }
+    void Settle(double seconds = 0.5) { SettleOn(world, seconds); }
     template <class T> T* Open(ModalType type) {
         auto* modal = dynamic_cast<T*>(modals->SetModal(type));
         return modal;
@@ -96,7 +77,6 @@ protected:
         return false;
     }
 
-    std::shared_ptr<platform::FakeHttpClient> http = std::make_shared<platform::FakeHttpClient>();
     std::shared_ptr<Club> club;
 };
 

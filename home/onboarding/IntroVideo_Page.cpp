@@ -1,0 +1,96 @@
+#include "home/onboarding/IntroVideo_Page.h"
+
+#include "home/onboarding/IntroVideo_Slide.h"
+
+#include "core/DebugLog.h"
+#include "core/JsonRead.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/effects/SubtitlePlayer.h"
+#include "ui/widgets/ShapeSprites.h"
+
+#include "platform/audio/VideoPlayer.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+
+SubtitlePlayerDataConfig IntroVideo_Page::LoadSubtitles(const std::string& resource) {
+    SubtitlePlayerDataConfig config;
+    const auto table = platform::Resources::LoadJson(resource);
+    const platform::Json* rows = table ? JsonRead::Member(*table, "subtitles") : nullptr;
+    if (!rows || !rows->is_array()) {
+        DebugLog::LogError("Subtitles missing or damaged: " + resource);
+        return config;
+    }
+    for (const auto& row : *rows) {
+        SubtitleInfo info;
+        float from = 0, to = 0;
+        if (!row.is_object() || !JsonRead::Field(row, "term", info.term) ||
+            !JsonRead::Field(row, "from", from) || !JsonRead::Field(row, "to", to)) {
+            DebugLog::LogError("Subtitle row skipped in " + resource);
+            continue;
+        }
+        info.time = {from, to};
+        config.subtitles.push_back(std::move(info));
+    }
+    return config;
+}
+
+platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
+    auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, LOAD_PATH, "IntroVideo_Slide");
+    auto* slideObject = &slideRect->GetSceneObject();
+    auto* page = slideObject->Parent()->Parent();
+    auto* slide = slideObject->AddComponent<IntroVideo_Slide>();
+    slide->videoPlayer->SetClip(CLIP);
+
+    auto* film = platform::RectTransform::Create("rawImage", slideObject);
+    film->Stretch();
+    slide->rawImage = film->GetSceneObject().AddComponent<platform::RawImage>();
+
+    // The tap area lies under the skip button, so a tap on the button skips.
+    auto* tap = platform::RectTransform::Create("screenButton", slideObject);
+    tap->Stretch();
+    slide->screenButton = TemplateBlocks::Input(&tap->GetSceneObject());
+
+    auto* subtitles = TemplateBlocks::Child(slideObject, "subtitlePlayer", {1400, 120}, {0, -250});
+    slide->subtitlePlayer = subtitles->GetSceneObject().AddComponent<SubtitlePlayer>();
+    slide->subtitlePlayer->subtitleLabel =
+        TemplateBlocks::Caption(&subtitles->GetSceneObject(), "subtitleLabel", {1400, 120}, 30);
+    slide->subtitlePlayer->subtitleData = LoadSubtitles(SUBTITLES);
+
+    constexpr float kTrack = 1200;
+    slide->playProgressBarBackground =
+        TemplateBlocks::Picture(slideObject, "playProgressBarBackground", {kTrack, 10}, ShapeSprites::Plain(),
+                                {1, 1, 1, 0.25f}, {0, -340});
+    slide->playProgressBar =
+        TemplateBlocks::Picture(&slide->playProgressBarBackground->GetSceneObject(), "playProgressBar",
+                                {0, 10}, ShapeSprites::Plain(), {1, 0.8f, 0.2f, 1});
+    auto* bar = slide->playProgressBar->GetRectTransform();
+    bar->SetAnchors({0, 0.5f}, {0, 0.5f});
+    bar->SetPivot({0, 0.5f});
+
+    auto* skip = TemplateBlocks::Child(slideObject, "skipVideo", {260, 90}, {0, 300});
+    skip->GetTransform().SetLocalPosition({IntroVideo_Slide::SKIP_PARKED_X, 300, 0});
+    slide->skipVideo = skip->GetSceneObject().AddComponent<PPMainButton>();
+
+    auto* hint = TemplateBlocks::Child(slideObject, "holderSoundOn", {700, 140});
+    slide->holderSoundOn = &hint->GetSceneObject();
+    slide->canvasGroupSoundOn = slide->holderSoundOn->AddComponent<platform::FadeGroup>();
+    slide->labelSoundOn = TemplateBlocks::Caption(slide->holderSoundOn, "labelSoundOn", {700, 140}, 40);
+
+    page->AddComponent<IntroVideo_Page>()->pageState = PageState::INTRO_VIDEO;
+    page->SetActive(true);
+    return page;
+}
+
+void IntroVideo_Page::RegisterTemplate() {
+    platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+}
+
+} // namespace Quorvela

@@ -1,0 +1,27 @@
+#pragma once
+#include "ui/navigation/GamePage.h"
+
+#include <string>
+
+namespace platform {
+class SceneObject;
+}
+
+namespace Quorvela {
+
+struct SubtitlePlayerDataConfig;
+
+// The intro film page of the new-user road (INTRO_VIDEO): a plain page with one slide, IntroVideo_Slide.
+class IntroVideo_Page : public GamePage {
+public:
+    static constexpr char LOAD_PATH[] = "IntroVideo_Page";
+    static constexpr char CLIP[] = "intro";
+    static constexpr char SUBTITLES[] = "config/introSubtitles.json";
+
+    static void RegisterTemplate();
+    static platform::SceneObject* Build(platform::SceneObject* parent);
+    // The film's subtitles from the built-in table; none (error logged) when it is missing or damaged.
+    static SubtitlePlayerDataConfig LoadSubtitles(const std::string& resource);
+};
+
+} // namespace Quorvela

@@ -1,0 +1,131 @@
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "DevServerProcess.h"
+
+#include "home/onboarding/IntroVideo_Slide.h"
+#include "home/onboarding/LandingPage_Slide.h"
+#include "home/onboarding/TeamSelect_Interview_Slide.h"
+#include "home/onboarding/TeamSelect_Slide.h"
+#include "home/settings/SettingsChangeName_Modal.h"
+#include "home/settings/SettingsTemplates.h"
+
+#include "client/startup/LoginManager.h"
+#include "session/DataManager.h"
+#include "ui/navigation/PageConfig.h"
+
+#include "platform/net/CurlHttpClient.h"
+#include "platform/ui/InputField.h"
+
+#include <chrono>
+
+// A new user's road against the local game server: the intro skipped, three answers, a franchise
+// selected and the manager named, on to the landing page; the server sees the calls in that order.
+namespace Quorvela::testing_overlays {
+namespace {
+
+using integration::DevServerProcess;
+
+// Any token the sample world does not name is a new user without a club.
+constexpr char kNewUserToken[] = "d0d0e3e3-0000-4000-8000-0000000000aa";
+
+class NewUserRoadIntegrationTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        ConfigOverrides overrides;
+        overrides.api = server.HttpBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        platform::HttpClient::Install(http);
+        WidgetTemplates::RegisterAll();
+        SettingsTemplates::RegisterAll();
+        RegisterTutorialArrowTemplate();
+        pages->SetPageConfig(PageConfig::Load());
+        auto& session = DataManager::Instance();
+        session.ApiToken = kNewUserToken;
+        LoginManager::Instance().IsConnected = true;
+        LoginManager::Instance().newUser = true;
+        TutorialManager::IsInTestingMode = true;
+        TutorialManager::Initialize(TutorialState::INTRO_VIDEO_START);
+    }
+    void TearDown() override {
+        OverlayScene::TearDown();
+        platform::Resources::ClearTemplates();
+    }
+
+    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
+    bool Settle(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        world.Advance(seconds);
+        while (http->InFlight() > 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            http->WaitForActivity(std::chrono::milliseconds(10));
+            world.Step();
+        }
+        world.Advance(0.1);
+        return true;
+    }
+
+    DevServerProcess server;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+};
+
+TEST_F(NewUserRoadIntegrationTest, SkipThreeAnswersSelectAndANameLeadToTheLandingPage) {
+    pages->ShowPage(PageState::INTRO_VIDEO, false);
+    ASSERT_TRUE(Settle(4.0));
+    auto* intro = ShownSlide<IntroVideo_Slide>();
+    ASSERT_NE(intro, nullptr);
+    Click(intro->screenButton);
+    world.Advance(0.3);
+    Click(intro->skipVideo);
+    ASSERT_TRUE(Settle(0.5));
+
+    auto* interview = ShownSlide<TeamSelect_Interview_Slide>();
+    ASSERT_NE(interview, nullptr);
+    world.Advance(3.0);
+    Click(interview->buttonIntroStart);
+    world.Advance(1.5);
+    for (auto* control :
+         {interview->clickBehaviourLeft, interview->clickBehaviourRight, interview->clickBehaviourLeft}) {
+        Click(control);
+        world.Advance(4.0);
+    }
+    EXPECT_EQ(DataManager::Instance().InterviewAnswers(), "aba");
+    ASSERT_TRUE(Settle(3.5));
+
+    auto* choice = ShownSlide<TeamSelect_Slide>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(Settle(0.5));
+    ASSERT_FALSE(choice->CurrentFranchiseList.empty());
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(0.5);
+    Click(choice->buttonSelect);
+    ASSERT_TRUE(Settle(0.5));
+
+    auto* nameModal = dynamic_cast<SettingsChangeName_Modal*>(modals->CurrentModal());
+    ASSERT_NE(nameModal, nullptr);
+    nameModal->inputField->SetText("Road Runner");
+    nameModal->SubmitData();
+    ASSERT_TRUE(Settle(1.0));
+    EXPECT_EQ(ShownPage(), PageState::TEAM_SELECT_FISTBUMP);
+    ASSERT_TRUE(Settle(8.0));
+    EXPECT_EQ(ShownPage(), PageState::WELCOME_LANDING_PAGE);
+    EXPECT_NE(ShownSlide<LandingPage_Slide>(), nullptr);
+
+    const std::string log = server.LogText();
+    const auto teamSelect = log.find("public/get-team-select");
+    ASSERT_NE(teamSelect, std::string::npos) << log;
+    const auto lineEnd = log.find('\n', teamSelect);
+    EXPECT_NE(log.substr(teamSelect, lineEnd - teamSelect).find("interview=aba"), std::string::npos) << log;
+    const auto created = log.find("public/create-club", teamSelect);
+    const auto named = log.find("user/set-manager-name", created == std::string::npos ? 0 : created);
+    const auto refreshed = log.find("user/refresh", named == std::string::npos ? 0 : named);
+    EXPECT_NE(created, std::string::npos) << log;
+    EXPECT_NE(named, std::string::npos) << log;
+    EXPECT_NE(refreshed, std::string::npos) << log;
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
