@@ -443,7 +443,7 @@ void GameSettings_Slide::OnGooglePlayGamesToken(GooglePlayGames::TokenStatus loa
         {{"google_token", loadToken}}, "user/get-double-users-google",
         APICallManager::SuccessCallback(
             self,
-            [this](const Json& reply) {
+            [](const Json& reply) {
                 const Json* data = JsonRead::Member(reply, "data");
                 const Json* clubs = data ? JsonRead::Member(*data, "double_clubs") : nullptr;
                 if (clubs && clubs->is_object() && JsonRead::Has(*clubs, "new") &&
