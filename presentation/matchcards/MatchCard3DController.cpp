@@ -1,10 +1,10 @@
 #include "presentation/matchcards/MatchCard3DController.h"
 
-#include "core/tween/LeanTweenHelper.h"
 #include "model/MatchCard.h"
 #include "presentation/matchcards/MatchCard3DBack.h"
 #include "presentation/matchcards/MatchCard3DFront.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/CardTurnArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/scroll/CustomSwipe.h"
@@ -44,16 +44,8 @@ void MatchCard3DController::Awake() {
     // The card owns its swipe area and arrows, which own these callbacks.
     if (customSwipe)
         customSwipe->OnClick.Add([this] { CloseMatchCard(); });
-    auto wireArrow = [this](ButtonClickBehaviour* arrow, int direction) {
-        if (!arrow)
-            return;
-        auto* graphics = &arrow->GetSceneObject();
-        arrow->OnButtonDown = [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, true); };
-        arrow->OnButtonUp = [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, false); };
-        arrow->OnButtonClick = [this, direction] { CardTurn(direction); };
-    };
-    wireArrow(navigationArrowNext, +1);
-    wireArrow(navigationArrowPrevious, -1);
+    WireCardTurnArrow(navigationArrowNext, +1, [this](int direction) { CardTurn(direction); });
+    WireCardTurnArrow(navigationArrowPrevious, -1, [this](int direction) { CardTurn(direction); });
 }
 
 void MatchCard3DController::OnEnable() {

@@ -6,7 +6,6 @@
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
-#include "core/tween/LeanTweenHelper.h"
 #include "home/assistant/PageAdvice.h"
 #include "home/assistant/PageAssistantButtonView.h"
 #include "model/DNAInfo.h"
@@ -21,6 +20,7 @@
 #include "squad/card/PlayerCard3DFrontCover.h"
 #include "squad/card/PlayerCard3DMiddle.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/CardTurnArrow.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/effects/EffectBoughtStamp.h"
 #include "ui/effects/EffectManager.h"
@@ -152,16 +152,8 @@ void PlayerCard3DController::Awake() {
     // The card owns its swipe area and arrows, which own these callbacks.
     if (customSwipe)
         customSwipe->OnClick.Add([this] { ClosePlayerCard(); });
-    auto wireArrow = [this](ButtonClickBehaviour* arrow, int direction) {
-        if (!arrow)
-            return;
-        auto* graphics = &arrow->GetSceneObject();
-        arrow->OnButtonDown = [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, true); };
-        arrow->OnButtonUp = [graphics] { LeanTweenHelper::ButtonInteractTween(graphics, false); };
-        arrow->OnButtonClick = [this, direction] { CardTurn(direction); };
-    };
-    wireArrow(navigationArrowNext, +1);
-    wireArrow(navigationArrowPrevious, -1);
+    WireCardTurnArrow(navigationArrowNext, +1, [this](int direction) { CardTurn(direction); });
+    WireCardTurnArrow(navigationArrowPrevious, -1, [this](int direction) { CardTurn(direction); });
 }
 
 // --- Enable and disable ---

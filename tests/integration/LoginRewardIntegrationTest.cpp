@@ -1,6 +1,5 @@
-#include "tests/ui/modals/OverlayScene.h"
+#include "ServerOverlayScene.h"
 
-#include "DevServerProcess.h"
 #include "HttpTestSupport.h"
 
 #include "home/hub/ManagerHub_Page.h"
@@ -30,7 +29,6 @@
 namespace Quorvela::testing_overlays {
 namespace {
 
-using integration::DevServerProcess;
 using platform::Json;
 
 class GiftRewardModal : public RewardModal {
@@ -47,17 +45,12 @@ public:
     void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
 };
 
-class LoginRewardIntegrationTest : public OverlayScene {
+class LoginRewardIntegrationTest : public ServerOverlayScene {
 protected:
     void SetUp() override {
-        OverlayScene::SetUp();
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(http);
-        WidgetTemplates::RegisterAll();
+        ServerOverlayScene::SetUp();
+        if (HasFatalFailure())
+            return;
         ManagerHub_Page::RegisterTemplate();
         LoginRewardDay1_Modal::RegisterTemplate();
         LoginReward5to11_Modal::RegisterTemplate();
@@ -89,20 +82,6 @@ protected:
         ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
     }
 
-    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
-    bool Settle(double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        world.Advance(seconds);
-        while (http->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
-        world.Advance(0.1);
-        return true;
-    }
-
     // The hub, answered by the server with this gift.
     void OpenHubWithGift(const Json& gift) {
         Json hub = {{"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},
@@ -114,8 +93,6 @@ protected:
             ASSERT_TRUE(Settle(0.5));
     }
 
-    DevServerProcess server;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     std::shared_ptr<platform::FakeLocalNotificationScheduler> scheduler =
         std::make_shared<platform::FakeLocalNotificationScheduler>();
 };

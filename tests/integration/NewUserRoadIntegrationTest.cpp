@@ -1,6 +1,5 @@
-#include "tests/ui/modals/OverlayScene.h"
+#include "ServerOverlayScene.h"
 
-#include "DevServerProcess.h"
 
 #include "home/onboarding/IntroVideo_Slide.h"
 #include "home/onboarding/LandingPage_Slide.h"
@@ -23,22 +22,16 @@
 namespace Quorvela::testing_overlays {
 namespace {
 
-using integration::DevServerProcess;
 
 // Any token the sample world does not name is a new user without a club.
 constexpr char kNewUserToken[] = "d0d0e3e3-0000-4000-8000-0000000000aa";
 
-class NewUserRoadIntegrationTest : public OverlayScene {
+class NewUserRoadIntegrationTest : public ServerOverlayScene {
 protected:
     void SetUp() override {
-        OverlayScene::SetUp();
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(http);
-        WidgetTemplates::RegisterAll();
+        ServerOverlayScene::SetUp();
+        if (HasFatalFailure())
+            return;
         SettingsTemplates::RegisterAll();
         RegisterTutorialArrowTemplate();
         pages->SetPageConfig(PageConfig::Load());
@@ -50,26 +43,10 @@ protected:
         TutorialManager::Initialize(TutorialState::INTRO_VIDEO_START);
     }
     void TearDown() override {
-        OverlayScene::TearDown();
+        ServerOverlayScene::TearDown();
         platform::Resources::ClearTemplates();
     }
 
-    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
-    bool Settle(double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        world.Advance(seconds);
-        while (http->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
-        world.Advance(0.1);
-        return true;
-    }
-
-    DevServerProcess server;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
 };
 
 TEST_F(NewUserRoadIntegrationTest, SkipThreeAnswersSelectAndANameLeadToTheLandingPage) {

@@ -1,6 +1,5 @@
-#include "tests/ui/modals/OverlayScene.h"
+#include "ServerOverlayScene.h"
 
-#include "DevServerProcess.h"
 
 #include "home/settings/ClubSelectionOverview.h"
 #include "home/settings/SelectClub_ModalContent.h"
@@ -24,7 +23,6 @@
 namespace Quorvela::testing_overlays {
 namespace {
 
-using integration::DevServerProcess;
 using platform::Json;
 
 constexpr char kCurrentToken[] = "d0d0e3e3-0000-4000-8000-000000000002";
@@ -38,17 +36,12 @@ Json Side(std::int64_t userId, const char* club) {
             {"players", Json::array()}};
 }
 
-class TwoClubChooserIntegrationTest : public OverlayScene {
+class TwoClubChooserIntegrationTest : public ServerOverlayScene {
 protected:
     void SetUp() override {
-        OverlayScene::SetUp();
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
-        platform::HttpClient::Install(http);
-        WidgetTemplates::RegisterAll();
+        ServerOverlayScene::SetUp();
+        if (HasFatalFailure())
+            return;
         SelectClub_ModalContent::RegisterTemplate();
         auto& session = DataManager::Instance();
         session.ApiToken = kCurrentToken;
@@ -59,22 +52,6 @@ protected:
         world.Advance(0.5);
     }
 
-    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
-    bool Settle(double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        world.Advance(seconds);
-        while (http->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
-        world.Advance(0.1);
-        return true;
-    }
-
-    DevServerProcess server;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
 };
 
 TEST_F(TwoClubChooserIntegrationTest, TheChosenAccountsTokenLogsInAndIsKeptAfterTheLogin) {

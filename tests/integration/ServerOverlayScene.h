@@ -1,0 +1,50 @@
+#pragma once
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "DevServerProcess.h"
+
+#include "core/Config.h"
+#include "ui/widgets/WidgetTemplates.h"
+
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/HttpClient.h"
+
+#include <chrono>
+#include <memory>
+
+namespace Quorvela::testing_overlays {
+
+// The overlay scene talking to a local game server of its own through the real HTTP client, with the
+// pooled widgets registered. Subclasses add their screens' templates after SetUp.
+class ServerOverlayScene : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        ConfigOverrides overrides;
+        overrides.api = server.HttpBase();
+        overrides.debug = false;
+        Config::LoadSettings(overrides);
+        platform::HttpClient::Install(http);
+        WidgetTemplates::RegisterAll();
+    }
+
+    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
+    bool Settle(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        world.Advance(seconds);
+        while (http->InFlight() > 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            http->WaitForActivity(std::chrono::milliseconds(10));
+            world.Step();
+        }
+        world.Advance(0.1);
+        return true;
+    }
+
+    integration::DevServerProcess server;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+};
+
+} // namespace Quorvela::testing_overlays
