@@ -36,10 +36,7 @@ class AdvancedTacticsIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        integration::UseServer(server);
         platform::HttpClient::Install(http);
         auto club = std::make_shared<Club>();
         club->ID = 5001;

@@ -20,10 +20,7 @@ class ApiPipelineIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        integration::UseServer(server);
         const auto resources = testing_support::MakeResourcesFolder(world.DataFolder() / "resources");
         std::filesystem::create_directories(resources / "i18n");
         std::ofstream(resources / "i18n" / "English.json") << core_test::TestTranslations().dump();

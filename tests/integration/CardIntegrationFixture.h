@@ -1,5 +1,6 @@
 #pragma once
 #include "DevServerProcess.h"
+#include "HttpTestSupport.h"
 #include "core/Config.h"
 #include "session/DataManager.h"
 
@@ -21,10 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
         Scene::SetUp();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        integration::UseServer(server);
         platform::HttpClient::Install(curl);
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
         DataManager::Instance().Club()->ID = kSampleClub;
@@ -32,14 +30,9 @@ protected:
 
     // Runs frames until nothing is in flight and the card has settled (false after a generous time-out).
     bool Settle(std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
         this->world.Step();
-        while (curl->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            curl->WaitForActivity(std::chrono::milliseconds(10));
-            this->world.Step();
-        }
+        if (!integration::StepUntilIdle(this->world, *curl, timeout))
+            return false;
         this->world.Advance(1);
         return true;
     }

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "DevServerProcess.h"
+
+#include "core/Config.h"
 #include "platform/net/CurlHttpClient.h"
 #include "tests/support/TestWorld.h"
 
@@ -33,6 +36,21 @@ inline bool StepUntil(testing_support::TestWorld& world, platform::CurlHttpClien
         world.Step();
     }
     return true;
+}
+
+// Runs frames until no request is in flight; false after the time-out.
+inline bool StepUntilIdle(testing_support::TestWorld& world, platform::CurlHttpClient& client,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    return StepUntil(world, client, [&] { return client.InFlight() == 0; }, timeout);
+}
+
+// Points the client's settings at the local server: its requests and its live feed, debug lines off.
+inline void UseServer(const DevServerProcess& server) {
+    Quorvela::ConfigOverrides overrides;
+    overrides.api = server.HttpBase();
+    overrides.live = server.WsBase();
+    overrides.debug = false;
+    Quorvela::Config::LoadSettings(overrides);
 }
 
 // Sends one request and waits for its reply.

@@ -34,7 +34,7 @@ class LiveMatchIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
-        UseServer(server);
+        integration::UseServer(server);
         platform::HttpClient::Install(http);
         auto club = std::make_shared<Club>();
         club->ID = 5001;
@@ -44,13 +44,6 @@ protected:
         // The match's end plays its music through the sound manager, as in the app.
         SoundManager::RegisterTemplate();
         NewMatchPage();
-    }
-    static void UseServer(const DevServerProcess& to) {
-        ConfigOverrides overrides;
-        overrides.api = to.HttpBase();
-        overrides.live = to.WsBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
     }
     // A match page's controller, as the page makes it on each showing.
     void NewMatchPage() {
@@ -143,7 +136,7 @@ TEST_F(LiveMatchIntegrationTest, AFinalLoadsAgainOnceTheCountdownHasRunOut) {
 TEST_F(LiveMatchIntegrationTest, APageShownAgainCatchesUpSkipsAndEndsWithTheFinalScore) {
     DevServerProcess paced({"--test-routes", "--pace-ms", "40"});
     ASSERT_TRUE(paced.Started()) << paced.StartError();
-    UseServer(paced);
+    integration::UseServer(paced);
 
     auto start = [&](MatchController* c) {
         c->SetMatchID(700001);
@@ -184,7 +177,7 @@ TEST_F(LiveMatchIntegrationTest, TheServersSkipRefusalArrivesAndTheMatchPlaysOn)
     // Paced so that the skip reaches the server well before the end is sent.
     DevServerProcess paced({"--test-routes", "--pace-ms", "400"});
     ASSERT_TRUE(paced.Started()) << paced.StartError();
-    UseServer(paced);
+    integration::UseServer(paced);
     std::vector<MatchController::MatchSkip> refusals;
     int ends = 0;
     controller->OnLiveActionError.Add([&](MatchController::MatchSkip code) { refusals.push_back(code); });

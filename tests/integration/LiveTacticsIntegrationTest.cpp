@@ -49,11 +49,7 @@ class LiveTacticsIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.live = server.WsBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        integration::UseServer(server);
         platform::HttpClient::Install(http);
         auto club = std::make_shared<Club>();
         club->ID = 5001;

@@ -2,6 +2,7 @@
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "DevServerProcess.h"
+#include "HttpTestSupport.h"
 
 #include "core/Config.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -21,24 +22,16 @@ protected:
     void SetUp() override {
         OverlayScene::SetUp();
         ASSERT_TRUE(server.Started()) << server.StartError();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        integration::UseServer(server);
         platform::HttpClient::Install(http);
         WidgetTemplates::RegisterAll();
     }
 
     // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
     bool Settle(double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         world.Advance(seconds);
-        while (http->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
+        if (!integration::StepUntilIdle(world, *http))
+            return false;
         world.Advance(0.1);
         return true;
     }

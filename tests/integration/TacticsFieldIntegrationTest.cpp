@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DevServerProcess.h"
+#include "HttpTestSupport.h"
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/JsonRead.h"
@@ -36,24 +37,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.Started()) << server.StartError();
         testing_support::RegisterStartTemplates();
-        ConfigOverrides overrides;
-        overrides.api = server.HttpBase();
-        overrides.debug = false;
-        Config::LoadSettings(overrides);
+        integration::UseServer(server);
         platform::HttpClient::Install(http);
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
     }
 
     // Runs frames until nothing is in flight (false after a generous time-out).
     bool Settle(std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
         world.Step();
-        while (http->InFlight() > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            http->WaitForActivity(std::chrono::milliseconds(10));
-            world.Step();
-        }
+        if (!integration::StepUntilIdle(world, *http, timeout))
+            return false;
         world.Step();
         return true;
     }
