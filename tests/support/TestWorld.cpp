@@ -55,6 +55,8 @@ TestWorld::~TestWorld() {
     platform::Singletons::ResetAll();
     platform::MainThread::SetHandler(nullptr);
     engine_.reset();
+    // A template one test registers must not make the next test in the same process find a service.
+    platform::Resources::ClearTemplates();
     platform::Settings::Close();
     platform::Time::SetTimeScale(1);
     platform::Clock::SetCurrent(nullptr);
