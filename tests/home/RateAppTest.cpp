@@ -114,7 +114,8 @@ TEST_F(RateAppTest, OpensWithThreeStarsAndTheirTexts) {
     EXPECT_EQ(modal->CurrentRating(), 5);
     const std::string storeHeader = LocalizeHelper::Get("Game/Rate/rate_instore");
     ASSERT_NE(storeHeader.find("[gametitle]"), std::string::npos);
-    EXPECT_EQ(modal->labelRateHeader->GetText(), Extensions::ReplaceAll(storeHeader, "[gametitle]", "Quorvela"));
+    EXPECT_EQ(modal->labelRateHeader->GetText(),
+              Extensions::ReplaceAll(storeHeader, "[gametitle]", "Quorvela"));
     EXPECT_EQ(modal->labelRateDescription->GetText(), LocalizeHelper::Get("Game/Rate/5startxt"));
     EXPECT_EQ(Label(modal->buttonRateSubmit), LocalizeHelper::Get("Game/Rate/give5stars"));
     EXPECT_EQ(modal->imageStars[4]->GetColor(), (platform::Color{1.0f, 0.78f, 0.1f, 1}));
