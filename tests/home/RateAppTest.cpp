@@ -5,6 +5,7 @@
 #include "client/rating/AppRating.h"
 #include "client/services/DeltaDNAEngageHelper.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/Extensions.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -111,7 +112,10 @@ TEST_F(RateAppTest, OpensWithThreeStarsAndTheirTexts) {
 
     Star(modal, 4);
     EXPECT_EQ(modal->CurrentRating(), 5);
-    EXPECT_EQ(modal->labelRateHeader->GetText(), LocalizeHelper::Get("Game/Rate/rate_instore"));
+    const std::string storeHeader = LocalizeHelper::Get("Game/Rate/rate_instore");
+    ASSERT_NE(storeHeader.find("[gametitle]"), std::string::npos);
+    EXPECT_EQ(modal->labelRateHeader->GetText(),
+              Extensions::ReplaceAll(storeHeader, "[gametitle]", "Quorvela"));
     EXPECT_EQ(modal->labelRateDescription->GetText(), LocalizeHelper::Get("Game/Rate/5startxt"));
     EXPECT_EQ(Label(modal->buttonRateSubmit), LocalizeHelper::Get("Game/Rate/give5stars"));
     EXPECT_EQ(modal->imageStars[4]->GetColor(), (platform::Color{1.0f, 0.78f, 0.1f, 1}));

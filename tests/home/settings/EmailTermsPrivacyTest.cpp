@@ -4,6 +4,7 @@
 #include "home/settings/SettingsPrivacyPolicy_Modal.h"
 #include "home/settings/SettingsTerms_Modal.h"
 
+#include "core/Config.h"
 #include "core/localization/LocalizeHelper.h"
 
 #include "platform/ui/Input.h"
@@ -144,10 +145,14 @@ TEST_F(TermsModalTest, TheTermsJoinTheirPiecesAndFillTheCompanysValues) {
     EXPECT_EQ(text.rfind("<b><size=25>" + intro + "</b></size>\n", 0), 0u) << text;
     const std::string tail =
         LocalizeHelper::Get("Users/ToU_Privacy/If you accidentally purchased more packages than you wanted");
-    EXPECT_EQ(text.substr(text.size() - tail.size() - 1), "\n" + tail);
+    const std::string filledTail = SettingsTerms_Modal::FillPlaceholders(
+        tail, {{"[email]", Config::SUPPORT_EMAIL()}, {"[companyname]", "Vornic Games"}});
+    ASSERT_LE(filledTail.size() + 1, text.size());
+    EXPECT_EQ(text.substr(text.size() - filledTail.size() - 1), "\n" + filledTail);
     EXPECT_NE(text.find("\n- "), std::string::npos);
-    EXPECT_EQ(text.find("[gametitle]"), std::string::npos);
-    EXPECT_EQ(text.find("[companyname]"), std::string::npos);
+    for (const char* placeholder : {"[gametitle]", "[email]", "[cvr]", "[companyname]"})
+        EXPECT_EQ(text.find(placeholder), std::string::npos) << placeholder;
+    EXPECT_NE(text.find("Vornic Games"), std::string::npos);
     EXPECT_EQ(Label(modal->closeButton), LocalizeHelper::Get("Misc/Buttons/Got It"));
     Click(modal->closeButton->PlacedPrefab()->clickBehaviour);
     world.Advance(0.5);
@@ -167,8 +172,11 @@ TEST_F(TermsModalTest, ThePolicyJoinsItsTenPiecesWithTheTitle) {
             LocalizeHelper::Get("Users/ToU_Privacy/The privacy policy of gametitle can be"),
         {{"[gametitle]", "Quorvela"}});
     EXPECT_EQ(modal->allTextHolder->GetText(), expected);
-    // A term that holds the placeholder (here the missing term's own key) gets the title.
-    EXPECT_NE(expected.find("In Quorvela we only use"), std::string::npos);
+    // The terms that hold the placeholder get the title.
+    ASSERT_NE(LocalizeHelper::Get("Users/ToU_Privacy/In [gametitle] we only use").find("[gametitle]"),
+              std::string::npos);
+    EXPECT_EQ(expected.find("[gametitle]"), std::string::npos);
+    EXPECT_NE(expected.find("Quorvela"), std::string::npos);
 }
 
 } // namespace
