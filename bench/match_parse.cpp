@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
