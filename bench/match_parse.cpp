@@ -44,8 +44,8 @@ public:
     explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations) {}
     ~AllocationCount() {
         if (state_.iterations() > 0)
-            state_.counters["allocs"] = static_cast<double>(allocations - start_) /
-                                        static_cast<double>(state_.iterations());
+            state_.counters["allocs"] =
+                static_cast<double>(allocations - start_) / static_cast<double>(state_.iterations());
     }
 
 private:
