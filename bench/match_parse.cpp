@@ -10,14 +10,48 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+// Every allocation of this program is counted, so each benchmark can tell how many one pass makes.
 namespace {
+thread_local std::int64_t allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+namespace {
+// Allocations per iteration, over the whole timed loop.
+class AllocationCount {
+public:
+    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations) {}
+    ~AllocationCount() {
+        if (state_.iterations() > 0)
+            state_.counters["allocs"] =
+                static_cast<double>(allocations - start_) / static_cast<double>(state_.iterations());
+    }
+
+private:
+    benchmark::State& state_;
+    std::int64_t start_;
+};
 using bench_support::ScaledReply;
 using platform::Json;
 
@@ -74,6 +108,7 @@ const Input& TheInput() {
 void BM_MatchFromReplyText(benchmark::State& state) {
     testing_support::TestWorld world;
     const Input& input = TheInput();
+    AllocationCount counted(state);
     for (auto _ : state) {
         Json reply = platform::ParseJson(input.text);
         Quorvela::Match match(reply["data"]["match"]);
@@ -90,6 +125,7 @@ BENCHMARK(BM_MatchFromReplyText)->Unit(benchmark::kMicrosecond);
 void BM_MatchFromDocument(benchmark::State& state) {
     testing_support::TestWorld world;
     const Input& input = TheInput();
+    AllocationCount counted(state);
     for (auto _ : state) {
         Quorvela::Match match(input.match);
         benchmark::DoNotOptimize(match.report);
@@ -102,6 +138,7 @@ BENCHMARK(BM_MatchFromDocument)->Unit(benchmark::kMicrosecond);
 // The text to document step alone, as the client reads every reply.
 void BM_ReplyTextToDocument(benchmark::State& state) {
     const Input& input = TheInput();
+    AllocationCount counted(state);
     for (auto _ : state) {
         Json reply = platform::ParseJson(input.text);
         benchmark::DoNotOptimize(reply);
@@ -115,6 +152,7 @@ BENCHMARK(BM_ReplyTextToDocument)->Unit(benchmark::kMicrosecond);
 void BM_SimdjsonDomReference(benchmark::State& state) {
     const Input& input = TheInput();
     simdjson::dom::parser parser;
+    AllocationCount counted(state);
     for (auto _ : state) {
         simdjson::dom::element root;
         if (parser.parse(input.text.data(), input.text.size()).get(root) != simdjson::SUCCESS)
@@ -130,6 +168,7 @@ BENCHMARK(BM_SimdjsonDomReference)->Unit(benchmark::kMicrosecond);
 void BM_ReplyDebugLine(benchmark::State& state) {
     const Input& input = TheInput();
     const Json reply = platform::ParseJson(input.text);
+    AllocationCount counted(state);
     for (auto _ : state) {
         std::string line = Quorvela::SecretMask::Mask(reply.dump(), "a-login-token");
         benchmark::DoNotOptimize(line);

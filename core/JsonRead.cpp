@@ -99,8 +99,15 @@ const Json* JsonRead::Member(const Json& object, std::string_view key) {
     if (!object.is_object())
         throw ParseError("\"" + std::string(key) + "\" asked of " + std::string(KindOf(object)) +
                          ", which has no members");
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+    // A plain scan of the members: the records ask dozens of fields of each object, and comparing the
+    // length and first letter before the rest skips nearly every name that differs.
+    for (const auto& member : object.get_ref<const Json::object_t&>()) {
+        const std::string& name = member.first;
+        if (name.size() == key.size() && (key.empty() || name[0] == key[0]) &&
+            name.compare(0, name.size(), key) == 0)
+            return &member.second;
+    }
+    return nullptr;
 }
 
 bool JsonRead::Has(const Json& object, std::string_view key) {

@@ -2,9 +2,11 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -36,6 +38,30 @@ Json ParseChecked(std::string_view text, bool allowExceptions) {
 // Thrown inside the conversion when the fast reader's document cannot be taken as it stands.
 struct NotTaken {};
 
+// Which names an object being built holds so far, one bit of 256 per name: a name whose bit is clear is
+// surely new, so a search for a repeat is made only for the few whose bit is already set.
+class NameSketch {
+public:
+    bool MayHold(std::string_view name) const { return (words_[Bit(name) >> 6] >> (Bit(name) & 63)) & 1; }
+    void Add(std::string_view name) { words_[Bit(name) >> 6] |= std::uint64_t{1} << (Bit(name) & 63); }
+
+private:
+    // Length, first, middle and last letter tell apart the names replies use ("1" to "120", field names).
+    static unsigned Bit(std::string_view name) {
+        const std::size_t n = name.size();
+        std::uint32_t h = static_cast<std::uint32_t>(n) * 0x9E3779B1u;
+        if (n != 0) {
+            h += static_cast<unsigned char>(name[0]) * 0x85EBCA6Bu;
+            h += static_cast<unsigned char>(name[n / 2]) * 0xC2B2AE35u;
+            h += static_cast<unsigned char>(name[n - 1]) * 0x27D4EB2Fu;
+        }
+        h ^= h >> 15;
+        h *= 0x2C1B3C6Du;
+        return h >> 24;
+    }
+    std::uint64_t words_[4] = {};
+};
+
 // Builds the document from the leaves up: every value is complete before it is moved into its parent,
 // and each container is sized once, so no finished subtree is ever copied.
 Json Convert(simdjson::dom::element element, int depth) {
@@ -48,16 +74,21 @@ Json Convert(simdjson::dom::element element, int depth) {
         Json result(Json::value_t::object);
         auto& members = result.get_ref<Json::object_t&>();
         members.reserve(object.size());
+        NameSketch names;
         for (const simdjson::dom::key_value_pair field : object) {
             Json value = Convert(field.value, depth + 1);
             // A repeated key keeps its first place and takes the last value, as the reader of record does.
-            auto same = members.begin();
-            while (same != members.end() && same->first != field.key)
-                ++same;
-            if (same != members.end())
-                same->second = std::move(value);
-            else
-                members.emplace_back(std::string(field.key), std::move(value));
+            if (names.MayHold(field.key)) {
+                auto same = members.begin();
+                while (same != members.end() && same->first != field.key)
+                    ++same;
+                if (same != members.end()) {
+                    same->second = std::move(value);
+                    continue;
+                }
+            }
+            names.Add(field.key);
+            members.emplace_back(std::string(field.key), std::move(value));
         }
         return result;
     }
@@ -73,7 +104,7 @@ Json Convert(simdjson::dom::element element, int depth) {
         return result;
     }
     case Type::STRING:
-        return Json(std::string(element.get_string().value_unsafe()));
+        return Json(element.get_string().value_unsafe());
     case Type::INT64: {
         // The reader of record keeps every integer from zero up as unsigned.
         const std::int64_t value = element.get_int64().value_unsafe();

@@ -162,6 +162,40 @@ TEST(JsonReadTest, FieldGuard) {
     EXPECT_EQ(number, 3);
 }
 
+// Names of one length that share letters must still be told apart, the empty name included.
+TEST(JsonReadTest, MemberFindsTheExactNameOnly) {
+    const auto object = J(R"({"": 0, "a": 1, "ab": 2, "ac": 3, "ba": 4, "abc": 5, "player_goals": 6,
+                             "player_golds": 7, "player_goal": 8})");
+    const struct {
+        const char* key;
+        int value; // -1: no such member
+    } cases[] = {
+        {"", 0},
+        {"a", 1},
+        {"ab", 2},
+        {"ac", 3},
+        {"ba", 4},
+        {"abc", 5},
+        {"b", -1},
+        {"abd", -1},
+        {"player_goals", 6},
+        {"player_golds", 7},
+        {"player_goal", 8},
+        {"player_gxals", -1},
+        {"A", -1},
+        {"aa", -1},
+    };
+    for (const auto& c : cases) {
+        const Json* member = JsonRead::Member(object, c.key);
+        if (c.value < 0) {
+            EXPECT_EQ(member, nullptr) << c.key;
+        } else {
+            ASSERT_NE(member, nullptr) << c.key;
+            EXPECT_EQ(*member, c.value) << c.key;
+        }
+    }
+}
+
 TEST(JsonReadTest, StructureFailures) {
     int number = 0;
     EXPECT_THROW(JsonRead::Field(J("[1]"), "id", number), ParseError);

@@ -79,6 +79,30 @@ TEST(JsonParseTest, TheDocumentIsTheOneNlohmannReads) {
     }
 }
 
+// Large objects are where a repeated key is looked for by a sketch of the names: names that the sketch
+// cannot tell apart (same length, same first, middle and last letter) stay apart, and a repeat anywhere
+// keeps its first place and takes the last value.
+TEST(JsonParseTest, RepeatedKeysInLargeObjectsAreFoundAndLookAlikesKept) {
+    std::string alike = "{";
+    for (int i = 0; i < 40; ++i)
+        alike += "\"k" + std::string(1, static_cast<char>('A' + i % 26)) + "m" + std::to_string(i / 26) +
+                 "z\": " + std::to_string(i) + ",";
+    std::string minutes = "{";
+    for (int minute = 1; minute <= 120; ++minute)
+        minutes += "\"" + std::to_string(minute) + "\": [" + std::to_string(minute) + "],";
+    const std::string texts[] = {
+        alike + R"("kAm0z": "again", "kBm9z": "new", "kZm0z": [true]})",
+        minutes + R"("7": "seven", "120": {}, "1": null})",
+        minutes + R"("121": 1})",
+    };
+    for (const auto& text : texts) {
+        const Json fast = ParseJson(text);
+        const Json reference = Json::parse(text);
+        EXPECT_EQ(fast.dump(), reference.dump()) << text;
+        EXPECT_EQ(fast.size(), reference.size()) << text;
+    }
+}
+
 TEST(JsonParseTest, TextNlohmannRefusesIsRefused) {
     const std::string texts[] = {
         "[1e400]", "{\"a\":1,}", "[1,]", "{'a':1}", "[01]", "[NaN]", "\"\xff\"", "[1] [2]", "// x\n[1]",
