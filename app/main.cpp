@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
+#include "app/StartTimes.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/PushRegistrationConfig.h"
@@ -110,7 +111,12 @@ int main(int argc, char** argv) {
     // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
     if (renderer && renderer->Kind() != platform::RendererKind::None)
         platform::RenderSystem::Install(platform::GlRenderBackend::Create());
-    platform::HttpClient::Install(std::make_shared<platform::CurlHttpClient>());
+    std::shared_ptr<platform::HttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    if (line->timings) {
+        http = Quorvela::StartTimes::ReportConnect(std::move(http));
+        Quorvela::StartTimes::ReportFirstFrame(engine);
+    }
+    platform::HttpClient::Install(std::move(http));
     if (line->demo) {
         platform::BuildDemoCanvas();
         platform::BuildDemoScene();
