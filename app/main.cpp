@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     if (!line->dataFolder.empty())
         platform::DataFolder::SetRoot(line->dataFolder);
     platform::Settings::OpenDefault();
+    // A slow disk then holds up no frame; the engine's last save waits for the writes.
+    platform::Settings::SaveInBackground(true);
     Quorvela::ConfigOverrides overrides;
     overrides.api = line->api;
     overrides.cdn = line->cdn;
