@@ -51,9 +51,15 @@ template <class R, class... Args> struct ReturnOf<R (*)(Args...)> { using Type =
 } // namespace
 
 bool SdlLibraries::Loaded(const char* name) {
-    for (Library* library : {&sdl, &ttf, &image})
-        if (std::strcmp(library->name, name) == 0)
-            return library->handle.load() != nullptr;
+    for (Library* library : {&sdl, &ttf, &image}) {
+        if (std::strcmp(library->name, name) != 0)
+            continue;
+        // Asks the loader, so a library brought in by another (SDL2 by SDL2_mixer) counts as well.
+        void* handle = dlopen(library->file, RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    }
     return false;
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 // Use: nothing to call; the platform's SDL code calls SDL as usual.
 class SdlLibraries {
 public:
-    // The library is loaded: SDL2 ("SDL2"), SDL2_ttf ("SDL2_ttf") or SDL2_image ("SDL2_image").
+    // The library is in the process, by whatever way it came: SDL2 ("SDL2"), SDL2_ttf ("SDL2_ttf") or
+    // SDL2_image ("SDL2_image").
     static bool Loaded(const char* name);
 };
 
