@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
         renderer->AttachTo(engine);
     // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
     if (renderer && renderer->Kind() != platform::RendererKind::None)
-        platform::RenderSystem::Install(platform::GlRenderBackend::Create());
+        platform::RenderSystem::InstallOnFirstUse(
+            []() -> std::unique_ptr<platform::RenderBackend> { return platform::GlRenderBackend::Create(); });
     std::shared_ptr<platform::HttpClient> http = std::make_shared<platform::CurlHttpClient>();
     if (line->timings) {
         http = Quorvela::StartTimes::ReportConnect(std::move(http));
