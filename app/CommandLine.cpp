@@ -58,6 +58,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--open-notification") {
             if (!value(line.openNotification))
                 return std::nullopt;
+        } else if (arg == "--timings") {
+            line.timings = true;
         } else if (arg == "--seconds") {
             std::string text;
             if (!value(text))
@@ -96,6 +98,8 @@ std::string CommandLine::Usage() {
            "  --open-notification JSON  start as if a notification with this intent data was tapped\n"
            "  --demo              show the interface demo canvas and the 3D demo\n"
            "  --test-page [model] testing mode: the developer test page (or model page) follows the login\n"
+           "  --timings           log the first frame, \"public/connect\" sent and its reply handled, in ms\n"
+           "                      since the program started\n"
            "  --help              this text\n";
 }
 

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string pushMessage;      // a push message (JSON) delivered as if it had arrived
     std::string push;             // push-registration service address
     std::string openNotification; // intent data (JSON) of a notification that opened the app
+    bool timings = false;         // log the moments a start-up is measured by
 
     // Parses the arguments after the program name; nullopt with a message in error for bad input.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

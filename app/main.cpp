@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
+#include "app/StartTimes.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/PushRegistrationConfig.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     if (!line->dataFolder.empty())
         platform::DataFolder::SetRoot(line->dataFolder);
     platform::Settings::OpenDefault();
+    // A slow disk then holds up no frame; the engine's last save waits for the writes.
+    platform::Settings::SaveInBackground(true);
     Quorvela::ConfigOverrides overrides;
     overrides.api = line->api;
     overrides.cdn = line->cdn;
@@ -109,8 +112,14 @@ int main(int argc, char** argv) {
         renderer->AttachTo(engine);
     // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
     if (renderer && renderer->Kind() != platform::RendererKind::None)
-        platform::RenderSystem::Install(platform::GlRenderBackend::Create());
-    platform::HttpClient::Install(std::make_shared<platform::CurlHttpClient>());
+        platform::RenderSystem::InstallOnFirstUse(
+            []() -> std::unique_ptr<platform::RenderBackend> { return platform::GlRenderBackend::Create(); });
+    std::shared_ptr<platform::HttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    if (line->timings) {
+        http = Quorvela::StartTimes::ReportConnect(std::move(http));
+        Quorvela::StartTimes::ReportFirstFrame(engine);
+    }
+    platform::HttpClient::Install(std::move(http));
     if (line->demo) {
         platform::BuildDemoCanvas();
         platform::BuildDemoScene();

@@ -133,7 +133,8 @@ platform::Task RequestAndWait(platform::HttpRequest request, const std::int64_t&
 
 // Frames from the one in which a task sends "public/connect" to the one in which it goes on with the
 // reply, through the engine's loop. Between frames the loop rests as at its frame rate (here 20 ms, far
-// longer than the loopback reply takes), so the figure counts frames, not the server's speed.
+// longer than the loopback reply takes), so the figure counts frames, not the server's speed. With
+// fresh:1 each request opens its own connection, as the game's "public/connect" does.
 void BM_FramesPerLoopbackRequest(benchmark::State& state) {
     LocalServer& server = LocalServer::Instance();
     if (!server.Running()) {
@@ -145,6 +146,7 @@ void BM_FramesPerLoopbackRequest(benchmark::State& state) {
     platform::HttpRequest request;
     request.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/api/v1/public/connect";
     request.fields = {{"tut_version", "2"}, {"token", "d0d0c1ab-0000-4000-8000-000000000001"}};
+    request.freshConnection = state.range(0) == 1;
     std::int64_t frame = 0;
     std::int64_t waited = 0;
     std::int64_t requests = 0;
@@ -166,7 +168,13 @@ void BM_FramesPerLoopbackRequest(benchmark::State& state) {
         state.SkipWithError("some requests failed");
     state.counters["frames_after_send"] = static_cast<double>(waited) / static_cast<double>(requests);
 }
-BENCHMARK(BM_FramesPerLoopbackRequest)->UseRealTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramesPerLoopbackRequest)
+    ->ArgName("fresh")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

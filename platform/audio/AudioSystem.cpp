@@ -5,10 +5,12 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Singleton.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace platform {
 namespace {
@@ -34,6 +36,7 @@ AudioSystem& AudioSystem::Instance() {
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 void AudioSystem::Reset() {
+    EndOpening(false);
     for (auto* source : std::vector<AudioSource*>(sources_))
         source->Stop();
     if (music_) {
@@ -50,21 +53,59 @@ void AudioSystem::Reset() {
     offset_ = 0;
 }
 
-bool AudioSystem::OpenDevice() {
-    if (deviceOpen_)
-        return true;
-    std::string error;
-    auto backend = SdlMixerBackend::Open(error);
+void AudioSystem::OpenDevice(DeviceOpener open) {
+    if (deviceOpen_ || DeviceOpening())
+        return;
+    if (!open)
+        open = [](std::string& error) -> std::unique_ptr<AudioBackend> {
+            return SdlMixerBackend::Open(error);
+        };
+    std::uint64_t count = ++openingCount_;
+    opening_ = std::thread([this, count, open = std::move(open)] {
+        try {
+            opened_ = open(openError_);
+        } catch (const std::exception& e) {
+            opened_.reset();
+            openError_ = e.what();
+        } catch (...) {
+            opened_.reset();
+            openError_ = "unknown exception";
+        }
+        if (!opened_ && openError_.empty())
+            openError_ = "no reason given";
+        // The system is never destroyed; an opening ended in the meantime makes this a no-op.
+        MainThreadQueue::Instance().Post([this, count] {
+            if (count == openingCount_)
+                EndOpening(true);
+        });
+    });
+}
+
+bool AudioSystem::FinishOpening() {
+    EndOpening(true);
+    return deviceOpen_;
+}
+
+void AudioSystem::EndOpening(bool takeOver) {
+    if (!opening_.joinable())
+        return;
+    opening_.join();
+    ++openingCount_;
+    auto backend = std::move(opened_);
+    std::string error = std::move(openError_);
+    openError_.clear();
+    if (!takeOver)
+        return; // a device that did open closes here, unheard
     if (!backend) {
         Log::Warning("no audio device (" + error + "); playing without sound");
-        return false;
+        return;
     }
     SwitchTo(std::move(backend), true);
     Log::Info("sound through " + BackendName());
-    return true;
 }
 
 void AudioSystem::CloseDevice() {
+    EndOpening(false);
     if (deviceOpen_)
         SwitchTo(std::make_unique<NullAudioBackend>(), false);
 }

@@ -7,10 +7,10 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <string>
+#include <type_traits>
 
-#if defined(__linux__)
 #include <dlfcn.h>
-#endif
 
 namespace platform {
 namespace {
@@ -21,6 +21,49 @@ constexpr int kChunkFrames = 1024; // about 21 ms at 48 kHz
 #if defined(__linux__)
 void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 #endif
+
+// SDL2_mixer and the dozen decoder libraries behind it (about 2 MB resident) are loaded when a device is
+// first opened rather than at program start, so a run without sound never maps them. Loaded once, never
+// unloaded: the audio thread runs its code until the device closes.
+struct Mixer {
+    decltype(&::Mix_Init) init = nullptr;
+    decltype(&::Mix_Quit) quit = nullptr;
+    decltype(&::Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_SetPostMix) setPostMix = nullptr;
+    decltype(&::Mix_LoadWAV) loadWav = nullptr;
+    decltype(&::Mix_FreeChunk) freeChunk = nullptr;
+    std::string error; // why it could not be loaded; empty once loaded
+
+    static const Mixer& Library() {
+        static const Mixer mixer = Load();
+        return mixer;
+    }
+
+private:
+    static Mixer Load() {
+        Mixer mixer;
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = dlerror();
+            mixer.error = reason ? reason : "libSDL2_mixer-2.0.so.0 cannot be loaded";
+            return mixer;
+        }
+        auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            if (!function && mixer.error.empty())
+                mixer.error = std::string("SDL2_mixer has no ") + name;
+        };
+        find(mixer.init, "Mix_Init");
+        find(mixer.quit, "Mix_Quit");
+        find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
+        find(mixer.closeAudio, "Mix_CloseAudio");
+        find(mixer.setPostMix, "Mix_SetPostMix");
+        find(mixer.loadWav, "Mix_LoadWAV");
+        find(mixer.freeChunk, "Mix_FreeChunk");
+        return mixer;
+    }
+};
 
 // While SDL looks for a device, ALSA writes lines of its own to standard error (eight on a machine
 // without a sound card) ahead of our one warning that says what it means; its handler is replaced by
@@ -41,28 +84,34 @@ void QuietAlsaErrors() {
 } // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+    const Mixer& mixer = Mixer::Library();
+    if (!mixer.error.empty()) {
+        error = mixer.error;
+        return nullptr;
+    }
     QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
+    mixer.init(MIX_INIT_OGG);
     // No changes allowed: SDL converts to what the hardware wants, the mixer always sees this format.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+    if (mixer.openAudioDevice(kRate, AUDIO_F32SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
+        mixer.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(kRate, kChannels));
-    Mix_SetPostMix(&SdlMixerBackend::PostMix, backend.get());
+    mixer.setPostMix(&SdlMixerBackend::PostMix, backend.get());
     return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    const Mixer& mixer = Mixer::Library();
+    mixer.setPostMix(nullptr, nullptr);
+    mixer.closeAudio();
+    mixer.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,7 +122,8 @@ double SdlMixerBackend::DspTime() {
 void SdlMixerBackend::Prepare(AudioClip& clip) {
     if (clip.Pcm() || clip.DecodeFailed())
         return;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.Path().string().c_str());
+    const Mixer& mixer = Mixer::Library();
+    Mix_Chunk* chunk = mixer.loadWav(clip.Path().string().c_str());
     if (!chunk) {
         clip.SetDecodeFailed();
         Log::Error("sound clip \"" + clip.Name() + "\" cannot be decoded: " + Mix_GetError());
@@ -84,7 +134,7 @@ void SdlMixerBackend::Prepare(AudioClip& clip) {
     pcm->channels = channels_;
     pcm->samples.resize(chunk->alen / sizeof(float));
     std::memcpy(pcm->samples.data(), chunk->abuf, pcm->samples.size() * sizeof(float));
-    Mix_FreeChunk(chunk);
+    mixer.freeChunk(chunk);
     clip.SetPcm(std::move(pcm));
 }
 

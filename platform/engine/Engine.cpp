@@ -104,7 +104,7 @@ void Engine::RunFrame() {
     GuardedCall("end-of-frame tasks", [] { TaskScheduler::Instance().StepEndOfFrame(); });
     GuardedCall("destruction", [] { SceneManager::Instance().FlushDestroyed(); });
     if (Settings::Dirty())
-        Settings::Save();
+        Settings::SaveChanges();
     RunHooks(FramePhase::Render);
 }
 

@@ -6,8 +6,14 @@
 #include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/Singleton.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +34,77 @@ Store& S() {
     static Store store;
     return store;
 }
+
+// Writes the store's file on a thread of its own, so a slow disk (the flush to it can take a quarter of
+// a second on a busy machine) holds up no frame. Only the newest text waiting is written.
+class Writer {
+public:
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    void Write(fs::path file, std::string text) {
+        {
+            std::lock_guard lock(mutex_);
+            waiting_.emplace(std::move(file), std::move(text));
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { Run(); });
+        }
+        changed_.notify_all();
+    }
+    // Waits until nothing is waiting or being written; answers whether a write failed since last asked.
+    bool WaitAndTakeFailure() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+        return std::exchange(failed_, false);
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return waiting_ || stop_; });
+            if (!waiting_)
+                return;
+            auto [file, text] = std::move(*waiting_);
+            waiting_.reset();
+            writing_ = true;
+            lock.unlock();
+            const bool written = WriteFileAtomic(file, text);
+            lock.lock();
+            writing_ = false;
+            failed_ = failed_ || !written;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<std::pair<fs::path, std::string>> waiting_;
+    bool writing_ = false;
+    bool failed_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
+}
+
+// Ends the writes under way; a change that failed to be written is pending again.
+void Settle(Store& store) {
+    if (TheWriter().WaitAndTakeFailure())
+        store.dirty = true;
+}
+
+bool saveInBackground = false;
+[[maybe_unused]] const bool kModeReset = ResetBetweenTests([] { saveInBackground = false; });
 
 // A file that cannot be read back is moved aside with a time stamp and reported.
 void SetAside(const fs::path& file, const std::string& why) {
@@ -130,6 +207,7 @@ void Settings::EnsureOpen() {
 
 void Settings::Open(const fs::path& file) {
     auto& store = S();
+    Settle(store);
     store.file = file;
     store.open = true;
     store.dirty = false;
@@ -147,6 +225,7 @@ const fs::path& Settings::File() {
 
 void Settings::Close() {
     auto& store = S();
+    Settle(store);
     store.open = false;
     store.dirty = false;
     store.values.clear();
@@ -219,6 +298,7 @@ bool Settings::Dirty() {
 
 bool Settings::Save() {
     auto& store = S();
+    Settle(store);
     if (!store.open || !store.dirty)
         return true;
     if (store.unreadable)
@@ -227,6 +307,22 @@ bool Settings::Save() {
         return false;
     store.dirty = false;
     return true;
+}
+
+void Settings::SaveInBackground(bool background) {
+    saveInBackground = background;
+}
+
+void Settings::SaveChanges() {
+    auto& store = S();
+    if (!saveInBackground) {
+        Save();
+        return;
+    }
+    if (!store.open || !store.dirty || store.unreadable)
+        return;
+    store.dirty = false;
+    TheWriter().Write(store.file, ToJson(store).dump(1));
 }
 
 } // namespace platform

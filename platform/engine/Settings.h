@@ -24,10 +24,15 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes pending changes now; false when they could not be written. The frame loop also saves changes
-    // at the end of each frame and on quit.
+    // Writes pending changes now (after any written in the background); false when they could not be
+    // written. The frame loop also saves changes at the end of each frame and on quit.
     static bool Save();
     static bool Dirty();
+    // The frame loop's save: at once, or with SaveInBackground(true) (the program's own choice) on a
+    // thread of its own, the newest values only; a change whose write fails is pending again at the next
+    // Save, and Save, Open and Close wait for writes under way.
+    static void SaveChanges();
+    static void SaveInBackground(bool background);
 
     // Raised after DeleteAll, so caches of stored values can forget them.
     static Event<>& AllDeleted();

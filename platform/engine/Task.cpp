@@ -38,8 +38,10 @@ void Seconds::await_suspend(Task::Handle h) const noexcept {
     h.promise().wait = Task::WaitGameTime{Time::TimeSinceStart() + seconds};
 }
 
+// Counted from the start of the frame, as game-time waits are: counted from the call, the work done in
+// the frame before it would push the end past the start of the frame it falls in and cost a whole frame.
 void RealSeconds::await_suspend(Task::Handle h) const noexcept {
-    h.promise().wait = Task::WaitRealTime{Time::RealTimeSinceStart() + seconds};
+    h.promise().wait = Task::WaitRealTime{Time::RealTimeAtFrameStart() + seconds};
 }
 
 void Until::await_suspend(Task::Handle h) const {

@@ -13,9 +13,9 @@ class TaskRunner;
 // Step-wise work as a coroutine. A task is started on a component (Component::StartTask) or on the
 // engine; it runs at once up to its first wait and is then resumed by the frame loop once the wait is
 // over. Waits: co_await NextFrame(), EndOfFrame() (later in the same frame, once its updates, tweens
-// and layout are done, before it is drawn), Seconds(s) (game time), RealSeconds(s), Until(predicate),
-// While(predicate), or another Task (which starts at once; the caller goes on when it ends, and an
-// exception thrown in it comes out of the co_await).
+// and layout are done, before it is drawn), Seconds(s) (game time), RealSeconds(s) (both counted from the
+// start of the current frame), Until(predicate), While(predicate), or another Task (which starts at once; the
+// caller goes on when it ends, and an exception thrown in it comes out of the co_await).
 class Task {
 public:
     struct WaitFrame {

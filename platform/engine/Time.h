@@ -10,6 +10,8 @@ public:
     static double TimeSinceStart() { return time_; }
     static double UnscaledTimeSinceStart() { return unscaledTime_; }
     static double RealTimeSinceStart();
+    // Real time since start at the beginning of the current frame.
+    static double RealTimeAtFrameStart() { return lastReal_ - realStart_; }
     static long FrameCount() { return frameCount_; }
     static float TimeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

@@ -234,6 +234,9 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
     // completion still runs only inside Poll.
     int running = 0;
     curl_multi_perform(multi_, &running);
+    // A new connection is only begun by the first step; on loopback it is up at once, and the second step
+    // writes the request, so its reply does not wait a frame for the next Poll to send it.
+    curl_multi_perform(multi_, &running);
     Collect();
     return id;
 }

@@ -16,6 +16,8 @@ namespace platform {
 std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, std::string name = {});
 // The body of a download, as the network layer hands it over.
 std::shared_ptr<Texture> DecodeImage(std::string_view bytes, std::string name = {});
+// A file's picture is decoded when its pixels are first read (its size comes from its header); a file
+// whose body then cannot be read logs why and reads as transparent.
 std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file);
 // A picture below the resources folder ("pictures/ball.png") as a sprite of the whole texture.
 SpritePtr LoadSprite(const std::string& relativePath);

@@ -18,11 +18,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
 struct State {
     std::unique_ptr<RenderBackend> backend;
+    std::function<std::unique_ptr<RenderBackend>()> make; // the backend, when it is made on first use
     std::uint64_t engineGeneration = 0;
     bool reportedNoBackend = false;
     int lastItems = 0;
@@ -174,7 +176,13 @@ struct Collector {
 
 void RenderSystem::Install(std::unique_ptr<RenderBackend> backend) {
     TheState().backend = std::move(backend);
+    TheState().make = nullptr;
     TheState().reportedNoBackend = false;
+}
+
+void RenderSystem::InstallOnFirstUse(std::function<std::unique_ptr<RenderBackend>()> make) {
+    Install(nullptr);
+    TheState().make = std::move(make);
 }
 
 RenderBackend* RenderSystem::Backend() {
@@ -226,6 +234,14 @@ bool RenderSystem::Render(Camera& camera) {
     if (camera.cullingMask == 0)
         return false; // selects nothing: a camera that only orders its canvas
     auto& state = TheState();
+    if (!state.backend && state.make) {
+        // Until a camera has something to draw or a colour to fill with, the backend would only clear its
+        // target to transparent, which a new target already is.
+        const bool fills = camera.clearFlags == CameraClear::SolidColor && camera.backgroundColor.a > 0;
+        if (!fills && Collect(camera).items.empty())
+            return false;
+        state.backend = std::exchange(state.make, nullptr)();
+    }
     if (!state.backend) {
         if (!state.reportedNoBackend) {
             Log::Info("3D rendering is off (no OpenGL context): cameras draw nothing");

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene3d/RenderList.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class RenderSystem {
 public:
     // Null leaves no backend.
     static void Install(std::unique_ptr<RenderBackend> backend);
+    // The backend is made when a camera first has something to draw, so a start whose first pages show
+    // nothing in 3D does not wait for the graphics context; null from make leaves no backend.
+    static void InstallOnFirstUse(std::function<std::unique_ptr<RenderBackend>()> make);
     static RenderBackend* Backend();
     static void EnsureInstalled();
 

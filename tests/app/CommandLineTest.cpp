@@ -25,6 +25,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                     R"({"data":{"p":"INBOX"}})",
                                     "--open-notification",
                                     R"({"page":"CLUB"})",
+                                    "--timings",
                                     "--test-page"},
                                    error);
     ASSERT_TRUE(line) << error;
@@ -39,6 +40,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->pushMessage, R"({"data":{"p":"INBOX"}})");
     EXPECT_EQ(line->openNotification, R"({"page":"CLUB"})");
     EXPECT_TRUE(line->testPage);
+    EXPECT_TRUE(line->timings);
 }
 
 TEST(CommandLineTest, TestPageMayNameTheModelPage) {

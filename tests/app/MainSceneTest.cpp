@@ -14,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/ui/Text.h"
 #include "tests/support/SceneQueries.h"
 #include "tests/support/TestWorld.h"
@@ -53,6 +54,18 @@ TEST_F(MainSceneTest, TheClockDrivenAlertsRunFromTheStartOfTheScene) {
     ASSERT_NE(checker->GetComponent<TimeChecker>(), nullptr);
     EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::LEAGUE));
     EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::RECHARGER));
+}
+
+// Nothing drawn, no sound: the start-up up to the connecting page loads none of the SDL libraries.
+TEST_F(MainSceneTest, AStartWithoutRendererOrSoundLoadsNoSdlLibrary) {
+    const char* libraries[] = {"SDL2", "SDL2_ttf", "SDL2_image"};
+    for (const char* library : libraries)
+        if (platform::SdlLibraries::Loaded(library))
+            GTEST_SKIP() << library << " was loaded by an earlier test of this process";
+    Boot(false);
+    ASSERT_TRUE(AppManager::Instance().AppStarted);
+    for (const char* library : libraries)
+        EXPECT_FALSE(platform::SdlLibraries::Loaded(library)) << library;
 }
 
 TEST_F(MainSceneTest, TheInterfaceReadsTheApplicationObject) {

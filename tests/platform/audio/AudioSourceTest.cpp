@@ -259,7 +259,8 @@ TEST_F(AudioSourceTest, WithoutAnAudioDeviceSoundFallsBackToSilenceWithOneLine) 
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "quorvela-no-such-driver", 1);
-    bool opened = audio.OpenDevice();
+    audio.OpenDevice();
+    bool opened = audio.FinishOpening();
     if (previous)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else

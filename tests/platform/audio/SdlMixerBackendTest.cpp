@@ -54,7 +54,8 @@ TEST(SdlMixerBackendTest, AScheduledClipIsMixedFromItsExactSampleOfTheDevice) {
         env.Set("SDL_AUDIODRIVER", "disk");
         env.Set("SDL_DISKAUDIOFILE", output.string());
         env.Set("SDL_DISKAUDIODELAY", "1"); // milliseconds per buffer of 1024 frames
-        opened = audio.OpenDevice();
+        audio.OpenDevice();
+        opened = audio.FinishOpening();
     }
     if (!opened)
         GTEST_SKIP() << "this SDL has no disk audio driver";

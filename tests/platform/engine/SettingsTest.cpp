@@ -48,6 +48,37 @@ TEST_F(SettingsTest, ChangesAreSavedAtTheEndOfTheFrame) {
     EXPECT_EQ(Settings::GetInt("k"), 1);
 }
 
+// As the program saves: each frame hands the newest values to the writing thread; Save waits for it.
+TEST_F(SettingsTest, InTheBackgroundTheNewestValuesAreWrittenAndSaveWaitsForThem) {
+    Settings::SaveInBackground(true);
+    for (int i = 1; i <= 5; ++i) {
+        Settings::SetInt("count", i);
+        world.Step(1);
+        EXPECT_FALSE(Settings::Dirty());
+    }
+    EXPECT_TRUE(Settings::Save());
+    Settings::Close();
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("count"), 5);
+}
+
+TEST_F(SettingsTest, AChangeWhoseBackgroundWriteFailedIsPendingAgainAtTheNextSave) {
+    Settings::SaveInBackground(true);
+    // A folder where the file's temporary copy is written makes every write fail.
+    const fs::path blocker = file.string() + ".tmp";
+    fs::create_directory(blocker);
+    Settings::SetInt("count", 7);
+    world.Step(1);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(Settings::Dirty());
+    fs::remove(blocker);
+    EXPECT_TRUE(Settings::Save());
+    Settings::Close();
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("count"), 7);
+    world.ExpectLog("cannot write");
+}
+
 TEST_F(SettingsTest, DeleteKeyAndDeleteAll) {
     int wiped = 0;
     Settings::AllDeleted().Add([&] { ++wiped; });

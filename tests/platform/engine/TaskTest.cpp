@@ -122,6 +122,39 @@ TEST_F(TaskTest, SecondsWaitEndsOnTheFrameThatReachesIt) {
     EXPECT_EQ(doneFrame, startFrame + 30);
 }
 
+// Half a second at 30 frames a second is 15 frames, also when the wait starts after work that took part
+// of its frame: counted from the call, the end would fall just after the 15th frame's start.
+TEST_F(TaskTest, ARealTimeWaitCountsFromTheStartOfItsFrameLikeAGameTimeWait) {
+    struct Busy : Component {
+        FakeClock* clock = nullptr;
+        long* doneFrame = nullptr;
+        long startFrame = -1;
+        void Update() override {
+            if (startFrame >= 0)
+                return;
+            startFrame = Time::FrameCount();
+            clock->Advance(0.004); // the frame's work so far
+            StartTask([](long& frame) -> Task {
+                co_await RealSeconds(0.5);
+                frame = Time::FrameCount();
+            }(*doneFrame));
+        }
+    };
+    long doneFrame = -1;
+    auto* busy = host->GetSceneObject().AddComponent<Busy>();
+    busy->clock = &world.Clock();
+    busy->doneFrame = &doneFrame;
+    world.Step(1);
+    ASSERT_GE(busy->startFrame, 0);
+    // The frame loop keeps to its beat: the next frame starts one interval after this one started.
+    world.Clock().Advance(world.Engine().FrameInterval() - 0.004);
+    world.Engine().RunFrame();
+    world.Step(13);
+    EXPECT_EQ(doneFrame, -1);
+    world.Step(1);
+    EXPECT_EQ(doneFrame, busy->startFrame + 15);
+}
+
 TEST_F(TaskTest, UntilWhileAndChildTasks) {
     bool flag = false;
     std::vector<std::string> trace;

@@ -3,6 +3,7 @@
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/Mesh.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/RenderBackend.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/scene3d/RenderTexture.h"
 #include "platform/scene3d/SkinnedMeshRenderer.h"
@@ -148,6 +149,65 @@ TEST_F(SceneModelTest, WithoutABackendCamerasDrawNothingAndSaySoOnce) {
     EXPECT_EQ(RenderSystem::Collect(*camera).items.size(), 1u);
     camera->cullingMask = 0;
     EXPECT_TRUE(RenderSystem::Collect(*camera).items.empty());
+}
+
+// As the program installs its graphics backend: made when a camera first has something to draw, once.
+TEST_F(SceneModelTest, ABackendMadeOnFirstUseWaitsForSomethingToDraw) {
+    struct Counting : RenderBackend {
+        int* draws;
+        explicit Counting(int* d) : draws(d) {}
+        std::string Name() const override { return "counting"; }
+        bool Draw(const RenderList&, const std::shared_ptr<RenderTexture>&) override {
+            ++*draws;
+            return true;
+        }
+    };
+    int made = 0;
+    int draws = 0;
+    RenderSystem::InstallOnFirstUse([&]() -> std::unique_ptr<RenderBackend> {
+        ++made;
+        return std::make_unique<Counting>(&draws);
+    });
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetTargetTexture(RenderTexture::Create(32, 32));
+    world.Step(3);
+    EXPECT_EQ(made, 0); // nothing in view: nothing to wait for
+    EXPECT_FALSE(world.Logged("3D rendering is off", LogLevel::Info));
+    auto* box = SceneObject::Create("Box")->AddComponent<MeshRenderer>();
+    box->SetMesh(Mesh::Box());
+    box->SetSharedMaterial(Material::Create());
+    box->GetTransform().SetLocalPosition({0, 0, 5});
+    world.Step(2);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(camera->TargetTexture()->RenderCount(), 2);
+    box->GetSceneObject().SetActive(false);
+    world.Step(1);
+    EXPECT_EQ(draws, 3); // once made, it clears the target of a camera that sees nothing
+    RenderSystem::Install(nullptr);
+
+    // A camera that fills its target with a colour needs the backend even with nothing in view.
+    RenderSystem::InstallOnFirstUse([&]() -> std::unique_ptr<RenderBackend> {
+        ++made;
+        return std::make_unique<Counting>(&draws);
+    });
+    camera->backgroundColor = {0.2f, 0.2f, 0.3f, 1};
+    world.Step(1);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(draws, 4);
+    camera->backgroundColor = {0, 0, 0, 0};
+    RenderSystem::Install(nullptr);
+
+    // A backend that cannot be made leaves 3D off, said once.
+    RenderSystem::InstallOnFirstUse([&]() -> std::unique_ptr<RenderBackend> {
+        ++made;
+        return nullptr;
+    });
+    box->GetSceneObject().SetActive(true);
+    world.Step(3);
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(world.Logged("3D rendering is off", LogLevel::Info));
+    RenderSystem::Install(nullptr);
 }
 
 TEST_F(SceneModelTest, CamerasProjectAndCastRaysThroughTheirViewport) {
