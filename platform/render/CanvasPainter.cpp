@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// Glyph pages of one font size: most sizes show a few dozen glyphs, so the first page is small and each
+// further one doubles, up to the largest.
+constexpr int kFirstAtlasPage = 256;
 constexpr int kAtlasPage = 1024;
 constexpr float kPi = 3.14159265358979f;
 
@@ -407,9 +410,9 @@ void CanvasPainter::DrawText(Text& text, const DrawItem& item) {
         if (const Glyph* g = GlyphFor(fileId, px, ch.character)) {
             float w = static_cast<float>(g->rect.w) / scale, h = static_cast<float>(g->rect.h) / scale;
             float top = ch.baseline + static_cast<float>(g->ascent) / scale;
-            Uv uv{static_cast<float>(g->rect.x) / kAtlasPage, static_cast<float>(g->rect.y) / kAtlasPage,
-                  static_cast<float>(g->rect.x + g->rect.w) / kAtlasPage,
-                  static_cast<float>(g->rect.y + g->rect.h) / kAtlasPage};
+            const float page = static_cast<float>(g->pageSize);
+            Uv uv{static_cast<float>(g->rect.x) / page, static_cast<float>(g->rect.y) / page,
+                  static_cast<float>(g->rect.x + g->rect.w) / page, static_cast<float>(g->rect.y + g->rect.h) / page};
             Quad(g->page, a, {ch.x, top - h, w, h}, uv, color);
         }
         if (ch.strike) {
@@ -483,22 +486,26 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    if (atlas.x + w > kAtlasPage) {
+    if (!atlas.pages.empty() && atlas.x + w > atlas.pageSize) {
         atlas.x = 0;
         atlas.y += atlas.row;
         atlas.row = 0;
     }
-    if (atlas.pages.empty() || atlas.y + h > kAtlasPage) {
-        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              kAtlasPage, kAtlasPage);
+    if (atlas.pages.empty() || atlas.y + h > atlas.pageSize || w > atlas.pageSize) {
+        int size = atlas.pages.empty() ? kFirstAtlasPage : std::min(atlas.pageSize * 2, kAtlasPage);
+        while (size < std::max(w, h))
+            size *= 2;
+        SDL_Texture* page =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
         if (!page) {
             SDL_FreeSurface(surface);
             return nullptr;
         }
-        std::vector<std::uint32_t> clear(static_cast<std::size_t>(kAtlasPage) * kAtlasPage, 0);
-        SDL_UpdateTexture(page, nullptr, clear.data(), kAtlasPage * 4);
+        std::vector<std::uint32_t> clear(static_cast<std::size_t>(size) * size, 0);
+        SDL_UpdateTexture(page, nullptr, clear.data(), size * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         atlas.pages.push_back(page);
+        atlas.pageSize = size;
         atlas.x = atlas.y = atlas.row = 0;
     }
     Flush(); // the page may be in the batch
@@ -509,7 +516,7 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
     SDL_FreeSurface(surface);
     atlas.x += w + 1;
     atlas.row = std::max(atlas.row, h + 1);
-    slot = Glyph{atlas.pages.back(), rect, atlas.ascent};
+    slot = Glyph{atlas.pages.back(), atlas.pageSize, rect, atlas.ascent};
     return &*slot;
 }
 

@@ -51,11 +51,13 @@ private:
     };
     struct Glyph {
         SDL_Texture* page = nullptr;
+        int pageSize = 0;
         SDL_Rect rect{};
         int ascent = 0;
     };
     struct Atlas {
         std::vector<SDL_Texture*> pages;
+        int pageSize = 0; // of the last page; pages start small and double as a size needs more
         int x = 0, y = 0, row = 0;
         int ascent = 0;
         std::unordered_map<char32_t, std::optional<Glyph>> glyphs;

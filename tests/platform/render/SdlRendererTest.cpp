@@ -303,3 +303,46 @@ TEST_F(SdlRendererTest, ALargeTurnedPictureIsDrawnInPiecesWithoutFailing) {
     EXPECT_GT(band.b, middle.b + 0.1f);
     EXPECT_GT(band.b, band.r);
 }
+
+// Glyph pages start small and the later ones are larger: a glyph packed on a later page after many
+// others of its size draws exactly as it does alone on the first.
+TEST_F(SdlRendererTest, AGlyphOnALaterGlyphPageDrawsAsOnTheFirst) {
+    DeviceInfo::SetScreen(640, 120, 160);
+    canvas = ui_test::MakeCanvas();
+    auto* rt = RectTransform::Create("Label", canvas);
+    rt->Stretch();
+    auto* text = rt->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(72);
+    text->SetAlignment(TextAlignment::Left);
+    auto alone = world.DataFolder() / "alone.png";
+    {
+        auto renderer = Renderer::Create(RendererKind::Offscreen);
+        ASSERT_TRUE(renderer);
+        text->SetText("@g");
+        ASSERT_TRUE(renderer->Capture(alone));
+    }
+    auto after = world.DataFolder() / "after.png";
+    {
+        auto renderer = Renderer::Create(RendererKind::Offscreen);
+        ASSERT_TRUE(renderer);
+        // Well over a small page's worth of large glyphs, a few lines at a time.
+        std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefhijklmnopqrstuvwxyz0123456789#$%&*+=?";
+        for (std::size_t i = 0; i < many.size(); i += 8) {
+            text->SetText(many.substr(i, 8));
+            ASSERT_TRUE(renderer->Capture(after));
+        }
+        text->SetText("@g");
+        ASSERT_TRUE(renderer->Capture(after));
+    }
+    auto first = LoadTexture(alone), later = LoadTexture(after);
+    ASSERT_TRUE(first && later);
+    int lit = 0, different = 0;
+    for (int y = 0; y < first->Height(); ++y)
+        for (int x = 0; x < first->Width(); ++x) {
+            Color a = first->GetPixel(x, y), b = later->GetPixel(x, y);
+            lit += a.r > 0.5f;
+            different += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(different, 0);
+}
