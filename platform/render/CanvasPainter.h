@@ -35,8 +35,16 @@ public:
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-    void Paint(const std::vector<DrawItem>& items, int screenHeight);
-    // Geometry submissions of the last Paint.
+    // Works out how the list is drawn, uploading the pictures it needs, without drawing: true when that
+    // differs from the drawing done last, so the target would show something else.
+    bool Prepare(const std::vector<DrawItem>& items, int screenHeight);
+    // Draws what Prepare worked out.
+    void DrawPrepared();
+    void Paint(const std::vector<DrawItem>& items, int screenHeight) {
+        Prepare(items, screenHeight);
+        DrawPrepared();
+    }
+    // Geometry submissions of the last drawing.
     int DrawCalls() const { return drawCalls_; }
 
 private:
@@ -68,6 +76,25 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
     };
+    // One step of a frame's drawing. A frame is kept whole, so the next can tell whether it draws the same.
+    struct Step {
+        enum class Kind : std::uint8_t { Triangles, Fill, Copy, Clip } kind = Kind::Triangles;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t content = 0; // which upload of the texture's pixels it shows
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0; // Triangles
+        float x = 0, y = 0, w = 0, h = 0;               // Fill and Copy: where on the target
+        int fromX = 0, fromY = 0, fromW = 0, fromH = 0; // Copy: the texture's part; Clip: the rectangle
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        bool clipped = false; // Clip
+        bool operator==(const Step&) const = default;
+    };
+    struct Frame {
+        std::vector<Step> steps;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices; // counted from the first vertex of their step
+        bool SameAs(const Frame& other) const;
+        void Clear();
+    };
 
     static Affine AffineOf(const SceneObject& object);
     void DrawImage(Image& image, const DrawItem& item);
@@ -86,13 +113,21 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     const Glyph* GlyphFor(int fileId, int pixelSize, char32_t character);
     void PurgeTextures();
+    void Forget(SDL_Texture* texture);
+    Step StepFor(Step::Kind kind, SDL_Texture* texture) const;
+    void Run(const Step& step);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
     bool uprightCopies_;
     int screenHeight_ = 0;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    Frame frame_; // the one being prepared
+    Frame drawn_; // the one drawn last
+    bool prepared_ = false, hasDrawn_ = false;
+    int batchVertex_ = 0, batchIndex_ = 0; // where the open batch of triangles starts
+    // Each upload into a texture gets a number of its own; a step names the one it shows.
+    std::unordered_map<SDL_Texture*, std::uint64_t> contents_;
+    std::uint64_t uploads_ = 0;
     SDL_Texture* current_ = nullptr;
     bool clipped_ = false;
     SDL_Rect clip_{};

@@ -17,10 +17,12 @@
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 using namespace platform;
 
@@ -254,6 +256,19 @@ TEST_F(SdlRendererTest, AWindowOnADummyDisplayDrawsAndCaptures) {
     EXPECT_EQ(shot->Width(), 120);
     ExpectPixel(*shot, 10, 10, 255, 0, 0);
     ExpectPixel(*shot, 100, 10, 0, 0, 0);
+
+    // An unchanged frame is not drawn again, unless the window says what it showed is gone.
+    auto* sdl = static_cast<SdlRenderer*>(renderer.get());
+    world.Step(1);
+    const int drawn = sdl->FramesDrawn();
+    world.Step(2);
+    EXPECT_EQ(sdl->FramesDrawn(), drawn);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    world.Step(1);
+    EXPECT_EQ(sdl->FramesDrawn(), drawn + 1);
 }
 
 TEST_F(SdlRendererTest, TheNullRendererDrawsNothing) {
@@ -345,4 +360,72 @@ TEST_F(SdlRendererTest, AGlyphOnALaterGlyphPageDrawsAsOnTheFirst) {
         }
     EXPECT_GT(lit, 200);
     EXPECT_EQ(different, 0);
+}
+
+// A frame that would draw just what the target shows is skipped; any change that shows is drawn in the
+// next frame, and a capture always draws.
+TEST_F(SdlRendererTest, AFrameIsDrawnOnlyWhenSomethingShownChanged) {
+    auto renderer = SdlRenderer::Open(RendererKind::Offscreen, {});
+    ASSERT_TRUE(renderer);
+    renderer->SetDrawEveryFrame(true);
+    renderer->AttachTo(world.Engine());
+    auto* box = Box("Box", {10, 10, 40, 40}, {1, 0, 0, 1});
+    auto texture = Texture::Create(4, 4, {0, 0, 1, 1});
+    auto* picture = ui_test::Place("Picture", canvas, {100, 10, 40, 40});
+    picture->GetSceneObject().AddComponent<RawImage>()->SetTexture(texture);
+    auto* label = RectTransform::Create("Label", canvas);
+    label->Stretch();
+    auto* text = label->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("one");
+    world.Step(1);
+    const int first = renderer->FramesDrawn();
+    EXPECT_GE(first, 1);
+    world.Step(3);
+    EXPECT_EQ(renderer->FramesDrawn(), first);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a picture's pixel",
+         [&] {
+             texture->SetPixel(1, 1, {1, 1, 1, 1});
+         }},
+        {"a text", [&] { text->SetText("two"); }},
+        {"a text's colour",
+         [&] {
+             text->SetColor({0, 1, 0, 1});
+         }},
+        {"an image's colour",
+         [&] {
+             box->SetColor({1, 0, 0, 0.5f});
+         }},
+        {"a place",
+         [&] {
+             box->GetRectTransform()->SetAnchoredPosition({12, 10});
+         }},
+        {"a hidden object", [&] { picture->GetSceneObject().SetActive(false); }},
+        {"the screen size", [&] { DeviceInfo::SetScreen(220, 100, 160); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const int before = renderer->FramesDrawn();
+        c.make();
+        world.Step(1);
+        EXPECT_EQ(renderer->FramesDrawn(), before + 1);
+        world.Step(2);
+        EXPECT_EQ(renderer->FramesDrawn(), before + 1);
+    }
+    // The frames skipped lost nothing: the last changes show.
+    auto file = world.DataFolder() / "after.png";
+    const int before = renderer->FramesDrawn();
+    ASSERT_TRUE(renderer->Capture(file));
+    EXPECT_EQ(renderer->FramesDrawn(), before + 1);
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 220);
+    ExpectPixel(*shot, 13, 20, 128, 0, 0, 4); // the half-faded box, moved
+    ExpectPixel(*shot, 120, 30, 0, 0, 0);     // the hidden picture is gone
 }
