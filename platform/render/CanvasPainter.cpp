@@ -77,6 +77,8 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary
     : renderer_(renderer), fonts_(std::move(fonts)), uprightCopies_(uprightCopies) {}
 
 CanvasPainter::~CanvasPainter() {
+    for (auto& [key, ready] : ready_)
+        SDL_DestroyTexture(ready.texture);
     for (auto& [key, cached] : textures_)
         if (cached.texture)
             SDL_DestroyTexture(cached.texture);
@@ -103,7 +105,7 @@ CanvasPainter::Step CanvasPainter::StepFor(Step::Kind kind, SDL_Texture* texture
     step.texture = texture;
     if (texture)
         if (auto it = contents_.find(texture); it != contents_.end())
-            step.content = it->second;
+            step.content = it->second.upload;
     return step;
 }
 
@@ -289,6 +291,19 @@ void CanvasPainter::Run(const Step& step) {
         }
         break;
     case Step::Kind::Fill: {
+        if (uprightCopies_ && step.a < 255) {
+            // Whole pixels, as the software renderer takes them.
+            const SDL_Rect to{static_cast<int>(step.x), static_cast<int>(step.y),
+                              std::max(static_cast<int>(step.w), 1), std::max(static_cast<int>(step.h), 1)};
+            // The colour without its alpha, blended in by the copy: the software renderer blends a
+            // picture of one alpha much faster than it fills with blending.
+            ReadyKey key{nullptr, 0, 0, 0, 0, 0, to.w, to.h, step.r, step.g, step.b, 255};
+            if (SDL_Texture* ready = ReadyFor(key)) {
+                SDL_SetTextureAlphaMod(ready, step.a);
+                SDL_RenderCopy(renderer_, ready, nullptr, &to);
+                break;
+            }
+        }
         const SDL_FRect rect{step.x, step.y, step.w, step.h};
         SDL_SetRenderDrawColor(renderer_, step.r, step.g, step.b, step.a);
         // Opaque needs no blending, which is much faster in software.
@@ -302,6 +317,16 @@ void CanvasPainter::Run(const Step& step) {
     case Step::Kind::Copy: {
         const SDL_Rect from{step.fromX, step.fromY, step.fromW, step.fromH};
         const SDL_FRect to{step.x, step.y, step.w, step.h};
+        const SDL_Rect whole{static_cast<int>(step.x), static_cast<int>(step.y), static_cast<int>(step.w),
+                             static_cast<int>(step.h)};
+        if (whole.w > 0 && whole.h > 0) {
+            ReadyKey key{step.texture, step.content, from.x, from.y, from.w, from.h,
+                         whole.w,      whole.h,      step.r, step.g, step.b, step.a};
+            if (SDL_Texture* ready = ReadyFor(key)) {
+                SDL_RenderCopy(renderer_, ready, nullptr, &whole);
+                break;
+            }
+        }
         SDL_SetTextureColorMod(step.texture, step.r, step.g, step.b);
         SDL_SetTextureAlphaMod(step.texture, step.a);
         SDL_RenderCopyF(renderer_, step.texture, &from, &to);
@@ -318,6 +343,78 @@ void CanvasPainter::Run(const Step& step) {
     ++drawCalls_;
 }
 
+std::size_t CanvasPainter::ReadyKeyHash::operator()(const ReadyKey& key) const {
+    std::size_t h = std::hash<const void*>{}(key.texture);
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    mix(key.content);
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.fromX)) << 32) |
+        static_cast<std::uint32_t>(key.fromY));
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.fromW)) << 32) |
+        static_cast<std::uint32_t>(key.fromH));
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.w)) << 32) |
+        static_cast<std::uint32_t>(key.h));
+    mix((static_cast<std::uint64_t>(key.r) << 24) | (key.g << 16) | (key.b << 8) | key.a);
+    return h;
+}
+
+SDL_Texture* CanvasPainter::ReadyFor(const ReadyKey& key) {
+    // Very large results cost more memory than they save.
+    constexpr int kLargest = 4096;
+    if (key.w > kLargest || key.h > kLargest)
+        return nullptr;
+    Ready& ready = ready_[key];
+    ready.used = true;
+    if (ready.texture)
+        return ready.texture;
+    ready.texture =
+        SDL_CreateTexture(renderer_, key.texture ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                          SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!ready.texture) {
+        ready_.erase(key);
+        return nullptr;
+    }
+    // An opaque picture, untinted, covers what is below: a plain copy, much the fastest in software.
+    const auto content = key.texture ? contents_.find(key.texture) : contents_.end();
+    const bool covers = content != contents_.end() && content->second.opaque && key.a == 255;
+    SDL_SetTextureBlendMode(ready.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, ready.texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!key.texture) {
+        SDL_SetRenderDrawColor(renderer_, key.r, key.g, key.b, key.a);
+        SDL_RenderClear(renderer_);
+    } else {
+        // The tint goes into the pixels; blending waits for the copy onto the target.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect from{key.fromX, key.fromY, key.fromW, key.fromH};
+        SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(key.texture, key.r, key.g, key.b);
+        SDL_SetTextureAlphaMod(key.texture, key.a);
+        SDL_RenderCopy(renderer_, key.texture, &from, nullptr);
+        SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(key.texture, 255);
+        SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return ready.texture;
+}
+
+void CanvasPainter::DropUnusedReady() {
+    for (auto it = ready_.begin(); it != ready_.end();) {
+        if (!it->second.used) {
+            SDL_DestroyTexture(it->second.texture);
+            it = ready_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
 void CanvasPainter::DrawPrepared() {
     if (!prepared_)
         return;
@@ -327,6 +424,7 @@ void CanvasPainter::DrawPrepared() {
     for (const Step& step : frame_.steps)
         Run(step);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    DropUnusedReady();
     std::swap(frame_, drawn_);
     prepared_ = false;
     hasDrawn_ = true;
@@ -531,7 +629,11 @@ SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<const Texture>& sou
         cached.height = source->Height();
     }
     SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
-    contents_[cached.texture] = ++uploads_;
+    const auto& pixels = source->Pixels();
+    bool opaque = true;
+    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4)
+        opaque = pixels[i] == 255;
+    contents_[cached.texture] = {++uploads_, opaque};
     cached.source = source;
     cached.revision = source->Revision();
     return cached.texture;
@@ -595,7 +697,7 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
         SDL_UpdateTexture(page, nullptr, clear.data(), size * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         atlas.pages.push_back(page);
-        contents_[page] = ++uploads_;
+        contents_[page] = {++uploads_, false};
         atlas.pageSize = size;
         atlas.x = atlas.y = atlas.row = 0;
     }

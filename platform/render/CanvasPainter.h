@@ -88,6 +88,23 @@ private:
         bool clipped = false; // Clip
         bool operator==(const Step&) const = default;
     };
+    // A blended fill or a picture part copied at a size with a tint, made once as the software renderer
+    // would make it for every such copy (a stretched, tinted picture, then blended in): while it is
+    // used from frame to frame, each copy is only the blend.
+    struct ReadyKey {
+        SDL_Texture* texture = nullptr; // null: a fill
+        std::uint64_t content = 0;
+        int fromX = 0, fromY = 0, fromW = 0, fromH = 0, w = 0, h = 0;
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        bool operator==(const ReadyKey&) const = default;
+    };
+    struct ReadyKeyHash {
+        std::size_t operator()(const ReadyKey& key) const;
+    };
+    struct Ready {
+        SDL_Texture* texture = nullptr;
+        bool used = false;
+    };
     struct Frame {
         std::vector<Step> steps;
         std::vector<SDL_Vertex> vertices;
@@ -116,6 +133,8 @@ private:
     void Forget(SDL_Texture* texture);
     Step StepFor(Step::Kind kind, SDL_Texture* texture) const;
     void Run(const Step& step);
+    SDL_Texture* ReadyFor(const ReadyKey& key);
+    void DropUnusedReady();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
@@ -126,8 +145,13 @@ private:
     bool prepared_ = false, hasDrawn_ = false;
     int batchVertex_ = 0, batchIndex_ = 0; // where the open batch of triangles starts
     // Each upload into a texture gets a number of its own; a step names the one it shows.
-    std::unordered_map<SDL_Texture*, std::uint64_t> contents_;
+    struct Content {
+        std::uint64_t upload = 0;
+        bool opaque = false; // every pixel
+    };
+    std::unordered_map<SDL_Texture*, Content> contents_;
     std::uint64_t uploads_ = 0;
+    std::unordered_map<ReadyKey, Ready, ReadyKeyHash> ready_;
     SDL_Texture* current_ = nullptr;
     bool clipped_ = false;
     SDL_Rect clip_{};

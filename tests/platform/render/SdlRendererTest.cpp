@@ -429,3 +429,47 @@ TEST_F(SdlRendererTest, AFrameIsDrawnOnlyWhenSomethingShownChanged) {
     ExpectPixel(*shot, 13, 20, 128, 0, 0, 4); // the half-faded box, moved
     ExpectPixel(*shot, 120, 30, 0, 0, 0);     // the hidden picture is gone
 }
+
+// Stretched, tinted pictures and see-through fills are kept ready from frame to frame: what they show
+// follows every change of the picture's pixels, the tint, the size and the alpha.
+TEST_F(SdlRendererTest, KeptPicturesFollowTheirPixelsTintSizeAndAlpha) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    Box("Under", {0, 0, 200, 100}, {1, 0, 0, 1});
+    auto texture = Texture::Create(4, 4, {0, 0, 1, 1});
+    auto* picture = ui_test::Place("Picture", canvas, {10, 10, 80, 40});
+    auto* raw = picture->GetSceneObject().AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    auto* veil = Box("Veil", {120, 10, 60, 60}, {0, 1, 0, 0.5f});
+    // A see-through fill clipped by a mask to 0..40 x 60..100.
+    auto* mask = Box("Mask", {0, 60, 40, 40}, {0, 0, 0, 0});
+    mask->GetSceneObject().AddComponent<Mask>();
+    Box("Masked", {-20, -20, 100, 100}, {0, 0, 1, 0.5f}, &mask->GetSceneObject());
+    auto file = world.DataFolder() / "kept.png";
+    auto shot = [&] {
+        EXPECT_TRUE(renderer->Capture(file));
+        return LoadTexture(file);
+    };
+    auto first = shot();
+    ASSERT_TRUE(first);
+    ExpectPixel(*first, 50, 30, 0, 0, 255);       // the opaque picture covers the red
+    ExpectPixel(*first, 150, 40, 128, 128, 0, 4); // half green over red
+    ExpectPixel(*first, 20, 80, 128, 0, 128, 4);  // half blue over red, inside the mask
+    ExpectPixel(*first, 60, 80, 255, 0, 0);       // and nothing outside it
+
+    // Each change alone.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, {1, 1, 1, 0.5f});
+    auto pixels = shot();
+    ExpectPixel(*pixels, 50, 30, 255, 128, 128, 4); // half white over red
+    raw->SetColor({0, 1, 1, 1});
+    auto tint = shot();
+    ExpectPixel(*tint, 50, 30, 128, 128, 128, 4); // half cyan over red
+    picture->SetSizeDelta({100, 40});
+    auto size = shot();
+    ExpectPixel(*size, 105, 30, 128, 128, 128, 4); // the wider part
+    veil->SetColor({0, 1, 0, 0.25f});
+    auto alpha = shot();
+    ExpectPixel(*alpha, 150, 40, 191, 64, 0, 4); // a quarter green over red
+}
