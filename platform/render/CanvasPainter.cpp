@@ -78,7 +78,8 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary
 
 CanvasPainter::~CanvasPainter() {
     for (auto& [key, ready] : ready_)
-        SDL_DestroyTexture(ready.texture);
+        if (ready.texture)
+            SDL_DestroyTexture(ready.texture);
     for (auto& [key, cached] : textures_)
         if (cached.texture)
             SDL_DestroyTexture(cached.texture);
@@ -364,8 +365,12 @@ SDL_Texture* CanvasPainter::ReadyFor(const ReadyKey& key) {
     constexpr int kLargest = 4096;
     if (key.w > kLargest || key.h > kLargest)
         return nullptr;
-    Ready& ready = ready_[key];
+    auto [entry, fresh] = ready_.try_emplace(key);
+    Ready& ready = entry->second;
     ready.used = true;
+    // Made on the second use, so a copy that changes every frame (a fade) is not made again each time.
+    if (fresh)
+        return nullptr;
     if (ready.texture)
         return ready.texture;
     ready.texture =
@@ -406,7 +411,8 @@ SDL_Texture* CanvasPainter::ReadyFor(const ReadyKey& key) {
 void CanvasPainter::DropUnusedReady() {
     for (auto it = ready_.begin(); it != ready_.end();) {
         if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
             it = ready_.erase(it);
         } else {
             it->second.used = false;

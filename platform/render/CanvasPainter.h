@@ -90,7 +90,8 @@ private:
     };
     // A blended fill or a picture part copied at a size with a tint, made once as the software renderer
     // would make it for every such copy (a stretched, tinted picture, then blended in): while it is
-    // used from frame to frame, each copy is only the blend.
+    // used from frame to frame, each copy is only the blend. An entry without a texture has been asked
+    // for once.
     struct ReadyKey {
         SDL_Texture* texture = nullptr; // null: a fill
         std::uint64_t content = 0;

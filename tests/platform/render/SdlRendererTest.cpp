@@ -446,7 +446,9 @@ TEST_F(SdlRendererTest, KeptPicturesFollowTheirPixelsTintSizeAndAlpha) {
     mask->GetSceneObject().AddComponent<Mask>();
     Box("Masked", {-20, -20, 100, 100}, {0, 0, 1, 0.5f}, &mask->GetSceneObject());
     auto file = world.DataFolder() / "kept.png";
+    // The second capture shows what was kept from the first.
     auto shot = [&] {
+        EXPECT_TRUE(renderer->Capture(file));
         EXPECT_TRUE(renderer->Capture(file));
         return LoadTexture(file);
     };
