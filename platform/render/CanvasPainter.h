@@ -25,7 +25,8 @@ class UILineRenderer;
 // Draws a draw list with an SDL renderer: images (colour, sprite, tint, fills), raw images, lines
 // (a textured band per segment, the texture repeated along it) and texts
 // (glyphs from SDL2_ttf packed into atlas textures, coloured per character), clipped by masks. Triangles
-// are batched per texture and clip rectangle. Interface coordinates (y up) become SDL's (y down).
+// are batched per texture and clip rectangle. Interface coordinates (y up) become SDL's (y down). A frame
+// is first worked out as a list of steps, so one that would draw the same as the last need not be drawn.
 class CanvasPainter {
 public:
     // uprightCopies: draw upright pictures as copies rather than triangles (faster in software; whole
@@ -40,10 +41,6 @@ public:
     bool Prepare(const std::vector<DrawItem>& items, int screenHeight);
     // Draws what Prepare worked out.
     void DrawPrepared();
-    void Paint(const std::vector<DrawItem>& items, int screenHeight) {
-        Prepare(items, screenHeight);
-        DrawPrepared();
-    }
     // Geometry submissions of the last drawing.
     int DrawCalls() const { return drawCalls_; }
 
