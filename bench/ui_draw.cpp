@@ -75,6 +75,25 @@ void BM_UiDraw500(benchmark::State& state) {
 }
 BENCHMARK(BM_UiDraw500)->Unit(benchmark::kMillisecond);
 
+// Nothing changed, drawn as the engine's frame does: the frame is worked out, found to be the one the
+// target shows, and not drawn again.
+void BM_UiFrameUnchanged500(benchmark::State& state) {
+    Scene scene;
+    if (!scene.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    scene.renderer->SetDrawEveryFrame(true);
+    scene.renderer->RenderFrame();
+    const int drawn = scene.renderer->FramesDrawn();
+    for (auto _ : state) {
+        Canvas::ForceUpdateCanvases();
+        scene.renderer->RenderFrame();
+    }
+    state.counters["frames_drawn"] = scene.renderer->FramesDrawn() - drawn;
+}
+BENCHMARK(BM_UiFrameUnchanged500)->Unit(benchmark::kMillisecond);
+
 // The column changes width every time: every group places its children again and every text is laid out
 // again before the draw.
 void BM_UiLayOutAndDraw500(benchmark::State& state) {

@@ -13,10 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
 
+// Glyph pages of one font size: most sizes show a few dozen glyphs, so the first page is small and each
+// further one doubles, up to the largest.
+constexpr int kFirstAtlasPage = 256;
 constexpr int kAtlasPage = 1024;
 constexpr float kPi = 3.14159265358979f;
 
@@ -73,6 +77,9 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary
     : renderer_(renderer), fonts_(std::move(fonts)), uprightCopies_(uprightCopies) {}
 
 CanvasPainter::~CanvasPainter() {
+    for (auto& [key, ready] : ready_)
+        if (ready.texture)
+            SDL_DestroyTexture(ready.texture);
     for (auto& [key, cached] : textures_)
         if (cached.texture)
             SDL_DestroyTexture(cached.texture);
@@ -93,19 +100,28 @@ void CanvasPainter::Use(SDL_Texture* texture) {
     }
 }
 
+CanvasPainter::Step CanvasPainter::StepFor(Step::Kind kind, SDL_Texture* texture) const {
+    Step step;
+    step.kind = kind;
+    step.texture = texture;
+    if (texture)
+        if (auto it = contents_.find(texture); it != contents_.end())
+            step.content = it->second.upload;
+    return step;
+}
+
 void CanvasPainter::Flush() {
-    if (vertices_.empty())
-        return;
-    if (SDL_RenderGeometry(renderer_, current_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size())) != 0) {
-        static bool told = false;
-        if (!told)
-            Log::Error(std::string("drawing failed: ") + SDL_GetError());
-        told = true;
+    const int vertices = static_cast<int>(frame_.vertices.size()) - batchVertex_;
+    if (vertices > 0) {
+        Step step = StepFor(Step::Kind::Triangles, current_);
+        step.firstVertex = batchVertex_;
+        step.vertexCount = vertices;
+        step.firstIndex = batchIndex_;
+        step.indexCount = static_cast<int>(frame_.indices.size()) - batchIndex_;
+        frame_.steps.push_back(step);
     }
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    batchVertex_ = static_cast<int>(frame_.vertices.size());
+    batchIndex_ = static_cast<int>(frame_.indices.size());
 }
 
 void CanvasPainter::SetClip(bool clipped, const SDL_Rect& clip) {
@@ -117,7 +133,15 @@ void CanvasPainter::SetClip(bool clipped, const SDL_Rect& clip) {
     Flush();
     clipped_ = clipped;
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip_ : nullptr);
+    Step step = StepFor(Step::Kind::Clip, nullptr);
+    step.clipped = clipped;
+    if (clipped) {
+        step.fromX = clip.x;
+        step.fromY = clip.y;
+        step.fromW = clip.w;
+        step.fromH = clip.h;
+    }
+    frame_.steps.push_back(step);
 }
 
 void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, SDL_Color color) {
@@ -127,16 +151,13 @@ void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, S
         // An upright plain rectangle: renderers fill these much faster than two triangles.
         Flush();
         SDL_FPoint p0 = ToScreen(a, r.x, r.y), p1 = ToScreen(a, r.XMax(), r.YMax());
-        SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
-                       std::abs(p1.y - p0.y)};
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        // Opaque needs no blending, which is much faster in software.
-        if (color.a == 255)
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &rect);
-        if (color.a == 255)
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        ++drawCalls_;
+        Step step = StepFor(Step::Kind::Fill, nullptr);
+        step.x = std::min(p0.x, p1.x);
+        step.y = std::min(p0.y, p1.y);
+        step.w = std::abs(p1.x - p0.x);
+        step.h = std::abs(p1.y - p0.y);
+        step.r = color.r, step.g = color.g, step.b = color.b, step.a = color.a;
+        frame_.steps.push_back(step);
         return;
     }
     if (texture && uprightCopies_ && a.ax.y == 0 && a.ay.x == 0 && a.ax.x > 0 && a.ay.y > 0) {
@@ -145,19 +166,19 @@ void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, S
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         SDL_FPoint topLeft = ToScreen(a, r.x, r.YMax()), bottomRight = ToScreen(a, r.XMax(), r.y);
-        SDL_FRect to{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-        SDL_Rect from{static_cast<int>(std::lround(uv.u0 * static_cast<float>(tw))),
-                      static_cast<int>(std::lround(uv.v0 * static_cast<float>(th))),
-                      static_cast<int>(std::lround((uv.u1 - uv.u0) * static_cast<float>(tw))),
-                      static_cast<int>(std::lround((uv.v1 - uv.v0) * static_cast<float>(th)))};
-        if (from.w <= 0 || from.h <= 0)
+        Step step = StepFor(Step::Kind::Copy, texture);
+        step.x = topLeft.x;
+        step.y = topLeft.y;
+        step.w = bottomRight.x - topLeft.x;
+        step.h = bottomRight.y - topLeft.y;
+        step.fromX = static_cast<int>(std::lround(uv.u0 * static_cast<float>(tw)));
+        step.fromY = static_cast<int>(std::lround(uv.v0 * static_cast<float>(th)));
+        step.fromW = static_cast<int>(std::lround((uv.u1 - uv.u0) * static_cast<float>(tw)));
+        step.fromH = static_cast<int>(std::lround((uv.v1 - uv.v0) * static_cast<float>(th)));
+        if (step.fromW <= 0 || step.fromH <= 0)
             return;
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyF(renderer_, texture, &from, &to);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        ++drawCalls_;
+        step.r = color.r, step.g = color.g, step.b = color.b, step.a = color.a;
+        frame_.steps.push_back(step);
         return;
     }
     Use(texture);
@@ -178,14 +199,14 @@ void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, S
             const float u0 = uv.u0 + (uv.u1 - uv.u0) * fx0, u1 = uv.u0 + (uv.u1 - uv.u0) * fx1;
             // v runs from the top (v0) down to the bottom (v1) while y runs up.
             const float vTop = uv.v1 + (uv.v0 - uv.v1) * fy1, vBottom = uv.v1 + (uv.v0 - uv.v1) * fy0;
-            const int base = static_cast<int>(vertices_.size());
-            vertices_.push_back({ToScreen(a, x0, y0), color, {u0, vBottom}});
-            vertices_.push_back({ToScreen(a, x0, y1), color, {u0, vTop}});
-            vertices_.push_back({ToScreen(a, x1, y1), color, {u1, vTop}});
-            vertices_.push_back({ToScreen(a, x1, y0), color, {u1, vBottom}});
+            const int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
+            frame_.vertices.push_back({ToScreen(a, x0, y0), color, {u0, vBottom}});
+            frame_.vertices.push_back({ToScreen(a, x0, y1), color, {u0, vTop}});
+            frame_.vertices.push_back({ToScreen(a, x1, y1), color, {u1, vTop}});
+            frame_.vertices.push_back({ToScreen(a, x1, y0), color, {u1, vBottom}});
             const int order[] = {0, 1, 2, 0, 2, 3};
             for (int k : order)
-                indices_.push_back(base + k);
+                frame_.indices.push_back(base + k);
         }
 }
 
@@ -199,24 +220,36 @@ void CanvasPainter::Fan(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, co
         return SDL_Vertex{
             ToScreen(a, p.x, p.y), color, {uv.u0 + (uv.u1 - uv.u0) * fx, uv.v1 - (uv.v1 - uv.v0) * fy}};
     };
-    int centre = static_cast<int>(vertices_.size());
-    vertices_.push_back(vertex({r.x + r.width / 2, r.y + r.height / 2}));
+    int centre = static_cast<int>(frame_.vertices.size()) - batchVertex_;
+    frame_.vertices.push_back(vertex({r.x + r.width / 2, r.y + r.height / 2}));
     for (auto& p : points)
-        vertices_.push_back(vertex(p));
+        frame_.vertices.push_back(vertex(p));
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        indices_.push_back(centre);
-        indices_.push_back(centre + 1 + static_cast<int>(i));
-        indices_.push_back(centre + 2 + static_cast<int>(i));
+        frame_.indices.push_back(centre);
+        frame_.indices.push_back(centre + 1 + static_cast<int>(i));
+        frame_.indices.push_back(centre + 2 + static_cast<int>(i));
     }
 }
 
-void CanvasPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
+void CanvasPainter::Frame::Clear() {
+    steps.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool CanvasPainter::Frame::SameAs(const Frame& other) const {
+    return steps == other.steps && indices == other.indices && vertices.size() == other.vertices.size() &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+bool CanvasPainter::Prepare(const std::vector<DrawItem>& items, int screenHeight) {
     screenHeight_ = screenHeight;
-    drawCalls_ = 0;
+    frame_.Clear();
+    batchVertex_ = batchIndex_ = 0;
     current_ = nullptr;
     clipped_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clip_ = {};
     PurgeTextures();
     for (const DrawItem& item : items) {
         if (!item.draw || item.alpha <= 0)
@@ -242,7 +275,165 @@ void CanvasPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) 
             DrawLine(*line, item);
     }
     Flush();
+    prepared_ = true;
+    return !hasDrawn_ || !frame_.SameAs(drawn_);
+}
+
+void CanvasPainter::Run(const Step& step) {
+    switch (step.kind) {
+    case Step::Kind::Triangles:
+        if (SDL_RenderGeometry(renderer_, step.texture, frame_.vertices.data() + step.firstVertex,
+                               step.vertexCount, frame_.indices.data() + step.firstIndex,
+                               step.indexCount) != 0) {
+            static bool told = false;
+            if (!told)
+                Log::Error(std::string("drawing failed: ") + SDL_GetError());
+            told = true;
+        }
+        break;
+    case Step::Kind::Fill: {
+        if (uprightCopies_ && step.a < 255) {
+            // Whole pixels, as the software renderer takes them.
+            const SDL_Rect to{static_cast<int>(step.x), static_cast<int>(step.y),
+                              std::max(static_cast<int>(step.w), 1), std::max(static_cast<int>(step.h), 1)};
+            // The colour without its alpha, blended in by the copy: the software renderer blends a
+            // picture of one alpha much faster than it fills with blending.
+            ReadyKey key{nullptr, 0, 0, 0, 0, 0, to.w, to.h, step.r, step.g, step.b, 255};
+            if (SDL_Texture* ready = ReadyFor(key)) {
+                SDL_SetTextureAlphaMod(ready, step.a);
+                SDL_RenderCopy(renderer_, ready, nullptr, &to);
+                break;
+            }
+        }
+        const SDL_FRect rect{step.x, step.y, step.w, step.h};
+        SDL_SetRenderDrawColor(renderer_, step.r, step.g, step.b, step.a);
+        // Opaque needs no blending, which is much faster in software.
+        if (step.a == 255)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &rect);
+        if (step.a == 255)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        break;
+    }
+    case Step::Kind::Copy: {
+        const SDL_Rect from{step.fromX, step.fromY, step.fromW, step.fromH};
+        const SDL_FRect to{step.x, step.y, step.w, step.h};
+        const SDL_Rect whole{static_cast<int>(step.x), static_cast<int>(step.y), static_cast<int>(step.w),
+                             static_cast<int>(step.h)};
+        if (whole.w > 0 && whole.h > 0) {
+            ReadyKey key{step.texture, step.content, from.x, from.y, from.w, from.h,
+                         whole.w,      whole.h,      step.r, step.g, step.b, step.a};
+            if (SDL_Texture* ready = ReadyFor(key)) {
+                SDL_RenderCopy(renderer_, ready, nullptr, &whole);
+                break;
+            }
+        }
+        SDL_SetTextureColorMod(step.texture, step.r, step.g, step.b);
+        SDL_SetTextureAlphaMod(step.texture, step.a);
+        SDL_RenderCopyF(renderer_, step.texture, &from, &to);
+        SDL_SetTextureColorMod(step.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(step.texture, 255);
+        break;
+    }
+    case Step::Kind::Clip: {
+        const SDL_Rect clip{step.fromX, step.fromY, step.fromW, step.fromH};
+        SDL_RenderSetClipRect(renderer_, step.clipped ? &clip : nullptr);
+        return;
+    }
+    }
+    ++drawCalls_;
+}
+
+std::size_t CanvasPainter::ReadyKeyHash::operator()(const ReadyKey& key) const {
+    std::size_t h = std::hash<const void*>{}(key.texture);
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    mix(key.content);
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.fromX)) << 32) |
+        static_cast<std::uint32_t>(key.fromY));
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.fromW)) << 32) |
+        static_cast<std::uint32_t>(key.fromH));
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.w)) << 32) |
+        static_cast<std::uint32_t>(key.h));
+    mix((static_cast<std::uint64_t>(key.r) << 24) | (key.g << 16) | (key.b << 8) | key.a);
+    return h;
+}
+
+SDL_Texture* CanvasPainter::ReadyFor(const ReadyKey& key) {
+    // Very large results cost more memory than they save.
+    constexpr int kLargest = 4096;
+    if (key.w > kLargest || key.h > kLargest)
+        return nullptr;
+    auto [entry, fresh] = ready_.try_emplace(key);
+    Ready& ready = entry->second;
+    ready.used = true;
+    // Made on the second use, so a copy that changes every frame (a fade) is not made again each time.
+    if (fresh)
+        return nullptr;
+    if (ready.texture)
+        return ready.texture;
+    ready.texture =
+        SDL_CreateTexture(renderer_, key.texture ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                          SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!ready.texture) {
+        ready_.erase(key);
+        return nullptr;
+    }
+    // An opaque picture, untinted, covers what is below: a plain copy, much the fastest in software.
+    const auto content = key.texture ? contents_.find(key.texture) : contents_.end();
+    const bool covers = content != contents_.end() && content->second.opaque && key.a == 255;
+    SDL_SetTextureBlendMode(ready.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, ready.texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!key.texture) {
+        SDL_SetRenderDrawColor(renderer_, key.r, key.g, key.b, key.a);
+        SDL_RenderClear(renderer_);
+    } else {
+        // The tint goes into the pixels; blending waits for the copy onto the target.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect from{key.fromX, key.fromY, key.fromW, key.fromH};
+        SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(key.texture, key.r, key.g, key.b);
+        SDL_SetTextureAlphaMod(key.texture, key.a);
+        SDL_RenderCopy(renderer_, key.texture, &from, nullptr);
+        SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(key.texture, 255);
+        SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return ready.texture;
+}
+
+void CanvasPainter::DropUnusedReady() {
+    for (auto it = ready_.begin(); it != ready_.end();) {
+        if (!it->second.used) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = ready_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+void CanvasPainter::DrawPrepared() {
+    if (!prepared_)
+        return;
+    drawCalls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Step& step : frame_.steps)
+        Run(step);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    DropUnusedReady();
+    std::swap(frame_, drawn_);
+    prepared_ = false;
+    hasDrawn_ = true;
 }
 
 CanvasPainter::Affine CanvasPainter::AffineOf(const SceneObject& object) {
@@ -355,9 +546,9 @@ void CanvasPainter::DrawLine(UILineRenderer& line, const DrawItem& item) {
             const float end = std::min(length, start + step);
             const float u1 = repeat > 0 ? (end - start) / repeat : 1;
             Vec2 p0 = from + dir * start, p1 = from + dir * end;
-            int base = static_cast<int>(vertices_.size());
+            int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
             auto vertex = [&](Vec2 p, float u, float v) {
-                vertices_.push_back({ToScreen(a, p.x, p.y), tint, {u, v}});
+                frame_.vertices.push_back({ToScreen(a, p.x, p.y), tint, {u, v}});
             };
             vertex(p0 + side, 0, 0);
             vertex(p1 + side, u1, 0);
@@ -365,7 +556,7 @@ void CanvasPainter::DrawLine(UILineRenderer& line, const DrawItem& item) {
             vertex(p0 - side, 0, 1);
             const int order[] = {0, 1, 2, 0, 2, 3};
             for (int k : order)
-                indices_.push_back(base + k);
+                frame_.indices.push_back(base + k);
         }
     }
 }
@@ -407,9 +598,10 @@ void CanvasPainter::DrawText(Text& text, const DrawItem& item) {
         if (const Glyph* g = GlyphFor(fileId, px, ch.character)) {
             float w = static_cast<float>(g->rect.w) / scale, h = static_cast<float>(g->rect.h) / scale;
             float top = ch.baseline + static_cast<float>(g->ascent) / scale;
-            Uv uv{static_cast<float>(g->rect.x) / kAtlasPage, static_cast<float>(g->rect.y) / kAtlasPage,
-                  static_cast<float>(g->rect.x + g->rect.w) / kAtlasPage,
-                  static_cast<float>(g->rect.y + g->rect.h) / kAtlasPage};
+            const float page = static_cast<float>(g->pageSize);
+            Uv uv{static_cast<float>(g->rect.x) / page, static_cast<float>(g->rect.y) / page,
+                  static_cast<float>(g->rect.x + g->rect.w) / page,
+                  static_cast<float>(g->rect.y + g->rect.h) / page};
             Quad(g->page, a, {ch.x, top - h, w, h}, uv, color);
         }
         if (ch.strike) {
@@ -429,7 +621,7 @@ SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<const Texture>& sou
         return cached.texture;
     if (!same || cached.width != source->Width() || cached.height != source->Height() || !cached.texture) {
         if (cached.texture)
-            SDL_DestroyTexture(cached.texture);
+            Forget(cached.texture);
         cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            source->Width(), source->Height());
         if (!cached.texture) {
@@ -442,18 +634,27 @@ SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<const Texture>& sou
         cached.width = source->Width();
         cached.height = source->Height();
     }
-    Flush(); // the batch may still use the old pixels
     SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+    const auto& pixels = source->Pixels();
+    bool opaque = true;
+    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4)
+        opaque = pixels[i] == 255;
+    contents_[cached.texture] = {++uploads_, opaque};
     cached.source = source;
     cached.revision = source->Revision();
     return cached.texture;
+}
+
+void CanvasPainter::Forget(SDL_Texture* texture) {
+    contents_.erase(texture);
+    SDL_DestroyTexture(texture);
 }
 
 void CanvasPainter::PurgeTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             if (it->second.texture)
-                SDL_DestroyTexture(it->second.texture);
+                Forget(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -483,25 +684,30 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    if (atlas.x + w > kAtlasPage) {
+    if (!atlas.pages.empty() && atlas.x + w > atlas.pageSize) {
         atlas.x = 0;
         atlas.y += atlas.row;
         atlas.row = 0;
     }
-    if (atlas.pages.empty() || atlas.y + h > kAtlasPage) {
-        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              kAtlasPage, kAtlasPage);
+    if (atlas.pages.empty() || atlas.y + h > atlas.pageSize || w > atlas.pageSize) {
+        int size = atlas.pages.empty() ? kFirstAtlasPage : std::min(atlas.pageSize * 2, kAtlasPage);
+        while (size < std::max(w, h))
+            size *= 2;
+        SDL_Texture* page =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
         if (!page) {
             SDL_FreeSurface(surface);
             return nullptr;
         }
-        std::vector<std::uint32_t> clear(static_cast<std::size_t>(kAtlasPage) * kAtlasPage, 0);
-        SDL_UpdateTexture(page, nullptr, clear.data(), kAtlasPage * 4);
+        std::vector<std::uint32_t> clear(static_cast<std::size_t>(size) * size, 0);
+        SDL_UpdateTexture(page, nullptr, clear.data(), size * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         atlas.pages.push_back(page);
+        contents_[page] = {++uploads_, false};
+        atlas.pageSize = size;
         atlas.x = atlas.y = atlas.row = 0;
     }
-    Flush(); // the page may be in the batch
+    // A glyph goes where no other is, so steps already showing the page still draw the same.
     SDL_Rect rect{atlas.x, atlas.y, w, h};
     SDL_LockSurface(surface);
     SDL_UpdateTexture(atlas.pages.back(), &rect, surface->pixels, surface->pitch);
@@ -509,7 +715,7 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
     SDL_FreeSurface(surface);
     atlas.x += w + 1;
     atlas.row = std::max(atlas.row, h + 1);
-    slot = Glyph{atlas.pages.back(), rect, atlas.ascent};
+    slot = Glyph{atlas.pages.back(), atlas.pageSize, rect, atlas.ascent};
     return &*slot;
 }
 

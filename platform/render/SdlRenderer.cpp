@@ -194,6 +194,11 @@ void SdlRenderer::SyncScreenSize() {
 }
 
 void SdlRenderer::Draw() {
+    PrepareFrame();
+    DrawPreparedFrame();
+}
+
+bool SdlRenderer::PrepareFrame() {
     SyncScreenSize();
     if (window_ && screenSaverOff_ != static_cast<int>(DeviceInfo::ScreenNeverSleeps())) {
         screenSaverOff_ = DeviceInfo::ScreenNeverSleeps();
@@ -203,15 +208,27 @@ void SdlRenderer::Draw() {
             SDL_EnableScreenSaver();
     }
     if (!renderer_ || !painter_)
+        return false;
+    DrawList::Collect(items_);
+    int height = window_ ? DeviceInfo::ScreenHeight() : surface_->h;
+    bool changed = painter_->Prepare(items_, height);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    return changed || redrawNeeded_ || outputWidth != drawnWidth_ || outputHeight != drawnHeight_;
+}
+
+void SdlRenderer::DrawPreparedFrame() {
+    if (!renderer_ || !painter_)
         return;
     Color bg = options_.background;
     auto byte = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a));
     SDL_RenderClear(renderer_);
-    DrawList::Collect(items_);
-    int height = window_ ? DeviceInfo::ScreenHeight() : surface_->h;
-    painter_->Paint(items_, height);
+    painter_->DrawPrepared();
+    SDL_GetRendererOutputSize(renderer_, &drawnWidth_, &drawnHeight_);
+    redrawNeeded_ = false;
+    ++framesDrawn_;
 }
 
 int SdlRenderer::LastDrawCalls() const {
@@ -219,18 +236,18 @@ int SdlRenderer::LastDrawCalls() const {
 }
 
 void SdlRenderer::RenderFrame() {
-    if (kind_ == RendererKind::Offscreen) {
-        if (drawEveryFrame_)
-            Draw();
+    if (kind_ == RendererKind::Offscreen && !drawEveryFrame_)
         return;
-    }
-    if (captureRequested_) {
+    if (kind_ == RendererKind::Window && captureRequested_) {
         captureRequested_ = false;
         CaptureInto(options_.captureFolder); // draws and shows the frame too
         return;
     }
-    Draw();
-    SDL_RenderPresent(renderer_);
+    if (!PrepareFrame())
+        return; // the target shows this frame already
+    DrawPreparedFrame();
+    if (kind_ == RendererKind::Window)
+        SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderer::Capture(const std::filesystem::path& file) {
@@ -277,9 +294,13 @@ void SdlRenderer::PumpEvents() {
                 Engine::Current().Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SyncScreenSize();
-            else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+                redrawNeeded_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                redrawNeeded_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
                 Input::MouseLeave();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && Engine::HasCurrent())
                 Engine::Current().SendApplicationFocus(true);
@@ -339,6 +360,10 @@ void SdlRenderer::PumpEvents() {
         }
         case SDL_TEXTINPUT:
             Input::TypeText(e.text.text);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redrawNeeded_ = true;
             break;
         default:
             break;

@@ -24,7 +24,8 @@ public:
     ~SdlRenderer() override;
 
     RendererKind Kind() const override { return kind_; }
-    // A window draws and shows the frame; offscreen draws only when asked to draw every frame.
+    // A window draws and shows the frame; offscreen draws only when asked to draw every frame. Either skips
+    // a frame that would draw just what the target already shows.
     void RenderFrame() override;
     bool Capture(const std::filesystem::path& file) override;
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
@@ -32,6 +33,8 @@ public:
     void Draw();
     int LastDrawCalls() const;
     int LastItemCount() const { return static_cast<int>(items_.size()); }
+    // Frames drawn into the target so far, captures included.
+    int FramesDrawn() const { return framesDrawn_; }
 
 protected:
     void PumpEvents() override;
@@ -41,6 +44,9 @@ private:
     bool Start();
     bool MakeOffscreenTarget(int width, int height);
     void SyncScreenSize();
+    // Works out the frame; true when drawing it would change the target.
+    bool PrepareFrame();
+    void DrawPreparedFrame();
 
     RendererKind kind_;
     RendererOptions options_;
@@ -57,6 +63,10 @@ private:
     bool software_ = false;
     bool drawEveryFrame_ = false;
     bool captureRequested_ = false;
+    // What the target shows may be gone (a window uncovered, resized or reset): draw the next frame.
+    bool redrawNeeded_ = true;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    int framesDrawn_ = 0;
 };
 
 } // namespace platform

@@ -49,6 +49,9 @@ platform::Camera* StudioCamera(platform::SceneObject* studio, const Framing& fra
     camera->cullingMask = platform::Layers::Mask(layer);
     camera->clearFlags = platform::CameraClear::SolidColor;
     camera->backgroundColor = {0, 0, 0, 0};
+    // It draws only when taking a picture, into the picture's target: enabled from the start, it would
+    // draw a picture of the whole screen in the frames before the studio starts, and keep that memory.
+    camera->SetEnabled(false);
     return camera;
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene3d/Camera.h"
 #include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -107,6 +108,19 @@ TEST_F(PhotoShootDrawingTest, TheTestPagesShirtAndCardPicturesAreRendered) {
     const platform::Color background = testing_support::At(*shot, 8, 8);
     EXPECT_GT(Drawn(*shot, shirt, background), 100) << "the shirt shows in its box";
     EXPECT_GT(Drawn(*shot, dna, background), 100) << "the DNA card shows its robot";
+}
+
+// A studio made during a frame meets the frame's 3D pass before it starts: its cameras draw only their
+// photos, never a picture of the whole screen (five of those held some 150 MB).
+TEST_F(PhotoShootDrawingTest, AStudioMadeMidFrameDrawsNoScreenPictures) {
+    auto* studio = PhotoShoot::Instance();
+    ASSERT_NE(studio, nullptr);
+    platform::RenderSystem::RenderCameras();
+    for (auto* cam : {studio->cameraShirt, studio->cameraUpperBody, studio->cameraFace,
+                      studio->cameraFullBody, studio->cameraFaceDNA}) {
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->ScreenTexture()->RenderCount(), 0) << cam->GetSceneObject().Name();
+    }
 }
 
 } // namespace

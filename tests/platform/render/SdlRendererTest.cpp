@@ -17,10 +17,12 @@
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 using namespace platform;
 
@@ -254,6 +256,19 @@ TEST_F(SdlRendererTest, AWindowOnADummyDisplayDrawsAndCaptures) {
     EXPECT_EQ(shot->Width(), 120);
     ExpectPixel(*shot, 10, 10, 255, 0, 0);
     ExpectPixel(*shot, 100, 10, 0, 0, 0);
+
+    // An unchanged frame is not drawn again, unless the window says what it showed is gone.
+    auto* sdl = static_cast<SdlRenderer*>(renderer.get());
+    world.Step(1);
+    const int drawn = sdl->FramesDrawn();
+    world.Step(2);
+    EXPECT_EQ(sdl->FramesDrawn(), drawn);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    world.Step(1);
+    EXPECT_EQ(sdl->FramesDrawn(), drawn + 1);
 }
 
 TEST_F(SdlRendererTest, TheNullRendererDrawsNothing) {
@@ -302,4 +317,161 @@ TEST_F(SdlRendererTest, ALargeTurnedPictureIsDrawnInPiecesWithoutFailing) {
     const Color band = shot->GetPixel(540, 1920 - 1 - 1410), middle = shot->GetPixel(540, 1920 - 1 - 960);
     EXPECT_GT(band.b, middle.b + 0.1f);
     EXPECT_GT(band.b, band.r);
+}
+
+// Glyph pages start small and the later ones are larger: a glyph packed on a later page after many
+// others of its size draws exactly as it does alone on the first.
+TEST_F(SdlRendererTest, AGlyphOnALaterGlyphPageDrawsAsOnTheFirst) {
+    DeviceInfo::SetScreen(640, 120, 160);
+    canvas = ui_test::MakeCanvas();
+    auto* rt = RectTransform::Create("Label", canvas);
+    rt->Stretch();
+    auto* text = rt->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(72);
+    text->SetAlignment(TextAlignment::Left);
+    auto alone = world.DataFolder() / "alone.png";
+    {
+        auto renderer = Renderer::Create(RendererKind::Offscreen);
+        ASSERT_TRUE(renderer);
+        text->SetText("@g");
+        ASSERT_TRUE(renderer->Capture(alone));
+    }
+    auto after = world.DataFolder() / "after.png";
+    {
+        auto renderer = Renderer::Create(RendererKind::Offscreen);
+        ASSERT_TRUE(renderer);
+        // Well over a small page's worth of large glyphs, a few lines at a time.
+        std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefhijklmnopqrstuvwxyz0123456789#$%&*+=?";
+        for (std::size_t i = 0; i < many.size(); i += 8) {
+            text->SetText(many.substr(i, 8));
+            ASSERT_TRUE(renderer->Capture(after));
+        }
+        text->SetText("@g");
+        ASSERT_TRUE(renderer->Capture(after));
+    }
+    auto first = LoadTexture(alone), later = LoadTexture(after);
+    ASSERT_TRUE(first && later);
+    int lit = 0, different = 0;
+    for (int y = 0; y < first->Height(); ++y)
+        for (int x = 0; x < first->Width(); ++x) {
+            Color a = first->GetPixel(x, y), b = later->GetPixel(x, y);
+            lit += a.r > 0.5f;
+            different += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(different, 0);
+}
+
+// A frame that would draw just what the target shows is skipped; any change that shows is drawn in the
+// next frame, and a capture always draws.
+TEST_F(SdlRendererTest, AFrameIsDrawnOnlyWhenSomethingShownChanged) {
+    auto renderer = SdlRenderer::Open(RendererKind::Offscreen, {});
+    ASSERT_TRUE(renderer);
+    renderer->SetDrawEveryFrame(true);
+    renderer->AttachTo(world.Engine());
+    auto* box = Box("Box", {10, 10, 40, 40}, {1, 0, 0, 1});
+    auto texture = Texture::Create(4, 4, {0, 0, 1, 1});
+    auto* picture = ui_test::Place("Picture", canvas, {100, 10, 40, 40});
+    picture->GetSceneObject().AddComponent<RawImage>()->SetTexture(texture);
+    auto* label = RectTransform::Create("Label", canvas);
+    label->Stretch();
+    auto* text = label->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("one");
+    world.Step(1);
+    const int first = renderer->FramesDrawn();
+    EXPECT_GE(first, 1);
+    world.Step(3);
+    EXPECT_EQ(renderer->FramesDrawn(), first);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a picture's pixel",
+         [&] {
+             texture->SetPixel(1, 1, {1, 1, 1, 1});
+         }},
+        {"a text", [&] { text->SetText("two"); }},
+        {"a text's colour",
+         [&] {
+             text->SetColor({0, 1, 0, 1});
+         }},
+        {"an image's colour",
+         [&] {
+             box->SetColor({1, 0, 0, 0.5f});
+         }},
+        {"a place",
+         [&] {
+             box->GetRectTransform()->SetAnchoredPosition({12, 10});
+         }},
+        {"a hidden object", [&] { picture->GetSceneObject().SetActive(false); }},
+        {"the screen size", [&] { DeviceInfo::SetScreen(220, 100, 160); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const int before = renderer->FramesDrawn();
+        c.make();
+        world.Step(1);
+        EXPECT_EQ(renderer->FramesDrawn(), before + 1);
+        world.Step(2);
+        EXPECT_EQ(renderer->FramesDrawn(), before + 1);
+    }
+    // The frames skipped lost nothing: the last changes show.
+    auto file = world.DataFolder() / "after.png";
+    const int before = renderer->FramesDrawn();
+    ASSERT_TRUE(renderer->Capture(file));
+    EXPECT_EQ(renderer->FramesDrawn(), before + 1);
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 220);
+    ExpectPixel(*shot, 13, 20, 128, 0, 0, 4); // the half-faded box, moved
+    ExpectPixel(*shot, 120, 30, 0, 0, 0);     // the hidden picture is gone
+}
+
+// Stretched, tinted pictures and see-through fills are kept ready from frame to frame: what they show
+// follows every change of the picture's pixels, the tint, the size and the alpha.
+TEST_F(SdlRendererTest, KeptPicturesFollowTheirPixelsTintSizeAndAlpha) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    Box("Under", {0, 0, 200, 100}, {1, 0, 0, 1});
+    auto texture = Texture::Create(4, 4, {0, 0, 1, 1});
+    auto* picture = ui_test::Place("Picture", canvas, {10, 10, 80, 40});
+    auto* raw = picture->GetSceneObject().AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    auto* veil = Box("Veil", {120, 10, 60, 60}, {0, 1, 0, 0.5f});
+    // A see-through fill clipped by a mask to 0..40 x 60..100.
+    auto* mask = Box("Mask", {0, 60, 40, 40}, {0, 0, 0, 0});
+    mask->GetSceneObject().AddComponent<Mask>();
+    Box("Masked", {-20, -20, 100, 100}, {0, 0, 1, 0.5f}, &mask->GetSceneObject());
+    auto file = world.DataFolder() / "kept.png";
+    // The second capture shows what was kept from the first.
+    auto shot = [&] {
+        EXPECT_TRUE(renderer->Capture(file));
+        EXPECT_TRUE(renderer->Capture(file));
+        return LoadTexture(file);
+    };
+    auto first = shot();
+    ASSERT_TRUE(first);
+    ExpectPixel(*first, 50, 30, 0, 0, 255);       // the opaque picture covers the red
+    ExpectPixel(*first, 150, 40, 128, 128, 0, 4); // half green over red
+    ExpectPixel(*first, 20, 80, 128, 0, 128, 4);  // half blue over red, inside the mask
+    ExpectPixel(*first, 60, 80, 255, 0, 0);       // and nothing outside it
+
+    // Each change alone.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, {1, 1, 1, 0.5f});
+    auto pixels = shot();
+    ExpectPixel(*pixels, 50, 30, 255, 128, 128, 4); // half white over red
+    raw->SetColor({0, 1, 1, 1});
+    auto tint = shot();
+    ExpectPixel(*tint, 50, 30, 128, 128, 128, 4); // half cyan over red
+    picture->SetSizeDelta({100, 40});
+    auto size = shot();
+    ExpectPixel(*size, 105, 30, 128, 128, 128, 4); // the wider part
+    veil->SetColor({0, 1, 0, 0.25f});
+    auto alpha = shot();
+    ExpectPixel(*alpha, 150, 40, 191, 64, 0, 4); // a quarter green over red
 }
