@@ -58,7 +58,9 @@ void AudioSystem::OpenDevice(DeviceOpener open) {
         return;
     if (!open)
         open = [](std::string& error) -> std::unique_ptr<AudioBackend> {
-            return SdlMixerBackend::Open(error);
+            auto backend = SdlMixerBackend::Open(error);
+            SdlMixerBackend::EndOfThread(); // the opening thread ends here
+            return backend;
         };
     std::uint64_t count = ++openingCount_;
     opening_ = std::thread([this, count, open = std::move(open)] {

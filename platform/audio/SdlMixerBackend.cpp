@@ -107,6 +107,10 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     return backend;
 }
 
+void SdlMixerBackend::EndOfThread() {
+    SDL_TLSCleanup();
+}
+
 SdlMixerBackend::~SdlMixerBackend() {
     const Mixer& mixer = Mixer::Library();
     mixer.setPostMix(nullptr, nullptr);

@@ -18,6 +18,9 @@ class SdlMixerBackend : public AudioBackend {
 public:
     // Null, with the reason in error, when SDL audio or the device cannot be opened.
     static std::unique_ptr<SdlMixerBackend> Open(std::string& error);
+    // Frees what SDL keeps for the calling thread (its error text); for a thread SDL did not start, once
+    // its last SDL call is done.
+    static void EndOfThread();
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

@@ -140,6 +140,7 @@ QUORVELA_SDL_CALL(sdl, SDL_SetTextureBlendMode, (SDL_Texture * texture, SDL_Blen
 QUORVELA_SDL_CALL(sdl, SDL_SetTextureColorMod, (SDL_Texture * texture, Uint8 r, Uint8 g, Uint8 b),
                   (texture, r, g, b))
 QUORVELA_SDL_CALL(sdl, SDL_SetTextureScaleMode, (SDL_Texture * texture, SDL_ScaleMode mode), (texture, mode))
+QUORVELA_SDL_CALL(sdl, SDL_TLSCleanup, (void), ())
 QUORVELA_SDL_CALL(sdl, SDL_UnlockSurface, (SDL_Surface * surface), (surface))
 QUORVELA_SDL_CALL(sdl, SDL_UpdateTexture,
                   (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
