@@ -2,6 +2,7 @@
 // The sample match reply with its report stretched to 120 minutes (two halves and extra time), for the
 // benchmarks that parse or play a whole match.
 #include "platform/engine/Json.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,7 @@ namespace bench_support {
 using platform::Json;
 
 inline Json LoadFixture() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/match.json";
+    const auto path = std::filesystem::path(testing_support::FixturesDir()) / "match.json";
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error("no fixture " + path.string());

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
 #include "platform/net/CurlHttpClient.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -54,10 +55,7 @@ public:
     }
 
 private:
-    static std::filesystem::path WorldDir() {
-        // bench/http_client.cpp lies beside devserver/ in the source tree.
-        return std::filesystem::path(__FILE__).parent_path().parent_path() / "devserver" / "world";
-    }
+    static std::filesystem::path WorldDir() { return testing_support::DevServerWorldDir(); }
 
     std::unique_ptr<DevServer> server_;
     std::thread thread_;

@@ -81,7 +81,7 @@ TEST_F(SettingsTest, AChangeWhoseBackgroundWriteFailedIsPendingAgainAtTheNextSav
 
 TEST_F(SettingsTest, DeleteKeyAndDeleteAll) {
     int wiped = 0;
-    Settings::AllDeleted().Add([&] { ++wiped; });
+    const auto subscription = Settings::AllDeleted().Subscribe([&] { ++wiped; });
     Settings::SetInt("a", 1);
     Settings::SetInt("b", 2);
     Settings::DeleteKey("a");
