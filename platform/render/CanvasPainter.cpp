@@ -667,23 +667,13 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
     if (auto it = atlas.glyphs.find(character); it != atlas.glyphs.end())
         return it->second ? &*it->second : nullptr;
     auto& slot = atlas.glyphs[character];
-    TTF_Font* font = fonts_->Font(fileId, pixelSize);
-    if (!font)
+    GlyphBitmap bitmap;
+    if (!fonts_->Glyph(fileId, pixelSize, character, bitmap))
         return nullptr;
-    atlas.ascent = TTF_FontAscent(font);
-    char32_t shown = TTF_GlyphIsProvided32(font, character) ? character : 0xFFFD;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, shown, SDL_Color{255, 255, 255, 255});
-    if (!rendered)
+    atlas.ascent = bitmap.ascent;
+    int w = bitmap.width, h = bitmap.height;
+    if (w > kAtlasPage || h > kAtlasPage)
         return nullptr;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!surface)
-        return nullptr;
-    int w = surface->w, h = surface->h;
-    if (w <= 0 || h <= 0 || w > kAtlasPage || h > kAtlasPage) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
     if (!atlas.pages.empty() && atlas.x + w > atlas.pageSize) {
         atlas.x = 0;
         atlas.y += atlas.row;
@@ -694,11 +684,9 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
         while (size < std::max(w, h))
             size *= 2;
         SDL_Texture* page =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-        if (!page) {
-            SDL_FreeSurface(surface);
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+        if (!page)
             return nullptr;
-        }
         std::vector<std::uint32_t> clear(static_cast<std::size_t>(size) * size, 0);
         SDL_UpdateTexture(page, nullptr, clear.data(), size * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
@@ -709,10 +697,7 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
     }
     // A glyph goes where no other is, so steps already showing the page still draw the same.
     SDL_Rect rect{atlas.x, atlas.y, w, h};
-    SDL_LockSurface(surface);
-    SDL_UpdateTexture(atlas.pages.back(), &rect, surface->pixels, surface->pitch);
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    SDL_UpdateTexture(atlas.pages.back(), &rect, bitmap.rgba.data(), w * 4);
     atlas.x += w + 1;
     atlas.row = std::max(atlas.row, h + 1);
     slot = Glyph{atlas.pages.back(), atlas.pageSize, rect, atlas.ascent};

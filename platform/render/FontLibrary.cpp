@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -77,6 +78,34 @@ TTF_Font* FontLibrary::Font(int fileId, int pixelSize) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     open_[key] = font;
     return font;
+}
+
+bool FontLibrary::Glyph(int fileId, int pixelSize, char32_t character, GlyphBitmap& out) {
+    TTF_Font* font = Font(fileId, pixelSize);
+    if (!font)
+        return false;
+    char32_t shown = TTF_GlyphIsProvided32(font, character) ? character : 0xFFFD;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, shown, SDL_Color{255, 255, 255, 255});
+    if (!rendered)
+        return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface)
+        return false;
+    out.width = surface->w;
+    out.height = surface->h;
+    out.ascent = TTF_FontAscent(font);
+    const std::size_t row = static_cast<std::size_t>(out.width) * 4;
+    out.rgba.resize(row * static_cast<std::size_t>(out.height));
+    SDL_LockSurface(surface);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(out.rgba.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(surface->pixels) +
+                        static_cast<std::size_t>(surface->pitch) * y,
+                    row);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return out.width > 0 && out.height > 0;
 }
 
 } // namespace platform

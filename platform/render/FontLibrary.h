@@ -31,6 +31,8 @@ public:
     // The font at that size (1 to 1024 pixels); null when it cannot be opened.
     TTF_Font* Font(int fileId, int pixelSize);
     TTF_Font* Font(const FontFace& face, int pixelSize) { return Font(FileId(face), pixelSize); }
+    // The character drawn white at that size (U+FFFD where the font lacks it); false when it cannot be.
+    bool Glyph(int fileId, int pixelSize, char32_t character, GlyphBitmap& out);
 
 private:
     std::filesystem::path Resolve(const FontFace& face) const;

@@ -52,4 +52,8 @@ float TtfTextMetrics::Descent(float size, const FontFace& face) {
     return For(face, fileId).descent * size;
 }
 
+bool TtfTextMetrics::Glyph(char32_t character, int pixelSize, const FontFace& face, GlyphBitmap& out) {
+    return fonts_->Glyph(fonts_->FileId(face), pixelSize, character, out);
+}
+
 } // namespace platform

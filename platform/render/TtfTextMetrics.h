@@ -18,6 +18,7 @@ public:
     float Advance(char32_t character, float size, const FontFace& face) override;
     float Ascent(float size, const FontFace& face) override;
     float Descent(float size, const FontFace& face) override;
+    bool Glyph(char32_t character, int pixelSize, const FontFace& face, GlyphBitmap& out) override;
 
 private:
     static constexpr int kReferenceSize = 64;

@@ -13,11 +13,14 @@
 #include "platform/scene3d/SkinnedMeshRenderer.h"
 #include "platform/scene3d/Transform3D.h"
 #include "platform/scene3d/WorldCanvas.h"
+#include "platform/scene3d/WorldTextGlyphs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace platform {
@@ -28,11 +31,91 @@ struct State {
     std::uint64_t engineGeneration = 0;
     bool reportedNoBackend = false;
     int lastItems = 0;
+    WorldTextGlyphs glyphs;
 };
 
 State& TheState() {
     static State state;
     return state;
+}
+
+// Glyph pixels per unit of a world canvas (the card's interface units): twice what the card shows at
+// full screen, so its texts stay sharp when it is drawn larger.
+constexpr float kWorldTextPixelsPerUnit = 2;
+constexpr int kSmallestGlyphPixels = 8;
+constexpr int kLargestGlyphPixels = 256;
+
+float AxisLength(const Matrix4& m) {
+    return std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2]);
+}
+
+// Quads of a picture in a graphic's rect space, gathered into one mesh per texture.
+struct QuadBatch {
+    std::vector<std::pair<std::shared_ptr<const Texture>, std::shared_ptr<Mesh>>> meshes;
+
+    void Add(std::shared_ptr<const Texture> texture, const Rect& r, const Rect& uv, Color c) {
+        auto it =
+            std::find_if(meshes.begin(), meshes.end(), [&](const auto& m) { return m.first == texture; });
+        if (it == meshes.end()) {
+            meshes.emplace_back(std::move(texture), std::make_shared<Mesh>());
+            it = std::prev(meshes.end());
+        }
+        Mesh& quad = *it->second;
+        auto base = static_cast<std::uint32_t>(quad.positions.size());
+        quad.positions.insert(
+            quad.positions.end(),
+            {{r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.y, 0}});
+        quad.normals.insert(quad.normals.end(), 4, Vec3{0, 0, -1});
+        quad.uvs.insert(quad.uvs.end(),
+                        {{uv.x, uv.y}, {uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}});
+        quad.colors.insert(quad.colors.end(), 4, c);
+        // Both windings: a card's back may face the camera.
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 2u, 1u, 0u, 3u, 2u})
+            quad.indices.push_back(base + k);
+    }
+};
+
+// Sprite rects count from the top; texture v counts from the bottom.
+Rect SpriteUv(const Sprite& sprite) {
+    float w = static_cast<float>(sprite.texture->Width()), h = static_cast<float>(sprite.texture->Height());
+    return {sprite.rect.x / w, 1 - sprite.rect.YMax() / h, sprite.rect.width / w, sprite.rect.height / h};
+}
+
+// A text's characters as quads in its rect space, placed as the flat painter places them.
+void TextQuads(Text& text, float unitsToPixels, float alpha, WorldTextGlyphs& glyphs, QuadBatch& batch) {
+    if (text.GetText().empty() || unitsToPixels <= 0)
+        return;
+    static const auto white = Texture::Create(1, 1, {1, 1, 1, 1}, "WorldTextWhite");
+    const TextInfo& info = text.GetTextInfo();
+    const auto& colors = text.DrawnColors();
+    for (std::size_t i = 0; i < info.characters.size() && i < colors.size(); ++i) {
+        const TextCharacter& ch = info.characters[i];
+        if (!ch.visible || ch.size <= 0)
+            continue;
+        Color c = Color::FromBytes(colors[i].r, colors[i].g, colors[i].b, colors[i].a);
+        c.a *= alpha;
+        if (c.a <= 0.002f)
+            continue;
+        if (ch.isSprite) {
+            if (auto sprite = Text::SheetSprite(ch.sprite);
+                sprite && sprite->texture && sprite->texture->Width() > 0 && sprite->texture->Height() > 0)
+                batch.Add(sprite->texture, ch.Box(), SpriteUv(*sprite), {1, 1, 1, c.a});
+            continue;
+        }
+        int px = std::clamp(static_cast<int>(std::lround(ch.size * unitsToPixels)), kSmallestGlyphPixels,
+                            kLargestGlyphPixels);
+        float scale = static_cast<float>(px) / ch.size; // pixels per unit, after the clamp
+        const auto& face = info.faces[static_cast<std::size_t>(ch.face)];
+        if (const auto* g = glyphs.Find(ch.character, px, face)) {
+            float w = g->width / scale, h = g->height / scale, top = ch.baseline + g->ascent / scale;
+            batch.Add(g->page, {ch.x, top - h, w, h}, g->uv, c);
+        }
+        if (ch.strike) {
+            float thickness = std::max(1 / scale, ch.size * 0.06f);
+            batch.Add(white, {ch.x, ch.baseline + ch.ascent * 0.3f - thickness / 2, ch.advance, thickness},
+                      {0, 0, 1, 1}, c);
+        }
+    }
 }
 
 struct Collector {
@@ -102,50 +185,50 @@ struct Collector {
             list.items.push_back({quads, 0, material, Matrix4{}, depth, order++, true});
         }
         if (auto* canvas = o.GetComponent<WorldCanvas>(); canvas && canvas->Enabled())
-            CanvasItems(*canvas, ViewDepth(model, {}));
+            CanvasItems(*canvas, AxisLength(model), ViewDepth(model, {}));
     }
 
-    void CanvasItems(const WorldCanvas& canvas, float depth) {
+    void CanvasItems(const WorldCanvas& canvas, float canvasScale, float depth) {
         static const MaterialPtr uiDefault = Material::Create("UI", "Default-UI");
         std::vector<WorldCanvas::Item> items;
         canvas.CollectItems(items);
         for (const auto& item : items) {
-            std::shared_ptr<const Texture> texture;
-            Rect uv{0, 0, 1, 1};
+            QuadBatch batch;
             if (auto* image = dynamic_cast<Image*>(item.graphic)) {
+                std::shared_ptr<const Texture> texture;
+                Rect uv{0, 0, 1, 1};
                 if (const auto& sprite = image->GetSprite(); sprite && sprite->texture) {
                     texture = sprite->texture;
-                    float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-                    // Sprite rects count from the top; texture v counts from the bottom.
-                    uv = {sprite->rect.x / w, 1 - sprite->rect.YMax() / h, sprite->rect.width / w,
-                          sprite->rect.height / h};
+                    uv = SpriteUv(*sprite);
                 }
+                batch.Add(std::move(texture), item.rect, uv, Tinted(*item.graphic, item.alpha));
             } else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
-                texture = raw->GetTexture();
-                if (!texture)
+                if (!raw->GetTexture())
                     continue;
                 Rect r = raw->UvRect();
-                uv = {r.x, 1 - r.y - r.height, r.width, r.height};
+                batch.Add(raw->GetTexture(), item.rect, {r.x, 1 - r.y - r.height, r.width, r.height},
+                          Tinted(*item.graphic, item.alpha));
+            } else if (auto* text = dynamic_cast<Text*>(item.graphic)) {
+                // The text's own scale within the canvas sets how many glyph pixels a unit gets.
+                float relative = canvasScale > 0 ? AxisLength(item.world) / canvasScale : 0;
+                TextQuads(*text, kWorldTextPixelsPerUnit * relative, item.alpha, TheState().glyphs, batch);
             } else {
-                continue; // texts are not drawn in world space
+                continue;
             }
-            Color c = item.graphic->GetColor();
-            c.a *= item.alpha;
-            auto quad = std::make_shared<Mesh>();
-            const Rect& r = item.rect;
-            quad->positions = {
-                {r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.y, 0}};
-            quad->normals.assign(4, Vec3{0, 0, -1});
-            quad->uvs = {{uv.x, uv.y}, {uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}};
-            quad->colors.assign(4, c);
-            // Both windings: a card's back may face the camera.
-            quad->indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
             auto* own = item.graphic->GetSceneObject().GetComponent<GraphicMaterial>();
             MaterialPtr base = own && own->material ? own->material : uiDefault;
-            auto material = base->Copy();
-            material->SetMainTexture(texture);
-            list.items.push_back({quad, 0, material, item.world, depth, order++, true});
+            for (auto& [texture, mesh] : batch.meshes) {
+                auto material = base->Copy();
+                material->SetMainTexture(texture);
+                list.items.push_back({mesh, 0, material, item.world, depth, order++, true});
+            }
         }
+    }
+
+    static Color Tinted(const Graphic& graphic, float alpha) {
+        Color c = graphic.GetColor();
+        c.a *= alpha;
+        return c;
     }
 
     void Walk(SceneObject& o) {
@@ -209,6 +292,7 @@ RenderList RenderSystem::Collect(Camera& camera) {
     list.clearDepth = camera.clearFlags != CameraClear::Nothing;
     list.background = camera.backgroundColor;
     list.ambient = Light::Ambient();
+    TheState().glyphs.BeginPass();
     Collector collector{camera, list, list.projection * list.view,
                         Transform3D(camera.GetSceneObject()).Rotation()};
     auto roots = SceneManager::Instance().Roots();

@@ -30,6 +30,10 @@ State& S() {
 }
 } // namespace
 
+bool TextMetrics::Glyph(char32_t, int, const FontFace&, GlyphBitmap&) {
+    return false;
+}
+
 TextMetrics& TextMetrics::Current() {
     auto& s = S();
     return s.installed ? *s.installed : *s.approximation;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +11,15 @@ struct FontFace {
     std::string name;
     bool bold = false;
     friend bool operator==(const FontFace&, const FontFace&) = default;
+};
+
+// One character drawn at a pixel size: white with its coverage in alpha, RGBA rows from the top. Its top
+// row lies `ascent` pixels above the baseline.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+    std::vector<std::uint8_t> rgba;
 };
 
 // Glyph measures that text layout uses, in interface units for a given font size. Renderers that draw
@@ -23,6 +33,9 @@ public:
     // Height above and depth below the baseline (both positive) of a line of this font and size.
     virtual float Ascent(float size, const FontFace& face) = 0;
     virtual float Descent(float size, const FontFace& face) = 0;
+    // The character's picture at that pixel size, for drawing texts where no painter of fonts draws them
+    // (on 3D surfaces). False when these measures have no pictures (the approximation draws nothing).
+    virtual bool Glyph(char32_t character, int pixelSize, const FontFace& face, GlyphBitmap& out);
 
     static TextMetrics& Current();
     // Installs measures for every text (null: the approximation). Texts lay themselves out again.

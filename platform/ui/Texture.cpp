@@ -68,6 +68,22 @@ bool Texture::SetPixels(std::vector<std::uint8_t> rgba) {
     return true;
 }
 
+bool Texture::SetRegion(int x, int y, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_ ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return false;
+    if (make_)
+        MakePixels();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int r = 0; r < height; ++r)
+        std::copy_n(rgba.data() + static_cast<std::size_t>(r) * row, row,
+                    pixels_.data() + (static_cast<std::size_t>(y + r) * static_cast<std::size_t>(width_) +
+                                      static_cast<std::size_t>(x)) *
+                                         4);
+    ++revision_;
+    return true;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return {0, 0, 0, 0};

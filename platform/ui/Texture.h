@@ -35,6 +35,8 @@ public:
     }
     // Replaces every pixel; a buffer of the wrong size is refused (false, nothing changes).
     bool SetPixels(std::vector<std::uint8_t> rgba);
+    // Writes a block of RGBA pixels (rows from the top) at (x, y); a block that does not fit is refused.
+    bool SetRegion(int x, int y, int width, int height, const std::vector<std::uint8_t>& rgba);
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     // Bumped by every change of the pixels.
