@@ -11,10 +11,11 @@ namespace platform {
 class Graphic;
 class SceneObject;
 
-// Marks an interface tree that lives in the 3D scene: every active, enabled image and raw image below
-// it is a flat quad placed by its own object's 3D matrix (so a card side turned by (-45, 90, -45) is seen
-// turned, in perspective), drawn by the cameras whose mask has its layer, in the tree's order. Pointer
-// hits go along a camera ray. Give its object no Canvas: the screen's canvases leave it alone.
+// Marks an interface tree that lives in the 3D scene: every active, enabled image, raw image and text
+// below it is drawn as flat quads placed by its own object's 3D matrix (so a card side turned by
+// (-45, 90, -45) is seen turned, in perspective), by the cameras whose mask has its layer, in the tree's
+// order. Texts need glyph pictures from the installed text measures; the fixed approximation has none.
+// Pointer hits go along a camera ray. Give its object no Canvas: the screen's canvases leave it alone.
 class WorldCanvas : public Component {
 public:
     struct Item {

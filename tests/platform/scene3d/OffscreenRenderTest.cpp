@@ -1,6 +1,5 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Camera.h"
-#include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/Layers.h"
 #include "platform/scene3d/Light.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -9,6 +8,7 @@
 #include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/scene3d/OffscreenCamera.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +18,15 @@
 using namespace platform;
 
 namespace {
-// A known scene drawn offscreen at 64×64 through EGL surfaceless. Without a context the test fails: CI
-// must draw.
+// A known scene drawn offscreen at 64×64.
 struct OffscreenRenderTest : ::testing::Test {
     testing_support::TestWorld world;
     Camera* camera = nullptr;
 
     void SetUp() override {
-        std::string reason;
-        auto backend = GlRenderBackend::Create(&reason);
-        ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
-        RenderSystem::Install(std::move(backend));
-        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-        camera->SetTargetTexture(RenderTexture::Create(64, 64, 24));
-        camera->backgroundColor = {0, 0, 0, 1};
+        camera = testing_support::OffscreenCamera(64, 64);
+        ASSERT_TRUE(camera);
         camera->cullingMask = ~Layers::Mask(Layers::NameToLayer("Hidden"));
-        camera->SetEnabled(false); // draws only when asked
         Light::SetAmbient({0, 0, 0, 1});
         SceneObject::Create("Sun")->AddComponent<Light>(); // shines along +z, from the camera
     }

@@ -2,13 +2,13 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TtfTextMetrics.h"
 #include "platform/scene3d/Camera.h"
-#include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/Layers.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/scene3d/Transform3D.h"
 #include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/scene3d/OffscreenCamera.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +27,8 @@ struct WorldTextTest : ::testing::Test {
     Text* text = nullptr;
 
     void SetUp() override {
-        std::string reason;
-        auto backend = GlRenderBackend::Create(&reason);
-        ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
-        RenderSystem::Install(std::move(backend));
-        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-        camera->SetTargetTexture(RenderTexture::Create(160, 80, 24));
-        camera->backgroundColor = {0, 0, 0, 1};
-        camera->SetEnabled(false); // draws only when asked
+        camera = testing_support::OffscreenCamera(160, 80);
+        ASSERT_TRUE(camera);
         card = RectTransform::Create("Card");
         card->GetSceneObject().AddComponent<WorldCanvas>();
         card->GetTransform().SetLocalPosition({0, 0, 6});
