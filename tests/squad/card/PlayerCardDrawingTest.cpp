@@ -9,8 +9,10 @@
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/UIColorPresets.h"
 
+#include "platform/render/FontLibrary.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TtfTextMetrics.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/RenderSystem.h"
@@ -117,6 +119,33 @@ TEST_F(PlayerCardDrawingTest, TheMainSideShowsTheAiBarTheSlotsAndTheDismantleBut
     EXPECT_GT(count(300, 425, 420, 445, white), 400) << "item slots";
     EXPECT_GT(count(290, 380, 440, 405, white), 1000) << "dismantle button";
     EXPECT_EQ(count(100, 380, 140, 445, white), 0) << "left half";
+}
+
+// The skill table's names and values are texts on the card's face: drawn once real fonts give glyphs.
+TEST_F(PlayerCardDrawingTest, TheSkillTableIsDrawnWithRealFonts) {
+    TutorialManager::MarkComplete(TutorialState::TACTICS_PRESET_SAVED);
+    auto* card = Open(Robot());
+    ASSERT_NE(card, nullptr);
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    ASSERT_EQ(card->currentCardSideIndex, 1);
+    // The table's eight rows fill the upper right of the face.
+    auto light = [](const platform::Texture& shot) {
+        int n = 0;
+        for (int y = 505; y <= 575; ++y)
+            for (int x = 270; x <= 440; ++x) {
+                platform::Color c = testing_support::At(shot, x, y);
+                n += c.r > 0.6f && c.g > 0.6f && c.b > 0.6f ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_EQ(light(*Shoot(card, "table-without-fonts")), 0);
+    auto fonts = std::make_shared<platform::FontLibrary>();
+    ASSERT_TRUE(fonts->Ok());
+    platform::TextMetrics::Install(std::make_shared<platform::TtfTextMetrics>(fonts));
+    const int drawn = light(*Shoot(card, "table"));
+    platform::TextMetrics::Install(nullptr);
+    EXPECT_GT(drawn, 300);
 }
 
 // The screen as the player sees it: the card's camera picture over the page, with its arrows on top.
