@@ -2,10 +2,14 @@
 
 #include "platform/engine/Json.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Quorvela::VornicConnection {
@@ -199,6 +203,7 @@ private:
     }
 
     bool Number() {
+        const char* start = p_;
         if (p_ < end_ && *p_ == '-')
             ++p_;
         if (p_ >= end_)
@@ -219,7 +224,37 @@ private:
             if (!Digits())
                 return false;
         }
-        return true;
+        return Finite(std::string_view(start, static_cast<std::size_t>(p_ - start)));
+    }
+
+    // The document reader refuses a number past the range of a double (a number too small reads as zero).
+    static bool Finite(std::string_view number) {
+        // Only an exponent or some 300 digits can leave the range; most numbers are short.
+        if (number.size() < 300 && number.find_first_of("eE") == std::string_view::npos)
+            return true;
+        double value = 0;
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec != std::errc::result_out_of_range)
+            return true;
+        // Out of range either way: the power of ten of the leading digit tells which.
+        const std::size_t mark = number.find_first_of("eE");
+        const std::string_view mantissa = number.substr(0, mark);
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        if (first == std::string_view::npos)
+            return true; // zero
+        long power = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+        long exponent = 0;
+        bool negative = false;
+        if (mark != std::string_view::npos) {
+            std::size_t at = mark + 1;
+            negative = number[at] == '-';
+            if (number[at] == '+' || number[at] == '-')
+                ++at;
+            for (; at < number.size() && exponent < 100000; ++at)
+                exponent = exponent * 10 + (number[at] - '0');
+        }
+        return power + (negative ? -exponent : exponent) < 0;
     }
 
     // Four hex digits after "\u"; -1 when they are not.

@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"utf8Surrogate", "{\"a\":\"\xED\xA0\x80\"}", false},
         SortCase{"mismatchedBracket", R"({"a":[1}})", false},
         SortCase{"keyWithoutColon", R"({"a" 1})", false},
+        // The reader refuses a number past a double's range and reads one below it as zero.
+        SortCase{"numberTooLarge", R"({"l":1e2009})", false},
+        SortCase{"negativeNumberTooLarge", R"({"l":-0.00012e400})", false},
+        SortCase{"largeButInRange", R"({"l":1.7e308,"m":0.001e310})", true},
+        SortCase{"numberTooSmallIsZero", R"({"l":1e-2009,"m":-0.0e999999})", true},
+        SortCase{"integerTooLong", "{\"l\":" + std::string(400, '9') + "}", false},
+        SortCase{"integerLongButInRange", "{\"l\":" + std::string(300, '9') + "}", true},
         SortCase{"tooDeep", std::string("{\"a\":") + std::string(300, '[') + std::string(300, ']') + "}",
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
