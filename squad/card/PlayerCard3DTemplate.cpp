@@ -123,10 +123,49 @@ SceneObject* WideFace(SceneObject* holder, const char* name) {
                 ->GetSceneObject();
 }
 
-// Moves a shared part of the main side, whose layout differs from the tall faces'.
+// Moves a shared part of a lying side, whose layout differs from the tall faces'.
 void Place(platform::Component* part, Vec2 at) {
     if (part)
         part->GetSceneObject().GetTransform().SetLocalPosition({at.x, at.y, 0});
+}
+void Resize(platform::Component* part, Vec2 size) {
+    if (auto* rect = part ? part->GetSceneObject().GetComponent<platform::RectTransform>() : nullptr)
+        rect->SetSizeDelta(size);
+}
+
+// The left half of a lying side holds the robot with its name above, right of the rarity badge, and
+// its circle below; the charge moves into the top right corner, clear of the right half's first row.
+void LyingSideLeftHalf(PlayerCardBase& side) {
+    Place(side.labelName, {-74, 120});
+    Resize(side.labelName, {130, 28});
+    if (side.labelName) {
+        side.labelName->SetFontSize(20);
+        side.labelName->SetFontSizeMax(20);
+        side.labelName->SetWordWrapping(false);
+    }
+    Place(side.labelCharge, {172, 120});
+    Resize(side.labelCharge, {48, 26});
+    Place(side.skillCircleLogic, {-100, -82});
+    Place(side.labelSkillCircleLeft, {-165, -82});
+    Place(side.labelSkillCircleRight, {-40, -82});
+    Resize(side.labelSkillCircleLeft, {50, 30});
+    Resize(side.labelSkillCircleRight, {50, 30});
+}
+
+// The card's two-part buttons are small: their labels get most of each part and stay on one line,
+// shrinking below the screen buttons' smallest size to fit.
+void FitDividedLabels(CustomButtonDivided* button) {
+    if (!button)
+        return;
+    auto fit = [](platform::Text* label, float left, float right) {
+        if (!label)
+            return;
+        label->GetRectTransform()->Stretch(left, 4, right, 4);
+        label->SetWordWrapping(false);
+        label->SetFontSizeMin(10);
+    };
+    fit(button->buttonLabelLeft, 12, 30);
+    fit(button->buttonLabelRight, 6, 6);
 }
 
 PlayerCardSkillUpdateEffect* Popup(SceneObject* holder, int index) {
@@ -148,12 +187,7 @@ PlayerCard3DMiddle* BuildMainSide(SceneObject* holder) {
     SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
                 {150, 150}, {-100, 30});
     // The left half holds the robot, its name and circles; the right half the values and buttons.
-    Place(side->labelName, {-100, 122});
-    if (side->labelName)
-        side->labelName->SetFontSize(20);
-    Place(side->skillCircleLogic, {-100, -82});
-    Place(side->labelSkillCircleLeft, {-165, -82});
-    Place(side->labelSkillCircleRight, {-35, -82});
+    LyingSideLeftHalf(*side);
     if (side->skillDescription)
         side->skillDescription->GetSceneObject().SetActive(false);
     // Values in the order of the skill array; the first four names are the position-dependent ones
@@ -196,8 +230,10 @@ PlayerCard3DMiddle* BuildMainSide(SceneObject* holder) {
     side->itemEquipEffectsHolder->SetActive(false);
     side->sellButton = WidgetTemplates::BuildCustomButtonDivided(content, "SellButton", {180, 40});
     side->sellButton->GetTransform().SetLocalPosition({100, -95, 0});
+    FitDividedLabels(side->sellButton);
     side->buyButton = WidgetTemplates::BuildCustomButtonDivided(content, "BuyButton", {180, 40});
     side->buyButton->GetTransform().SetLocalPosition({100, -95, 0});
+    FitDividedLabels(side->buyButton);
     side->labelPreviousPrice = P::Caption(content, "LabelPreviousPrice", {80, 16}, 11, {60, -72});
     side->strikeOut =
         P::Picture(content, "StrikeOut", {40, 2}, ShapeSprites::Plain(), {1, 1, 1, 1}, {60, -72});
@@ -227,15 +263,27 @@ PlayerCard3DBack* BuildDnaSide(SceneObject* holder) {
     auto* content = object;
     auto* side = object->AddComponent<PlayerCard3DBack>();
     SharedParts(*side, content, {PlayerCard3DTemplate::FACE_HEIGHT, PlayerCard3DTemplate::FACE_WIDTH},
-                {160, 160}, {-110, 30});
-    side->dnaTitle = P::Caption(content, "DnaTitle", {200, 28}, 20, {80, 110});
-    side->playerID = P::Caption(content, "PlayerID", {160, 24}, 16, {-110, -60});
+                {120, 120}, {-100, 44});
+    // As on the main side: the robot, its name and circle on the left, the strands on the right. The
+    // skill's description and the id fill the gap between picture and circle.
+    LyingSideLeftHalf(*side);
+    Place(side->skillDescription, {-100, -23});
+    Resize(side->skillDescription, {160, 14});
+    if (side->skillDescription) {
+        side->skillDescription->SetFontSize(12);
+        side->skillDescription->SetFontSizeMin(10);
+        side->skillDescription->SetFontSizeMax(12);
+    }
+    side->dnaTitle = P::Caption(content, "DnaTitle", {140, 28}, 20, {72, 112});
+    side->playerID = P::Caption(content, "PlayerID", {150, 14}, 12, {-100, -38});
     for (int i = 0; i < 12; ++i) {
         const float x = i < 6 ? 35 : 135, y = 80 - 26.0f * static_cast<float>(i % 6);
+        // Each strand's name starts just right of its rarity icon.
         side->dnaStrandsRarity.push_back(P::Picture(content, "DnaStrandRarity" + std::to_string(i + 1),
-                                                    {18, 18}, nullptr, {1, 1, 1, 1}, {x - 40, y}));
-        side->dnaStrands.push_back(
-            P::Caption(content, "DnaStrand" + std::to_string(i + 1), {80, 22}, 14, {x, y}));
+                                                    {18, 18}, nullptr, {1, 1, 1, 1}, {x - 34, y}));
+        side->dnaStrands.push_back(P::Caption(content, "DnaStrand" + std::to_string(i + 1), {70, 22}, 14,
+                                              {x + 10, y}, platform::TextAlignment::Left));
+        side->dnaStrands.back()->SetWordWrapping(false);
     }
     side->overClockStrandObj =
         &P::Picture(content, "OverClockStrandObj", {180, 16}, ShapeSprites::Plain(), {1, 0.45f, 0, 1})
@@ -251,6 +299,7 @@ PlayerCard3DBack* BuildDnaSide(SceneObject* holder) {
     side->upgradeBar->SetActive(false);
     side->buttonBuy = WidgetTemplates::BuildCustomButtonDivided(content, "ButtonBuy", {190, 54});
     side->buttonBuy->GetTransform().SetLocalPosition({85, -100, 0});
+    FitDividedLabels(side->buttonBuy);
     side->labelPreviousPrice = P::Caption(content, "LabelPreviousPrice", {120, 22}, 14, {120, -66});
     side->strikeOut =
         P::Picture(content, "StrikeOut", {60, 2}, ShapeSprites::Plain(), {1, 1, 1, 1}, {120, -66});

@@ -6,6 +6,7 @@
 #include "squad/card/PlayerCard3DMiddle.h"
 #include "tests/support/ScreenPixels.h"
 #include "ui/buttons/CustomButtonDivided.h"
+#include "ui/cards/SkillCircleLogic.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/UIColorPresets.h"
 
@@ -146,6 +147,75 @@ TEST_F(PlayerCardDrawingTest, TheSkillTableIsDrawnWithRealFonts) {
     const int drawn = light(*Shoot(card, "table"));
     platform::TextMetrics::Install(nullptr);
     EXPECT_GT(drawn, 300);
+}
+
+// A part's rect in its face's space (the parts are the face's children, unscaled).
+platform::Rect InFace(const platform::Component* part) {
+    const auto& object = part->GetSceneObject();
+    const platform::Rect r = object.GetComponent<platform::RectTransform>()->GetRect();
+    const auto p = object.GetTransform().LocalPosition();
+    return {p.x + r.x, p.y + r.y, r.width, r.height};
+}
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+// Every pair of one part of a and one of b that overlap, named for the failure message.
+std::string Overlaps(const std::vector<const platform::Component*>& a,
+                     const std::vector<const platform::Component*>& b) {
+    std::string found;
+    for (const auto* x : a)
+        for (const auto* y : b)
+            if (x && y && Overlap(InFace(x), InFace(y)))
+                found += x->GetSceneObject().Name() + " over " + y->GetSceneObject().Name() + "; ";
+    return found;
+}
+
+// Every face laid out with real fonts: the texts stay on their lines and clear of each other.
+TEST_F(PlayerCardDrawingTest, TheFacesLayTheirTextsOutWithRealFonts) {
+    TutorialManager::MarkComplete(TutorialState::TACTICS_PRESET_SAVED);
+    auto fonts = std::make_shared<platform::FontLibrary>();
+    ASSERT_TRUE(fonts->Ok());
+    platform::TextMetrics::Install(std::make_shared<platform::TtfTextMetrics>(fonts));
+    auto* card = Open(Robot({{"dna", Strands(3)}, {"item_slots", 2}, {"ai", 60}, {"sell_value", 640}}));
+    ASSERT_NE(card, nullptr);
+    Shoot(card, "fonts-cover");
+    auto* cover = card->frontCover;
+    EXPECT_EQ(Overlaps({cover->labelName}, {cover->imageRarity, cover->labelCharge}), "");
+
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    auto* main = dynamic_cast<PlayerCard3DMiddle*>(card->backSides[0]);
+    ASSERT_NE(main, nullptr);
+    Shoot(card, "fonts-main");
+    EXPECT_EQ(Overlaps({main->labelName}, {main->imageRarity}), "");
+    std::vector<const platform::Component*> table(main->skillValues.begin(), main->skillValues.end());
+    table.insert(table.end(), main->skillNames.begin(), main->skillNames.end());
+    EXPECT_EQ(Overlaps({main->labelCharge, main->labelName}, table), "");
+    for (auto* label : {main->sellButton->buttonLabelLeft, main->sellButton->buttonLabelRight}) {
+        EXPECT_EQ(label->GetTextInfo().lines.size(), 1u) << label->PlainText();
+        EXPECT_LE(label->RenderedWidth(), label->GetRectTransform()->Width() + 0.5f) << label->PlainText();
+    }
+    EXPECT_EQ(main->sellButton->buttonLabelRight->PlainText().rfind("640", 0), 0u);
+
+    card->CardTurn(+1);
+    world.Advance(1.2);
+    auto* dna = dynamic_cast<PlayerCard3DBack*>(card->backSides[1]);
+    ASSERT_NE(dna, nullptr);
+    Shoot(card, "fonts-dna");
+    // The robot's half (ring, name, values, id) and the strands' half stay apart.
+    std::vector<const platform::Component*> strands(dna->dnaStrands.begin(), dna->dnaStrands.end());
+    strands.insert(strands.end(), dna->dnaStrandsRarity.begin(), dna->dnaStrandsRarity.end());
+    strands.push_back(dna->dnaTitle);
+    EXPECT_EQ(Overlaps({dna->skillCircleLogic, dna->labelName, dna->labelSkillCircleLeft,
+                        dna->labelSkillCircleRight, dna->playerID, dna->skillDescription, dna->imageRarity,
+                        dna->labelCharge},
+                       strands),
+              "");
+    EXPECT_EQ(Overlaps({dna->labelName}, {dna->imageRarity}), "");
+    EXPECT_EQ(Overlaps({dna->playerID, dna->skillDescription}, {dna->skillCircleLogic}), "");
+    for (auto* strand : dna->dnaStrands)
+        EXPECT_EQ(strand->GetTextInfo().lines.size(), 1u) << strand->PlainText();
+    platform::TextMetrics::Install(nullptr);
 }
 
 // The screen as the player sees it: the card's camera picture over the page, with its arrows on top.
