@@ -90,13 +90,15 @@ TEST(SdlMixerBackendTest, AScheduledClipIsMixedFromItsExactSampleOfTheDevice) {
     auto last =
         frames.size() - 1 -
         static_cast<std::size_t>(std::find_if(frames.rbegin(), frames.rend(), sounding) - frames.rbegin());
-    // The tone's first sample is zero, its second is not. The disk driver may write one buffer of 1024
-    // frames before the clock starts counting when the machine is busy, so the file can lag the clock by
-    // exactly that much; the clip's length in the file is exact either way.
+    // The tone's first sample is zero, its second is not. The disk driver may write whole buffers of 1024
+    // frames before the clock starts counting when the machine is busy (the device opens on a thread of
+    // its own and is taken over when that thread is joined), so the file can lag the clock by a whole
+    // number of buffers; the clip's length in the file is exact either way.
     constexpr std::size_t kBuffer = 1024;
-    EXPECT_GE(first, kStart);
-    EXPECT_TRUE(first <= kStart + 2 || (first >= kStart + kBuffer && first <= kStart + kBuffer + 2)) << first;
-    std::size_t lag = first >= kStart + kBuffer ? kBuffer : 0;
+    ASSERT_GE(first, kStart);
+    const std::size_t lag = (first - kStart) / kBuffer * kBuffer;
+    EXPECT_LE(first - kStart - lag, 2u) << first;
+    EXPECT_LE(lag, 64 * kBuffer) << "the device ran far ahead of the clock";
     EXPECT_LE(last, kEnd + lag);
     EXPECT_GE(last, kEnd + lag - 4);
 }
