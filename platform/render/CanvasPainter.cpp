@@ -20,8 +20,6 @@ namespace {
 
 // Glyph pages of one font size: most sizes show a few dozen glyphs, so the first page is small and each
 // further one doubles, up to the largest.
-constexpr int kFirstAtlasPage = 256;
-constexpr int kAtlasPage = 1024;
 constexpr float kPi = 3.14159265358979f;
 
 std::uint8_t Byte(float c) {
@@ -671,36 +669,28 @@ const CanvasPainter::Glyph* CanvasPainter::GlyphFor(int fileId, int pixelSize, c
     if (!fonts_->Glyph(fileId, pixelSize, character, bitmap))
         return nullptr;
     atlas.ascent = bitmap.ascent;
-    int w = bitmap.width, h = bitmap.height;
-    if (w > kAtlasPage || h > kAtlasPage)
+    const int w = bitmap.width, h = bitmap.height;
+    const auto spot = atlas.shelf.Place(w, h);
+    if (!spot)
         return nullptr;
-    if (!atlas.pages.empty() && atlas.x + w > atlas.pageSize) {
-        atlas.x = 0;
-        atlas.y += atlas.row;
-        atlas.row = 0;
-    }
-    if (atlas.pages.empty() || atlas.y + h > atlas.pageSize || w > atlas.pageSize) {
-        int size = atlas.pages.empty() ? kFirstAtlasPage : std::min(atlas.pageSize * 2, kAtlasPage);
-        while (size < std::max(w, h))
-            size *= 2;
+    if (spot->newPage) {
+        const int size = spot->pageSize;
         SDL_Texture* page =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
-        if (!page)
+        if (!page) {
+            atlas.shelf = GlyphShelf{}; // the next glyph asks for a page again
             return nullptr;
+        }
         std::vector<std::uint32_t> clear(static_cast<std::size_t>(size) * size, 0);
         SDL_UpdateTexture(page, nullptr, clear.data(), size * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         atlas.pages.push_back(page);
         contents_[page] = {++uploads_, false};
-        atlas.pageSize = size;
-        atlas.x = atlas.y = atlas.row = 0;
     }
     // A glyph goes where no other is, so steps already showing the page still draw the same.
-    SDL_Rect rect{atlas.x, atlas.y, w, h};
+    SDL_Rect rect{spot->x, spot->y, w, h};
     SDL_UpdateTexture(atlas.pages.back(), &rect, bitmap.rgba.data(), w * 4);
-    atlas.x += w + 1;
-    atlas.row = std::max(atlas.row, h + 1);
-    slot = Glyph{atlas.pages.back(), atlas.pageSize, rect, atlas.ascent};
+    slot = Glyph{atlas.pages.back(), spot->pageSize, rect, atlas.ascent};
     return &*slot;
 }
 

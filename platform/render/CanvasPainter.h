@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Math.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/GlyphShelf.h"
 
 #include <SDL.h>
 
@@ -62,8 +63,7 @@ private:
     };
     struct Atlas {
         std::vector<SDL_Texture*> pages;
-        int pageSize = 0; // of the last page; pages start small and double as a size needs more
-        int x = 0, y = 0, row = 0;
+        GlyphShelf shelf;
         int ascent = 0;
         std::unordered_map<char32_t, std::optional<Glyph>> glyphs;
     };

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-// Most sizes show a few dozen glyphs: the first page is small and each further one doubles.
-constexpr int kFirstPage = 256;
-constexpr int kLargestPage = 1024;
-} // namespace
-
 void WorldTextGlyphs::BeginPass() {
     ++pass_;
     if (metricsGeneration_ != TextMetrics::Generation()) {
@@ -40,36 +34,23 @@ const WorldTextGlyphs::Glyph* WorldTextGlyphs::Find(char32_t character, int pixe
 
 bool WorldTextGlyphs::Place(Atlas& atlas, const GlyphBitmap& bitmap, Glyph& glyph) {
     const int w = bitmap.width, h = bitmap.height;
-    if (w <= 0 || h <= 0 || w > kLargestPage || h > kLargestPage ||
-        bitmap.rgba.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+    if (w <= 0 || h <= 0 || bitmap.rgba.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
         return false;
-    int pageSize = atlas.pages.empty() ? 0 : atlas.pages.back()->Width();
-    if (!atlas.pages.empty() && atlas.x + w > pageSize) {
-        atlas.x = 0;
-        atlas.y += atlas.row;
-        atlas.row = 0;
-    }
-    if (atlas.pages.empty() || atlas.y + h > pageSize || w > pageSize) {
-        int size = atlas.pages.empty() ? kFirstPage : std::min(pageSize * 2, kLargestPage);
-        while (size < std::max(w, h))
-            size *= 2;
-        atlas.pages.push_back(
-            std::make_shared<Texture>(size, size, std::vector<std::uint8_t>{}, "WorldTextGlyphs"));
-        pageSize = size;
-        atlas.x = atlas.y = atlas.row = 0;
-    }
+    const auto spot = atlas.shelf.Place(w, h);
+    if (!spot)
+        return false;
+    if (spot->newPage)
+        atlas.pages.push_back(std::make_shared<Texture>(spot->pageSize, spot->pageSize,
+                                                        std::vector<std::uint8_t>{}, "WorldTextGlyphs"));
     auto& page = atlas.pages.back();
-    page->SetRegion(atlas.x, atlas.y, w, h, bitmap.rgba);
-    const float size = static_cast<float>(pageSize);
+    page->SetRegion(spot->x, spot->y, w, h, bitmap.rgba);
+    const float size = static_cast<float>(spot->pageSize);
     glyph.page = page;
-    glyph.uv = {static_cast<float>(atlas.x) / size, 1 - static_cast<float>(atlas.y + h) / size,
+    glyph.uv = {static_cast<float>(spot->x) / size, 1 - static_cast<float>(spot->y + h) / size,
                 static_cast<float>(w) / size, static_cast<float>(h) / size};
     glyph.width = static_cast<float>(w);
     glyph.height = static_cast<float>(h);
     glyph.ascent = static_cast<float>(bitmap.ascent);
-    // A pixel of space between glyphs, so linear filtering does not bleed a neighbour in.
-    atlas.x += w + 1;
-    atlas.row = std::max(atlas.row, h + 1);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Math.h"
+#include "platform/ui/GlyphShelf.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Texture.h"
 
@@ -41,7 +42,7 @@ public:
 private:
     struct Atlas {
         std::vector<std::shared_ptr<Texture>> pages;
-        int x = 0, y = 0, row = 0; // the packing pen in the last page
+        GlyphShelf shelf;
         std::unordered_map<char32_t, std::optional<Glyph>> glyphs;
         std::uint64_t lastUsed = 0;
     };
