@@ -1,11 +1,14 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "DevServerProcess.h"
 
 #include "core/Config.h"
+#include "model/Club.h"
+#include "session/DataManager.h"
 #include "platform/net/CurlHttpClient.h"
 #include "tests/support/TestWorld.h"
 
@@ -51,6 +54,15 @@ inline void UseServer(const DevServerProcess& server) {
     overrides.live = server.WsBase();
     overrides.debug = false;
     Quorvela::Config::LoadSettings(overrides);
+}
+
+// The sample world's club, signed in with the token the local server knows it by, with English texts.
+inline void SignInSampleClub() {
+    auto club = std::make_shared<Quorvela::Club>();
+    club->ID = 5001;
+    Quorvela::DataManager::Instance().SetClub(club);
+    Quorvela::DataManager::Instance().SetLanguage("en-GB");
+    Quorvela::DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
 }
 
 // Sends one request and waits for its reply.

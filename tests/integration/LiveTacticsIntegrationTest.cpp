@@ -51,11 +51,7 @@ protected:
         ASSERT_TRUE(server.Started()) << server.StartError();
         integration::UseServer(server);
         platform::HttpClient::Install(http);
-        auto club = std::make_shared<Club>();
-        club->ID = 5001;
-        DataManager::Instance().SetClub(club);
-        DataManager::Instance().SetLanguage("en-GB");
-        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
+        integration::SignInSampleClub();
         testing_support::RegisterStartTemplates();
         Quorvela::Dravonel::Animation::ClipTemplates::Register(); // the match plays its minutes as clips
         platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();

@@ -33,11 +33,7 @@ protected:
         ASSERT_TRUE(server.Started()) << server.StartError();
         integration::UseServer(server);
         platform::HttpClient::Install(http);
-        auto club = std::make_shared<Club>();
-        club->ID = 5001;
-        DataManager::Instance().SetClub(club);
-        DataManager::Instance().SetLanguage("en-GB");
-        DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
+        integration::SignInSampleClub();
         // The shared managers of a real start: the sound and, on the page manager, the widget pool.
         testing_support::RegisterStartTemplates();
         platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();
