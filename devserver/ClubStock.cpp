@@ -48,6 +48,19 @@ std::int64_t ClubStock::Credits(std::int64_t club) {
     return Of(club).credits;
 }
 
+bool ClubStock::Spend(std::int64_t club, std::int64_t price) {
+    auto& credits = Of(club).credits;
+    if (price < 0 || credits < price)
+        return false;
+    credits -= price;
+    return true;
+}
+
+void ClubStock::Pay(std::int64_t club, std::int64_t amount) {
+    if (amount > 0)
+        Of(club).credits += amount;
+}
+
 Json* ClubStock::Player(std::int64_t club, std::int64_t id) {
     for (auto& player : squads_.Squad(club)["players"])
         if (player.is_object() && player.value("id", std::int64_t{0}) == id)

@@ -44,6 +44,11 @@ public:
     };
 
     std::int64_t Credits(std::int64_t club);
+    // The one way a feature's purchase spends the club's credits: false, and nothing spent, when the
+    // balance is short (the caller answers "not_enough_credits") or the price is negative.
+    bool Spend(std::int64_t club, std::int64_t price);
+    // Credits paid to the club (a sale, a claim); a negative amount pays nothing.
+    void Pay(std::int64_t club, std::int64_t amount);
     // "player/get-player": a squad robot or an offered one by id.
     Result GetPlayer(std::int64_t club, const std::optional<std::string>& playerId);
     // "club/get-items" and "club/get-item".
