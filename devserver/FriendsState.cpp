@@ -14,11 +14,13 @@ platform::Json FriendsState::Friends(const std::string& token) const {
 
 bool FriendsState::IsFriend(const std::string& token, std::int64_t userId) const {
     auto it = friends_.find(token);
-    return it != friends_.end() && std::any_of(it->second.begin(), it->second.end(),
-                                               [userId](const Friend& entry) { return entry.userId == userId; });
+    return it != friends_.end() &&
+           std::any_of(it->second.begin(), it->second.end(),
+                       [userId](const Friend& entry) { return entry.userId == userId; });
 }
 
-std::optional<std::string> FriendsState::Add(const std::string& token, std::int64_t userId, platform::Json club) {
+std::optional<std::string> FriendsState::Add(const std::string& token, std::int64_t userId,
+                                             platform::Json club) {
     if (IsFriend(token, userId))
         return std::string("already_friends");
     friends_[token].push_back({userId, std::move(club)});

@@ -44,7 +44,8 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
         const auto club = clubFor(request);
         if (!club)
             return Reply::ApiError(200, "no_club");
-        if (const auto other = request.Field("club_id"); other && clubDirectory && *other != std::to_string(*club)) {
+        if (const auto other = request.Field("club_id");
+            other && clubDirectory && *other != std::to_string(*club)) {
             for (const auto& entry : *clubDirectory)
                 if (entry.is_object() && std::to_string(entry.value("id", std::int64_t{0})) == *other)
                     return Reply::FromJson(

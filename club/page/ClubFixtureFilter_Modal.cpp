@@ -42,8 +42,8 @@ void ClubFixtureFilter_Modal::RegisterTemplate() {
 void ClubFixtureFilter_Modal::Awake() {
     // The modal owns its button, which owns the callback.
     if (updateButton)
-        updateButton->Setup(LocalizeHelper::Get("Misc/Buttons/Update"), MainButtonColorPreset::ORANGE_IMPORTANT,
-                            [this] { UpdateButton(); });
+        updateButton->Setup(LocalizeHelper::Get("Misc/Buttons/Update"),
+                            MainButtonColorPreset::ORANGE_IMPORTANT, [this] { UpdateButton(); });
     SetData(states_);
 }
 

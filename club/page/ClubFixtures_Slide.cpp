@@ -52,16 +52,17 @@ void ClubFixtures_Slide::LoadData() {
     const auto options = pages ? pages->GetPageOptions() : PageOptions::GetInstance();
     id = options->GetLong(Club_Page::OPTS_CLUB_ID, 0);
     const std::int64_t club = id != 0 ? id : DataManager::Instance().CLUBID();
-    APICallManager::Instance().Post(platform::HttpFields{{"club_id", std::to_string(club)}}, GET_FIXTURES_CALL,
-                                    {WeakThis<ClubFixtures_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }},
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"club_id", std::to_string(club)}}, GET_FIXTURES_CALL,
+        {WeakThis<ClubFixtures_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }}, nullptr);
 }
 
 void ClubFixtures_Slide::OnDataSuccess(const Json& reply) {
     PageManager::HideLoadingOverlay();
     const Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
     if (data && data->is_object()) {
-        if (const Json* update = JsonRead::Present(*data, "season_update"); update && JsonRead::Flag(*update)) {
+        if (const Json* update = JsonRead::Present(*data, "season_update");
+            update && JsonRead::Flag(*update)) {
             if (seasonUpdateNotice)
                 seasonUpdateNotice->SetActive(true);
             return;
@@ -92,15 +93,17 @@ void ClubFixtures_Slide::OpenFilterSelection() {
         if (!slide)
             return;
         modal->SetData(slide->savedFilterToggles);
-        modal->OnFilterUpdated = [self](const std::array<bool, FixtureScrollerController::FILTER_GROUPS>& boxes) {
-            if (auto* owner = self.Get())
-                owner->UpdateFilters(boxes);
-        };
+        modal->OnFilterUpdated =
+            [self](const std::array<bool, FixtureScrollerController::FILTER_GROUPS>& boxes) {
+                if (auto* owner = self.Get())
+                    owner->UpdateFilters(boxes);
+            };
     };
     modals->Show();
 }
 
-void ClubFixtures_Slide::UpdateFilters(const std::array<bool, FixtureScrollerController::FILTER_GROUPS>& checkBoxes) {
+void ClubFixtures_Slide::UpdateFilters(
+    const std::array<bool, FixtureScrollerController::FILTER_GROUPS>& checkBoxes) {
     savedFilterToggles = checkBoxes;
     if (fixtureData && controller)
         controller->FillFixturesData(*fixtureData, savedFilterToggles, hasLiveMatchCurrently);

@@ -30,7 +30,8 @@ public:
     platform::FadeGroup* contentHolder = nullptr;
     platform::SceneObject* seasonUpdateNotice = nullptr;
 
-    std::array<bool, FixtureScrollerController::FILTER_GROUPS> savedFilterToggles{true, true, true, true, true};
+    std::array<bool, FixtureScrollerController::FILTER_GROUPS> savedFilterToggles{true, true, true, true,
+                                                                                  true};
     std::optional<platform::Json> fixtureData;
     bool hasLiveMatchCurrently = false;
     std::int64_t id = 0;

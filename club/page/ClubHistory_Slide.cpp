@@ -95,14 +95,16 @@ void ClubHistory_Slide::OnEnable() {
             manager->ShowPage(page, std::move(opts));
     };
     if (statsButton)
-        statsButton->Setup(Term("Tournaments/Stats"), [open, clubOptions] { open(PageState::CLUB_HISTORY_STATS, clubOptions); });
+        statsButton->Setup(Term("Tournaments/Stats"),
+                           [open, clubOptions] { open(PageState::CLUB_HISTORY_STATS, clubOptions); });
     if (achievementsButton)
         achievementsButton->Setup(Term("Clubs/Achievements"),
                                   [open, clubOptions] { open(PageState::CLUB_ACHIEVEMENTS, clubOptions); });
     if (recordsButton)
         recordsButton->Setup(Term("Clubs/Records"), [open] {
             auto* manager = PageManager::Instance();
-            open(PageState::CLUB_HISTORY_RECORDS, manager ? manager->GetPageOptions() : PageOptions::GetInstance());
+            open(PageState::CLUB_HISTORY_RECORDS,
+                 manager ? manager->GetPageOptions() : PageOptions::GetInstance());
         });
 }
 
@@ -113,9 +115,9 @@ void ClubHistory_Slide::OnShow() {
     if (auto* group = CanvasGroup())
         FadeTween::To(group, 1, 0.5f);
     PageManager::ShowLoadingOverlay();
-    APICallManager::Instance().Post(platform::HttpFields{{"club_id", std::to_string(clubID)}}, GET_HISTORY_CALL,
-                                    {WeakThis<ClubHistory_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }},
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"club_id", std::to_string(clubID)}}, GET_HISTORY_CALL,
+        {WeakThis<ClubHistory_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }}, nullptr);
 }
 
 void ClubHistory_Slide::OnDataSuccess(const Json& reply) {
@@ -127,7 +129,8 @@ void ClubHistory_Slide::OnDataSuccess(const Json& reply) {
         try {
             fill();
         } catch (const std::exception& failure) {
-            platform::Log::Warning(std::string("club history: the ") + name + " could not be read: " + failure.what());
+            platform::Log::Warning(std::string("club history: the ") + name +
+                                   " could not be read: " + failure.what());
         }
     };
     if (const Json* trophies = Object(d, "trophies"))
@@ -164,7 +167,8 @@ void ClubHistory_Slide::FillPerformance(const Json& p) {
     const Json* goals = JsonRead::Present(p, "goals");
     const Json* against = JsonRead::Present(p, "goals_against");
     if (goals && against)
-        SetText(goalsLabel, platform::RichText::Escape(JsonRead::TextOf(*goals) + "-" + JsonRead::TextOf(*against)));
+        SetText(goalsLabel,
+                platform::RichText::Escape(JsonRead::TextOf(*goals) + "-" + JsonRead::TextOf(*against)));
     if (const Json* difference = JsonRead::Present(p, "goals_diff"))
         SetText(goalDifferenceLabel, GoalDifferenceText(JsonRead::As<int>(*difference, "goals_diff")));
     SetValue(pointsLabel, p, "points");
@@ -174,13 +178,15 @@ void ClubHistory_Slide::FillClub(const Json& club) {
     const Json* created = JsonRead::Present(club, "created_date");
     const Json* id = JsonRead::Present(club, "id");
     if (created || id)
-        SetText(foundedLabel, Term("Clubs/Founded") + ": " +
-                                  platform::RichText::Escape(created ? JsonRead::TextOf(*created) : std::string()) +
-                                  " (" + Term("Users/Club ID") + ": " +
-                                  platform::RichText::Escape(id ? JsonRead::TextOf(*id) : std::string()) + ")");
+        SetText(foundedLabel,
+                Term("Clubs/Founded") + ": " +
+                    platform::RichText::Escape(created ? JsonRead::TextOf(*created) : std::string()) + " (" +
+                    Term("Users/Club ID") + ": " +
+                    platform::RichText::Escape(id ? JsonRead::TextOf(*id) : std::string()) + ")");
     const Json* login = JsonRead::Present(club, "last_login_date");
     const std::string text = login ? JsonRead::TextOf(*login) : std::string();
-    SetText(lastLoginLabel, text.empty() ? std::string() : Term("Misc/Last_login") + ": " + platform::RichText::Escape(text));
+    SetText(lastLoginLabel,
+            text.empty() ? std::string() : Term("Misc/Last_login") + ": " + platform::RichText::Escape(text));
 }
 
 void ClubHistory_Slide::FillAchievement(const Json* achievement) {
@@ -230,14 +236,16 @@ void ClubHistory_Slide::FillRecord(const Json* records) {
     const Json* match = records ? Object(*records, "match") : nullptr;
     const Json* score = match ? JsonRead::Present(*match, "score") : nullptr;
     const std::string scoreText = score ? ScoreText(JsonRead::TextOf(*score)) : std::string();
-    SetText(recordScoreLabel, scoreText.empty() ? Term("Game/Error/NoDataAvailable") : platform::RichText::Escape(scoreText));
+    SetText(recordScoreLabel,
+            scoreText.empty() ? Term("Game/Error/NoDataAvailable") : platform::RichText::Escape(scoreText));
     const Json* opponent = match ? JsonRead::Present(*match, "opponent") : nullptr;
-    SetText(recordOpponentLabel, opponent ? "v " + platform::RichText::Escape(JsonRead::TextOf(*opponent)) : std::string());
+    SetText(recordOpponentLabel,
+            opponent ? "v " + platform::RichText::Escape(JsonRead::TextOf(*opponent)) : std::string());
     const Json* time = match ? JsonRead::Present(*match, "time") : nullptr;
     SetText(recordDateLabel,
-            time ? DateAndTimeHelper::TimeConverter(JsonRead::As<std::int64_t>(*time, "time"),
-                                                    DateAndTimeHelper::TimeConvertOptionsEnum::DateMonthAbbrYearAbbar,
-                                                    false)
+            time ? DateAndTimeHelper::TimeConverter(
+                       JsonRead::As<std::int64_t>(*time, "time"),
+                       DateAndTimeHelper::TimeConvertOptionsEnum::DateMonthAbbrYearAbbar, false)
                  : std::string());
 }
 

@@ -153,24 +153,25 @@ void ClubOwn_Slide::SetupButtons() {
                     modals->Show();
         });
     if (buttonAddFriend)
-        buttonAddFriend->Setup(SpriteHelper::GetSprite(RichTextSpriteType::MANAGER_ICON) + Term("Users/Add friend"),
+        buttonAddFriend->Setup(SpriteHelper::GetSprite(RichTextSpriteType::MANAGER_ICON) +
+                                   Term("Users/Add friend"),
                                [this] { FriendButtonPressed(); });
     if (buttonChallenge)
         buttonChallenge->Setup(SpriteHelper::GetSprite(RichTextSpriteType::GOAL_BALL_DARK) + " " +
                                    Term("Clubs/Challenge"),
                                MainButtonColorPreset::WHITE_STANDARD, [this] { ChallengeButtonPressed(); });
     if (buttonSendMessage)
-        buttonSendMessage->Setup(SpriteHelper::GetSprite(RichTextSpriteType::MESSAGE_LETTER_DARK) + " " +
-                                     Term("Users/Send Message"),
-                                 MainButtonColorPreset::WHITE_STANDARD, [this] {
-                                     if (!playerClub)
-                                         return;
-                                     auto options = PageOptions::GetInstance(
-                                         "player_id", std::to_string(playerClub->UserID));
-                                     options->Add("club_name", playerClub->ManagerName + " / " + playerClub->Name());
-                                     options->Add("club_id", playerClub->ID);
-                                     Open(PageState::INBOX, options);
-                                 });
+        buttonSendMessage->Setup(
+            SpriteHelper::GetSprite(RichTextSpriteType::MESSAGE_LETTER_DARK) + " " +
+                Term("Users/Send Message"),
+            MainButtonColorPreset::WHITE_STANDARD, [this] {
+                if (!playerClub)
+                    return;
+                auto options = PageOptions::GetInstance("player_id", std::to_string(playerClub->UserID));
+                options->Add("club_name", playerClub->ManagerName + " / " + playerClub->Name());
+                options->Add("club_id", playerClub->ID);
+                Open(PageState::INBOX, options);
+            });
 }
 
 void ClubOwn_Slide::LoadData() {
@@ -182,21 +183,24 @@ void ClubOwn_Slide::LoadData() {
     } else {
         otherClubsID = DataManager::Instance().CLUBID();
     }
-    APICallManager::Instance().Post(platform::HttpFields{{"club_id", std::to_string(otherClubsID)}}, GET_CLUB_CALL,
+    APICallManager::Instance().Post(platform::HttpFields{{"club_id", std::to_string(otherClubsID)}},
+                                    GET_CLUB_CALL,
                                     {Self(), [this](const Json& reply) { OnClubReply(reply); }}, nullptr);
 }
 
 void ClubOwn_Slide::OnClubReply(const Json& reply) {
     const Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
     const bool usable = data && data->is_object() && !JsonRead::Has(reply, "error") &&
-                        !JsonRead::Flag(data->value("season_update", Json(false))) && JsonRead::Has(*data, "club");
+                        !JsonRead::Flag(data->value("season_update", Json(false))) &&
+                        JsonRead::Has(*data, "club");
     if (usable) {
         try {
             FillClub(*data);
             FinishFill();
             return;
         } catch (const std::exception& failure) {
-            platform::Log::Warning(std::string("club overview: the club could not be read: ") + failure.what());
+            platform::Log::Warning(std::string("club overview: the club could not be read: ") +
+                                   failure.what());
         }
     }
     Show(noClubPanel, true);
@@ -209,7 +213,8 @@ void ClubOwn_Slide::FillClub(const Json& data) {
     const Json& clubToken = *JsonRead::Member(data, "club");
     playerClub = Club::ClubFromToken(clubToken);
     playersHolder = nullptr;
-    if (const Json* best = JsonRead::Present(data, "best_players"); best && best->is_array() && !best->empty())
+    if (const Json* best = JsonRead::Present(data, "best_players");
+        best && best->is_array() && !best->empty())
         playersHolder = Player::PlayerFromToken(JsonRead::Element(*best, 0, "best_players"));
     Club& club = *playerClub;
     auto& session = DataManager::Instance();
@@ -292,16 +297,17 @@ void ClubOwn_Slide::FillClub(const Json& data) {
     if (auto& level = club.manager_level) {
         const int currentLevel = level->current ? level->current->level : 0;
         if (experienceLevelLabel)
-            experienceLevelLabel->SetText("<size=32>" + Term("Clubs/Experience Level") + "<voffset=-0.09em> " +
-                                          std::to_string(currentLevel));
+            experienceLevelLabel->SetText("<size=32>" + Term("Clubs/Experience Level") +
+                                          "<voffset=-0.09em> " + std::to_string(currentLevel));
         SetExperienceBar(static_cast<float>(level->xp), static_cast<float>(level->next ? level->next->xp : 0),
                          static_cast<float>(level->current ? level->current->xp : 0));
     }
     for (std::size_t i = 0; i < traitLabels.size(); ++i) {
         const bool has = i < traits.size();
         if (traitLabels[i])
-            traitLabels[i]->SetText(has ? LocalizeHelper::FranchiseExpertiseTitle(static_cast<int>(traits[i].type))
-                                        : std::string());
+            traitLabels[i]->SetText(
+                has ? LocalizeHelper::FranchiseExpertiseTitle(static_cast<int>(traits[i].type))
+                    : std::string());
         if (traitSquares[i] && has)
             traitSquares[i]->Setup(static_cast<float>(traits[i].value), 4, ColorPresets::BLACK,
                                    ColorPresets::YELLOW);
@@ -341,12 +347,14 @@ void ClubOwn_Slide::FillOwnClub(const Json& club) {
         ShowWidget(financesButton, true);
         if (seconds < 1) {
             goToSponsorMiniGame = true;
-            financesButton->Setup(Term("Clubs/Finances/Renew sponsor deal"), MainButtonColorPreset::ORANGE_IMPORTANT,
+            financesButton->Setup(Term("Clubs/Finances/Renew sponsor deal"),
+                                  MainButtonColorPreset::ORANGE_IMPORTANT,
                                   [this] { SponsorButtonPressed(); });
         } else {
             goToSponsorMiniGame = false;
             timerLeftBeforeExpire = static_cast<double>(seconds);
-            financesButton->Setup("", MainButtonColorPreset::GREY_DISABLED, [this] { SponsorButtonPressed(); });
+            financesButton->Setup("", MainButtonColorPreset::GREY_DISABLED,
+                                  [this] { SponsorButtonPressed(); });
             timerHasBeenSet = true;
         }
     }
@@ -359,12 +367,11 @@ void ClubOwn_Slide::FillOwnClub(const Json& club) {
         Show(reputationBarPanel, false);
         Show(levelUpPanel, true);
         if (buttonLevelUp)
-            buttonLevelUp->Setup(Term("Staff/StaffBooster/Staff Booster Earned"),
-                                 MainButtonColorPreset::ORANGE_IMPORTANT, [] {
-                                     Open(PageState::CLUB,
-                                          PageOptions::GetInstance(Club_Page::OPTS_SLIDE,
+            buttonLevelUp->Setup(
+                Term("Staff/StaffBooster/Staff Booster Earned"), MainButtonColorPreset::ORANGE_IMPORTANT, [] {
+                    Open(PageState::CLUB, PageOptions::GetInstance(Club_Page::OPTS_SLIDE,
                                                                    std::string(Club_Page::OPTS_SLIDE_STAFF)));
-                                 });
+                });
     }
 }
 
@@ -388,11 +395,11 @@ void ClubOwn_Slide::LabelFriendButton() {
         return;
     const std::string icon = SpriteHelper::GetSprite(RichTextSpriteType::MANAGER_ICON) + " ";
     if (isAlreadyFriends)
-        buttonAddFriend->Setup(icon + Term("Users/FriendsCenter/Remove friend"), MainButtonColorPreset::GREY_UNDECIDED,
-                               [this] { FriendButtonPressed(); });
+        buttonAddFriend->Setup(icon + Term("Users/FriendsCenter/Remove friend"),
+                               MainButtonColorPreset::GREY_UNDECIDED, [this] { FriendButtonPressed(); });
     else
-        buttonAddFriend->Setup(icon + Term("Users/FriendsCenter/Add friend"), MainButtonColorPreset::ORANGE_IMPORTANT,
-                               [this] { FriendButtonPressed(); });
+        buttonAddFriend->Setup(icon + Term("Users/FriendsCenter/Add friend"),
+                               MainButtonColorPreset::ORANGE_IMPORTANT, [this] { FriendButtonPressed(); });
 }
 
 void ClubOwn_Slide::OnFriendsReply(const Json& reply) {
@@ -407,7 +414,8 @@ void ClubOwn_Slide::OnFriendsReply(const Json& reply) {
             if (club && club->UserID == otherUserID)
                 isAlreadyFriends = true;
     } catch (const std::exception& failure) {
-        platform::Log::Warning(std::string("club overview: the friends list could not be read: ") + failure.what());
+        platform::Log::Warning(std::string("club overview: the friends list could not be read: ") +
+                               failure.what());
         return;
     }
     LabelFriendButton();
@@ -417,18 +425,22 @@ void ClubOwn_Slide::FriendButtonPressed() {
     if (isAlreadyFriends) {
         isAlreadyFriends = false;
         APICallManager::Instance().Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}},
-                                        DELETE_FRIEND_CALL, {Self(), [this](const Json&) {
-                                                                 PageManager::HideLoadingOverlay();
-                                                                 LoadData();
-                                                             }},
+                                        DELETE_FRIEND_CALL,
+                                        {Self(),
+                                         [this](const Json&) {
+                                             PageManager::HideLoadingOverlay();
+                                             LoadData();
+                                         }},
                                         nullptr);
         return;
     }
     if (otherUserID == 0)
         return;
     DebugLog::Log("<color=teal> Adding friend </color>");
-    APICallManager::Instance().Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, ADD_FRIEND_CALL,
-                                    {Self(), [this](const Json&) {
+    APICallManager::Instance().Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}},
+                                    ADD_FRIEND_CALL,
+                                    {Self(),
+                                     [this](const Json&) {
                                          PageManager::HideLoadingOverlay();
                                          if (!isAlreadyFriends)
                                              FlyFriendIcon();
@@ -446,7 +458,8 @@ void ClubOwn_Slide::FlyFriendIcon() {
     if (!target)
         return;
     auto* rect = platform::RectTransform::Create("friendIcon", &buttonAddFriend->GetSceneObject());
-    rect->SetSizeDelta(friendIconTemplate->GetSceneObject().GetComponent<platform::RectTransform>()->SizeDelta());
+    rect->SetSizeDelta(
+        friendIconTemplate->GetSceneObject().GetComponent<platform::RectTransform>()->SizeDelta());
     auto* icon = rect->GetSceneObject().AddComponent<platform::Image>();
     icon->SetSprite(friendIconTemplate->GetSprite());
     icon->SetColor(friendIconTemplate->GetColor());
@@ -455,7 +468,10 @@ void ClubOwn_Slide::FlyFriendIcon() {
     object->SetParent(target, true);
     const auto position = object->GetTransform().LocalPosition();
     object->GetTransform().SetLocalPosition({-950, position.y, position.z});
-    platform::Tweens::Scale(object, 0.0f, 0.1f).SetDelay(0.45f).SetEase(platform::Ease::InQuart).SetTarget(object);
+    platform::Tweens::Scale(object, 0.0f, 0.1f)
+        .SetDelay(0.45f)
+        .SetEase(platform::Ease::InQuart)
+        .SetTarget(object);
     platform::Tweens::MoveLocal(object, {0, 0, 0}, 0.6f)
         .SetDelay(0.01f)
         .SetEase(platform::Ease::Linear)
@@ -504,8 +520,8 @@ void ClubOwn_Slide::SponsorButtonPressed() {
 void ClubOwn_Slide::LockForTutorial() {
     TopBar::BlockMainMenuOpen = true;
     PageManager::BlockSliding();
-    for (auto* button : {buttonAddFriend, buttonChallenge, buttonSendMessage, buttonWorldRank, buttonCountryRank,
-                         buttonClubRank, findClub, buttonLevelUp})
+    for (auto* button : {buttonAddFriend, buttonChallenge, buttonSendMessage, buttonWorldRank,
+                         buttonCountryRank, buttonClubRank, findClub, buttonLevelUp})
         Interactable(button, false);
     if (bestPlayerCard && bestPlayerCard->PlacedPrefab())
         if (auto* click = bestPlayerCard->PlacedPrefab()->buttonClickBehaviour)
@@ -516,8 +532,8 @@ void ClubOwn_Slide::LockForTutorial() {
     auto* feedback = FeedbackModal::Instance();
     if (!feedback)
         return;
-    feedback->ShowStaff(Term("Misc/Buttons/Awesome"), Term("Staff/Staff_modals/clubfirst"), StaffType::SECRETARY,
-                        true);
+    feedback->ShowStaff(Term("Misc/Buttons/Awesome"), Term("Staff/Staff_modals/clubfirst"),
+                        StaffType::SECRETARY, true);
     const platform::OwnedCallback<> closed(Self(), [this] { ShowTutorialArrow(); });
     feedback->OnHide = [closed] { closed(); };
 }

@@ -24,7 +24,9 @@ using platform::SceneObject;
 const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 
 PPSkillCircle* Circle(SceneObject* parent, const char* name, float x) {
-    return TemplateBlocks::Child(parent, name, {70, 70}, {x, 0})->GetSceneObject().AddComponent<PPSkillCircle>();
+    return TemplateBlocks::Child(parent, name, {70, 70}, {x, 0})
+        ->GetSceneObject()
+        .AddComponent<PPSkillCircle>();
 }
 
 template <class W> void ShowWidget(W* widget, bool shown) {
@@ -61,7 +63,8 @@ ClubPlayersCellView* ClubPlayersCellView::Create(SceneObject* parent) {
     view->profileFrame = TemplateBlocks::Child(object, "profileFrame", {70, 70}, {-455, 0})
                              ->GetSceneObject()
                              .AddComponent<PlayerProfileFrame>();
-    view->nameLabel = TemplateBlocks::Caption(object, "nameLabel", {260, 40}, 24, {-280, 0}, platform::TextAlignment::Left);
+    view->nameLabel =
+        TemplateBlocks::Caption(object, "nameLabel", {260, 40}, 24, {-280, 0}, platform::TextAlignment::Left);
     view->nameLabel->SetColor(kLight);
     for (std::size_t i = 0; i < view->statLabels.size(); ++i) {
         view->statLabels[i] = TemplateBlocks::Caption(object, "statLabel" + std::to_string(i), {60, 40}, 22,
@@ -71,9 +74,10 @@ ClubPlayersCellView* ClubPlayersCellView::Create(SceneObject* parent) {
     view->defenceCircle = Circle(object, "defenceCircle", 330);
     view->middleCircle = Circle(object, "middleCircle", 400);
     view->attackCircle = Circle(object, "attackCircle", 470);
-    view->retiringMarker = &TemplateBlocks::Picture(object, "retiringMarker", {20, 20}, ShapeSprites::Circle(20, true),
-                                                    {0.9f, 0.3f, 0.2f, 1}, {-150, 20})
-                                ->GetSceneObject();
+    view->retiringMarker =
+        &TemplateBlocks::Picture(object, "retiringMarker", {20, 20}, ShapeSprites::Circle(20, true),
+                                 {0.9f, 0.3f, 0.2f, 1}, {-150, 20})
+             ->GetSceneObject();
     view->retiringMarker->SetActive(false);
     object->SetActive(true);
     return view;
@@ -88,7 +92,8 @@ void ClubPlayersCellView::SetData(const ClubPlayersScrollerData& row) {
         };
     const Player* player = row.playerData.get();
     if (nameLabel)
-        nameLabel->SetText(player ? platform::RichText::Escape(player->GetName(Player::Names::NameType::FULL)) : "");
+        nameLabel->SetText(player ? platform::RichText::Escape(player->GetName(Player::Names::NameType::FULL))
+                                  : "");
     if (profileFrame && row.playerData)
         profileFrame->Setup(row.playerData, false);
     if (row.isEmpty || !player) {

@@ -31,7 +31,8 @@ void ClubPlayersScrollerController::FillData(const platform::Json& reply) {
             players.clear();
         }
         // Only the own club's list has free squad places to show.
-        if (!players.empty() && players.front() && players.front()->clubID == DataManager::Instance().CLUBID())
+        if (!players.empty() && players.front() &&
+            players.front()->clubID == DataManager::Instance().CLUBID())
             while (static_cast<int>(players.size()) < maxPlayers)
                 players.push_back(Player::GetEmptyBot());
         for (auto& player : players) {

@@ -19,7 +19,8 @@ class ClubPlayers_Slide;
 // The squad list of the club page: one row per player of "player/get-players", sorted, with empty bots
 // up to the squad size when the list is the own club's; it picks the best player of each position for
 // the slide's cards.
-class ClubPlayersScrollerController : public ScrollerController<ClubPlayersScrollerData, ClubPlayersCellView> {
+class ClubPlayersScrollerController
+    : public ScrollerController<ClubPlayersScrollerData, ClubPlayersCellView> {
 public:
     static constexpr char ROW_KIND[] = "ClubPlayersCellView";
 
@@ -39,7 +40,9 @@ public:
     int GetNumberOfCells(platform::RecyclingListView&) override {
         return static_cast<int>(listOfCellData.size());
     }
-    float GetCellViewSize(platform::RecyclingListView&, int) override { return ClubPlayersCellView::ROW_HEIGHT; }
+    float GetCellViewSize(platform::RecyclingListView&, int) override {
+        return ClubPlayersCellView::ROW_HEIGHT;
+    }
     platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
 
 private:

@@ -42,10 +42,10 @@ void ClubPlayers_Slide::LoadData() {
     const auto options = pages ? pages->GetPageOptions() : PageOptions::GetInstance();
     const std::int64_t named = options->GetLong(Club_Page::OPTS_CLUB_ID, 0);
     const std::int64_t club = named != 0 ? named : DataManager::Instance().CLUBID();
-    APICallManager::Instance().Post(platform::HttpFields{{"club_id", std::to_string(club)}}, GET_PLAYERS_CALL,
-                                    {WeakThis<ClubPlayers_Slide>(),
-                                     [this](const platform::Json& reply) { OnDataSuccess(reply); }},
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"club_id", std::to_string(club)}}, GET_PLAYERS_CALL,
+        {WeakThis<ClubPlayers_Slide>(), [this](const platform::Json& reply) { OnDataSuccess(reply); }},
+        nullptr);
 }
 
 void ClubPlayers_Slide::OnDataSuccess(const platform::Json& reply) {
@@ -66,9 +66,9 @@ void ClubPlayers_Slide::SpawnPlayerCards() {
         playersContent->SetAsLastSibling();
     }
     const std::pair<PPPlayerCard2D*, std::shared_ptr<Player>> cards[] = {{placerGoalKeeper, cardGoalKeeper},
-                                                                        {placerDefence, cardDefence},
-                                                                        {placerMidfield, cardMidfield},
-                                                                        {placerAttacker, cardAttacker}};
+                                                                         {placerDefence, cardDefence},
+                                                                         {placerMidfield, cardMidfield},
+                                                                         {placerAttacker, cardAttacker}};
     for (const auto& [placer, player] : cards)
         if (placer && player)
             placer->Setup(player);

@@ -44,7 +44,8 @@ SceneObject* Holder(SceneObject* parent, const std::string& name, Vec2 size, Vec
 SceneObject* Panel(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
     auto* panel = Holder(parent, name, size, position);
     TemplateBlocks::Picture(panel, "panelBackground", size,
-                            ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 24), kPanel);
+                            ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 24),
+                            kPanel);
     return panel;
 }
 
@@ -91,7 +92,8 @@ ClubOwn_Slide* BuildOverview(SceneObject* container) {
     const char* circles[] = {"circleAttack", "circleDefense", "circleMidfield", "circleGoalkeeper"};
     PPSkillCircle** slots[] = {&s->circleAttack, &s->circleDefense, &s->circleMidfield, &s->circleGoalkeeper};
     for (int i = 0; i < 4; ++i)
-        *slots[i] = Placer<PPSkillCircle>(head, circles[i], {150, 150}, {-330.0f + 220.0f * static_cast<float>(i), -110});
+        *slots[i] = Placer<PPSkillCircle>(head, circles[i], {150, 150},
+                                          {-330.0f + 220.0f * static_cast<float>(i), -110});
 
     auto* ranks = Holder(content, "rankButtons", {1040, 120}, {0, 330});
     s->buttonWorldRank = Placer<PPMainButton>(ranks, "buttonWorldRank", {300, 110}, {-350, 0});
@@ -114,7 +116,8 @@ ClubOwn_Slide* BuildOverview(SceneObject* container) {
         const float y = 90.0f - 90.0f * static_cast<float>(i);
         s->traitLabels[i] = Label(traits, "traitLabel" + std::to_string(i), {340, 40}, 24, {-150, y},
                                   platform::TextAlignment::Left);
-        s->traitSquares[i] = TemplateBlocks::Squares(traits, "traitSquares" + std::to_string(i), {240, 36}, {190, y});
+        s->traitSquares[i] =
+            TemplateBlocks::Squares(traits, "traitSquares" + std::to_string(i), {240, 36}, {190, y});
     }
     s->financesButton = Placer<PPMainButton>(lower, "financesButton", {520, 120}, {160, -110});
     s->buttonChallenge = Placer<PPMainButton>(lower, "buttonChallenge", {340, 100}, {-350, -200});
@@ -164,15 +167,17 @@ ClubHistory_Slide* BuildHistory(SceneObject* container) {
     const char* names[] = {"leagueGold", "leagueSilver", "leagueBronze", "cupGold",
                            "cupSilver",  "clGold",       "clSilver"};
     for (std::size_t i = 0; i < s->trophyLabels.size(); ++i)
-        s->trophyLabels[i] = Label(trophies, names[i], {130, 60}, 36, {-420.0f + 140.0f * static_cast<float>(i), 0});
+        s->trophyLabels[i] =
+            Label(trophies, names[i], {130, 60}, 36, {-420.0f + 140.0f * static_cast<float>(i), 0});
 
     auto* stats = Panel(content, "statsPanel", {1040, 420}, {0, 280});
-    platform::Text** statLabels[] = {&s->matchesLabel, &s->wonLabel,   &s->drawnLabel,         &s->lostLabel,
+    platform::Text** statLabels[] = {&s->matchesLabel, &s->wonLabel,    &s->drawnLabel,         &s->lostLabel,
                                      &s->goalsLabel,   &s->pointsLabel, &s->goalDifferenceLabel};
-    const char* statNames[] = {"matchesLabel", "wonLabel", "drawnLabel", "lostLabel",
+    const char* statNames[] = {"matchesLabel", "wonLabel",    "drawnLabel",         "lostLabel",
                                "goalsLabel",   "pointsLabel", "goalDifferenceLabel"};
     for (int i = 0; i < 7; ++i)
-        *statLabels[i] = Label(stats, statNames[i], {140, 50}, 30, {-420.0f + 140.0f * static_cast<float>(i), 110});
+        *statLabels[i] =
+            Label(stats, statNames[i], {140, 50}, 30, {-420.0f + 140.0f * static_cast<float>(i), 110});
     s->foundedLabel = Label(stats, "foundedLabel", {1000, 44}, 26, {0, 10});
     s->lastLoginLabel = Label(stats, "lastLoginLabel", {1000, 44}, 26, {0, -50});
     s->statsButton = Placer<PPMainButton>(stats, "statsButton", {300, 100}, {-340, -150});
@@ -181,13 +186,14 @@ ClubHistory_Slide* BuildHistory(SceneObject* container) {
 
     auto* achievement = Panel(content, "achievementPanel", {1040, 380}, {0, -160});
     s->achievementObj = achievement;
-    s->achievementIconBorder =
-        TemplateBlocks::Picture(achievement, "achievementIconBorder", {170, 170}, nullptr, {1, 1, 1, 1}, {-400, 40});
-    s->achievementIcon =
-        TemplateBlocks::Picture(achievement, "achievementIcon", {140, 140}, nullptr, {1, 1, 1, 1}, {-400, 40});
+    s->achievementIconBorder = TemplateBlocks::Picture(achievement, "achievementIconBorder", {170, 170},
+                                                       nullptr, {1, 1, 1, 1}, {-400, 40});
+    s->achievementIcon = TemplateBlocks::Picture(achievement, "achievementIcon", {140, 140}, nullptr,
+                                                 {1, 1, 1, 1}, {-400, 40});
     s->achievementName = Label(achievement, "achievementName", {560, 50}, 30, {60, 120});
     s->achievementProgress = Label(achievement, "achievementProgress", {560, 40}, 24, {60, 5});
-    s->achievementProgressBar = Placer<PPProgressBar>(achievement, "achievementProgressBar", {460, 36}, {60, -40});
+    s->achievementProgressBar =
+        Placer<PPProgressBar>(achievement, "achievementProgressBar", {460, 36}, {60, -40});
 
     auto* record = Panel(content, "recordPanel", {1040, 240}, {0, -520});
     s->recordTitleLabel = Label(record, "recordTitleLabel", {900, 44}, 28, {0, 80});
@@ -203,12 +209,14 @@ ClubPlayers_Slide* BuildPlayers(SceneObject* container) {
     auto* content = Content(object, "content");
     auto* cards = Holder(content, "cardHolder", {1040, 400}, {0, 560});
     s->cardHolder = cards->AddComponent<platform::FadeGroup>();
-    PPPlayerCard2D** placers[] = {&s->placerGoalKeeper, &s->placerDefence, &s->placerMidfield, &s->placerAttacker};
+    PPPlayerCard2D** placers[] = {&s->placerGoalKeeper, &s->placerDefence, &s->placerMidfield,
+                                  &s->placerAttacker};
     const char* names[] = {"cardGoalKeeper", "cardDefence", "cardMidfield", "cardAttacker"};
     for (int i = 0; i < 4; ++i)
-        *placers[i] = Placer<PPPlayerCard2D>(cards, names[i], {220, 320}, {-390.0f + 260.0f * static_cast<float>(i), 0});
+        *placers[i] = Placer<PPPlayerCard2D>(cards, names[i], {220, 320},
+                                             {-390.0f + 260.0f * static_cast<float>(i), 0});
     s->descriptionBar = Panel(content, "descriptionBar", {1040, 60}, {0, 320});
-    const char* headers[] = {"headerName", "headerGames", "headerGoals", "headerAssists",
+    const char* headers[] = {"headerName", "headerGames",  "headerGoals", "headerAssists",
                              "headerMom",  "headerRating", "headerCards"};
     for (int i = 0; i < 7; ++i)
         Label(s->descriptionBar, headers[i], {i == 0 ? 260.0f : 60.0f, 40}, 20,

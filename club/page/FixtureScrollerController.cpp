@@ -81,8 +81,8 @@ void FixtureScrollerController::FillFixturesData(const platform::Json& fixtures,
         row.matchIsLive = fixture->is_live;
         row.matchId = fixture->match_id;
         // Friendlies and fan-league matches stay open while another match is live.
-        row.liveMatchBlock = !row.matchIsLive && row.matchReadyToBePlayed && hasLiveMatch && row.matchType != "f" &&
-                             row.matchType != "fl";
+        row.liveMatchBlock = !row.matchIsLive && row.matchReadyToBePlayed && hasLiveMatch &&
+                             row.matchType != "f" && row.matchType != "fl";
         listOfCellData.push_back(std::move(row));
     }
     if (fixtureScroller)
