@@ -1,3 +1,5 @@
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/page/ClubFixtureFilter_Modal.h"
@@ -18,14 +20,19 @@
 #include "ui/controls/PPFormButtonCheckBox.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/widgets/MainButtonDefinitions.h"
 
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/RichText.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <fstream>
 #include <string>
 
 namespace Quorvela::testing_overlays {
@@ -470,6 +477,43 @@ TEST_F(ClubPageTest, TheHistorySlideShowsRecordTrophiesAndAchievement) {
     const std::pair<int, const char*> differences[] = {{5, "+5"}, {0, "0"}, {-3, "-3"}};
     for (auto [difference, text] : differences)
         EXPECT_EQ(ClubHistory_Slide::GoalDifferenceText(difference), text);
+}
+
+// The sample world's own club and fixtures, drawn offscreen as the player sees them.
+TEST_F(ClubPageTest, TheSampleOverviewAndFixturesDrawOffscreen) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    auto read = [](const std::string& path) {
+        std::ifstream file(std::string(testing_support::DevServerWorldDir()) + path);
+        return Json::parse(file);
+    };
+    AnswerClub(read("/clubs/clubs.json")["clubs"][0]);
+    Answer(kFixtures, read("/replies/club/get-fixtures.json"));
+    auto shoot = [&](const char* name) {
+        const auto path = world.DataFolder() / name;
+        EXPECT_TRUE(renderer->Capture(path));
+        return platform::LoadTexture(path);
+    };
+
+    Open();
+    ASSERT_NE(Overview(), nullptr);
+    EXPECT_TRUE(Overview()->timerHasBeenSet);
+    auto overview = shoot("overview.png");
+    ASSERT_TRUE(overview);
+    ASSERT_EQ(overview->Width(), 1080);
+    // The sponsor button (lower right of the middle) in grey while the deal runs.
+    EXPECT_TRUE(
+        testing_support::BoxHas(*overview, 480, 400, 940, 540, MainButtonDefinitions::colorGreyDisabled));
+
+    Open(PageOptions::GetInstance("club_slide", std::string("Fixtures")));
+    ASSERT_NE(ShownSlide<ClubFixtures_Slide>(), nullptr);
+    auto fixtures = shoot("fixtures.png");
+    ASSERT_TRUE(fixtures);
+    // The list (upper half): the own club's sides in blue and the live match's red middle section.
+    EXPECT_TRUE(testing_support::BoxHas(*fixtures, 0, 900, 1080, 1780, MainButtonDefinitions::colorBlue));
+    EXPECT_TRUE(testing_support::BoxHas(*fixtures, 440, 900, 640, 1780, MainButtonDefinitions::colorRed));
 }
 
 } // namespace
