@@ -288,6 +288,13 @@ void ClubOwn_Slide::FillClub(const Json& data) {
             options->Add("club_name", linkClubName);
             Open(PageState::FANZONE_FANSECTION_MANAGER_RANK, options);
         });
+    for (auto* button : {buttonWorldRank, buttonCountryRank, buttonClubRank})
+        if (button && button->PlacedPrefab())
+            if (auto* label = button->PlacedPrefab()->buttonLabel) {
+                label->SetAlignment(platform::TextAlignment::Center);
+                if (auto* rect = label->GetSceneObject().GetComponent<platform::RectTransform>())
+                    rect->SetSizeDelta({175, 100});
+            }
     if (managerNameLabel)
         managerNameLabel->SetText(
             platform::RichText::Escape(UtilityFunctions::GetShortenedManagerName(club.ManagerName, 35)));
@@ -323,12 +330,15 @@ void ClubOwn_Slide::FillClub(const Json& data) {
         LockForTutorial();
 }
 
-void ClubOwn_Slide::SetExperienceBar(float xp, float nextXp, float currentXp) {
+float ClubOwn_Slide::ExperiencePercent(float xp, float nextXp, float currentXp) {
     const float span = nextXp - currentXp;
     // A level whose next threshold is not above its own would divide by zero: show it full.
-    const float percent = span > 0 ? (xp - currentXp) / span * 100 : 100;
+    return span > 0 ? (xp - currentXp) / span * 100 : 100;
+}
+
+void ClubOwn_Slide::SetExperienceBar(float xp, float nextXp, float currentXp) {
     if (experienceBar)
-        experienceBar->Setup(percent);
+        experienceBar->Setup(ExperiencePercent(xp, nextXp, currentXp));
     if (experienceBarLabel)
         experienceBarLabel->SetText(std::to_string(static_cast<std::int64_t>(xp)) + "/" +
                                     std::to_string(static_cast<std::int64_t>(nextXp)) + " xp");

@@ -46,6 +46,8 @@ public:
 
     // The sponsor label for the seconds left; keepCounting turns false for the days form and at zero.
     static std::string SponsorCountdownText(double secondsLeft, bool& keepCounting);
+    // The experience bar's fill in per cent; full for a level without a higher next threshold.
+    static float ExperiencePercent(float xp, float nextXp, float currentXp);
 
     // --- Widgets (set by the layout) ---
     platform::FadeGroup* contentHolder = nullptr;

@@ -188,6 +188,13 @@ TEST(ClubSponsorCountdown, DaysAboveTwoDaysThenAClock) {
     }
 }
 
+TEST(ClubExperienceBar, FillsFromTheLevelsThresholdAndNeverDividesByZero) {
+    EXPECT_FLOAT_EQ(ClubOwn_Slide::ExperiencePercent(1500, 1800, 1200), 50);
+    EXPECT_FLOAT_EQ(ClubOwn_Slide::ExperiencePercent(1200, 1800, 1200), 0);
+    EXPECT_FLOAT_EQ(ClubOwn_Slide::ExperiencePercent(1200, 1200, 1200), 100);
+    EXPECT_FLOAT_EQ(ClubOwn_Slide::ExperiencePercent(0, 0, 0), 100);
+}
+
 TEST_F(ClubPageTest, TheOwnClubCountsTheSponsorDealDownAndCopiesItsLeague) {
     AnswerClub(ClubRecord(kOwn, 100001, {{"sponsor_expiry", 172800}}));
     Open(PageOptions::GetInstance("club_id", kOwn));
