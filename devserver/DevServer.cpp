@@ -11,6 +11,7 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FormFields.h"
@@ -80,7 +81,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     parts.squads = SquadLineUps(SquadLineUps::LoadSample(options.world.string(), squadError));
     if (!squadError.empty())
         platform::Log::Warning("tactics: " + squadError + "; clubs start with an empty squad");
-    RegisterTacticsEndpoints(parts.api, parts.login, parts.squads);
+    RegisterTacticsEndpoints(parts.api, parts.login, parts.squads, &parts.clubDirectory);
     RegisterPlayerCardEndpoints(parts.api, parts.login, parts.stock);
     RegisterMatchEndpoints(
         parts.api, parts.finalMatch, [] { return std::chrono::steady_clock::now(); }, &parts.preMatch);
@@ -88,6 +89,13 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
     RegisterAccountEndpoints(parts.api, parts.login);
     RegisterDnaEndpoints(parts.api);
+    // Club page: the club directory, friends and friendlies.
+    std::string clubsError;
+    parts.clubDirectory = LoadClubDirectory(options.world.string(), clubsError);
+    if (!clubsError.empty())
+        platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
+    RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,
+                          parts.clubDirectory);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -11,6 +11,8 @@
 
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/FriendlyMatches.h"
+#include "devserver/FriendsState.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginState.h"
@@ -44,6 +46,9 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    platform::Json clubDirectory = platform::Json::array();
+    FriendsState friends;
+    FriendlyMatches friendlies;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

@@ -26,7 +26,8 @@ std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginStat
     return idOf(reply["data"]["club"]);
 }
 
-void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads) {
+void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads,
+                              const platform::Json* clubDirectory) {
     auto clubFor = [&router, &login](const ApiRequest& request) -> std::optional<std::int64_t> {
         const auto token = request.Field("token");
         if (!token || token->empty())
@@ -39,10 +40,18 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
             return Reply::ApiError(200, "no_club");
         return Reply::FromJson({{"data", squads.Tactics(*club)}, {"error", nullptr}});
     });
-    router.Register("player/get-players", [clubFor, &squads](const ApiRequest& request) {
+    router.Register("player/get-players", [clubFor, &squads, clubDirectory](const ApiRequest& request) {
         const auto club = clubFor(request);
         if (!club)
             return Reply::ApiError(200, "no_club");
+        if (const auto other = request.Field("club_id");
+            other && clubDirectory && *other != std::to_string(*club)) {
+            for (const auto& entry : *clubDirectory)
+                if (entry.is_object() && std::to_string(entry.value("id", std::int64_t{0})) == *other)
+                    return Reply::FromJson(
+                        {{"data", squads.Players(entry.value("id", std::int64_t{0}))}, {"error", nullptr}});
+            return Reply::ApiError(200, "club_not_found");
+        }
         return Reply::FromJson({{"data", squads.Players(*club)}, {"error", nullptr}});
     });
     router.Register("tactics/set-players-pos", [clubFor, &squads](const ApiRequest& request) {

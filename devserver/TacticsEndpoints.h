@@ -17,7 +17,9 @@ std::optional<std::int64_t> ClubOfToken(const ApiRouter& router, const LoginStat
 // "tactics/get-tactics" answers the club's squad, tactics and finals from its line-up;
 // "tactics/set-players-pos" moves one or two players of it; "tactics/set-mentality",
 // "tactics/set-attacking-style" and "tactics/set-focus-side" store the value its tactics then show;
-// "player/get-players" answers the same squad with the club's number of squad slots.
-void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads);
+// "player/get-players" answers the same squad with the club's number of squad slots, or, for a
+// "club_id" of another club in the directory (see ClubEndpoints), that club's squad.
+void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads,
+                              const platform::Json* clubDirectory = nullptr);
 
 } // namespace Quorvela::DevServer

@@ -46,9 +46,19 @@ struct DateAndTimeHelperTest : ::testing::Test {
 
 TEST(DateAndTimeHelperCountdownTest, SecondsToHours) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"},          {-5, "0"},           {1, "0:01"},          {59, "0:59"},
-        {65, "1:05"},      {605, "10:05"},      {3599, "59:59"},      {3600, "1:00:00"},
-        {3725, "1:02:05"}, {36000, "10:00:00"}, {172800, "48:00:00"},
+        {0, "0"},
+        {-5, "0"},
+        {1, "0:01"},
+        {59, "0:59"},
+        {65, "1:05"},
+        {605, "10:05"},
+        {3599, "59:59"},
+        {3600, "1:00:00"},
+        {3661, "1:01:01"},
+        {3725, "1:02:05"},
+        {36000, "10:00:00"},
+        {172799, "47:59:59"},
+        {172800, "48:00:00"},
     };
     for (auto [seconds, expected] : cases)
         EXPECT_EQ(DateAndTimeHelper::SecondsToHours(seconds), expected) << seconds;

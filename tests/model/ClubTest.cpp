@@ -205,7 +205,9 @@ TEST(ReputationIconConfigTest, RankPictures) {
     EXPECT_EQ(config.GetRankSpriteFromWorldRankNumber(0), config.rankSprites[0]);
     EXPECT_EQ(config.GetRankSpriteFromWorldRankNumber(21), config.rankSprites[0]);
     EXPECT_EQ(config.GetRankSpriteFromWorldRankNumber(4), config.rankSprites[1]);
-    EXPECT_EQ(ManagerReputationHelper::GetManagerRankTypeFromManagerRepLevel(1), Type::Novice);
-    EXPECT_EQ(ManagerReputationHelper::GetManagerRankTypeFromManagerRepLevel(20), Type::Alien);
-    EXPECT_EQ(ManagerReputationHelper::GetManagerRankTypeFromManagerRepLevel(-5), Type::Novice);
+    // Levels 1 to 20 name a rank; every other level is a Novice.
+    const std::pair<int, Type> levels[] = {{0, Type::Novice}, {1, Type::Novice},  {2, Type::Rookie},
+                                           {20, Type::Alien}, {21, Type::Novice}, {-5, Type::Novice}};
+    for (auto [level, type] : levels)
+        EXPECT_EQ(ManagerReputationHelper::GetManagerRankTypeFromManagerRepLevel(level), type) << level;
 }

@@ -1,0 +1,108 @@
+#include "devserver/ClubEndpoints.h"
+
+#include "devserver/TacticsEndpoints.h"
+
+#include <charconv>
+#include <fstream>
+#include <optional>
+
+namespace Quorvela::DevServer {
+namespace {
+
+std::optional<std::int64_t> Whole(const std::optional<std::string>& text) {
+    if (!text || text->empty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    const auto* end = text->data() + text->size();
+    const auto [at, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || at != end)
+        return std::nullopt;
+    return value;
+}
+
+platform::Json Success(platform::Json data) {
+    return {{"data", std::move(data)}, {"error", nullptr}};
+}
+
+} // namespace
+
+platform::Json LoadClubDirectory(const std::string& worldDir, std::string& error) {
+    const std::string path = worldDir + "/clubs/clubs.json";
+    std::ifstream in(path);
+    if (!in) {
+        error = "no club directory at " + path;
+        return platform::Json::array();
+    }
+    auto doc = platform::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("clubs") || !doc["clubs"].is_array()) {
+        error = "the club directory " + path + " is no object with a \"clubs\" array";
+        return platform::Json::array();
+    }
+    return doc["clubs"];
+}
+
+const platform::Json* DirectoryClub(const platform::Json& directory, std::int64_t clubId) {
+    for (const auto& club : directory)
+        if (club.is_object() && club.value("id", std::int64_t{0}) == clubId)
+            return &club;
+    return nullptr;
+}
+
+void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads, FriendsState& friends,
+                           FriendlyMatches& friendlies, const platform::Json& directory) {
+    auto clubOf = [&router, &login](const std::string& token) { return ClubOfToken(router, login, token); };
+    router.Register("club/get-club", [&directory, &squads](const ApiRequest& request) {
+        const auto id = Whole(request.Field("club_id"));
+        const platform::Json* club = id ? DirectoryClub(directory, *id) : nullptr;
+        if (!club)
+            return Reply::ApiError(200, "club_not_found");
+        platform::Json best = platform::Json::array();
+        const platform::Json players = squads.Players(*id)["players"];
+        if (players.is_array() && !players.empty())
+            best.push_back(players.front());
+        return Reply::FromJson(Success({{"club", *club}, {"best_players", best}}));
+    });
+    router.Register("user/get-friends", [&friends](const ApiRequest& request) {
+        // Every friend fits the first page; "offset" is read by later paging.
+        return Reply::FromJson(Success({{"friends", friends.Friends(request.Field("token").value_or(""))}}));
+    });
+    router.Register("user/add-friend", [&directory, &friends, clubOf](const ApiRequest& request) {
+        const std::string token = request.Field("token").value_or("");
+        const auto userId = Whole(request.Field("user_id"));
+        const auto own = clubOf(token);
+        for (const auto& club : directory) {
+            if (!userId || *userId == 0 || club.value("user_id", std::int64_t{0}) != *userId)
+                continue;
+            if (own && club.value("id", std::int64_t{0}) == *own)
+                return Reply::ApiError(200, "own_club");
+            platform::Json record = club;
+            record["own_club"] = false;
+            if (auto error = friends.Add(token, *userId, std::move(record)))
+                return Reply::ApiError(200, *error);
+            return Reply::FromJson(Success({{"success", true}}));
+        }
+        return Reply::ApiError(200, "unknown_user");
+    });
+    router.Register("user/delete-friend", [&friends](const ApiRequest& request) {
+        const auto userId = Whole(request.Field("user_id"));
+        if (!userId)
+            return Reply::ApiError(200, "unknown_user");
+        if (auto error = friends.Delete(request.Field("token").value_or(""), *userId))
+            return Reply::ApiError(200, *error);
+        return Reply::FromJson(Success({{"success", true}}));
+    });
+    router.Register("match/create-friendly", [&directory, &friendlies, clubOf](const ApiRequest& request) {
+        const std::string token = request.Field("token").value_or("");
+        const auto id = Whole(request.Field("club_id"));
+        if (!id || !DirectoryClub(directory, *id))
+            return Reply::ApiError(200, "club_not_found");
+        if (const auto own = clubOf(token); own && *own == *id)
+            return Reply::ApiError(200, "own_club");
+        std::int64_t matchId = 0;
+        if (auto error = friendlies.Create(token, matchId))
+            return Reply::ApiError(200, *error);
+        return Reply::FromJson(Success({{"match_id", matchId}}));
+    });
+}
+
+} // namespace Quorvela::DevServer
