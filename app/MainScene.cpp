@@ -26,6 +26,7 @@
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TimeChecker.h"
+#include "shop/rewards/Reward_Modal.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -98,6 +99,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
     MatchCardEffectTemplates::Register();
+    // Rewards: the reward modal.
+    Reward_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
