@@ -36,8 +36,9 @@ void OpenRewardChest::OnTapped() {
         .SetDelay(0.1f)
         .SetOwner(Owner())
         .OnComplete([this] {
-            platform::Tweens::Value(0.5f, 1.0f, 0.5f, [this](float value) { SetProgress(value); })
-                .SetOwner(Owner());
+            platform::Tweens::Value(0.5f, 1.0f, 0.5f, [this](float value) {
+                SetProgress(value);
+            }).SetOwner(Owner());
         });
 }
 

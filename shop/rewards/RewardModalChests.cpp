@@ -77,7 +77,8 @@ void Reward_Modal::SpawnGift(int amount, RarityConfig::Rarity rarity, const plat
         }
         if (const platform::Json* success = JsonRead::Present(*body, "success")) {
             // Sent as one object or as a list whose first element is the reward.
-            const platform::Json object = success->is_array() && !success->empty() ? success->front() : *success;
+            const platform::Json object =
+                success->is_array() && !success->empty() ? success->front() : *success;
             SpawnGift(amount, rarity, &object, nullptr, true, nullptr);
             return;
         }
@@ -85,7 +86,8 @@ void Reward_Modal::SpawnGift(int amount, RarityConfig::Rarity rarity, const plat
     SpawnGift(amount, rarity, nullptr, dataToken.is_null() ? nullptr : &dataToken, false, nullptr);
 }
 
-void Reward_Modal::SpawnGiftAndConfetti(int amount, RarityConfig::Rarity rarity, int, const platform::Json& data) {
+void Reward_Modal::SpawnGiftAndConfetti(int amount, RarityConfig::Rarity rarity, int,
+                                        const platform::Json& data) {
     SpawnGift(amount, rarity, data, platform::Json());
 }
 
@@ -132,13 +134,14 @@ void Reward_Modal::SpawnGift(int amount, RarityConfig::Rarity rarity, const plat
             platform::Log::Warning(std::string("DNA reward not shown: ") + error.what());
         }
     } else if (continueBtn) {
-        continueBtn->Setup(LocalizeHelper::Get("Misc/Buttons/Awesome"), MainButtonColorPreset::WHITE_STANDARD, [this] {
-            if (auto* button = continueBtn->PlacedPrefab())
-                button->SetIsInteractable(false);
-            if (Config::DEBUG())
-                DebugLog::Log("Pressed on continue button");
-            ContinueButtonAction();
-        });
+        continueBtn->Setup(LocalizeHelper::Get("Misc/Buttons/Awesome"), MainButtonColorPreset::WHITE_STANDARD,
+                           [this] {
+                               if (auto* button = continueBtn->PlacedPrefab())
+                                   button->SetIsInteractable(false);
+                               if (Config::DEBUG())
+                                   DebugLog::Log("Pressed on continue button");
+                               ContinueButtonAction();
+                           });
     }
     SetChestRarity(static_cast<int>(rarity));
     SetupRewardObjects();
@@ -218,8 +221,8 @@ OpenRewardChest* Reward_Modal::SpawnChest(int slot) {
     transform.SetLocalScale({0, 0, 0});
     // The tap area over the chest's picture, switched on once the chest has tilted into place.
     if (chestTapAreaHolder) {
-        auto* area = TemplateBlocks::Child(chestTapAreaHolder, "chestTapArea" + std::to_string(slot), {300, 300},
-                                           {CHEST_X[slot], -50});
+        auto* area = TemplateBlocks::Child(chestTapAreaHolder, "chestTapArea" + std::to_string(slot),
+                                           {300, 300}, {CHEST_X[slot], -50});
         area->GetSceneObject().AddComponent<platform::Image>()->SetColor({1, 1, 1, 0});
         auto* input = TemplateBlocks::Input(&area->GetSceneObject());
         input->OnButtonClick = [handle = chest->WeakThis<OpenRewardChest>()] {
@@ -342,7 +345,9 @@ void Reward_Modal::AnimateOpenSequence(OpenRewardChest& chest) {
                             .SetEase(Ease::OutExpo)
                             .SetOwner(Owner())
                             .OnComplete([this, object] {
-                                Tweens::MoveLocalY(object, -70, 0.5f).SetEase(Ease::OutExpo).SetOwner(Owner());
+                                Tweens::MoveLocalY(object, -70, 0.5f)
+                                    .SetEase(Ease::OutExpo)
+                                    .SetOwner(Owner());
                             });
                     });
             });
@@ -361,11 +366,14 @@ void Reward_Modal::AnimateOpenSequence(OpenRewardChest& chest) {
             auto scale = glow->GetTransform().LocalScale();
             return Vec3{scale.x, scale.y, value};
         };
-        Tweens::Scale(glow, z(280), 0.3f).SetEase(Ease::OutExpo).SetOwner(Owner()).OnComplete([this, glow, z] {
-            Tweens::Scale(glow, z(115), 0.8f).SetOwner(Owner()).OnComplete([this, glow, z] {
-                Tweens::Scale(glow, z(80), 0.8f).SetDelay(1.0f).SetOwner(Owner());
+        Tweens::Scale(glow, z(280), 0.3f)
+            .SetEase(Ease::OutExpo)
+            .SetOwner(Owner())
+            .OnComplete([this, glow, z] {
+                Tweens::Scale(glow, z(115), 0.8f).SetOwner(Owner()).OnComplete([this, glow, z] {
+                    Tweens::Scale(glow, z(80), 0.8f).SetDelay(1.0f).SetOwner(Owner());
+                });
             });
-        });
     }
     if (chest.particles)
         chest.particles->Play();
@@ -400,7 +408,8 @@ void Reward_Modal::RevealChest(OpenRewardChest& chest) {
         else
             Setup(&list, nullptr);
     } else if (rewardType == "item") {
-        const std::vector<platform::Json> list = itemsAndMatchcards ? *itemsAndMatchcards : std::vector<platform::Json>{};
+        const std::vector<platform::Json> list =
+            itemsAndMatchcards ? *itemsAndMatchcards : std::vector<platform::Json>{};
         SpawnRewardFromToken(nullptr, &list);
         itemsAndMatchcards.reset();
         shrink(0.1f, 0.4f);
@@ -461,18 +470,23 @@ void Reward_Modal::SpawnSmallRewards(int val) {
             Tweens::MoveLocal(object, {target.x * 0.7f, target.y * 0.7f, target.z}, 0.4f)
                 .SetEase(Ease::OutExpo)
                 .SetOwner(Owner())
-                .OnComplete([this, object, target] { Tweens::MoveLocal(object, target, 6.0f).SetOwner(Owner()); });
+                .OnComplete(
+                    [this, object, target] { Tweens::MoveLocal(object, target, 6.0f).SetOwner(Owner()); });
         });
     Tweens::Scale(object, 0.0f, 0.3f)
         .SetDelay(2.0f + 0.1f * static_cast<float>(val))
         .SetEase(Ease::InOutQuart)
         .SetOwner(Owner())
         .OnComplete([this, object, shine] {
-            Tweens::Scale(shine, 0.7f, 0.1f).SetEase(Ease::OutElastic).SetOwner(Owner()).OnComplete([this, shine] {
-                Tweens::Scale(shine, 0.0f, 0.05f).SetEase(Ease::OutExpo).SetOwner(Owner()).OnComplete([shine] {
-                    shine->Destroy();
+            Tweens::Scale(shine, 0.7f, 0.1f)
+                .SetEase(Ease::OutElastic)
+                .SetOwner(Owner())
+                .OnComplete([this, shine] {
+                    Tweens::Scale(shine, 0.0f, 0.05f)
+                        .SetEase(Ease::OutExpo)
+                        .SetOwner(Owner())
+                        .OnComplete([shine] { shine->Destroy(); });
                 });
-            });
             object->Destroy();
         });
 }
@@ -488,21 +502,27 @@ void Reward_Modal::SpawnReward() {
     transform.SetLocalScale({150, 150, 150});
     transform.SetLocalPosition({0, -55, -50});
     transform.SetLocalEulerAngles({-90, 0, 0});
-    Tweens::MoveLocal(object, {0, 150, -50}, 0.5f).SetEase(Ease::OutCirc).SetOwner(Owner()).OnComplete([this, object] {
-        Tweens::MoveLocal(object, {0, 12, -300}, 0.5f).SetEase(Ease::OutCirc).SetOwner(Owner());
-        Tweens::Scale(object, 250.0f, 1.5f).SetEase(Ease::OutElastic).SetOwner(Owner()).OnComplete([this, object] {
-            Tweens::MoveLocalY(object, 0, 2.8f)
-                .SetLoops(-1, platform::LoopType::PingPong)
-                .SetEase(Ease::InOutSine)
-                .SetOwner(Owner());
-            if (rewardLabel)
-                rewardLabel->GetSceneObject().SetActive(true);
-            platform::Tweens3D::RotateAround(object, {0, 0, 1}, 360, 0.8f, E(Ease::OutExpo))
-                .SetDelay(1.0f)
+    Tweens::MoveLocal(object, {0, 150, -50}, 0.5f)
+        .SetEase(Ease::OutCirc)
+        .SetOwner(Owner())
+        .OnComplete([this, object] {
+            Tweens::MoveLocal(object, {0, 12, -300}, 0.5f).SetEase(Ease::OutCirc).SetOwner(Owner());
+            Tweens::Scale(object, 250.0f, 1.5f)
+                .SetEase(Ease::OutElastic)
                 .SetOwner(Owner())
-                .OnComplete([this] { ShowContinueButton(); });
+                .OnComplete([this, object] {
+                    Tweens::MoveLocalY(object, 0, 2.8f)
+                        .SetLoops(-1, platform::LoopType::PingPong)
+                        .SetEase(Ease::InOutSine)
+                        .SetOwner(Owner());
+                    if (rewardLabel)
+                        rewardLabel->GetSceneObject().SetActive(true);
+                    platform::Tweens3D::RotateAround(object, {0, 0, 1}, 360, 0.8f, E(Ease::OutExpo))
+                        .SetDelay(1.0f)
+                        .SetOwner(Owner())
+                        .OnComplete([this] { ShowContinueButton(); });
+                });
         });
-    });
 }
 
 void Reward_Modal::RemoveChest() {
@@ -537,13 +557,19 @@ void Reward_Modal::RemoveChest() {
         if (auto* button = continueBtn ? continueBtn->PlacedPrefab() : nullptr)
             button->SetIsInteractable(false);
         if (auto* main = rewardMainObj.Get()) {
-            Tweens::Scale(main, 255.0f, 0.2f).SetEase(Ease::OutCubic).SetOwner(Owner()).OnComplete([this, main] {
-                Tweens::Scale(main, 0.0f, 0.9f).SetEase(Ease::InOutQuart).SetOwner(Owner()).OnComplete([this, main] {
-                    main->Destroy();
-                    rewardMainObj = {};
-                    Later(0.65f, [this] { PostGiftHandler(); });
+            Tweens::Scale(main, 255.0f, 0.2f)
+                .SetEase(Ease::OutCubic)
+                .SetOwner(Owner())
+                .OnComplete([this, main] {
+                    Tweens::Scale(main, 0.0f, 0.9f)
+                        .SetEase(Ease::InOutQuart)
+                        .SetOwner(Owner())
+                        .OnComplete([this, main] {
+                            main->Destroy();
+                            rewardMainObj = {};
+                            Later(0.65f, [this] { PostGiftHandler(); });
+                        });
                 });
-            });
         } else {
             Later(0.65f, [this] { PostGiftHandler(); });
         }

@@ -76,7 +76,8 @@ void Reward_Modal::SpawnPlayerItem(const std::vector<platform::Json>& data) {
     if (spawnItemsFromChest) {
         if (itemLayoutGroup) {
             itemLayoutGroup->SetSpacing(-250);
-            Tweens::Value(-250.0f, 0.0f, 1.35f, [this](float spacing) { itemLayoutGroup->SetSpacing(spacing); })
+            Tweens::Value(-250.0f, 0.0f, 1.35f,
+                          [this](float spacing) { itemLayoutGroup->SetSpacing(spacing); })
                 .SetDelay(0.1f)
                 .SetEase(Ease::OutBack)
                 .SetOwner(Owner());
@@ -85,11 +86,15 @@ void Reward_Modal::SpawnPlayerItem(const std::vector<platform::Json>& data) {
         itemFlash->GetTransform().SetLocalScale({0, 0, 1});
         itemFlash->SetActive(true);
         Tweens::RotateAroundZ(itemFlash, 360, 4.0f).SetOwner(Owner());
-        Tweens::Scale(itemFlash, {6, 6, 1}, 0.35f).SetEase(Ease::OutBack).SetOwner(Owner()).OnComplete([this] {
-            Tweens::Scale(itemFlash, {0, 0, 1}, 0.2f).SetEase(Ease::InCubic).SetOwner(Owner()).OnComplete([this] {
-                itemFlash->SetActive(false);
+        Tweens::Scale(itemFlash, {6, 6, 1}, 0.35f)
+            .SetEase(Ease::OutBack)
+            .SetOwner(Owner())
+            .OnComplete([this] {
+                Tweens::Scale(itemFlash, {0, 0, 1}, 0.2f)
+                    .SetEase(Ease::InCubic)
+                    .SetOwner(Owner())
+                    .OnComplete([this] { itemFlash->SetActive(false); });
             });
-        });
     }
     if (items.size() == 1 && cards.empty())
         SpawnSingleItemLayout(items.front(), tmpItemAmount.front());
@@ -203,15 +208,16 @@ void Reward_Modal::ShowItemFactoryHints(bool cardsShown, bool itemsShown, float&
         return;
     auto staff = [](const char* button, const char* message) {
         if (auto* feedback = FeedbackModal::Instance())
-            feedback->ShowStaff(LocalizeHelper::Get(button), LocalizeHelper::Get(message), StaffType::ASSISTANT_MANAGER,
-                                true);
+            feedback->ShowStaff(LocalizeHelper::Get(button), LocalizeHelper::Get(message),
+                                StaffType::ASSISTANT_MANAGER, true);
     };
     using E = PlayerPrefsEvent;
     if (cardsShown && PlayerPrefsHelper::IsNotComplete(E::INTRO_FLOW_FACTORY_FIRST_MATCHCARD)) {
         Alerts::ForcedAlertAdd(Alerts::AlertType::MATCH_CARDS);
         PlayerPrefsHelper::MarkAsComplete(E::INTRO_FLOW_FACTORY_FIRST_MATCHCARD);
         ShowSkipButton(false);
-        const bool firstProduction = PlayerPrefsHelper::IsNotComplete(E::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED);
+        const bool firstProduction =
+            PlayerPrefsHelper::IsNotComplete(E::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED);
         Later(2.5f, [this, staff, firstProduction] {
             ShowSkipButton(true);
             if (firstProduction) {
@@ -222,8 +228,8 @@ void Reward_Modal::ShowItemFactoryHints(bool cardsShown, bool itemsShown, float&
             }
         });
         buttonDelay = 2;
-    } else if (PlayerPrefsHelper::IsNotComplete(E::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED) && itemsShown &&
-               !cardsShown) {
+    } else if (PlayerPrefsHelper::IsNotComplete(E::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED) &&
+               itemsShown && !cardsShown) {
         Later(2.0f, [staff] {
             PlayerPrefsHelper::MarkAsComplete(E::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED);
             staff("Misc/Buttons/Got It", "Staff/Staff_modals/firstlab_results");

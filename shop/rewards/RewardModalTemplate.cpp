@@ -64,7 +64,7 @@ void BuildChestScene(Reward_Modal* modal, SceneObject* root) {
     light->GetTransform().SetLocalEulerAngles({35, 20, 0});
     light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
     // Where the small reward objects come to rest around the main one.
-    const platform::Vec3 markers[] = {{-330, 260, -250}, {330, 260, -250}, {-420, 30, -250},
+    const platform::Vec3 markers[] = {{-330, 260, -250}, {330, 260, -250},   {-420, 30, -250},
                                       {420, 30, -250},   {-300, -200, -250}, {300, -200, -250}};
     for (std::size_t i = 0; i < std::size(markers); ++i) {
         auto* marker = SceneObject::Create("animTarget" + std::to_string(i), holder);
@@ -77,7 +77,8 @@ void BuildChestScene(Reward_Modal* modal, SceneObject* root) {
     auto* image = picture->GetSceneObject().AddComponent<platform::RawImage>();
     image->SetTexture(target);
     image->SetRaycastTarget(false);
-    modal->chestTapAreaHolder = &TemplateBlocks::Child(root, "chestTapAreas", VIEW_SIZE, VIEW_AT)->GetSceneObject();
+    modal->chestTapAreaHolder =
+        &TemplateBlocks::Child(root, "chestTapAreas", VIEW_SIZE, VIEW_AT)->GetSceneObject();
 }
 
 } // namespace
@@ -86,7 +87,8 @@ void Reward_Modal::RegisterTemplate() {
     platform::Resources::Register(std::string("Modals/") + LOAD_PATH, [](SceneObject* parent) {
         auto* rootRect = TemplateBlocks::Root(parent, LOAD_PATH, {1080, 1920});
         auto* root = &rootRect->GetSceneObject();
-        TemplateBlocks::Picture(root, "background", {1080, 1920}, ShapeSprites::Plain(), {0.05f, 0.07f, 0.14f, 0.85f})
+        TemplateBlocks::Picture(root, "background", {1080, 1920}, ShapeSprites::Plain(),
+                                {0.05f, 0.07f, 0.14f, 0.85f})
             ->SetRaycastTarget(false);
         auto* modal = root->AddComponent<Reward_Modal>();
         modal->modalType = ModalType::REWARD_CHESTS;
@@ -99,6 +101,11 @@ void Reward_Modal::RegisterTemplate() {
         auto* row = TemplateBlocks::Child(root, "itemLayoutGroup", {1040, 420}, {0, 100});
         modal->itemLayoutGroup = row->GetSceneObject().AddComponent<platform::HorizontalLayoutGroup>();
         modal->itemLayoutGroup->SetChildAlignment(platform::TextAlignment::Center);
+        // The containers keep their own sizes; an empty one holds the single layout's large icon.
+        modal->itemLayoutGroup->SetChildControlWidth(false);
+        modal->itemLayoutGroup->SetChildControlHeight(false);
+        modal->itemLayoutGroup->SetChildForceExpandWidth(false);
+        modal->itemLayoutGroup->SetChildForceExpandHeight(false);
         modal->dnaCardGroupLayoutGroup =
             &TemplateBlocks::Child(root, "dnaCardGroupLayoutGroup", {1040, 420}, {0, 100})->GetSceneObject();
         modal->dnaCardGroupLayoutGroup->SetActive(false);
@@ -109,10 +116,11 @@ void Reward_Modal::RegisterTemplate() {
         modal->nextPackBtn = Button(root, "nextPackBtn", {0, -620});
         modal->closeConfirmationBtn = Button(root, "closeConfirmationBtn", {0, -760});
         // The skip button: a cross in the top right corner.
-        auto* skip = TemplateBlocks::Picture(root, "closeModalBtn", {110, 110}, ShapeSprites::Circle(110, true),
-                                             {1, 1, 1, 0.2f}, {440, 800});
+        auto* skip = TemplateBlocks::Picture(root, "closeModalBtn", {110, 110},
+                                             ShapeSprites::Circle(110, true), {1, 1, 1, 0.2f}, {440, 800});
         for (float angle : {45.0f, -45.0f}) {
-            auto* bar = TemplateBlocks::Picture(&skip->GetSceneObject(), "cross", {70, 12}, ShapeSprites::Plain());
+            auto* bar =
+                TemplateBlocks::Picture(&skip->GetSceneObject(), "cross", {70, 12}, ShapeSprites::Plain());
             bar->SetRaycastTarget(false);
             bar->GetSceneObject().GetTransform().SetLocalEulerAngles({0, 0, angle});
         }

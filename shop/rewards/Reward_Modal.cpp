@@ -103,7 +103,20 @@ void Reward_Modal::OnDisable() {
 void Reward_Modal::CloseModal() {
     BlockHide(false);
     CancelPending();
-    if (auto* modals = ModalManager::Instance())
+    auto* modals = ModalManager::Instance();
+    if (!modals)
+        return;
+    // Rewards with nothing to show end while the modal is still fading in, when a hide would be refused:
+    // it closes on the next frame instead of staying open.
+    if (modals->IsAnimating())
+        platform::Tweens::DelayedCall(
+            0,
+            [] {
+                if (auto* manager = ModalManager::Instance())
+                    manager->Hide();
+            },
+            Owner());
+    else
         modals->Hide();
 }
 
@@ -188,10 +201,15 @@ void Reward_Modal::SpawnMultipleRewards(const platform::Json& rewards, int chest
         sortedRewardList.push_back(token);
         if (kind == "credits")
             spawnItemsFromChest = false;
-        if (kind == "dna" || kind == "dna_pack")
-            ResolveDNA(token, [this](const std::vector<std::shared_ptr<DNAInfo>>& list) {
-                completeDnaList.insert(completeDnaList.end(), list.begin(), list.end());
-            });
+        if (kind == "dna" || kind == "dna_pack") {
+            try {
+                ResolveDNA(token, [this](const std::vector<std::shared_ptr<DNAInfo>>& list) {
+                    completeDnaList.insert(completeDnaList.end(), list.begin(), list.end());
+                });
+            } catch (const std::exception&) {
+                // Reported when the token's turn comes.
+            }
+        }
     }
     multipleRewards = !sortedRewardList.empty();
     const std::string first = sortedRewardList.empty() ? "" : RewardQueue::KindOf(sortedRewardList.front());
@@ -241,7 +259,8 @@ void Reward_Modal::PickNextReward() {
 
 // --- Showing one reward ---
 
-void Reward_Modal::SpawnRewardFromToken(const platform::Json* data, const std::vector<platform::Json>* dataList) {
+void Reward_Modal::SpawnRewardFromToken(const platform::Json* data,
+                                        const std::vector<platform::Json>* dataList) {
     const std::string kind = data ? RewardQueue::KindOf(*data) : (dataList ? "item" : "");
     if (kind == "credits" || kind == "staff_booster") {
         rewardType = kind;
@@ -321,8 +340,9 @@ void Reward_Modal::Setup(const std::vector<std::shared_ptr<DNAInfo>>* dnaStrings
     canisterShown_ = true;
     // The canisters that reveal DNA are a step of their own; until they come the DNA are counted as
     // shown and the modal goes on.
-    platform::Log::Warning("DNA canisters are not available: " +
-                           std::to_string(dnaList.size() + dnaListBonus.size()) + " DNA not revealed");
+    platform::Log::Warning("DNA canisters are not available: " + (rewardType.empty() ? "dna" : rewardType) +
+                           " of " + std::to_string(dnaList.size() + dnaListBonus.size()) +
+                           " DNA not revealed");
     dnaList.clear();
     dnaListBonus.clear();
     PostGiftHandler();
@@ -347,8 +367,8 @@ void Reward_Modal::PostGiftHandler() {
     switch (RewardQueue::RouteAfter(page, rewardType)) {
     case RewardQueue::Route::CLUB_STAFF:
         if (pages)
-            pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_slide", std::string("Staff")), true,
-                            0);
+            pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_slide", std::string("Staff")),
+                            true, 0);
         break;
     case RewardQueue::Route::RELOAD:
         if (pages)
@@ -374,8 +394,8 @@ void Reward_Modal::PostGiftHandler() {
         PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::SHOP_FIRST_BIWEEKLY_GIFT_CLAIMED)) {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::SHOP_FIRST_BIWEEKLY_GIFT_FIRST_SHOP_REDIRECT);
         if (auto* feedback = FeedbackModal::Instance())
-            feedback->ShowStaff(Tr("Misc/Buttons/Got It"), Tr("Staff/Staff_modals/shopgift2"), StaffType::SECRETARY,
-                                true);
+            feedback->ShowStaff(Tr("Misc/Buttons/Got It"), Tr("Staff/Staff_modals/shopgift2"),
+                                StaffType::SECRETARY, true);
     }
 }
 

@@ -137,7 +137,9 @@ public:
                    const platform::Json& dataToken) override;
     void SpawnGiftAndConfetti(int amount, RarityConfig::Rarity rarity, int confettiStyle,
                               const platform::Json& data);
-    void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaStrings) override { Setup(&dnaStrings, nullptr); }
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaStrings) override {
+        Setup(&dnaStrings, nullptr);
+    }
     void Setup(const std::vector<std::shared_ptr<DNAInfo>>* dnaStrings,
                const std::vector<std::shared_ptr<DNAInfo>>* dnaStringsBonus);
     void SpawnPlayerItem(const std::vector<platform::Json>& data);
@@ -185,8 +187,10 @@ private:
 
     void PickNextReward();
     void ShowDNAToken(const platform::Json& token, bool pack);
-    void ShowDNAList(const platform::Json& token, bool pack, const std::vector<std::shared_ptr<DNAInfo>>& list);
-    void ResolveDNA(const platform::Json& token, std::function<void(const std::vector<std::shared_ptr<DNAInfo>>&)> then);
+    void ShowDNAList(const platform::Json& token, bool pack,
+                     const std::vector<std::shared_ptr<DNAInfo>>& list);
+    void ResolveDNA(const platform::Json& token,
+                    std::function<void(const std::vector<std::shared_ptr<DNAInfo>>&)> then);
     void SetupRewardObjects();
     OpenRewardChest* SpawnChest(int slot);
     void AnimateOpenSequence(OpenRewardChest& chest);
