@@ -168,7 +168,10 @@ void Reward_Modal::ItemSpawning(const std::vector<std::shared_ptr<PlayerItem>>& 
         if (!container || !items[i])
             continue;
         const int amount = i < tmpItemAmount.size() ? tmpItemAmount[i] : 1;
-        auto* icon = PlayerItemStockTable::BuildLargeIcon(container, {0, 0});
+        // The large icon is drawn for the single layout; in a row it fits its container.
+        auto* fit = &TemplateBlocks::Child(container, "fit", {267, 267})->GetSceneObject();
+        fit->GetTransform().SetLocalScale({0.77f, 0.77f, 1});
+        auto* icon = PlayerItemStockTable::BuildLargeIcon(fit, {0, 0});
         icon->Setup(*items[i], ItemRarityFunction(amount), false, amount, true);
         icon->ShowLabels(0.5f, 1.5f);
         icon->GetSceneObject().GetTransform().SetLocalScale({0, 0, 1});

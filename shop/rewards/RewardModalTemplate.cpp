@@ -30,11 +30,11 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-// The chest camera's picture: canvas units drawn at half resolution.
+// The chest camera's picture: canvas units drawn at two thirds of the reference resolution.
 constexpr Vec2 VIEW_SIZE{1080, 1200};
 constexpr Vec2 VIEW_AT{0, 60};
-constexpr int VIEW_PIXELS_W = 540;
-constexpr int VIEW_PIXELS_H = 600;
+constexpr int VIEW_PIXELS_W = 720;
+constexpr int VIEW_PIXELS_H = 800;
 // Far from every other 3D scene; only the chest camera sees its layer anyway.
 constexpr platform::Vec3 HOLDER_AT{0, -20000, 0};
 

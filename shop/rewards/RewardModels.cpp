@@ -51,20 +51,20 @@ SceneObject* RewardModels::BuildChest(SceneObject* parent, int rarity) {
     // The body sits on the chest's origin; its front (+z) shows the lock.
     auto* body = SceneObject::Create("mainModel", chest);
     const auto wood = Lit(Darker(tint, 0.75f), "ChestBody");
-    Part(body, "Body", Mesh::Box({3.2f, 2.0f, 2.2f}), wood, {0, -0.2f, 0});
+    Part(body, "Body", Mesh::Box({2.4f, 1.6f, 1.8f}), wood, {0, -0.1f, 0});
     const auto trim = Lit({0.85f, 0.7f, 0.25f, 1}, "ChestTrim");
-    Part(body, "BandLeft", Mesh::Box({0.25f, 2.05f, 2.25f}), trim, {-1.1f, -0.2f, 0});
-    Part(body, "BandRight", Mesh::Box({0.25f, 2.05f, 2.25f}), trim, {1.1f, -0.2f, 0});
-    Part(body, "Lock", Mesh::Box({0.5f, 0.6f, 0.2f}), trim, {0, 0.5f, 1.15f});
+    Part(body, "BandLeft", Mesh::Box({0.2f, 1.65f, 1.85f}), trim, {-0.8f, -0.1f, 0});
+    Part(body, "BandRight", Mesh::Box({0.2f, 1.65f, 1.85f}), trim, {0.8f, -0.1f, 0});
+    Part(body, "Lock", Mesh::Box({0.4f, 0.5f, 0.2f}), trim, {0, 0.45f, 0.95f});
     // The lid turns about its back edge.
     auto* lid = SceneObject::Create("lid", chest);
-    lid->GetTransform().SetLocalPosition({0, 0.8f, -1.1f});
-    Part(lid, "LidTop", Mesh::Box({3.3f, 0.7f, 2.3f}), Lit(tint, "ChestLid"), {0, 0.35f, 1.1f});
-    Part(lid, "LidBand", Mesh::Box({3.35f, 0.2f, 0.3f}), trim, {0, 0.35f, 2.2f});
+    lid->GetTransform().SetLocalPosition({0, 0.7f, -0.9f});
+    Part(lid, "LidTop", Mesh::Box({2.5f, 0.6f, 1.9f}), Lit(tint, "ChestLid"), {0, 0.3f, 0.9f});
+    Part(lid, "LidBand", Mesh::Box({2.55f, 0.2f, 0.25f}), trim, {0, 0.3f, 1.8f});
     // The glow plate rises out of the open chest; "_Progress" brightens it.
     auto material = Lit({1, 0.95f, 0.6f, 0.5f}, "ChestGlow");
     material->SetFloat("_Progress", 0);
-    auto* glow = Part(chest, "glow", Mesh::Box({2.6f, 0.05f, 1.6f}), material, {0, 0.8f, 0});
+    auto* glow = Part(chest, "glow", Mesh::Box({2.0f, 0.05f, 1.4f}), material, {0, 0.7f, 0});
     behaviour->mat = material;
     behaviour->lid = lid;
     behaviour->mainModel = body;
