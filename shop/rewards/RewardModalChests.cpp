@@ -133,15 +133,8 @@ void Reward_Modal::SpawnGift(int amount, RarityConfig::Rarity rarity, const plat
         } catch (const std::exception& error) {
             platform::Log::Warning(std::string("DNA reward not shown: ") + error.what());
         }
-    } else if (continueBtn) {
-        continueBtn->Setup(LocalizeHelper::Get("Misc/Buttons/Awesome"), MainButtonColorPreset::WHITE_STANDARD,
-                           [this] {
-                               if (auto* button = continueBtn->PlacedPrefab())
-                                   button->SetIsInteractable(false);
-                               if (Config::DEBUG())
-                                   DebugLog::Log("Pressed on continue button");
-                               ContinueButtonAction();
-                           });
+    } else {
+        SetupContinueButton(LocalizeHelper::Get("Misc/Buttons/Awesome"));
     }
     SetChestRarity(static_cast<int>(rarity));
     SetupRewardObjects();

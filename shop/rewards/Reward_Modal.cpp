@@ -53,13 +53,7 @@ void Reward_Modal::Awake() {
         rewardLabel->GetSceneObject().SetActive(false);
     }
     if (continueBtn) {
-        continueBtn->Setup(Tr("Players/Go to overview"), MainButtonColorPreset::WHITE_STANDARD, [this] {
-            if (auto* button = continueBtn->PlacedPrefab())
-                button->SetIsInteractable(false);
-            if (Config::DEBUG())
-                DebugLog::Log("Pressed on continue button");
-            ContinueButtonAction();
-        });
+        SetupContinueButton(Tr("Players/Go to overview"));
         continueBtn->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
     }
     // The canisters' reveal and next-pack steps bring their own actions.
@@ -87,6 +81,18 @@ void Reward_Modal::Awake() {
         BlockHide(true);
         ShowSkipButton(false);
     }
+}
+
+void Reward_Modal::SetupContinueButton(const std::string& label) {
+    if (!continueBtn)
+        return;
+    continueBtn->Setup(label, MainButtonColorPreset::WHITE_STANDARD, [this] {
+        if (auto* button = continueBtn->PlacedPrefab())
+            button->SetIsInteractable(false);
+        if (Config::DEBUG())
+            DebugLog::Log("Pressed on continue button");
+        ContinueButtonAction();
+    });
 }
 
 void Reward_Modal::OnDisable() {

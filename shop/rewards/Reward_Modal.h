@@ -197,6 +197,7 @@ private:
     void RevealChest(OpenRewardChest& chest);
     void ShowItemFactoryHints(bool cardsShown, bool itemsShown, float& buttonDelay);
     void ShowContinueAfterItems(float buttonDelay);
+    void SetupContinueButton(const std::string& label);
     void BlockHide(bool block);
     void ShowSkipButton(bool shown);
     void HideTutorialArrow();
