@@ -3,17 +3,21 @@
 #include "HttpTestSupport.h"
 
 #include "client/services/DeltaDNAEngageHelper.h"
+#include "client/services/Vornic_PushNotifications.h"
 #include "core/APICallManager.h"
 #include "core/JsonRead.h"
 #include "home/hub/ManagerHub_Page.h"
+#include "home/rewards/LoginRewardDay1_Modal.h"
 #include "model/Club.h"
 #include "session/DataManager.h"
 #include "shop/rewards/OpenRewardChest.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "ui/confirm/ModalHelper.h"
 #include "ui/effects/CreditEffectTemplates.h"
+#include "ui/effects/EffectCreditsCounter.h"
 #include "ui/effects/OverlayEffectTemplates.h"
 
+#include "platform/services/LocalNotificationScheduler.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 
 #include <cstddef>
@@ -21,7 +25,8 @@
 #include <string>
 
 // The reward modal shows what the local game server grants: a validated purchase's credits, item and
-// match card, and the engagement reward's world-tour ticket, which reloads the hub.
+// match card, the engagement reward's world-tour ticket, which reloads the hub, and the hub's first-day
+// gift out of three chests.
 namespace Quorvela::testing_overlays {
 namespace {
 
@@ -45,6 +50,8 @@ protected:
         session.SetClub(club);
         session.hasReturnReward = false;
         session.SetLoginRewardShowValue(false);
+        platform::LocalNotificationScheduler::Install(scheduler);
+        Vornic_PushNotifications::Instance().InitLocalNotifications();
     }
 
     void Plan(const Json& plan) {
@@ -68,6 +75,19 @@ protected:
         auto* button = modal->continueBtn->PlacedPrefab();
         return button && button->IsInteractable() && modal->continueBtn->GetSceneObject().ActiveInHierarchy();
     }
+    // The hub, answered by the server with this gift.
+    void OpenHubWithGift(const Json& gift) {
+        const Json hub = {
+            {"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},
+            {"error", nullptr}};
+        Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
+        pages->ShowPage(PageState::MANAGER_HUB, false);
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(Settle(0.5));
+    }
+
+    std::shared_ptr<platform::FakeLocalNotificationScheduler> scheduler =
+        std::make_shared<platform::FakeLocalNotificationScheduler>();
 };
 
 TEST_F(RewardModalIntegrationTest, AValidatedPurchaseShowsItsCreditsThenItsItemAndCardTogetherAndCloses) {
@@ -102,15 +122,7 @@ TEST_F(RewardModalIntegrationTest, AValidatedPurchaseShowsItsCreditsThenItsItemA
 }
 
 TEST_F(RewardModalIntegrationTest, AWorldTourTicketFromTheEngagementRewardReloadsTheHub) {
-    const Json hub = {{"data",
-                       {{"league_status", "entered"},
-                        {"gifts", {{"type", "day2"}, {"countdown", 3600}, {"days", 1}}},
-                        {"quests", Json::array()}}},
-                      {"error", nullptr}};
-    Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
-    pages->ShowPage(PageState::MANAGER_HUB, false);
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(Settle(0.5));
+    OpenHubWithGift({{"type", "day2"}, {"countdown", 3600}, {"days", 1}});
     const std::string hubCall = "POST /api/v1/club/get-manager-hub";
     ASSERT_EQ(Requests(hubCall), 1u) << server.LogText();
 
@@ -132,6 +144,32 @@ TEST_F(RewardModalIntegrationTest, AWorldTourTicketFromTheEngagementRewardReload
     // The ticket leaves the modal open, free to close.
     EXPECT_EQ(Modal(), modal);
     EXPECT_FALSE(modals->BlockHide());
+}
+
+TEST_F(RewardModalIntegrationTest, TheHubsFirstDayGiftOpensThreeChestsAndItsCreditsCountUp) {
+    LoginRewardDay1_Modal::RegisterTemplate();
+    DataManager::Instance().SetLoginRewardShowValue(true);
+    OpenHubWithGift({{"type", "day1"}, {"countdown", 0}, {"days", 0}});
+    auto* gift = dynamic_cast<LoginRewardDay1_Modal*>(modals->CurrentModal());
+    ASSERT_NE(gift, nullptr) << server.LogText();
+    ASSERT_TRUE(Settle(1));
+    Click(gift->continueBtn);
+    ASSERT_TRUE(Settle(0.5));
+    auto* modal = Modal();
+    ASSERT_NE(modal, nullptr) << server.LogText();
+    world.Advance(1.2);
+    ASSERT_EQ(modal->Chests().size(), 3u);
+    Click(modal->Chests()[2]->collider.Get());
+    world.Advance(6);
+    EXPECT_EQ(modal->rewardType, "credits");
+    EXPECT_EQ(modal->rewardAmount, 500);
+    ASSERT_TRUE(ContinueTakesTaps(modal));
+    Click(modal->continueBtn);
+    world.Advance(0.5);
+    std::vector<EffectCreditsCounter*> counters;
+    effects->GetSceneObject().GetComponentsInChildren(counters, true);
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_TRUE(counters[0]->IsRunning());
 }
 
 } // namespace
