@@ -27,6 +27,7 @@
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TimeChecker.h"
+#include "shop/rewards/Reward_Modal.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -101,6 +102,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardEffectTemplates::Register();
     // Club page: overview, fixtures with their filter, history and squad.
     Club_Page::RegisterTemplate();
+    // Rewards: the reward modal.
+    Reward_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

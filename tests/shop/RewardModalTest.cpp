@@ -1,0 +1,490 @@
+#include "tests/support/TestPaths.h"
+#include "tests/ui/modals/OverlayScene.h"
+
+#include "shop/rewards/OpenRewardChest.h"
+#include "shop/rewards/RewardQueue.h"
+#include "shop/rewards/Reward_Modal.h"
+#include "ui/confirm/ModalHelper.h"
+
+#include "core/Alerts.h"
+#include "core/PlayerPrefsHelper.h"
+#include "session/DataManager.h"
+#include "ui/effects/CreditEffectTemplates.h"
+#include "ui/effects/EffectCreditsCounter.h"
+#include "ui/effects/OverlayEffectTemplates.h"
+#include "ui/helpers/UtilityFunctions.h"
+#include "ui/items/PlayerItemLargeIcon.h"
+#include "ui/navigation/PageOptions.h"
+
+#include "platform/net/FakeHttpClient.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Text.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+using platform::FakeHttpClient;
+using platform::Json;
+using Rarity = RarityConfig::Rarity;
+
+constexpr char kNotRevealed[] = "DNA canisters are not available: ";
+
+Json Credits(int amount) {
+    return {{"type", "credits"}, {"amount", amount}};
+}
+Json Booster(int amount) {
+    return {{"type", "staff_booster"}, {"amount", amount}};
+}
+Json Item(int amount) {
+    return {{"type", "item"}, {"amount", amount}, {"item", {{"item_id", 1}, {"rarity", 3}}}};
+}
+Json Card(int amount) {
+    return {{"type", "matchcard"},
+            {"amount", amount},
+            {"card", {{"card_id", 6}, {"rarity", 3}, {"amount", 6}, {"current", 6}, {"next", 14}}}};
+}
+// DNA of the sample world's definitions.
+Json Dna(const char* type, std::vector<int> ids) {
+    static const std::map<int, std::string> checksums{
+        {101, "a1f3"}, {205, "9c0d"}, {311, "77e2"}, {412, "0b5a"}};
+    Json dnas = Json::array();
+    for (int id : ids)
+        dnas.push_back({{"id", id}, {"checksum", checksums.at(id)}, {"sell_value", 100}});
+    return {{"type", type}, {"dnas", dnas}};
+}
+
+std::string WorldReply(const std::string& path) {
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/" + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The client's layers with the reward modal and the pooled widgets; a game server behind a fake HTTP
+// client answers the DNA definitions.
+class RewardModalTest : public OverlayScene {
+protected:
+    void SetUp() override {
+        OverlayScene::SetUp();
+        UseFakeGameServer(http);
+        http->Route(platform::HttpMethod::Post, "/api/v1/public/get-dna-data",
+                    FakeHttpClient::Reply::With(200, WorldReply("public/get-dna-data/all.json")));
+        WidgetTemplates::RegisterAll();
+        CreditEffectTemplates::Register();
+        OverlayEffectTemplates::Register();
+        Reward_Modal::RegisterTemplate();
+        for (auto [state, name] : {std::pair{PageState::CLUB_ACHIEVEMENTS, "Achievements"},
+                                   std::pair{PageState::RESEARCH_FACTORY, "Factory"},
+                                   std::pair{PageState::FANZONE_FAN_LEAGUE, "FanLeague"},
+                                   std::pair{PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, "WorldTour"}}) {
+            RegisterPageTemplate(name, state);
+            ServePage(state, name, true);
+        }
+        DataManager::Instance().Credits = 5000;
+    }
+
+    void OnPage(PageState state) {
+        pages->ShowPage(state, false);
+        world.Advance(0.5);
+    }
+    Reward_Modal* Modal() const { return dynamic_cast<Reward_Modal*>(modals->CurrentModal()); }
+    GamePage* PageObject() const {
+        for (auto& child : pageHolder->Children())
+            if (!child->DestroyPending())
+                if (auto* page = child->GetComponent<GamePage>())
+                    return page;
+        return nullptr;
+    }
+    Reward_Modal* Pop(const Json& rewards, int chests = 0, Rarity rarity = Rarity::COMMON,
+                      bool shop = false) {
+        ModalHelper::PopRewardsModal(rewards, shop, chests, rarity);
+        world.Advance(0.3);
+        http->PollUntilIdle();
+        return Modal();
+    }
+    bool ContinueTakesTaps(Reward_Modal* modal) const {
+        auto* button = modal->continueBtn->PlacedPrefab();
+        return button && modal->continueBtn->GetSceneObject().ActiveInHierarchy() &&
+               button->IsInteractable() &&
+               modal->continueBtn->GetSceneObject().GetTransform().LocalScale().x > 0.5f;
+    }
+    // The DNA the stand-in counted as shown since the last look, as "kind count".
+    void TakeDnaLines(std::vector<std::string>& seen) {
+        const auto& lines = world.Logs();
+        for (; dnaLinesRead_ < lines.size(); ++dnaLinesRead_) {
+            const auto& text = lines[dnaLinesRead_].text;
+            const auto at = text.find(kNotRevealed);
+            if (at == std::string::npos)
+                continue;
+            const std::string rest = text.substr(at + std::string(kNotRevealed).size());
+            seen.push_back(rest.substr(0, rest.find(" of ")) + " " +
+                           rest.substr(rest.find(" of ") + 4, rest.find(" DNA") - rest.find(" of ") - 4));
+        }
+    }
+    // Taps continue on every reward until the modal closes or shows nothing to continue from.
+    std::vector<std::string> RunThrough() {
+        std::vector<std::string> seen;
+        for (int i = 0; i < 12; ++i) {
+            world.Advance(4.5);
+            http->PollUntilIdle();
+            world.Step();
+            TakeDnaLines(seen);
+            auto* modal = Modal();
+            if (!modal || !ContinueTakesTaps(modal))
+                break;
+            seen.push_back(modal->rewardType == "item"
+                               ? "item"
+                               : modal->rewardType + " " + std::to_string(modal->rewardAmount));
+            Click(modal->continueBtn);
+            world.Advance(2.5);
+        }
+        TakeDnaLines(seen);
+        return seen;
+    }
+
+    std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
+
+private:
+    std::size_t dnaLinesRead_ = 0;
+};
+
+TEST_F(RewardModalTest, TheQueueShowsLeadingCreditsThenItemsThenCreditsDnaAndPacksThenTheRest) {
+    world.ExpectLog(kNotRevealed, platform::LogLevel::Warning);
+    world.ExpectLog("dataType: gem", platform::LogLevel::Warning);
+    world.ExpectLog("DNA reward not shown: ", platform::LogLevel::Warning);
+    struct Case {
+        const char* name;
+        Json rewards;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"credits, item, pack",
+         Json::array({Credits(10), Item(3), Dna("dna_pack", {101, 205})}),
+         {"credits 10", "item", "dna_pack 2"}},
+        {"booster after dna", Json::array({Booster(3), Dna("dna", {101})}), {"dna 1", "staff_booster 3"}},
+        {"leading credits first", Json::array({Credits(1), Credits(2)}), {"credits 1", "credits 2"}},
+        {"last credits first",
+         Json::array({Dna("dna", {101}), Credits(1), Credits(2)}),
+         {"credits 2", "credits 1", "dna 1"}},
+        {"later dna first", Json::array({Dna("dna", {101}), Dna("dna", {205, 311})}), {"dna 2", "dna 1"}},
+        {"items and cards together after leading credits",
+         Json::array({Card(2), Credits(5), Item(1)}),
+         {"credits 5", "item"}},
+        {"unreadable tokens and an unknown kind move on",
+         Json::array({nullptr, Json::object(), Json{{"amount", 3}}, Json{{"type", "gem"}}, Booster(2)}),
+         {"staff_booster 2"}},
+        {"dna without dnas moves on", Json::array({Json{{"type", "dna"}}, Credits(4)}), {"credits 4"}},
+        {"nothing to show", Json::array(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Pop(c.rewards), nullptr);
+        EXPECT_EQ(RunThrough(), c.shown);
+        world.Advance(1);
+        EXPECT_EQ(Modal(), nullptr);
+    }
+}
+
+TEST_F(RewardModalTest, TheObjectFormTakesDataRewardsElseRewardsAndCloseWithNeither) {
+    const Json replies[] = {Json{{"data", {{"rewards", Json::array({Credits(7)})}}}},
+                            Json{{"rewards", Json::array({Credits(7)})}, {"data", {{"rewards", nullptr}}}},
+                            Json{{"data", {{"other", 1}}}}};
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.dump());
+        ModalHelper::PopRewardsModal(reply);
+        world.Advance(0.3);
+        const bool granted = reply.dump().find("rewards\":[") != std::string::npos;
+        EXPECT_EQ(RunThrough(), granted ? std::vector<std::string>{"credits 7"} : std::vector<std::string>{});
+        world.Advance(1);
+        EXPECT_EQ(Modal(), nullptr);
+    }
+}
+
+TEST_F(RewardModalTest, AfterTheLastRewardThePageIsRoutedByPageAndKind) {
+    world.ExpectLog("world tour post-claim not run", platform::LogLevel::Warning);
+    enum class Then { SAME_PAGE, RELOADED, CLUB_STAFF };
+    struct Case {
+        PageState page;
+        Json reward;
+        Then then;
+    };
+    const Case cases[] = {
+        {PageState::CLUB_ACHIEVEMENTS, Booster(1), Then::CLUB_STAFF},
+        {PageState::CLUB_ACHIEVEMENTS, Credits(1), Then::RELOADED},
+        {PageState::MANAGER_HUB, Booster(1), Then::RELOADED},
+        {PageState::RESEARCH_FACTORY, Credits(1), Then::RELOADED},
+        {PageState::FANZONE_FAN_LEAGUE, Credits(1), Then::RELOADED},
+        {PageState::INBOX, Credits(1), Then::SAME_PAGE},
+        {PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, Credits(1), Then::SAME_PAGE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.page)) + " " + c.reward.dump());
+        OnPage(c.page);
+        auto* before = PageObject();
+        Pop(Json::array({c.reward}));
+        RunThrough();
+        world.Advance(1);
+        EXPECT_EQ(Modal(), nullptr);
+        switch (c.then) {
+        case Then::SAME_PAGE:
+            EXPECT_EQ(PageObject(), before);
+            break;
+        case Then::RELOADED:
+            EXPECT_NE(PageObject(), before);
+            EXPECT_EQ(ShownPage(), c.page);
+            break;
+        case Then::CLUB_STAFF:
+            EXPECT_EQ(ShownPage(), PageState::CLUB);
+            EXPECT_EQ(pages->GetPageOptions()->GetString("club_slide", ""), "Staff");
+            break;
+        }
+    }
+}
+
+TEST_F(RewardModalTest, AWorldTourTicketReloadsThePageAndKeepsTheModalOpenToClose) {
+    OnPage(PageState::MANAGER_HUB);
+    for (const Json& rewards : {Json::array({Json{{"type", "wt-ticket"}}}),
+                                Json::array({Json{{"type", "wt-ticket"}}, Credits(3)})}) {
+        SCOPED_TRACE(rewards.dump());
+        auto* before = PageObject();
+        auto* modal = Pop(rewards);
+        const auto shown = RunThrough();
+        EXPECT_EQ(shown,
+                  rewards.size() == 1 ? std::vector<std::string>{} : std::vector<std::string>{"credits 3"});
+        EXPECT_NE(PageObject(), before);
+        ASSERT_EQ(Modal(), modal);
+        EXPECT_FALSE(modals->BlockHide());
+        modals->Hide();
+        world.Advance(1);
+        EXPECT_EQ(Modal(), nullptr);
+    }
+}
+
+TEST_F(RewardModalTest, ReturningToTheShopOpensItAndTheFirstGiftMessageOnce) {
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::SHOP_FIRST_BIWEEKLY_GIFT_CLAIMED);
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        Pop(Json::array({Booster(1)}), 0, Rarity::COMMON, true);
+        RunThrough();
+        EXPECT_EQ(ModalManager::CurrentType(), ModalType::SHOP);
+        EXPECT_TRUE(
+            PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::SHOP_FIRST_BIWEEKLY_GIFT_FIRST_SHOP_REDIRECT));
+        world.Advance(2);
+        EXPECT_EQ(feedback->ModalIsVisible(), first);
+        feedback->Hide();
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+TEST_F(RewardModalTest, ChestAmountsGiveNoneOneOrThreeChestsAndTheHeaderOnlyWithChests) {
+    const std::pair<int, std::size_t> cases[] = {{0, 0}, {1, 1}, {2, 3}, {5, 3}};
+    for (auto [amount, chests] : cases) {
+        SCOPED_TRACE(amount);
+        auto* modal = Pop(Json::array({Credits(10)}), amount);
+        ASSERT_NE(modal, nullptr);
+        world.Advance(1.2);
+        EXPECT_EQ(modal->Chests().size(), chests);
+        EXPECT_FLOAT_EQ(modal->headerLabel->GetSceneObject().GetTransform().LocalScale().x,
+                        amount ? 1.0f : 0.0f);
+        EXPECT_EQ(modal->rewardMainObj.Alive(), amount == 0);
+        for (auto* chest : modal->Chests())
+            EXPECT_TRUE(chest->ColliderEnabled());
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+TEST_F(RewardModalTest, OneTapOpensOneChestAndTheOthersFallAway) {
+    auto* modal = Pop(Json::array({Credits(10)}), 3, Rarity::EPIC);
+    world.Step();
+    auto chests = modal->Chests();
+    ASSERT_EQ(chests.size(), 3u);
+    // Not tappable while tilting.
+    EXPECT_FALSE(chests[0]->ColliderEnabled());
+    world.Advance(1.2);
+    Click(chests[0]->collider.Get());
+    for (auto* chest : chests)
+        EXPECT_FALSE(chest->ColliderEnabled());
+    Click(chests[2]->collider.Get());
+    world.Advance(2);
+    ASSERT_EQ(modal->Chests().size(), 1u);
+    EXPECT_EQ(modal->Chests()[0], chests[0]);
+    EXPECT_FALSE(modal->headerLabel->GetSceneObject().ActiveSelf());
+    world.Advance(4);
+    EXPECT_TRUE(ContinueTakesTaps(modal));
+    EXPECT_EQ(modal->rewardAmount, 10);
+}
+
+TEST_F(RewardModalTest, ARobotFromAChestGetsTheContinueButton) {
+    auto* modals = ModalManager::Instance();
+    auto* modal = dynamic_cast<Reward_Modal*>(modals->SetModal(ModalType::REWARD_CHESTS));
+    ASSERT_NE(modal, nullptr);
+    modals->Show();
+    world.Advance(0.3);
+    modal->SpawnGift(3, Rarity::SUPER_RARE,
+                     Json{{"data", {{"success", {{"type", "player"}, {"player", {{"id", 910001}}}}}}}},
+                     Json());
+    EXPECT_TRUE(modal->tutorialModeActive);
+    world.Advance(1.2);
+    Click(modal->Chests()[1]->collider.Get());
+    world.Advance(3);
+    EXPECT_TRUE(modal->Chests().empty());
+    EXPECT_TRUE(ContinueTakesTaps(modal));
+    Click(modal->continueBtn);
+    world.Advance(1);
+    EXPECT_EQ(Modal(), nullptr);
+}
+
+TEST_F(RewardModalTest, AChestRarityOutsideTheTableTakesTheNearestChest) {
+    auto* modal = Pop(Json::array({Credits(1)}), 1, static_cast<Rarity>(9));
+    EXPECT_EQ(modal->chestObj, 7);
+    modal->SetChestRarity(0);
+    EXPECT_EQ(modal->chestObj, 1);
+    modals->ForceHide();
+    world.Advance(1);
+}
+
+TEST_F(RewardModalTest, CreditsShowTheirGainAndTheCounterRunsUpToTheBalance) {
+    auto* modal = Pop(Json::array({Credits(1500)}));
+    world.Advance(4.5);
+    EXPECT_EQ(modal->rewardLabel->GetText(), "+ " + UtilityFunctions::CashToString(1500, true, true));
+    EXPECT_TRUE(modal->rewardLabel->GetSceneObject().ActiveSelf());
+    Click(modal->continueBtn);
+    std::vector<EffectCreditsCounter*> counters;
+    effects->GetSceneObject().GetComponentsInChildren(counters, true);
+    ASSERT_EQ(counters.size(), 1u);
+    // The same counting from the balance before the gain shows the same at every moment.
+    auto* reference = effects->ShowEffect<EffectCreditsCounter>(EffectType::CREDITS_COUNTER);
+    reference->Setup(3500, 5000, 0.3f);
+    for (int i = 0; i < 4; ++i) {
+        world.Advance(0.3);
+        EXPECT_EQ(counters[0]->labelCredits->GetText(), reference->labelCredits->GetText());
+    }
+}
+
+TEST_F(RewardModalTest, ItemRarityFollowsTheAmountGranted) {
+    const std::pair<int, Rarity> cases[] = {
+        {4, Rarity::COMMON}, {5, Rarity::UNCOMMON},    {16, Rarity::UNCOMMON},    {17, Rarity::RARE},
+        {63, Rarity::RARE},  {64, Rarity::SUPER_RARE}, {179, Rarity::SUPER_RARE}, {180, Rarity::EPIC},
+        {449, Rarity::EPIC}, {450, Rarity::LEGENDARY}, {999, Rarity::LEGENDARY},  {1000, Rarity::MYTHICAL},
+    };
+    for (auto [amount, rarity] : cases)
+        EXPECT_EQ(Reward_Modal::ItemRarityFunction(amount), rarity) << amount;
+}
+
+TEST_F(RewardModalTest, OneItemOrCardGetsTheLargeLayoutAndMoreGetRows) {
+    Json noAmount = Item(1);
+    noAmount.erase("amount");
+    struct Case {
+        const char* name;
+        Json rewards;
+        std::vector<std::string> containers;
+        bool sized;
+    };
+    const Case cases[] = {
+        {"one item", Json::array({Item(20)}), {"itemContainer"}, false},
+        {"one card", Json::array({Card(2)}), {"CardContainer"}, true},
+        {"item and card", Json::array({Item(20), Card(2)}), {"itemContainer", "CardContainer"}, true},
+        {"two items", Json::array({Item(20), noAmount}), {"itemContainer", "itemContainer"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* modal = Pop(c.rewards);
+        EXPECT_TRUE(modal->itemFlash->ActiveSelf());
+        world.Advance(0.5);
+        std::vector<std::string> names;
+        for (auto& child : modal->itemLayoutGroup->GetSceneObject().Children()) {
+            names.push_back(child->Name());
+            const auto size = child->GetComponent<platform::RectTransform>()->SizeDelta();
+            EXPECT_EQ(size.x, c.sized ? 267 : 0) << child->Name();
+        }
+        EXPECT_EQ(names, c.containers);
+        std::vector<PlayerItemLargeIcon*> icons;
+        modal->itemLayoutGroup->GetSceneObject().GetComponentsInChildren(icons, true);
+        if (!icons.empty())
+            EXPECT_EQ(icons[0]->rewardAmount, 20);
+        EXPECT_EQ(modal->tmpItemAmount.size() == 2 ? modal->tmpItemAmount[1] : 1, 1);
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+TEST_F(RewardModalTest, ItemsFromThreeChestsSpreadOutOfTheChosenOne) {
+    auto* modal = Pop(Json::array({Item(20), Card(2)}), 3, Rarity::RARE);
+    world.Advance(1.2);
+    ASSERT_EQ(modal->Chests().size(), 3u);
+    EXPECT_TRUE(modal->itemLayoutGroup->GetSceneObject().Children().empty());
+    Click(modal->Chests()[1]->collider.Get());
+    world.Advance(1.5 + 0.35 + 0.05);
+    EXPECT_EQ(modal->itemLayoutGroup->GetSceneObject().Children().size(), 2u);
+    EXPECT_FLOAT_EQ(modal->itemLayoutGroup->Spacing(), -250);
+    EXPECT_FALSE(modal->itemFlash->ActiveSelf());
+    world.Advance(1.6);
+    EXPECT_FLOAT_EQ(modal->itemLayoutGroup->Spacing(), 0);
+    EXPECT_FALSE(modal->itemsAndMatchcards.has_value());
+}
+
+TEST_F(RewardModalTest, TheFactorysFirstCardsForceTheAlertHideSkipAndDelayTheButton) {
+    OnPage(PageState::RESEARCH_FACTORY);
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        auto* modal = Pop(Json::array({Card(2)}));
+        world.Advance(1.85);
+        // The button's growth ends 1.8 s in without a hint, 2 s later with one.
+        EXPECT_EQ(ContinueTakesTaps(modal), !first);
+        EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_MATCHCARD), true);
+        if (first) {
+            EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::MATCH_CARDS));
+            EXPECT_FALSE(modal->closeModalBtn->GetSceneObject().ActiveSelf());
+            world.Advance(0.7);
+            EXPECT_TRUE(modal->closeModalBtn->GetSceneObject().ActiveSelf());
+            EXPECT_TRUE(PlayerPrefsHelper::IsComplete(
+                PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED));
+            EXPECT_TRUE(feedback->ModalIsVisible());
+            world.Advance(1.5);
+            EXPECT_TRUE(ContinueTakesTaps(modal));
+            feedback->Hide();
+        }
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+TEST_F(RewardModalTest, AnEarlyHideCancelsTheQueuesDelayedSteps) {
+    OnPage(PageState::MANAGER_HUB);
+    auto* before = PageObject();
+    auto* modal = Pop(Json::array({Credits(10), Credits(20)}));
+    world.Advance(4.5);
+    Click(modal->continueBtn);
+    // The flight's after-reward step is still waiting when the modal goes.
+    world.Advance(0.5);
+    modals->ForceHide();
+    world.Advance(6);
+    EXPECT_EQ(Modal(), nullptr);
+    EXPECT_EQ(PageObject(), before);
+    EXPECT_FALSE(modals->BlockHide());
+}
+
+TEST(RewardQueueTest, PicksCreditsThenDnaThenPacksTheLastOfTheKindElseTheFirst) {
+    auto kinds = [](std::vector<const char*> list) {
+        std::vector<Json> queue;
+        for (const char* kind : list)
+            queue.push_back({{"type", kind}});
+        return queue;
+    };
+    const std::pair<std::vector<const char*>, std::size_t> cases[] = {
+        {{"staff_booster", "credits", "dna", "credits"}, 3},
+        {{"dna_pack", "dna", "staff_booster", "dna"}, 3},
+        {{"dna_pack", "staff_booster", "dna_pack"}, 2},
+        {{"staff_booster", "gem"}, 0},
+    };
+    for (const auto& [list, index] : cases)
+        EXPECT_EQ(RewardQueue::PickIndex(kinds(list)), index);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
