@@ -2,6 +2,7 @@
 
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
+#include "competitions/league/League_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -98,6 +99,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
     MatchCardEffectTemplates::Register();
+    // Competitions: the league page and the top-player page.
+    League_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -14,6 +14,7 @@
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FormFields.h"
+#include "devserver/LeagueStats.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
@@ -88,6 +89,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
     RegisterAccountEndpoints(parts.api, parts.login);
     RegisterDnaEndpoints(parts.api);
+    // Competitions: the league's player rankings.
+    RegisterLeagueStatsEndpoints(parts.api);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);
