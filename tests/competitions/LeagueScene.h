@@ -95,8 +95,13 @@ protected:
                             {"manager_name", "Manager " + std::to_string(place)},
                             {"club_form", {3, 1, 0}},
                             {"league_info",
-                             {{"won", 5}, {"lost", 3}, {"drawn", 2}, {"points", 40 - place}, {"goals", 12},
-                              {"goals_against", 7}, {"games_played", 10}}}});
+                             {{"won", 5},
+                              {"lost", 3},
+                              {"drawn", 2},
+                              {"points", 40 - place},
+                              {"goals", 12},
+                              {"goals_against", 7},
+                              {"games_played", 10}}}});
         }
         Json data = {{"league_status", "entered"}, {"season_day", 4}, {"clubs", rows}};
         data.update(extra);

@@ -54,16 +54,22 @@ TEST_F(LeagueTableTest, ZonesMarkersAndTextsOfARow) {
         ColorPresets strip;
         Marker marker;
     } zones[] = {
-        {1, 3, ColorPresets::GREEN, Marker::GoldTrophy},      {2, 3, ColorPresets::GREEN, Marker::SilverTrophy},
-        {4, 3, ColorPresets::GREEN, Marker::SilverTrophy},    {5, 3, ColorPresets::GREEN, Marker::ArrowUp},
-        {7, 3, ColorPresets::GREEN, Marker::ArrowUp},         {8, 3, ColorPresets::DARK_GREY, Marker::NeutralDash},
-        {12, 3, ColorPresets::DARK_GREY, Marker::NeutralDash}, {13, 3, ColorPresets::RED, Marker::ArrowDown},
-        {13, 2, ColorPresets::RED, Marker::ArrowDown},        {13, 1, ColorPresets::DARK_GREY, Marker::NeutralDash},
+        {1, 3, ColorPresets::GREEN, Marker::GoldTrophy},
+        {2, 3, ColorPresets::GREEN, Marker::SilverTrophy},
+        {4, 3, ColorPresets::GREEN, Marker::SilverTrophy},
+        {5, 3, ColorPresets::GREEN, Marker::ArrowUp},
+        {7, 3, ColorPresets::GREEN, Marker::ArrowUp},
+        {8, 3, ColorPresets::DARK_GREY, Marker::NeutralDash},
+        {12, 3, ColorPresets::DARK_GREY, Marker::NeutralDash},
+        {13, 3, ColorPresets::RED, Marker::ArrowDown},
+        {13, 2, ColorPresets::RED, Marker::ArrowDown},
+        {13, 1, ColorPresets::DARK_GREY, Marker::NeutralDash},
     };
-    const std::pair<Marker, platform::SceneObject*> markers[] = {
-        {Marker::GoldTrophy, row->goldTrophy}, {Marker::SilverTrophy, row->silverTrophy},
-        {Marker::ArrowUp, row->arrowUp},       {Marker::NeutralDash, row->neutralDash},
-        {Marker::ArrowDown, row->arrowDown}};
+    const std::pair<Marker, platform::SceneObject*> markers[] = {{Marker::GoldTrophy, row->goldTrophy},
+                                                                 {Marker::SilverTrophy, row->silverTrophy},
+                                                                 {Marker::ArrowUp, row->arrowUp},
+                                                                 {Marker::NeutralDash, row->neutralDash},
+                                                                 {Marker::ArrowDown, row->arrowDown}};
     for (const auto& zone : zones) {
         SCOPED_TRACE("place " + std::to_string(zone.place) + " division " + std::to_string(zone.division));
         SignIn(zone.division);
@@ -83,7 +89,10 @@ TEST_F(LeagueTableTest, ZonesMarkersAndTextsOfARow) {
     for (const auto& result : results) {
         SCOPED_TRACE(result.goalsText);
         const auto club = Club::ClubFromToken(
-            Json{{"id", 7}, {"user_id", 8}, {"name", "A <b>bold</b> club"}, {"club_form", {3, 1, 0}},
+            Json{{"id", 7},
+                 {"user_id", 8},
+                 {"name", "A <b>bold</b> club"},
+                 {"club_form", {3, 1, 0}},
                  {"league_info", {{"goals", result.goals}, {"goals_against", result.against}}}});
         row->SetData(LeagueTableScrollerController::RowOf(*club, 9));
         EXPECT_EQ(row->goalsForGoalsAgainstLabel->GetText(), result.goalsText);
@@ -182,8 +191,9 @@ TEST_F(LeagueTableTest, TheOwnClubBelowFourthPlaceShowsAsTheFourthRow) {
         } else {
             EXPECT_EQ(list->ScrollPosition(), 0);
         }
-        auto* own = c.ownPlace ? dynamic_cast<LeagueTableCellView*>(list->GetCellViewAtDataIndex(c.ownPlace - 1))
-                               : nullptr;
+        auto* own = c.ownPlace
+                        ? dynamic_cast<LeagueTableCellView*>(list->GetCellViewAtDataIndex(c.ownPlace - 1))
+                        : nullptr;
         if (own)
             EXPECT_EQ(own->rowButton->buttonGraphics->GetColor(), MainButtonDefinitions::colorBlue);
     }
@@ -222,17 +232,19 @@ TEST_F(LeagueTableTest, FirstVisitsAndTheSuperLeagueReminderClock) {
         {"next visit", [] {}, false},
         {"five hours later",
          [this] {
-             Settings::SetString(LeagueTable_Slide::LEAGUE_VISITED_KEY,
-                                 DateAndTimeHelper::UtcTimeToText(world.Clock().UtcNow() - std::chrono::hours(5)));
+             Settings::SetString(
+                 LeagueTable_Slide::LEAGUE_VISITED_KEY,
+                 DateAndTimeHelper::UtcTimeToText(world.Clock().UtcNow() - std::chrono::hours(5)));
          },
          true},
-        {"unreadable time", [] { Settings::SetString(LeagueTable_Slide::LEAGUE_VISITED_KEY, "27/12/2026 10:00"); },
-         true},
+        {"unreadable time",
+         [] { Settings::SetString(LeagueTable_Slide::LEAGUE_VISITED_KEY, "27/12/2026 10:00"); }, true},
         {"super league visited",
          [this] {
              PlayerPrefsHelper::MarkAsComplete(Event::SUPER_LEAGUE_FIRST_VISIT);
-             Settings::SetString(LeagueTable_Slide::LEAGUE_VISITED_KEY,
-                                 DateAndTimeHelper::UtcTimeToText(world.Clock().UtcNow() - std::chrono::hours(5)));
+             Settings::SetString(
+                 LeagueTable_Slide::LEAGUE_VISITED_KEY,
+                 DateAndTimeHelper::UtcTimeToText(world.Clock().UtcNow() - std::chrono::hours(5)));
          },
          false},
     };

@@ -58,7 +58,8 @@ TEST_F(LeagueStatsTest, ALimitAloneGivesTheLeadersOfEveryKind) {
 }
 
 TEST_F(LeagueStatsTest, OddRequests) {
-    EXPECT_EQ(Post({{"stats_type", "saves"}, {"offset", "0"}, {"limit", "10"}})["data"]["stats"], Json::object());
+    EXPECT_EQ(Post({{"stats_type", "saves"}, {"offset", "0"}, {"limit", "10"}})["data"]["stats"],
+              Json::object());
     EXPECT_EQ(Post({{"stats_type", "goals"}, {"offset", "-1"}, {"limit", "10"}})["error"], "invalid_paging");
     EXPECT_EQ(Post({{"stats_type", "goals"}, {"offset", "0"}, {"limit", "ten"}})["error"], "invalid_paging");
 }
