@@ -55,39 +55,39 @@ LeagueTableCellView* LeagueTableCellView::Create(SceneObject* parent) {
     auto* object = &root->GetSceneObject();
     auto* view = object->AddComponent<LeagueTableCellView>();
     // The row button is the row's background, so it is built first.
-    view->rowButton = WidgetTemplates::BuildCustomButton(object, "rowButton", {970 * kGrid, ROW_HEIGHT - 6});
-    view->rowButton->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition(At(35));
+    view->rowButton = WidgetTemplates::BuildCustomButton(object, "rowButton", {900 * kGrid, ROW_HEIGHT - 6});
+    view->rowButton->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition(At(70));
     constexpr float left = -520;
-    // The zone strip carries the place, written in white on it.
+    // The zone strip carries the place and the zone marker, drawn light on it.
     view->leftSideBackground =
-        TemplateBlocks::Picture(object, "leftSideBackground", {64 * kGrid, ROW_HEIGHT - 6},
-                                ShapeSprites::Plain(), {1, 1, 1, 1}, At(left + 32));
-    view->positionLabel = Column(object, "positionLabel", left + 32, 60);
+        TemplateBlocks::Picture(object, "leftSideBackground", {134 * kGrid, ROW_HEIGHT - 6},
+                                ShapeSprites::Plain(), {1, 1, 1, 1}, At(left + 67));
+    view->positionLabel = Column(object, "positionLabel", left + 38, 60);
     auto* markers =
         &TemplateBlocks::Child(object, "markers", {40 * kGrid, 40}, At(left + 100))->GetSceneObject();
     view->goldTrophy =
         Mark(markers, "goldTrophy", ShapeSprites::Circle(28, true), {0.95f, 0.76f, 0.2f, 1}, 28);
     view->silverTrophy =
         Mark(markers, "silverTrophy", ShapeSprites::Circle(28, true), {0.78f, 0.8f, 0.84f, 1}, 28);
-    view->arrowUp = Mark(markers, "arrowUp", ShapeSprites::Box(20, true), {0.3f, 0.75f, 0.35f, 1}, 20, 45);
-    view->arrowDown =
-        Mark(markers, "arrowDown", ShapeSprites::Box(20, true), {0.85f, 0.25f, 0.25f, 1}, 20, 45);
+    view->arrowUp = Mark(markers, "arrowUp", ShapeSprites::Box(20, true), {1, 1, 1, 1}, 20, 45);
+    view->arrowDown = Mark(markers, "arrowDown", ShapeSprites::Box(20, true), {1, 1, 1, 1}, 20, 45);
     view->neutralDash = &TemplateBlocks::Child(markers, "neutralDash", {40 * kGrid, 40})->GetSceneObject();
     view->neutralDashLabel = Caption(view->neutralDash, "label", 40, 40, 30, {0, 0});
     view->neutralDashLabel->SetText("-");
-    view->clubLogoFrame = TemplateBlocks::Child(object, "clubLogoFrame", {60, 66}, At(left + 150))
+    view->clubLogoFrame = TemplateBlocks::Child(object, "clubLogoFrame", {60, 66}, At(left + 170))
                               ->GetSceneObject()
                               .AddComponent<PPClubLogoFrame>();
     view->clubLogoFrame->GetSceneObject().GetTransform().SetLocalScale({0.4f * kGrid, 0.4f * kGrid, 1});
     view->clubNameLabel =
-        Caption(object, "clubNameLabel", 330, 34, 26, At(left + 360, 14), platform::TextAlignment::Left);
+        Caption(object, "clubNameLabel", 330, 34, 26, At(left + 385, 14), platform::TextAlignment::Left);
     view->managerIcon =
         TemplateBlocks::Picture(object, "managerIcon", {16 * kGrid, 16 * kGrid},
-                                ShapeSprites::Circle(16, true), {1, 1, 1, 1}, At(left + 203, -18));
+                                ShapeSprites::Circle(16, true), {1, 1, 1, 1}, At(left + 228, -18));
     view->clubOwnerLabel =
-        Caption(object, "clubOwnerLabel", 300, 28, 20, At(left + 370, -18), platform::TextAlignment::Left);
+        Caption(object, "clubOwnerLabel", 300, 28, 20, At(left + 395, -18), platform::TextAlignment::Left);
+    platform::Image** squares[] = {&view->rec1, &view->rec2, &view->rec3, &view->rec4, &view->rec5};
     for (int i = 0; i < 5; ++i)
-        view->rec[i] =
+        *squares[i] =
             TemplateBlocks::Picture(object, "rec" + std::to_string(i + 1), {16 * kGrid, 16 * kGrid},
                                     ShapeSprites::Plain(), {1, 1, 1, 1}, At(left + 535 + 21.0f * i));
     view->goalPointsLabel = Column(object, "goalPointsLabel", 150, 56);
@@ -188,7 +188,7 @@ void LeagueTableCellView::SetData(const LeagueTableCellData& row) {
 
     const Club::Outcome form[] = {row.rec1, row.rec2, row.rec3, row.rec4, row.rec5};
     for (int i = 0; i < 5; ++i)
-        SetRecColor(rec[i], form[i]);
+        SetRecColor(FormSquares()[i], form[i]);
 
     const bool own = row.userId == DataManager::Instance().UserID();
     rowButton->UpdateButtonColor(own ? MainButtonColorPreset::BLUE_ALTERNATIVE

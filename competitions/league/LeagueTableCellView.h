@@ -53,7 +53,13 @@ public:
     platform::Text* goalDifferenceLabel = nullptr;
     // Shows the points.
     platform::Text* playedLabel = nullptr;
-    std::array<platform::Image*, 5> rec{};
+    // The form squares, oldest result first.
+    platform::Image* rec1 = nullptr;
+    platform::Image* rec2 = nullptr;
+    platform::Image* rec3 = nullptr;
+    platform::Image* rec4 = nullptr;
+    platform::Image* rec5 = nullptr;
+    std::array<platform::Image*, 5> FormSquares() const { return {rec1, rec2, rec3, rec4, rec5}; }
     platform::Image* managerIcon = nullptr;
     platform::Image* leftSideBackground = nullptr;
     platform::SceneObject* goldTrophy = nullptr;

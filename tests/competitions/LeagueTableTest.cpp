@@ -104,7 +104,7 @@ TEST_F(LeagueTableTest, ZonesMarkersAndTextsOfARow) {
     const ColorPresets form[] = {ColorPresets::GREEN, ColorPresets::YELLOW, ColorPresets::RED,
                                  ColorPresets::DARK_GREY, ColorPresets::DARK_GREY};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Near(row->rec[i]->GetColor(), form[i])) << "square " << i + 1;
+        EXPECT_TRUE(Near(row->FormSquares()[i]->GetColor(), form[i])) << "square " << i + 1;
 }
 
 TEST_F(LeagueTableTest, TheRequestNamesTheClubAndOnlyAGivenLeague) {
