@@ -3,6 +3,7 @@
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
 #include "club/page/Club_Page.h"
+#include "competitions/league/League_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -104,6 +105,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Club_Page::RegisterTemplate();
     // Rewards: the reward modal.
     Reward_Modal::RegisterTemplate();
+    // Competitions: the league page and the top-player page.
+    League_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -15,6 +15,7 @@
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FormFields.h"
+#include "devserver/LeagueStats.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
@@ -96,6 +97,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,
                           parts.clubDirectory);
+    // Competitions: the league's player rankings.
+    RegisterLeagueStatsEndpoints(parts.api);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);
