@@ -2,6 +2,9 @@
 
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
+#include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/ladder/LadderRanks_Page.h"
+#include "competitions/worldtour/WorldTour_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -98,6 +101,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
     MatchCardEffectTemplates::Register();
+    // Competitions: the ladder, its ranks and the first world tour.
+    LadderMatch_Page::RegisterTemplate();
+    LadderRanks_Page::RegisterTemplate();
+    WorldTour_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -11,6 +11,8 @@
 
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/FirstWorldTour.h"
+#include "devserver/LadderState.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginState.h"
@@ -44,6 +46,9 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    // The sample club (5001) is on its first world tour; the finals club (5004) has ladder rewards to claim.
+    LadderState ladder{{5004}};
+    FirstWorldTour firstWorldTour{{5001}};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
