@@ -508,9 +508,11 @@ void LadderMatch_Slide::SpawnCoinParticles(const std::string& type) {
 }
 
 void LadderMatch_Slide::UpdateCountDownTimer() {
-    const std::string time = countDownLabel
-                                 ? countDownLabel->SecondsToTimeString(static_cast<float>(timerValue))
-                                 : std::to_string(timerValue);
+    std::string time = countDownLabel ? countDownLabel->SecondsToTimeString(static_cast<float>(timerValue))
+                                      : std::to_string(timerValue);
+    // The countdown's format leaves out parts that are zero: the season's end still reads as a time.
+    if (time.empty())
+        time = "00";
     SetText(timerText, Replace(LocalizeHelper::Get("Tournaments/Tournament ends in"), "[countdown]",
                                "<color=orange>" + time + "</color=orange>"));
     // The season's end stops the count: no negative times.
