@@ -1,10 +1,10 @@
 #include "competitions/ladder/LadderMatch_Page.h"
 
+#include "competitions/CompetitionPages.h"
 #include "competitions/ladder/LadderMatch_ClubLoader.h"
 #include "competitions/ladder/LadderMatch_RanksLoader.h"
 #include "competitions/ladder/LadderMatch_Slide.h"
 #include "core/localization/LocalizeHelper.h"
-#include "match/before/ScreenBlocks.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
@@ -29,14 +29,13 @@ using ScreenBlocks::Holder;
 using ScreenBlocks::Label;
 using ScreenBlocks::Panel;
 
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
-}
+using CompetitionPages::Placer;
+using Frame = CompetitionPages::OneSlidePage<LadderMatch_Page, LadderMatch_Slide>;
 
 constexpr Vec2 kCard{330, 700};
 
 void BuildStats(LadderMatch_Slide* s, SceneObject* content) {
-    s->statsHolder = Panel(content, "statsHolder", {1040, 260}, {0, 560});
+    s->statsHolder = Panel(content, "statsHolder", {1040, 250}, {0, 530});
     s->statsFade = s->statsHolder->AddComponent<platform::FadeGroup>();
     static const char* const names[] = {"worldRank", "regionRank", "franchiseRank", "leagueLevelRank"};
     static const char* const values[] = {"worldRankValue", "regionRankValue", "franchiseRankValue",
@@ -107,19 +106,13 @@ void BuildClaims(LadderMatch_Slide* s, SceneObject* content) {
     s->claimHolder->SetActive(false);
 }
 
-SceneObject* BuildPage(SceneObject* parent) {
-    auto* slideRect =
-        TemplateBlocks::PageWithOneSlide(parent, LadderMatch_Page::LOAD_PATH, "LadderMatch_Slide");
-    auto* slideObject = &slideRect->GetSceneObject();
-    auto* page = slideObject->Parent()->Parent();
-    auto* slide = slideObject->AddComponent<LadderMatch_Slide>();
-    auto* content = Holder(slideObject, "contentHolder", {1080, 1500}, {0, -40});
+void BuildHeader(LadderMatch_Slide* slide, SceneObject* content) {
 
     slide->ladderHeader = Label(content, "ladderHeader", {800, 70}, 44, {0, 760});
     slide->ladderGainsLabel = Label(content, "ladderGainsLabel", {200, 70}, 44, {300, 760});
     slide->ladderGainsFade = slide->ladderGainsLabel->GetSceneObject().AddComponent<platform::FadeGroup>();
     slide->ladderGainsLabel->GetSceneObject().SetActive(false);
-    slide->timerHolder = Holder(content, "timerHolder", {1000, 60}, {0, 690});
+    slide->timerHolder = Holder(content, "timerHolder", {1000, 60}, {0, 695});
     slide->timerText = Label(slide->timerHolder, "timerText", {1000, 60}, 28, {0, 0});
     auto* countdown = Holder(slide->timerHolder, "countDownLabel", {10, 10}, {0, 0});
     // Only formats times: its own label stays hidden.
@@ -128,10 +121,9 @@ SceneObject* BuildPage(SceneObject* parent) {
     slide->countDownLabel->showText = false;
     countdown->SetActive(false);
     slide->timerHolder->SetActive(false);
+}
 
-    BuildStats(slide, content);
-    BuildChallenges(slide, content);
-    BuildClaims(slide, content);
+void BuildSeasonUpdate(LadderMatch_Slide* slide, SceneObject* content) {
     slide->seasonUpdateHolder = Panel(content, "seasonUpdateHolder", {1000, 300}, {0, 200});
     Label(slide->seasonUpdateHolder, "seasonUpdateLabel", {920, 240}, 32, {0, 0})
         ->SetText(LocalizeHelper::Get("Misc/Season update"));
@@ -139,19 +131,22 @@ SceneObject* BuildPage(SceneObject* parent) {
 
     auto* ranks = Holder(content, "ranksLoader", {10, 10}, {0, 0});
     ranks->AddComponent<LadderMatch_RanksLoader>()->parentSlide = slide;
-    page->AddComponent<LadderMatch_Page>()->pageState = PageState::MATCHES_NEXTMATCH_LADDER;
-    page->SetActive(true);
-    return page;
 }
 
 } // namespace
 
 SceneObject* LadderMatch_Page::Build(SceneObject* parent) {
-    return BuildPage(parent);
+    auto frame = Frame::Make(parent, {0, -40});
+    BuildHeader(frame.slide, frame.content);
+    BuildStats(frame.slide, frame.content);
+    BuildChallenges(frame.slide, frame.content);
+    BuildClaims(frame.slide, frame.content);
+    BuildSeasonUpdate(frame.slide, frame.content);
+    return frame.Finish(PageState::MATCHES_NEXTMATCH_LADDER);
 }
 
 void LadderMatch_Page::RegisterTemplate() {
-    platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+    Frame::Register(Build);
 }
 
 } // namespace Quorvela

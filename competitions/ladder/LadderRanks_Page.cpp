@@ -1,8 +1,8 @@
 #include "competitions/ladder/LadderRanks_Page.h"
 
+#include "competitions/CompetitionPages.h"
 #include "competitions/ladder/LadderRanksScrollerController.h"
 #include "competitions/ladder/LadderRanks_Slide.h"
-#include "match/before/ScreenBlocks.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/labels/Countdown.h"
 
@@ -24,28 +24,27 @@ using ScreenBlocks::Holder;
 using ScreenBlocks::Label;
 using ScreenBlocks::Panel;
 
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
-}
+using CompetitionPages::Placer;
+using Frame = CompetitionPages::OneSlidePage<LadderRanks_Page, LadderRanks_Slide>;
 
 void BuildScopes(LadderRanks_Slide* s, SceneObject* content) {
-    auto* scopes = Panel(content, "scopes", {1040, 240}, {0, 690});
+    auto* scopes = Panel(content, "scopes", {1040, 280}, {0, 680});
     static const char* const buttons[] = {"worldRank", "regionRank", "clubRank", "leagueRank"};
     static const char* const values[] = {"worldRankValue", "regionRankValue", "clubRankValue",
                                          "leagueRankValue"};
     for (int i = 0; i < LadderRanks_Slide::SCOPES; ++i) {
         const float x = -390.0f + 260.0f * i;
-        s->scopeButtons[i] = Placer<PPMainButton>(scopes, buttons[i], {245, 150}, {x, 0});
-        s->scopeValues[i] = Label(scopes, values[i], {240, 50}, 34, {x, -30});
+        s->scopeButtons[i] = Placer<PPMainButton>(scopes, buttons[i], {245, 100}, {x, 20});
+        s->scopeValues[i] = Label(scopes, values[i], {240, 50}, 34, {x, -80});
     }
-    s->labelButtonWorld = Label(scopes, "labelButtonWorld", {240, 34}, 20, {-390, 95});
-    s->labelButtonCountry = Label(scopes, "labelButtonCountry", {240, 34}, 20, {-130, 95});
-    s->labelButtonClub = Label(scopes, "labelButtonClub", {240, 34}, 20, {130, 95});
-    s->labelButtonLeagueLevel = Label(scopes, "labelButtonLeagueLevel", {240, 34}, 20, {390, 95});
+    s->labelButtonWorld = Label(scopes, "labelButtonWorld", {240, 34}, 20, {-390, 105});
+    s->labelButtonCountry = Label(scopes, "labelButtonCountry", {240, 34}, 20, {-130, 105});
+    s->labelButtonClub = Label(scopes, "labelButtonClub", {240, 34}, 20, {130, 105});
+    s->labelButtonLeagueLevel = Label(scopes, "labelButtonLeagueLevel", {240, 34}, 20, {390, 105});
 }
 
 void BuildUpdateLine(LadderRanks_Slide* s, SceneObject* content) {
-    auto* line = Holder(content, "updateLine", {1040, 50}, {0, 545});
+    auto* line = Holder(content, "updateLine", {1040, 50}, {0, 510});
     s->updateLabel = Label(line, "updateLabel", {400, 44}, 22, {0, 0});
     s->labelUpdateMinutes = s->updateLabel;
     s->updateIcon = TemplateBlocks::Picture(line, "updateIcon", {30, 30}, ShapeSprites::Circle(30, false));
@@ -80,30 +79,19 @@ void BuildList(LadderRanks_Slide* s, SceneObject* content) {
     s->ladderScroller->ladderRanksScroller = list;
 }
 
-SceneObject* BuildPage(SceneObject* parent) {
-    auto* slideRect =
-        TemplateBlocks::PageWithOneSlide(parent, LadderRanks_Page::LOAD_PATH, "LadderRanks_Slide");
-    auto* slideObject = &slideRect->GetSceneObject();
-    auto* page = slideObject->Parent()->Parent();
-    auto* slide = slideObject->AddComponent<LadderRanks_Slide>();
-    auto* content = Holder(slideObject, "contentHolder", {1080, 1600}, {0, -60});
-    BuildScopes(slide, content);
-    BuildUpdateLine(slide, content);
-    BuildSeasonTabs(slide, content);
-    BuildList(slide, content);
-    page->AddComponent<LadderRanks_Page>()->pageState = PageState::MATCHES_NEXTMATCH_LADDER_RANKS;
-    page->SetActive(true);
-    return page;
-}
-
 } // namespace
 
 SceneObject* LadderRanks_Page::Build(SceneObject* parent) {
-    return BuildPage(parent);
+    auto frame = Frame::Make(parent, {0, -60});
+    BuildScopes(frame.slide, frame.content);
+    BuildUpdateLine(frame.slide, frame.content);
+    BuildSeasonTabs(frame.slide, frame.content);
+    BuildList(frame.slide, frame.content);
+    return frame.Finish(PageState::MATCHES_NEXTMATCH_LADDER_RANKS);
 }
 
 void LadderRanks_Page::RegisterTemplate() {
-    platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+    Frame::Register(Build);
 }
 
 } // namespace Quorvela

@@ -1,5 +1,6 @@
 #include "competitions/worldtour/WorldTour_Page.h"
 
+#include "competitions/CompetitionPages.h"
 #include "competitions/worldtour/ClubBehavior.h"
 #include "competitions/worldtour/FlagReward_script.h"
 #include "competitions/worldtour/GlobeSpin.h"
@@ -7,7 +8,6 @@
 #include "competitions/worldtour/TierBehavior.h"
 #include "competitions/worldtour/WarpAnimationScript.h"
 #include "competitions/worldtour/WorldTour_Slide.h"
-#include "match/before/ScreenBlocks.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/labels/Countdown.h"
 
@@ -34,9 +34,8 @@ using ScreenBlocks::Holder;
 using ScreenBlocks::Label;
 using ScreenBlocks::Panel;
 
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
-}
+using CompetitionPages::Placer;
+using Frame = CompetitionPages::OneSlidePage<WorldTour_Page, WorldTour_Slide>;
 
 const platform::Color kOrange{1, 0.69f, 0.23f, 1};
 
@@ -218,29 +217,19 @@ void BuildTravelAndPrize(WorldTour_Slide* s, SceneObject* content) {
     globe->GetSceneObject().AddComponent<GlobeSpin>()->spinRatio = 6;
 }
 
-SceneObject* BuildPage(SceneObject* parent) {
-    auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, WorldTour_Page::LOAD_PATH, "WorldTour_Slide");
-    auto* slideObject = &slideRect->GetSceneObject();
-    auto* page = slideObject->Parent()->Parent();
-    auto* slide = slideObject->AddComponent<WorldTour_Slide>();
-    auto* content = Holder(slideObject, "contentHolder", {1080, 1600}, {0, -40});
-    BuildRegions(slide, content);
-    BuildMarkers(slide, content);
-    BuildPoints(slide, content);
-    BuildTravelAndPrize(slide, content);
-    page->AddComponent<WorldTour_Page>()->pageState = PageState::MATCHES_NEXTMATCH_WORLD_TOUR;
-    page->SetActive(true);
-    return page;
-}
-
 } // namespace
 
 SceneObject* WorldTour_Page::Build(SceneObject* parent) {
-    return BuildPage(parent);
+    auto frame = Frame::Make(parent, {0, -40});
+    BuildRegions(frame.slide, frame.content);
+    BuildMarkers(frame.slide, frame.content);
+    BuildPoints(frame.slide, frame.content);
+    BuildTravelAndPrize(frame.slide, frame.content);
+    return frame.Finish(PageState::MATCHES_NEXTMATCH_WORLD_TOUR);
 }
 
 void WorldTour_Page::RegisterTemplate() {
-    platform::Resources::Register(std::string("Pages/") + LOAD_PATH, Build);
+    Frame::Register(Build);
 }
 
 } // namespace Quorvela

@@ -37,8 +37,9 @@ Json Opponent(std::int64_t id, double win, double draw, double loss) {
 Json Main() {
     return {{"rating", 120},
             {"ends_in", 3},
-            {"opponents", {Opponent(801, 12, 4, -8), Opponent(802, 7.5, 0, -4), Opponent(803, 15, 5, -3),
-                           Opponent(804, 1, 1, -1)}},
+            {"opponents",
+             {Opponent(801, 12, 4, -8), Opponent(802, 7.5, 0, -4), Opponent(803, 15, 5, -3),
+              Opponent(804, 1, 1, -1)}},
             {"global_rank", 57},
             {"region_rank", 0}};
 }
@@ -65,7 +66,8 @@ protected:
     LadderMatch_Slide* Open(const Json& data, PageOptionsPtr options = nullptr) {
         http->Route(HttpMethod::Post, kMain,
                     FakeHttpClient::Reply::With(200, Json{{"data", data}, {"error", nullptr}}.dump()));
-        pages->ShowPage(PageState::MATCHES_NEXTMATCH_LADDER, options ? options : PageOptions::GetInstance(), false);
+        pages->ShowPage(PageState::MATCHES_NEXTMATCH_LADDER, options ? options : PageOptions::GetInstance(),
+                        false);
         world.Advance(0.1);
         return ShownSlide<LadderMatch_Slide>();
     }
@@ -146,7 +148,11 @@ TEST_F(LadderMatchTest, PanelsByReply) {
         bool claim, challenge, block, seasonUpdate;
     };
     const Case cases[] = {
-        {"rewards", {{"rewards", {{{"type", "ladder_region"}, {"reward", {{"amount", 250}}}}}}}, true, false, false,
+        {"rewards",
+         {{"rewards", {{{"type", "ladder_region"}, {"reward", {{"amount", 250}}}}}}},
+         true,
+         false,
+         false,
          false},
         {"daily maximum", {{"ladder_max_reached", 5}}, false, false, true, false},
         {"season update", {{"season_update", true}}, false, false, false, true},
@@ -221,7 +227,8 @@ TEST_F(LadderMatchTest, AClaimGreysTheScopeItWasSentForAndTheLastShowsTheOpponen
     auto* slide = Open(data);
     ASSERT_NE(slide, nullptr);
     // Replies come late and in turn: each greys the scope of its own request.
-    http->Route(HttpMethod::Post, kClaim, FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})", 3));
+    http->Route(HttpMethod::Post, kClaim,
+                FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})", 3));
     Click(slide->claimButtons[3]);
     Click(slide->claimButtons[0]);
     world.Advance(0.5);
@@ -247,7 +254,8 @@ TEST_F(LadderMatchTest, AGreyClaimButtonStillPostsAndARefusalChangesNothing) {
     data["rewards"] = {{{"type", "ladder_global"}, {"reward", {{"amount", 500}}}}};
     auto* slide = Open(data);
     ASSERT_NE(slide, nullptr);
-    http->Route(HttpMethod::Post, kClaim, FakeHttpClient::Reply::With(200, R"({"data":null,"error":"nothing"})"));
+    http->Route(HttpMethod::Post, kClaim,
+                FakeHttpClient::Reply::With(200, R"({"data":null,"error":"nothing"})"));
     Click(slide->claimButtons[1]);
     world.Advance(0.2);
     const auto sent = http->RequestsTo(kClaim);

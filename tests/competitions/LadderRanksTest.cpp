@@ -31,8 +31,9 @@ struct Ranking {
     bool worldTour = false;
 
     Json Row(int rank) const {
-        Json club{{"id", 5200 + rank}, {"name", "Club " + std::to_string(rank)}, {"manager_name", "M"},
-                  {"franchise_id", 3},  {"league_type", "ll"},                   {"division", 2},
+        Json club{{"id", 5200 + rank},          {"name", "Club " + std::to_string(rank)},
+                  {"manager_name", "M"},        {"franchise_id", 3},
+                  {"league_type", "ll"},        {"division", 2},
                   {"own_club", rank == ownRank}};
         Json row{{"club", club}, {"rank", rank}, {"points_season", 2000 - rank}};
         if (worldTour)
@@ -43,7 +44,8 @@ struct Ranking {
     }
     FakeHttpClient::Reply Answer(const platform::HttpRequest& request) const {
         const int offset = std::stoi(FakeHttpClient::Field(request, "offset").value_or("0"));
-        const int limit = pageRows.value_or(std::stoi(FakeHttpClient::Field(request, "limit").value_or("21")));
+        const int limit =
+            pageRows.value_or(std::stoi(FakeHttpClient::Field(request, "limit").value_or("21")));
         Json page = Json::array();
         for (int rank = offset + 1; rank <= clubs && rank <= offset + limit; ++rank)
             page.push_back(Row(rank));
@@ -75,8 +77,8 @@ protected:
         for (const char* path : {kLadder, kWorldTour})
             http->Route(HttpMethod::Post, path,
                         [ranking](const platform::HttpRequest& request) { return ranking.Answer(request); });
-        pages->ShowPage(PageState::MATCHES_NEXTMATCH_LADDER_RANKS, options ? options : PageOptions::GetInstance(),
-                        false);
+        pages->ShowPage(PageState::MATCHES_NEXTMATCH_LADDER_RANKS,
+                        options ? options : PageOptions::GetInstance(), false);
         world.Advance(0.1);
         return ShownSlide<LadderRanks_Slide>();
     }
@@ -100,7 +102,8 @@ protected:
     }
     std::string LastField(const char* path, const char* field) const {
         const auto sent = http->RequestsTo(path);
-        return sent.empty() ? "<none>" : FakeHttpClient::Field(sent.back().request, field).value_or("<absent>");
+        return sent.empty() ? "<none>"
+                            : FakeHttpClient::Field(sent.back().request, field).value_or("<absent>");
     }
     void ShowMore(LadderRanks_Slide* slide) {
         slide->ShowMore();
@@ -187,7 +190,8 @@ TEST_F(LadderRanksTest, AFurtherPageWithoutRanksEndsTheList) {
     ShowMore(slide);
     EXPECT_EQ(Rows(slide), Join({Span(1, 20), Span(55, 59)}));
     // A failed page leaves the list and ends the loading.
-    http->Route(HttpMethod::Post, kLadder, FakeHttpClient::Reply::With(200, R"({"data":null,"error":"busy"})"));
+    http->Route(HttpMethod::Post, kLadder,
+                FakeHttpClient::Reply::With(200, R"({"data":null,"error":"busy"})"));
     ShowMore(slide);
     EXPECT_FALSE(slide->pageIsLoading);
     EXPECT_EQ(Rows(slide), Join({Span(1, 20), Span(55, 59)}));
@@ -195,7 +199,8 @@ TEST_F(LadderRanksTest, AFurtherPageWithoutRanksEndsTheList) {
 
 TEST_F(LadderRanksTest, TheWorldTourAsksForItsSeasonAndShowsItsRewards) {
     DataManager::Instance().SetClub(nullptr);
-    auto* slide = Open({.worldTour = true}, PageOptions::GetInstance(LadderRanks_Page::OPTS_SHOW_WORLD_TOUR, true));
+    auto* slide =
+        Open({.worldTour = true}, PageOptions::GetInstance(LadderRanks_Page::OPTS_SHOW_WORLD_TOUR, true));
     ASSERT_NE(slide, nullptr);
     EXPECT_TRUE(slide->isWorldTour);
     EXPECT_EQ(LastField(kWorldTour, "season"), "");
@@ -247,7 +252,8 @@ TEST_F(LadderRanksTest, CellsShowPrizesByKind) {
 TEST_F(LadderRanksTest, ARowOpensItsClub) {
     auto* slide = Open({});
     ASSERT_NE(slide, nullptr);
-    auto* cell = dynamic_cast<LadderRanksCellView*>(slide->ladderScroller->ladderRanksScroller->GetCellViewAtDataIndex(1));
+    auto* cell = dynamic_cast<LadderRanksCellView*>(
+        slide->ladderScroller->ladderRanksScroller->GetCellViewAtDataIndex(1));
     ASSERT_NE(cell, nullptr);
     Click(cell->clickBehaviour);
     world.Advance(0.1);
