@@ -4,6 +4,9 @@
 #include "client/startup/AppInitializer.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
+#include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/ladder/LadderRanks_Page.h"
+#include "competitions/worldtour/WorldTour_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -107,6 +110,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Reward_Modal::RegisterTemplate();
     // Competitions: the league page and the top-player page.
     League_Page::RegisterTemplate();
+    // Competitions: the ladder, its ranks and the first world tour.
+    LadderMatch_Page::RegisterTemplate();
+    LadderRanks_Page::RegisterTemplate();
+    WorldTour_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -99,6 +99,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
                           parts.clubDirectory);
     // Competitions: the league's player rankings.
     RegisterLeagueStatsEndpoints(parts.api);
+    // Competitions: the ladder, its ranks and the first world tour.
+    RegisterLadderEndpoints(parts.api, parts.login, parts.ladder);
+    RegisterFirstWorldTourEndpoints(parts.api, parts.login, parts.firstWorldTour);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

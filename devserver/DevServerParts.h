@@ -13,6 +13,8 @@
 #include "devserver/ContentFiles.h"
 #include "devserver/FriendlyMatches.h"
 #include "devserver/FriendsState.h"
+#include "devserver/FirstWorldTour.h"
+#include "devserver/LadderState.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginState.h"
@@ -49,6 +51,9 @@ struct DevServerParts {
     platform::Json clubDirectory = platform::Json::array();
     FriendsState friends;
     FriendlyMatches friendlies;
+    // The sample club (5001) is on its first world tour; the finals club (5004) has ladder rewards to claim.
+    LadderState ladder{{5004}};
+    FirstWorldTour firstWorldTour{{5001}};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
