@@ -25,6 +25,7 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "social/inbox/Inbox_Page.h"
 #include "session/TimeChecker.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
@@ -98,6 +99,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
     MatchCardEffectTemplates::Register();
+    // The inbox.
+    Inbox_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

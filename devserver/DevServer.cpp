@@ -14,6 +14,7 @@
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FormFields.h"
+#include "devserver/InboxMessages.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
@@ -88,6 +89,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
     RegisterAccountEndpoints(parts.api, parts.login);
     RegisterDnaEndpoints(parts.api);
+    // The inbox.
+    RegisterInboxEndpoints(parts.api, parts.login, parts.stock, parts.inbox);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

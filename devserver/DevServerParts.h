@@ -11,6 +11,7 @@
 
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/InboxMessages.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginState.h"
@@ -44,6 +45,7 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    InboxMessages inbox;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
