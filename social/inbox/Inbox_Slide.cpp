@@ -112,6 +112,8 @@ void Inbox_Slide::OnDataSuccess(const Json& reply) {
             list.FillData(reply, false, remembered, totalCount);
         } else if (totalCount != 0 && list.messageIDList.empty()) {
             list.FillData(reply, showMorePressed, -1, totalCount);
+            // This was the first page: the next one is an older page, not another first one.
+            firstLoad = false;
         } else if (firstLoad) {
             list.FillData(reply, false, -1, totalCount);
             firstLoad = false;
