@@ -37,13 +37,27 @@ void InboxChatScrollerController::FillData(const platform::Json& conversation) {
         return;
     chatScroller->SetDataSource(this);
     ResizeScroller();
-    if (!listOfCellData.empty())
+    keepNewestInSight_ = !listOfCellData.empty();
+    if (keepNewestInSight_)
         chatScroller->SetScrollPosition(chatScroller->ScrollSize());
 }
 
+void InboxChatScrollerController::LateUpdate() {
+    if (!chatScroller)
+        return;
+    if (!relayout_) {
+        keepNewestInSight_ = false;
+        return;
+    }
+    relayout_ = false;
+    const float position = chatScroller->ScrollPosition();
+    chatScroller->ReloadData();
+    chatScroller->SetScrollPosition(keepNewestInSight_ ? chatScroller->ScrollSize() : position);
+}
+
 void InboxChatScrollerController::ResizeScroller() {
-    // The first reload makes and measures the lines that fit (unmeasured lines take no room); the
-    // second lays the list out with their heights.
+    // The first reload makes and measures the lines that fit; the second lays the list out with their
+    // heights.
     auto* rect = platform::RectTransform::Of(&chatScroller->GetSceneObject());
     const auto size = rect ? rect->SizeDelta() : platform::Vec2{};
     chatScroller->ReloadData();
@@ -53,9 +67,10 @@ void InboxChatScrollerController::ResizeScroller() {
 }
 
 float InboxChatScrollerController::GetCellViewSize(platform::RecyclingListView&, int dataIndex) {
-    return dataIndex >= 0 && dataIndex < static_cast<int>(listOfCellData.size())
-               ? listOfCellData[dataIndex].cellHeight
-               : 0;
+    if (dataIndex < 0 || dataIndex >= static_cast<int>(listOfCellData.size()))
+        return 0;
+    const float height = listOfCellData[dataIndex].cellHeight;
+    return height > 0 ? height : InboxChatCellView::MIN_HEIGHT;
 }
 
 platform::RecyclingCellView* InboxChatScrollerController::GetCellView(platform::RecyclingListView& list,
@@ -63,8 +78,11 @@ platform::RecyclingCellView* InboxChatScrollerController::GetCellView(platform::
     auto* view = list.GetCellView<InboxChatCellView>(ROW_KIND, [](platform::SceneObject* parent) {
         return &InboxChatCellView::Create(parent)->GetSceneObject();
     });
-    if (view && dataIndex >= 0 && dataIndex < static_cast<int>(listOfCellData.size()))
+    if (view && dataIndex >= 0 && dataIndex < static_cast<int>(listOfCellData.size())) {
+        const float laidOut = GetCellViewSize(list, dataIndex);
         view->SetData(listOfCellData[dataIndex]);
+        relayout_ = relayout_ || listOfCellData[dataIndex].cellHeight != laidOut;
+    }
     return view;
 }
 

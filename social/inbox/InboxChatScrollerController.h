@@ -15,7 +15,8 @@ namespace Quorvela {
 class InboxChatCellView;
 
 // The conversation of an opened user message: its lines oldest first, each as tall as its text needs,
-// scrolled to the newest line. Heights are measured once, when a line is first shown.
+// scrolled to the newest line. Heights are measured once, when a line is first shown; until then a line
+// counts as the least height, and the list is laid out again once a shown line measured otherwise.
 class InboxChatScrollerController : public ScrollerController<InboxChatScrollerData, InboxChatCellView> {
 public:
     static constexpr char ROW_KIND[] = "InboxChatCellView";
@@ -33,6 +34,15 @@ public:
     }
     float GetCellViewSize(platform::RecyclingListView&, int dataIndex) override;
     platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    // A shown line measured another height than the list laid it out with.
+    bool relayout_ = false;
+    // The newest line stays in sight while the heights of a new conversation settle.
+    bool keepNewestInSight_ = false;
 };
 
 } // namespace Quorvela
