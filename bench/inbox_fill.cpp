@@ -7,8 +7,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "tests/support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -18,8 +18,13 @@ using platform::Json;
 namespace {
 
 Json Message(int id, std::int64_t time) {
-    return {{"id", id},     {"time", time},  {"is_read", id % 3 != 0}, {"type", "system"}, {"content", ""},
-            {"subject", "Notice " + std::to_string(id)}, {"from", 0},
+    return {{"id", id},
+            {"time", time},
+            {"is_read", id % 3 != 0},
+            {"type", "system"},
+            {"content", ""},
+            {"subject", "Notice " + std::to_string(id)},
+            {"from", 0},
             {"messages", Json::array({{{"message", "The transfer window stays open."}}})}};
 }
 

@@ -51,8 +51,8 @@ Json ClubButton() {
 }
 
 Json Staff(int staff, int number, Json buttons, Json replace = Json::array()) {
-    return {{"type", "staff"}, {"staff_type", staff}, {"message_type", number}, {"content", ""},
-            {"buttons", std::move(buttons)}, {"replace", std::move(replace)}};
+    return {{"type", "staff"}, {"staff_type", staff},           {"message_type", number},
+            {"content", ""},   {"buttons", std::move(buttons)}, {"replace", std::move(replace)}};
 }
 
 Json System(const std::string& text) {
@@ -80,14 +80,13 @@ std::vector<Json> InboxMessages::Sample(std::int64_t now) {
     const auto at = [now](int index) { return now - 600 - index * 5 * kHour; };
     const Json page = {{"type", "page"}, {"page", "MATCHES_TACTICS"}};
     std::vector<Json> messages;
-    messages.push_back(Staff(3, 2,
-                             Json::array({{{"type", "claim_offer"}, {"offer_type", "cash"}}, page}),
+    messages.push_back(Staff(3, 2, Json::array({{{"type", "claim_offer"}, {"offer_type", "cash"}}, page}),
                              {{"[tournament]", "Tournaments/TourneyNames/Cup"}}));
-    messages.push_back(Conversation(kFirstCorrespondent, "<color=red>Kai</color> Marr", "Marr <i>United</i>", 2,
-                                    5005, at(1),
-                                    Json::array({Line(at(1) - 2 * kHour, false, "Fancy a friendly next week?"),
-                                                 Line(at(1) - kHour, true, "Sure, name the day."),
-                                                 Line(at(1), false, "Tuesday it is. <b>Bring</b> your best!")})));
+    messages.push_back(
+        Conversation(kFirstCorrespondent, "<color=red>Kai</color> Marr", "Marr <i>United</i>", 2, 5005, at(1),
+                     Json::array({Line(at(1) - 2 * kHour, false, "Fancy a friendly next week?"),
+                                  Line(at(1) - kHour, true, "Sure, name the day."),
+                                  Line(at(1), false, "Tuesday it is. <b>Bring</b> your best!")})));
     messages.push_back(System("The servers will be serviced tonight between 02:00 and 03:00."));
     messages.push_back(Staff(4, 1, Json::array({page})));
     messages.push_back(Staff(2, 4, Json::array({{{"type", "player"}, {"player", Robot()}}, ClubButton()}),
@@ -98,9 +97,10 @@ std::vector<Json> InboxMessages::Sample(std::int64_t now) {
     messages.push_back(Staff(8, 6, Json::array({{{"type", "pop_shop"}, {"label", "shop"}}})));
     messages.push_back(Staff(3, 7, Json::array({{{"type", "pop_cash_injection"}}})));
     messages.push_back(Staff(4, 8, Json::array(), {{"[achievement]", "play_ball"}}));
-    messages.push_back(Staff(1, 1,
-                             Json::array({{{"type", "page"}, {"page", "Page_Club_Finances"}, {"slide", "Finances"}},
-                                          {{"type", "page"}, {"page", "CLUB"}, {"slide", "Staff"}}})));
+    messages.push_back(
+        Staff(1, 1,
+              Json::array({{{"type", "page"}, {"page", "Page_Club_Finances"}, {"slide", "Finances"}},
+                           {{"type", "page"}, {"page", "CLUB"}, {"slide", "Staff"}}})));
     for (int index = static_cast<int>(messages.size()); index < kSampleCount; ++index)
         messages.push_back(index % 3 == 0 ? System("Season notice " + std::to_string(index) +
                                                    ": the transfer window stays open.")
@@ -142,16 +142,17 @@ InboxMessages::Result InboxMessages::Get(const std::string& token, const std::op
     std::lock_guard guard(lock_);
     auto& inbox = Of(token, now);
     auto messages = inbox.messages;
-    std::stable_sort(messages.begin(), messages.end(),
-                     [](const Json& a, const Json& b) { return a["time"].get<std::int64_t>() > b["time"].get<std::int64_t>(); });
+    std::stable_sort(messages.begin(), messages.end(), [](const Json& a, const Json& b) {
+        return a["time"].get<std::int64_t>() > b["time"].get<std::int64_t>();
+    });
     Json page = Json::array();
     for (std::int64_t i = *skip; i < static_cast<std::int64_t>(messages.size()) && i < *skip + *count; ++i)
         page.push_back(messages[static_cast<std::size_t>(i)]);
     return {.data = {{"total_count", messages.size()}, {"messages", std::move(page)}}};
 }
 
-InboxMessages::Result InboxMessages::Read(const std::string& token, const std::optional<std::string>& messageId,
-                                          std::int64_t now) {
+InboxMessages::Result InboxMessages::Read(const std::string& token,
+                                          const std::optional<std::string>& messageId, std::int64_t now) {
     std::lock_guard guard(lock_);
     Json* message = Find(Of(token, now), messageId);
     if (!message)
@@ -160,27 +161,30 @@ InboxMessages::Result InboxMessages::Read(const std::string& token, const std::o
     return {.data = {{"success", true}}};
 }
 
-InboxMessages::Result InboxMessages::Claim(const std::string& token, const std::optional<std::string>& messageId,
-                                           std::int64_t now) {
+InboxMessages::Result InboxMessages::Claim(const std::string& token,
+                                           const std::optional<std::string>& messageId, std::int64_t now) {
     std::lock_guard guard(lock_);
     auto& inbox = Of(token, now);
     Json* message = Find(inbox, messageId);
     if (!message)
         return {.error = "message_not_found"};
     const auto& buttons = message->value("buttons", Json::array());
-    const bool offers = std::any_of(buttons.begin(), buttons.end(),
-                                    [](const Json& button) { return button.value("type", "") == "claim_offer"; });
+    const bool offers = std::any_of(buttons.begin(), buttons.end(), [](const Json& button) {
+        return button.value("type", "") == "claim_offer";
+    });
     if (!offers)
         return {.error = "nothing_to_claim"};
     const int id = (*message)["id"].get<int>();
     if (inbox.claimed.contains(id))
         return {.error = "already_claimed"};
     inbox.claimed.insert(id);
-    return {.data = {{"type", "cash"}, {"rewards", Json::array({{{"type", "credits"}, {"amount", kOfferCredits}}})}},
+    return {.data = {{"type", "cash"},
+                     {"rewards", Json::array({{{"type", "credits"}, {"amount", kOfferCredits}}})}},
             .payout = kOfferCredits};
 }
 
-InboxMessages::Result InboxMessages::Send(const std::string& token, const std::optional<std::string>& toUserId,
+InboxMessages::Result InboxMessages::Send(const std::string& token,
+                                          const std::optional<std::string>& toUserId,
                                           const std::optional<std::string>& text, std::int64_t now) {
     const auto to = Number(toUserId);
     if (!text || text->empty())
@@ -197,8 +201,8 @@ InboxMessages::Result InboxMessages::Send(const std::string& token, const std::o
     return {.error = "unknown_user"};
 }
 
-InboxMessages::Result InboxMessages::Delete(const std::string& token, const std::optional<std::string>& messageId,
-                                            std::int64_t now) {
+InboxMessages::Result InboxMessages::Delete(const std::string& token,
+                                            const std::optional<std::string>& messageId, std::int64_t now) {
     std::lock_guard guard(lock_);
     auto& inbox = Of(token, now);
     const Json* message = Find(inbox, messageId);
@@ -209,7 +213,8 @@ InboxMessages::Result InboxMessages::Delete(const std::string& token, const std:
 }
 
 void RegisterInboxEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, InboxMessages& inbox) {
-    using Operation = std::function<InboxMessages::Result(const std::string&, const ApiRequest&, std::int64_t)>;
+    using Operation =
+        std::function<InboxMessages::Result(const std::string&, const ApiRequest&, std::int64_t)>;
     auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
         router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
             const auto token = request.Field("token");

@@ -74,9 +74,10 @@ InboxCellView* InboxCellView::Create(platform::SceneObject* parent) {
     view->cellSpriteBG = TemplateBlocks::Picture(object, "cellSpriteBG", {1030, 70},
                                                  ShapeSprites::RoundedRect(1030, 70, 16), {1, 1, 1, 0.12f});
     view->cellSpriteBG->SetRaycastTarget(false);
-    view->buttonUpdateMessageLabel = WidgetTemplates::BuildCustomButton(object, "buttonUpdateMessageLabel",
-                                                                        {1030, 70});
-    view->iconStaff = TemplateBlocks::Picture(object, "iconStaff", {60, 60}, nullptr, {1, 1, 1, 1}, {-475, 0});
+    view->buttonUpdateMessageLabel =
+        WidgetTemplates::BuildCustomButton(object, "buttonUpdateMessageLabel", {1030, 70});
+    view->iconStaff =
+        TemplateBlocks::Picture(object, "iconStaff", {60, 60}, nullptr, {1, 1, 1, 1}, {-475, 0});
     view->iconRead = TemplateBlocks::Picture(object, "iconRead", {36, 36}, ShapeSprites::Circle(36, false),
                                              {0.45f, 0.5f, 0.6f, 1}, {-475, 0});
     view->iconUnread = TemplateBlocks::Picture(object, "iconUnread", {36, 36}, ShapeSprites::Circle(36, true),
@@ -153,8 +154,8 @@ void InboxCellView::SetData(std::shared_ptr<InboxScrollerData> row, InboxScrolle
         showMore->SetActive(true);
         SetShown(buttonUpdateMessageLabel, false);
         messageTimeLabel->SetText("");
-        showMoreButton->Setup(LocalizeHelper::Get("Misc/Buttons/Show More"), MainButtonColorPreset::BLUE_ALTERNATIVE,
-                              [this] { ShowMoreButtonClick(); });
+        showMoreButton->Setup(LocalizeHelper::Get("Misc/Buttons/Show More"),
+                              MainButtonColorPreset::BLUE_ALTERNATIVE, [this] { ShowMoreButtonClick(); });
         return;
     }
     SetShown(cellSpriteBG, true);
@@ -283,8 +284,8 @@ void InboxCellView::UpdateMessageLabel() {
         SetShown(list->buttonReply, false);
         for (auto* button : {list->buttonMultiFunction, list->buttonLeft, list->buttonRight})
             ShowPanelButton(button, false);
-        for (auto* frame : {list->leftPlayerProfileFrame, list->rightPlayerProfileFrame,
-                            list->centerPlayerProfileFrame})
+        for (auto* frame :
+             {list->leftPlayerProfileFrame, list->rightPlayerProfileFrame, list->centerPlayerProfileFrame})
             SetShown(frame, false);
         SetShown(list->buttonNextUnread, true);
         if (list->messageContentBox)
@@ -297,8 +298,8 @@ void InboxCellView::UpdateMessageLabel() {
             ShowPanelButton(button, false);
         if (list->buttonReply) {
             SetShown(list->buttonReply, true);
-            list->buttonReply->Setup(LocalizeHelper::Get("Users/Inbox/Reply"), MainButtonColorPreset::ORANGE_IMPORTANT,
-                                     [this] { SendMessage(); });
+            list->buttonReply->Setup(LocalizeHelper::Get("Users/Inbox/Reply"),
+                                     MainButtonColorPreset::ORANGE_IMPORTANT, [this] { SendMessage(); });
         }
         if (slide && slide->inputFieldMsg)
             slide->inputFieldMsg->SetText("");
@@ -330,8 +331,8 @@ std::string InboxCellView::StaffBody(int number, const Json& replacements) {
         }
         if (const Json* achievement = JsonRead::Present(replacements, "[achievement]")) {
             const std::string key = JsonRead::TextOf(*achievement);
-            const auto info = AchievementsConfig::Instance().GetAchievementInfo(
-                AchievementsConfig::ConvertJsonToEnum(key));
+            const auto info =
+                AchievementsConfig::Instance().GetAchievementInfo(AchievementsConfig::ConvertJsonToEnum(key));
             std::string title = info ? info->title : std::string();
             if (title.empty())
                 title = "(MISSING: " + RichText::Escape(key) + ")";
@@ -457,7 +458,8 @@ void InboxCellView::SetUpActionButton(CustomButton* button, PlayerProfileFrame* 
                       [this] { ClubButtonClick(); });
         showFrameWithPlayer();
     } else if (kind == "pop_shop") {
-        button->Setup(POP_SHOP_LABEL, MainButtonColorPreset::WHITE_STANDARD, [this] { PopShopButtonClick(); });
+        button->Setup(POP_SHOP_LABEL, MainButtonColorPreset::WHITE_STANDARD,
+                      [this] { PopShopButtonClick(); });
     } else {
         return;
     }
@@ -477,7 +479,8 @@ void InboxCellView::MarkAsRead() {
         READ_MESSAGE_CALL,
         {WeakThis<InboxCellView>(),
          [this, row, index](const Json& reply) {
-             if (!JsonRead::HasContent(reply) || JsonRead::Has(reply, "error") || !JsonRead::Has(reply, "data"))
+             if (!JsonRead::HasContent(reply) || JsonRead::Has(reply, "error") ||
+                 !JsonRead::Has(reply, "data"))
                  return;
              row->isRead = true;
              row->mailState = InboxScrollerData::selectionStates::read;
@@ -516,8 +519,8 @@ void InboxCellView::SendMessage() {
         return;
     APICallManager::Instance().Post(
         platform::HttpFields{{"to_user_id", std::to_string(messageSenderID)}, {"message", text}},
-        SEND_MESSAGE_CALL, {WeakThis<InboxCellView>(), [](const Json& reply) { Inbox_Slide::MessageSent(reply); }},
-        nullptr);
+        SEND_MESSAGE_CALL,
+        {WeakThis<InboxCellView>(), [](const Json& reply) { Inbox_Slide::MessageSent(reply); }}, nullptr);
 }
 
 void InboxCellView::ShowMoreButtonClick() {

@@ -36,8 +36,8 @@ SceneObject* Holder(SceneObject* parent, const std::string& name, float x, platf
     image->SetSprite(ShapeSprites::RoundedRect(static_cast<int>(kBubbleWidth), 160, 28));
     image->SetColor(bubble);
     image->SetRaycastTarget(false);
-    *content = TemplateBlocks::Caption(&back->GetSceneObject(), "content", {kBubbleWidth - 40, 100}, 30, {0, 0},
-                                       platform::TextAlignment::Left);
+    *content = TemplateBlocks::Caption(&back->GetSceneObject(), "content", {kBubbleWidth - 40, 100}, 30,
+                                       {0, 0}, platform::TextAlignment::Left);
     (*content)->GetRectTransform()->Stretch(20, 10, 20, 10);
     (*content)->SetAutoSize(false);
     (*content)->SetFontSize(30);
@@ -59,8 +59,9 @@ InboxChatCellView* InboxChatCellView::Create(SceneObject* parent) {
     auto* object = &root->GetSceneObject();
     auto* view = object->AddComponent<InboxChatCellView>();
     view->cellCanvasGroup = object->AddComponent<platform::FadeGroup>();
-    view->otherMessageHolder = Holder(object, "otherMessageHolder", -110, {0.95f, 0.96f, 0.98f, 1},
-                                      {0.1f, 0.12f, 0.2f, 1}, &view->otherMsgContent, &view->otherMsgTimestamp);
+    view->otherMessageHolder =
+        Holder(object, "otherMessageHolder", -110, {0.95f, 0.96f, 0.98f, 1}, {0.1f, 0.12f, 0.2f, 1},
+               &view->otherMsgContent, &view->otherMsgTimestamp);
     view->ownMessageHolder = Holder(object, "ownMessageHolder", 110, {0.2f, 0.45f, 0.85f, 1}, {1, 1, 1, 1},
                                     &view->ownMsgContent, &view->ownMsgTimestamp);
     object->SetActive(true);
@@ -87,8 +88,9 @@ void InboxChatCellView::SetData(InboxChatScrollerData& line) {
     line.cellHeight = LineHeight(content->PreferredHeight());
     if (cellCanvasGroup) {
         cellCanvasGroup->SetAlpha(0);
-        platform::Tweens::Value(0, 1, 0.1f, [group = cellCanvasGroup](float alpha) { group->SetAlpha(alpha); })
-            .SetOwner(WeakThis<InboxChatCellView>());
+        platform::Tweens::Value(0, 1, 0.1f, [group = cellCanvasGroup](float alpha) {
+            group->SetAlpha(alpha);
+        }).SetOwner(WeakThis<InboxChatCellView>());
     }
 }
 

@@ -31,7 +31,9 @@ public:
 
     static InboxChatCellView* Create(platform::SceneObject* parent);
     // The height a line takes for a text of that height.
-    static float LineHeight(float textHeight) { return textHeight >= MIN_HEIGHT ? textHeight + TEXT_MARGIN : MIN_HEIGHT; }
+    static float LineHeight(float textHeight) {
+        return textHeight >= MIN_HEIGHT ? textHeight + TEXT_MARGIN : MIN_HEIGHT;
+    }
 
     // Shows the line and measures its height into it.
     void SetData(InboxChatScrollerData& line);

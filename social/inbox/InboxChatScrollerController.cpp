@@ -5,8 +5,8 @@
 #include "core/JsonRead.h"
 
 #include "platform/engine/Log.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 
 #include <algorithm>
 

@@ -91,10 +91,10 @@ void InboxScrollerController::FillData(const Json& reply, bool showMorePressed, 
         const int time = TimeOf(*message);
         const std::string key = DateKey(time);
         if (key != lastDate) {
-            std::string header = key == todayKey       ? LocalizeHelper::Get("Misc/Time/Today")
-                                 : key == yesterdayKey ? LocalizeHelper::Get("Misc/Time/Yesterday")
-                                                       : DateAndTimeHelper::TimeConverter(
-                                                             time, DateForm::DateMonth, false);
+            std::string header = key == todayKey ? LocalizeHelper::Get("Misc/Time/Today")
+                                 : key == yesterdayKey
+                                     ? LocalizeHelper::Get("Misc/Time/Yesterday")
+                                     : DateAndTimeHelper::TimeConverter(time, DateForm::DateMonth, false);
             lastDate = key;
             headers.push_back(firstIndex + static_cast<int>(rows.size()));
             rows.push_back(InboxScrollerData::DateHeader(time, std::move(header)));
@@ -118,7 +118,8 @@ void InboxScrollerController::FillData(const Json& reply, bool showMorePressed, 
     headerList.insert(headerList.end(), headers.begin(), headers.end());
     messageIDList.insert(messageIDList.end(), ids.begin(), ids.end());
     listOfCellData.insert(listOfCellData.end(), rows.begin(), rows.end());
-    if (static_cast<int>(messages->size()) == PAGE_SIZE && static_cast<int>(messageIDList.size()) < totalCount) {
+    if (static_cast<int>(messages->size()) == PAGE_SIZE &&
+        static_cast<int>(messageIDList.size()) < totalCount) {
         showMoreButton->isShowMoreButton = true;
         showMoreButton->isRead = true;
         listOfCellData.push_back(showMoreButton);
@@ -136,8 +137,9 @@ void InboxScrollerController::FillData(const Json& reply, bool showMorePressed, 
         NextUnreadMessage();
     if (session.InboxMessageSelectionID() != 0) {
         if (inboxScroller)
-            inboxScroller->JumpToDataIndex(session.InboxMessageSelectionID(), 0, 0, true, platform::Ease::OutExpo,
-                                           kReturnJumpSeconds, [weak = WeakThis<InboxScrollerController>()] {
+            inboxScroller->JumpToDataIndex(session.InboxMessageSelectionID(), 0, 0, true,
+                                           platform::Ease::OutExpo, kReturnJumpSeconds,
+                                           [weak = WeakThis<InboxScrollerController>()] {
                                                if (auto* self = weak.Get())
                                                    self->ReadMessage();
                                            });
@@ -150,7 +152,8 @@ bool InboxScrollerController::IsRowRead(int index) const {
     return index >= 0 && index < static_cast<int>(listOfCellData.size()) && listOfCellData[index]->isRead;
 }
 
-void InboxScrollerController::JumpThenRead(int index, float scrollerOffset, float cellOffset, float duration) {
+void InboxScrollerController::JumpThenRead(int index, float scrollerOffset, float cellOffset,
+                                           float duration) {
     if (!inboxScroller) {
         ReadMessage();
         return;
@@ -202,7 +205,8 @@ void InboxScrollerController::NextUnreadMessage() {
         bool selectedInSight = false;
         if (inboxScroller)
             for (auto* cell : inboxScroller->ActiveCellViews())
-                if (auto* view = dynamic_cast<InboxCellView*>(cell); view && view->isVisible && view->isSelected)
+                if (auto* view = dynamic_cast<InboxCellView*>(cell);
+                    view && view->isVisible && view->isSelected)
                     selectedInSight = true;
         if (selectedInSight)
             ReadMessage();

@@ -121,7 +121,8 @@ std::shared_ptr<InboxScrollerData> InboxScrollerData::FromMessage(const Json& me
     } else if (row->type == "system") {
         row->staffType = -1;
         row->messageSubjectLine = "System Message";
-        const Json& first = JsonRead::Element(Required(message, "messages", "a system message"), 0, "messages");
+        const Json& first =
+            JsonRead::Element(Required(message, "messages", "a system message"), 0, "messages");
         row->messageContent = RequiredAs<std::string>(first, "message", "a system message");
     } else if (row->type == "user") {
         ReadUser(*row, message);

@@ -67,14 +67,14 @@ PlayerProfileFrame* Portrait(SceneObject* parent, const std::string& name, float
 }
 
 void BuildGameMessagePart(InboxScrollerController* list, SceneObject* part) {
-    list->staffPictureHolder = TemplateBlocks::Picture(part, "staffPictureHolder", {220, 220}, nullptr,
-                                                       {1, 1, 1, 1}, {-380, 290});
+    list->staffPictureHolder =
+        TemplateBlocks::Picture(part, "staffPictureHolder", {220, 220}, nullptr, {1, 1, 1, 1}, {-380, 290});
     list->staffPictureTitle = Label(part, "staffPictureTitle", {260, 40}, 24, {-380, 155});
-    list->messageFromName = Label(part, "messageFromName", {640, 50}, 32, {130, 360},
-                                  platform::TextAlignment::Left);
+    list->messageFromName =
+        Label(part, "messageFromName", {640, 50}, 32, {130, 360}, platform::TextAlignment::Left);
     list->messageDate = Label(part, "messageDate", {640, 36}, 22, {130, 315}, platform::TextAlignment::Left);
-    list->messageContentBox = Label(part, "messageContentBox", {640, 430}, 28, {130, 60},
-                                    platform::TextAlignment::TopLeft);
+    list->messageContentBox =
+        Label(part, "messageContentBox", {640, 430}, 28, {130, 60}, platform::TextAlignment::TopLeft);
     list->messageContentBox->SetAutoSize(false);
     list->messageContentBox->SetFontSize(28);
     list->messageContentBox->SetWordWrapping(true);
@@ -90,11 +90,12 @@ void BuildGameMessagePart(InboxScrollerController* list, SceneObject* part) {
 
 void BuildConversationPart(Inbox_Slide* slide, InboxScrollerController* list, SceneObject* part) {
     slide->buttonChatOtherClub = Button(part, "buttonChatOtherClub", {120, 120}, {-430, 370});
-    list->clubLogo = TemplateBlocks::Child(&slide->buttonChatOtherClub->GetSceneObject(), "clubLogo", {100, 100})
-                         ->GetSceneObject()
-                         .AddComponent<PPClubLogoFrame>();
-    slide->chatCorrespondantName = Label(part, "chatCorrespondantName", {760, 60}, 36, {80, 370},
-                                         platform::TextAlignment::Left);
+    list->clubLogo =
+        TemplateBlocks::Child(&slide->buttonChatOtherClub->GetSceneObject(), "clubLogo", {100, 100})
+            ->GetSceneObject()
+            .AddComponent<PPClubLogoFrame>();
+    slide->chatCorrespondantName =
+        Label(part, "chatCorrespondantName", {760, 60}, 36, {80, 370}, platform::TextAlignment::Left);
     auto* chat = TemplateBlocks::Child(part, "chatScroller", {1000, 560}, {0, 20});
     auto* chatList = chat->GetSceneObject().AddComponent<platform::RecyclingListView>();
     slide->inboxChatScroller = chat->GetSceneObject().AddComponent<InboxChatScrollerController>();
@@ -139,7 +140,8 @@ SceneObject* Inbox_Page::Build(SceneObject* parent) {
     auto* root = &content->GetSceneObject();
 
     slide->frameWindow = Window(root, "frameWindow", {1040, 660}, {0, 470}, true);
-    auto* listRect = TemplateBlocks::Child(&slide->frameWindow->GetSceneObject(), "inboxScroller", {1020, 630});
+    auto* listRect =
+        TemplateBlocks::Child(&slide->frameWindow->GetSceneObject(), "inboxScroller", {1020, 630});
     auto* listView = listRect->GetSceneObject().AddComponent<platform::RecyclingListView>();
     listView->SetSpacing(4);
     auto* list = listRect->GetSceneObject().AddComponent<InboxScrollerController>();
@@ -160,7 +162,8 @@ SceneObject* Inbox_Page::Build(SceneObject* parent) {
     auto* panel = &slide->messageWindow->GetSceneObject();
     slide->msgFromGameObj = &TemplateBlocks::Child(panel, "msgFromGameObj", {1040, 880})->GetSceneObject();
     BuildGameMessagePart(list, slide->msgFromGameObj);
-    slide->msgFromPlayerObj = &TemplateBlocks::Child(panel, "msgFromPlayerObj", {1040, 880})->GetSceneObject();
+    slide->msgFromPlayerObj =
+        &TemplateBlocks::Child(panel, "msgFromPlayerObj", {1040, 880})->GetSceneObject();
     BuildConversationPart(slide, list, slide->msgFromPlayerObj);
     slide->msgFromPlayerObj->SetActive(false);
 

@@ -82,9 +82,9 @@ void Inbox_Slide::LoadData(const std::string& limit, const std::string& offset) 
     if (loadedMessageCount != 0 && loadedMessageCount == totalCount)
         return;
     PageManager::ShowLoadingOverlay();
-    APICallManager::Instance().Post(platform::HttpFields{{"limit", limit}, {"offset", offset}}, GET_MESSAGES_CALL,
-                                    {WeakThis<Inbox_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }},
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"limit", limit}, {"offset", offset}}, GET_MESSAGES_CALL,
+        {WeakThis<Inbox_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }}, nullptr);
 }
 
 void Inbox_Slide::OnDataSuccess(const Json& reply) {
@@ -188,7 +188,8 @@ void Inbox_Slide::PageButtonClick(const std::string& slide, const std::string& /
             return;
         pages->ShowPage(*state, true, 0);
     } else if (slide == "Staff") {
-        pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_slide", std::string("Staff")), true, 0);
+        pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_slide", std::string("Staff")), true,
+                        0);
     } else {
         // Names the messages use for pages the game names otherwise.
         const std::string mapped = page == "Page_Tournaments_League" ? "TOURNAMENTS_LEAGUE"
@@ -231,9 +232,9 @@ void Inbox_Slide::PopShopButtonClick() {
 void Inbox_Slide::ClaimOfferClick(const std::string& messageId, CustomButton* button, int /*rowIndex*/) {
     btnClaim = button;
     msgID = messageId;
-    APICallManager::Instance().Post(platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
-                                    {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }},
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
+        {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }}, nullptr);
 }
 
 void Inbox_Slide::ClaimSuccess(const Json& reply) {

@@ -35,9 +35,9 @@ protected:
     // The server's inbox now.
     Json ServerInbox() {
         Json answer;
-        APICallManager::Instance().Post(platform::HttpFields{{"limit", "100"}, {"offset", "0"}}, "user/get-messages",
-                                        {pages->WeakThis<PageManager>(), [&](const Json& r) { answer = r; }},
-                                        nullptr);
+        APICallManager::Instance().Post(
+            platform::HttpFields{{"limit", "100"}, {"offset", "0"}}, "user/get-messages",
+            {pages->WeakThis<PageManager>(), [&](const Json& r) { answer = r; }}, nullptr);
         EXPECT_TRUE(Settle(0.1));
         return answer["data"]["messages"];
     }

@@ -23,8 +23,9 @@ TEST_F(InboxChatTest, AConversationShowsOldestFirstMeasuredAndReplacesTheLastOne
     auto& chat = *slide->inboxChatScroller;
     slide->msgFromPlayerObj->SetActive(true);
     const std::string essay(600, 'x');
-    chat.FillData(Json::array({InboxMessages::Line(300, false, "newest"), InboxMessages::Line(100, true, essay),
-                               InboxMessages::Line(200, false, "<b>middle</b>")}));
+    chat.FillData(
+        Json::array({InboxMessages::Line(300, false, "newest"), InboxMessages::Line(100, true, essay),
+                     InboxMessages::Line(200, false, "<b>middle</b>")}));
     world.Step();
     ASSERT_EQ(chat.listOfCellData.size(), 3u);
     EXPECT_EQ(chat.listOfCellData[0].ownMessage, true);
@@ -34,7 +35,8 @@ TEST_F(InboxChatTest, AConversationShowsOldestFirstMeasuredAndReplacesTheLastOne
     EXPECT_GT(chat.listOfCellData[0].cellHeight, InboxChatCellView::MIN_HEIGHT) << "a long text takes more";
     auto* middle = dynamic_cast<InboxChatCellView*>(chat.chatScroller->GetCellViewAtDataIndex(1));
     ASSERT_NE(middle, nullptr);
-    EXPECT_EQ(middle->otherMsgContent->PlainText(), "<b>middle</b>") << "another manager's words read as written";
+    EXPECT_EQ(middle->otherMsgContent->PlainText(), "<b>middle</b>")
+        << "another manager's words read as written";
     EXPECT_FALSE(middle->ownMessageHolder->ActiveSelf());
     EXPECT_EQ(chat.chatScroller->ScrollPosition(), chat.chatScroller->ScrollSize()) << "at the newest line";
 

@@ -89,7 +89,8 @@ TEST_F(InboxListTest, ARememberedRowIsAskedForJumpedToAndForgotten) {
         EXPECT_EQ(session.InboxMessageID(), 0);
         EXPECT_EQ(session.InboxMessageSelectionID(), 0);
         EXPECT_EQ(slide->inboxScroller->currentSelectionID, c.row);
-        EXPECT_EQ(slide->inboxScroller->LastRowIsShowMore(), c.limit == "10") << "19 messages bring no Show More";
+        EXPECT_EQ(slide->inboxScroller->LastRowIsShowMore(), c.limit == "10")
+            << "19 messages bring no Show More";
         EXPECT_NE(ViewOf(slide, c.row), nullptr) << "the list jumped to the row";
         EXPECT_TRUE(ViewOf(slide, c.row)->isSelected);
     }
@@ -107,8 +108,8 @@ TEST_F(InboxListTest, HeadersNameTodayYesterdayAndOlderDaysOnlyOfThisYear) {
     ASSERT_EQ(headers.size(), 4u);
     EXPECT_EQ(headers[0], "Today");
     EXPECT_EQ(headers[1], "Yesterday");
-    EXPECT_EQ(headers[2], DateAndTimeHelper::TimeConverter(now - 3 * day,
-                                                           DateAndTimeHelper::TimeConvertOptionsEnum::DateMonth, false));
+    EXPECT_EQ(headers[2], DateAndTimeHelper::TimeConverter(
+                              now - 3 * day, DateAndTimeHelper::TimeConvertOptionsEnum::DateMonth, false));
     EXPECT_NE(headers[3], "Today") << "a year-old message is not today's";
 }
 
@@ -124,8 +125,9 @@ TEST_F(InboxListTest, APageSortsNewestFirstEndsAtAMessageWithoutTimeAndKeepsTheD
     EXPECT_EQ(list.headerList, std::vector<int>{0});
     ASSERT_TRUE(list.LastRowIsShowMore());
 
-    Json second = Json::array({InboxMessages::System(20, now - 100, false), InboxMessages::System(21, now - 101, true),
-                               InboxMessages::System(22, 0, true), InboxMessages::System(23, now - 102, true)});
+    Json second =
+        Json::array({InboxMessages::System(20, now - 100, false), InboxMessages::System(21, now - 101, true),
+                     InboxMessages::System(22, 0, true), InboxMessages::System(23, now - 102, true)});
     second[2].erase("time");
     list.FillData(InboxMessages::Page(second, 40), true, -1, 40);
     EXPECT_EQ(list.headerList, std::vector<int>{0}) << "the same day adds no header";
@@ -142,7 +144,8 @@ TEST_F(InboxListTest, AFailedPageChangesNothingAndIsReportedAsAReplyFailure) {
     EXPECT_TRUE(slide->inboxScroller->listOfCellData.empty());
     Fill(3);
     http->Route(platform::HttpMethod::Post, InboxPath("user/get-messages"),
-                FakeHttpClient::Reply::With(200, R"({"data":{"messages":[{"time":1,"is_read":true}]},"error":null})"));
+                FakeHttpClient::Reply::With(
+                    200, R"({"data":{"messages":[{"time":1,"is_read":true}]},"error":null})"));
     slide = Open();
     EXPECT_TRUE(slide->inboxScroller->listOfCellData.empty()) << "no total_count";
     Answer("user/get-messages", R"({"data":{"messages":[]},"error":null})");
@@ -157,11 +160,13 @@ TEST_F(InboxListTest, MarkAllAsReadAsksForEveryLoadedMessageAndReloadsAfterTheLa
     Settle();
     const auto opened = Sent("user/read-message").size();
     int answers = 0;
-    http->Route(platform::HttpMethod::Post, InboxPath("user/read-message"), [&answers, this](const auto& request) {
-        // One call is refused; it counts as answered all the same.
-        return ++answers == 3 ? FakeHttpClient::Reply::With(200, R"({"data":null,"error":"message_not_found"})")
-                              : MarkRead(request);
-    });
+    http->Route(
+        platform::HttpMethod::Post, InboxPath("user/read-message"), [&answers, this](const auto& request) {
+            // One call is refused; it counts as answered all the same.
+            return ++answers == 3
+                       ? FakeHttpClient::Reply::With(200, R"({"data":null,"error":"message_not_found"})")
+                       : MarkRead(request);
+        });
     slide->MarkAllAsRead();
     Settle(12);
     const auto marks = Sent("user/read-message");

@@ -43,7 +43,8 @@ TEST(InboxMessageTextTest, AmountTagsBecomeIconsWithExactAmounts) {
         {"Won [credits=1500]!", "credits", 1,
          "Won <nobr><sprite=1> " + UtilityFunctions::CashToString(1500, true) + "</nobr>!"},
         {"[cash=-500] and [cash=7]", "cash", 4,
-         "<nobr><sprite=4> " + UtilityFunctions::CashToString(-500, true) + "</nobr> and <nobr><sprite=4> 7</nobr>"},
+         "<nobr><sprite=4> " + UtilityFunctions::CashToString(-500, true) +
+             "</nobr> and <nobr><sprite=4> 7</nobr>"},
         {"[credits=20000001]", "credits", 1, "<nobr><sprite=1> 20,000,001</nobr>"},
         {"[credits=99999999999999999999] stays", "credits", 1, "[credits=99999999999999999999] stays"},
         {"[credits=12] [cash=3]", "credits", 1, "<nobr><sprite=1> 12</nobr> [cash=3]"},
@@ -72,9 +73,11 @@ TEST(InboxMessageTextTest, StaffBodiesFillPlaceholdersAndEscapeWhatOthersNamed) 
     for (const auto& c : cases) {
         const auto body = InboxCellView::StaffBody(c.number, c.replace);
         for (const auto& part : c.holds)
-            EXPECT_NE(body.find(part), std::string::npos) << c.number << " " << c.replace.dump() << ": " << body;
+            EXPECT_NE(body.find(part), std::string::npos)
+                << c.number << " " << c.replace.dump() << ": " << body;
     }
-    EXPECT_NE(platform::RichText::Plain(InboxCellView::StaffBody(5, {{"[club]", "<b>Rovers</b>"}})).find("<b>Rovers</b>"),
+    EXPECT_NE(platform::RichText::Plain(InboxCellView::StaffBody(5, {{"[club]", "<b>Rovers</b>"}}))
+                  .find("<b>Rovers</b>"),
               std::string::npos)
         << "a club name reads as written";
     EXPECT_EQ(InboxCellView::PageNameTranslate("CLUB", "Staff"), "Staff");
@@ -92,7 +95,8 @@ protected:
     InboxCellView* OpenRow(int index) {
         const auto& rows = slide->inboxScroller->listOfCellData;
         for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-            if (!rows[i]->showDateInfo && rows[i]->messageID == inbox[static_cast<std::size_t>(index)]["id"]) {
+            if (!rows[i]->showDateInfo &&
+                rows[i]->messageID == inbox[static_cast<std::size_t>(index)]["id"]) {
                 auto* view = ViewOf(slide, i);
                 if (view)
                     Click(view->buttonUpdateMessageLabel);
@@ -109,12 +113,12 @@ protected:
 TEST_F(InboxMessageViewTest, StaffButtonsShowTheFirstTwoOrOneInTheCentre) {
     const Json twoPlayers = Json::array({{{"type", "player"}, {"player", Robot(1, "First")}},
                                          {{"type", "player"}, {"player", Robot(2, "Second")}}});
-    OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({PageButton("SETTINGS"), kShop, kClaim})),
-                 InboxMessages::Staff(2, now - 70, true, Json::array({kClaim})),
-                 InboxMessages::Staff(3, now - 80, true, Json::array({kShop})),
-                 InboxMessages::Staff(4, now - 90, true, twoPlayers),
-                 InboxMessages::System(5, now - 100, true)},
-                0);
+    OpenMessage(
+        {InboxMessages::Staff(1, now - 60, true, Json::array({PageButton("SETTINGS"), kShop, kClaim})),
+         InboxMessages::Staff(2, now - 70, true, Json::array({kClaim})),
+         InboxMessages::Staff(3, now - 80, true, Json::array({kShop})),
+         InboxMessages::Staff(4, now - 90, true, twoPlayers), InboxMessages::System(5, now - 100, true)},
+        0);
     auto& list = List();
     EXPECT_TRUE(Shown(list.buttonLeft));
     EXPECT_TRUE(Shown(list.buttonRight));
@@ -174,8 +178,12 @@ TEST_F(InboxMessageViewTest, PageButtonsOpenOnlyPagesMessagesMayOpen) {
 TEST_F(InboxMessageViewTest, AClubButtonOpensThatClubAndHidesAnEmptyPortrait) {
     const Json club = {{"type", "club"},
                        {"club",
-                        {{"name", "<i>Harbour</i>"}, {"country", "dk"}, {"id", 5002}, {"franchise_id", 3},
-                         {"manager_name", "Ines"}, {"user_id", 300003}}}};
+                        {{"name", "<i>Harbour</i>"},
+                         {"country", "dk"},
+                         {"id", 5002},
+                         {"franchise_id", 3},
+                         {"manager_name", "Ines"},
+                         {"user_id", 300003}}}};
     OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({club}))}, 0);
     auto& list = List();
     EXPECT_EQ(list.buttonMultiFunction->buttonLabel->PlainText(), "<i>Harbour</i>");
@@ -211,8 +219,8 @@ TEST_F(InboxMessageViewTest, AClaimMarksTheMessageOnceAndHandsItsRewardsOn) {
 }
 
 TEST_F(InboxMessageViewTest, AConversationShowsEscapedAndRepliesTrimmedOnlyWhenNotBlank) {
-    const Json lines = Json::array({InboxMessages::Line(now - 50, false, "<b>Hi</b>"),
-                                    InboxMessages::Line(now - 200, true, "Hello")});
+    const Json lines = Json::array(
+        {InboxMessages::Line(now - 50, false, "<b>Hi</b>"), InboxMessages::Line(now - 200, true, "Hello")});
     auto* view = OpenMessage({InboxMessages::User(1, now - 60, true, lines, "<color=red>Kai</color>")}, 0);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(slide->msgFromPlayerObj->ActiveSelf());

@@ -16,8 +16,8 @@ Json Player() {
     return {{"id", 9100000001234}, {"names", {{"name", "Bram Kettle"}}}};
 }
 Json Club() {
-    return {{"name", "Harbour"},      {"country", "dk"},         {"id", 5002},
-            {"franchise_id", 3},      {"manager_name", "Ines"}, {"user_id", 300003}};
+    return {{"name", "Harbour"}, {"country", "dk"},        {"id", 5002},
+            {"franchise_id", 3}, {"manager_name", "Ines"}, {"user_id", 300003}};
 }
 Json Staff(Json buttons) {
     return InboxMessages::Staff(7, 1700000000, false, std::move(buttons));
@@ -50,13 +50,15 @@ TEST(InboxScrollerDataTest, EachRequiredKeyFailsTheMessage) {
         {"offer type", Staff(Json::array({{{"type", "claim_offer"}, {"offer_type", "cash"}}})),
          [](Json& m) { m["buttons"][0].erase("offer_type"); }},
         {"from_club", InboxMessages::User(7, 1700000000, true), [](Json& m) { m.erase("from_club"); }},
-        {"chat line text", InboxMessages::User(7, 1700000000, true, Json::array({InboxMessages::Line(1, true, "x")})),
+        {"chat line text",
+         InboxMessages::User(7, 1700000000, true, Json::array({InboxMessages::Line(1, true, "x")})),
          [](Json& m) { m["messages"][0].erase("message"); }},
         {"system first line", InboxMessages::System(7, 1700000000, true),
          [](Json& m) { m["messages"] = Json::array(); }},
         {"system line text", InboxMessages::System(7, 1700000000, true),
          [](Json& m) { m["messages"][0].erase("message"); }},
-        {"from beside subject", InboxMessages::System(7, 1700000000, true), [](Json& m) { m["subject"] = "Hi"; }},
+        {"from beside subject", InboxMessages::System(7, 1700000000, true),
+         [](Json& m) { m["subject"] = "Hi"; }},
         {"buttons of the wrong kind", Staff(Json::array()), [](Json& m) { m["buttons"] = "none"; }},
     };
     for (const auto& c : cases) {
@@ -101,7 +103,7 @@ TEST(InboxScrollerDataTest, FieldsFollowTheTypeAndTheSubject) {
     EXPECT_EQ(fill(user)->messageFromClubID, 0);
     EXPECT_EQ(fill(user)->messageFromID, 300002);
 
-    const Json other = {{"id", 10}, {"time", 5}, {"is_read", true}, {"type", "promo"},
+    const Json other = {{"id", 10},           {"time", 5},         {"is_read", true}, {"type", "promo"},
                         {"content", "Hello"}, {"subject", "News"}, {"from", 0}};
     EXPECT_EQ(fill(other)->staffType, 0);
     EXPECT_EQ(fill(other)->messageContent, "Hello");

@@ -30,15 +30,22 @@ inline std::string InboxPath(const std::string& endpoint) {
 
 // Messages as "user/get-messages" carries them.
 struct InboxMessages {
-    static Json Staff(int id, std::int64_t time, bool read, Json buttons = Json::array(), Json replace = Json::array(),
-                      int number = 1) {
-        return {{"id", id},          {"time", time},           {"is_read", read},  {"type", "staff"},
-                {"staff_type", 3},   {"message_type", number}, {"content", ""},    {"buttons", std::move(buttons)},
+    static Json Staff(int id, std::int64_t time, bool read, Json buttons = Json::array(),
+                      Json replace = Json::array(), int number = 1) {
+        return {{"id", id},
+                {"time", time},
+                {"is_read", read},
+                {"type", "staff"},
+                {"staff_type", 3},
+                {"message_type", number},
+                {"content", ""},
+                {"buttons", std::move(buttons)},
                 {"replace", std::move(replace)}};
     }
-    static Json System(int id, std::int64_t time, bool read, const std::string& text = "Servers rest tonight.") {
-        return {{"id", id},         {"time", time},    {"is_read", read},
-                {"type", "system"}, {"content", ""},   {"messages", Json::array({{{"message", text}}})}};
+    static Json System(int id, std::int64_t time, bool read,
+                       const std::string& text = "Servers rest tonight.") {
+        return {{"id", id},         {"time", time},  {"is_read", read},
+                {"type", "system"}, {"content", ""}, {"messages", Json::array({{{"message", text}}})}};
     }
     static Json User(int id, std::int64_t time, bool read, Json lines = Json::array(),
                      const std::string& manager = "Lena Stroud") {
@@ -48,7 +55,8 @@ struct InboxMessages {
                 {"type", "user"},
                 {"content", ""},
                 {"from_user_id", 300002},
-                {"from_club", {{"manager_name", manager}, {"franchise_id", 4}, {"name_medium", "Stroud"}, {"id", 5006}}},
+                {"from_club",
+                 {{"manager_name", manager}, {"franchise_id", 4}, {"name_medium", "Stroud"}, {"id", 5006}}},
                 {"messages", std::move(lines)}};
     }
     static Json Line(std::int64_t time, bool own, const std::string& text) {
@@ -80,7 +88,8 @@ protected:
             Json page = Json::array();
             for (int i = offset; i < static_cast<int>(inbox.size()) && i < offset + limit; ++i)
                 page.push_back(inbox[static_cast<std::size_t>(i)]);
-            return FakeHttpClient::Reply::With(200, InboxMessages::Page(page, static_cast<int>(inbox.size())).dump());
+            return FakeHttpClient::Reply::With(
+                200, InboxMessages::Page(page, static_cast<int>(inbox.size())).dump());
         });
         http->Route(platform::HttpMethod::Post, InboxPath("user/read-message"),
                     [this](const auto& request) { return MarkRead(request); });
