@@ -77,7 +77,7 @@ TEST_F(InboxListTest, ARememberedRowIsAskedForJumpedToAndForgotten) {
         int row;
         std::string limit;
     };
-    for (const Case c : {Case{14, "19"}, Case{8, "10"}}) {
+    for (const Case& c : {Case{14, "19"}, Case{8, "10"}}) {
         Fill(25);
         auto& session = DataManager::Instance();
         session.SetInboxMessageID(100 + 12);

@@ -78,7 +78,7 @@ TEST(InboxScrollerDataTest, FieldsFollowTheTypeAndTheSubject) {
     emptyReplace["replace"] = Json::object();
     EXPECT_TRUE(fill(emptyReplace)->replaceTextToken.is_object());
 
-    for (const Json staff : {Json(nullptr), Json(42)}) {
+    for (const Json& staff : {Json(nullptr), Json(42)}) {
         Json nobody = Staff(Json::array());
         nobody["staff_type"] = staff;
         const auto row = fill(nobody);
