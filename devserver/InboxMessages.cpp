@@ -60,14 +60,13 @@ Json System(const std::string& text) {
 }
 
 Json Conversation(std::int64_t user, const std::string& manager, const std::string& club, int franchise,
-                  std::int64_t clubId, std::int64_t written, Json lines) {
+                  std::int64_t clubId, Json lines) {
     return {{"type", "user"},
             {"content", ""},
             {"from_user_id", user},
             {"from_club",
              {{"manager_name", manager}, {"franchise_id", franchise}, {"name_medium", club}, {"id", clubId}}},
-            {"messages", std::move(lines)},
-            {"written", written}};
+            {"messages", std::move(lines)}};
 }
 
 Json Line(std::int64_t time, bool own, const std::string& text) {
@@ -83,7 +82,7 @@ std::vector<Json> InboxMessages::Sample(std::int64_t now) {
     messages.push_back(Staff(3, 2, Json::array({{{"type", "claim_offer"}, {"offer_type", "cash"}}, page}),
                              {{"[tournament]", "Tournaments/TourneyNames/Cup"}}));
     messages.push_back(
-        Conversation(kFirstCorrespondent, "<color=red>Kai</color> Marr", "Marr <i>United</i>", 2, 5005, at(1),
+        Conversation(kFirstCorrespondent, "<color=red>Kai</color> Marr", "Marr <i>United</i>", 2, 5005,
                      Json::array({Line(at(1) - 2 * kHour, false, "Fancy a friendly next week?"),
                                   Line(at(1) - kHour, true, "Sure, name the day."),
                                   Line(at(1), false, "Tuesday it is. <b>Bring</b> your best!")})));
@@ -91,7 +90,7 @@ std::vector<Json> InboxMessages::Sample(std::int64_t now) {
     messages.push_back(Staff(4, 1, Json::array({page})));
     messages.push_back(Staff(2, 4, Json::array({{{"type", "player"}, {"player", Robot()}}, ClubButton()}),
                              {{"[player]", "Bram Kettle"}}));
-    messages.push_back(Conversation(kFirstCorrespondent + 1, "Lena Stroud", "Stroud Athletic", 4, 5006, at(5),
+    messages.push_back(Conversation(kFirstCorrespondent + 1, "Lena Stroud", "Stroud Athletic", 4, 5006,
                                     Json::array({Line(at(5), false, "Good game yesterday!")})));
     messages.push_back(Staff(1, 5, Json::array({ClubButton(), page}), {{"[club]", "Harbour <b>Rovers</b>"}}));
     messages.push_back(Staff(8, 6, Json::array({{{"type", "pop_shop"}, {"label", "shop"}}})));
@@ -111,7 +110,6 @@ std::vector<Json> InboxMessages::Sample(std::int64_t now) {
         message["id"] = kFirstMessageId + index;
         message["time"] = at(index);
         message["is_read"] = !unread.contains(index);
-        message.erase("written");
     }
     return messages;
 }
