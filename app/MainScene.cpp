@@ -32,6 +32,7 @@
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TimeChecker.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "social/inbox/Inbox_Page.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -114,6 +115,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     LadderMatch_Page::RegisterTemplate();
     LadderRanks_Page::RegisterTemplate();
     WorldTour_Page::RegisterTemplate();
+    // The inbox.
+    Inbox_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -16,6 +16,7 @@
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FormFields.h"
 #include "devserver/LeagueStats.h"
+#include "devserver/InboxMessages.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
@@ -102,6 +103,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Competitions: the ladder, its ranks and the first world tour.
     RegisterLadderEndpoints(parts.api, parts.login, parts.ladder);
     RegisterFirstWorldTourEndpoints(parts.api, parts.login, parts.firstWorldTour);
+    // The inbox.
+    RegisterInboxEndpoints(parts.api, parts.login, parts.stock, parts.inbox);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -15,6 +15,7 @@
 #include "devserver/FriendsState.h"
 #include "devserver/FirstWorldTour.h"
 #include "devserver/LadderState.h"
+#include "devserver/InboxMessages.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginState.h"
@@ -54,6 +55,7 @@ struct DevServerParts {
     // The sample club (5001) is on its first world tour; the finals club (5004) has ladder rewards to claim.
     LadderState ladder{{5004}};
     FirstWorldTour firstWorldTour{{5001}};
+    InboxMessages inbox;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

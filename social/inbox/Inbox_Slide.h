@@ -1,0 +1,90 @@
+#pragma once
+#include "ui/navigation/Slide.h"
+
+#include "platform/engine/Json.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class FadeGroup;
+class InputField;
+class SceneObject;
+class Text;
+} // namespace platform
+
+namespace Quorvela {
+
+class CustomButton;
+class InboxChatScrollerController;
+class InboxScrollerController;
+
+// The inbox screen, the only slide of the INBOX page: the message list beside the message panel (or
+// the conversation with another manager), "Mark all as read" and the next-message button. It loads the
+// newest messages when shown, older pages on demand (at most 100 messages a visit), and carries out what
+// the buttons of staff messages ask: opening a page, showing a player's card, claiming an offer. Before
+// a message button leaves the inbox it remembers the selected message, so the next visit opens there.
+// It loads when enabled and takes no part in the page-data updates other slides answer.
+class Inbox_Slide : public Slide {
+public:
+    static constexpr char GET_MESSAGES_CALL[] = "user/get-messages";
+    static constexpr char READ_MESSAGE_CALL[] = "user/read-message";
+    static constexpr char CLAIM_MESSAGE_CALL[] = "user/claim-message";
+    // The last "Show More" offset: nine older pages after the first.
+    static constexpr int LAST_SHOW_MORE_OFFSET = 90;
+
+    // Layout.
+    InboxScrollerController* inboxScroller = nullptr;
+    InboxChatScrollerController* inboxChatScroller = nullptr;
+    platform::SceneObject* msgFromGameObj = nullptr;
+    platform::SceneObject* msgFromPlayerObj = nullptr;
+    platform::FadeGroup* frameWindow = nullptr;
+    platform::FadeGroup* buttonWindow = nullptr;
+    platform::FadeGroup* messageWindow = nullptr;
+    CustomButton* buttonNextMessage = nullptr;
+    CustomButton* buttonReadAll = nullptr;
+    CustomButton* buttonChatOtherClub = nullptr;
+    platform::InputField* inputFieldMsg = nullptr;
+    platform::Text* chatCorrespondantName = nullptr;
+
+    int msgRead = 0;
+    int showMoreIndexer = 0;
+    bool showMorePressed = false;
+    bool rememberMessage = false;
+    int totalCount = 0;
+    CustomButton* btnClaim = nullptr;
+    std::string msgID;
+    int loadedMessageCount = 0;
+    bool nextMessagePressed = false;
+    bool firstLoad = true;
+
+    std::string GetSlideName() override;
+
+    void LoadData(const std::string& limit, const std::string& offset);
+    void OnDataSuccess(const platform::Json& reply);
+    void ShowMoreButtonClick(bool nextMessage);
+    void MarkAllAsRead();
+    void ReadMessageComplete(const platform::Json* reply);
+    void FillChatScroller(const platform::Json& conversation);
+    // A page button: only pages that outside messages may open are looked up (the push allow-list).
+    void PageButtonClick(const std::string& slide, const std::string& params, const std::string& page);
+    void PersonnelClubButtonClick(std::int64_t clubId);
+    void PlayerMessageClubButtonClick(std::int64_t clubId);
+    void PersonnelPlayerButtonClick(std::int64_t playerId);
+    void PopShopButtonClick();
+    void ClaimOfferClick(const std::string& messageId, CustomButton* button, int rowIndex);
+    void ClaimSuccess(const platform::Json& reply);
+    void PopCashInjectionButtonClick() {}
+    // The answer to a sent reply: the inbox is shown again, with the conversation's new line.
+    static void MessageSent(const platform::Json& reply);
+
+protected:
+    void OnEnable() override;
+
+private:
+    void RememberSelectedMessage();
+    void OpenClub(std::int64_t clubId);
+    void AnimateIn(platform::FadeGroup* group);
+};
+
+} // namespace Quorvela

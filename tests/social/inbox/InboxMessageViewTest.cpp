@@ -1,0 +1,251 @@
+#include "tests/social/inbox/InboxTestSupport.h"
+
+#include "ui/buttons/CustomButton.h"
+#include "ui/displays/PlayerProfileFrame.h"
+#include "ui/helpers/UtilityFunctions.h"
+
+#include "platform/text/RichText.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+Json Robot(std::int64_t id, const std::string& name) {
+    return {{"id", id}, {"names", {{"name", name}}}};
+}
+Json PageButton(const std::string& page, const std::string& slide = "") {
+    Json button = {{"type", "page"}, {"page", page}};
+    if (!slide.empty())
+        button["slide"] = slide;
+    return button;
+}
+const Json kClaim = {{"type", "claim_offer"}, {"offer_type", "cash"}};
+const Json kShop = {{"type", "pop_shop"}, {"label", "shop"}};
+
+bool Shown(CustomButton* button) {
+    return button->GetSceneObject().ActiveSelf();
+}
+std::string Label(CustomButton* button) {
+    return button->buttonLabel->GetText();
+}
+
+TEST(InboxMessageTextTest, AmountTagsBecomeIconsWithExactAmounts) {
+    testing_support::TestWorld world;
+    struct Case {
+        std::string text, kind;
+        int sprite;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Won [credits=1500]!", "credits", 1,
+         "Won <nobr><sprite=1> " + UtilityFunctions::CashToString(1500, true) + "</nobr>!"},
+        {"[cash=-500] and [cash=7]", "cash", 4,
+         "<nobr><sprite=4> " + UtilityFunctions::CashToString(-500, true) +
+             "</nobr> and <nobr><sprite=4> 7</nobr>"},
+        {"[credits=20000001]", "credits", 1, "<nobr><sprite=1> 20,000,001</nobr>"},
+        {"[credits=99999999999999999999] stays", "credits", 1, "[credits=99999999999999999999] stays"},
+        {"[credits=12] [cash=3]", "credits", 1, "<nobr><sprite=1> 12</nobr> [cash=3]"},
+        {"[credits=] [credits]", "credits", 1, "[credits=] [credits]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InboxCellView::ReplaceAmount(c.text, c.kind, c.sprite), c.expected) << c.text;
+}
+
+TEST(InboxMessageTextTest, StaffBodiesFillPlaceholdersAndEscapeWhatOthersNamed) {
+    testing_support::TestWorld world;
+    struct Case {
+        int number;
+        Json replace;
+        std::vector<std::string> holds;
+    };
+    const Case cases[] = {
+        {2, {{"[tournament]", "Tournaments/TourneyNames/Cup"}}, {"The \"Cup\" prize", "<nobr><sprite=1> "}},
+        {2, Json(), {"[tournament]", "[credits=1500]"}},
+        {2, {{"[tournament]", "No/Such/Term"}}, {"\"(MISSING: No/Such/Term)\""}},
+        {3, Json(), {"Every <sprite=1> counts"}},
+        {7, Json::object(), {"<nobr><sprite=4> -500</nobr>"}},
+        {5, {{"[club]", "<b>Rovers</b>"}}, {"<noparse><</noparse>b>Rovers"}},
+        {4, {{"[player]", nullptr}}, {" is in top shape"}},
+    };
+    for (const auto& c : cases) {
+        const auto body = InboxCellView::StaffBody(c.number, c.replace);
+        for (const auto& part : c.holds)
+            EXPECT_NE(body.find(part), std::string::npos)
+                << c.number << " " << c.replace.dump() << ": " << body;
+    }
+    EXPECT_NE(platform::RichText::Plain(InboxCellView::StaffBody(5, {{"[club]", "<b>Rovers</b>"}}))
+                  .find("<b>Rovers</b>"),
+              std::string::npos)
+        << "a club name reads as written";
+    EXPECT_EQ(InboxCellView::PageNameTranslate("CLUB", "Staff"), "Staff");
+    EXPECT_EQ(InboxCellView::PageNameTranslate("Page_Squad", ""), "Page_Squad");
+}
+
+class InboxMessageViewTest : public InboxScene {
+protected:
+    // Opens the inbox on these messages and then the row of the message at index.
+    InboxCellView* OpenMessage(std::vector<Json> messages, int index) {
+        inbox = std::move(messages);
+        slide = Open();
+        return OpenRow(index);
+    }
+    InboxCellView* OpenRow(int index) {
+        const auto& rows = slide->inboxScroller->listOfCellData;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+            if (!rows[i]->showDateInfo &&
+                rows[i]->messageID == inbox[static_cast<std::size_t>(index)]["id"]) {
+                auto* view = ViewOf(slide, i);
+                if (view)
+                    Click(view->buttonUpdateMessageLabel);
+                Settle();
+                return view;
+            }
+        return nullptr;
+    }
+    InboxScrollerController& List() { return *slide->inboxScroller; }
+
+    Inbox_Slide* slide = nullptr;
+};
+
+TEST_F(InboxMessageViewTest, StaffButtonsShowTheFirstTwoOrOneInTheCentre) {
+    const Json twoPlayers = Json::array({{{"type", "player"}, {"player", Robot(1, "First")}},
+                                         {{"type", "player"}, {"player", Robot(2, "Second")}}});
+    OpenMessage(
+        {InboxMessages::Staff(1, now - 60, true, Json::array({PageButton("SETTINGS"), kShop, kClaim})),
+         InboxMessages::Staff(2, now - 70, true, Json::array({kClaim})),
+         InboxMessages::Staff(3, now - 80, true, Json::array({kShop})),
+         InboxMessages::Staff(4, now - 90, true, twoPlayers), InboxMessages::System(5, now - 100, true)},
+        0);
+    auto& list = List();
+    EXPECT_TRUE(Shown(list.buttonLeft));
+    EXPECT_TRUE(Shown(list.buttonRight));
+    EXPECT_FALSE(Shown(list.buttonMultiFunction));
+    EXPECT_EQ(Label(list.buttonLeft), "SETTINGS");
+    EXPECT_EQ(Label(list.buttonRight), InboxCellView::POP_SHOP_LABEL);
+
+    OpenRow(1);
+    EXPECT_TRUE(Shown(list.buttonMultiFunction));
+    EXPECT_FALSE(Shown(list.buttonLeft));
+    EXPECT_EQ(Label(list.buttonMultiFunction), "Claim");
+    EXPECT_FALSE(list.centerPlayerProfileFrame->GetSceneObject().ActiveSelf());
+
+    OpenRow(2);
+    EXPECT_EQ(Label(list.buttonMultiFunction), InboxCellView::POP_SHOP_LABEL);
+
+    OpenRow(3);
+    EXPECT_EQ(Label(list.buttonLeft), "Second");
+    EXPECT_EQ(Label(list.buttonRight), "Second");
+    EXPECT_TRUE(list.leftPlayerProfileFrame->GetSceneObject().ActiveSelf());
+
+    OpenRow(4);
+    for (auto* button : {list.buttonLeft, list.buttonRight, list.buttonMultiFunction})
+        EXPECT_FALSE(Shown(button)) << "a system message has no buttons";
+    EXPECT_EQ(list.messageContentBox->GetText(), "Servers rest tonight.");
+    EXPECT_TRUE(slide->msgFromGameObj->ActiveSelf());
+}
+
+TEST_F(InboxMessageViewTest, PageButtonsOpenOnlyPagesMessagesMayOpen) {
+    struct Case {
+        Json button;
+        PageState opens;
+        std::string clubSlide;
+    };
+    const Case cases[] = {
+        {PageButton("SETTINGS"), PageState::SETTINGS, ""},
+        {PageButton("CLUB", "Staff"), PageState::CLUB, "Staff"},
+        {PageButton("DEVELOPER_TEST_PAGE"), PageState::INBOX, ""},
+        {PageButton("LOADING"), PageState::INBOX, ""},
+        {PageButton("Page_Club_Finances", "Finances"), PageState::INBOX, ""},
+        {PageButton("Page_Tournaments_League"), PageState::INBOX, ""},
+    };
+    for (const auto& c : cases) {
+        OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({c.button}))}, 0);
+        Click(List().buttonMultiFunction);
+        Settle();
+        EXPECT_EQ(ShownPage(), c.opens) << c.button.dump();
+        const bool left = c.opens != PageState::INBOX;
+        EXPECT_EQ(DataManager::Instance().InboxMessageID(), left ? 1 : 0) << "remembered only when it left";
+        if (!c.clubSlide.empty())
+            EXPECT_EQ(pages->GetPageOptions()->GetString("club_slide"), c.clubSlide);
+        DataManager::Instance().SetInboxMessageID(0);
+        DataManager::Instance().SetInboxMessageSelectionID(0);
+    }
+}
+
+TEST_F(InboxMessageViewTest, AClubButtonOpensThatClubAndHidesAnEmptyPortrait) {
+    const Json club = {{"type", "club"},
+                       {"club",
+                        {{"name", "<i>Harbour</i>"},
+                         {"country", "dk"},
+                         {"id", 5002},
+                         {"franchise_id", 3},
+                         {"manager_name", "Ines"},
+                         {"user_id", 300003}}}};
+    OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({club}))}, 0);
+    auto& list = List();
+    EXPECT_EQ(list.buttonMultiFunction->buttonLabel->PlainText(), "<i>Harbour</i>");
+    EXPECT_FALSE(list.centerPlayerProfileFrame->GetSceneObject().ActiveSelf());
+    Click(list.buttonMultiFunction);
+    Settle();
+    EXPECT_EQ(ShownPage(), PageState::CLUB);
+    EXPECT_EQ(pages->GetPageOptions()->GetLong("club_id"), 5002);
+}
+
+TEST_F(InboxMessageViewTest, AClaimMarksTheMessageOnceAndHandsItsRewardsOn) {
+    OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({kClaim, PageButton("SETTINGS")}))}, 0);
+    auto& list = List();
+    Answer("user/claim-message", R"({"data":null,"error":"already_claimed"})");
+    Click(list.buttonLeft);
+    Settle();
+    ASSERT_EQ(Sent("user/claim-message").size(), 1u);
+    EXPECT_EQ(FieldOf(Sent("user/claim-message")[0], "message_id"), "1");
+    EXPECT_FALSE(list.listOfCellData[1]->claimRecieved) << "a refused claim marks nothing";
+
+    Answer("user/claim-message",
+           R"({"data":{"type":"cash","rewards":[{"type":"credits","amount":2500}]},"error":null})");
+    // Until the reward modal is in this build, handing the rewards on logs that they were not shown.
+    world.ExpectLog("rewards not shown");
+    world.ExpectLog("no template at \"Modals/RewardChests_Modal\"");
+    Click(list.buttonLeft);
+    http->PollUntilIdle();
+    world.Step();
+    EXPECT_EQ(Playing("CreditsGet"), 1);
+    Settle();
+    EXPECT_TRUE(list.listOfCellData[1]->claimRecieved);
+    EXPECT_FALSE(list.buttonLeft->IsInteractable());
+}
+
+TEST_F(InboxMessageViewTest, AConversationShowsEscapedAndRepliesTrimmedOnlyWhenNotBlank) {
+    const Json lines = Json::array(
+        {InboxMessages::Line(now - 50, false, "<b>Hi</b>"), InboxMessages::Line(now - 200, true, "Hello")});
+    auto* view = OpenMessage({InboxMessages::User(1, now - 60, true, lines, "<color=red>Kai</color>")}, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(slide->msgFromPlayerObj->ActiveSelf());
+    EXPECT_FALSE(slide->msgFromGameObj->ActiveSelf());
+    EXPECT_EQ(slide->chatCorrespondantName->PlainText(), "<color=red>Kai</color>");
+    EXPECT_EQ(view->subjectLineLabel->PlainText(), "<color=red>Kai</color>");
+    EXPECT_TRUE(Sent("user/read-message").empty()) << "a read message is not marked again";
+    auto& chat = *slide->inboxChatScroller;
+    ASSERT_EQ(chat.listOfCellData.size(), 2u);
+    EXPECT_EQ(chat.listOfCellData[0].message, "Hello") << "oldest first";
+
+    auto* reply = List().buttonReply;
+    ASSERT_TRUE(Shown(reply));
+    slide->inputFieldMsg->SetText(" \t\n ");
+    Click(reply);
+    Settle();
+    EXPECT_TRUE(Sent("user/send-message").empty());
+    slide->inputFieldMsg->SetText("  see you  \n");
+    Click(reply);
+    Settle();
+    ASSERT_EQ(Sent("user/send-message").size(), 1u);
+    EXPECT_EQ(FieldOf(Sent("user/send-message")[0], "message"), "  see you");
+    EXPECT_EQ(FieldOf(Sent("user/send-message")[0], "to_user_id"), "300002");
+    EXPECT_EQ(Sent("user/get-messages").size(), 2u) << "the sent reply reloads the inbox";
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
