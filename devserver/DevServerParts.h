@@ -17,6 +17,7 @@
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TestAnswers.h"
@@ -44,6 +45,7 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    ResearchState research;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
