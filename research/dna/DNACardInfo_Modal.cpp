@@ -168,11 +168,11 @@ void DNACardInfo_Modal::ButtonSellDNA(const std::shared_ptr<DNAInfo>& record, in
     PageManager::ShowLoadingOverlay();
     platform::HttpFields form{{"franchise_id", std::to_string(record->ID)},
                               {"amount", std::to_string(amount)}};
-    auto self = WeakThis<DNACardInfo_Modal>();
-    // The request layer reports a failed call; the overlay must not stay up after it.
-    APICallManager::Instance().Post(std::move(form), SELL_CALL,
-                                    {self, [this, amount](const Json& reply) { OnSellReply(reply, amount); }},
-                                    {self, [](const std::string&) { PageManager::HideLoadingOverlay(); }});
+    // No failure callback: the request layer reports a failed call and takes the overlay down.
+    APICallManager::Instance().Post(
+        std::move(form), SELL_CALL,
+        {WeakThis<DNACardInfo_Modal>(), [this, amount](const Json& reply) { OnSellReply(reply, amount); }},
+        nullptr);
 }
 
 void DNACardInfo_Modal::OnSellReply(const Json& reply, int amount) {
