@@ -142,16 +142,21 @@ void DNACardInfo_Modal::DrawCard() {
 // Single sale while a copy is left; the multiple sale for two copies or more, of at most ten.
 void DNACardInfo_Modal::DrawSellButtons() {
     const int available = record_->Available;
-    if (auto* single = buttonSell ? buttonSell->PlacedPrefab() : nullptr)
+    // Interactability restyles the captions: the prices take their purple afterwards.
+    if (auto* single = buttonSell ? buttonSell->PlacedPrefab() : nullptr) {
         single->SetIsInteractable(available > 0);
+        single->SetRightTextColor(ColorPresets::PURPLE);
+    }
     if (!buttonSellMultiple)
         return;
     const bool several = available > 1;
     buttonSellMultiple->GetSceneObject().SetActive(several);
     if (several) {
         SetSellMultipleLabels(std::min(available, MAX_SELL_AMOUNT), record_->SellValue);
-        if (auto* placed = buttonSellMultiple->PlacedPrefab())
+        if (auto* placed = buttonSellMultiple->PlacedPrefab()) {
             placed->SetIsInteractable(true);
+            placed->SetRightTextColor(ColorPresets::PURPLE);
+        }
     }
 }
 
