@@ -157,5 +157,16 @@ TEST_F(DNACardInfoModalTest, TheBiographyNamesTheDNAAndTheCanisterHides) {
     modal->HideCanister();
 }
 
+TEST_F(DNACardInfoModalTest, TheBuildChamberOpensWithTheRecordItself) {
+    auto record = MakeDNA({.id = 101, .name = "Tomas Ferreira", .available = 1});
+    auto* modal = Open(record);
+    ASSERT_NE(modal, nullptr);
+    modal->ButtonGoToBuildChamber(record);
+    world.Advance(1);
+    EXPECT_EQ(ShownPage(), PageState::RESEARCH_BUILD_CHAMBER);
+    EXPECT_EQ(pages->GetPageOptions()->GetObject<std::shared_ptr<DNAInfo>>("dna_start_id"), record);
+    EXPECT_EQ(modals->CurrentModal(), nullptr);
+}
+
 } // namespace
 } // namespace Quorvela::testing_research
