@@ -62,7 +62,9 @@ void BuildRarityMenu(SceneObject* panel, DNAFilter* filter) {
         auto* button = ChoiceButton(object, "ButtonRarity" + std::to_string(i + 1), {370, 100}, at);
         menu->rarityButtons.push_back(button);
         menu->rarityImages.push_back(
-            P::Picture(&button->GetSceneObject(), "Image", {70, 70}, nullptr, {1, 1, 1, 1}, {-130, 0}));
+            P::Picture(&button->GetSceneObject(), "Image", {70, 70}, nullptr, {1, 1, 1, 1}, {-135, 0}));
+        // The name takes the part right of the icon.
+        platform::RectTransform::Of(&button->buttonLabel->GetSceneObject())->SetOffsetMin({90, 8});
     }
     filter->menuRarity = menu;
 }
