@@ -30,6 +30,9 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "research/dna/DNACardInfo_Modal.h"
+#include "research/dna/DNAPicker_Modal.h"
+#include "research/dna/DnaDevActions.h"
 #include "session/TimeChecker.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
@@ -117,6 +120,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     WorldTour_Page::RegisterTemplate();
     // The inbox.
     Inbox_Page::RegisterTemplate();
+    // The DNA card and picker modals.
+    DNACardInfo_Modal::RegisterTemplate();
+    DNAPicker_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -155,8 +161,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PageAssistant::Install(&layers.feedback->GetSceneObject(), &topBar->GetSceneObject());
     // The ball turns by this many degrees a second.
     layers.spinner->spinSpeed = 180;
-    if (DevPages::Install(*pages, testingMode))
+    if (DevPages::Install(*pages, testingMode)) {
         PlayerItemDevActions::Install();
+        DnaDevActions::Install();
+    }
 
     // The forced menu alerts that come with time run for the whole session.
     auto* timeChecker = platform::SceneObject::Create("TimeChecker");

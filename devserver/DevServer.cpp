@@ -24,6 +24,7 @@
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/ResearchState.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
@@ -105,6 +106,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterFirstWorldTourEndpoints(parts.api, parts.login, parts.firstWorldTour);
     // The inbox.
     RegisterInboxEndpoints(parts.api, parts.login, parts.stock, parts.inbox);
+    // Research: the clubs' DNA copies, on the world's DNA definitions.
+    parts.research = ResearchState::FromWorld(parts.world);
+    RegisterResearchEndpoints(parts.api, parts.login, parts.research, parts.stock);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

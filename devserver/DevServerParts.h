@@ -22,6 +22,7 @@
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/TestAnswers.h"
@@ -56,6 +57,7 @@ struct DevServerParts {
     LadderState ladder{{5004}};
     FirstWorldTour firstWorldTour{{5001}};
     InboxMessages inbox;
+    ResearchState research;
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

@@ -6,10 +6,11 @@
 
 namespace Quorvela::DevServer {
 
-void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock) {
-    using Operation = std::function<ClubStock::Result(std::int64_t, const ApiRequest&)>;
-    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
-        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
+void RegisterClubEndpoint(ApiRouter& router, LoginState& login, ClubStock& stock, const std::string& endpoint,
+                          ClubOperation operation) {
+    // The router, the login state and the stock outlive their handlers.
+    router.Register(
+        endpoint, [&router, &login, &stock, operation = std::move(operation)](const ApiRequest& request) {
             const auto token = request.Field("token");
             const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
             if (!club)
@@ -21,6 +22,11 @@ void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock
                 {"user", {{"credits", stock.Credits(*club)}}}};
             return Reply::FromJson(reply);
         });
+}
+
+void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock) {
+    auto add = [&router, &login, &stock](const std::string& endpoint, ClubOperation operation) {
+        RegisterClubEndpoint(router, login, stock, endpoint, std::move(operation));
     };
     add("player/get-player", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.GetPlayer(club, r.Field("player_id"));

@@ -3,6 +3,10 @@
 #include "devserver/ClubStock.h"
 #include "devserver/LoginState.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace Quorvela::DevServer {
 
 // The endpoints of the 3D player card and its item modal, on the club's stock: "player/get-player",
@@ -11,5 +15,11 @@ namespace Quorvela::DevServer {
 // to the card: "transfer/get", "transfer/search" and "transfer/get-free-agents". Every reply carries
 // "user"."credits".
 void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock);
+
+// An operation on the calling club's state: the club of the request's "token", then the operation's
+// "data" or error key, with the club's "user"."credits"; "no_club" for a token without a club.
+using ClubOperation = std::function<ClubStock::Result(std::int64_t club, const ApiRequest& request)>;
+void RegisterClubEndpoint(ApiRouter& router, LoginState& login, ClubStock& stock, const std::string& endpoint,
+                          ClubOperation operation);
 
 } // namespace Quorvela::DevServer

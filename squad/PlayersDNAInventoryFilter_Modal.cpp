@@ -1,6 +1,7 @@
 #include "squad/PlayersDNAInventoryFilter_Modal.h"
 
-#include "ui/buttons/PPMainButton.h"
+#include "research/dna/DNAFilterLayout.h"
+
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/sound/SoundConfig.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -14,22 +15,13 @@ namespace Quorvela {
 
 void PlayersDNAInventoryFilter_Modal::RegisterTemplate() {
     platform::Resources::Register(PREFAB, [](platform::SceneObject* parent) {
-        auto* root = TemplateBlocks::Root(parent, "PlayersDnaInventoryFilter_Modal", {860, 1100});
+        auto* root = TemplateBlocks::Root(parent, "PlayersDnaInventoryFilter_Modal", {860, 640});
         auto* object = &root->GetSceneObject();
-        TemplateBlocks::Picture(object, "background", {860, 1100}, ShapeSprites::RoundedRect(860, 1100, 40),
+        TemplateBlocks::Picture(object, "background", {860, 640}, ShapeSprites::RoundedRect(860, 640, 40),
                                 {0.13f, 0.19f, 0.33f, 0.97f});
         auto* modal = object->AddComponent<PlayersDNAInventoryFilter_Modal>();
         modal->modalType = ModalType::PLAYERS_DNA_INVENTORY_FILTER;
-        auto* panel = TemplateBlocks::Child(object, "dnaFilter", {820, 1060});
-        modal->dnaFilter = panel->GetSceneObject().AddComponent<DNAFilter>();
-        modal->dnaFilter->buttonReset =
-            TemplateBlocks::Child(&panel->GetSceneObject(), "buttonReset", {360, 110}, {-200, -440})
-                ->GetSceneObject()
-                .AddComponent<PPMainButton>();
-        modal->dnaFilter->buttonOkay =
-            TemplateBlocks::Child(&panel->GetSceneObject(), "buttonOkay", {360, 110}, {200, -440})
-                ->GetSceneObject()
-                .AddComponent<PPMainButton>();
+        modal->dnaFilter = DNAFilterLayout::Build(object, {0, 0}, true);
         object->SetActive(true);
         return object;
     });

@@ -1,0 +1,91 @@
+#include "tests/research/ResearchTestSupport.h"
+
+#include "tests/support/ScreenPixels.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Quorvela::testing_research {
+namespace {
+
+const platform::Color kMythical = platform::Color::FromBytes(0xF4, 0x43, 0x36);
+const platform::Color kEpic = platform::Color::FromBytes(0x9C, 0x27, 0xB0);
+const platform::Color kLegendary = platform::Color::FromBytes(0xFF, 0x98, 0x00);
+const platform::Color kRare = platform::Color::FromBytes(0x21, 0x96, 0xF3);
+
+class DNAModalsDrawingTest : public ResearchScene {
+protected:
+    void SetUp() override {
+        ResearchScene::SetUp();
+        renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    }
+    std::shared_ptr<platform::Texture> Shoot(const std::string& name) {
+        // The modal layer's turning glow rings are left out: the software renderer fails on some of
+        // their turned quads that reach past the screen's edge.
+        for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
+            if (glow)
+                glow->SetActive(false);
+        const auto path = world.DataFolder() / (name + ".png");
+        EXPECT_TRUE(renderer->Capture(path));
+        auto shot = platform::LoadTexture(path);
+        if (const char* keep = std::getenv("QUORVELA_KEEP_DNA_SHOTS"); keep && shot)
+            platform::SavePng(*shot, std::string(keep) + "/" + name + ".png");
+        return shot;
+    }
+    static bool Has(const platform::Texture& shot, platform::SceneObject* object, platform::Color colour) {
+        const auto r = platform::RectTransform::Of(object)->WorldRect();
+        return testing_support::BoxHas(shot, int(r.x), int(r.y), int(r.XMax()), int(r.YMax()), colour, 8);
+    }
+
+    std::unique_ptr<platform::Renderer> renderer;
+};
+
+TEST_F(DNAModalsDrawingTest, ThePickerShowsTheMiddlePageOnlyAndItsFilter) {
+    ASSERT_TRUE(renderer);
+    // Nine to the first page, mythical and epic first; the legendary ones wait on the second.
+    std::vector<Strand> strands{{.id = 1, .rarity = 7, .name = "Mia Top"},
+                                {.id = 2, .rarity = 5, .name = "Eli Epic"}};
+    for (int i = 3; i <= 9; ++i)
+        strands.push_back({.id = i, .rarity = 5, .name = "Epic " + std::to_string(i)});
+    for (int i = 10; i <= 12; ++i)
+        strands.push_back({.id = i, .rarity = 1, .name = "Common " + std::to_string(i)});
+    auto* modal = OpenPicker(MakeDNAs(strands), std::make_shared<DNAFilter::FilterOptions>());
+    ASSERT_NE(modal, nullptr);
+    // The second page holds the commons: turn one legendary to tell it from the first.
+    modal->dnaScroller->dnaToShow[9]->Rarity = RarityConfig::Rarity::LEGENDARY;
+    modal->dnaScroller->DrawGroup(modal->dnaScroller->currentRightGroup, 9);
+    world.Advance(0.5);
+    auto shot = Shoot("picker");
+    ASSERT_TRUE(shot);
+    auto* middle = modal->dnaScroller->currentMiddleGroup;
+    EXPECT_TRUE(Has(*shot, &middle->dnaCards[0]->GetSceneObject(), kMythical));
+    EXPECT_TRUE(Has(*shot, &middle->dnaCards[1]->GetSceneObject(), kEpic));
+    EXPECT_FALSE(testing_support::BoxHas(*shot, 0, 0, shot->Width(), shot->Height(), kLegendary, 8))
+        << "the next page stays outside the clip";
+    EXPECT_TRUE(Has(*shot, modal->dnaFilter->mainView, platform::Color{1, 1, 1, 1}))
+        << "the filter's white buttons";
+}
+
+TEST_F(DNAModalsDrawingTest, TheCardModalShowsTheCardAndItsScrapButtons) {
+    ASSERT_TRUE(renderer);
+    world.ExpectLog("no template at \"Canister/Canister\"");
+    auto* modal = dynamic_cast<DNACardInfo_Modal*>(modals->SetModal(ModalType::DNA_CARD_INFO));
+    ASSERT_NE(modal, nullptr);
+    auto record = MakeDNA({.id = 101, .rarity = 3, .name = "Tomas Ferreira", .available = 4});
+    modals->OnBeforeShow = [modal, record] { modal->Setup(record); };
+    modals->Show();
+    world.Advance(1);
+    auto shot = Shoot("card");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Has(*shot, &modal->dnaCard->GetSceneObject(), kRare));
+    for (auto* button : {modal->buttonSell, modal->buttonSellMultiple})
+        EXPECT_TRUE(Has(*shot, &button->GetSceneObject(), platform::Color{1, 1, 1, 1}));
+}
+
+} // namespace
+} // namespace Quorvela::testing_research
