@@ -26,6 +26,8 @@
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TimeChecker.h"
+#include "shop/offers/GameOffers_Modal.h"
+#include "shop/offers/Offers_Slide.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -98,6 +100,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
     MatchCardEffectTemplates::Register();
+    // Shop: the bonus-offer modal and the free-offers page.
+    GameOffers_Modal::RegisterTemplate();
+    Offers_Slide::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
