@@ -173,15 +173,14 @@ void ShopManager::OnInitializeFailed(InitializationFailureReason reason, const s
 // --- Buying ---
 
 void ShopManager::BuyConsumable(const std::string& sku) {
-    if (StartPurchase(sku))
-        m_PurchaseInProgress = true;
+    StartPurchase(sku, true);
 }
 
 void ShopManager::BuyProductID(const std::string& sku) {
-    StartPurchase(sku);
+    StartPurchase(sku, false);
 }
 
-bool ShopManager::StartPurchase(const std::string& sku) {
+bool ShopManager::StartPurchase(const std::string& sku, bool markInProgress) {
     if (!IsInitialized()) {
         Diagnostic("BuyProductID FAIL. Not initialized.");
         return false;
@@ -193,9 +192,14 @@ bool ShopManager::StartPurchase(const std::string& sku) {
         return false;
     }
     Diagnostic("Purchasing product asychronously: '" + product->id + "'");
+    // Marked before the store is asked, so that a store answering at once clears the mark itself.
+    const bool wasInProgress = m_PurchaseInProgress;
+    if (markInProgress)
+        m_PurchaseInProgress = true;
     try {
         Store().InitiatePurchase(product->id);
     } catch (const std::exception& e) {
+        m_PurchaseInProgress = wasInProgress;
         Diagnostic(std::string("BuyProductID: FAIL. Exception during purchase. ") + e.what());
         return false;
     }

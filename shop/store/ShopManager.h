@@ -101,8 +101,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // True when the purchase was handed to the store.
-    bool StartPurchase(const std::string& sku);
+    // True when the purchase was handed to the store; markInProgress sets the in-progress flag then.
+    bool StartPurchase(const std::string& sku, bool markInProgress);
     void EndWait();
     template <class... Values> static void Diagnostic(const Values&... values);
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Singletons.h"
 #include "session/TutorialManager.h"
 #include "shop/offers/GameOffers_Modal.h"
+#include "tests/shop/ShopTestSupport.h"
 #include "ui/labels/Countdown.h"
 #include "tests/client/ScreensTestSupport.h"
 #include "tests/core/DebugSwitch.h"
@@ -28,7 +29,7 @@ constexpr char kClaim[] = "delta-dna/claim-engagement";
 
 struct DeltaDNAEngageHelperTest : core_test::ScreensTest {
     DeltaDNAEngageHelperTest() {
-        GameOffers_Modal::RegisterTemplate();
+        shop_test::UseBonusOfferModal(*screens);
         LogIn();
         AccountAge(30 * DateAndTimeHelper::DAY_IN_SECONDS);
         AnswerPost(kRequest, 200, R"({"data": {}, "error": null})");
@@ -218,8 +219,7 @@ TEST_F(DeltaDNAEngageHelperTest, BonusOffersByKind) {
             extra["offer"] = row.offer;
         Helper::CheckEngagement("squad", Action("bonus_offer", extra));
         EXPECT_EQ(ShownOffer(), row.shown) << row.offer.dump();
-        ModalManager::Instance()->ForceHide();
-        world.Advance(0.5);
+        ShowModal(std::nullopt);
     }
 }
 
