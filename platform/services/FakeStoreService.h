@@ -16,7 +16,8 @@ namespace platform {
 class FakeStoreService : public StoreService {
 public:
     using Reason = StoreListener::InitializationFailureReason;
-    enum class Outcome { Approve, Cancel, Refuse };
+    // Hold: the payment dialogue stays open until the test calls Deliver.
+    enum class Outcome { Approve, Cancel, Refuse, Hold };
 
     // Products the store knows, by identifier; unknown identifiers are left out at initialisation.
     std::vector<StoreProduct> catalogue;
@@ -74,7 +75,7 @@ public:
         purchasesStarted.push_back(id);
         auto product = WithID(id);
         auto* target = listener_.Get();
-        if (!product || !target)
+        if (!product || !target || purchaseOutcome == Outcome::Hold)
             return;
         if (purchaseOutcome == Outcome::Cancel) {
             target->OnPurchaseFailed(*product, StoreListener::PurchaseFailureReason::UserCancelled);
