@@ -5,6 +5,7 @@
 #include "core/Alerts.h"
 #include "core/DateAndTimeHelper.h"
 #include "tests/shop/ShopTestSupport.h"
+#include "tests/support/ScreenPixels.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -13,11 +14,15 @@
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Quorvela;
 using platform::Json;
@@ -132,6 +137,34 @@ TEST_F(GameOffersModalTest, TheCountdownClosesTheOfferWithoutAnAlertAndOnlyRunsF
         ModalManager::Instance()->CloseButtonClicked();
         world.Advance(0.5);
     }
+}
+
+TEST_F(GameOffersModalTest, TheDnaDiscountOfferDrawsItsDnaArtAndHeader) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* modal = Offer("dna_discount");
+    ASSERT_NE(modal, nullptr);
+    // The turning glow rings are left out: the software renderer fails on some of their turned quads.
+    for (auto* glow : {ModalManager::Instance()->glowRectA, ModalManager::Instance()->glowRectB,
+                       ModalManager::Instance()->glowRectC})
+        if (glow)
+            glow->SetActive(false);
+    const auto path = world.DataFolder() / "offer.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("QUORVELA_KEEP_OFFER_SHOT"))
+        platform::SavePng(*shot, keep);
+    const auto has = [&](platform::SceneObject& object, platform::Color colour) {
+        const auto r = platform::RectTransform::Of(&object)->WorldRect();
+        return testing_support::BoxHas(*shot, int(r.x), int(r.y), int(r.XMax()), int(r.YMax()), colour, 8);
+    };
+    // The art box shows the violet DNA art, not the teal one of the other offers.
+    auto& art = modal->backgroundArtHolder->GetSceneObject();
+    EXPECT_TRUE(has(art, {0.55f, 0.25f, 0.85f, 1}));
+    EXPECT_FALSE(has(art, {0.1f, 0.65f, 0.6f, 1}));
+    // The header's letters are drawn in white over the modal's dark panel.
+    EXPECT_TRUE(has(modal->headerLabel->GetSceneObject(), {1, 1, 1, 1}));
 }
 
 TEST_F(GameOffersModalTest, AnUnknownOfferOpensNothing) {
