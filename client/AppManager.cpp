@@ -563,7 +563,8 @@ void AppManager::ProcessPurchase(const Receipt& receipt, const platform::StorePr
                                      [this](const std::string& error) { OnReceipVerificationError(error); }));
 }
 
-void AppManager::OnReceiptVerificationSuccess(const Json& data, const platform::StoreProduct& purchasedProduct) {
+void AppManager::OnReceiptVerificationSuccess(const Json& data,
+                                              const platform::StoreProduct& purchasedProduct) {
     // The reply carries no receipt; it can be logged.
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();

@@ -4,7 +4,6 @@
 #include "client/WindowsFileTime.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "client/startup/ReloginBackoff.h"
-#include "shop/store/ShopManager.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/PageState.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
+#include "shop/store/ShopManager.h"
 #include "ui/navigation/PageOptions.h"
 
 #include <chrono>
@@ -90,7 +90,8 @@ public:
     // The handler of ShopManager::OnPurchaseProcess: validates the receipt with the game server.
     using Receipt = ShopManager::Receipt;
     void ProcessPurchase(const Receipt& receipt, const platform::StoreProduct& purchasedProduct);
-    void OnReceiptVerificationSuccess(const platform::Json& data, const platform::StoreProduct& purchasedProduct);
+    void OnReceiptVerificationSuccess(const platform::Json& data,
+                                      const platform::StoreProduct& purchasedProduct);
     void OnReceipVerificationError(const std::string& error);
 
     // --- Push messages ---

@@ -149,12 +149,13 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
             if (kind == OfferType::NONE)
                 return;
             auto* modals = ModalManager::Instance();
-            auto* modal = modals ? dynamic_cast<GameOffers_Modal*>(modals->SetModal(ModalType::GAME_OFFERS))
-                                 : nullptr;
+            auto* modal =
+                modals ? dynamic_cast<GameOffers_Modal*>(modals->SetModal(ModalType::GAME_OFFERS)) : nullptr;
             if (!modal)
                 return;
-            modals->OnBeforeShow = platform::OwnedCallback<>(
-                modal->WeakThis<GameOffers_Modal>(), [modal, kind, expiresIn] { modal->SetData(kind, expiresIn); });
+            modals->OnBeforeShow =
+                platform::OwnedCallback<>(modal->WeakThis<GameOffers_Modal>(),
+                                          [modal, kind, expiresIn] { modal->SetData(kind, expiresIn); });
             modals->Show();
         } else if (action == "show_store") {
             const auto* section = Member(*parameters, "shop_section");

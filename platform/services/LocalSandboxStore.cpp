@@ -36,7 +36,8 @@ template <class Store, class F> void NextFrame(const std::shared_ptr<Store>& sto
 
 } // namespace
 
-void LocalSandboxStore::Initialize(const std::vector<std::string>& consumableIds, Weak<StoreListener> listener) {
+void LocalSandboxStore::Initialize(const std::vector<std::string>& consumableIds,
+                                   Weak<StoreListener> listener) {
     listener_ = std::move(listener);
     NextFrame(shared_from_this(),
               [ids = consumableIds](LocalSandboxStore& store) { store.CompleteInitialization(ids); });
@@ -86,8 +87,8 @@ void LocalSandboxStore::CompleteInitialization(std::vector<std::string> consumab
         return;
     }
     initialized_ = true;
-    Log::Info("Store: the local sandbox store is initialised with " + std::to_string(products_.size()) + " of " +
-              std::to_string(consumableIds.size()) +
+    Log::Info("Store: the local sandbox store is initialised with " + std::to_string(products_.size()) +
+              " of " + std::to_string(consumableIds.size()) +
               " products; it takes no payment and approves every purchase");
     listener->OnInitialized();
     for (const auto& pending : LoadPending())
@@ -189,7 +190,8 @@ void LocalSandboxStore::SavePending(const std::vector<Pending>& pending) {
         doc["pending"].push_back(
             {{"transaction", entry.transaction}, {"product", entry.product}, {"receipt", entry.receipt}});
     if (!DataFolder::WriteAtomic(FILE_NAME, doc.dump(2)))
-        Log::Error(std::string("Store: ") + FILE_NAME + " could not be written; unconfirmed purchases may be lost");
+        Log::Error(std::string("Store: ") + FILE_NAME +
+                   " could not be written; unconfirmed purchases may be lost");
 }
 
 } // namespace platform

@@ -26,8 +26,9 @@ public:
     std::vector<StoreProduct> All() const override { return products_; }
     void InitiatePurchase(const std::string& id) override;
     void ConfirmPendingPurchase(const StoreProduct& product) override;
-    void FetchAdditionalProducts(const std::vector<std::string>& consumableIds, std::function<void()> onSuccess,
-                                 std::function<void(StoreListener::InitializationFailureReason)> onFailure) override;
+    void FetchAdditionalProducts(
+        const std::vector<std::string>& consumableIds, std::function<void()> onSuccess,
+        std::function<void(StoreListener::InitializationFailureReason)> onFailure) override;
 
 private:
     // One unconfirmed purchase as the file keeps it.

@@ -38,7 +38,11 @@ struct StoreProduct {
 // Receives the store's answers, always on the main thread.
 class StoreListener {
 public:
-    enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+    enum class InitializationFailureReason {
+        PurchasingUnavailable = 0,
+        NoProductsAvailable = 1,
+        AppNotKnown = 2
+    };
     enum class PurchaseFailureReason {
         PurchasingUnavailable,
         ExistingPurchasePending,
@@ -79,9 +83,9 @@ public:
     // Finishes the pending transaction of a purchased product.
     virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
     // Registers further consumables; exactly one of the two callbacks runs.
-    virtual void FetchAdditionalProducts(const std::vector<std::string>& consumableIds,
-                                         std::function<void()> onSuccess,
-                                         std::function<void(StoreListener::InitializationFailureReason)> onFailure) = 0;
+    virtual void
+    FetchAdditionalProducts(const std::vector<std::string>& consumableIds, std::function<void()> onSuccess,
+                            std::function<void(StoreListener::InitializationFailureReason)> onFailure) = 0;
     // Test stores write TEST_STORE_PAYLOAD; only their purchases may be confirmed without a server.
     virtual bool IsTestStore() const { return false; }
 

@@ -75,12 +75,14 @@ void GameOffers_Modal::RegisterTemplate() {
         modal->dnaArt = P::Tinted(ShapeSprites::RoundedRect(700, 420, 30), kDnaArt);
         modal->transferArt = P::Tinted(ShapeSprites::RoundedRect(700, 420, 30), kTransferArt);
         modal->headerLabel = P::Caption(object, "headerLabel", {820, 160}, 44, {0, 420});
-        modal->backgroundArtHolder = P::Picture(object, "backgroundArtHolder", {700, 420}, nullptr, {1, 1, 1, 1}, {0, 90});
+        modal->backgroundArtHolder =
+            P::Picture(object, "backgroundArtHolder", {700, 420}, nullptr, {1, 1, 1, 1}, {0, 90});
         modal->expiresInLabel = P::Caption(object, "expiresInLabel", {700, 50}, 30, {0, -190});
         modal->timerLabel = P::Caption(object, "timerLabel", {700, 70}, 44, {0, -250});
         modal->countdown = modal->timerLabel->GetSceneObject().AddComponent<Countdown>();
-        modal->showMoreButton =
-            P::Child(object, "showMoreButton", {460, 110}, {0, -410})->GetSceneObject().AddComponent<PPMainButton>();
+        modal->showMoreButton = P::Child(object, "showMoreButton", {460, 110}, {0, -410})
+                                    ->GetSceneObject()
+                                    .AddComponent<PPMainButton>();
         object->SetActive(true);
         return object;
     });
@@ -102,7 +104,8 @@ void GameOffers_Modal::SetData(OfferType type, float timerSeconds) {
         expiresInLabel->SetText(LocalizeHelper::Get("Game/Shop/Expires in"));
     SetTimerSeconds(timerSeconds);
     if (auto* modals = ModalManager::Instance())
-        modals->OnHide = platform::OwnedCallback<>(WeakThis<GameOffers_Modal>(), [this] { SetAlertOnClose(); });
+        modals->OnHide =
+            platform::OwnedCallback<>(WeakThis<GameOffers_Modal>(), [this] { SetAlertOnClose(); });
 }
 
 void GameOffers_Modal::SetButton(PageState pageState) {
@@ -130,8 +133,8 @@ void GameOffers_Modal::SetTimerSeconds(float secondsLeft) {
     countdown->SetSplitterText("d ", countdown->splitterHours, countdown->splitterMinutes,
                                countdown->splitterSeconds);
     countdown->Play();
-    countdownEnd_ = countdown->OnCountdownEnd.Subscribe(platform::OwnedCallback<float>(
-        WeakThis<GameOffers_Modal>(), [this](float) {
+    countdownEnd_ = countdown->OnCountdownEnd.Subscribe(
+        platform::OwnedCallback<float>(WeakThis<GameOffers_Modal>(), [this](float) {
             UnhookAlert();
             if (auto* modals = ModalManager::Instance())
                 modals->Hide();

@@ -67,10 +67,11 @@ void Offers_Slide::OnEnable() {
         wallText->SetText(LocalizeHelper::Get("Game/Offers/Offerwall"));
     // Both only press: the shop's special-offer cards are the working entries.
     if (videoButton)
-        videoButton->Setup(LocalizeHelper::Get("Game/Offers/Watch"), MainButtonColorPreset::WHITE_STANDARD, [] {});
-    if (tasksButton)
-        tasksButton->Setup(LocalizeHelper::Get("Game/Offers/Complete tasks"), MainButtonColorPreset::WHITE_STANDARD,
+        videoButton->Setup(LocalizeHelper::Get("Game/Offers/Watch"), MainButtonColorPreset::WHITE_STANDARD,
                            [] {});
+    if (tasksButton)
+        tasksButton->Setup(LocalizeHelper::Get("Game/Offers/Complete tasks"),
+                           MainButtonColorPreset::WHITE_STANDARD, [] {});
 }
 
 } // namespace Quorvela

@@ -90,8 +90,8 @@ ShopManager::StorePlatform ShopManager::GetStorePlatform(const Receipt* receipt)
 }
 
 std::string ShopManager::PlatformName(StorePlatform platform) {
-    static constexpr const char* kNames[] = {"None",    "GooglePlay", "Amazon",   "IOS",      "Samsung",
-                                             "WINDOWS_UWP", "WebGL",  "Gameroom", "Facebook", "STEAM"};
+    static constexpr const char* kNames[] = {"None",        "GooglePlay", "Amazon",   "IOS",      "Samsung",
+                                             "WINDOWS_UWP", "WebGL",      "Gameroom", "Facebook", "STEAM"};
     const auto index = static_cast<std::size_t>(platform);
     std::string name = index < std::size(kNames) ? kNames[index] : "None";
     for (auto& c : name)
@@ -142,9 +142,9 @@ void ShopManager::OnInitialized() {
     for (const auto& product : Store().All()) {
         const auto& m = product.metadata;
         if (product.availableToPurchase && !m.localizedTitle.empty())
-            Diagnostic("localizedtitle: " + m.localizedTitle + " - localizeddescription: " +
-                       m.localizedDescription + " - isocurrencycode: " + m.isoCurrencyCode +
-                       " - localizedprice: " + m.localizedPrice +
+            Diagnostic("localizedtitle: " + m.localizedTitle +
+                       " - localizeddescription: " + m.localizedDescription +
+                       " - isocurrencycode: " + m.isoCurrencyCode + " - localizedprice: " + m.localizedPrice +
                        " - localizedpricestring: " + m.localizedPriceString);
     }
     if (auto initialized = OnInitialize)
@@ -224,7 +224,8 @@ ShopManager::ProcessingResult ShopManager::ProcessPurchase(const platform::Store
         receipt.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
     // Only a test store's own purchases skip the server; the same text from any other store is
     // validated like every receipt.
-    if (ReceiptEntry(receipt, "Payload") == platform::StoreService::TEST_STORE_PAYLOAD && Store().IsTestStore()) {
+    if (ReceiptEntry(receipt, "Payload") == platform::StoreService::TEST_STORE_PAYLOAD &&
+        Store().IsTestStore()) {
         ConfirmPurchase(product);
         return ProcessingResult::Pending;
     }
@@ -240,8 +241,8 @@ void ShopManager::ConfirmPurchase(const platform::StoreProduct& purchasedProduct
 
 void ShopManager::OnPurchaseFailed(const platform::StoreProduct& product, PurchaseFailureReason reason) {
     m_PurchaseInProgress = false;
-    Diagnostic("OnPurchaseFailed: FAIL. Product: '" + product.id + "', PurchaseFailureReason: " +
-               ReasonText(reason));
+    Diagnostic("OnPurchaseFailed: FAIL. Product: '" + product.id +
+               "', PurchaseFailureReason: " + ReasonText(reason));
 }
 
 // --- Prices ---
@@ -295,7 +296,8 @@ void ShopManager::RefreshProducts(const std::vector<std::string>& skus) {
 
 void ShopManager::TestArgsForID(const platform::StoreProduct& product) {
     const bool known = std::find(productIds.begin(), productIds.end(), product.id) != productIds.end();
-    Diagnostic(std::string(known ? "ProcessPurchase: PASS. Product: '" : "ProcessPurchase: FAIL. Unrecognized product: '") +
+    Diagnostic(std::string(known ? "ProcessPurchase: PASS. Product: '"
+                                 : "ProcessPurchase: FAIL. Unrecognized product: '") +
                product.id + "'");
 }
 

@@ -17,8 +17,8 @@ void ShopTopBarAccess::SetOnInitialize(std::function<void()> action) {
     shop.OnInitialize = std::move(action);
     shop.OnInitializeUnavailable = [] {
         PageManager::HideLoadingOverlay();
-        AppManager::Instance().PopErrorMessage(LocalizeHelper::Get("Game/Error/An Error occured when loading"),
-                                               false);
+        AppManager::Instance().PopErrorMessage(
+            LocalizeHelper::Get("Game/Error/An Error occured when loading"), false);
     };
 }
 

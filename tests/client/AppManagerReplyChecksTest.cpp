@@ -112,7 +112,8 @@ TEST_F(AppManagerReplyChecksTest, ErrorKeys) {
         bool cardsHidden;
         std::optional<std::string> text;
     };
-    const std::pair<int, std::optional<int>> shop{shopType, static_cast<int>(ShopSection::SectionType::CREDITS)};
+    const std::pair<int, std::optional<int>> shop{shopType,
+                                                  static_cast<int>(ShopSection::SectionType::CREDITS)};
     const Case cases[] = {
         {"not_enough_credits", std::nullopt, {shop}, false, creditsText},
         {"not_enough_credits", ModalType::REWARD_CHESTS, {shop}, false, creditsText},

@@ -29,7 +29,8 @@ struct StorePurchaseIntegrationTest : ::testing::Test {
             doc["pending"].push_back(
                 {{"transaction", transaction},
                  {"product", "quorvela.credits.small"},
-                 {"receipt", {{"Store", "LocalSandbox"}, {"TransactionID", transaction}, {"Payload", payload}}}});
+                 {"receipt",
+                  {{"Store", "LocalSandbox"}, {"TransactionID", transaction}, {"Payload", payload}}}});
         std::ofstream(StoreFile()) << doc.dump();
     }
     std::vector<std::string> PendingTransactions() const {
@@ -49,7 +50,8 @@ struct StorePurchaseIntegrationTest : ::testing::Test {
     }
 };
 
-TEST_F(StorePurchaseIntegrationTest, PendingPurchasesAreValidatedAfterTheSkuListAndOnlyAcceptedOnesConfirmed) {
+TEST_F(StorePurchaseIntegrationTest,
+       PendingPurchasesAreValidatedAfterTheSkuListAndOnlyAcceptedOnesConfirmed) {
     ASSERT_TRUE(server.Started()) << server.StartError();
     WritePending({{"t-accepted", "sandbox-accepted-payload"}, {"t-rejected", "rejected-receipt"}});
 
@@ -62,10 +64,11 @@ TEST_F(StorePurchaseIntegrationTest, PendingPurchasesAreValidatedAfterTheSkuList
     EXPECT_LT(skus, validation);
     EXPECT_EQ(Occurrences(log, "/api/v1/shop/validate-payment"), 2u) << log;
     const std::string line = log.substr(validation, log.find('\n', validation) - validation);
-    for (const char* field : {"payload=sandbox-accepted-payload", "platform=googleplay", "localized_price=0.99",
-                              "iso_currency_code=EUR"})
+    for (const char* field : {"payload=sandbox-accepted-payload", "platform=googleplay",
+                              "localized_price=0.99", "iso_currency_code=EUR"})
         EXPECT_NE(line.find(field), std::string::npos) << line;
-    EXPECT_NE(first.find("Store: the local sandbox store is initialised with 3 of 3 products"), std::string::npos)
+    EXPECT_NE(first.find("Store: the local sandbox store is initialised with 3 of 3 products"),
+              std::string::npos)
         << first;
     // The accepted purchase is confirmed; the rejected one stays with the store.
     EXPECT_EQ(PendingTransactions(), std::vector<std::string>{"t-rejected"});

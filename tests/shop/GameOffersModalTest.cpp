@@ -14,8 +14,8 @@
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -40,7 +40,8 @@ struct GameOffersModalTest : core_test::ScreensTest {
         WidgetTemplates::RegisterAll();
         shop_test::UseBonusOfferModal(*screens);
         LogIn();
-        Session().SetCreatedDate(DateAndTimeHelper::CurrentDateTimeInSeconds() - 30 * DateAndTimeHelper::DAY_IN_SECONDS);
+        Session().SetCreatedDate(DateAndTimeHelper::CurrentDateTimeInSeconds() -
+                                 30 * DateAndTimeHelper::DAY_IN_SECONDS);
     }
     // Opens the offer as the engagement service's answer does, and lets it fade in.
     GameOffers_Modal* Offer(const std::string& type, std::optional<double> expiresIn = 3600) {
@@ -73,8 +74,10 @@ TEST_F(GameOffersModalTest, EachKindShowsItsHeaderArtPageAndAlert) {
         PageState page;
         Alert alert;
     } rows[] = {
-        {"items_discount", "Push/offer_itemsdiscount", false, PageState::PLAYERS_PLAYER_ITEMS, Alert::PLAYER_ITEMS},
-        {"dna_discount", "Push/offer_dnamarketdiscount", true, PageState::RESEARCH_DNA_MARKET, Alert::DNA_MARKET},
+        {"items_discount", "Push/offer_itemsdiscount", false, PageState::PLAYERS_PLAYER_ITEMS,
+         Alert::PLAYER_ITEMS},
+        {"dna_discount", "Push/offer_dnamarketdiscount", true, PageState::RESEARCH_DNA_MARKET,
+         Alert::DNA_MARKET},
         {"dna_boost", "Push/offer_dnamarketboosted", true, PageState::RESEARCH_DNA_MARKET, Alert::DNA_MARKET},
         {"matchcards_upgrade", "Push/offer_matchcarddiscount", false, PageState::MATCHES_MATCH_CARDS,
          Alert::MATCH_CARDS},
@@ -177,7 +180,8 @@ TEST_F(GameOffersModalTest, TheFreeOffersSlideShowsItsEntriesAndItsButtonsChange
     Offers_Slide::RegisterTemplate();
     auto* holder = platform::SceneObject::Create("Holder");
     holder->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
-    auto* page = platform::Resources::Instantiate(std::string("Pages/") + Offers_Slide::PAGE_LOAD_PATH, holder);
+    auto* page =
+        platform::Resources::Instantiate(std::string("Pages/") + Offers_Slide::PAGE_LOAD_PATH, holder);
     ASSERT_NE(page, nullptr);
     auto* slide = page->GetComponentInChildren<Offers_Slide>(true);
     ASSERT_NE(slide, nullptr);

@@ -42,7 +42,8 @@ struct LocalSandboxStoreTest : ::testing::Test {
     std::shared_ptr<RecordingStoreListener> listener = std::make_shared<RecordingStoreListener>();
 
     // A store as a new run of the program starts it: it answers on the next frame.
-    std::shared_ptr<LocalSandboxStore> Start(std::vector<std::string> ids = {kSandboxSmall, "quorvela.credits.large"}) {
+    std::shared_ptr<LocalSandboxStore> Start(std::vector<std::string> ids = {kSandboxSmall,
+                                                                             "quorvela.credits.large"}) {
         auto store = std::make_shared<LocalSandboxStore>();
         store->Initialize(ids, platform::Weak<StoreListener>(std::shared_ptr<StoreListener>(listener)));
         world.Step();

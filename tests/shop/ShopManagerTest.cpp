@@ -24,11 +24,13 @@ struct ShopManagerTest : core_test::ScreensTest {
     int initialized = 0;
 
     ShopManagerTest() {
-        store->catalogue = {FakeStoreService::Product(kSmall, "0.99"), FakeStoreService::Product(kLarge, "19.99")};
+        store->catalogue = {FakeStoreService::Product(kSmall, "0.99"),
+                            FakeStoreService::Product(kLarge, "19.99")};
         platform::StoreService::Install(store);
-        Shop().OnPurchaseProcess.Add([this](const ShopManager::Receipt& receipt, const platform::StoreProduct& p) {
-            raised.emplace_back(receipt, p.id);
-        });
+        Shop().OnPurchaseProcess.Add(
+            [this](const ShopManager::Receipt& receipt, const platform::StoreProduct& p) {
+                raised.emplace_back(receipt, p.id);
+            });
         Shop().onPurchaseComplete = [this](const std::string& text) { completed.push_back(text); };
         Shop().OnInitialize = [this] { ++initialized; };
     }

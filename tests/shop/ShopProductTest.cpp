@@ -21,15 +21,24 @@ TEST_F(ShopProductTest, SectionNamesMapExactly) {
         const char* name;
         Section type;
     } rows[] = {
-        {"first", Section::FIRST},         {"pre_credits", Section::PRECREDITS},
-        {"credits", Section::CREDITS},     {"pre_loyalty", Section::PRELOYALTY},
-        {"loyalty", Section::LOYALTY},     {"pre_bndles", Section::PREBUNDLES},
-        {"bundles", Section::BUNDLES},     {"pre_items", Section::PREITEMS},
-        {"items", Section::ITEMS},         {"pre_matchcards", Section::PREMATCHCARDS},
-        {"matchcards", Section::MATCHCARDS}, {"dna", Section::DNA},
-        {"pre_special", Section::PRESPECIAL}, {"special", Section::SPECIAL},
-        {"last", Section::LAST},           {"pre_bundles", Section::LAST},
-        {"Credits", Section::LAST},        {"", Section::LAST},
+        {"first", Section::FIRST},
+        {"pre_credits", Section::PRECREDITS},
+        {"credits", Section::CREDITS},
+        {"pre_loyalty", Section::PRELOYALTY},
+        {"loyalty", Section::LOYALTY},
+        {"pre_bndles", Section::PREBUNDLES},
+        {"bundles", Section::BUNDLES},
+        {"pre_items", Section::PREITEMS},
+        {"items", Section::ITEMS},
+        {"pre_matchcards", Section::PREMATCHCARDS},
+        {"matchcards", Section::MATCHCARDS},
+        {"dna", Section::DNA},
+        {"pre_special", Section::PRESPECIAL},
+        {"special", Section::SPECIAL},
+        {"last", Section::LAST},
+        {"pre_bundles", Section::LAST},
+        {"Credits", Section::LAST},
+        {"", Section::LAST},
     };
     for (const auto& row : rows)
         EXPECT_EQ(ShopSection::GetShopSectionType(row.name, Section::LAST), row.type) << row.name;

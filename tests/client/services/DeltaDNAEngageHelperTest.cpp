@@ -6,10 +6,10 @@
 #include "platform/engine/Singletons.h"
 #include "session/TutorialManager.h"
 #include "shop/offers/GameOffers_Modal.h"
-#include "tests/shop/ShopTestSupport.h"
-#include "ui/labels/Countdown.h"
 #include "tests/client/ScreensTestSupport.h"
 #include "tests/core/DebugSwitch.h"
+#include "tests/shop/ShopTestSupport.h"
+#include "ui/labels/Countdown.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/GameCardManager.h"
 
@@ -203,8 +203,10 @@ TEST_F(DeltaDNAEngageHelperTest, BonusOffersByKind) {
         Json offer;
         std::optional<std::pair<std::string, float>> shown;
     } rows[] = {
-        {{{"type", "items_discount"}, {"expires_in", 3600}}, std::make_pair("Push/offer_itemsdiscount", 3600.f)},
-        {{{"type", "dna_discount"}, {"expires_in", 60}}, std::make_pair("Push/offer_dnamarketdiscount", 60.f)},
+        {{{"type", "items_discount"}, {"expires_in", 3600}},
+         std::make_pair("Push/offer_itemsdiscount", 3600.f)},
+        {{{"type", "dna_discount"}, {"expires_in", 60}},
+         std::make_pair("Push/offer_dnamarketdiscount", 60.f)},
         {{{"type", "dna_boost"}}, std::make_pair("Push/offer_dnamarketboosted", 0.f)},
         {{{"type", "matchcards_upgrade"}, {"expires_in", 5.5}},
          std::make_pair("Push/offer_matchcarddiscount", 5.5f)},

@@ -9,12 +9,12 @@
 #include "core/Alerts.h"
 #include "core/PlayerPrefsHelper.h"
 #include "model/DNAManager.h"
-#include "shop/store/ShopManager.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/services/FakeAppAnalyticsService.h"
+#include "shop/store/ShopManager.h"
 
 #include <chrono>
 #include <memory>
