@@ -547,7 +547,7 @@ void AppManager::CheckAppResume() {
 void AppManager::ProcessPurchase(const Receipt& receipt, const platform::StoreProduct& purchasedProduct) {
     PageManager::ShowLoadingOverlay();
     // The receipt and its payload are the buyer's proof of payment: they go to the server only.
-    DebugLog::Log("Proccess Purchase: ", "(withheld)");
+    DebugLog::Log("Proccess Purchase:", "(withheld)");
     auto self = WeakThis<AppManager>();
     APICallManager::Instance().PostNoRepost(
         {{"payload", ShopManager::ReceiptEntry(receipt, "Payload")},

@@ -3,6 +3,7 @@
 
 #include "client/AppManager.h"
 #include "client/startup/LoginManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/services/FakeStoreService.h"
 #include "tests/client/ScreensTestSupport.h"
 #include "tests/core/DebugSwitch.h"
@@ -37,6 +38,16 @@ struct ShopManagerTest : core_test::ScreensTest {
     static ShopManager& Shop() { return ShopManager::Instance(); }
     void Initialize() { Shop().InitializeShop({kSmall, kLarge, "quorvela.unknown"}); }
 };
+
+TEST_F(ShopManagerTest, TheWrapperIsOneObjectOfItsOwn) {
+    auto& shop = Shop();
+    EXPECT_TRUE(ShopManager::IsInstantiated());
+    EXPECT_EQ(shop.GetSceneObject().Name(), "ShopManager");
+    auto* second = platform::SceneObject::Create("ShopManager");
+    second->AddComponent<ShopManager>();
+    EXPECT_TRUE(second->DestroyPending());
+    EXPECT_EQ(&Shop(), &shop);
+}
 
 TEST_F(ShopManagerTest, TheStorePlatformComesFromTheReceiptOrTheBuild) {
     EXPECT_EQ(ShopManager::PlatformName(ShopManager::GetStorePlatform()), "googleplay");
