@@ -198,6 +198,18 @@ TEST_F(ShopManagerTest, ConfirmingFinishesTheTransactionAndTellsTheShopNone) {
     EXPECT_EQ(completed, std::vector<std::string>{"none"});
 }
 
+TEST_F(ShopManagerTest, FurtherProductsAreFetchedOnlyFromAnInitialisedStore) {
+    world.ExpectLog("store: products not refreshed; the store is not initialised",
+                    platform::LogLevel::Warning);
+    Shop().RefreshProducts({kLarge});
+    EXPECT_TRUE(world.Logged("store: products not refreshed", platform::LogLevel::Warning));
+    Shop().InitializeShop({kSmall});
+    EXPECT_FALSE(Shop().ProductExists(kLarge));
+    Shop().RefreshProducts({kLarge});
+    EXPECT_TRUE(world.Logged("products updated", platform::LogLevel::Info));
+    EXPECT_TRUE(Shop().ProductExists(kLarge));
+}
+
 // The top bar's wait for the store ends with an error, not at the loading overlay's last fallback.
 TEST_F(ShopManagerTest, AWaitForTheStoreEndsWhenTheListOrTheStoreFails) {
     const struct {
