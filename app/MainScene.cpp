@@ -36,6 +36,8 @@
 #include "session/TimeChecker.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
+#include "shop/offers/GameOffers_Modal.h"
+#include "shop/offers/Offers_Slide.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -123,6 +125,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The DNA card and picker modals.
     DNACardInfo_Modal::RegisterTemplate();
     DNAPicker_Modal::RegisterTemplate();
+    // Shop: the bonus-offer modal and the free-offers page.
+    GameOffers_Modal::RegisterTemplate();
+    Offers_Slide::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

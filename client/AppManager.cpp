@@ -24,6 +24,8 @@
 #include "platform/engine/Time.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "shop/ShopSection.h"
+#include "shop/store/ShopManager.h"
 #include "ui/confirm/ModalHelper.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
@@ -85,7 +87,7 @@ FeedbackModal* StaffOverlay(const std::string& button, const std::string& text, 
 // The shop on its credit packs.
 void OpenCreditsShop() {
     auto data = std::make_shared<ModalData>();
-    data->shopSection = AppManager::SHOP_SECTION_CREDITS;
+    data->shopSection = static_cast<int>(ShopSection::SectionType::CREDITS);
     ModalManager::Open(ModalType::SHOP, std::move(data));
 }
 
@@ -432,9 +434,11 @@ void AppManager::StartApp() {
     GoToLoginPage();
     AppStarted = true;
     Alerts::CheckForcedAlertsCriteria();
-    ShopStore::Current()->SetPurchaseHandler(platform::OwnedCallback<const Receipt&, const StoreProduct&>(
-        WeakThis(),
-        [this](const Receipt& receipt, const StoreProduct& product) { ProcessPurchase(receipt, product); }));
+    ShopManager::Instance().OnPurchaseProcess.Add(
+        platform::OwnedCallback<const Receipt&, const platform::StoreProduct&>(
+            WeakThis(), [this](const Receipt& receipt, const platform::StoreProduct& product) {
+                ProcessPurchase(receipt, product);
+            }));
     try {
         Vornic_Analytics::Instance().Init(Config::DEBUG());
     } catch (const std::exception& e) {
@@ -540,21 +544,16 @@ void AppManager::CheckAppResume() {
 
 // --- Purchases ---
 
-void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct) {
+void AppManager::ProcessPurchase(const Receipt& receipt, const platform::StoreProduct& purchasedProduct) {
     PageManager::ShowLoadingOverlay();
-    std::string platformName = ShopStore::Current()->GetStorePlatform();
-    for (auto& c : platformName)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string payload;
-    for (const auto& [key, value] : receipt)
-        if (key == "Payload")
-            payload = value;
+    // The receipt and its payload are the buyer's proof of payment: they go to the server only.
+    DebugLog::Log("Proccess Purchase:", "(withheld)");
     auto self = WeakThis<AppManager>();
     APICallManager::Instance().PostNoRepost(
-        {{"payload", payload},
-         {"platform", platformName},
-         {"localized_price", purchasedProduct.localizedPrice},
-         {"iso_currency_code", purchasedProduct.isoCurrencyCode}},
+        {{"payload", ShopManager::ReceiptEntry(receipt, "Payload")},
+         {"platform", ShopManager::PlatformName(ShopManager::GetStorePlatform(&receipt))},
+         {"localized_price", purchasedProduct.metadata.localizedPrice},
+         {"iso_currency_code", purchasedProduct.metadata.isoCurrencyCode}},
         "shop/validate-payment",
         APICallManager::SuccessCallback(self,
                                         [this, purchasedProduct](const Json& data) {
@@ -564,7 +563,8 @@ void AppManager::ProcessPurchase(const Receipt& receipt, const StoreProduct& pur
                                      [this](const std::string& error) { OnReceipVerificationError(error); }));
 }
 
-void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProduct& purchasedProduct) {
+void AppManager::OnReceiptVerificationSuccess(const Json& data,
+                                              const platform::StoreProduct& purchasedProduct) {
     // The reply carries no receipt; it can be logged.
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
@@ -578,7 +578,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data, const StoreProdu
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
         if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
             ModalHelper::PopRewardsModal(*rewards);
-        ShopStore::Current()->ConfirmPurchase(purchasedProduct);
+        ShopManager::Instance().ConfirmPurchase(purchasedProduct);
         return;
     }
     const Json* error = JsonRead::Present(data, "error");

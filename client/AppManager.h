@@ -2,7 +2,6 @@
 #include "client/FailureReport.h"
 #include "client/PushRouting.h"
 #include "client/WindowsFileTime.h"
-#include "client/services/ShopStore.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "client/startup/ReloginBackoff.h"
 #include "core/APICallManager.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Task.h"
 #include "platform/net/HttpClient.h"
+#include "shop/store/ShopManager.h"
 #include "ui/navigation/PageOptions.h"
 
 #include <chrono>
@@ -43,8 +43,6 @@ class AppManager : public platform::Component {
 public:
     static constexpr PageState HOME_PAGE = PageState::MANAGER_HUB;
     static constexpr PageState LOGIN_PAGE = PageState::CONNECTING;
-    // The shop section of the credit packs, which the credit errors open.
-    static constexpr int SHOP_SECTION_CREDITS = 3;
 
     static AppManager& Instance();
     static bool IsInstantiated();
@@ -89,9 +87,11 @@ public:
     }
 
     // --- Purchases ---
-    using Receipt = std::vector<std::pair<std::string, std::string>>;
-    void ProcessPurchase(const Receipt& receipt, const StoreProduct& purchasedProduct);
-    void OnReceiptVerificationSuccess(const platform::Json& data, const StoreProduct& purchasedProduct);
+    // The handler of ShopManager::OnPurchaseProcess: validates the receipt with the game server.
+    using Receipt = ShopManager::Receipt;
+    void ProcessPurchase(const Receipt& receipt, const platform::StoreProduct& purchasedProduct);
+    void OnReceiptVerificationSuccess(const platform::Json& data,
+                                      const platform::StoreProduct& purchasedProduct);
     void OnReceipVerificationError(const std::string& error);
 
     // --- Push messages ---

@@ -7,6 +7,7 @@
 #include "client/services/GooglePlayGames.h"
 #include "client/startup/LoginManager.h"
 #include "home/assistant/PageAssistantTopBarAccess.h"
+#include "shop/store/ShopTopBarAccess.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/navigation/AppStartState.h"
 #include "ui/overlays/LoginState.h"
@@ -23,6 +24,7 @@ void StartupHooks::Install() {
     RegisterTemplates();
     SoundManager::RegisterTemplate();
     TopBarPageAssistant::Install(std::make_shared<PageAssistantTopBarAccess>());
+    TopBarShopAccess::Install(std::make_shared<ShopTopBarAccess>());
     Confirm_Modal::UnlinkSocialNetwork = &FacebookConnectionSystem::FacebookDisconnect;
     Confirm_Modal::ClearGameServiceSignIn = &GooglePlayGames::ClearSignIn;
     // Asking for the application object makes it on first use.

@@ -7,16 +7,18 @@
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singleton.h"
 #include "session/TutorialManager.h"
+#include "shop/ShopSection.h"
+#include "shop/offers/GameOffers_Modal.h"
 #include "ui/confirm/ModalHelper.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/GameCardManager.h"
 
-#include <array>
 #include <charconv>
 #include <exception>
 #include <string_view>
@@ -144,13 +146,24 @@ void DeltaDNAEngageHelper::CheckEngagement(const std::string&, const platform::J
                 type && type->is_string() ? GetOfferType(JsonRead::TextOf(*type)) : OfferType::NONE;
             const auto* expires = Member(*offer, "expires_in");
             const float expiresIn = expires && expires->is_number() ? expires->get<float>() : 0.0f;
-            if (kind != OfferType::NONE)
-                ShowBonusOffer(kind, expiresIn);
+            if (kind == OfferType::NONE)
+                return;
+            auto* modals = ModalManager::Instance();
+            auto* modal =
+                modals ? dynamic_cast<GameOffers_Modal*>(modals->SetModal(ModalType::GAME_OFFERS)) : nullptr;
+            if (!modal)
+                return;
+            modals->OnBeforeShow =
+                platform::OwnedCallback<>(modal->WeakThis<GameOffers_Modal>(),
+                                          [modal, kind, expiresIn] { modal->SetData(kind, expiresIn); });
+            modals->Show();
         } else if (action == "show_store") {
             const auto* section = Member(*parameters, "shop_section");
-            const int type =
-                section && section->is_string() ? GetShopSectionType(JsonRead::TextOf(*section)) : 0;
-            OpenModal(ModalType::SHOP, type);
+            const auto type = section && section->is_string()
+                                  ? ShopSection::GetShopSectionType(JsonRead::TextOf(*section),
+                                                                    ShopSection::SectionType::NONE)
+                                  : ShopSection::SectionType::NONE;
+            OpenModal(ModalType::SHOP, static_cast<int>(type));
         } else if (action == EngageActions::REWARDED_VIDEO) {
             // Without a transaction there is nothing to claim, so no video is offered.
             const auto id = TransactionText(engagement);
@@ -233,11 +246,6 @@ void DeltaDNAEngageHelper::CheckDaysAndOpen(std::int64_t timeStamp, int days) {
         OpenModal(ModalType::RATE_APP);
 }
 
-void DeltaDNAEngageHelper::ShowBonusOffer(OfferType kind, float expiresIn) {
-    platform::Log::Info("no offers modal: bonus offer " + std::to_string(static_cast<int>(kind)) +
-                        " (expires in " + std::to_string(static_cast<int>(expiresIn)) + " s) not shown");
-}
-
 DeltaDNAEngageHelper::OfferType DeltaDNAEngageHelper::GetOfferType(const std::string& name) {
     if (name == "items_discount")
         return OfferType::ITEMS;
@@ -250,17 +258,6 @@ DeltaDNAEngageHelper::OfferType DeltaDNAEngageHelper::GetOfferType(const std::st
     if (name == "transfer_discount")
         return OfferType::SCOUTING_DISCOUNT;
     return OfferType::NONE;
-}
-
-int DeltaDNAEngageHelper::GetShopSectionType(const std::string& name) {
-    static constexpr std::array<std::string_view, 15> kSections = {
-        "first",      "pre_credits", "credits",     "pre_loyalty", "loyalty",
-        "pre_bndles", "bundles",     "pre_items",   "items",       "pre_matchcards",
-        "matchcards", "dna",         "pre_special", "special",     "last"};
-    for (std::size_t i = 0; i < kSections.size(); ++i)
-        if (kSections[i] == name)
-            return static_cast<int>(i) + 1;
-    return 0;
 }
 
 } // namespace Quorvela

@@ -77,14 +77,9 @@ public:
 
     // "items_discount" ITEMS ... "transfer_discount" SCOUTING_DISCOUNT; anything else NONE.
     static OfferType GetOfferType(const std::string& name);
-    // The shop's section number of a server section name ("first" 1 ... "last" 15); 0 for any other.
-    static int GetShopSectionType(const std::string& name);
 
 private:
     static bool IsSkippedForNewUser(const std::string& decisionPoint);
-    // Replaces any modal with the timed-offer modal for the kind, its countdown at expiresIn seconds. The
-    // shop, which owns that modal, is not built yet: the offer is logged.
-    static void ShowBonusOffer(OfferType kind, float expiresIn);
 };
 
 } // namespace Quorvela

@@ -10,6 +10,7 @@
 #include "platform/engine/Singleton.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "shop/store/ShopManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/photo/PhotoShootService.h"
 #include "ui/sound/SoundManager.h"
@@ -84,7 +85,7 @@ void AppInitializer::Step(int index) {
             Missing("3D render service");
         break;
     case 8:
-        Missing("store wrapper"); // the shop is not built yet
+        ShopManager::Instance();
         break;
     case 9:
         ApplyTestingSwitches();

@@ -1,7 +1,6 @@
 #include "client/startup/LoginManager.h"
 
 #include "client/AppManager.h"
-#include "client/services/ShopStore.h"
 #include "client/services/Vornic_Analytics.h"
 #include "client/startup/TokenStores.h"
 #include "core/APICallManager.h"
@@ -19,6 +18,7 @@
 #include "platform/i18n/Localization.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "shop/store/ShopManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -317,23 +317,21 @@ void LoginManager::ShowFirstPage(PageState page, PageOptionsPtr options, bool ad
 }
 
 void LoginManager::LoadShopProducts() {
-    std::string platformName = ShopStore::Current()->GetStorePlatform();
-    for (auto& c : platformName)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     APICallManager::Instance().Post(
-        {{"platform", platformName}}, "shop/get-skus",
+        {{"platform", ShopManager::PlatformName(ShopManager::GetStorePlatform())}}, "shop/get-skus",
         [](const Json& reply) {
             const Json* data = JsonRead::Present(reply, "data");
             const Json* skus = data ? JsonRead::Present(*data, "skus") : nullptr;
             if (!skus || !skus->is_array()) {
                 DebugLog::LogError("OnShopProduct Success: no Products ->", reply.dump());
+                ShopManager::Instance().ShopProductsMissing();
                 return;
             }
             std::vector<std::string> ids;
             for (const auto& sku : *skus)
                 if (sku.is_string())
                     ids.push_back(JsonRead::TextOf(sku));
-            ShopStore::Current()->InitializeShop(ids);
+            ShopManager::Instance().InitializeShop(ids);
         },
         nullptr);
 }

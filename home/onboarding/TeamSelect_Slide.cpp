@@ -15,6 +15,7 @@
 #include "model/Franchise.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "shop/store/ShopManager.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/FadeTween.h"
@@ -27,7 +28,6 @@
 #include "ui/overlays/LoadingSpinner.h"
 #include "ui/scroll/CustomSwipe.h"
 #include "ui/sound/SoundManager.h"
-#include "ui/topbar/TopBarServices.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -499,7 +499,7 @@ void TeamSelect_Slide::SelectTeamAndCreateClub() {
             modal->OnNameChange = platform::OwnedCallback<>(WeakThis(), [this] { GoToCelebration(); });
             modals->OnHide = platform::OwnedCallback<>(WeakThis(), [this] { GoToCelebration(); });
             modals->Show();
-            if (auto shop = TopBarShopAccess::Current(); shop && !shop->IsInitialized())
+            if (!ShopManager::Instance().IsInitialized())
                 LoginManager::Instance().LoadShopProducts();
         }));
 }

@@ -13,6 +13,7 @@
 #include "model/User.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
+#include "shop/ShopSection.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/FadeTween.h"
@@ -29,13 +30,6 @@
 namespace Quorvela {
 
 using platform::Json;
-
-namespace {
-
-// The shop's credits section (ShopSection.SectionType.CREDITS).
-constexpr int kShopSectionCredits = 3;
-
-} // namespace
 
 std::string PlayerSettings_Slide::GetSlideName() {
     return LocalizeHelper::Get("Users/Manager");
@@ -144,7 +138,7 @@ void PlayerSettings_Slide::OnChangeClubConfirmed(int price) {
     changeClubModal = nullptr;
     if (DataManager::Instance().Credits < price) {
         auto data = std::make_shared<ModalData>();
-        data->shopSection = kShopSectionCredits;
+        data->shopSection = static_cast<int>(ShopSection::SectionType::CREDITS);
         if (modals)
             modals->SetModalAndShow(ModalType::SHOP, data);
         return;

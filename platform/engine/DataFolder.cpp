@@ -196,6 +196,24 @@ bool DataFolder::Delete(std::string_view relative) {
     return !ec;
 }
 
+std::optional<std::string> DataFolder::SetAside(std::string_view relative) {
+    auto path = Resolve(relative);
+    if (!path || *path == Root())
+        return std::nullopt;
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::Current().UtcNow().time_since_epoch());
+    std::string aside(relative);
+    aside += ".damaged-" + std::to_string(stamp.count());
+    auto target = Resolve(aside);
+    std::error_code ec;
+    if (!target)
+        return std::nullopt;
+    fs::rename(*path, *target, ec);
+    if (ec)
+        return std::nullopt;
+    return aside;
+}
+
 bool DataFolder::MakeFolders(std::string_view relative) {
     auto path = Resolve(relative);
     if (!path)

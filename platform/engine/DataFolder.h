@@ -28,6 +28,10 @@ public:
     // Writes through a temporary file, flush and rename, so a crash leaves the old file whole.
     static bool WriteAtomic(std::string_view relative, std::string_view contents);
     static bool Delete(std::string_view relative);
+    // Moves a damaged file out of the way, beside itself as "<name>.damaged-<Unix seconds>", so that it
+    // is neither reused nor lost. The new name (relative to the root), or nullopt when it could not be
+    // moved.
+    static std::optional<std::string> SetAside(std::string_view relative);
     static bool MakeFolders(std::string_view relative);
     // Names of the entries directly inside a folder, sorted.
     static std::vector<std::string> List(std::string_view relative);

@@ -2,6 +2,7 @@
 #include "client/startup/LoginManager.h"
 #include "core/Alerts.h"
 #include "session/TutorialManager.h"
+#include "shop/ShopSection.h"
 #include "tests/client/ScreensTestSupport.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/GameCardManager.h"
@@ -111,7 +112,8 @@ TEST_F(AppManagerReplyChecksTest, ErrorKeys) {
         bool cardsHidden;
         std::optional<std::string> text;
     };
-    const std::pair<int, std::optional<int>> shop{shopType, AppManager::SHOP_SECTION_CREDITS};
+    const std::pair<int, std::optional<int>> shop{shopType,
+                                                  static_cast<int>(ShopSection::SectionType::CREDITS)};
     const Case cases[] = {
         {"not_enough_credits", std::nullopt, {shop}, false, creditsText},
         {"not_enough_credits", ModalType::REWARD_CHESTS, {shop}, false, creditsText},

@@ -6,6 +6,7 @@
 #include "client/AppManager.h"
 #include "client/startup/LoginManager.h"
 #include "platform/net/CurlHttpClient.h"
+#include "shop/ShopSection.h"
 #include "tests/client/ScreensTestSupport.h"
 
 // The real game-API pipeline (client, reply checks, failure handling) over libcurl against the local game
@@ -112,7 +113,7 @@ TEST_F(ApiPipelineIntegrationTest, NotEnoughCreditsOpensTheShopAndPassesTheReply
     EXPECT_EQ(successes[0]["error"], "not_enough_credits");
     EXPECT_EQ(core_test::Screens::Opened(),
               (std::vector<std::pair<int, std::optional<int>>>{
-                  {static_cast<int>(ModalType::SHOP), AppManager::SHOP_SECTION_CREDITS}}));
+                  {static_cast<int>(ModalType::SHOP), static_cast<int>(ShopSection::SectionType::CREDITS)}}));
     const auto shown = screens->Overlay();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->staffTitle, core_test::Screens::Title(StaffType::FINANCIAL_DIRECTOR));

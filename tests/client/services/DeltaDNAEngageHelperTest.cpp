@@ -5,8 +5,11 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Singletons.h"
 #include "session/TutorialManager.h"
+#include "shop/offers/GameOffers_Modal.h"
 #include "tests/client/ScreensTestSupport.h"
 #include "tests/core/DebugSwitch.h"
+#include "tests/shop/ShopTestSupport.h"
+#include "ui/labels/Countdown.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/GameCardManager.h"
 
@@ -26,6 +29,7 @@ constexpr char kClaim[] = "delta-dna/claim-engagement";
 
 struct DeltaDNAEngageHelperTest : core_test::ScreensTest {
     DeltaDNAEngageHelperTest() {
+        shop_test::UseBonusOfferModal(*screens);
         LogIn();
         AccountAge(30 * DateAndTimeHelper::DAY_IN_SECONDS);
         AnswerPost(kRequest, 200, R"({"data": {}, "error": null})");
@@ -66,14 +70,13 @@ struct DeltaDNAEngageHelperTest : core_test::ScreensTest {
         }
         Screens::Opened().clear();
     }
-    // The offer the helper logged for want of an offers modal.
-    bool OfferLogged(OfferType kind, int expiresIn) const {
-        return world.Logged("no offers modal: bonus offer " + std::to_string(static_cast<int>(kind)) +
-                                " (expires in " + std::to_string(expiresIn) + " s) not shown",
-                            platform::LogLevel::Info);
-    }
-    bool AnyOfferLogged() const {
-        return world.Logged("no offers modal: bonus offer", platform::LogLevel::Info);
+    // The header term and the seconds of the bonus-offer modal shown now (0 without a countdown).
+    static std::optional<std::pair<std::string, float>> ShownOffer() {
+        auto* modal = dynamic_cast<GameOffers_Modal*>(ModalManager::Instance()->CurrentModal());
+        if (!modal)
+            return std::nullopt;
+        const bool counting = modal->countdown->GetSceneObject().ActiveSelf();
+        return std::make_pair(modal->headerLabel->GetText(), counting ? modal->countdown->seconds : 0.f);
     }
 
     static Json Action(const std::string& action, Json extra = Json::object()) {
@@ -198,35 +201,34 @@ TEST_F(DeltaDNAEngageHelperTest, RepliesWithoutAnEngagementOrFailedCallsChangeNo
 TEST_F(DeltaDNAEngageHelperTest, BonusOffersByKind) {
     const struct {
         Json offer;
-        std::optional<std::pair<OfferType, int>> shown;
+        std::optional<std::pair<std::string, float>> shown;
     } rows[] = {
-        {{{"type", "items_discount"}, {"expires_in", 3600}}, std::make_pair(OfferType::ITEMS, 3600)},
-        {{{"type", "dna_discount"}, {"expires_in", 60}}, std::make_pair(OfferType::DNA_PRICE, 60)},
-        {{{"type", "dna_boost"}}, std::make_pair(OfferType::DNA_AMOUNT, 0)},
-        {{{"type", "matchcards_upgrade"}, {"expires_in", 5}},
-         std::make_pair(OfferType::MATCHCARD_UPGRADE, 5)},
-        {{{"type", "transfer_discount"}, {"expires_in", 9}}, std::make_pair(OfferType::SCOUTING_DISCOUNT, 9)},
+        {{{"type", "items_discount"}, {"expires_in", 3600}},
+         std::make_pair("Push/offer_itemsdiscount", 3600.f)},
+        {{{"type", "dna_discount"}, {"expires_in", 60}},
+         std::make_pair("Push/offer_dnamarketdiscount", 60.f)},
+        {{{"type", "dna_boost"}}, std::make_pair("Push/offer_dnamarketboosted", 0.f)},
+        {{{"type", "matchcards_upgrade"}, {"expires_in", 5.5}},
+         std::make_pair("Push/offer_matchcarddiscount", 5.5f)},
+        {{{"type", "transfer_discount"}, {"expires_in", 9}},
+         std::make_pair("Push/offer_transfermarketdiscount", 9.f)},
         {{{"type", "free_lunch"}, {"expires_in", 9}}, std::nullopt},
         {nullptr, std::nullopt},
     };
     for (const auto& row : rows) {
-        world.ClearLogs();
         Json extra = Json::object();
         if (!row.offer.is_null())
             extra["offer"] = row.offer;
         Helper::CheckEngagement("squad", Action("bonus_offer", extra));
-        if (row.shown) {
-            EXPECT_TRUE(OfferLogged(row.shown->first, row.shown->second)) << row.offer.dump();
-        } else {
-            EXPECT_FALSE(AnyOfferLogged()) << row.offer.dump();
-        }
+        EXPECT_EQ(ShownOffer(), row.shown) << row.offer.dump();
+        ShowModal(std::nullopt);
     }
 }
 
 TEST_F(DeltaDNAEngageHelperTest, ABonusOfferReplacesAnOpenModal) {
     ShowModal(ModalType::SHOP);
     Helper::CheckEngagement("squad", Action("bonus_offer", {{"offer", {{"type", "dna_boost"}}}}));
-    EXPECT_TRUE(OfferLogged(OfferType::DNA_AMOUNT, 0));
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::GAME_OFFERS);
 }
 
 TEST_F(DeltaDNAEngageHelperTest, TheShopOpensOnANamedSectionOrWithoutOne) {
@@ -235,10 +237,6 @@ TEST_F(DeltaDNAEngageHelperTest, TheShopOpensOnANamedSectionOrWithoutOne) {
     Helper::CheckEngagement("squad", Action("show_store"));
     EXPECT_EQ(Screens::Opened(), (std::vector<std::pair<int, std::optional<int>>>{
                                      {28, 3}, {28, std::nullopt}, {28, std::nullopt}}));
-    EXPECT_EQ(Helper::GetShopSectionType("first"), 1);
-    EXPECT_EQ(Helper::GetShopSectionType("pre_bndles"), 6);
-    EXPECT_EQ(Helper::GetShopSectionType("last"), 15);
-    EXPECT_EQ(Helper::GetShopSectionType("Credits"), 0);
 }
 
 TEST_F(DeltaDNAEngageHelperTest, RewardedVideosNeedATransactionWhileWorldTourVideosDoNot) {
@@ -369,7 +367,7 @@ TEST_F(DeltaDNAEngageHelperTest, TheRateAppPromptWaitsForAQuietScreen) {
     EXPECT_EQ(Screens::Opened().size(), 1u);
 }
 
-TEST_F(DeltaDNAEngageHelperTest, TheOpenShopHoldsThePromptBackAndAnOfferIsOnlyLogged) {
+TEST_F(DeltaDNAEngageHelperTest, TheOpenShopHoldsThePromptBackAndAnOfferReplacesIt) {
     Helper::CheckEngagement("squad", Action("show_store", {{"shop_section", "items"}}));
     Helper::PopAppRating();
     EXPECT_EQ(Screens::Opened(), (std::vector<std::pair<int, std::optional<int>>>{{28, 9}}));
@@ -377,10 +375,8 @@ TEST_F(DeltaDNAEngageHelperTest, TheOpenShopHoldsThePromptBackAndAnOfferIsOnlyLo
     ShowModal(std::nullopt);
     Helper::PopAppRating();
     EXPECT_EQ(Screens::Opened(), (std::vector<std::pair<int, std::optional<int>>>{{47, std::nullopt}}));
-    // No offers modal yet: the offer is only logged.
     Helper::CheckEngagement("squad", Action("bonus_offer", {{"offer", {{"type", "dna_boost"}}}}));
-    EXPECT_EQ(Screens::Opened().size(), 1u);
-    EXPECT_TRUE(OfferLogged(OfferType::DNA_AMOUNT, 0));
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::GAME_OFFERS);
 }
 
 } // namespace

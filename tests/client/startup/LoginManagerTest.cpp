@@ -51,8 +51,8 @@ TEST_F(LoginManagerTest, ExistingClubOpensTheHomePageAndLoadsTheProducts) {
     ASSERT_EQ(screens->switches.size(), 1u);
     EXPECT_EQ(screens->switches[0].state, PageState::MANAGER_HUB);
     EXPECT_TRUE(screens->switches[0].addHistory);
-    ASSERT_EQ(services->shops.size(), 1u);
-    EXPECT_EQ(services->shops[0], (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(services->initializations.size(), 1u);
+    EXPECT_EQ(services->initializations[0], (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(Sent("shop/get-skus").size(), 1u);
     EXPECT_EQ(platform::FakeHttpClient::Field(Sent("shop/get-skus")[0].request, "platform"), "googleplay");
     // A Google Play build registers the device for push messages once the club is loaded.

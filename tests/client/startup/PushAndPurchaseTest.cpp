@@ -120,7 +120,7 @@ TEST_F(PushRoutingTest, LocalisedTextFillsPlaceholdersInOrder) {
 }
 
 struct PurchaseTest : StartupTest {
-    StoreProduct product{"quorvela.credits.small", "0.99", "EUR"};
+    platform::StoreProduct product = platform::FakeStoreService::Product("quorvela.credits.small", "0.99");
     void Buy(const std::string& reply) {
         AnswerPost("shop/validate-payment", 200, reply);
         App().ProcessPurchase({{"Store", "GooglePlay"}, {"Payload", "receipt-1"}}, product);

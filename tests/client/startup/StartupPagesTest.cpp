@@ -29,7 +29,7 @@ struct StartupPagesTest : StartupTest {
     StartupPagesTest() : StartupTest(false) {
         testing_support::RegisterStartTemplates();
         StartupHooks::RegisterTemplates();
-        ShopStore::Install(services);
+        platform::StoreService::Install(services);
         root = platform::SceneObject::Create("Holder");
         root->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
     }

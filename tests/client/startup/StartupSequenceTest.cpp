@@ -14,6 +14,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/services/FakeAppAnalyticsService.h"
+#include "shop/store/ShopManager.h"
 
 #include <chrono>
 #include <memory>
@@ -29,6 +30,7 @@ struct StartupSequenceTest : StartupTest {
     AppInitializer* initializer = nullptr;
     std::size_t logsRead = 0;
     bool dnaNoted = false;
+    bool shopNoted = false;
     // No screens: this world has none of the boot scene's services (a page manager would bring the
     // widget pool).
     StartupSequenceTest() : StartupTest(false) {
@@ -50,13 +52,16 @@ struct StartupSequenceTest : StartupTest {
             {"start-up: no sound manager", "sound"},
             {"start-up: no widget pool", "pool"},
             {"start-up: no 3D render service", "photo"},
-            {"start-up: no store wrapper", "shop"},
         };
         const auto& logs = world.Logs();
         for (; logsRead < logs.size(); ++logsRead)
             for (const auto& [line, name] : kMissing)
                 if (logs[logsRead].text.starts_with(line))
                     steps.emplace_back(name, platform::Time::FrameCount());
+        if (!shopNoted && ShopManager::IsInstantiated()) {
+            shopNoted = true;
+            steps.emplace_back("shop", platform::Time::FrameCount());
+        }
         if (!dnaNoted && DNAManager::isLoadingAllDNA()) {
             dnaNoted = true;
             steps.emplace_back("dna", platform::Time::FrameCount());
@@ -135,13 +140,11 @@ TEST_F(StartupSequenceTest, TestingModeTakesTheTestTokenAndPage) {
 }
 
 TEST_F(StartupSequenceTest, StartAppRunsOnce) {
-    int handlers = 0;
     App().StartApp();
-    services->purchaseHandler = nullptr;
     App().StartApp();
-    handlers += services->purchaseHandler ? 1 : 0;
     EXPECT_EQ(Shown(), std::vector<PageState>{PageState::CONNECTING});
-    EXPECT_EQ(handlers, 0) << "the second call must not hook the purchase handler again";
+    EXPECT_EQ(ShopManager::Instance().OnPurchaseProcess.Count(), 1u)
+        << "the second call must not hook the purchase handler again";
 }
 
 TEST_F(StartupSequenceTest, StartAppRaisesTheBuildChamberAlertForDnaNotYetUsed) {

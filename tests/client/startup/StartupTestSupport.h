@@ -1,7 +1,7 @@
 #pragma once
 #include "client/AppManager.h"
-#include "client/services/ShopStore.h"
 #include "client/startup/LoginManager.h"
+#include "platform/services/FakeStoreService.h"
 #include "tests/client/ScreensTestSupport.h"
 
 #include <string>
@@ -10,20 +10,11 @@
 
 namespace startup_test {
 
-// Records what login and purchases ask of the store.
-struct FakeShopStore : Quorvela::ShopStore {
-    std::vector<std::string> confirmed;
-    std::vector<std::vector<std::string>> shops;
-
-    void InitializeShop(const std::vector<std::string>& ids) override { shops.push_back(ids); }
-    void ConfirmPurchase(const Quorvela::StoreProduct& product) override { confirmed.push_back(product.id); }
-};
-
 // The pipeline world with the device store replaced by a recording fake.
 struct StartupTest : core_test::ScreensTest {
-    std::shared_ptr<FakeShopStore> services = std::make_shared<FakeShopStore>();
+    std::shared_ptr<platform::FakeStoreService> services = std::make_shared<platform::FakeStoreService>();
     explicit StartupTest(bool withScreens = true) : ScreensTest(withScreens) {
-        Quorvela::ShopStore::Install(services);
+        platform::StoreService::Install(services);
         Session().ApiToken = core_test::kToken;
     }
     static Quorvela::AppManager& App() { return Quorvela::AppManager::Instance(); }

@@ -1,10 +1,10 @@
-#include "core/Guid.h"
+#include "platform/engine/Guid.h"
 
 #include <array>
 #include <cstdint>
 #include <random>
 
-namespace Quorvela {
+namespace platform {
 
 std::string Guid::NewGuid() {
     std::random_device source;
@@ -28,4 +28,4 @@ std::string Guid::NewGuid() {
     return text;
 }
 
-} // namespace Quorvela
+} // namespace platform
