@@ -2,6 +2,8 @@
 
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
+#include "club/stadium/ClubStadium_Modal.h"
+#include "club/stadium/ClubStadium_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -98,6 +100,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     MatchCardReveal_Modal::RegisterTemplate();
     MatchCard3DTemplate::Register();
     MatchCardEffectTemplates::Register();
+    // The stadium.
+    ClubStadium_Page::RegisterTemplate();
+    ClubStadium_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
