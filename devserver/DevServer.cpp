@@ -22,6 +22,7 @@
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/SquadLineUps.h"
+#include "devserver/StadiumState.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
@@ -88,6 +89,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterTutorialGiftEndpoints(parts.api, parts.gifts);
     RegisterAccountEndpoints(parts.api, parts.login);
     RegisterDnaEndpoints(parts.api);
+    // The stadium.
+    RegisterStadiumEndpoints(parts.api, parts.login, parts.stock, parts.stadium,
+                             [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

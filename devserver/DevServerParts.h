@@ -19,6 +19,7 @@
 #include "devserver/RequestRouter.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
+#include "devserver/StadiumState.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
@@ -44,6 +45,7 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    StadiumState stadium{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

@@ -35,7 +35,8 @@ void ClubStadium_Modal::SetData(platform::SpritePtr image, const std::string& ty
     if (header)
         header->SetText(type);
     tweenIDs.push_back(
-        Tweens::DelayedCall(ANIMATE_DELAY, [this] { Animate(); }, platform::Weak<void>(WeakThis<ClubStadium_Modal>()))
+        Tweens::DelayedCall(
+            ANIMATE_DELAY, [this] { Animate(); }, platform::Weak<void>(WeakThis<ClubStadium_Modal>()))
             .Id());
     if (newStadium)
         StartConfetti();
@@ -78,11 +79,14 @@ void ClubStadium_Modal::RegisterTemplate() {
         auto* modal = object->AddComponent<ClubStadium_Modal>();
         modal->modalType = ModalType::CLUB_STADIUM;
         modal->header = TemplateBlocks::Caption(object, "header", {820, 100}, 48, {0, 400});
-        modal->stadiumImageObj = &TemplateBlocks::Child(object, "stadiumImageObj", {760, 420}, {0, 90})->GetSceneObject();
+        modal->stadiumImageObj =
+            &TemplateBlocks::Child(object, "stadiumImageObj", {760, 420}, {0, 90})->GetSceneObject();
         modal->stadiumImage = TemplateBlocks::Picture(modal->stadiumImageObj, "stadiumImage", {760, 420},
                                                       ShapeSprites::Plain());
-        modal->stadiumLabelObj = &TemplateBlocks::Child(object, "stadiumLabelObj", {760, 80}, {0, -200})->GetSceneObject();
-        modal->stadiumTypeLabel = TemplateBlocks::Caption(modal->stadiumLabelObj, "stadiumTypeLabel", {760, 80}, 34);
+        modal->stadiumLabelObj =
+            &TemplateBlocks::Child(object, "stadiumLabelObj", {760, 80}, {0, -200})->GetSceneObject();
+        modal->stadiumTypeLabel =
+            TemplateBlocks::Caption(modal->stadiumLabelObj, "stadiumTypeLabel", {760, 80}, 34);
         auto* confetti = &TemplateBlocks::Child(object, "confettiController", {900, 1000})->GetSceneObject();
         auto* controller = confetti->AddComponent<ConfettiController>();
         ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};

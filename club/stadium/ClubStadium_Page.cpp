@@ -14,8 +14,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -87,8 +87,8 @@ void BuildInfoBox(ClubStadium_Slide* s, SceneObject* slide) {
     s->nextStadiumImg = TemplateBlocks::Picture(box, "nextStadiumImg", {500, 271}, ShapeSprites::Plain(),
                                                 {1, 1, 1, 0.6f}, {0, StadiumTables::NEXT_PICTURE_Y});
     s->nextLevelHeader = Caption(box, "nextLevelHeader", {900, 60}, 38, {0, 230});
-    s->facilitiesImageObj = TemplateBlocks::Picture(box, "facilitiesImageObj", {160, 160}, ShapeSprites::Plain(),
-                                                    {1, 1, 1, 1}, {-400, 60});
+    s->facilitiesImageObj = TemplateBlocks::Picture(box, "facilitiesImageObj", {160, 160},
+                                                    ShapeSprites::Plain(), {1, 1, 1, 1}, {-400, 60});
     s->infoTextBuildingBG = &TemplateBlocks::Picture(box, "infoTextBuildingBG", {1000, 120},
                                                      ShapeSprites::RoundedRect(1000, 120, 20),
                                                      {0.9f, 0.55f, 0.1f, 0.35f}, {0, -60})
@@ -111,7 +111,8 @@ void BuildInfoBox(ClubStadium_Slide* s, SceneObject* slide) {
     s->boostsHolder = Group(box, "boostsHolder", {1000, 110}, {-200, -200});
     for (std::size_t slot = 0; slot < 2; ++slot) {
         const float x = slot == 0 ? -140.0f : 140.0f;
-        auto* group = Group(s->boostsHolder, "boostObjsLayoutGroup" + std::to_string(slot), {260, 100}, {x, 0});
+        auto* group =
+            Group(s->boostsHolder, "boostObjsLayoutGroup" + std::to_string(slot), {260, 100}, {x, 0});
         TemplateBlocks::Picture(group, "background", {260, 100}, ShapeSprites::RoundedRect(260, 100, 20),
                                 {0.05f, 0.1f, 0.2f, 0.9f});
         s->boostObjsLayoutGroup[slot] = group;
@@ -122,7 +123,8 @@ void BuildInfoBox(ClubStadium_Slide* s, SceneObject* slide) {
     s->btnUpgrade = TemplateBlocks::Child(box, "btnUpgrade", {440, 110}, {270, -200})
                         ->GetSceneObject()
                         .AddComponent<PPMainButtonDivided>();
-    for (auto* group : {s->nextStatusDefault, s->nextStatusBuilding, s->nextStatusLocked, s->infoTextBuildingBG})
+    for (auto* group :
+         {s->nextStatusDefault, s->nextStatusBuilding, s->nextStatusLocked, s->infoTextBuildingBG})
         group->SetActive(false);
 }
 
@@ -130,8 +132,8 @@ void BuildBanner(ClubStadium_Slide* s, SceneObject* slide) {
     s->upgradeDoneBanner = Group(slide, "upgradeDoneBanner", {900, 180}, {0, 130});
     s->upgradeDoneCanvasGroup = s->upgradeDoneBanner->AddComponent<platform::FadeGroup>();
     s->upgradeDoneCanvasGroup->SetBlocksInput(false);
-    TemplateBlocks::Picture(s->upgradeDoneBanner, "background", {900, 180}, ShapeSprites::RoundedRect(900, 180, 40),
-                            {0.95f, 0.7f, 0.1f, 1});
+    TemplateBlocks::Picture(s->upgradeDoneBanner, "background", {900, 180},
+                            ShapeSprites::RoundedRect(900, 180, 40), {0.95f, 0.7f, 0.1f, 1});
     s->upgradeDoneLabel = Caption(s->upgradeDoneBanner, "upgradeDoneLabel", {860, 140}, 60, {0, 0});
     s->upgradeDoneLabel->SetColor({0.1f, 0.1f, 0.15f, 1});
     s->upgradeDoneBanner->SetActive(false);

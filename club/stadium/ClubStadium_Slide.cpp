@@ -36,8 +36,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <cmath>
@@ -53,7 +53,8 @@ constexpr Boost kAllBoosts[] = {Boost::MATCH_REVENUE, Boost::HOME_ADVANTAGE, Boo
                                 Boost::REPAIR_DISCOUNT};
 
 std::string Number(float value, const char* format) {
-    return platform::Localization::Instance().CurrentCulture().FormatNumber(static_cast<double>(value), format);
+    return platform::Localization::Instance().CurrentCulture().FormatNumber(static_cast<double>(value),
+                                                                            format);
 }
 
 // The shortest text of a percentage: its two decimals without trailing zeros.
@@ -113,10 +114,11 @@ void ClubStadium_Slide::OnEnable() {
         TopBar::BlockMainMenuOpen = true;
         if (auto* feedback = FeedbackModal::Instance()) {
             feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
-                                LocalizeHelper::Get("Staff/Staff_modals/stadium"), StaffType::FINANCIAL_DIRECTOR,
-                                false);
-            const platform::OwnedCallback<> closed(WeakThis<ClubStadium_Slide>(),
-                                                   [this] { ShowTutorialArrow({-235, -90}, 180); });
+                                LocalizeHelper::Get("Staff/Staff_modals/stadium"),
+                                StaffType::FINANCIAL_DIRECTOR, false);
+            const platform::OwnedCallback<> closed(WeakThis<ClubStadium_Slide>(), [this] {
+                ShowTutorialArrow({-235, -90}, 180);
+            });
             feedback->OnHide = [closed] { closed(); };
         }
     }
@@ -166,7 +168,8 @@ void ClubStadium_Slide::OnDataSuccess(const Json& reply) {
         auto& session = DataManager::Instance();
         session.SetStadiumDataTypeInProgress("");
         if (stadiumLevel <= 1 && !session.StadiumDataUpgradeInProgress())
-            session.SetStadiumAlertTimeStamp(DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow()));
+            session.SetStadiumAlertTimeStamp(
+                DateAndTimeHelper::UtcTimeToText(platform::Clock::Current().UtcNow()));
     }
     HideLoadingOverlay();
 }
@@ -239,9 +242,9 @@ void ClubStadium_Slide::SetupCurrentValues(const Json& boosts) {
     if (currStadiumHeader)
         currStadiumHeader->SetText(StadiumTables::CurrentStadiumName(stadiumLevel));
     if (currentStadiumGroup)
-        Tweens::Value(currentStadiumGroup->Alpha(), 1.0f, 0.5f,
-                      [group = currentStadiumGroup](float alpha) { group->SetAlpha(alpha); })
-            .SetOwner(platform::Weak<void>(WeakThis<ClubStadium_Slide>()));
+        Tweens::Value(currentStadiumGroup->Alpha(), 1.0f, 0.5f, [group = currentStadiumGroup](float alpha) {
+            group->SetAlpha(alpha);
+        }).SetOwner(platform::Weak<void>(WeakThis<ClubStadium_Slide>()));
 }
 
 float& ClubStadium_Slide::CurrentValue(Boost kind) {
@@ -294,7 +297,8 @@ void ClubStadium_Slide::SetFranchiseTimeStamp(const std::string& key) {
 
 std::int64_t ClubStadium_Slide::GetFranchiseTimeStamp(const std::string& key) const {
     const auto* facility = StadiumTables::FacilityOf(key);
-    const std::int64_t stamp = facility ? timestampData[static_cast<std::size_t>(facility->sortPosition - 1)] : 0;
+    const std::int64_t stamp =
+        facility ? timestampData[static_cast<std::size_t>(facility->sortPosition - 1)] : 0;
     return stamp != 0 ? stamp : pageLoadTime;
 }
 
@@ -355,8 +359,8 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
             placed->CancelConfirm();
     tmpData = record;
     HideLoadingOverlay();
-    for (auto* group : {nextStatusLocked, nextStatusBuilding, nextStatusDefault, nextStatusEmpty, infoTextBuildingBG,
-                        boostsHolder})
+    for (auto* group : {nextStatusLocked, nextStatusBuilding, nextStatusDefault, nextStatusEmpty,
+                        infoTextBuildingBG, boostsHolder})
         SetShown(group, false);
     if (isInTutorialMode)
         DisableTutorialArrow();
@@ -364,8 +368,9 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
     const bool building = scroller && scroller->buildingInProgress;
     if (record) {
         if (nextLevelHeader)
-            nextLevelHeader->SetText(record->translatedType.empty() ? StadiumTables::FacilityName(record->type)
-                                                                    : record->translatedType);
+            nextLevelHeader->SetText(record->translatedType.empty()
+                                         ? StadiumTables::FacilityName(record->type)
+                                         : record->translatedType);
         currentFacilitySelection = record->type;
         lastFacilitySelection = record->type;
         const std::string& state = record->cellStatus;
@@ -375,8 +380,9 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
             SetShown(facilitiesImageObj ? &facilitiesImageObj->GetSceneObject() : nullptr, true);
             if (infoTextLocked)
                 infoTextLocked->SetText(LocalizeHelper::Get(
-                    record->minLevel == 5 ? "Clubs/Stadium/Unlucks when you reach a regional stadium level."
-                                          : "Clubs/Stadium/Unlucks when you reach a national stadium level."));
+                    record->minLevel == 5
+                        ? "Clubs/Stadium/Unlucks when you reach a regional stadium level."
+                        : "Clubs/Stadium/Unlucks when you reach a national stadium level."));
         } else if (state == StadiumUpgradeCellData::BUILDING) {
             SetShown(nextStatusBuilding, true);
             SetShown(nextStatusDefault, true);
@@ -388,7 +394,8 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
             if (!showOldData) {
                 activeTimerData = reply ? *reply : Json();
                 buildingData = record;
-                SetTimerSeconds(static_cast<float>(record->buildingTimer + GetFranchiseTimeStamp(record->type) -
+                SetTimerSeconds(static_cast<float>(record->buildingTimer +
+                                                   GetFranchiseTimeStamp(record->type) -
                                                    DateAndTimeHelper::CurrentDateTimeInSeconds()));
             }
         } else {
@@ -404,8 +411,8 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
                 SetShown(button, !building);
                 if (auto* placed = btnUpgrade ? btnUpgrade->PlacedPrefab() : nullptr) {
                     placed->UpdateLabelRight(
-                        UtilityFunctions::CashToString(static_cast<float>(record->upgradeCost), true, true) + " " +
-                        SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
+                        UtilityFunctions::CashToString(static_cast<float>(record->upgradeCost), true, true) +
+                        " " + SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
                     placed->UseConfirm(static_cast<int>(record->upgradeCost));
                 }
             }
@@ -488,8 +495,8 @@ void ClubStadium_Slide::RunUpgrade() {
             TUTORIAL_UPGRADE_CALL, std::move(done), nullptr);
         return;
     }
-    APICallManager::Instance().Post(platform::HttpFields{{"facility_name", currentFacilitySelection}}, UPGRADE_CALL,
-                                    std::move(done), nullptr);
+    APICallManager::Instance().Post(platform::HttpFields{{"facility_name", currentFacilitySelection}},
+                                    UPGRADE_CALL, std::move(done), nullptr);
 }
 
 void ClubStadium_Slide::OnUpgradeSuccess(const Json& reply) {
@@ -535,7 +542,8 @@ void ClubStadium_Slide::CheckAndScheduleLocalPush(const Json& reply) {
         return;
     }
     if (seconds > NOTIFY_ABOVE_SECONDS)
-        LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::STADIUM_UPGRADE_DONE, seconds);
+        LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::STADIUM_UPGRADE_DONE,
+                                          seconds);
 }
 
 void ClubStadium_Slide::ScrollToTop(bool disableInput, float scrollTime) {
@@ -666,7 +674,8 @@ void ClubStadium_Slide::UpgradeCompletedAnimation() {
         [this, owner] {
             if (boostType[0] != 0) {
                 SpawnParticleEffect();
-                Tweens::DelayedCall(0.3f, [this] { AnimateBoostValuesToZero(); }, owner);
+                Tweens::DelayedCall(
+                    0.3f, [this] { AnimateBoostValuesToZero(); }, owner);
             }
             Tweens::DelayedCall(
                 0.5f,
@@ -676,10 +685,11 @@ void ClubStadium_Slide::UpgradeCompletedAnimation() {
                 },
                 owner);
             if (upgradeDoneCanvasGroup)
-                Tweens::Value(1.0f, 0.0f, BANNER_FADE_TIME,
-                              [group = upgradeDoneCanvasGroup](float alpha) { group->SetAlpha(alpha); })
-                    .SetOwner(owner);
-            Tweens::DelayedCall(BANNER_FADE_TIME, [this] { AfterBannerFaded(); }, owner);
+                Tweens::Value(1.0f, 0.0f, BANNER_FADE_TIME, [group = upgradeDoneCanvasGroup](float alpha) {
+                    group->SetAlpha(alpha);
+                }).SetOwner(owner);
+            Tweens::DelayedCall(
+                BANNER_FADE_TIME, [this] { AfterBannerFaded(); }, owner);
             if (isInTutorialMode)
                 Tweens::DelayedCall(
                     1.0f,
@@ -691,8 +701,9 @@ void ClubStadium_Slide::UpgradeCompletedAnimation() {
                         feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
                                             LocalizeHelper::Get("Staff/Staff_modals/investor_stadiumdone1st"),
                                             StaffType::CLUB_PRESIDENT, false);
-                        const platform::OwnedCallback<> closed(WeakThis<ClubStadium_Slide>(),
-                                                               [this] { ShowTutorialArrow({508, 225}, -45); });
+                        const platform::OwnedCallback<> closed(WeakThis<ClubStadium_Slide>(), [this] {
+                            ShowTutorialArrow({508, 225}, -45);
+                        });
                         feedback->OnHide = [closed] { closed(); };
                     },
                     owner);
@@ -706,7 +717,8 @@ void ClubStadium_Slide::AfterBannerFaded() {
     auto& session = DataManager::Instance();
     if (session.StadiumDataTypeInProgress() == currentFacilitySelection) {
         session.SetStadiumDataTypeInProgress("0");
-        Tweens::DelayedCall(1.0f, [] { PageManager::ShowLoadingOverlay(); }, owner);
+        Tweens::DelayedCall(
+            1.0f, [] { PageManager::ShowLoadingOverlay(); }, owner);
         Tweens::DelayedCall(
             1.5f,
             [] {
@@ -768,9 +780,9 @@ void ClubStadium_Slide::AnimateBoostValuesToZero() {
         auto* label = boostLabels[slot];
         if (!label || !boostObjsLayoutGroup[slot] || !boostObjsLayoutGroup[slot]->ActiveSelf())
             continue;
-        Tweens::Value(boostFloats[slot], 0.0f, 0.5f,
-                      [label, header = boostStrings[slot]](float shown) { label->SetText(SlotText(shown, header)); })
-            .SetOwner(owner);
+        Tweens::Value(boostFloats[slot], 0.0f, 0.5f, [label, header = boostStrings[slot]](float shown) {
+            label->SetText(SlotText(shown, header));
+        }).SetOwner(owner);
     }
 }
 

@@ -79,13 +79,15 @@ public:
     platform::Image* currStadiumImg = nullptr;
     platform::Image* nextStadiumImg = nullptr;
     ButtonClickBehaviour* stadiumImgBtn = nullptr;
-    platform::Text *currMatchRevHeader = nullptr, *currHomeAdvHeader = nullptr, *currSponsorBoostHeader = nullptr,
-                   *currRepairDiscountHeader = nullptr, *currStadiumHeader = nullptr;
-    platform::Text *currMatchRevValue = nullptr, *currHomeAdvValue = nullptr, *currSponsorBoostValue = nullptr,
-                   *currRepairDiscountValue = nullptr;
+    platform::Text *currMatchRevHeader = nullptr, *currHomeAdvHeader = nullptr,
+                   *currSponsorBoostHeader = nullptr, *currRepairDiscountHeader = nullptr,
+                   *currStadiumHeader = nullptr;
+    platform::Text *currMatchRevValue = nullptr, *currHomeAdvValue = nullptr,
+                   *currSponsorBoostValue = nullptr, *currRepairDiscountValue = nullptr;
     platform::Text* nextLevelHeader = nullptr;
-    platform::SceneObject *nextStatusDefault = nullptr, *nextStatusBuilding = nullptr, *nextStatusLocked = nullptr,
-                          *nextStatusEmpty = nullptr, *infoTextBuildingBG = nullptr;
+    platform::SceneObject *nextStatusDefault = nullptr, *nextStatusBuilding = nullptr,
+                          *nextStatusLocked = nullptr, *nextStatusEmpty = nullptr,
+                          *infoTextBuildingBG = nullptr;
     platform::Image* facilitiesImageObj = nullptr;
     platform::Text *infoTextDefault = nullptr, *infoTextEmpty = nullptr, *infoTextLocked = nullptr,
                    *infoTextBuilding = nullptr, *infoTextDefaultBoost = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/localization/LocalizeHelper.h"
 
-
 namespace Quorvela {
 namespace {
 

@@ -29,7 +29,8 @@ StadiumUpgradeCellView* StadiumUpgradeCellView::Create(SceneObject* parent) {
     view->type =
         TemplateBlocks::Caption(face, "type", {520, 50}, 30, {-130, 0}, platform::TextAlignment::Left);
     view->type->SetColor({0.1f, 0.12f, 0.2f, 1});
-    view->icon = TemplateBlocks::Picture(face, "icon", {75, 75}, ShapeSprites::Plain(), {1, 1, 1, 1}, {-440, 0});
+    view->icon =
+        TemplateBlocks::Picture(face, "icon", {75, 75}, ShapeSprites::Plain(), {1, 1, 1, 1}, {-440, 0});
     view->progressBar = TemplateBlocks::Squares(face, "progressBar", {330, 48}, {300, 0});
     view->starObj = &TemplateBlocks::Picture(face, "starObj", {64, 64}, ShapeSprites::Circle(64, true),
                                              {1, 0.82f, 0.2f, 1}, {80, 0})
@@ -39,10 +40,11 @@ StadiumUpgradeCellView* StadiumUpgradeCellView::Create(SceneObject* parent) {
     // Code-drawn icons: a tinted tile per facility and a grey lock.
     for (int i = 0; i < StadiumTables::FACILITY_COUNT; ++i) {
         const float hue = static_cast<float>(i) / StadiumTables::FACILITY_COUNT;
-        view->iconList.push_back(
-            TemplateBlocks::Tinted(ShapeSprites::RoundedRect(75, 75, 14), {0.3f + 0.6f * hue, 0.5f, 0.9f - 0.5f * hue, 1}));
+        view->iconList.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(75, 75, 14),
+                                                        {0.3f + 0.6f * hue, 0.5f, 0.9f - 0.5f * hue, 1}));
     }
-    view->iconList.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(60, 80, 10), {0.45f, 0.45f, 0.5f, 1}));
+    view->iconList.push_back(
+        TemplateBlocks::Tinted(ShapeSprites::RoundedRect(60, 80, 10), {0.45f, 0.45f, 0.5f, 1}));
     object->SetActive(true);
     return view;
 }
@@ -142,11 +144,11 @@ void StadiumUpgradeCellView::ButtonPress() {
 void StadiumUpgradeCellView::ChangeButtonColor() {
     if (!mainBtn)
         return;
-    const bool selected = ownScrollerController && DataIndex() >= 0 &&
-                          ownScrollerController->currentSelectionID == DataIndex();
-    mainBtn->UpdateButtonColor(selected    ? MainButtonColorPreset::BLUE_ALTERNATIVE
-                               : isLocked  ? MainButtonColorPreset::GREY_DISABLED
-                                           : MainButtonColorPreset::WHITE_STANDARD);
+    const bool selected =
+        ownScrollerController && DataIndex() >= 0 && ownScrollerController->currentSelectionID == DataIndex();
+    mainBtn->UpdateButtonColor(selected   ? MainButtonColorPreset::BLUE_ALTERNATIVE
+                               : isLocked ? MainButtonColorPreset::GREY_DISABLED
+                                          : MainButtonColorPreset::WHITE_STANDARD);
 }
 
 void StadiumUpgradeCellView::OnEnable() {

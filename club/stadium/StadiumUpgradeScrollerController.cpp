@@ -39,7 +39,8 @@ StadiumUpgradeScrollerController::RowFromFacility(const std::string& key, const 
         const Slot slots[] = {
             {"match_revenue", row->showBoostMatchRev, row->boostPercentageMatchRev, row->boostTypeMatchRev},
             {"home_advantage", row->showBoostHomeAdv, row->boostPercentageHomeAdv, row->boostTypeHomeAdv},
-            {"repair_discount", row->showBoostInjuryRed, row->boostPercentageInjuryRed, row->boostTypeInjuryRed},
+            {"repair_discount", row->showBoostInjuryRed, row->boostPercentageInjuryRed,
+             row->boostTypeInjuryRed},
             {"sponsor_revenue", row->showBoostSponsorRev, row->boostPercentageSponsorRev,
              row->boostTypeSponsorRev},
         };
@@ -187,12 +188,14 @@ platform::RecyclingCellView* StadiumUpgradeScrollerController::GetCellView(platf
 void StadiumUpgradeScrollerController::OnEnable() {
     if (!myReportScroller)
         return;
-    visibility_ = myReportScroller->OnCellViewVisibilityChanged.Subscribe([this](platform::RecyclingCellView& cell) {
-        if (auto* view = dynamic_cast<StadiumUpgradeCellView*>(&cell))
-            view->ChangeButtonColor();
-        if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED) && thisStadiumClubSlide)
-            thisStadiumClubSlide->DisableTutorialArrow();
-    });
+    visibility_ =
+        myReportScroller->OnCellViewVisibilityChanged.Subscribe([this](platform::RecyclingCellView& cell) {
+            if (auto* view = dynamic_cast<StadiumUpgradeCellView*>(&cell))
+                view->ChangeButtonColor();
+            if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED) &&
+                thisStadiumClubSlide)
+                thisStadiumClubSlide->DisableTutorialArrow();
+        });
 }
 
 void StadiumUpgradeScrollerController::OnDisable() {

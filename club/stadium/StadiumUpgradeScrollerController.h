@@ -38,9 +38,8 @@ public:
     int maxCounter = 0;
 
     // One record from a facility's object of the reply; atMax tells whether it counts as at its maximum.
-    static std::shared_ptr<StadiumUpgradeCellData> RowFromFacility(const std::string& key,
-                                                                   const platform::Json& facility,
-                                                                   bool& atMax);
+    static std::shared_ptr<StadiumUpgradeCellData>
+    RowFromFacility(const std::string& key, const platform::Json& facility, bool& atMax);
 
     // The whole reply with an empty key after a load; the upgrade reply with the facility's key and its
     // seconds after an upgrade (the rows with that key become building).
