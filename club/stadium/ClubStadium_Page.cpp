@@ -85,7 +85,7 @@ void BuildInfoBox(ClubStadium_Slide* s, SceneObject* slide) {
     auto* box = s->upgradeStadiumObj;
     TemplateBlocks::Picture(box, "panel", {1040, 560}, ShapeSprites::RoundedRect(1040, 560, 30), kPanel);
     s->nextStadiumImg = TemplateBlocks::Picture(box, "nextStadiumImg", {500, 271}, ShapeSprites::Plain(),
-                                                {1, 1, 1, 0.6f}, {0, StadiumTables::NEXT_PICTURE_Y});
+                                                {1, 1, 1, 0.35f}, {0, StadiumTables::NEXT_PICTURE_Y});
     s->nextLevelHeader = Caption(box, "nextLevelHeader", {900, 60}, 38, {0, 230});
     s->facilitiesImageObj = TemplateBlocks::Picture(box, "facilitiesImageObj", {160, 160},
                                                     ShapeSprites::Plain(), {1, 1, 1, 1}, {-400, 60});

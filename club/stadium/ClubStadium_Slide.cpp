@@ -99,6 +99,10 @@ void ClubStadium_Slide::Awake() {
     SetShown(currentStadiumObj, false);
     SetShown(upgradeStadiumObj, false);
     SetShown(upgradeDoneBanner, false);
+    // Until a facility is picked the info box invites a pick and offers nothing to buy.
+    SetShown(btnUpgrade ? &btnUpgrade->GetSceneObject() : nullptr, false);
+    if (infoTextEmpty)
+        infoTextEmpty->SetText(LocalizeHelper::Get("Clubs/Stadium/select_facility"));
 }
 
 void ClubStadium_Slide::OnEnable() {
