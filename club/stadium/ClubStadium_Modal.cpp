@@ -38,8 +38,8 @@ void ClubStadium_Modal::SetData(platform::SpritePtr image, const std::string& ty
         Tweens::DelayedCall(
             ANIMATE_DELAY, [this] { Animate(); }, platform::Weak<void>(WeakThis<ClubStadium_Modal>()))
             .Id());
-    if (newStadium)
-        StartConfetti();
+    if (newStadium && confettiController)
+        confettiController->StartEmission();
 }
 
 void ClubStadium_Modal::Animate() {

@@ -571,23 +571,11 @@ void ClubStadium_Slide::OpenStadiumModal() {
 }
 
 void ClubStadium_Slide::ShowTutorialArrow(platform::Vec2 position, float zRotation) {
-    DisableTutorialArrow();
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup(position, zRotation, false);
-        effect = arrow->WeakThis<EffectTutorialArrow>();
-    }
+    EffectTutorialArrow::ShowIn(effect, position, zRotation);
 }
 
 void ClubStadium_Slide::DisableTutorialArrow() {
-    auto* arrow = effect.Get();
-    if (!arrow)
-        return;
-    if (auto* effects = EffectManager::Instance())
-        effects->HideEffect(arrow);
-    effect = {};
+    EffectTutorialArrow::HideIn(effect);
 }
 
 // The end of a build.

@@ -32,16 +32,6 @@ protected:
         ServePage(PageState::CLUB_STADIUM, ClubStadium_Page::LOAD_PATH, true);
         integration::SignInSampleClub();
     }
-
-    void Plan(const Json& plan) {
-        platform::CurlHttpClient control;
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Put;
-        request.url = server.HttpBase() + "/test/answer";
-        request.json = plan;
-        auto reply = integration::Fetch(control, request);
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
-    }
 };
 
 TEST_F(StadiumIntegrationTest, AnUpgradeCountsDownEndsInTheBannerAndReloadsTheStadium) {

@@ -1,6 +1,5 @@
 #include "ServerOverlayScene.h"
 
-
 #include "home/settings/ClubSelectionOverview.h"
 #include "home/settings/SelectClub_ModalContent.h"
 
@@ -51,7 +50,6 @@ protected:
         pages->ShowPage(PageState::SETTINGS, false);
         world.Advance(0.5);
     }
-
 };
 
 TEST_F(TwoClubChooserIntegrationTest, TheChosenAccountsTokenLogsInAndIsKeptAfterTheLogin) {
