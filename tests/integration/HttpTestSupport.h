@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -8,8 +10,9 @@
 
 #include "core/Config.h"
 #include "model/Club.h"
-#include "session/DataManager.h"
+#include "platform/engine/Json.h"
 #include "platform/net/CurlHttpClient.h"
+#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace integration {
@@ -44,7 +47,8 @@ inline bool StepUntil(testing_support::TestWorld& world, platform::CurlHttpClien
 // Runs frames until no request is in flight; false after the time-out.
 inline bool StepUntilIdle(testing_support::TestWorld& world, platform::CurlHttpClient& client,
                           std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-    return StepUntil(world, client, [&] { return client.InFlight() == 0; }, timeout);
+    return StepUntil(
+        world, client, [&] { return client.InFlight() == 0; }, timeout);
 }
 
 // Points the client's settings at the local server: its requests and its live feed, debug lines off.
@@ -73,6 +77,18 @@ inline std::optional<platform::HttpResponse> Fetch(platform::CurlHttpClient& cli
     if (!PollUntil(client, [&] { return reply.has_value(); }))
         return std::nullopt;
     return reply;
+}
+
+// Plans the answers of a game-API endpoint through the server's "/test/answer" (a server run with
+// --test-routes).
+inline void PlanAnswer(const DevServerProcess& server, const platform::Json& plan) {
+    platform::CurlHttpClient control;
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::Put;
+    request.url = server.HttpBase() + "/test/answer";
+    request.json = plan;
+    auto reply = Fetch(control, request);
+    ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
 }
 
 } // namespace integration

@@ -37,15 +37,7 @@ protected:
     }
 
     // Plans the answers of a game-API endpoint through the server's "/test/answer".
-    void Plan(const platform::Json& plan) {
-        platform::CurlHttpClient control;
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Put;
-        request.url = server.HttpBase() + "/test/answer";
-        request.json = plan;
-        auto reply = integration::Fetch(control, request);
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
-    }
+    void Plan(const platform::Json& plan) { integration::PlanAnswer(server, plan); }
 
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
