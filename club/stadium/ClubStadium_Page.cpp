@@ -44,7 +44,7 @@ SceneObject* Group(SceneObject* parent, const std::string& name, Vec2 size, Vec2
 std::vector<platform::SpritePtr> StadiumPictures() {
     std::vector<platform::SpritePtr> pictures;
     for (int level = 1; level <= StadiumTables::MAX_STADIUM_LEVEL; ++level) {
-        const float shade = 0.15f * static_cast<float>(level);
+        const float shade = 0.1f * static_cast<float>(level);
         pictures.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(500, 270, 60),
                                                   {0.2f, 0.35f + shade, 0.3f + 0.5f * shade, 1}));
     }

@@ -146,7 +146,9 @@ void ClubStadium_Slide::LoadData() {
 
 void ClubStadium_Slide::OnDataSuccess(const Json& reply) {
     const Json* data = JsonRead::Present(reply, "data");
-    if (data && data->is_object() && !JsonRead::Present(reply, "error")) {
+    // Between seasons the club screens have nothing to show.
+    if (data && data->is_object() && !JsonRead::Present(reply, "error") &&
+        !JsonRead::Present(*data, "season_update")) {
         pageLoadTime = DateAndTimeHelper::CurrentDateTimeInSeconds();
         stadiumData = reply;
         const Json* stadium = JsonRead::Present(*data, "stadium");

@@ -222,6 +222,24 @@ TEST_F(ClubStadiumTest, FacilitiesAreListedInTheFixedOrderWithUnknownKeysLastAsL
     EXPECT_FALSE(slide->btnUpgrade->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(ClubStadiumTest, AnUnusableReplyLeavesTheScreenEmpty) {
+    const Json replies[] = {{{"data", nullptr}, {"error", "no_club"}},
+                            {{"error", nullptr}},
+                            {{"data", {{"season_update", true}}}, {"error", nullptr}}};
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.dump());
+        AnswerStadium(reply);
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_FALSE(slide->currentStadiumObj->ActiveSelf());
+        EXPECT_FALSE(slide->upgradeStadiumObj->ActiveSelf());
+        EXPECT_TRUE(slide->scroller->listData.empty());
+        EXPECT_FALSE(LoadingSpinner::IsActive()) << "the overlay is hidden";
+        pages->ShowPage(PageState::MANAGER_HUB, PageOptions::GetInstance(), false);
+        world.Advance(1);
+    }
+}
+
 TEST_F(ClubStadiumTest, WithEveryFacilityAtItsMaximumTheFirstIsSelected) {
     Json facilities = Json::object();
     for (const auto& facility : StadiumTables::Facilities())
