@@ -111,6 +111,7 @@ void ClubStadium_Slide::OnEnable() {
     ShowLoadingOverlay();
     if (btnUpgrade)
         btnUpgrade->Setup(LocalizeHelper::Get("Misc/Upgrade"), "", [this] { RunUpgrade(); });
+    // The picture's click behaviour lies in the slide's own subtree.
     if (stadiumImgBtn)
         stadiumImgBtn->OnButtonClick = [this] { OpenStadiumModal(); };
     if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED)) {

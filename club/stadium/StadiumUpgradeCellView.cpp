@@ -152,6 +152,7 @@ void StadiumUpgradeCellView::ChangeButtonColor() {
 }
 
 void StadiumUpgradeCellView::OnEnable() {
+    // The click behaviour lies in the row's own subtree.
     if (btnClickBehaviour)
         btnClickBehaviour->OnButtonClick = [this] { ButtonPress(); };
 }

@@ -309,6 +309,15 @@ TEST_F(ClubStadiumTest, ACountdownStartsFromTheLoadOrFromTheUpgradeReply) {
     EXPECT_NEAR(slide->countdownObj->seconds, 15, 1);
 }
 
+TEST_F(ClubStadiumTest, ABuildingRowIsSelectedAtItsPlaceInAShortList) {
+    // Two facilities only: the pitch is the second row, not the seventh.
+    AnswerStadium(Stadium({{"pitch", Finished(6, 100)}, {"seats", Upgradeable(3, 1000)}}));
+    auto* slide = Open();
+    EXPECT_EQ(slide->scroller->currentSelectionID, 1);
+    EXPECT_EQ(slide->currentFacilitySelection, "pitch");
+    EXPECT_TRUE(slide->nextStatusBuilding->ActiveSelf());
+}
+
 TEST_F(ClubStadiumTest, OnlyBuildsOverHalfAnHourScheduleAReminder) {
     for (std::int64_t seconds : {1800, 1801}) {
         scheduler->scheduled.clear();
