@@ -28,8 +28,7 @@ std::filesystem::path FreshLogFile() {
 } // namespace
 
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs) : logFile_(FreshLogFile()) {
-    std::vector<std::string> args = {testing_support::DevServerProgram(), "--port", "0", "--world",
-                                     testing_support::DevServerWorldDir()};
+    std::vector<std::string> args = {testing_support::DevServerProgram(), "--port", "0", "--world", testing_support::DevServerWorldDir()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     // Built before fork: the child may only call async-signal-safe functions.
     std::vector<char*> argv;

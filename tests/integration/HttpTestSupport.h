@@ -10,9 +10,9 @@
 
 #include "core/Config.h"
 #include "model/Club.h"
+#include "session/DataManager.h"
 #include "platform/engine/Json.h"
 #include "platform/net/CurlHttpClient.h"
-#include "session/DataManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace integration {
@@ -47,8 +47,7 @@ inline bool StepUntil(testing_support::TestWorld& world, platform::CurlHttpClien
 // Runs frames until no request is in flight; false after the time-out.
 inline bool StepUntilIdle(testing_support::TestWorld& world, platform::CurlHttpClient& client,
                           std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-    return StepUntil(
-        world, client, [&] { return client.InFlight() == 0; }, timeout);
+    return StepUntil(world, client, [&] { return client.InFlight() == 0; }, timeout);
 }
 
 // Points the client's settings at the local server: its requests and its live feed, debug lines off.

@@ -1,6 +1,6 @@
 #include "DevServerProcess.h"
-#include "HttpTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "HttpTestSupport.h"
 
 #include "client/AppManager.h"
 #include "core/Config.h"

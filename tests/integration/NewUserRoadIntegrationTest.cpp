@@ -1,5 +1,6 @@
 #include "ServerOverlayScene.h"
 
+
 #include "home/onboarding/IntroVideo_Slide.h"
 #include "home/onboarding/LandingPage_Slide.h"
 #include "home/onboarding/TeamSelect_Interview_Slide.h"
@@ -20,6 +21,7 @@
 // selected and the manager named, on to the landing page; the server sees the calls in that order.
 namespace Quorvela::testing_overlays {
 namespace {
+
 
 // Any token the sample world does not name is a new user without a club.
 constexpr char kNewUserToken[] = "d0d0e3e3-0000-4000-8000-0000000000aa";
@@ -44,6 +46,7 @@ protected:
         ServerOverlayScene::TearDown();
         platform::Resources::ClearTemplates();
     }
+
 };
 
 TEST_F(NewUserRoadIntegrationTest, SkipThreeAnswersSelectAndANameLeadToTheLandingPage) {

@@ -1,5 +1,6 @@
 #include "ServerOverlayScene.h"
 
+
 #include "home/settings/ClubSelectionOverview.h"
 #include "home/settings/SelectClub_ModalContent.h"
 
@@ -50,6 +51,7 @@ protected:
         pages->ShowPage(PageState::SETTINGS, false);
         world.Advance(0.5);
     }
+
 };
 
 TEST_F(TwoClubChooserIntegrationTest, TheChosenAccountsTokenLogsInAndIsKeptAfterTheLogin) {
