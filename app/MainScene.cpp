@@ -7,6 +7,8 @@
 #include "competitions/ladder/LadderMatch_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
 #include "competitions/worldtour/WorldTour_Page.h"
+#include "club/stadium/ClubStadium_Modal.h"
+#include "club/stadium/ClubStadium_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -128,6 +130,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // Shop: the bonus-offer modal and the free-offers page.
     GameOffers_Modal::RegisterTemplate();
     Offers_Slide::RegisterTemplate();
+    // The stadium.
+    ClubStadium_Page::RegisterTemplate();
+    ClubStadium_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

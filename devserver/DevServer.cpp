@@ -26,6 +26,7 @@
 #include "devserver/RequestRouter.h"
 #include "devserver/ResearchState.h"
 #include "devserver/SquadLineUps.h"
+#include "devserver/StadiumState.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
@@ -109,6 +110,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Research: the clubs' DNA copies, on the world's DNA definitions.
     parts.research = ResearchState::FromWorld(parts.world);
     RegisterResearchEndpoints(parts.api, parts.login, parts.research, parts.stock);
+    // The stadium.
+    RegisterStadiumEndpoints(parts.api, parts.login, parts.stock, parts.stadium,
+                             [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -25,6 +25,7 @@
 #include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
+#include "devserver/StadiumState.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
@@ -58,6 +59,7 @@ struct DevServerParts {
     FirstWorldTour firstWorldTour{{5001}};
     InboxMessages inbox;
     ResearchState research;
+    StadiumState stadium{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

@@ -22,9 +22,7 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/FadeTween.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
-#include "ui/effects/EffectType.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
@@ -458,23 +456,11 @@ void Tactics_Slide::TutorialChangeDone() {
 }
 
 void Tactics_Slide::ShowArrow(platform::Vec2 position, float zRotation) {
-    HideArrow();
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup(position, zRotation, false);
-        effect = arrow->WeakThis<EffectTutorialArrow>();
-    }
+    EffectTutorialArrow::ShowIn(effect, position, zRotation);
 }
 
 void Tactics_Slide::HideArrow() {
-    auto* arrow = effect.Get();
-    if (!arrow)
-        return;
-    if (auto* effects = EffectManager::Instance())
-        effects->HideEffect(arrow);
-    effect = {};
+    EffectTutorialArrow::HideIn(effect);
 }
 
 void Tactics_Slide::AutosetImgAnimationIn() {

@@ -105,15 +105,7 @@ struct ClubHubIntegrationTest : ::testing::Test {
                           "--seconds", "4"},
                          folder / "client.log");
     }
-    void Plan(const platform::Json& plan) {
-        platform::CurlHttpClient control;
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Put;
-        request.url = server.HttpBase() + "/test/answer";
-        request.json = plan;
-        auto reply = integration::Fetch(control, request);
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
-    }
+    void Plan(const platform::Json& plan) { integration::PlanAnswer(server, plan); }
     static std::size_t Count(const std::string& log, const std::string& part) {
         std::size_t count = 0;
         for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "core/Config.h"
 #include "model/Club.h"
 #include "session/DataManager.h"
+#include "platform/engine/Json.h"
 #include "platform/net/CurlHttpClient.h"
 #include "tests/support/TestWorld.h"
 
@@ -73,6 +76,18 @@ inline std::optional<platform::HttpResponse> Fetch(platform::CurlHttpClient& cli
     if (!PollUntil(client, [&] { return reply.has_value(); }))
         return std::nullopt;
     return reply;
+}
+
+// Plans the answers of a game-API endpoint through the server's "/test/answer" (a server run with
+// --test-routes).
+inline void PlanAnswer(const DevServerProcess& server, const platform::Json& plan) {
+    platform::CurlHttpClient control;
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::Put;
+    request.url = server.HttpBase() + "/test/answer";
+    request.json = plan;
+    auto reply = Fetch(control, request);
+    ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
 }
 
 } // namespace integration

@@ -72,16 +72,6 @@ protected:
         Vornic_PushNotifications::Instance().InitLocalNotifications();
     }
 
-    void Plan(const Json& plan) {
-        platform::CurlHttpClient control;
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Put;
-        request.url = server.HttpBase() + "/test/answer";
-        request.json = plan;
-        auto reply = integration::Fetch(control, request);
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
-    }
-
     // The hub, answered by the server with this gift.
     void OpenHubWithGift(const Json& gift) {
         Json hub = {{"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},

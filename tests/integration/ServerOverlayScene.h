@@ -36,6 +36,9 @@ protected:
         return true;
     }
 
+    // Plans the answers of a game-API endpoint through the server's "/test/answer".
+    void Plan(const platform::Json& plan) { integration::PlanAnswer(server, plan); }
+
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
 };

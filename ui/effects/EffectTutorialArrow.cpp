@@ -1,5 +1,8 @@
 #include "ui/effects/EffectTutorialArrow.h"
 
+#include "ui/effects/EffectManager.h"
+#include "ui/effects/EffectType.h"
+
 #include "platform/engine/SceneObject.h"
 
 namespace Quorvela {
@@ -16,6 +19,27 @@ void EffectTutorialArrow::Setup(platform::Vec2 position, float zRotation, bool u
                       .SetEase(platform::Ease::OutQuad)
                       .SetLoops(-1, platform::LoopType::PingPong)
                       .Id();
+}
+
+void EffectTutorialArrow::ShowIn(platform::Weak<EffectTutorialArrow>& shown, platform::Vec2 position,
+                                 float zRotation) {
+    HideIn(shown);
+    auto* effects = EffectManager::Instance();
+    if (!effects)
+        return;
+    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
+        arrow->Setup(position, zRotation, false);
+        shown = arrow->WeakThis<EffectTutorialArrow>();
+    }
+}
+
+void EffectTutorialArrow::HideIn(platform::Weak<EffectTutorialArrow>& shown) {
+    auto* arrow = shown.Get();
+    shown = {};
+    if (!arrow)
+        return;
+    if (auto* effects = EffectManager::Instance())
+        effects->HideEffect(arrow);
 }
 
 void EffectTutorialArrow::OnDisable() {

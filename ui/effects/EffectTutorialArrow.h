@@ -2,6 +2,7 @@
 #include "ui/effects/OverlayEffect.h"
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Weak.h"
 #include "platform/tween/Tweens.h"
 
 namespace platform {
@@ -20,6 +21,11 @@ public:
 
     // A second Setup moves and turns the arrow but keeps its one bounce.
     void Setup(platform::Vec2 position, float zRotation, bool useWorldPosition);
+    // A screen's one arrow: the one held in `shown` is hidden, a new one points at the local position
+    // and is held there instead (nothing without the effect manager or its template).
+    static void ShowIn(platform::Weak<EffectTutorialArrow>& shown, platform::Vec2 position, float zRotation);
+    // Hides the arrow held in `shown`, if any, and forgets it.
+    static void HideIn(platform::Weak<EffectTutorialArrow>& shown);
     platform::TweenId TweenID() const { return tweenID; }
 
 protected:
