@@ -85,8 +85,10 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->labelSubmitHeader =
         TemplateBlocks::Caption(modal->submitView, "labelSubmitHeader", {800, 120}, 48, {0, 380});
     auto* input = TemplateBlocks::Child(modal->submitView, "inputField", {780, 300}, {0, 80});
+    // The field's background takes the taps that select it.
     TemplateBlocks::Picture(&input->GetSceneObject(), "background", {780, 300},
-                            ShapeSprites::RoundedRect(780, 300, 24), {1, 1, 1, 1});
+                            ShapeSprites::RoundedRect(780, 300, 24), {1, 1, 1, 1})
+        ->SetRaycastTarget(true);
     modal->inputField = input->GetSceneObject().AddComponent<platform::InputField>();
     auto* inputText = TemplateBlocks::Caption(&input->GetSceneObject(), "text", {740, 260}, 32);
     inputText->SetColor({0.1f, 0.1f, 0.1f, 1});
@@ -148,6 +150,12 @@ void RateApp_Modal::OnEnable() {
         labelSubmitHeader->SetText(Term("Game/Rate/whattoimprove"));
     if (labelInputFieldDefault)
         labelInputFieldDefault->SetText(Term("Users/Inbox/Write text here") + "...");
+    // Selecting the field empties the placeholder.
+    if (inputField)
+        inputSelected_ = inputField->OnSelected.Subscribe([this] {
+            if (labelInputFieldDefault)
+                labelInputFieldDefault->SetText("");
+        });
     if (buttonSubmitConfirm)
         buttonSubmitConfirm->Setup(Term("Misc/Buttons/Submit"), MainButtonColorPreset::ORANGE_IMPORTANT,
                                    [this] { CommentSubmit(); });
@@ -163,6 +171,7 @@ void RateApp_Modal::OnEnable() {
 
 void RateApp_Modal::OnDisable() {
     sliderSubscription = {};
+    inputSelected_ = {};
     if (!hasSubmitted)
         SaveUserData(Value::CLOSED);
 }

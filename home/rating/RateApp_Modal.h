@@ -74,6 +74,7 @@ private:
     int currentSliderIndex = SLIDER_INDEX_START;
     bool hasSubmitted = false;
     platform::ScopedSubscription sliderSubscription;
+    platform::ScopedSubscription inputSelected_;
 
     static void SaveUserData(Value value);
     static void OpenStorePage();

@@ -34,9 +34,7 @@
 #include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -315,20 +313,6 @@ PlayerCard3DBack* BuildDnaSide(SceneObject* holder) {
     return side;
 }
 
-// Only what answers a pointer takes it on the card's faces: a press elsewhere on the card goes through
-// its picture to the swipe area below, so the card turns and closes from anywhere but its buttons.
-void LookThroughDecorations(SceneObject& object, bool answered) {
-    for (auto& c : object.Components())
-        answered = answered || dynamic_cast<platform::PointerDownHandler*>(c.get()) ||
-                   dynamic_cast<platform::PointerClickHandler*>(c.get()) ||
-                   dynamic_cast<platform::DragHandler*>(c.get());
-    if (!answered)
-        for (auto* graphic : object.GetComponents<platform::Graphic>())
-            graphic->SetRaycastTarget(false);
-    for (auto& child : object.Children())
-        LookThroughDecorations(*child, answered);
-}
-
 // The screen canvas over the card: swipe area, arrows with their glows, build-player and advice buttons.
 void BuildOverlay(PlayerCard3DController& card, SceneObject* root, platform::Camera* camera) {
     auto* rect = platform::RectTransform::Create("CardOverlay", root);
@@ -406,7 +390,6 @@ SceneObject* PlayerCard3DTemplate::Build(SceneObject* parent) {
     card->cardHolder = &holder->GetSceneObject();
     card->frontCover = BuildCover(card->cardHolder);
     card->backSides = {BuildMainSide(card->cardHolder), BuildDnaSide(card->cardHolder)};
-    LookThroughDecorations(*card->cardHolder, false);
 
     // The model studio, far above everything else, on a layer only its cameras and light see.
     auto* studio = SceneObject::Create("ModelStudio", root);

@@ -13,6 +13,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 
@@ -149,6 +150,19 @@ TEST_F(RateAppTest, ThreeStarsThenSkipKeepsTheStarsAndSendsNoRating) {
     EXPECT_EQ(Answers(), (std::vector<Json>{3}));
     EXPECT_TRUE(http->RequestsTo(kSaveRating).empty());
     EXPECT_TRUE(urls->opened.empty());
+}
+
+TEST_F(RateAppTest, TappingTheCommentFieldEmptiesItsPlaceholder) {
+    auto* modal = Open();
+    Press(modal->buttonRateSubmit);
+    ASSERT_TRUE(modal->submitView->ActiveSelf());
+    EXPECT_EQ(modal->labelInputFieldDefault->GetText(), "Write your text here...");
+    const auto r = modal->inputField->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+    const platform::Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    platform::Input::Tap(middle);
+    world.Step(3);
+    EXPECT_TRUE(modal->inputField->IsFocused());
+    EXPECT_EQ(modal->labelInputFieldDefault->GetText(), "");
 }
 
 TEST_F(RateAppTest, TwoStarsWithAnEmptyCommentAreSentToTheServer) {
