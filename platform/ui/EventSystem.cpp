@@ -248,6 +248,19 @@ void EventSystem::ClearSelection() {
         SetSelected(nullptr);
 }
 
+void EventSystem::CancelDrags() {
+    for (auto& [id, st] : S().pointers) {
+        SceneObject* drag = st.drag.Get();
+        if (drag && st.dragging) {
+            auto e = MakeEvent(id, st, {}, nullptr);
+            Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(e); });
+        }
+        st.drag.Reset();
+        st.dragging = false;
+        st.eligibleForClick = false;
+    }
+}
+
 void EventSystem::Process() {
     auto& s = S();
     std::vector<int> seen;
