@@ -20,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
+#include "platform/scene3d/GraphicMaterial.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -179,10 +180,15 @@ void RateApp_Modal::OnDisable() {
 void RateApp_Modal::OnSliderChanged(float value) {
     const int index = static_cast<int>(std::trunc(value));
     currentSliderIndex = index < 0 ? 0 : (index > SLIDER_INDEX_MAX ? SLIDER_INDEX_MAX : index);
-    for (int i = 0; i < static_cast<int>(imageStars.size()); ++i)
-        if (imageStars[i])
-            imageStars[i]->SetColor(i > currentSliderIndex ? greyscaleMaterial
-                                                           : platform::Color{1.0f, 0.78f, 0.1f, 1});
+    for (int i = 0; i < static_cast<int>(imageStars.size()); ++i) {
+        if (!imageStars[i])
+            continue;
+        auto& star = imageStars[i]->GetSceneObject();
+        auto* holder = star.GetComponent<platform::GraphicMaterial>();
+        if (!holder)
+            holder = star.AddComponent<platform::GraphicMaterial>();
+        holder->material = i > currentSliderIndex ? greyscaleMaterial : nullptr;
+    }
     static const char* descriptions[] = {"1startxt", "2startxt", "3startxt", "4startxt", "5startxt"};
     const bool five = currentSliderIndex == SLIDER_INDEX_MAX;
     const std::string header = five ? "rate_instore" : "give_evauation";
