@@ -77,7 +77,7 @@ void Camera::SetCanvas(Canvas* canvas) {
     canvasHandle_ = canvas ? canvas->WeakThis() : Weak<Component>();
     if (canvas) {
         canvas->SetSortOrder(static_cast<int>(std::lround(depth_)));
-        if (!target_ && !screenImage_.Alive())
+        if (!target_ && cullingMask != 0 && !screenImage_.Alive())
             MakeScreenPicture();
         ShowCanvas(IsActiveAndEnabled());
     }

@@ -29,9 +29,9 @@ struct Ray {
 //
 // A canvas tied to the camera takes the camera's depth as its sort order and is shown only while the
 // camera is enabled, so the screen's layers interleave by camera depth. A screen camera's picture is
-// placed when the canvas is tied, as the canvas's first child: siblings made after it draw above it, and
-// one moved before it below. The picture's memory is given back once the camera stops drawing to the
-// screen (disabled, or drawing into a target instead).
+// placed when the canvas is tied (for a camera that selects some layer), as the canvas's first child:
+// siblings made after it draw above it, and one moved before it below. The picture's memory is given back
+// once the camera stops drawing to the screen (disabled, or drawing into a target instead).
 class Camera : public Component {
 public:
     Camera() = default;
