@@ -59,6 +59,7 @@
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoadingSpinner.h"
 #include "ui/scene/OverlayLayers.h"
 #include "ui/topbar/TopBar.h"
@@ -167,6 +168,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     overlays->DontDestroyOnLoad();
     OverlayLayers layers(overlays);
     layers.BuildAll([] { return TopBar::IsVisible; });
+    layers.mainCamera->SetCanvas(canvas); // the pages and the top bar are the main zone's
     pages->loadingSpinner = layers.spinner;
     PageAssistant::Install(&layers.feedback->GetSceneObject(), &topBar->GetSceneObject());
     // The ball turns by this many degrees a second.

@@ -124,6 +124,8 @@ void Tactics_Slide::PickPlayerToDrag(platform::SceneObject* object) {
         dragSource = {};
         return;
     }
+    // The carried player takes the finger over: the list below no longer scrolls with it.
+    platform::EventSystem::CancelDrags();
     ShowAvatar(player, pointerPos_);
     ShowPositions(fieldPlayer);
     SidebarPlayerInfoActivate(player, true);

@@ -20,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
+#include "platform/scene3d/GraphicMaterial.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -85,8 +86,10 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->labelSubmitHeader =
         TemplateBlocks::Caption(modal->submitView, "labelSubmitHeader", {800, 120}, 48, {0, 380});
     auto* input = TemplateBlocks::Child(modal->submitView, "inputField", {780, 300}, {0, 80});
+    // The field's background takes the taps that select it.
     TemplateBlocks::Picture(&input->GetSceneObject(), "background", {780, 300},
-                            ShapeSprites::RoundedRect(780, 300, 24), {1, 1, 1, 1});
+                            ShapeSprites::RoundedRect(780, 300, 24), {1, 1, 1, 1})
+        ->SetRaycastTarget(true);
     modal->inputField = input->GetSceneObject().AddComponent<platform::InputField>();
     auto* inputText = TemplateBlocks::Caption(&input->GetSceneObject(), "text", {740, 260}, 32);
     inputText->SetColor({0.1f, 0.1f, 0.1f, 1});
@@ -148,6 +151,12 @@ void RateApp_Modal::OnEnable() {
         labelSubmitHeader->SetText(Term("Game/Rate/whattoimprove"));
     if (labelInputFieldDefault)
         labelInputFieldDefault->SetText(Term("Users/Inbox/Write text here") + "...");
+    // Selecting the field empties the placeholder.
+    if (inputField)
+        inputSelected_ = inputField->OnSelected.Subscribe([this] {
+            if (labelInputFieldDefault)
+                labelInputFieldDefault->SetText("");
+        });
     if (buttonSubmitConfirm)
         buttonSubmitConfirm->Setup(Term("Misc/Buttons/Submit"), MainButtonColorPreset::ORANGE_IMPORTANT,
                                    [this] { CommentSubmit(); });
@@ -163,6 +172,7 @@ void RateApp_Modal::OnEnable() {
 
 void RateApp_Modal::OnDisable() {
     sliderSubscription = {};
+    inputSelected_ = {};
     if (!hasSubmitted)
         SaveUserData(Value::CLOSED);
 }
@@ -170,10 +180,15 @@ void RateApp_Modal::OnDisable() {
 void RateApp_Modal::OnSliderChanged(float value) {
     const int index = static_cast<int>(std::trunc(value));
     currentSliderIndex = index < 0 ? 0 : (index > SLIDER_INDEX_MAX ? SLIDER_INDEX_MAX : index);
-    for (int i = 0; i < static_cast<int>(imageStars.size()); ++i)
-        if (imageStars[i])
-            imageStars[i]->SetColor(i > currentSliderIndex ? greyscaleMaterial
-                                                           : platform::Color{1.0f, 0.78f, 0.1f, 1});
+    for (int i = 0; i < static_cast<int>(imageStars.size()); ++i) {
+        if (!imageStars[i])
+            continue;
+        auto& star = imageStars[i]->GetSceneObject();
+        auto* holder = star.GetComponent<platform::GraphicMaterial>();
+        if (!holder)
+            holder = star.AddComponent<platform::GraphicMaterial>();
+        holder->material = i > currentSliderIndex ? greyscaleMaterial : nullptr;
+    }
     static const char* descriptions[] = {"1startxt", "2startxt", "3startxt", "4startxt", "5startxt"};
     const bool five = currentSliderIndex == SLIDER_INDEX_MAX;
     const std::string header = five ? "rate_instore" : "give_evauation";

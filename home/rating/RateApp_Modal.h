@@ -5,6 +5,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/scene3d/Material.h"
 
 #include <array>
 #include <string>
@@ -49,8 +50,8 @@ public:
     platform::Slider* slider = nullptr;
     std::array<ButtonClickBehaviour*, 5> sliderButtons{};
     std::array<platform::Image*, 5> imageStars{};
-    // The interface has no materials: the stars above the rating take this grey instead.
-    platform::Color greyscaleMaterial{0.35f, 0.35f, 0.38f, 1};
+    // The stars above the rating draw with it.
+    platform::MaterialPtr greyscaleMaterial = platform::Material::Create("Grayscale", "greyscale");
     platform::InputField* inputField = nullptr;
     platform::Text* labelInputFieldDefault = nullptr;
     platform::Text* labelSubmitHeader = nullptr;
@@ -74,6 +75,7 @@ private:
     int currentSliderIndex = SLIDER_INDEX_START;
     bool hasSubmitted = false;
     platform::ScopedSubscription sliderSubscription;
+    platform::ScopedSubscription inputSelected_;
 
     static void SaveUserData(Value value);
     static void OpenStorePage();

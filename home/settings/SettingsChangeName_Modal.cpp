@@ -66,6 +66,8 @@ void SettingsChangeName_Modal::Set(bool teamSelectName) {
         if (inputField)
             inputField->SetText(DataManager::Instance().User()->managerName);
     }
+    if (inputField)
+        inputField->SetSelectionColor({1, 1, 1, 1});
 }
 
 void SettingsChangeName_Modal::ShuffleName() {

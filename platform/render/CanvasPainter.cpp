@@ -30,6 +30,11 @@ SDL_Color Tint(Color c, float alpha) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)};
 }
 
+// The brightness weights of the greyscale material.
+float Luma(float r, float g, float b) {
+    return 0.299f * r + 0.587f * g + 0.114f * b;
+}
+
 // Where a ray from the rect's centre at that angle leaves the rect.
 Vec2 Boundary(const Rect& r, float angle) {
     float hw = r.width / 2, hh = r.height / 2;
@@ -452,13 +457,18 @@ void CanvasPainter::DrawImage(Image& image, const DrawItem& item) {
     Rect r = image.DrawRect();
     SDL_Texture* texture = nullptr;
     Uv uv;
+    const bool grey = image.Look() == FlatLook::Greyscale;
     if (const auto& sprite = image.GetSprite(); sprite && sprite->texture) {
-        texture = TextureFor(sprite->texture);
+        texture = TextureFor(grey ? GreyFor(sprite->texture, color) : sprite->texture);
         float w = static_cast<float>(sprite->texture->Width()),
               h = static_cast<float>(sprite->texture->Height());
         if (!texture || w <= 0 || h <= 0)
             return;
         uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.XMax() / w, sprite->rect.YMax() / h};
+    }
+    if (grey) { // the tint's colour is in the grey copy; a plain picture takes the tint's brightness
+        const float g = texture ? 1 : Luma(color.r, color.g, color.b);
+        color = {g, g, g, color.a};
     }
     SDL_Color tint = Tint(color, item.alpha);
     float f = image.FillAmount();
@@ -500,10 +510,15 @@ void CanvasPainter::DrawRawImage(RawImage& image, const DrawItem& item) {
     if (color.a * item.alpha <= 0.002f)
         return;
     SDL_Texture* texture = nullptr;
+    const bool grey = image.Look() == FlatLook::Greyscale;
     if (image.GetTexture()) {
-        texture = TextureFor(image.GetTexture());
+        texture = TextureFor(grey ? GreyFor(image.GetTexture(), color) : image.GetTexture());
         if (!texture)
             return;
+    }
+    if (grey) {
+        const float g = texture ? 1 : Luma(color.r, color.g, color.b);
+        color = {g, g, g, color.a};
     }
     auto* rt = image.GetRectTransform();
     rt->Sync();
@@ -643,12 +658,34 @@ SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<const Texture>& sou
     return cached.texture;
 }
 
+std::shared_ptr<const Texture> CanvasPainter::GreyFor(const std::shared_ptr<const Texture>& source,
+                                                      Color tint) {
+    const std::uint32_t key = Byte(tint.r) << 16 | Byte(tint.g) << 8 | Byte(tint.b);
+    GreyCopy& copy = greys_[{source.get(), key}];
+    if (copy.grey && copy.source.lock() == source && copy.revision == source->Revision())
+        return copy.grey;
+    const auto& pixels = source->Pixels();
+    std::vector<std::uint8_t> out(pixels.size());
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const std::uint8_t g = Byte(Luma(pixels[i] / 255.0f * tint.r, pixels[i + 1] / 255.0f * tint.g,
+                                         pixels[i + 2] / 255.0f * tint.b));
+        out[i] = out[i + 1] = out[i + 2] = g;
+        out[i + 3] = pixels[i + 3];
+    }
+    copy.source = source;
+    copy.revision = source->Revision();
+    copy.grey = std::make_shared<Texture>(source->Width(), source->Height(), std::move(out),
+                                          source->Name() + " grey");
+    return copy.grey;
+}
+
 void CanvasPainter::Forget(SDL_Texture* texture) {
     contents_.erase(texture);
     SDL_DestroyTexture(texture);
 }
 
 void CanvasPainter::PurgeTextures() {
+    std::erase_if(greys_, [](const auto& entry) { return entry.second.source.expired(); });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             if (it->second.texture)

@@ -126,6 +126,9 @@ private:
     void Flush();
 
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    // The picture as a greyscale material draws it under the tint: each pixel's brightness, the tint's
+    // colour baked in. Kept per picture and tint while the picture lives.
+    std::shared_ptr<const Texture> GreyFor(const std::shared_ptr<const Texture>& source, Color tint);
     const Glyph* GlyphFor(int fileId, int pixelSize, char32_t character);
     void PurgeTextures();
     void Forget(SDL_Texture* texture);
@@ -155,6 +158,12 @@ private:
     SDL_Rect clip_{};
     int drawCalls_ = 0;
     std::unordered_map<const Texture*, CachedTexture> textures_;
+    struct GreyCopy {
+        std::weak_ptr<const Texture> source;
+        std::uint64_t revision = 0;
+        std::shared_ptr<Texture> grey;
+    };
+    std::map<std::pair<const Texture*, std::uint32_t>, GreyCopy> greys_; // by picture and tint
     std::map<std::pair<int, int>, Atlas> atlases_;
 };
 

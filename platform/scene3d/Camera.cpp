@@ -4,7 +4,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/scene3d/Transform3D.h"
+#include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 
@@ -27,6 +29,7 @@ std::uint64_t nextOrder = 0;
 void Camera::Awake() {
     Registry().push_back({this, nextOrder++});
     RenderSystem::EnsureInstalled();
+    DrawList::SetScenePictureRaycast(&WorldCanvas::RaycastPicture);
 }
 
 void Camera::OnDestroy() {
@@ -43,6 +46,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     ShowCanvas(false);
+    ReleaseScreenTexture();
 }
 
 std::vector<Camera*> Camera::All() {
@@ -62,11 +66,19 @@ void Camera::SetDepth(float depth) {
         static_cast<Canvas*>(canvas)->SetSortOrder(static_cast<int>(std::lround(depth)));
 }
 
+void Camera::SetTargetTexture(RenderTexturePtr target) {
+    target_ = std::move(target);
+    if (target_)
+        ReleaseScreenTexture();
+}
+
 void Camera::SetCanvas(Canvas* canvas) {
     canvas_ = canvas;
     canvasHandle_ = canvas ? canvas->WeakThis() : Weak<Component>();
     if (canvas) {
         canvas->SetSortOrder(static_cast<int>(std::lround(depth_)));
+        if (!target_ && cullingMask != 0 && !screenImage_.Alive())
+            MakeScreenPicture();
         ShowCanvas(IsActiveAndEnabled());
     }
 }
@@ -121,33 +133,50 @@ Vec3 Camera::WorldToViewportPixel(Vec3 world) const {
     return {(ndc.x + 1) * 0.5f * PixelWidth(), (ndc.y + 1) * 0.5f * PixelHeight(), inView.z};
 }
 
+RawImage* Camera::MakeScreenPicture() {
+    auto* canvas = static_cast<Canvas*>(canvasHandle_.Get());
+    RectTransform* rt = nullptr;
+    if (canvas) {
+        rt = RectTransform::Create(Name() + " (3D)", &canvas->GetSceneObject());
+        rt->SetAsFirstSibling();
+    } else {
+        rt = RectTransform::Create(Name() + " (3D screen)");
+        rt->GetSceneObject().AddComponent<Canvas>()->SetSortOrder(static_cast<int>(std::lround(depth_)));
+        rt = RectTransform::Create("Picture", &rt->GetSceneObject());
+    }
+    rt->SetAnchors({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    auto* raw = rt->GetSceneObject().AddComponent<RawImage>();
+    raw->SetRaycastTarget(false);
+    raw->SetColor({1, 1, 1, 0}); // nothing to show until the first drawing
+    screenImage_ = (canvas ? &rt->GetSceneObject() : rt->GetSceneObject().Parent())->WeakThis();
+    screenPicture_ = raw->WeakThis<RawImage>();
+    return raw;
+}
+
 RenderTexturePtr Camera::ScreenTexture() {
     int w = PixelWidth(), h = PixelHeight();
     if (!screenTexture_ || screenTexture_->Width() != w || screenTexture_->Height() != h)
         screenTexture_ = RenderTexture::Create(w, h, 24, Name() + " screen");
-    auto* image = screenImage_.Get();
-    if (!image) {
-        auto* canvas = static_cast<Canvas*>(canvasHandle_.Get());
-        RectTransform* rt = nullptr;
-        if (canvas) {
-            rt = RectTransform::Create(Name() + " (3D)", &canvas->GetSceneObject());
-            rt->SetAsFirstSibling();
-        } else {
-            rt = RectTransform::Create(Name() + " (3D screen)");
-            rt->GetSceneObject().AddComponent<Canvas>()->SetSortOrder(static_cast<int>(std::lround(depth_)));
-            rt = RectTransform::Create("Picture", &rt->GetSceneObject());
-        }
-        rt->SetAnchors({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height});
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
-        auto* raw = rt->GetSceneObject().AddComponent<RawImage>();
-        raw->SetRaycastTarget(false);
-        image = canvas ? &rt->GetSceneObject() : rt->GetSceneObject().Parent();
-        screenImage_ = image->WeakThis();
-    }
-    if (auto* raw = image->GetComponentInChildren<RawImage>(true))
-        raw->SetTexture(screenTexture_);
+    RawImage* raw = screenPicture_.Get();
+    if (!raw)
+        raw = MakeScreenPicture();
+    raw->SetTexture(screenTexture_);
+    raw->SetColor({1, 1, 1, 1});
     return screenTexture_;
+}
+
+const RawImage* Camera::ScreenPicture() const {
+    return target_ ? nullptr : screenPicture_.Get();
+}
+
+void Camera::ReleaseScreenTexture() {
+    screenTexture_.reset();
+    if (auto* raw = screenPicture_.Get()) {
+        raw->SetTexture(nullptr);
+        raw->SetColor({1, 1, 1, 0});
+    }
 }
 
 } // namespace platform

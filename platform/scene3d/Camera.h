@@ -28,7 +28,10 @@ struct Ray {
 // mask selects no layer draws nothing at all.
 //
 // A canvas tied to the camera takes the camera's depth as its sort order and is shown only while the
-// camera is enabled, so the screen's layers interleave by camera depth.
+// camera is enabled, so the screen's layers interleave by camera depth. A screen camera's picture is
+// placed when the canvas is tied (for a camera that selects some layer), as the canvas's first child:
+// siblings made after it draw above it, and one moved before it below. The picture's memory is given back
+// once the camera stops drawing to the screen (disabled, or drawing into a target instead).
 class Camera : public Component {
 public:
     Camera() = default;
@@ -47,7 +50,7 @@ public:
     float Depth() const { return depth_; }
     void SetDepth(float depth);
     const RenderTexturePtr& TargetTexture() const { return target_; }
-    void SetTargetTexture(RenderTexturePtr target) { target_ = std::move(target); }
+    void SetTargetTexture(RenderTexturePtr target);
     void SetCanvas(Canvas* canvas);
     Canvas* TiedCanvas() const { return canvas_; }
 
@@ -70,6 +73,8 @@ public:
 
     // Render-system use: the picture that shows a screen camera's drawing.
     RenderTexturePtr ScreenTexture();
+    // The image on the screen that shows its drawing; null before it has one or with a target texture.
+    const RawImage* ScreenPicture() const;
 
 protected:
     void Awake() override;
@@ -79,12 +84,15 @@ protected:
 
 private:
     void ShowCanvas(bool shown);
+    RawImage* MakeScreenPicture();
+    void ReleaseScreenTexture();
 
     float depth_ = 0;
     RenderTexturePtr target_;
     Canvas* canvas_ = nullptr; // held raw: the scene wires it and it is checked by weak handle below
     Weak<Component> canvasHandle_;
-    Weak<SceneObject> screenImage_;
+    Weak<SceneObject> screenImage_; // the picture's object, or the canvas made for it
+    Weak<RawImage> screenPicture_;
     RenderTexturePtr screenTexture_;
 };
 

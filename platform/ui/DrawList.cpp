@@ -5,6 +5,7 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -12,6 +13,25 @@
 
 namespace platform {
 namespace {
+
+DrawList::ScenePictureRaycast scenePictureRaycast = nullptr;
+
+// Calls found(object) for every target under the point, topmost first, until it returns true.
+template <class F> void ForEachHit(const std::vector<DrawItem>& items, Vec2 screen, F found) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->blocksInput || (it->clipped && !it->clip.Contains(screen)))
+            continue;
+        SceneObject& object = it->graphic->GetSceneObject();
+        auto* rt = object.GetComponent<RectTransform>();
+        if (!rt || !rt->ContainsScreenPoint(screen))
+            continue;
+        if (auto* picture = dynamic_cast<const RawImage*>(it->graphic); picture && scenePictureRaycast)
+            if (SceneObject* inScene = scenePictureRaycast(*picture, screen); inScene && found(inScene))
+                return;
+        if (it->graphic->RaycastTarget() && found(&object))
+            return;
+    }
+}
 
 struct Inherited {
     float alpha = 1;
@@ -99,16 +119,26 @@ void DrawList::Collect(std::vector<DrawItem>& out) {
 }
 
 SceneObject* DrawList::Raycast(const std::vector<DrawItem>& items, Vec2 screen) {
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->blocksInput || !it->graphic->RaycastTarget())
-            continue;
-        if (it->clipped && !it->clip.Contains(screen))
-            continue;
-        auto* rt = it->graphic->GetSceneObject().GetComponent<RectTransform>();
-        if (rt && rt->ContainsScreenPoint(screen))
-            return &it->graphic->GetSceneObject();
-    }
-    return nullptr;
+    SceneObject* top = nullptr;
+    ForEachHit(items, screen, [&](SceneObject* hit) {
+        top = hit;
+        return true;
+    });
+    return top;
+}
+
+std::vector<SceneObject*> DrawList::RaycastAll(const std::vector<DrawItem>& items, Vec2 screen) {
+    std::vector<SceneObject*> hits;
+    ForEachHit(items, screen, [&](SceneObject* hit) {
+        if (std::find(hits.begin(), hits.end(), hit) == hits.end()) // an object may carry two graphics
+            hits.push_back(hit);
+        return false;
+    });
+    return hits;
+}
+
+void DrawList::SetScenePictureRaycast(ScenePictureRaycast raycast) {
+    scenePictureRaycast = raycast;
 }
 
 } // namespace platform

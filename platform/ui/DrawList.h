@@ -7,6 +7,7 @@ namespace platform {
 
 class Canvas;
 class Graphic;
+class RawImage;
 class SceneObject;
 
 // One graphic to draw or hit, with what its ancestors make of it.
@@ -27,6 +28,15 @@ public:
     static void Collect(std::vector<DrawItem>& out);
     // The topmost raycast target under the screen point that input reaches; null when there is none.
     static SceneObject* Raycast(const std::vector<DrawItem>& items, Vec2 screen);
+    // Every raycast target under the point, topmost first (of a scene picture, its nearest hit only).
+    static std::vector<SceneObject*> RaycastAll(const std::vector<DrawItem>& items, Vec2 screen);
+
+    // What a picture that a camera draws shows under a screen point: the nearest object of that camera's
+    // scene that takes input, or null. A picture's scene is hit before the picture itself (a picture
+    // that is no raycast target is looked through where its scene has nothing), so whatever lies above
+    // the picture on the screen still wins. The 3D layer installs it; without it pictures are flat.
+    using ScenePictureRaycast = SceneObject* (*)(const RawImage& picture, Vec2 screen);
+    static void SetScenePictureRaycast(ScenePictureRaycast raycast);
 };
 
 } // namespace platform

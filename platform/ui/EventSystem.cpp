@@ -195,12 +195,7 @@ SceneObject* EventSystem::Raycast(Vec2 screen) {
 std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<DrawItem> items;
     DrawList::Collect(items);
-    std::vector<SceneObject*> hits;
-    while (SceneObject* hit = DrawList::Raycast(items, screen)) {
-        hits.push_back(hit);
-        std::erase_if(items, [hit](const DrawItem& i) { return &i.graphic->GetSceneObject() == hit; });
-    }
-    return hits;
+    return DrawList::RaycastAll(items, screen);
 }
 
 SceneObject* EventSystem::RaycastTagged(Vec2 screen, std::initializer_list<std::string_view> tags) {
@@ -251,6 +246,19 @@ bool EventSystem::IsChangingSelection() {
 void EventSystem::ClearSelection() {
     if (!S().changingSelection)
         SetSelected(nullptr);
+}
+
+void EventSystem::CancelDrags() {
+    for (auto& [id, st] : S().pointers) {
+        SceneObject* drag = st.drag.Get();
+        if (drag && st.dragging) {
+            auto e = MakeEvent(id, st, {}, nullptr);
+            Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(e); });
+        }
+        st.drag.Reset();
+        st.dragging = false;
+        st.eligibleForClick = false;
+    }
 }
 
 void EventSystem::Process() {

@@ -39,6 +39,11 @@ public:
     // clears the selection while it is being deselected must not undo the object being selected.
     static void ClearSelection();
 
+    // Takes every pointer's gesture over for the caller (a row picked up to be carried elsewhere): a drag
+    // under way ends (its target hears the end), none begins before the pointer is released, and the
+    // release clicks nothing. Presses still hear their release.
+    static void CancelDrags();
+
     // Frame-loop use: routes this frame's pointers.
     static void Process();
     static void Reset();

@@ -4,9 +4,20 @@
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+namespace {
+Graphic::FlatLookQuery flatLookQuery = nullptr;
+} // namespace
 
 void Graphic::Awake() {
     RectTransform::Of(&GetSceneObject());
+}
+
+FlatLook Graphic::Look() const {
+    return flatLookQuery ? flatLookQuery(*this) : FlatLook::Plain;
+}
+
+void Graphic::SetFlatLookQuery(FlatLookQuery query) {
+    flatLookQuery = query;
 }
 
 RectTransform* Graphic::GetRectTransform() const {

@@ -110,8 +110,10 @@ void InputField::OnPointerClick(PointerEventData&) {
 }
 
 void InputField::OnSelect() {
-    if (IsInteractable())
-        focused_ = true;
+    if (!IsInteractable())
+        return;
+    focused_ = true;
+    OnSelected.Invoke();
 }
 
 void InputField::OnDeselect() {

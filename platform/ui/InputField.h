@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 #include "platform/ui/Selectable.h"
 
@@ -21,6 +22,12 @@ public:
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
     Event<const std::string&> OnSubmit;
+    // Raised when the field is selected to be edited (a tap on it, or ActivateInputField).
+    Event<> OnSelected;
+
+    // The colour marking selected text while editing.
+    Color SelectionColor() const { return selectionColor_; }
+    void SetSelectionColor(Color color) { selectionColor_ = color; }
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { Set(std::move(text), true); }
@@ -54,6 +61,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
+    Color selectionColor_{0.66f, 0.81f, 1, 0.75f};
     Weak<Text> textComponent_;
     Weak<Graphic> placeholder_;
 };

@@ -112,22 +112,11 @@ void MatchEffectsPresenter::OnEnable() {
     if (!modals)
         return;
     // The cards' cameras give up their depth slots as soon as a modal starts to show.
-    previousBeforeShow_ = modals->OnBeforeShow;
-    hookedModalManager_ = true;
-    modals->OnBeforeShow = [previous = previousBeforeShow_,
-                            own = platform::OwnedCallback<>(WeakThis<MatchEffectsPresenter>(),
-                                                            [this] { UnassignPlayerCardCams(); })] {
-        if (previous)
-            previous();
-        own();
-    };
+    modalShows_ = modals->BeforeAnyShow.Subscribe([this] { UnassignPlayerCardCams(); });
 }
 
 void MatchEffectsPresenter::OnDisable() {
-    if (auto* modals = ModalManager::Instance(); modals && hookedModalManager_)
-        modals->OnBeforeShow = previousBeforeShow_;
-    hookedModalManager_ = false;
-    previousBeforeShow_ = nullptr;
+    modalShows_.Reset();
     UnassignPlayerCardCams();
 }
 

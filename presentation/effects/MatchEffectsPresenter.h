@@ -2,6 +2,7 @@
 #include "match/controller/MatchControllerData.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Weak.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Sprite.h"
@@ -129,8 +130,7 @@ private:
 
     platform::SceneObject* arrowDown_ = nullptr;
     platform::SceneObject* arrowUp_ = nullptr;
-    bool hookedModalManager_ = false;
-    std::function<void()> previousBeforeShow_;
+    platform::ScopedSubscription modalShows_; // the subscription ends with this presenter
 };
 
 } // namespace Quorvela

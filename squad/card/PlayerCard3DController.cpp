@@ -166,7 +166,7 @@ void PlayerCard3DController::OnEnable() {
 
     if (buttonBuildPlayerHolder)
         buttonBuildPlayerHolder->SetActive(false);
-    PageManager::BlockSliding();
+    PageManager::BlockSliding(this);
     if (cardHolder) {
         cardHolder->GetTransform().SetLocalScale({1, 1, 1});
         cardHolder->GetTransform().SetLocalEulerAngles({0, 0, 0});
@@ -211,7 +211,7 @@ void PlayerCard3DController::OnDisable() {
     swipeRight_.Reset();
     if (cardHolder)
         platform::Tweens::CancelAll(cardHolder);
-    PageManager::UnblockSliding();
+    PageManager::UnblockSliding(this);
     // A reply still on its way belongs to this showing.
     ++load_;
 }

@@ -327,6 +327,8 @@ void BuildOverlay(PlayerCard3DController& card, SceneObject* root, platform::Cam
     auto* swipeImage = swipeRect->GetSceneObject().AddComponent<platform::Image>();
     swipeImage->SetColor({0, 0, 0, 0});
     card.customSwipe = swipeRect->GetSceneObject().AddComponent<CustomSwipe>();
+    // Below the camera's picture, so a press on the card's buttons reaches them through it.
+    swipeRect->SetAsFirstSibling();
     auto arrow = [&](const char* name, float x, float turn, platform::RectTransform*& slide,
                      platform::Image*& glow) {
         auto* holder = P::Child(object, std::string(name) + "Holder", {120, 120}, {x, 0});

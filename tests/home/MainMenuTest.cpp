@@ -443,11 +443,6 @@ TEST_F(MainMenuTest, TheMainLevelDrawsOffscreenInTheClubsColours) {
     club->Kit = kit;
     Alerts::AddAlert(Alerts::AlertType::INBOX);
     Open();
-    // The turning glow behind modals is left out: the software renderer fails on its rotated quads where
-    // they reach past the screen's edge.
-    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-        if (glow)
-            glow->SetActive(false);
     const auto path = world.DataFolder() / "menu.png";
     ASSERT_TRUE(renderer->Capture(path));
     if (const char* keep = std::getenv("QUORVELA_KEEP_MENU_SHOT"))

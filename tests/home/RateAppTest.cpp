@@ -13,6 +13,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 
@@ -85,6 +86,8 @@ protected:
                 values.push_back((*request.request.json)["params"]["ratingValue"]);
         return values;
     }
+    // How the flat renderer draws the star.
+    static platform::FlatLook Look(RateApp_Modal* modal, int star) { return modal->imageStars[star]->Look(); }
     std::string Label(PPMainButton* button) const { return button->PlacedPrefab()->buttonLabel->GetText(); }
 
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
@@ -101,14 +104,14 @@ TEST_F(RateAppTest, OpensWithThreeStarsAndTheirTexts) {
     EXPECT_FALSE(modal->submitView->ActiveSelf());
     EXPECT_FALSE(modal->thanksView->ActiveSelf());
     EXPECT_EQ(modal->labelRateDescription->GetText(), LocalizeHelper::Get("Game/Rate/3startxt"));
-    EXPECT_EQ(modal->imageStars[2]->GetColor(), (platform::Color{1.0f, 0.78f, 0.1f, 1}));
-    EXPECT_EQ(modal->imageStars[3]->GetColor(), modal->greyscaleMaterial);
+    EXPECT_EQ(Look(modal, 2), platform::FlatLook::Plain);
+    EXPECT_EQ(Look(modal, 3), platform::FlatLook::Greyscale);
 
     Star(modal, 0);
     EXPECT_EQ(modal->CurrentRating(), 1);
     EXPECT_EQ(modal->labelRateDescription->GetText(), LocalizeHelper::Get("Game/Rate/1startxt"));
     EXPECT_EQ(Label(modal->buttonRateSubmit), LocalizeHelper::Get("Misc/Buttons/Submit"));
-    EXPECT_EQ(modal->imageStars[1]->GetColor(), modal->greyscaleMaterial);
+    EXPECT_EQ(Look(modal, 1), platform::FlatLook::Greyscale);
 
     Star(modal, 4);
     EXPECT_EQ(modal->CurrentRating(), 5);
@@ -118,7 +121,7 @@ TEST_F(RateAppTest, OpensWithThreeStarsAndTheirTexts) {
               Extensions::ReplaceAll(storeHeader, "[gametitle]", "Quorvela"));
     EXPECT_EQ(modal->labelRateDescription->GetText(), LocalizeHelper::Get("Game/Rate/5startxt"));
     EXPECT_EQ(Label(modal->buttonRateSubmit), LocalizeHelper::Get("Game/Rate/give5stars"));
-    EXPECT_EQ(modal->imageStars[4]->GetColor(), (platform::Color{1.0f, 0.78f, 0.1f, 1}));
+    EXPECT_EQ(Look(modal, 4), platform::FlatLook::Plain);
 }
 
 TEST_F(RateAppTest, ClosingAtOnceRecordsClosedWithTheTime) {
@@ -149,6 +152,19 @@ TEST_F(RateAppTest, ThreeStarsThenSkipKeepsTheStarsAndSendsNoRating) {
     EXPECT_EQ(Answers(), (std::vector<Json>{3}));
     EXPECT_TRUE(http->RequestsTo(kSaveRating).empty());
     EXPECT_TRUE(urls->opened.empty());
+}
+
+TEST_F(RateAppTest, TappingTheCommentFieldEmptiesItsPlaceholder) {
+    auto* modal = Open();
+    Press(modal->buttonRateSubmit);
+    ASSERT_TRUE(modal->submitView->ActiveSelf());
+    EXPECT_EQ(modal->labelInputFieldDefault->GetText(), "Write your text here...");
+    const auto r = modal->inputField->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+    const platform::Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    platform::Input::Tap(middle);
+    world.Step(3);
+    EXPECT_TRUE(modal->inputField->IsFocused());
+    EXPECT_EQ(modal->labelInputFieldDefault->GetText(), "");
 }
 
 TEST_F(RateAppTest, TwoStarsWithAnEmptyCommentAreSentToTheServer) {

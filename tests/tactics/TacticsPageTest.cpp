@@ -189,6 +189,16 @@ TEST_F(TacticsPageTest, ALongPressOnARowDragsThePlayerOntoASlot) {
     ASSERT_NE(slide->_draggedObject, nullptr);
     EXPECT_TRUE(slide->sidebar->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(slide->sidebar->beingDragged);
+    // Carried along the list, the player leaves the list where it was.
+    auto* scroller = slide->tacticsList->tacticsScroller;
+    ASSERT_NE(scroller, nullptr);
+    const float scrolled = scroller->ScrollPosition();
+    for (float dy : {40.0f, 80.0f, 120.0f}) {
+        platform::Input::TouchMove({from.x, from.y + dy});
+        world.Step();
+    }
+    world.Step(20);
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scrolled);
     // The drop saves the move with the displaced forward.
     platform::Input::TouchMove(to);
     world.Step();

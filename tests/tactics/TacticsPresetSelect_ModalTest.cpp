@@ -254,11 +254,6 @@ TEST_F(TacticsPresetSelectModalTest, TheModalDrawsSavedAndEmptyCardsAndTheSelect
     ASSERT_NE(modal, nullptr);
     modal->formationsArray[1]->ClickAction();
     world.Advance(0.5);
-    // The modal layer's turning glow rings are left out: the software renderer fails on some of their
-    // turned quads that reach past the screen's edge.
-    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-        if (glow)
-            glow->SetActive(false);
     const auto path = world.DataFolder() / "presets.png";
     ASSERT_TRUE(renderer->Capture(path));
     auto shot = platform::LoadTexture(path);

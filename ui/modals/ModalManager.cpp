@@ -143,6 +143,7 @@ void ModalManager::Show() {
     ToggleCanvas(true);
     StartGlowAnimation();
     modal->OpenModalSound();
+    BeforeAnyShow.Invoke();
     Run(OnBeforeShow);
     // The fades belong to this manager (SetOwner): their callbacks run only while it lives.
     tweenIdA = platform::Tweens::Value(0.f, 1.f, FADE_TIME,

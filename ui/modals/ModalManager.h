@@ -4,6 +4,7 @@
 #include "ui/modals/ModalType.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/tween/Tweens.h"
 
 #include <functional>
@@ -56,6 +57,9 @@ public:
 
     // Per-showing callbacks: set them after SetModal; they are cleared whenever the modal goes.
     std::function<void()> OnBeforeShow;
+    // Raised as any modal starts to show, before OnBeforeShow: for listeners that stay across modals
+    // (the live match's card cameras give up their depths), which SetModal leaves alone.
+    platform::Event<> BeforeAnyShow;
     std::function<void()> OnShow;
     std::function<void()> OnBeforeHide;
     std::function<void(float)> OnHideFade;

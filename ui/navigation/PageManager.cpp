@@ -242,16 +242,16 @@ void PageManager::PrivateHideLoadingOverlay() {
         loadingSpinner->Hide();
 }
 
-void PageManager::BlockSliding() {
+void PageManager::BlockSliding(const void* holder) {
     if (auto* manager = Instance())
-        manager->PrivateBlockSliding();
+        manager->PrivateBlockSliding(holder);
 }
 
-void PageManager::UnblockSliding() {
+void PageManager::UnblockSliding(const void* holder) {
     if (forceBlockSliding)
         return;
     if (auto* manager = Instance())
-        manager->PrivateUnblockSliding();
+        manager->PrivateUnblockSliding(holder);
 }
 
 void PageManager::SetBlockSliding(bool block) {
@@ -259,16 +259,22 @@ void PageManager::SetBlockSliding(bool block) {
         manager->PrivateSetBlockSliding(block);
 }
 
-void PageManager::PrivateBlockSliding() {
-    PrivateSetBlockSliding(true);
+void PageManager::PrivateBlockSliding(const void* holder) {
+    slidingHolders_.insert(holder);
+    if (slideSwipeInput)
+        slideSwipeInput->blockSlideMovement = true;
 }
-void PageManager::PrivateUnblockSliding() {
-    PrivateSetBlockSliding(false);
+void PageManager::PrivateUnblockSliding(const void* holder) {
+    slidingHolders_.erase(holder);
+    if (slideSwipeInput)
+        slideSwipeInput->blockSlideMovement = SlidingBlocked();
 }
 
 void PageManager::PrivateSetBlockSliding(bool block) {
-    if (slideSwipeInput)
-        slideSwipeInput->blockSlideMovement = block;
+    if (block)
+        PrivateBlockSliding();
+    else
+        PrivateUnblockSliding();
 }
 
 } // namespace Quorvela

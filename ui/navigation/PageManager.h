@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -84,12 +85,16 @@ public:
     static void HideLoadingOverlay();
     void PrivateShowLoadingOverlay();
     void PrivateHideLoadingOverlay();
-    static void BlockSliding();
-    static void UnblockSliding();
+    // Blocks of page sliding are counted per holder (an overlay, a card): sliding is blocked while any
+    // holder blocks it, and one holder's release leaves the others' blocks in place. The calls without a
+    // holder share one anonymous holder.
+    static void BlockSliding(const void* holder = nullptr);
+    static void UnblockSliding(const void* holder = nullptr);
     static void SetBlockSliding(bool block);
-    void PrivateBlockSliding();
-    void PrivateUnblockSliding();
+    void PrivateBlockSliding(const void* holder = nullptr);
+    void PrivateUnblockSliding(const void* holder = nullptr);
     void PrivateSetBlockSliding(bool block);
+    bool SlidingBlocked() const { return !slidingHolders_.empty(); }
 
 protected:
     void Awake() override;
@@ -104,6 +109,7 @@ private:
     PageInfo currentPageInfo_;
     std::vector<HistoryElement> historyStack_;
     std::optional<HistoryElement> currentHistoryElement_;
+    std::set<const void*> slidingHolders_; // who blocks page sliding now (null: the anonymous holder)
 };
 
 } // namespace Quorvela

@@ -51,7 +51,7 @@ void LoadingSpinner::OnDestroy() {
     platform::Tweens::Cancel(fadeOutID);
     if (loadingSpinnerIsActive) {
         loadingSpinnerIsActive = false;
-        PageManager::UnblockSliding();
+        PageManager::UnblockSliding(this);
     }
 }
 
@@ -90,7 +90,7 @@ void LoadingSpinner::Show() {
                    .Id();
     timer_.Stop();
     timer_ = StartTask(ResetTimer());
-    PageManager::BlockSliding();
+    PageManager::BlockSliding(this);
 }
 
 platform::Task LoadingSpinner::ResetTimer() {
@@ -120,7 +120,7 @@ platform::Task LoadingSpinner::ResetTimer() {
         pages->ShowPage(PageState::MANAGER_HUB, true, 0);
     }
     DisableLoadingSpinner();
-    PageManager::UnblockSliding();
+    PageManager::UnblockSliding(this);
 }
 
 void LoadingSpinner::SetText(const char* term) {
@@ -151,7 +151,7 @@ void LoadingSpinner::Hide() {
     if (!loadingSpinnerIsActive)
         return;
     OnTimeOutShop = nullptr;
-    PageManager::UnblockSliding();
+    PageManager::UnblockSliding(this);
     timer_.Stop();
     platform::Tweens::Cancel(fadeInID);
     if (platform::Tweens::IsTweening(fadeOutID))

@@ -65,6 +65,12 @@ SceneObject* Layer(SceneObject* root, const std::string& name, int sortOrder, pl
     return object;
 }
 
+// The layer's canvas is drawn by its zone's camera: at the camera's depth, shown while it is on.
+void Tie(LayerCamera* camera, platform::Canvas* canvas) {
+    if (camera && canvas)
+        camera->SetCanvas(canvas);
+}
+
 // Dims what lies below and takes the touches meant for it.
 void Backdrop(SceneObject* layer, float alpha) {
     Stretched(layer, "Backdrop")
@@ -146,6 +152,7 @@ void OverlayLayers::BuildCameras() {
 
 void OverlayLayers::BuildModalLayer() {
     auto* object = Layer(root, "ModalLayer", CameraManager::ZONE_MODAL_DEPTH, &modalCanvas);
+    Tie(modalCamera, modalCanvas);
     modalGroup = object->AddComponent<platform::FadeGroup>();
     Backdrop(object, 0.6f);
     // Three soft rings behind the modal; the manager turns and scales them while a modal shows.
@@ -187,6 +194,7 @@ void OverlayLayers::BuildModalLayer() {
 
 void OverlayLayers::BuildFeedback() {
     auto* object = Layer(root, "FeedbackCanvas", CameraManager::ZONE_FEEDBACK_DEPTH, &feedbackCanvas);
+    Tie(feedbackCamera, feedbackCanvas);
     feedbackGroup = object->AddComponent<platform::FadeGroup>();
     Backdrop(object, 0.65f);
 
@@ -242,6 +250,7 @@ void OverlayLayers::BuildFeedback() {
 
 void OverlayLayers::BuildEffects() {
     auto* object = Layer(root, "EffectCanvas", CameraManager::ZONE_EFFECTS_DEPTH, &effectCanvas);
+    Tie(effectCamera, effectCanvas);
     auto* holder = &Stretched(object, "EffectHolder")->GetSceneObject();
     effects = object->AddComponent<EffectManager>();
     effects->canvas = effectCanvas;
@@ -252,6 +261,7 @@ void OverlayLayers::BuildEffects() {
 
 void OverlayLayers::BuildLoading(std::function<bool()> isTopBarVisible) {
     auto* object = Layer(root, "LoadingCanvas", CameraManager::ZONE_LOADING_DEPTH, &loadingCanvas);
+    Tie(loadingCamera, loadingCanvas);
     auto* group = object->AddComponent<platform::FadeGroup>();
     Backdrop(object, 0.75f);
     // A ring with a dot on its rim, so the turning shows.

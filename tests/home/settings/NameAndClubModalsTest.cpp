@@ -50,6 +50,7 @@ TEST_F(NameModalTest, EditingStartsWithTheStoredNameAndSendsItAsTyped) {
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->header->GetText(), LocalizeHelper::Get("Users/Settings/Edit name"));
     EXPECT_EQ(modal->inputField->GetText(), "Ada Manager");
+    EXPECT_EQ(modal->inputField->SelectionColor(), (platform::Color{1, 1, 1, 1}));
     EXPECT_FALSE(modal->shuffleButton->GetSceneObject().ActiveSelf());
     EXPECT_EQ(Label(modal->buttonConfirm), LocalizeHelper::Get("Misc/Buttons/Confirm"));
     EXPECT_TRUE(Sent(SettingsChangeName_Modal::RANDOM_NAME_CALL).empty());

@@ -196,9 +196,6 @@ TEST_F(NationalityPickerTest, ThePickerDrawsOffscreenWithHeadingsAndFlags) {
     ASSERT_TRUE(renderer);
     auto* picker = OpenPicker();
     ASSERT_NE(picker, nullptr);
-    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-        if (glow)
-            glow->SetActive(false);
     const auto path = world.DataFolder() / "nationality.png";
     ASSERT_TRUE(renderer->Capture(path));
     if (const char* keep = std::getenv("QUORVELA_KEEP_NATIONALITY_SHOT"))

@@ -340,9 +340,6 @@ TEST_F(SelectClubTest, TheChooserDrawsOffscreenWithBothCards) {
     ASSERT_TRUE(renderer);
     auto* chooser = OpenChooser(BothClubs());
     ASSERT_NE(chooser, nullptr);
-    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-        if (glow)
-            glow->SetActive(false);
     const auto path = world.DataFolder() / "chooser.png";
     ASSERT_TRUE(renderer->Capture(path));
     if (const char* keep = std::getenv("QUORVELA_KEEP_CHOOSER_SHOT"))

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace platform;
 
 namespace {
@@ -208,6 +210,28 @@ TEST_F(SceneModelTest, ABackendMadeOnFirstUseWaitsForSomethingToDraw) {
     EXPECT_EQ(made, 3);
     EXPECT_TRUE(world.Logged("3D rendering is off", LogLevel::Info));
     RenderSystem::Install(nullptr);
+}
+
+// A screen camera's full-screen picture is memory that only its drawing on the screen uses.
+TEST_F(SceneModelTest, AScreenCameraGivesItsPictureBackWhenItStopsDrawingToTheScreen) {
+    struct Stop {
+        const char* name;
+        void (*stop)(Camera&);
+    };
+    const Stop stops[] = {
+        {"switched off", [](Camera& c) { c.SetEnabled(false); }},
+        {"drawing into a target", [](Camera& c) { c.SetTargetTexture(RenderTexture::Create(16, 16)); }},
+    };
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(s.name);
+        auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        std::weak_ptr<RenderTexture> picture = camera->ScreenTexture();
+        ASSERT_FALSE(picture.expired());
+        ASSERT_NE(camera->ScreenPicture(), nullptr);
+        s.stop(*camera);
+        EXPECT_TRUE(picture.expired());
+        camera->GetSceneObject().Destroy();
+    }
 }
 
 TEST_F(SceneModelTest, CamerasProjectAndCastRaysThroughTheirViewport) {

@@ -107,6 +107,8 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocused) {
     field->SetPlaceholder(hint);
     field->SetCharacterLimit(5);
     std::vector<std::string> ended, changed;
+    int selected = 0;
+    field->OnSelected.Add([&] { ++selected; });
     field->OnEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
     field->OnValueChanged.Add([&](const std::string& t) { changed.push_back(t); });
     EXPECT_TRUE(hint->Enabled());
@@ -117,6 +119,7 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocused) {
     Input::Tap({100, 40});
     world.Step(2);
     EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(selected, 1);
     Input::TypeText("a<b\n");
     world.Step();
     EXPECT_EQ(field->GetText(), "a<b");
@@ -137,6 +140,7 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocused) {
     // Pressing elsewhere ends editing too.
     field->ActivateInputField();
     EXPECT_EQ(EventSystem::Selected(), object);
+    EXPECT_EQ(selected, 2);
     Input::Tap({900, 900});
     world.Step(2);
     EXPECT_FALSE(field->IsFocused());

@@ -270,6 +270,35 @@ TEST_F(EventSystemTest, ADragTakenByTheScrollViewEndsTheButtonsPress) {
     EXPECT_GT(content->AnchoredPosition().y, 60);
 }
 
+// A row picked up to be carried elsewhere: the list below it neither scrolls nor takes the release.
+TEST_F(EventSystemTest, CancellingTheDragsLeavesTheListStillUntilRelease) {
+    for (bool dragUnderWay : {false, true}) {
+        SCOPED_TRACE(dragUnderWay ? "during the drag" : "before it began");
+        log.clear();
+        auto* list = MakeTarget(dragUnderWay ? "ListB" : "ListA", canvas, {0, 0, 500, 500});
+        Input::TouchDown({100, 100});
+        world.Step();
+        if (dragUnderWay) {
+            Input::TouchMove({100, 160});
+            world.Step();
+        }
+        EventSystem::CancelDrags();
+        Input::TouchMove({100, 220});
+        world.Step();
+        Input::TouchMove({100, 280});
+        Input::TouchUp({100, 280});
+        world.Step(3);
+        const std::string name = list->Name();
+        std::vector<std::string> expected = {name + ":enter", name + ":down"};
+        if (dragUnderWay)
+            expected.insert(expected.end(), {name + ":begin", name + ":drag", name + ":end"});
+        expected.insert(expected.end(), {name + ":up", name + ":exit"});
+        EXPECT_EQ(log, expected);
+        list->Destroy();
+        world.Step();
+    }
+}
+
 TEST_F(EventSystemTest, MouseHoversAndLeaves) {
     MakeTarget("A", canvas, {0, 0, 100, 100});
     Input::MouseMove({50, 50});

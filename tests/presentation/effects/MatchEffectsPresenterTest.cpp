@@ -299,9 +299,20 @@ TEST_F(MatchEffectsPresenterTest, TheCardCamerasGiveUpTheirDepthWhenAModalStarts
     world.Step();
     auto* card = overlay->matchEffectAnimatedPlayerCardRight.Get();
     ASSERT_TRUE(card->cardCameraAssigner->IsAssigned());
-    ASSERT_TRUE(modals->OnBeforeShow);
-    modals->OnBeforeShow();
+    // Setting a modal clears its per-showing callbacks, not the overlay's standing hook.
+    ASSERT_NE(modals->SetModal(ModalType::CONFIRM), nullptr);
+    int ownBeforeShow = 0;
+    modals->OnBeforeShow = [&] { ++ownBeforeShow; };
+    modals->Show();
     EXPECT_FALSE(card->cardCameraAssigner->IsAssigned());
+    EXPECT_EQ(ownBeforeShow, 1);
+    // Switched off while the next modal is set, it leaves that modal's callbacks alone.
+    modals->ForceHide();
+    ASSERT_NE(modals->SetModal(ModalType::CONFIRM), nullptr);
+    modals->OnBeforeShow = [&] { ++ownBeforeShow; };
+    overlay->SetEnabled(false);
+    modals->Show();
+    EXPECT_EQ(ownBeforeShow, 2);
 }
 
 TEST_F(MatchEffectsPresenterTest, DestroyingTheOverlayTakesItsCardsAlong) {

@@ -238,10 +238,6 @@ TEST_F(PlayerItemBuyModalDrawingTest, TheDrawnModalShowsItsProgressBarAndBuyButt
     ASSERT_TRUE(renderer);
     OpenModal(StockItem(3, 7, 3), 100);
     world.Advance(1);
-    // The software renderer fails on the turning glow's rotated quads past the screen's edge.
-    for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-        if (glow)
-            glow->SetActive(false);
     const auto path = world.DataFolder() / "buy.png";
     ASSERT_TRUE(renderer->Capture(path));
     if (const char* keep = std::getenv("QUORVELA_KEEP_CARD_SHOTS"))

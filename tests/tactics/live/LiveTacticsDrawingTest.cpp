@@ -15,11 +15,6 @@ class LiveTacticsDrawingTest : public LiveEditorFixture {
 protected:
     std::shared_ptr<platform::Texture> Shot(const std::string& name) {
         world.Advance(0.5);
-        // The modal layer's turning glow rings are left out: the software renderer fails on some of
-        // their turned quads that reach past the screen's edge.
-        for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-            if (glow)
-                glow->SetActive(false);
         const auto path = world.DataFolder() / (name + ".png");
         if (!renderer->Capture(path))
             return nullptr;

@@ -19,6 +19,24 @@ TEST_F(CameraManagerTest, FixedCamerasGetTheirZoneDepths) {
     EXPECT_EQ(cameras->AllCameraStates().size(), 6u);
 }
 
+TEST_F(CameraManagerTest, EachOverlayCanvasIsDrawnByItsZonesCamera) {
+    struct Zone {
+        LayerCamera* camera;
+        platform::Canvas* canvas;
+    };
+    for (Zone z : {Zone{modalCamera, modalCanvas}, Zone{feedbackCamera, feedbackCanvas},
+                   Zone{effectCamera, effectCanvas}, Zone{loadingCamera, loadingCanvas}}) {
+        SCOPED_TRACE(z.canvas->GetSceneObject().Name());
+        EXPECT_EQ(z.camera->Camera().TiedCanvas(), z.canvas);
+        EXPECT_EQ(z.canvas->SortOrder(), z.camera->Depth());
+        const bool on = z.camera->Enabled();
+        z.camera->SetEnabled(!on);
+        EXPECT_EQ(z.canvas->Enabled(), !on);
+        z.camera->SetEnabled(on);
+        EXPECT_EQ(z.canvas->Enabled(), on);
+    }
+}
+
 TEST_F(CameraManagerTest, BlackBordersOnlyForScreensThatAreNotSixteenByNine) {
     auto* borders = SceneObject::Create("BlackBorders", root);
     cameras->canvasBlackBorders = borders;

@@ -68,6 +68,23 @@ TEST_F(LoadingSpinnerTest, QuickAnswerShowsNoMessageAndFreesSwiping) {
     EXPECT_EQ(Message(), "");
 }
 
+TEST_F(LoadingSpinnerTest, HidingLeavesAnotherHoldersBlockOfSlidingInPlace) {
+    const int card = 0; // another holder, as a 3D card is
+    for (bool cardFirst : {true, false}) {
+        SCOPED_TRACE(cardFirst ? "the card blocks first" : "the spinner blocks first");
+        if (cardFirst)
+            PageManager::BlockSliding(&card);
+        spinner->Show();
+        if (!cardFirst)
+            PageManager::BlockSliding(&card);
+        spinner->Hide();
+        EXPECT_TRUE(swipe->blockSlideMovement);
+        PageManager::UnblockSliding(&card);
+        EXPECT_FALSE(swipe->blockSlideMovement);
+        world.Advance(1);
+    }
+}
+
 TEST_F(LoadingSpinnerTest, RetryAndAbortOnlyForTheShop) {
     spinner->Show();
     world.Advance(12);
