@@ -152,6 +152,9 @@ void LoadingSpinner::Hide() {
         return;
     OnTimeOutShop = nullptr;
     PageManager::UnblockSliding(this);
+    // A screen's own block without a holder goes with the overlay: slides block swiping after their
+    // reply and hide the overlay first. Blocks with a holder (a 3D card) stay.
+    PageManager::UnblockSliding();
     timer_.Stop();
     platform::Tweens::Cancel(fadeInID);
     if (platform::Tweens::IsTweening(fadeOutID))

@@ -83,6 +83,11 @@ TEST_F(LoadingSpinnerTest, HidingLeavesAnotherHoldersBlockOfSlidingInPlace) {
         EXPECT_FALSE(swipe->blockSlideMovement);
         world.Advance(1);
     }
+    // A block without a holder (a screen's own) goes with the overlay.
+    PageManager::BlockSliding();
+    spinner->Show();
+    spinner->Hide();
+    EXPECT_FALSE(swipe->blockSlideMovement);
 }
 
 TEST_F(LoadingSpinnerTest, RetryAndAbortOnlyForTheShop) {
