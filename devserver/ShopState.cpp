@@ -33,14 +33,17 @@ ShopState::Result ShopState::Get(std::int64_t club) const {
     Json data = shop_;
     if (giftClaimed_.contains(club) && data.contains("sections"))
         for (auto& section : data["sections"])
-            if (section.is_object() && section.value("section", "") == "special" && section.contains("credits1"))
+            if (section.is_object() && section.value("section", "") == "special" &&
+                section.contains("credits1"))
                 section["credits1"]["available"] = false;
     return {data, std::nullopt};
 }
 
-ShopState::Result ShopState::Claim(std::int64_t club, const std::optional<std::string>& type, ClubStock& stock) {
+ShopState::Result ShopState::Claim(std::int64_t club, const std::optional<std::string>& type,
+                                   ClubStock& stock) {
     const Json* special = Special();
-    if (!type || !special || !special->contains(*type) || (*type != "credits1" && *type != "chest1" && *type != "chest2"))
+    if (!type || !special || !special->contains(*type) ||
+        (*type != "credits1" && *type != "chest1" && *type != "chest2"))
         return {nullptr, "unknown_offer"};
     if (*type == "credits1") {
         if (giftClaimed_.contains(club))

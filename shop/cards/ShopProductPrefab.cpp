@@ -53,7 +53,8 @@ void BuildWidgets(ShopProductPrefab* card, platform::SceneObject* object) {
     card->productBackground = P::Picture(object, "productBackground", kCard, config.blueBackground);
     card->productBackgroundOverlay = Sticker(object, "productBackgroundOverlay", nullptr, {0, 0}, kCard);
     card->centerImage = Sticker(object, "centerImage", nullptr, {0, 20}, {200, 200});
-    card->timeValueOverlay = Sticker(object, "timeValueOverlay", config.timesValueUnderlay, {-120, 150}, {110, 60});
+    card->timeValueOverlay =
+        Sticker(object, "timeValueOverlay", config.timesValueUnderlay, {-120, 150}, {110, 60});
     card->timesValue = Label(object, "timesValue", {-120, 150}, 26, {110, 50});
     card->dicountSticker = Sticker(object, "dicountSticker", config.stickerDiscount, {130, 160});
     card->bonusSticker = Sticker(object, "bonusSticker", config.stickerBonus, {130, 160});
@@ -274,8 +275,7 @@ void ShopProductPrefab::RuleBPrice() {
 }
 
 void ShopProductPrefab::ShowName() {
-    Show(topProductName,
-         product_->NameKey.empty() ? product_->Name : LocalizeHelper::Get(product_->NameKey));
+    Show(topProductName, product_->NameKey.empty() ? product_->Name : LocalizeHelper::Get(product_->NameKey));
 }
 
 void ShopProductPrefab::SetStrikeSize(platform::Text* text, platform::Image* strike) {
@@ -324,8 +324,8 @@ void ShowTimesValue(ShopProductPrefab& card, platform::Image* underlay, const Sh
     if (underlay)
         underlay->GetSceneObject().SetActive(true);
     if (card.timesValue) {
-        card.timesValue->SetText(
-            Extensions::ReplaceAll(LocalizeHelper::Get("Game/Shop/Xvalue"), "[amount]", product.ValueSticker));
+        card.timesValue->SetText(Extensions::ReplaceAll(LocalizeHelper::Get("Game/Shop/Xvalue"), "[amount]",
+                                                        product.ValueSticker));
         card.timesValue->GetSceneObject().SetActive(true);
     }
 }
@@ -389,10 +389,9 @@ void CreditsShopProductPrefab::FillAmounts(const std::shared_ptr<ShopProduct>& p
                                            const char* entryType, const char* term, float pictureScale) {
     Keep(product, modalRef);
     HandOnDrags();
-    for (platform::Component* widget :
-         std::initializer_list<platform::Component*>{centerImage, strikeOut, dicountSticker, bonusSticker,
-                                                     topMainText, topSecondaryText, percentText, bottomLeftText,
-                                                     bottomRightText})
+    for (platform::Component* widget : std::initializer_list<platform::Component*>{
+             centerImage, strikeOut, dicountSticker, bonusSticker, topMainText, topSecondaryText, percentText,
+             bottomLeftText, bottomRightText})
         Hide(widget);
     Hide(topSecondaryTextHolder);
     if (!product->Image.empty()) {
@@ -415,7 +414,8 @@ void CreditsShopProductPrefab::FillAmounts(const std::shared_ptr<ShopProduct>& p
             if (credits)
                 Show(topMainText, CashText(entry.Amount) + "<sprite=1>");
             else
-                Show(topMainText, twoAmounts ? std::to_string(entry.Amount) + "x" : LocalizeHelper::Get(term));
+                Show(topMainText,
+                     twoAmounts ? std::to_string(entry.Amount) + "x" : LocalizeHelper::Get(term));
             if (twoAmounts) {
                 if (topSecondaryTextHolder)
                     topSecondaryTextHolder->SetActive(true);
@@ -541,7 +541,8 @@ void LoyaltyShopProductPrefab::SetLoyaltyShopProduct(const std::shared_ptr<ShopP
     Show(totalPrizeValue, CashText(product->DailyPayout) + coin);
 }
 
-void DNAShopProductPrefab::SetDNAshopProduct(const std::shared_ptr<ShopProduct>& product, Shop_Modal* modalRef) {
+void DNAShopProductPrefab::SetDNAshopProduct(const std::shared_ptr<ShopProduct>& product,
+                                             Shop_Modal* modalRef) {
     Keep(product, modalRef);
     ShowName();
     if (!product->Image.empty()) {

@@ -139,7 +139,9 @@ public:
 
 class MatchCardShopProductPrefab : public CreditsShopProductPrefab {
 public:
-    void Fill(const std::shared_ptr<ShopProduct>& p, Shop_Modal* m) override { SetMatchCardsShopProduct(p, m); }
+    void Fill(const std::shared_ptr<ShopProduct>& p, Shop_Modal* m) override {
+        SetMatchCardsShopProduct(p, m);
+    }
     void SetMatchCardsShopProduct(const std::shared_ptr<ShopProduct>& product, Shop_Modal* modalRef);
 };
 

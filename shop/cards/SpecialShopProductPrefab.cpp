@@ -50,7 +50,9 @@ void Grey(platform::Text* label) {
         label->SetColor(UIColorPresets::GetColorF(ColorPresets::LIGHTER_GREY));
 }
 
-std::string FloatText(float value) { return Extensions::DecimalText(value); }
+std::string FloatText(float value) {
+    return Extensions::DecimalText(value);
+}
 
 } // namespace
 
@@ -69,19 +71,27 @@ SpecialShopProductPrefab* SpecialShopProductPrefab::Create(platform::SceneObject
     card->topText = P::Caption(object, "topText", {330, 44}, 30, {0, 95});
     card->bottomRightText = P::Caption(object, "bottomRightText", {220, 44}, 30, {55, -95});
     card->bottomLeftText = hidden(P::Caption(object, "bottomLeftText", {140, 40}, 26, {-100, -95}));
-    card->strikeOut = hidden(P::Picture(object, "strikeOut", {100, 6}, config.strikeoutIcon, {1, 1, 1, 1}, {-100, -95}));
-    card->dicountSticker = hidden(P::Picture(object, "dicountSticker", {100, 100}, config.stickerDiscount, {1, 1, 1, 1}, {130, 80}));
-    card->bonusSticker = hidden(P::Picture(object, "bonusSticker", {100, 100}, config.stickerBonus, {1, 1, 1, 1}, {130, 80}));
+    card->strikeOut =
+        hidden(P::Picture(object, "strikeOut", {100, 6}, config.strikeoutIcon, {1, 1, 1, 1}, {-100, -95}));
+    card->dicountSticker = hidden(
+        P::Picture(object, "dicountSticker", {100, 100}, config.stickerDiscount, {1, 1, 1, 1}, {130, 80}));
+    card->bonusSticker =
+        hidden(P::Picture(object, "bonusSticker", {100, 100}, config.stickerBonus, {1, 1, 1, 1}, {130, 80}));
     card->savePercent = hidden(P::Caption(object, "savePercent", {100, 40}, 26, {130, 80}));
-    card->timeValueUnderlay = hidden(P::Picture(object, "timeValueUnderlay", {110, 56}, config.timesValueUnderlay, {1, 1, 1, 1}, {-120, 40}));
+    card->timeValueUnderlay = hidden(P::Picture(object, "timeValueUnderlay", {110, 56},
+                                                config.timesValueUnderlay, {1, 1, 1, 1}, {-120, 40}));
     card->timesValue = hidden(P::Caption(object, "timesValue", {110, 50}, 24, {-120, 40}));
-    card->checkMark = hidden(P::Picture(object, "checkMark", {70, 70}, nullptr, {0.3f, 0.85f, 0.4f, 1}, {120, 0}));
+    card->checkMark =
+        hidden(P::Picture(object, "checkMark", {70, 70}, nullptr, {0.3f, 0.85f, 0.4f, 1}, {120, 0}));
     auto* promo = P::Child(object, "crossPromoObj", {330, 120}, {0, 0});
     card->crossPromoObj = &promo->GetSceneObject();
-    card->progressPromoHeaderText = P::Caption(card->crossPromoObj, "progressPromoHeaderText", {330, 40}, 26, {0, 40});
-    card->progressPromoCurrentText = P::Caption(card->crossPromoObj, "progressPromoCurrentText", {330, 40}, 24, {0, -40});
-    card->progressPromoSlider =
-        P::Child(card->crossPromoObj, "progressPromoSlider", {300, 24})->GetSceneObject().AddComponent<platform::Slider>();
+    card->progressPromoHeaderText =
+        P::Caption(card->crossPromoObj, "progressPromoHeaderText", {330, 40}, 26, {0, 40});
+    card->progressPromoCurrentText =
+        P::Caption(card->crossPromoObj, "progressPromoCurrentText", {330, 40}, 24, {0, -40});
+    card->progressPromoSlider = P::Child(card->crossPromoObj, "progressPromoSlider", {300, 24})
+                                    ->GetSceneObject()
+                                    .AddComponent<platform::Slider>();
     card->crossPromoObj->SetActive(false);
     card->button = P::Input(object);
     object->SetActive(true);
@@ -222,7 +232,8 @@ void SpecialShopProductPrefab::SetSpecialShopChest(const Json& packageData, Shop
     specialType = type;
     const bool available = Available(packageData);
     int cost = 0;
-    if (const Json* rarity = JsonRead::Present(packageData, "rarity"); rarity && rarity->is_number_integer()) {
+    if (const Json* rarity = JsonRead::Present(packageData, "rarity");
+        rarity && rarity->is_number_integer()) {
         _rarity = rarity->get<int>();
         if (centerImage) {
             centerImage->SetSprite(RarityConfig::Instance().GetChest(_rarity, false));

@@ -23,7 +23,14 @@ class OverlayEffect;
 class SpecialShopProductPrefab : public ShopProductPrefab {
 public:
     static constexpr char CLAIM_CALL[] = "shop/claim-timed-offer";
-    enum class SpecialProductType { VIDEO = 0, OFFERWALL = 1, GIFT = 2, CHEST1 = 3, CHEST2 = 4, CROSSPROMO = 5 };
+    enum class SpecialProductType {
+        VIDEO = 0,
+        OFFERWALL = 1,
+        GIFT = 2,
+        CHEST1 = 3,
+        CHEST2 = 4,
+        CROSSPROMO = 5
+    };
 
     platform::Image* checkMark = nullptr;
     platform::Image* timeValueUnderlay = nullptr;
@@ -44,7 +51,8 @@ public:
 
     void SetSpecialShopVideo(const platform::Json& packageData, Shop_Modal* modalRef);
     void SetSpecialShopOfferwall(const platform::Json& packageData, Shop_Modal* modalRef);
-    void SetSpecialShopCreditsl(const platform::Json& packageData, Shop_Modal* modalRef, const std::string& key);
+    void SetSpecialShopCreditsl(const platform::Json& packageData, Shop_Modal* modalRef,
+                                const std::string& key);
     void SetSpecialShopChest(const platform::Json& packageData, Shop_Modal* modalRef, const std::string& key,
                              SpecialProductType type);
     void SetSpecialShopCrossPromo(const platform::Json& packageData, Shop_Modal* modalRef);

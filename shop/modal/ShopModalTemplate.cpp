@@ -34,7 +34,9 @@ using platform::SceneObject;
 constexpr float kPageScale = 1080.0f / 1280.0f;
 constexpr platform::Vec2 kView{1280, 1100};
 
-platform::FadeGroup* Group(SceneObject* object) { return object->AddComponent<platform::FadeGroup>(); }
+platform::FadeGroup* Group(SceneObject* object) {
+    return object->AddComponent<platform::FadeGroup>();
+}
 
 platform::SpritePtr TabPicture(platform::Color color) {
     return P::Tinted(ShapeSprites::Circle(64, true), color);
@@ -44,12 +46,14 @@ platform::SpritePtr TabPicture(platform::Color color) {
 
 void ShopTab::RegisterTemplate() {
     platform::Resources::Register(PREFAB, [](SceneObject* parent) {
-        auto* root = P::Root(parent, "ShopTab", {LAYOUT_WIDTH_DEFAULT * LAYOUT_WIDTH_RECT_TRANSFORM_SCALE_FACTOR, 110});
+        auto* root = P::Root(parent, "ShopTab",
+                             {LAYOUT_WIDTH_DEFAULT * LAYOUT_WIDTH_RECT_TRANSFORM_SCALE_FACTOR, 110});
         auto* object = &root->GetSceneObject();
         auto* tab = object->AddComponent<ShopTab>();
         tab->layoutElement = object->AddComponent<platform::LayoutElement>();
         tab->button = WidgetTemplates::BuildCustomButton(object, "button", {178, 110});
-        tab->imageIcon = P::Picture(&tab->button->GetSceneObject(), "imageIcon", {64, 64}, nullptr, {1, 1, 1, 1});
+        tab->imageIcon =
+            P::Picture(&tab->button->GetSceneObject(), "imageIcon", {64, 64}, nullptr, {1, 1, 1, 1});
         if (tab->button->buttonLabel) {
             tab->label = tab->button->buttonLabel;
             tab->canvasGroupLabel = Group(&tab->label->GetSceneObject());
@@ -96,8 +100,10 @@ void Shop_Modal::RegisterTemplate() {
         pager->scrollSection = scroll;
         pager->startSection = 1;
         const auto arrow = ShapeSprites::Circle(60, true);
-        pager->swipeArrowLeft = P::Picture(frame, "swipeArrowLeft", {60, 60}, arrow, {1, 1, 1, 0.6f}, {-600, 0});
-        pager->swipeArrowRight = P::Picture(frame, "swipeArrowRight", {60, 60}, arrow, {1, 1, 1, 0.6f}, {600, 0});
+        pager->swipeArrowLeft =
+            P::Picture(frame, "swipeArrowLeft", {60, 60}, arrow, {1, 1, 1, 0.6f}, {-600, 0});
+        pager->swipeArrowRight =
+            P::Picture(frame, "swipeArrowRight", {60, 60}, arrow, {1, 1, 1, 0.6f}, {600, 0});
         modal->snapScroll = pager;
 
         auto* tabs = P::Child(view, "tabHolder", {1040, 120}, {0, 720});
@@ -109,8 +115,9 @@ void Shop_Modal::RegisterTemplate() {
         tabRow->SetChildForceExpandWidth(false);
         tabRow->SetChildForceExpandHeight(false);
         modal->tabHolder = &tabs->GetSceneObject();
-        modal->helpButton =
-            P::Child(view, "helpButton", {300, 100}, {330, -820})->GetSceneObject().AddComponent<PPMainButton>();
+        modal->helpButton = P::Child(view, "helpButton", {300, 100}, {330, -820})
+                                ->GetSceneObject()
+                                .AddComponent<PPMainButton>();
 
         auto* confirm = &P::Child(root, "confirmView", {900, 1000})->GetSceneObject();
         P::Picture(confirm, "confirmBackground", {900, 1000}, ShapeSprites::RoundedRect(900, 1000, 40),
@@ -119,8 +126,9 @@ void Shop_Modal::RegisterTemplate() {
         modal->confirmHeader = P::Caption(confirm, "headerLabel", {820, 120}, 44, {0, 380});
         modal->confirmChest = P::Picture(confirm, "chestImage", {320, 320}, nullptr, {1, 1, 1, 1}, {0, 120});
         modal->confirmWarning = P::Caption(confirm, "warningLabel", {820, 160}, 32, {0, -140});
-        modal->cancelButton =
-            P::Child(confirm, "cancelButton", {360, 110}, {-200, -380})->GetSceneObject().AddComponent<PPMainButton>();
+        modal->cancelButton = P::Child(confirm, "cancelButton", {360, 110}, {-200, -380})
+                                  ->GetSceneObject()
+                                  .AddComponent<PPMainButton>();
         modal->acceptButton = P::Child(confirm, "acceptButton", {400, 110}, {200, -380})
                                   ->GetSceneObject()
                                   .AddComponent<PPMainButtonDivided>();

@@ -102,11 +102,12 @@ void ShopTab::Expand(bool expand) {
         AnimateExpansion(LAYOUT_WIDTH_DEFAULT, LAYOUT_WIDTH_EXPANDED);
         if (canvasGroupLabel) {
             auto* group = canvasGroupLabel;
-            tweenLabelFadeID = platform::Tweens::Value(group->Alpha(), 1, 0.2f, [group](float a) { group->SetAlpha(a); })
-                                   .SetDelay(0.05f)
-                                   .SetEase(platform::Ease::InQuad)
-                                   .SetOwner(platform::Weak<void>(WeakThis<ShopTab>()))
-                                   .Id();
+            tweenLabelFadeID =
+                platform::Tweens::Value(group->Alpha(), 1, 0.2f, [group](float a) { group->SetAlpha(a); })
+                    .SetDelay(0.05f)
+                    .SetEase(platform::Ease::InQuad)
+                    .SetOwner(platform::Weak<void>(WeakThis<ShopTab>()))
+                    .Id();
         }
         return;
     }

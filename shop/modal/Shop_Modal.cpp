@@ -16,6 +16,7 @@
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
 #include "core/localization/LocalizeHelper.h"
+#include "core/tween/LeanTweenHelper.h"
 #include "session/DataManager.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -27,7 +28,6 @@
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/LoadingSpinner.h"
 #include "ui/scroll/CustomSwipe.h"
-#include "core/tween/LeanTweenHelper.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -111,7 +111,8 @@ void Shop_Modal::GetDataForShop() {
     APICallManager::Instance().Post(
         platform::HttpFields{{"platform", platformName}}, GET_SHOP_CALL,
         {WeakThis<Shop_Modal>(), [this](const Json& reply) { OnShopData(reply); }},
-        {WeakThis<Shop_Modal>(), [](const std::string& message) { DebugLog::LogError("data err" + message); }});
+        {WeakThis<Shop_Modal>(),
+         [](const std::string& message) { DebugLog::LogError("data err" + message); }});
 }
 
 void Shop_Modal::OnShopData(const Json& reply) {
@@ -129,7 +130,8 @@ void Shop_Modal::OnShopData(const Json& reply) {
     if (PlayerPrefsHelper::IsNotComplete(Event::SHOP_FIRST_BIWEEKLY_GIFT_CLAIMED)) {
         startSection_ = Type::SPECIAL;
     } else if (startSection_ == Type::NONE) {
-        if (const Json* selected = JsonRead::Present(*data, "selected_section"); selected && selected->is_string())
+        if (const Json* selected = JsonRead::Present(*data, "selected_section");
+            selected && selected->is_string())
             startSection_ = ShopSection::GetShopSectionType(selected->get<std::string>(), Type::NONE);
     }
     if (const Json* sections = JsonRead::Present(*data, "sections"); sections && sections->is_array())
@@ -220,7 +222,8 @@ void Shop_Modal::CompleteSetup() {
             sectionHolder->SetAlpha(1);
     }
     if (helpButton)
-        helpButton->Setup(LocalizeHelper::Get("Game/Shop/Help"), [this] { LoadPage(PageState::HELP_CENTER); });
+        helpButton->Setup(LocalizeHelper::Get("Game/Shop/Help"),
+                          [this] { LoadPage(PageState::HELP_CENTER); });
     if (PlayerPrefsHelper::IsNotComplete(Event::SHOP_FIRST_BIWEEKLY_GIFT_CLAIMED) && biWeeklyGiftIsReady_ &&
         DateAndTimeHelper::IsNewUser(DateAndTimeHelper::NewUserTimeSpan::NEWER_THAN_DAYS_7)) {
         PlayerPrefsHelper::MarkAsComplete(Event::SHOP_FIRST_BIWEEKLY_GIFT_CLAIMED);
@@ -237,7 +240,8 @@ void Shop_Modal::CreateTabs() {
         return;
     for (std::size_t i = 0; i < _shopSectionsList.size(); ++i) {
         auto* page = _shopSectionsList[i];
-        if (std::find(_availableTabs.begin(), _availableTabs.end(), page->sectionType) == _availableTabs.end())
+        if (std::find(_availableTabs.begin(), _availableTabs.end(), page->sectionType) ==
+            _availableTabs.end())
             continue;
         auto* object = platform::Resources::Instantiate(ShopTab::PREFAB, tabHolder);
         auto* tab = object ? object->GetComponent<ShopTab>() : nullptr;
@@ -338,8 +342,7 @@ void Shop_Modal::ShowConfirm(int cost, int rarity, std::function<void()> onConfi
         confirmWarning->SetText(LocalizeHelper::Get("Game/Shop/chestbuytxt"));
     if (acceptButton)
         acceptButton->Setup(LocalizeHelper::Get("Game/Shop/Buy"), std::to_string(cost) + " <sprite=0>",
-                            MainButtonColorPreset::PURPLE_CREDITS,
-                            [onConfirm = std::move(onConfirm)] {
+                            MainButtonColorPreset::PURPLE_CREDITS, [onConfirm = std::move(onConfirm)] {
                                 if (onConfirm)
                                     onConfirm();
                             });

@@ -22,7 +22,9 @@ void SnapScroll::JumpToSectionAnchor(int index) {
         const float from = holder->AnchoredPosition().x;
         const float y = holder->AnchoredPosition().y;
         pageTween_ = platform::Tweens::Value(from, -static_cast<float>(SECTION_WIDTH) * index, 0.2f,
-                                             [holder, y](float x) { holder->SetAnchoredPosition({x, y}); })
+                                             [holder, y](float x) {
+                                                 holder->SetAnchoredPosition({x, y});
+                                             })
                          .SetEase(platform::Ease::InOutQuad)
                          .SetOwner(platform::Weak<void>(WeakThis<SnapScroll>()))
                          .Id();
@@ -51,7 +53,8 @@ void SnapScroll::SetSwipeArrows() {
     if (swipeArrowLeft)
         swipeArrowLeft->GetSceneObject().SetActive(arrowsVisible_ && currentSectionIndex > 0);
     if (swipeArrowRight)
-        swipeArrowRight->GetSceneObject().SetActive(arrowsVisible_ && currentSectionIndex < sectionsCount - 1);
+        swipeArrowRight->GetSceneObject().SetActive(arrowsVisible_ &&
+                                                    currentSectionIndex < sectionsCount - 1);
 }
 
 void SnapScroll::OnEnable() {

@@ -89,7 +89,8 @@ void ShopSectionPage::RegisterTemplate() {
     });
 }
 
-void ShopSectionPage::SetShopSection(Type type, Shop_Modal* modal, const Json& package, OnComplete onComplete) {
+void ShopSectionPage::SetShopSection(Type type, Shop_Modal* modal, const Json& package,
+                                     OnComplete onComplete) {
     sectionType = type;
     _shopPackage = package;
     _modalRef = modal ? modal->WeakThis<Shop_Modal>() : platform::Weak<Shop_Modal>();
@@ -106,7 +107,8 @@ void ShopSectionPage::SetShopSection(Type type, Shop_Modal* modal, const Json& p
         return;
     if (!package.is_array()) {
         // Nothing to place: the page reports at once instead of holding the shop's set-up back.
-        DebugLog::LogError("shop section " + std::to_string(static_cast<int>(type)) + ": products are no list");
+        DebugLog::LogError("shop section " + std::to_string(static_cast<int>(type)) +
+                           ": products are no list");
         Report(0);
         return;
     }
@@ -115,8 +117,8 @@ void ShopSectionPage::SetShopSection(Type type, Shop_Modal* modal, const Json& p
 
 ShopProductPrefab* ShopSectionPage::PlaceCard(Type kind, bool top, float height, float width) {
     platform::SceneObject* row = top ? topRow : bottomRow;
-    ShopProductPrefab* card = kind == Type::SPECIAL ? SpecialShopProductPrefab::Create(row)
-                                                    : ShopProductPrefab::Create(kind, row);
+    ShopProductPrefab* card =
+        kind == Type::SPECIAL ? SpecialShopProductPrefab::Create(row) : ShopProductPrefab::Create(kind, row);
     if (!card)
         return nullptr;
     Size(card, height, width);
