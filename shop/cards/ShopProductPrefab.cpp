@@ -164,6 +164,12 @@ void ShopProductPrefab::SetBackground(Background type) {
 void ShopProductPrefab::RequestPicture(platform::Image* target, bool overlay, float scale) {
     if (!target || !product_)
         return;
+    if (product_->Image.empty()) {
+        // No picture named: drawn as a failed one, without asking for the content folder itself.
+        if (!overlay || productBackground)
+            target->SetColor(kFailedTint);
+        return;
+    }
     auto owner = WeakThis<ShopProductPrefab>();
     auto image = target->WeakThis<platform::Image>();
     auto request = CDNManager::Instance().SetImageSprite("/shop/" + product_->Image, target, true);
