@@ -449,7 +449,7 @@ TEST_F(ShopModalTest, AWatchedVideoIsClaimedOnceHoweverOftenItWasTapped) {
     AnswerPost("delta-dna/claim-engagement", 200, R"({"data": {}, "error": null})");
     offers.OnVideoRewarded.Invoke("shop", 1);
     Settle();
-    EXPECT_LE(Sent("delta-dna/claim-engagement").size(), 1u);
+    EXPECT_EQ(Sent("delta-dna/claim-engagement").size(), 1u);
     world.ExpectLog("Claim Video Reward:shop - 1", platform::LogLevel::Info);
 }
 
