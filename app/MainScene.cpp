@@ -39,6 +39,7 @@
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
+#include "shop/modal/Shop_Modal.h"
 #include "shop/offers/Offers_Slide.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
@@ -134,6 +135,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // Shop: the shop modal, its pages, tabs and cards.
+    Shop_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

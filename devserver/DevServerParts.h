@@ -24,6 +24,7 @@
 #include "devserver/RequestRouter.h"
 #include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
+#include "devserver/ShopState.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/StadiumState.h"
 #include "devserver/TestAnswers.h"
@@ -58,6 +59,7 @@ struct DevServerParts {
     LadderState ladder{{5004}};
     FirstWorldTour firstWorldTour{{5001}};
     InboxMessages inbox;
+    ShopState shop;
     ResearchState research;
     StadiumState stadium{stock};
     ApiRouter api;
