@@ -4,6 +4,8 @@
 #include "client/startup/AppInitializer.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
+#include "competitions/league/SuperLeagueTable_Modal.h"
+#include "competitions/league/SuperLeague_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
 #include "competitions/worldtour/WorldTour_Page.h"
@@ -133,6 +135,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // Competitions: the super league, its group picker, the ranking sorters and the league-unlocked modal.
+    SuperLeague_Page::RegisterTemplate();
+    SuperLeagueTable_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
