@@ -135,6 +135,7 @@ TEST_F(LeagueLevelLocksTest, ALockedCheckBoxStaysUncheckedAndOnlyShowsTheMessage
             Click(feedback->buttonStaffConfirm);
             world.Advance(1);
         }
+        subscription = {};
         object->Destroy();
         world.Advance(0.1);
     }
