@@ -6,6 +6,7 @@
 #include "competitions/league/SuperLeagueStats_Slide.h"
 #include "competitions/league/SuperLeagueTable_Slide.h"
 
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/scroll/MagicScroll.h"
@@ -52,23 +53,34 @@ void BuildTable(SuperLeagueTable_Slide* s, SceneObject* slide) {
     // The table's header is shown from the start; its texts come with the reply.
     parts.scrollMagicContent->GetComponent<platform::FadeGroup>()->SetAlpha(1);
     s->labelSubHeader = LeaguePageLayout::Label(parts.header, "labelSubHeader", {200, 30}, 16, {0, -4});
+    // The badge stands beside the league's name at the name's height.
+    s->leagueLevelBadge->GetSceneObject().GetTransform().SetLocalScale({0.5f, 0.5f, 1});
 
     // The change-league button follows the list beside the header.
     auto* holder = parts.scroller->GetSceneObject().Parent();
     const float top = s->rectHeadForScroller->Height() / 2;
     auto* follower = &TemplateBlocks::Child(holder, "scrollMagicButton", {100, 10})->GetSceneObject();
-    s->changeLeagueBtn = WidgetTemplates::BuildCustomButton(follower, "changeLeagueBtn", {150, 40});
+    s->changeLeagueBtn = WidgetTemplates::BuildCustomButton(follower, "changeLeagueBtn", {64, 40});
     s->changeLeagueBtn->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition(
-        {210, top - 74});
-    TemplateBlocks::Caption(&s->changeLeagueBtn->GetSceneObject(), "icon", {150, 40}, 16)->SetText("...");
+        {250, top - 50});
+    // The button has no label; its mark says it opens a list.
+    auto* mark = TemplateBlocks::Caption(&s->changeLeagueBtn->GetSceneObject(), "icon", {64, 40}, 22);
+    mark->SetText("...");
+    mark->SetColor({0.15f, 0.18f, 0.25f, 1});
     s->changeLeagueBtn->GetSceneObject().SetActive(false);
     auto* magic = slide->AddComponent<MagicScroll>();
     magic->scroller = parts.scroller;
     magic->magicScrollContent = follower;
     s->magicScrollButton = magic;
 
-    s->infoAlertObj = LeaguePageLayout::Panel(slide, "infoAlertObj", {980, 110}, {0, 770});
-    s->infoAlertText = LeaguePageLayout::Label(s->infoAlertObj, "infoAlertText", {900, 90}, 28, {0, 0});
+    // The note is its mark with the text beside it; the slide moves the mark so that the text is centred.
+    s->infoAlertObj = &TemplateBlocks::Child(slide, "infoAlertObj", {56, 56}, {0, 770})->GetSceneObject();
+    TemplateBlocks::Picture(s->infoAlertObj, "mark", {56, 56}, ShapeSprites::Circle(56, true), {0.3f, 0.6f, 0.95f, 1});
+    LeaguePageLayout::Label(s->infoAlertObj, "markLabel", {56, 56}, 34, {0, 0})->SetText("i");
+    s->infoAlertText = TemplateBlocks::Caption(s->infoAlertObj, "infoAlertText", {960, 90}, 30, {40, 0},
+                                               platform::TextAlignment::Left);
+    s->infoAlertText->SetColor({0.92f, 0.94f, 0.98f, 1});
+    s->infoAlertText->GetSceneObject().GetComponent<platform::RectTransform>()->SetPivot({0, 0.5f});
     s->infoAlertObj->SetActive(false);
 }
 
