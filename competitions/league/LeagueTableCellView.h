@@ -18,8 +18,8 @@ namespace Quorvela {
 class CustomButton;
 class PPClubLogoFrame;
 
-// A recycled row of a league or super-league table: place, zone strip and marker, logo, club and manager, the five
-// last results, the numbers of the league record. A tap opens the club's page.
+// A recycled row of a league or super-league table: place, zone strip and marker, logo, club and manager, the
+// five last results, the numbers of the league record. A tap opens the club's page.
 class LeagueTableCellView : public platform::RecyclingCellView {
 public:
     static constexpr float ROW_HEIGHT = 75;

@@ -67,8 +67,9 @@ void LeagueTableScrollerController::Fill(const platform::Json& reply, bool super
             const auto club = Club::ClubFromToken(element);
             LeagueTableCellData row = RowOf(*club, standingPos++);
             row.superLeague = superLeague;
-            row.premierLeague = superLeague && (forcedPremierDivision || (club->HasLeagueType &&
-                                                                         club->LeagueType == LeaguelLevelType::GOLD));
+            row.premierLeague =
+                superLeague && (forcedPremierDivision ||
+                                (club->HasLeagueType && club->LeagueType == LeaguelLevelType::GOLD));
             goalDifference =
                 club->league_info ? club->league_info->goals - club->league_info->goals_against : 0;
             ++counter;

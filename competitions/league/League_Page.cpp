@@ -1,8 +1,8 @@
 #include "competitions/league/League_Page.h"
 
+#include "competitions/league/LeagueFixtures_Slide.h"
 #include "competitions/league/LeaguePageLayout.h"
 #include "competitions/league/LeagueStats_Slide.h"
-#include "competitions/league/LeagueFixtures_Slide.h"
 #include "competitions/league/LeagueTable_Slide.h"
 #include "competitions/league/TopPlayers_Page.h"
 

@@ -43,8 +43,8 @@ SceneObject* View(SceneObject* parent, const std::string& name) {
     return &TemplateBlocks::Child(parent, name, {1000, 1100})->GetSceneObject();
 }
 
-template <class P> P* Placer(SceneObject* parent, const std::string& name, platform::Vec2 size,
-                             platform::Vec2 position) {
+template <class P>
+P* Placer(SceneObject* parent, const std::string& name, platform::Vec2 size, platform::Vec2 position) {
     return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
 }
 
@@ -84,21 +84,25 @@ void SuperLeagueTable_Modal::RegisterTemplate() {
         modal->headerLabel->SetColor(kDark);
 
         modal->selectStartObj = View(object, "selectStartObj");
-        modal->btnDivision = WidgetTemplates::BuildCustomButton(modal->selectStartObj, "btnDivision", {760, 120});
-        modal->btnDivision->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition({0, 200});
-        modal->divisionText =
-            TemplateBlocks::Caption(&modal->btnDivision->GetSceneObject(), "divisionText", {560, 90}, 38, {40, 0});
+        modal->btnDivision =
+            WidgetTemplates::BuildCustomButton(modal->selectStartObj, "btnDivision", {760, 120});
+        modal->btnDivision->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition(
+            {0, 200});
+        modal->divisionText = TemplateBlocks::Caption(&modal->btnDivision->GetSceneObject(), "divisionText",
+                                                      {560, 90}, 38, {40, 0});
         modal->divisionText->SetColor(kDark);
         modal->leagueLevelBadge = Placer<PPLeagueLevelBadge>(&modal->btnDivision->GetSceneObject(),
                                                              "leagueLevelBadge", {80, 80}, {-300, 0});
         modal->btnGroup = WidgetTemplates::BuildCustomButton(modal->selectStartObj, "btnGroup", {360, 120});
-        modal->btnGroup->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition({0, 20});
+        modal->btnGroup->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition(
+            {0, 20});
         modal->updateLeagueSelection =
             Placer<PPMainButton>(modal->selectStartObj, "updateLeagueSelection", {500, 130}, {0, -380});
 
         modal->selectDivisionObj = View(object, "selectDivisionObj");
         modal->divisionGrid.holder =
-            &TemplateBlocks::Child(modal->selectDivisionObj, "divisionGrid", {960, 900}, {0, -40})->GetSceneObject();
+            &TemplateBlocks::Child(modal->selectDivisionObj, "divisionGrid", {960, 900}, {0, -40})
+                 ->GetSceneObject();
         modal->divisionGrid.cell = {440, 90};
         modal->divisionGrid.constraintCount = kLayoutDivisionColumns;
         modal->selectDivisionObj->SetActive(false);
@@ -114,15 +118,16 @@ void SuperLeagueTable_Modal::RegisterTemplate() {
         modal->groupSearchLayoutObj =
             &TemplateBlocks::Child(modal->selectGroupObj, "groupSearchLayoutObj", {960, 900}, {0, -40})
                  ->GetSceneObject();
-        auto* input = TemplateBlocks::Child(modal->groupSearchLayoutObj, "groupSearchInputField", {400, 110}, {0, 120});
+        auto* input =
+            TemplateBlocks::Child(modal->groupSearchLayoutObj, "groupSearchInputField", {400, 110}, {0, 120});
         TemplateBlocks::Picture(&input->GetSceneObject(), "background", {400, 110},
                                 ShapeSprites::RoundedRect(400, 110, 20), {1, 1, 1, 1});
         modal->groupSearchInputField = input->GetSceneObject().AddComponent<platform::InputField>();
         auto* inputText = TemplateBlocks::Caption(&input->GetSceneObject(), "text", {360, 90}, 44);
         modal->groupSearchInputField->SetTextComponent(inputText);
         modal->groupSearchInputField->SetCharacterLimit(6);
-        modal->groupSearchMaxValueLabel = TemplateBlocks::Caption(modal->groupSearchLayoutObj,
-                                                                  "groupSearchMaxValueLabel", {800, 70}, 32, {0, 0});
+        modal->groupSearchMaxValueLabel = TemplateBlocks::Caption(
+            modal->groupSearchLayoutObj, "groupSearchMaxValueLabel", {800, 70}, 32, {0, 0});
         modal->groupSearchMaxValueLabel->SetColor(kDark);
         modal->btnGroupSearch =
             Placer<PPMainButton>(modal->groupSearchLayoutObj, "btnGroupSearch", {400, 120}, {0, -200});
@@ -143,7 +148,8 @@ void SuperLeagueTable_Modal::OnEnable() {
         if (digits != text)
             groupSearchInputField->SetTextWithoutNotify(digits);
     });
-    endEdit_ = groupSearchInputField->OnEndEdit.Subscribe([this](const std::string&) { OnInputFieldEndEdit(); });
+    endEdit_ =
+        groupSearchInputField->OnEndEdit.Subscribe([this](const std::string&) { OnInputFieldEndEdit(); });
 }
 
 void SuperLeagueTable_Modal::OnDisable() {
@@ -196,7 +202,8 @@ std::string SuperLeagueTable_Modal::Divisioni2LConverter(const std::string& leag
 
 void SuperLeagueTable_Modal::Show(const Json& divisionInfo, SuperLeagueTable_Slide* slide) {
     divInfo = divisionInfo;
-    slTableSlide = slide ? slide->WeakThis<SuperLeagueTable_Slide>() : platform::Weak<SuperLeagueTable_Slide>{};
+    slTableSlide =
+        slide ? slide->WeakThis<SuperLeagueTable_Slide>() : platform::Weak<SuperLeagueTable_Slide>{};
     groupNum = slide ? slide->activeValueGroup : 0;
     btnDivision->UpdateLabelColor(ColorPresets::WHITE);
     btnGroup->UpdateLabelColor(ColorPresets::WHITE);
@@ -204,8 +211,8 @@ void SuperLeagueTable_Modal::Show(const Json& divisionInfo, SuperLeagueTable_Sli
     // The modal owns its buttons, which own the callbacks.
     btnDivision->Setup("", MainButtonColorPreset::WHITE_STANDARD, [this] { ShowDivisionSelect(); });
     btnGroup->Setup("", MainButtonColorPreset::WHITE_STANDARD, [this] { ShowGroupSelect(); });
-    updateLeagueSelection->Setup(LocalizeHelper::Get("Misc/Buttons/Update"), MainButtonColorPreset::ORANGE_IMPORTANT,
-                                 [this] { UpdateSelection(); });
+    updateLeagueSelection->Setup(LocalizeHelper::Get("Misc/Buttons/Update"),
+                                 MainButtonColorPreset::ORANGE_IMPORTANT, [this] { UpdateSelection(); });
     btnGroupSearch->Setup(LocalizeHelper::Get("Misc/Buttons/Confirm"), MainButtonColorPreset::WHITE_STANDARD,
                           [this] { ConfirmTypedGroup(); });
     if (slide) {
@@ -225,8 +232,9 @@ void SuperLeagueTable_Modal::UpdateSelectorButtons() {
 void SuperLeagueTable_Modal::Highlight(const std::vector<SceneObject*>& buttons, int selection) const {
     for (auto* object : buttons)
         if (auto* button = object->GetComponent<ModalButton>())
-            button->btn->UpdateButtonColor(button->value == selection ? MainButtonColorPreset::BLUE_ALTERNATIVE
-                                                                      : MainButtonColorPreset::WHITE_STANDARD);
+            button->btn->UpdateButtonColor(button->value == selection
+                                               ? MainButtonColorPreset::BLUE_ALTERNATIVE
+                                               : MainButtonColorPreset::WHITE_STANDARD);
 }
 
 void SuperLeagueTable_Modal::ShowDivisionSelect() {
@@ -291,8 +299,9 @@ void SuperLeagueTable_Modal::ShowGroupSelect() {
     if (amountGroup > MAX_GROUP_BUTTONS) {
         groupSearchLayoutObj->SetActive(true);
         groupButtonLayoutObj->SetActive(false);
-        groupSearchMaxValueLabel->SetText(Extensions::ReplaceAll(
-            LocalizeHelper::Get("Tournaments/selectgroup_maxnumber"), "[amount]", std::to_string(amountGroup)));
+        groupSearchMaxValueLabel->SetText(
+            Extensions::ReplaceAll(LocalizeHelper::Get("Tournaments/selectgroup_maxnumber"), "[amount]",
+                                   std::to_string(amountGroup)));
         if (auto* text = groupSearchInputField->TextComponent())
             text->SetColor(UIColorPresets::GetColorF(ColorPresets::BLACK));
         return;
@@ -353,7 +362,8 @@ void SuperLeagueTable_Modal::ConfirmTypedGroup() {
         platform::Tweens::MoveLocalX(field, 10, 0.15f)
             .SetEase(platform::Ease::Punch)
             .SetOwner(platform::Weak<void>(WeakThis<SuperLeagueTable_Modal>()))
-            .OnComplete([field] { platform::Tweens::MoveLocalX(field, 0, 0.05f).SetEase(platform::Ease::OutExpo); });
+            .OnComplete(
+                [field] { platform::Tweens::MoveLocalX(field, 0, 0.05f).SetEase(platform::Ease::OutExpo); });
         return;
     }
     groupNum = selectedGroup = Number(text).value_or(1);

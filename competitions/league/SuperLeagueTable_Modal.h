@@ -1,8 +1,8 @@
 #pragma once
 #include "ui/modals/Modal.h"
 
-#include "platform/engine/Json.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 

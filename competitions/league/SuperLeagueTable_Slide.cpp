@@ -6,13 +6,13 @@
 #include "competitions/league/SuperLeagueTable_Modal.h"
 #include "competitions/league/SuperLeague_Page.h"
 
+#include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
-#include "core/APICallManager.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
@@ -26,8 +26,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -76,8 +76,9 @@ std::string SuperLeagueTable_Slide::HeaderText(const Json& firstClub, bool force
     std::string text = JsonRead::TextOf(*type);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return LocalizeHelper::Get(text == "pd" || forcedPremierDivision ? "Tournaments/TourneyNames/Premier Division"
-                                                                      : "Tournaments/TourneyNames/Super League");
+    return LocalizeHelper::Get(text == "pd" || forcedPremierDivision
+                                   ? "Tournaments/TourneyNames/Premier Division"
+                                   : "Tournaments/TourneyNames/Super League");
 }
 
 void SuperLeagueTable_Slide::OnEnable() {
@@ -125,7 +126,8 @@ void SuperLeagueTable_Slide::OpenGroupPicker() {
     auto* modals = ModalManager::Instance();
     if (!modals)
         return;
-    if (auto* picker = dynamic_cast<SuperLeagueTable_Modal*>(modals->SetModal(ModalType::SUPER_LEAGUE_SELECTION))) {
+    if (auto* picker =
+            dynamic_cast<SuperLeagueTable_Modal*>(modals->SetModal(ModalType::SUPER_LEAGUE_SELECTION))) {
         picker->Show(divisionInfo, this);
         modals->Show();
     }
@@ -207,8 +209,8 @@ void SuperLeagueTable_Slide::OnDataSuccess(const Json& reply) {
         return;
     case LeagueStatus::NOT_ENTERED: {
         const Json* amount = JsonRead::Present(*data, "wt_amount");
-        ShowNoLeague(Extensions::ReplaceAll(LocalizeHelper::Get("Matches/NextMatch/Nullleaguetext1"), "[amount]",
-                                            amount ? JsonRead::TextOf(*amount) : "0"));
+        ShowNoLeague(Extensions::ReplaceAll(LocalizeHelper::Get("Matches/NextMatch/Nullleaguetext1"),
+                                            "[amount]", amount ? JsonRead::TextOf(*amount) : "0"));
         return;
     }
     case LeagueStatus::ENTERED:

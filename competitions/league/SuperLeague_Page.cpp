@@ -49,7 +49,8 @@ void BuildTable(SuperLeagueTable_Slide* s, SceneObject* slide) {
     s->labelNoLeague = parts.labelNoLeague;
     s->headerObj = parts.header;
     s->rectForScroller = parts.scroller->GetSceneObject().GetComponent<platform::RectTransform>();
-    s->rectHeadForScroller = parts.scroller->GetSceneObject().Parent()->GetComponent<platform::RectTransform>();
+    s->rectHeadForScroller =
+        parts.scroller->GetSceneObject().Parent()->GetComponent<platform::RectTransform>();
     // The table's header is shown from the start; its texts come with the reply.
     parts.scrollMagicContent->GetComponent<platform::FadeGroup>()->SetAlpha(1);
     s->labelSubHeader = LeaguePageLayout::Label(parts.header, "labelSubHeader", {200, 30}, 16, {0, -4});
@@ -75,7 +76,8 @@ void BuildTable(SuperLeagueTable_Slide* s, SceneObject* slide) {
 
     // The note is its mark with the text beside it; the slide moves the mark so that the text is centred.
     s->infoAlertObj = &TemplateBlocks::Child(slide, "infoAlertObj", {56, 56}, {0, 770})->GetSceneObject();
-    TemplateBlocks::Picture(s->infoAlertObj, "mark", {56, 56}, ShapeSprites::Circle(56, true), {0.3f, 0.6f, 0.95f, 1});
+    TemplateBlocks::Picture(s->infoAlertObj, "mark", {56, 56}, ShapeSprites::Circle(56, true),
+                            {0.3f, 0.6f, 0.95f, 1});
     LeaguePageLayout::Label(s->infoAlertObj, "markLabel", {56, 56}, 34, {0, 0})->SetText("i");
     s->infoAlertText = TemplateBlocks::Caption(s->infoAlertObj, "infoAlertText", {960, 90}, 30, {40, 0},
                                                platform::TextAlignment::Left);

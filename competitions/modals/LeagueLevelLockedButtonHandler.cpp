@@ -25,7 +25,8 @@ void LeagueLevelLockedButtonHandler::GetReferences() {
 bool LeagueLevelLockedButtonHandler::Unlocked(bool requiresSL, const std::vector<int>& levels) {
     const auto club = DataManager::Instance().Club();
     const int division = club ? club->league_division : 0;
-    if (!requiresSL && std::any_of(levels.begin(), levels.end(), [division](int level) { return level <= division; }))
+    if (!requiresSL &&
+        std::any_of(levels.begin(), levels.end(), [division](int level) { return level <= division; }))
         return true;
     return club && club->IsInSuperLeague();
 }
@@ -47,9 +48,9 @@ void LeagueLevelLockedButtonHandler::Start() {
             badge->Setup(LeaguelLevelType::BRONZE, 0, true);
         else
             badge->Setup(LeaguelLevelType::NORMAL,
-                         requiredDivisionLevels.empty()
-                             ? 0
-                             : *std::max_element(requiredDivisionLevels.begin(), requiredDivisionLevels.end()),
+                         requiredDivisionLevels.empty() ? 0
+                                                        : *std::max_element(requiredDivisionLevels.begin(),
+                                                                            requiredDivisionLevels.end()),
                          false);
     }
     if (!button)

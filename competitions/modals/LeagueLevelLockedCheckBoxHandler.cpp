@@ -23,13 +23,15 @@ void LeagueLevelLockedCheckBoxHandler::Start() {
     if (!checkBox)
         return;
     const std::string label = checkBox->buttonLabel ? checkBox->buttonLabel->GetText() : std::string();
-    // The box owns this callback. A tap flips the box; a locked one goes back to unchecked at once and only shows the message.
-    checkBox->Setup(label, false,
-                    [box = checkBox](bool) {
-                        box->SetCheckBoxState(false);
-                        LeagueLevelLockedButtonHandler::ShowLockMessage();
-                    },
-                    false);
+    // The box owns this callback. A tap flips the box; a locked one goes back to unchecked at once and only
+    // shows the message.
+    checkBox->Setup(
+        label, false,
+        [box = checkBox](bool) {
+            box->SetCheckBoxState(false);
+            LeagueLevelLockedButtonHandler::ShowLockMessage();
+        },
+        false);
     checkBox->SetCheckBoxState(false);
     checkBox->UpdateButtonColor(MainButtonColorPreset::GREY_DISABLED);
 }

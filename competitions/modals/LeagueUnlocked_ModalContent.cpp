@@ -41,12 +41,14 @@ void LeagueUnlocked_ModalContent::RegisterTemplate() {
         modal->modalType = ModalType::LEAGUE_UNLOCKED;
         TemplateBlocks::Picture(object, "background", {900, 1000}, ShapeSprites::RoundedRect(900, 1000, 40),
                                 {0.95f, 0.96f, 0.98f, 1});
-        modal->confettiHolder = &TemplateBlocks::Child(object, "confettiHolder", {900, 1000})->GetSceneObject();
+        modal->confettiHolder =
+            &TemplateBlocks::Child(object, "confettiHolder", {900, 1000})->GetSceneObject();
         auto* controller = modal->confettiHolder->AddComponent<ConfettiController>();
         ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
         for (int i = 0; i < 3; ++i)
-            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), modal->confettiHolder)
-                              ->AddComponent<ParticleEmitter>();
+            *systems[i] =
+                platform::SceneObject::Create("system" + std::to_string(i + 1), modal->confettiHolder)
+                    ->AddComponent<ParticleEmitter>();
         modal->confettiController = controller;
         modal->leagueBadge = TemplateBlocks::Child(object, "leagueBadge", {160, 160}, {0, 200})
                                  ->GetSceneObject()
@@ -66,8 +68,8 @@ void LeagueUnlocked_ModalContent::RegisterTemplate() {
 void LeagueUnlocked_ModalContent::Awake() {
     // The modal owns its button, which owns the callback.
     closeModal->Setup(LocalizeHelper::Get("Misc/Buttons/Awesome"), [this] { Close(); });
-    header->SetText(Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Postmatch/firstwin_enterleague"), "[level]",
-                                           "<sprite=20>"));
+    header->SetText(Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Postmatch/firstwin_enterleague"),
+                                           "[level]", "<sprite=20>"));
     bodyText->SetText(LocalizeHelper::Get("Matches/NextMatch/Nullleaguetext2"));
     confettiController->StartEmission();
     PlayLater(CANISTER_SOUND_DELAY, &SoundConfig::rewardsCanisterReveal4);

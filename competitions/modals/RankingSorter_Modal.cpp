@@ -1,6 +1,5 @@
 #include "competitions/modals/RankingSorter_Modal.h"
 
-
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -26,13 +25,14 @@ platform::SceneObject* RankingSorter_Modal::Root(platform::SceneObject* parent, 
     return &TemplateBlocks::Root(parent, name, {kWidth, 1300})->GetSceneObject();
 }
 
-platform::SceneObject* RankingSorter_Modal::BuildParts(RankingSorter_Modal* modal, platform::SceneObject* object) {
+platform::SceneObject* RankingSorter_Modal::BuildParts(RankingSorter_Modal* modal,
+                                                       platform::SceneObject* object) {
     TemplateBlocks::Picture(object, "background", {kWidth, 1300}, ShapeSprites::RoundedRect(800, 1300, 40),
                             {0.95f, 0.96f, 0.98f, 1});
     modal->headerLabel = TemplateBlocks::Caption(object, "headerLabel", {kWidth - 60, 90}, 44, {0, 560});
     modal->headerLabel->SetColor({0.15f, 0.18f, 0.25f, 1});
-    modal->buttonHolder = &TemplateBlocks::Child(object, "buttonHolder", {kWidth - 100, 1100}, {0, -50})
-                               ->GetSceneObject();
+    modal->buttonHolder =
+        &TemplateBlocks::Child(object, "buttonHolder", {kWidth - 100, 1100}, {0, -50})->GetSceneObject();
     object->SetActive(true);
     return object;
 }
@@ -42,7 +42,8 @@ void RankingSorter_Modal::OnEnable() {
     headerLabel->SetText(LocalizeHelper::Get(HeaderTerm()));
 }
 
-CustomButton* RankingSorter_Modal::AddButton(const std::string& label, bool current, std::function<void()> onPick) {
+CustomButton* RankingSorter_Modal::AddButton(const std::string& label, bool current,
+                                             std::function<void()> onPick) {
     auto* button = WidgetTemplates::BuildCustomButton(buttonHolder, "button" + std::to_string(buttons_),
                                                       {kWidth - 140, 96});
     button->GetSceneObject().GetComponent<platform::RectTransform>()->SetAnchoredPosition(
@@ -53,7 +54,8 @@ CustomButton* RankingSorter_Modal::AddButton(const std::string& label, bool curr
             onPick();
         CloseModal();
     });
-    button->UpdateButtonColor(current ? MainButtonColorPreset::BLUE_ALTERNATIVE : MainButtonColorPreset::WHITE_STANDARD);
+    button->UpdateButtonColor(current ? MainButtonColorPreset::BLUE_ALTERNATIVE
+                                      : MainButtonColorPreset::WHITE_STANDARD);
     button->UpdateLabel(label);
     return button;
 }

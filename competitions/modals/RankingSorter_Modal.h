@@ -35,8 +35,9 @@ protected:
     // A new choice button under buttonHolder, below the earlier ones.
     CustomButton* AddButton(const std::string& label, bool current, std::function<void()> onPick);
     // Builds a sorter template: its root, header and button holder.
-    template <class M> static platform::SceneObject* BuildTemplate(platform::SceneObject* parent, const char* name,
-                                                                   ModalType type) {
+    template <class M>
+    static platform::SceneObject* BuildTemplate(platform::SceneObject* parent, const char* name,
+                                                ModalType type) {
         auto* object = Root(parent, name);
         auto* modal = object->template AddComponent<M>();
         modal->modalType = type;

@@ -124,11 +124,13 @@ void SeasonEvaluation_Modal::RegisterTemplate() {
         modal->CLStandardnSprite = Badge({0.35f, 0.4f, 0.7f, 1});
         modal->CLWinnerSprite = Badge({0.95f, 0.76f, 0.2f, 1});
         modal->labelStaffMessage = Caption(object, "labelStaffMessage", {800, 160}, 30, {0, -10});
-        modal->labelProgressBarHeaderText = Caption(object, "labelProgressBarHeaderText", {800, 50}, 28, {0, -140});
-        TemplateBlocks::Picture(object, "progressBarBackground", {PROGRESS_BAR_WIDTH, 36}, ShapeSprites::Plain(),
-                                {0.8f, 0.82f, 0.86f, 1}, {0, -200});
+        modal->labelProgressBarHeaderText =
+            Caption(object, "labelProgressBarHeaderText", {800, 50}, 28, {0, -140});
+        TemplateBlocks::Picture(object, "progressBarBackground", {PROGRESS_BAR_WIDTH, 36},
+                                ShapeSprites::Plain(), {0.8f, 0.82f, 0.86f, 1}, {0, -200});
         auto* fill = TemplateBlocks::Picture(object, "progressBarFill", {PROGRESS_BAR_WIDTH, 36},
-                                             ShapeSprites::Plain(), {0.3f, 0.7f, 0.4f, 1}, {-PROGRESS_BAR_WIDTH / 2, -200});
+                                             ShapeSprites::Plain(), {0.3f, 0.7f, 0.4f, 1},
+                                             {-PROGRESS_BAR_WIDTH / 2, -200});
         modal->progressBarFill = fill->GetSceneObject().GetComponent<platform::RectTransform>();
         modal->progressBarFill->SetPivot({0, 0.5f});
         modal->progressBarFill->SetSizeDelta({0, 36});
@@ -229,7 +231,8 @@ void SeasonEvaluation_Modal::SetLeague(const Json& league) {
         labelLeaguePosition->SetText("#" + TextAt(league, "round_number"));
 }
 
-void SeasonEvaluation_Modal::SetKnockOut(const Json& round, platform::Text* label, std::string (*roundName)(int)) {
+void SeasonEvaluation_Modal::SetKnockOut(const Json& round, platform::Text* label,
+                                         std::string (*roundName)(int)) {
     if (!round.is_object() || !JsonRead::HasContent(round))
         return;
     // Neither key: nothing to show, the label stays.
@@ -311,8 +314,9 @@ void SeasonEvaluation_Modal::FillProgressBar(float dailyLogins) {
 
 void SeasonEvaluation_Modal::PopStaffModal() {
     if (auto* feedback = FeedbackModal::Instance())
-        feedback->ShowStaff(Tr("Misc/Buttons/Thanks"), Tr("Staff/Staff_modals/Welcome to the new season, boss"),
-                            StaffType::SECRETARY, true);
+        feedback->ShowStaff(Tr("Misc/Buttons/Thanks"),
+                            Tr("Staff/Staff_modals/Welcome to the new season, boss"), StaffType::SECRETARY,
+                            true);
 }
 
 void SeasonEvaluation_Modal::Claim() {

@@ -18,7 +18,8 @@ std::string SortByRegion_Modal::RegionLabel(const std::string& code) {
     return LocalizeHelper::RegionNameHelper(code);
 }
 
-void SortByRegion_Modal::Set(const std::string& selectedRegion, const std::vector<std::string>& regionSuffixes) {
+void SortByRegion_Modal::Set(const std::string& selectedRegion,
+                             const std::vector<std::string>& regionSuffixes) {
     for (const auto& code : regionSuffixes)
         AddButton(RegionLabel(code), code == selectedRegion, [this, code] {
             if (OnSortSelection)

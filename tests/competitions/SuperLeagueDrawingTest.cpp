@@ -52,7 +52,8 @@ TEST_F(SuperLeagueDrawingTest, ThePremierDivisionDrawsWithItsZonesAndTheNote) {
         }
     }
     const auto [g0, g1] = rows(2, 11);
-    EXPECT_FALSE(testing_support::BoxHas(*shot, 0, g0, 100, g1, UIColorPresets::GetColorF(ColorPresets::GREEN)))
+    EXPECT_FALSE(
+        testing_support::BoxHas(*shot, 0, g0, 100, g1, UIColorPresets::GetColorF(ColorPresets::GREEN)))
         << "only the winner's strip is green in the premier division";
     // The information note's mark and text above the table, inside the screen.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 0, 1690, 120, 1770, {0.3f, 0.6f, 0.95f, 1}));

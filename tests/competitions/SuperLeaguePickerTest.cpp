@@ -186,7 +186,8 @@ TEST_F(SuperLeaguePickerTest, APositionOutsideTheListMeansTheFirst) {
     ASSERT_NE(picker, nullptr);
     picker->selectedDivision = 7;
     picker->UpdateSelectorButtons();
-    EXPECT_EQ(picker->divisionText->PlainText(), LocalizeHelper::Get("Tournaments/TourneyNames/Premier Division"));
+    EXPECT_EQ(picker->divisionText->PlainText(),
+              LocalizeHelper::Get("Tournaments/TourneyNames/Premier Division"));
     EXPECT_EQ(picker->amountGroup, 1);
 }
 

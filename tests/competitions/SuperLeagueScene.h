@@ -19,7 +19,8 @@ protected:
         SuperLeague_Page::RegisterTemplate();
         ServePage(PageState::TOURNAMENTS_SUPER_LEAGUE, SuperLeague_Page::LOAD_PATH, true);
         SuperLeagueTable_Modal::RegisterTemplate();
-        modals->modalConfig.modals.push_back({ModalType::SUPER_LEAGUE_SELECTION, "SuperLeagueSelection_Modal"});
+        modals->modalConfig.modals.push_back(
+            {ModalType::SUPER_LEAGUE_SELECTION, "SuperLeagueSelection_Modal"});
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT);
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::SUPER_LEAGUE_FIRST_VISIT);
     }
@@ -35,7 +36,8 @@ protected:
         Json list = Json::array();
         list.push_back({{"division", 1}, {"league_type", "pd"}, {"groups", 1}});
         for (int division = 1; division < count; ++division)
-            list.push_back({{"division", division}, {"league_type", "sl"}, {"groups", division == 1 ? 4 : 40}});
+            list.push_back(
+                {{"division", division}, {"league_type", "sl"}, {"groups", division == 1 ? 4 : 40}});
         return list;
     }
     // A table of 12 clubs of that league type (none without one) listing the divisions.

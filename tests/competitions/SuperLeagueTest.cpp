@@ -36,12 +36,15 @@ TEST_F(SuperLeagueTest, RequestHeaderAndNoteForEachOpening) {
         std::string group;
         bool note;
     } cases[] = {
-        {"normal club, menu", LeaguelLevelType::NORMAL, nullptr, "pd", "division=pd1 group=1", premier, "1", true},
+        {"normal club, menu", LeaguelLevelType::NORMAL, nullptr, "pd", "division=pd1 group=1", premier, "1",
+         true},
         {"sl 2 group 7, menu", LeaguelLevelType::SILVER, nullptr, "sl", "", super, "7", false},
-        {"picker options", LeaguelLevelType::SILVER, League("sl", 3, 12), "sl", "division=sl3 group=12", super,
-         "12", false},
-        {"forced premier", LeaguelLevelType::SILVER, forced, "sl", "division=pd1 group=1", premier, "1", false},
-        {"pushed forced_pd", LeaguelLevelType::SILVER, pushed, "sl", "division=sl3 group=12", super, "12", false},
+        {"picker options", LeaguelLevelType::SILVER, League("sl", 3, 12), "sl", "division=sl3 group=12",
+         super, "12", false},
+        {"forced premier", LeaguelLevelType::SILVER, forced, "sl", "division=pd1 group=1", premier, "1",
+         false},
+        {"pushed forced_pd", LeaguelLevelType::SILVER, pushed, "sl", "division=sl3 group=12", super, "12",
+         false},
         {"no league type", LeaguelLevelType::SILVER, nullptr, "", "", "ERROR", "7", false},
     };
     for (const auto& c : cases) {
@@ -54,10 +57,12 @@ TEST_F(SuperLeagueTest, RequestHeaderAndNoteForEachOpening) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(FormOf(sent[0]), c.form);
         EXPECT_EQ(slide->labelHeader->PlainText(), c.header);
-        EXPECT_EQ(slide->labelSubHeader->PlainText(), LocalizeHelper::Get("Tournaments/Group") + " " + c.group);
+        EXPECT_EQ(slide->labelSubHeader->PlainText(),
+                  LocalizeHelper::Get("Tournaments/Group") + " " + c.group);
         EXPECT_EQ(slide->infoAlertObj->ActiveSelf(), c.note);
         EXPECT_TRUE(slide->changeLeagueBtn->GetSceneObject().ActiveSelf()) << "the reply lists the divisions";
-        EXPECT_EQ(slide->superLeagueTableScrollerController->listData.size(), 12u) << "the table shows anyway";
+        EXPECT_EQ(slide->superLeagueTableScrollerController->listData.size(), 12u)
+            << "the table shows anyway";
     }
 }
 
@@ -68,9 +73,12 @@ TEST_F(SuperLeagueTest, ZonesOfTheSuperLeagueRows) {
         ColorPresets strip;
         Marker marker;
     } zones[] = {
-        {1, false, ColorPresets::GREEN, Marker::GoldTrophy},    {2, true, ColorPresets::BLUE, Marker::SilverTrophy},
-        {2, false, ColorPresets::GREEN, Marker::SilverTrophy},  {4, false, ColorPresets::BLUE, Marker::SilverTrophy},
-        {10, false, ColorPresets::DARK_GREY, Marker::NeutralDash}, {11, true, ColorPresets::RED, Marker::ArrowDown},
+        {1, false, ColorPresets::GREEN, Marker::GoldTrophy},
+        {2, true, ColorPresets::BLUE, Marker::SilverTrophy},
+        {2, false, ColorPresets::GREEN, Marker::SilverTrophy},
+        {4, false, ColorPresets::BLUE, Marker::SilverTrophy},
+        {10, false, ColorPresets::DARK_GREY, Marker::NeutralDash},
+        {11, true, ColorPresets::RED, Marker::ArrowDown},
     };
     for (const auto& zone : zones) {
         SCOPED_TRACE("place " + std::to_string(zone.place));

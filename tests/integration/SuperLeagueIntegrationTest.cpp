@@ -36,10 +36,11 @@ struct SuperLeaguePushIntegrationTest : ::testing::Test {
 
 TEST_F(SuperLeaguePushIntegrationTest, ANormalClubSeesThePremierDivisionAndTakesBothVisitFlags) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    const int status = integration::RunClient(
-        {"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(), "--live", server.WsBase(),
-         "--seconds", "4", "--push-message", R"({"clicked":true,"data":{"p":"TOURNAMENTS_SUPER_LEAGUE"}})"},
-        folder / "client.log");
+    const int status = integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
+                                               server.HttpBase(), "--live", server.WsBase(), "--seconds", "4",
+                                               "--push-message",
+                                               R"({"clicked":true,"data":{"p":"TOURNAMENTS_SUPER_LEAGUE"}})"},
+                                              folder / "client.log");
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
     server.Stop();
     const std::string log = server.LogText();
@@ -70,7 +71,8 @@ protected:
         SuperLeague_Page::RegisterTemplate();
         ServePage(PageState::TOURNAMENTS_SUPER_LEAGUE, SuperLeague_Page::LOAD_PATH, true);
         SuperLeagueTable_Modal::RegisterTemplate();
-        modals->modalConfig.modals.push_back({ModalType::SUPER_LEAGUE_SELECTION, "SuperLeagueSelection_Modal"});
+        modals->modalConfig.modals.push_back(
+            {ModalType::SUPER_LEAGUE_SELECTION, "SuperLeagueSelection_Modal"});
     }
 };
 
@@ -96,7 +98,8 @@ TEST_F(SuperLeaguePageIntegrationTest, PickingSuperLeagueTwoGroupSeventeenLoadsT
     Click(picker->updateLeagueSelection);
     ASSERT_TRUE(Settle(1));
     const std::string log = server.LogText();
-    EXPECT_EQ(integration::Occurrences(log, "/api/v1/tournament/get-league division=sl2 group=17 token=***"), 1u)
+    EXPECT_EQ(integration::Occurrences(log, "/api/v1/tournament/get-league division=sl2 group=17 token=***"),
+              1u)
         << log;
     auto* shown = ShownSlide<SuperLeagueTable_Slide>();
     ASSERT_NE(shown, nullptr);

@@ -23,7 +23,8 @@ namespace {
 class LeagueLevelLocksTest : public CompetitionModalsScene {
 protected:
     // A labelled button with its own action and a badge, locked by the handler when it starts.
-    LeagueLevelLockedButtonHandler* LockedButton(bool requiresSL, std::vector<int> levels, bool removeText = true) {
+    LeagueLevelLockedButtonHandler* LockedButton(bool requiresSL, std::vector<int> levels,
+                                                 bool removeText = true) {
         auto* button = WidgetTemplates::BuildCustomButton(pageHolder, "lockedButton", {300, 100});
         auto* object = &button->GetSceneObject();
         object->SetActive(false);
@@ -114,11 +115,13 @@ TEST_F(LeagueLevelLocksTest, ALockedCheckBoxStaysUncheckedAndOnlyShowsTheMessage
         object->SetActive(false);
         auto* box = object->GetComponent<FormButtonCheckBox_Poolable>();
         int changes = 0;
-        box->Setup("Auto", true, [&](bool) { ++changes; }, false);
+        box->Setup(
+            "Auto", true, [&](bool) { ++changes; }, false);
         auto* handler = object->AddComponent<LeagueLevelLockedCheckBoxHandler>();
         handler->checkBox = box;
-        handler->badge =
-            TemplateBlocks::Child(object, "badge", {60, 60})->GetSceneObject().AddComponent<PPLeagueLevelBadge>();
+        handler->badge = TemplateBlocks::Child(object, "badge", {60, 60})
+                             ->GetSceneObject()
+                             .AddComponent<PPLeagueLevelBadge>();
         handler->requiredDivisionLevel = 3;
         int unlocked = 0;
         auto subscription = handler->OnBadgeUnlocked.Subscribe([&] { ++unlocked; });

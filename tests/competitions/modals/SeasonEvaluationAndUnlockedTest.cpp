@@ -48,16 +48,41 @@ TEST_F(SeasonEvaluationTest, PlacesAndRoundsOfTheThreeCompetitions) {
         Json league, cup, cl;
         std::string leagueText, cupText, clText;
     } cases[] = {
-        {"numbers", {{"text", "3"}}, {{"round_number", 1}}, {{"round_number", 6}}, "#3", Tr("Matches/NextMatch/Winner"),
+        {"numbers",
+         {{"text", "3"}},
+         {{"round_number", 1}},
+         {{"round_number", 6}},
+         "#3",
+         Tr("Matches/NextMatch/Winner"),
          Tr("Tournaments/RoundNames/Group Stage")},
-        {"round number wins", {{"text", "12"}, {"round_number", 5}}, {{"round_number", 4}}, {{"round_number", "2"}},
-         "#5", Tr("Tournaments/RoundNames/QuarterFinal"), Tr("Matches/NextMatch/RunnerUp")},
-        {"promotion picture", {{"image", 2}, {"text", "7"}}, {{"round_number", 7}}, {{"round_number", 5}},
-         Tr("Help/Advice/league10"), Round("4"), Tr("Tournaments/RoundNames/Roundof16")},
-        {"texts", {{"text", "league_win"}}, {{"round_number", 12}}, {{"text", "cl_dnq"}},
-         Tr("Matches/NextMatch/Winner"), Round("1"), Tr("Matches/NextMatch/NotQualified_CL")},
-        {"longer cup text", {{"text", "promotion"}}, {{"text", "cup_dnq"}}, {{"text", "runner_up"}},
-         Tr("Help/Advice/league10"), Tr("Matches/NextMatch/NotQualified_CL"), Tr("Matches/NextMatch/RunnerUp")},
+        {"round number wins",
+         {{"text", "12"}, {"round_number", 5}},
+         {{"round_number", 4}},
+         {{"round_number", "2"}},
+         "#5",
+         Tr("Tournaments/RoundNames/QuarterFinal"),
+         Tr("Matches/NextMatch/RunnerUp")},
+        {"promotion picture",
+         {{"image", 2}, {"text", "7"}},
+         {{"round_number", 7}},
+         {{"round_number", 5}},
+         Tr("Help/Advice/league10"),
+         Round("4"),
+         Tr("Tournaments/RoundNames/Roundof16")},
+        {"texts",
+         {{"text", "league_win"}},
+         {{"round_number", 12}},
+         {{"text", "cl_dnq"}},
+         Tr("Matches/NextMatch/Winner"),
+         Round("1"),
+         Tr("Matches/NextMatch/NotQualified_CL")},
+        {"longer cup text",
+         {{"text", "promotion"}},
+         {{"text", "cup_dnq"}},
+         {{"text", "runner_up"}},
+         Tr("Help/Advice/league10"),
+         Tr("Matches/NextMatch/NotQualified_CL"),
+         Tr("Matches/NextMatch/RunnerUp")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +96,8 @@ TEST_F(SeasonEvaluationTest, PlacesAndRoundsOfTheThreeCompetitions) {
 }
 
 TEST_F(SeasonEvaluationTest, PicturesCommentsAndTheLoginBar) {
-    auto* modal = Evaluation(Status({{"image", 3}}, {{"image", 2}, {"round_number", 1}}, {{"image", 1}, {"text", "x"}}));
+    auto* modal = Evaluation(
+        Status({{"image", 3}}, {{"image", 2}, {"round_number", 1}}, {{"image", 1}, {"text", "x"}}));
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->imageLeague->GetSprite(), modal->LeagueWinSprite);
     EXPECT_EQ(modal->imageCup->GetSprite(), modal->cupWinnerSprite);
@@ -82,8 +108,10 @@ TEST_F(SeasonEvaluationTest, PicturesCommentsAndTheLoginBar) {
     const struct {
         Json comment;
         const char* term;
-    } comments[] = {{1, "Staff/Seasonevaluation/v1"}, {3, "Staff/Seasonevaluation/v2andv3"},
-                    {7, "Staff/Seasonevaluation/v7"},  {0, "Staff/Seasonevaluation/v4"},
+    } comments[] = {{1, "Staff/Seasonevaluation/v1"},
+                    {3, "Staff/Seasonevaluation/v2andv3"},
+                    {7, "Staff/Seasonevaluation/v7"},
+                    {0, "Staff/Seasonevaluation/v4"},
                     {nullptr, "Staff/Seasonevaluation/v4"}};
     for (const auto& c : comments) {
         SCOPED_TRACE(c.term);
@@ -114,7 +142,8 @@ TEST_F(SeasonEvaluationTest, PicturesCommentsAndTheLoginBar) {
     // The secretary welcomes the manager above the modal.
     world.Advance(1);
     ASSERT_TRUE(feedback->ModalIsVisible());
-    EXPECT_EQ(feedback->labelStaffText->PlainText(), Tr("Staff/Staff_modals/Welcome to the new season, boss"));
+    EXPECT_EQ(feedback->labelStaffText->PlainText(),
+              Tr("Staff/Staff_modals/Welcome to the new season, boss"));
 }
 
 class LeagueUnlockedTest : public CompetitionModalsScene {
@@ -132,7 +161,8 @@ protected:
     LeagueUnlocked_ModalContent* OpenUnlocked() {
         LeagueUnlocked_ModalContent::RegisterTemplate();
         modals->modalConfig.modals.push_back({ModalType::LEAGUE_UNLOCKED, "LeagueUnlocked_Modal"});
-        auto* modal = dynamic_cast<LeagueUnlocked_ModalContent*>(modals->SetModal(ModalType::LEAGUE_UNLOCKED));
+        auto* modal =
+            dynamic_cast<LeagueUnlocked_ModalContent*>(modals->SetModal(ModalType::LEAGUE_UNLOCKED));
         if (modal)
             modals->Show();
         return modal;

@@ -30,7 +30,8 @@ protected:
 TEST_F(SeasonEvaluationDrawingTest, TheSampleEvaluationDrawsItsPicturesAndLoginBar) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
-    std::ifstream in(std::string(testing_support::DevServerWorldDir()) + "/replies/club/claim-season-evaluation.json");
+    std::ifstream in(std::string(testing_support::DevServerWorldDir()) +
+                     "/replies/club/claim-season-evaluation.json");
     std::stringstream text;
     text << in.rdbuf();
     const auto reply = platform::Json::parse(text.str());
@@ -58,12 +59,14 @@ TEST_F(SeasonEvaluationDrawingTest, TheSampleEvaluationDrawsItsPicturesAndLoginB
     // Nine of fourteen days: the bar's fill reaches about two thirds of its width.
     const auto bar = platform::RectTransform::Of(&modal->progressBarFill->GetSceneObject())->WorldRect();
     const platform::Color fill{0.3f, 0.7f, 0.4f, 1};
-    EXPECT_TRUE(testing_support::BoxHas(*shot, int(bar.x), int(bar.y), int(bar.x + 20), int(bar.YMax()), fill, 8));
+    EXPECT_TRUE(
+        testing_support::BoxHas(*shot, int(bar.x), int(bar.y), int(bar.x + 20), int(bar.YMax()), fill, 8));
     EXPECT_GT(bar.width, 300);
     EXPECT_LT(bar.width, 400);
     EXPECT_EQ(modal->labelProgressBarText->PlainText(), "9 / 14");
     EXPECT_EQ(modal->labelLeaguePosition->PlainText(), LocalizeHelper::Get("Help/Advice/league10"));
-    EXPECT_EQ(modal->labelCupPosition->PlainText(), LocalizeHelper::Get("Tournaments/RoundNames/QuarterFinal"));
+    EXPECT_EQ(modal->labelCupPosition->PlainText(),
+              LocalizeHelper::Get("Tournaments/RoundNames/QuarterFinal"));
     EXPECT_EQ(modal->labelChampionsLeaguePosition->PlainText(),
               LocalizeHelper::Get("Tournaments/RoundNames/Group Stage"));
 }
