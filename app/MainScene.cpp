@@ -4,8 +4,13 @@
 #include "client/startup/AppInitializer.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
+#include "competitions/league/SuperLeagueTable_Modal.h"
+#include "competitions/league/SuperLeague_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
+#include "competitions/modals/LeagueUnlocked_ModalContent.h"
+#include "competitions/modals/SortByRegion_Modal.h"
+#include "competitions/modals/SortByStrengthReputation_Modal.h"
 #include "competitions/worldtour/WorldTour_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
@@ -137,6 +142,12 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ClubStadium_Modal::RegisterTemplate();
     // Shop: the shop modal, its pages, tabs and cards.
     Shop_Modal::RegisterTemplate();
+    // Competitions: the super league, its group picker, the ranking sorters and the league-unlocked modal.
+    SuperLeague_Page::RegisterTemplate();
+    SuperLeagueTable_Modal::RegisterTemplate();
+    SortByRegion_Modal::RegisterTemplate();
+    SortByStrengthReputation_Modal::RegisterTemplate();
+    LeagueUnlocked_ModalContent::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

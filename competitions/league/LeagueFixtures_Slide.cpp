@@ -44,7 +44,7 @@ void LeagueFixtures_Slide::LoadData() {
     auto* pages = PageManager::Instance();
     const auto options = pages ? pages->GetPageOptions() : PageOptions::GetInstance();
     APICallManager::Instance().Post(
-        RequestForm(*options), GET_LEAGUE_FIXTURES_CALL,
+        Form(*options), GET_LEAGUE_FIXTURES_CALL,
         {WeakThis<LeagueFixtures_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }}, nullptr);
 }
 

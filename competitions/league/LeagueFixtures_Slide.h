@@ -25,6 +25,8 @@ public:
     void OnDataSuccess(const platform::Json& reply);
 
     static platform::HttpFields RequestForm(const PageOptions& options);
+    // The form this slide's page sends; the league's RequestForm.
+    virtual platform::HttpFields Form(const PageOptions& options) { return RequestForm(options); }
     // A reply the list is built from: no "error", a "data" with members and no "season_update" key.
     static bool Fills(const platform::Json& reply);
 };

@@ -35,9 +35,9 @@ void LeagueStats_Slide::OnShow() {
 }
 
 void LeagueStats_Slide::LoadData() {
-    // Always the own league's statistics, whichever table the page shows.
+    // The league's are always the own league's statistics, whichever table the page shows.
     APICallManager::Instance().Post(
-        platform::HttpFields{{"limit", "2"}}, GET_LEAGUE_STATS_CALL,
+        Form(), GET_LEAGUE_STATS_CALL,
         {WeakThis<LeagueStats_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }}, nullptr);
 }
 
@@ -89,7 +89,8 @@ void LeagueStats_Slide::OnDataSuccess(const Json& reply) {
             // This slide owns its buttons, which own the callbacks.
             kind.button->Setup(LocalizeHelper::Get("Misc/Buttons/Show More"),
                                [this, showMore = kind.showMore] { (this->*showMore)(); });
-        kind.button->GetSceneObject().SetActive(true);
+        if (count >= 2 || !showMoreNeedsTwo)
+            kind.button->GetSceneObject().SetActive(true);
         kind.noData->SetActive(false);
         const Player::Stats playerStats = leader->stats ? *leader->stats : Player::Stats{};
         topPlayerValueToShow =

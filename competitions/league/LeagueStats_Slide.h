@@ -2,6 +2,7 @@
 #include "ui/navigation/Slide.h"
 
 #include "platform/engine/Json.h"
+#include "platform/net/HttpClient.h"
 
 #include <string>
 
@@ -39,6 +40,9 @@ public:
     platform::SceneObject* noRatingLabel = nullptr;
 
     bool onShowAlreadyRun = false;
+    // The super league sets up and shows a show-more button only for two or more players; the league
+    // shows it for one too (without an action).
+    bool showMoreNeedsTwo = false;
     float topPlayerValueToShow = 0;
     std::string stringDataTypeToLoad;
 
@@ -49,7 +53,11 @@ public:
     void ShowMoreTopScorer();
     void ShowMoreTopAssister();
     void ShowMoreTopPerformer();
-    void LoadTopPlayersPage();
+    virtual void LoadTopPlayersPage();
+
+protected:
+    // The form of "tournament/get-league-stats".
+    virtual platform::HttpFields Form() { return {{"limit", "2"}}; }
 };
 
 } // namespace Quorvela

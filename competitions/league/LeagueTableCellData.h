@@ -33,6 +33,9 @@ struct LeagueTableCellData {
     std::int64_t clubId = 0;
     int franchiseId = 0;
     std::shared_ptr<ClubKit> clubkit;
+    // A row of the super-league page, which has its own zones; premierLeague: of the premier division.
+    bool superLeague = false;
+    bool premierLeague = false;
 };
 
 } // namespace Quorvela

@@ -115,6 +115,18 @@ LeagueTableCellView::Zone LeagueTableCellView::ZoneOf(int position, int ownDivis
     return {ColorPresets::RED, Marker::ArrowDown};
 }
 
+LeagueTableCellView::Zone LeagueTableCellView::SuperLeagueZoneOf(int position, bool premierLeague) {
+    if (position <= 1)
+        return {ColorPresets::GREEN, Marker::GoldTrophy};
+    if (position == 2)
+        return {premierLeague ? ColorPresets::BLUE : ColorPresets::GREEN, Marker::SilverTrophy};
+    if (position <= 4)
+        return {ColorPresets::BLUE, Marker::SilverTrophy};
+    if (position <= 10)
+        return {ColorPresets::DARK_GREY, Marker::NeutralDash};
+    return {ColorPresets::RED, Marker::ArrowDown};
+}
+
 std::string LeagueTableCellView::GoalDifferenceText(int difference) {
     return difference >= 1 ? "+" + std::to_string(difference) : std::to_string(difference);
 }
@@ -200,10 +212,12 @@ void LeagueTableCellView::SetData(const LeagueTableCellData& row) {
     managerIcon->SetColor(text);
     positionLabel->SetColor(UIColorPresets::GetColorF(ColorPresets::WHITE));
 
-    const Zone zone = ZoneOf(row.position, DataManager::Instance().DIVISION());
+    const Zone zone = row.superLeague ? SuperLeagueZoneOf(row.position, row.premierLeague)
+                                      : ZoneOf(row.position, DataManager::Instance().DIVISION());
     leftSideBackground->SetColor(UIColorPresets::GetColorF(zone.strip));
     MarkerObject(zone.marker)->SetActive(true);
-    if (zone.marker == Marker::NeutralDash)
+    // The super league leaves the dash's colour to the layout.
+    if (zone.marker == Marker::NeutralDash && !row.superLeague)
         neutralDashLabel->SetColor(UIColorPresets::GetColorF(ColorPresets::WHITE));
     clubLogoFrame->Setup(row.franchiseId, true);
 }

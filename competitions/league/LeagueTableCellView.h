@@ -18,8 +18,8 @@ namespace Quorvela {
 class CustomButton;
 class PPClubLogoFrame;
 
-// A recycled row of a league table: place, zone strip and marker, logo, club and manager, the five
-// last results, the numbers of the league record. A tap opens the club's page.
+// A recycled row of a league or super-league table: place, zone strip and marker, logo, club and manager, the
+// five last results, the numbers of the league record. A tap opens the club's page.
 class LeagueTableCellView : public platform::RecyclingCellView {
 public:
     static constexpr float ROW_HEIGHT = 75;
@@ -36,6 +36,8 @@ public:
         Marker marker;
     };
     static Zone ZoneOf(int position, int ownDivision);
+    // The super league's zones, the same in every division; place 2 of the premier division is blue.
+    static Zone SuperLeagueZoneOf(int position, bool premierLeague);
     // "+5" for 1 or more, otherwise the plain number.
     static std::string GoalDifferenceText(int difference);
     // The colour of a form square; nothing for a value that is no outcome.

@@ -40,6 +40,15 @@ LeagueTableCellData LeagueTableScrollerController::RowOf(const Club& club, int p
 }
 
 void LeagueTableScrollerController::FillData(const platform::Json& reply) {
+    Fill(reply, false, false);
+}
+
+void LeagueTableScrollerController::FillData(const platform::Json& reply, bool forcedPremierDivision) {
+    Fill(reply, true, forcedPremierDivision);
+}
+
+void LeagueTableScrollerController::Fill(const platform::Json& reply, bool superLeague,
+                                         bool forcedPremierDivision) {
     listData = {};
     if (!myReportScroller)
         return;
@@ -57,6 +66,10 @@ void LeagueTableScrollerController::FillData(const platform::Json& reply) {
             }
             const auto club = Club::ClubFromToken(element);
             LeagueTableCellData row = RowOf(*club, standingPos++);
+            row.superLeague = superLeague;
+            row.premierLeague =
+                superLeague && (forcedPremierDivision ||
+                                (club->HasLeagueType && club->LeagueType == LeaguelLevelType::GOLD));
             goalDifference =
                 club->league_info ? club->league_info->goals - club->league_info->goals_against : 0;
             ++counter;

@@ -33,6 +33,9 @@ public:
     // Builds the rows from "data"."clubs" and hands them to the list. A club that does not read is
     // skipped (logged).
     void FillData(const platform::Json& reply);
+    // The super league's rows: its zones, and of the premier division when forced or when the club's
+    // "league_type" says so.
+    void FillData(const platform::Json& reply, bool forcedPremierDivision);
     // One frame later, puts the row before pos fourth from the top.
     platform::Task ScrollToPosition(int pos);
 
@@ -44,6 +47,9 @@ public:
         return LeagueTableCellView::ROW_HEIGHT;
     }
     platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
+
+private:
+    void Fill(const platform::Json& reply, bool superLeague, bool forcedPremierDivision);
 };
 
 } // namespace Quorvela

@@ -198,9 +198,12 @@ TEST_F(ManagerHubTest, ArrivalOrderOfEvaluationGiftAndWelcomeBack) {
         EXPECT_EQ(Calls(kEvaluation), 1u);
         EXPECT_EQ(hub->rewardTimerObj->ActiveSelf(), c.giftPanel);
         EXPECT_EQ(hub->hasGiftData, c.gift);
-        EXPECT_EQ(feedback->ModalIsVisible(), c.welcomeBack);
+        // The welcome-back message first, or the secretary's welcome over the evaluation.
+        EXPECT_EQ(feedback->ModalIsVisible(), c.welcomeBack || c.evaluationAtOnce);
         if (c.evaluationAtOnce) {
             ASSERT_NE(Evaluation(), nullptr);
+            EXPECT_EQ(feedback->labelStaffText->PlainText(),
+                      LocalizeHelper::Get("Staff/Staff_modals/Welcome to the new season, boss"));
             EXPECT_EQ(static_cast<bool>(Evaluation()->OnAfterHideThis), c.afterHideAction);
         } else {
             EXPECT_EQ(Evaluation(), nullptr);
@@ -221,6 +224,8 @@ TEST_F(ManagerHubTest, ArrivalOrderOfEvaluationGiftAndWelcomeBack) {
             EXPECT_EQ(Evaluation(), nullptr) << "and only once";
         }
         modals->ForceHide();
+        if (feedback->ModalIsVisible())
+            CloseStaffMessage();
         world.Advance(0.5);
     }
 }

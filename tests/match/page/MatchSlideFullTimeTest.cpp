@@ -3,6 +3,7 @@
 // the summary's closing.
 #include "PostMatchFixture.h"
 
+#include "competitions/modals/LeagueUnlocked_ModalContent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "match/page/PlayerScoredRow.h"
 #include "ui/buttons/PPMainButton.h"
@@ -146,6 +147,7 @@ TEST_F(MatchSlideFullTimeTest, OnlyTheOwnClubsMatchWithPostMatchDataOpensTheSumm
 TEST_F(MatchSlideFullTimeTest, ClosingTheFirstSummaryPointsTheWayOnceAndAnEnteredLeagueFollows) {
     PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
     PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT);
+    LeagueUnlocked_ModalContent::RegisterTemplate();
     Start("l");
     End(Post("2-1", Json{{"entering_league", true}}));
     auto* summary = Summary();
@@ -156,9 +158,7 @@ TEST_F(MatchSlideFullTimeTest, ClosingTheFirstSummaryPointsTheWayOnceAndAnEntere
     Run(1);
     EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED));
     ASSERT_NE(slide->tutorialArrowEffect.Get(), nullptr);
-    EXPECT_EQ(modals->CurrentType(), std::nullopt)
-        << "the league-unlocked modal has no template yet; its request is logged";
-    EXPECT_TRUE(world.Logged("no template at \"Modals/LeagueUnlocked_Modal\""));
+    EXPECT_EQ(modals->CurrentType(), ModalType::LEAGUE_UNLOCKED);
 }
 
 } // namespace
