@@ -37,6 +37,8 @@
 #include "research/dna/DnaDevActions.h"
 #include "session/TimeChecker.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "social/fanzone/FanLeague_Page.h"
+#include "social/fanzone/FanSection_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
 #include "shop/offers/Offers_Slide.h"
@@ -133,6 +135,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // The fan zone: the fan section with its fan duel, and the fan league.
+    FanSection_Page::RegisterTemplate();
+    FanLeague_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
