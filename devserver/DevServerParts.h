@@ -12,6 +12,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/FriendlyMatches.h"
+#include "devserver/FanZoneState.h"
 #include "devserver/FriendsState.h"
 #include "devserver/FirstWorldTour.h"
 #include "devserver/LadderState.h"
@@ -60,6 +61,7 @@ struct DevServerParts {
     InboxMessages inbox;
     ResearchState research;
     StadiumState stadium{stock};
+    FanZoneState fanZone{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
