@@ -13,13 +13,13 @@ namespace {
 using platform::Json;
 
 constexpr std::array<const char*, FanZoneState::kFranchises> kNames{
-    "Iron Harbour",   "Volt City",     "Dev Circuit",   "Copper Coast",  "Neon Park",
-    "Steel Rovers",   "Rust Valley",   "Chrome Athletic", "Quartz United", "Silicon Wanderers",
-    "Gear Town",      "Piston Albion", "Cobalt Rangers", "Magnet County", "Titan Borough",
-    "Servo Villa",    "Diode Hotspur", "Laser Forest",  "Turbine North", "Alloy Orient"};
+    "Iron Harbour", "Volt City",     "Dev Circuit",     "Copper Coast",  "Neon Park",
+    "Steel Rovers", "Rust Valley",   "Chrome Athletic", "Quartz United", "Silicon Wanderers",
+    "Gear Town",    "Piston Albion", "Cobalt Rangers",  "Magnet County", "Titan Borough",
+    "Servo Villa",  "Diode Hotspur", "Laser Forest",    "Turbine North", "Alloy Orient"};
 // The league's table, best first: the franchise ids by rank.
-constexpr std::array<int, FanZoneState::kFranchises> kTable{7, 12, 1, 3, 5, 9, 14, 2, 18, 11,
-                                                           4, 16, 6, 20, 8, 13, 10, 19, 15, 17};
+constexpr std::array<int, FanZoneState::kFranchises> kTable{7, 12, 1, 3,  5, 9,  14, 2,  18, 11,
+                                                            4, 16, 6, 20, 8, 13, 10, 19, 15, 17};
 constexpr std::int64_t kOwnFranchise = 3;
 
 int RankOf(std::int64_t franchise) {
@@ -72,8 +72,8 @@ ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franc
     const bool isOwn = franchise == own;
     Json clubs = Json::array();
     if (isOwn) {
-        Json first = Manager(ownClub.value("id", std::int64_t{0}), ownClub.value("manager_name", "Dev Manager"), 1,
-                             franchise);
+        Json first = Manager(ownClub.value("id", std::int64_t{0}),
+                             ownClub.value("manager_name", "Dev Manager"), 1, franchise);
         if (const auto kit = ownClub.find("kit"); kit != ownClub.end())
             first["kit"] = *kit;
         first["region"] = ownClub.value("region", "utk");
@@ -83,8 +83,8 @@ ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franc
     const int others = isOwn ? 4 : 8;
     for (int i = 0; i < others; ++i) {
         const int rank = static_cast<int>(clubs.size()) + 1;
-        clubs.push_back(Manager(5600 + franchise * 10 + i, FranchiseName(franchise) + " Boss " + std::to_string(rank),
-                                rank, franchise));
+        clubs.push_back(Manager(5600 + franchise * 10 + i,
+                                FranchiseName(franchise) + " Boss " + std::to_string(rank), rank, franchise));
     }
     Json newest = Json::array();
     for (int i = 0; i < 4; ++i)
@@ -159,7 +159,8 @@ void RegisterFanZoneEndpoints(ApiRouter& router, LoginState& login, FanZoneState
     auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
         router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
             const auto token = request.Field("token");
-            const auto club = token && !token->empty() ? ClubRecordOfToken(router, login, *token) : std::nullopt;
+            const auto club =
+                token && !token->empty() ? ClubRecordOfToken(router, login, *token) : std::nullopt;
             if (!club)
                 return Reply::ApiError(200, "no_club");
             const auto result = operation(*club, request);

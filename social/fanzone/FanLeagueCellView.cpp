@@ -53,7 +53,8 @@ FanLeagueCellView* FanLeagueCellView::Create(SceneObject* parent) {
     view->drawsLabel = TemplateBlocks::Caption(object, "drawsLabel", {80, 40}, 26, {135, 0});
     view->totalFanScore = TemplateBlocks::Caption(object, "totalFanScore", {120, 40}, 26, {240, 0});
     view->aktiveMansLabel = TemplateBlocks::Caption(object, "aktiveMansLabel", {110, 40}, 26, {365, 0});
-    view->prizeImage = TemplateBlocks::Picture(object, "prizeImage", {54, 54}, nullptr, {1, 1, 1, 1}, {460, 0});
+    view->prizeImage =
+        TemplateBlocks::Picture(object, "prizeImage", {54, 54}, nullptr, {1, 1, 1, 1}, {460, 0});
     const platform::Color prizes[] = {
         {0.5f, 0.5f, 0.5f, 1}, {0.8f, 0.5f, 0.25f, 1}, {0.75f, 0.78f, 0.82f, 1}, {1, 0.8f, 0.15f, 1}};
     for (std::size_t i = 0; i < view->giftImages.size(); ++i)
@@ -92,9 +93,10 @@ void FanLeagueCellView::SetData(const FanLeagueCellData& row) {
 
 void FanLeagueCellView::GoToClub() {
     if (auto* pages = PageManager::Instance())
-        pages->ShowPage(PageState::FANZONE_FANSECTION,
-                        PageOptions::GetInstance(FanSection_Slide::OPTS_FRANCHISE_ID, static_cast<std::int64_t>(id)),
-                        true);
+        pages->ShowPage(
+            PageState::FANZONE_FANSECTION,
+            PageOptions::GetInstance(FanSection_Slide::OPTS_FRANCHISE_ID, static_cast<std::int64_t>(id)),
+            true);
 }
 
 } // namespace Quorvela

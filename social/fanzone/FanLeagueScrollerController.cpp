@@ -32,7 +32,8 @@ void FanLeagueScrollerController::FillData(const platform::Json& reply) {
                     if (const platform::Json* score = JsonRead::Present(element, "fan_score"))
                         row.fanScore = JsonRead::TextOf(*score);
                 } catch (const std::exception& failure) {
-                    platform::Log::Warning(std::string("a fan league row was read in part: ") + failure.what());
+                    platform::Log::Warning(std::string("a fan league row was read in part: ") +
+                                           failure.what());
                 }
                 listOfCellData.push_back(std::move(row));
             }
@@ -44,8 +45,9 @@ void FanLeagueScrollerController::FillData(const platform::Json& reply) {
 
 platform::RecyclingCellView* FanLeagueScrollerController::GetCellView(platform::RecyclingListView& list,
                                                                       int dataIndex, int) {
-    auto* view = list.GetCellView<FanLeagueCellView>(
-        ROW_KIND, [](platform::SceneObject* parent) { return &FanLeagueCellView::Create(parent)->GetSceneObject(); });
+    auto* view = list.GetCellView<FanLeagueCellView>(ROW_KIND, [](platform::SceneObject* parent) {
+        return &FanLeagueCellView::Create(parent)->GetSceneObject();
+    });
     if (view && dataIndex >= 0 && dataIndex < static_cast<int>(listOfCellData.size()))
         view->SetData(listOfCellData[static_cast<std::size_t>(dataIndex)]);
     return view;

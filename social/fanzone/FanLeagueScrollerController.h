@@ -27,7 +27,9 @@ public:
     int GetNumberOfCells(platform::RecyclingListView&) override {
         return static_cast<int>(listOfCellData.size());
     }
-    float GetCellViewSize(platform::RecyclingListView&, int) override { return FanLeagueCellView::ROW_HEIGHT; }
+    float GetCellViewSize(platform::RecyclingListView&, int) override {
+        return FanLeagueCellView::ROW_HEIGHT;
+    }
     platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
 };
 

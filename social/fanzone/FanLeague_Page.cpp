@@ -14,8 +14,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
@@ -52,9 +52,9 @@ SceneObject* GoalBlock(SceneObject* parent, const std::string& name, float x, co
     L::Label(block, "title", {460, 44}, 30, {0, 130})->SetText(title);
     chest = TemplateBlocks::Picture(block, name == "personalGoalHolderObj" ? "personalChest" : "seasonChest",
                                     {130, 130}, nullptr, {1, 1, 1, 1}, {-150, 10});
-    claim = L::Placer<PPMainButton>(block, name == "personalGoalHolderObj" ? "personalClaimButton"
-                                                                           : "seasonClaimButton",
-                                    {300, 90}, {0, -110});
+    claim = L::Placer<PPMainButton>(
+        block, name == "personalGoalHolderObj" ? "personalClaimButton" : "seasonClaimButton", {300, 90},
+        {0, -110});
     return block;
 }
 
@@ -69,15 +69,20 @@ void BuildGoals(FanLeague_Slide* s, SceneObject* holder) {
     s->countDownLabel = countdown->AddComponent<Countdown>();
     s->countDownLabel->showText = false;
 
-    auto* personal = GoalBlock(holder, "personalGoalHolderObj", -265, LocalizeHelper::Get("Clubs/FanSection/Reward"),
-                               s->personalGoalHolderObj, s->personalChest, s->personalClaimButton);
+    auto* personal =
+        GoalBlock(holder, "personalGoalHolderObj", -265, LocalizeHelper::Get("Clubs/FanSection/Reward"),
+                  s->personalGoalHolderObj, s->personalChest, s->personalClaimButton);
     s->personalTextHolder = L::Holder(personal, "personalTextHolder", {300, 200}, {90, 20});
-    s->personalGoalDescription = L::Label(s->personalTextHolder, "personalGoalDescription", {300, 110}, 20, {0, 40});
+    s->personalGoalDescription =
+        L::Label(s->personalTextHolder, "personalGoalDescription", {300, 110}, 20, {0, 40});
     s->personalGoalDescription->SetWordWrapping(true);
-    s->personalGoalYouScore = L::Label(s->personalTextHolder, "personalGoalYouScore", {140, 50}, 30, {-75, -50});
-    s->personalGoalAvgScore = L::Label(s->personalTextHolder, "personalGoalAvgScore", {140, 50}, 30, {75, -50});
+    s->personalGoalYouScore =
+        L::Label(s->personalTextHolder, "personalGoalYouScore", {140, 50}, 30, {-75, -50});
+    s->personalGoalAvgScore =
+        L::Label(s->personalTextHolder, "personalGoalAvgScore", {140, 50}, 30, {75, -50});
 
-    auto* season = GoalBlock(holder, "seasonGoalHolderObj", 265, LocalizeHelper::Get("Tournaments/TourneyNames/Fan League"),
+    auto* season = GoalBlock(holder, "seasonGoalHolderObj", 265,
+                             LocalizeHelper::Get("Tournaments/TourneyNames/Fan League"),
                              s->seasonGoalHolderObj, s->seasonChest, s->seasonClaimButton);
     s->seasonGoalHeaderObj = L::Holder(season, "seasonGoalHeaderObj", {300, 60}, {90, 60});
     L::Label(s->seasonGoalHeaderObj, "text", {300, 60}, 26, {0, 0})
@@ -89,17 +94,19 @@ void BuildGoals(FanLeague_Slide* s, SceneObject* holder) {
 }
 
 void BuildTable(FanLeague_Slide* s, SceneObject* holder) {
-    auto* frame = TemplateBlocks::Picture(holder, "backgroundFrame", {1040, 452},
-                                          ShapeSprites::RoundedRect(1040, 600, 24), {0.13f, 0.19f, 0.33f, 0.92f});
+    auto* frame =
+        TemplateBlocks::Picture(holder, "backgroundFrame", {1040, 452},
+                                ShapeSprites::RoundedRect(1040, 600, 24), {0.13f, 0.19f, 0.33f, 0.92f});
     frame->SetRaycastTarget(false);
     s->backgroundFrame = FromTop(RectOf(&frame->GetSceneObject()), -590);
     auto* header = L::Holder(holder, "tableHeader", {1000, 60}, {0, 0});
     FromTop(RectOf(header), -610);
-    const std::pair<const char*, float> columns[] = {{"#", -460}, {"Clubs/Club", -175}, {"W", 55},
-                                                      {"D", 135}, {"Fans", 240}, {"Users/Manager", 365}};
+    const std::pair<const char*, float> columns[] = {
+        {"#", -460}, {"Clubs/Club", -175}, {"W", 55}, {"D", 135}, {"Fans", 240}, {"Users/Manager", 365}};
     for (const auto& [label, x] : columns) {
-        const std::string text = std::string(label).find('/') != std::string::npos ? LocalizeHelper::Get(label)
-                                                                                    : std::string(label);
+        const std::string text = std::string(label).find('/') != std::string::npos
+                                     ? LocalizeHelper::Get(label)
+                                     : std::string(label);
         L::Label(header, "column", {120, 40}, 22, {x, 0})->SetText(text);
     }
     auto* cells = TemplateBlocks::Child(holder, "cellHolder", {1000, 0}, {0, 0});

@@ -153,7 +153,8 @@ void FanLeague_Slide::SetUpPageElements(const Json& data) {
     SetUpPersonalGoal(data);
     SetUpSeasonGoal(data);
     SetText(improvementDescription, FanZone::WithOwnFranchise("Clubs/FanSection/text_fanleague"));
-    FanZone::FirstVisit(PlayerPrefsEvent::INTRO_FLOW_FAN_LEAGUE_FIRST_VISIT, "Staff/Staff_modals/fanleague_new");
+    FanZone::FirstVisit(PlayerPrefsEvent::INTRO_FLOW_FAN_LEAGUE_FIRST_VISIT,
+                        "Staff/Staff_modals/fanleague_new");
 }
 
 void FanLeague_Slide::SetUpPersonalGoal(const Json& data) {
@@ -217,7 +218,8 @@ void FanLeague_Slide::UpdateCountDownTimer() {
                                       : std::to_string(timerValue);
     if (time.empty())
         time = "00";
-    SetText(timerText, FanZone::Replace(LocalizeHelper::Get("Tournaments/Tournament ends in"), "[countdown]", time));
+    SetText(timerText,
+            FanZone::Replace(LocalizeHelper::Get("Tournaments/Tournament ends in"), "[countdown]", time));
     // The season's end stops the count: no negative times.
     if (timerValue > 0)
         --timerValue;

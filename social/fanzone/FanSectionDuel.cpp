@@ -136,12 +136,12 @@ void FanSection_Slide::ShowClaimState() {
     if (questTimerBG)
         questTimerBG->SetSprite(questTimerBackgroundOrange);
     const Json quest = questData.value_or(Json::object());
-    SetText(questClaimDescription,
-            ApplyPlaceholders(FanSectionQuestDescription(QuestType(quest)), JsonRead::Present(quest, "replace")));
+    SetText(questClaimDescription, ApplyPlaceholders(FanSectionQuestDescription(QuestType(quest)),
+                                                     JsonRead::Present(quest, "replace")));
     SetText(questClaimRewardLabel, LocalizeHelper::Get("Clubs/FanSection/Reward"));
     if (buttonClaimReward)
-        buttonClaimReward->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"), MainButtonColorPreset::ORANGE_IMPORTANT,
-                                 [this] { ClaimReward(); });
+        buttonClaimReward->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"),
+                                 MainButtonColorPreset::ORANGE_IMPORTANT, [this] { ClaimReward(); });
 }
 
 void FanSection_Slide::ShowRunningState(const Json* questInfo) {
@@ -196,7 +196,8 @@ void FanSection_Slide::SetupQuestProgress() {
         DebugLog::Log("Numbers are 0. Fallback mode engaged");
         return;
     }
-    progressBar->Setup(100 * first / (first + second), true, Color32{0, 0, 255, 255}, Color32{255, 0, 0, 255});
+    progressBar->Setup(100 * first / (first + second), true, Color32{0, 0, 255, 255},
+                       Color32{255, 0, 0, 255});
 }
 
 void FanSection_Slide::UpdateCountDownTimer() {

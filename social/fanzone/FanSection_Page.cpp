@@ -44,10 +44,11 @@ void BuildHeader(FanSection_Slide* s, SceneObject* root) {
     s->scarfCanvasGroup =
         L::Holder(root, "scarfCanvasGroup", {1040, 120}, {0, 800})->AddComponent<platform::FadeGroup>();
     auto* scarf = &s->scarfCanvasGroup->GetSceneObject();
-    s->scarfMainColor = TemplateBlocks::Picture(scarf, "scarfMainColor", {1040, 120},
-                                                ShapeSprites::RoundedRect(1040, 120, 20), {0.2f, 0.3f, 0.6f, 1});
-    s->scarfSecondaryColor =
-        TemplateBlocks::Picture(scarf, "scarfSecondaryColor", {1040, 40}, ShapeSprites::Plain(), {1, 1, 1, 1});
+    s->scarfMainColor =
+        TemplateBlocks::Picture(scarf, "scarfMainColor", {1040, 120},
+                                ShapeSprites::RoundedRect(1040, 120, 20), {0.2f, 0.3f, 0.6f, 1});
+    s->scarfSecondaryColor = TemplateBlocks::Picture(scarf, "scarfSecondaryColor", {1040, 40},
+                                                     ShapeSprites::Plain(), {1, 1, 1, 1});
     s->ownClubLogo = L::Placer<PPClubLogoFrame>(root, "ownClubLogo", {120, 130}, {-440, 675});
     s->clubTitleText = L::Label(root, "clubTitleText", {800, 70}, 50, {40, 675});
 }
@@ -121,8 +122,10 @@ void BuildDuel(FanSection_Slide* s, SceneObject* root) {
     s->questDescription = L::Label(running, "questDescription", {760, 60}, 28, {-60, 120});
     s->questGiftImgSmall =
         TemplateBlocks::Picture(running, "questGiftImgSmall", {90, 90}, nullptr, {1, 1, 1, 1}, {440, 120});
-    s->homeTeamLogo = TemplateBlocks::Picture(running, "homeTeamLogo", {90, 100}, nullptr, {1, 1, 1, 1}, {-440, 20});
-    s->awayTeamLogo = TemplateBlocks::Picture(running, "awayTeamLogo", {90, 100}, nullptr, {1, 1, 1, 1}, {440, 20});
+    s->homeTeamLogo =
+        TemplateBlocks::Picture(running, "homeTeamLogo", {90, 100}, nullptr, {1, 1, 1, 1}, {-440, 20});
+    s->awayTeamLogo =
+        TemplateBlocks::Picture(running, "awayTeamLogo", {90, 100}, nullptr, {1, 1, 1, 1}, {440, 20});
     s->questHomeTeamName = L::Label(running, "questHomeTeamName", {300, 44}, 28, {-240, 40}, true);
     s->questAwayTeamName = L::Label(running, "questAwayTeamName", {300, 44}, 28, {240, 40});
     s->questHomeTeamName->SetAlignment(platform::TextAlignment::Left);
@@ -137,7 +140,8 @@ void BuildDuel(FanSection_Slide* s, SceneObject* root) {
     s->questClaimHolder = L::Holder(duel, "questClaimHolder", {1040, 360}, {0, -60});
     auto* claim = s->questClaimHolder;
     s->questClaimDescription = L::Label(claim, "questClaimDescription", {940, 60}, 28, {0, 120});
-    s->questGiftImg = TemplateBlocks::Picture(claim, "questGiftImg", {150, 150}, nullptr, {1, 1, 1, 1}, {-250, -20});
+    s->questGiftImg =
+        TemplateBlocks::Picture(claim, "questGiftImg", {150, 150}, nullptr, {1, 1, 1, 1}, {-250, -20});
     s->questClaimRewardLabel = L::Label(claim, "questClaimRewardLabel", {300, 44}, 28, {-250, -120});
     s->buttonClaimReward = L::Placer<PPMainButton>(claim, "buttonClaimReward", {400, 100}, {200, -40});
     claim->SetActive(false);

@@ -302,8 +302,8 @@ void FanSection_Slide::SetScarfColors(const ClubKit& kit) {
 void FanSection_Slide::OpenRanking(bool world) {
     if (auto* pages = PageManager::Instance())
         pages->ShowPage(PageState::FANZONE_FANSECTION_FRANCHISE_RANK,
-                        PageOptions::GetInstance("sort_type", world ? std::string("world") : clubRegion), true,
-                        0);
+                        PageOptions::GetInstance("sort_type", world ? std::string("world") : clubRegion),
+                        true, 0);
 }
 
 void FanSection_Slide::OpenManagerList(bool newest) {

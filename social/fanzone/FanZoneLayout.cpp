@@ -41,8 +41,9 @@ platform::FadeGroup* FanZoneLayout::FadingPanel(SceneObject* parent, const std::
 
 platform::Text* FanZoneLayout::Label(SceneObject* parent, const std::string& name, Vec2 size, float fontSize,
                                      Vec2 position, bool left) {
-    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position,
-                                         left ? platform::TextAlignment::Left : platform::TextAlignment::Center);
+    auto* text =
+        TemplateBlocks::Caption(parent, name, size, fontSize, position,
+                                left ? platform::TextAlignment::Left : platform::TextAlignment::Center);
     text->SetColor(kLight);
     return text;
 }
