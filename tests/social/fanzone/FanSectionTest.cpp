@@ -17,7 +17,7 @@ namespace {
 using platform::Json;
 
 constexpr char kRanks[] = "club/get-club-fan-ranks";
-constexpr char kClaim[] = "tournament/claim-fan-league-reward";
+constexpr char kDuelClaim[] = "tournament/claim-fan-league-reward";
 
 Json Manager(std::int64_t id, const char* name, int rank) {
     Json club{{"id", id},
@@ -284,10 +284,10 @@ TEST_F(FanSectionTest, AWonDuelIsClaimedIntoTheRewardModalAndAFailedClaimBringsT
         EXPECT_FALSE(Shown(slide->questDuelHolder));
         EXPECT_EQ(slide->questTimer->GetText(), "Victory!");
         EXPECT_EQ(slide->questGiftImg->GetSprite(), slide->giftImageSprites[2]);
-        Answer(kClaim, c.reply);
+        Answer(kDuelClaim, c.reply);
         Click(slide->buttonClaimReward);
         ShowModal();
-        EXPECT_EQ(LastField(kClaim, "reward_type"), "fan");
+        EXPECT_EQ(LastField(kDuelClaim, "reward_type"), "fan");
         EXPECT_EQ(Shown(&slide->buttonClaimReward->GetSceneObject()), !c.opens);
         // The reward modal opens, and once shown the rewards replace it.
         EXPECT_EQ(RecordingRewardModal::created, c.opens ? 2 : 0);
