@@ -133,8 +133,8 @@ SceneObject* FanLeague_Page::Build(SceneObject* parent) {
     content->Stretch(0, 0, 0, 140);
     auto* root = &content->GetSceneObject();
 
-    auto* scroll = platform::RectTransform::Create("scroll", root);
-    scroll->Stretch();
+    // The screen below the top bar, as every page's parts are placed: from the centre.
+    auto* scroll = TemplateBlocks::Child(root, "scroll", {1080, 1780});
     auto* view = scroll->GetSceneObject().AddComponent<platform::ScrollView>();
     view->SetHorizontal(false);
     auto* holder = TemplateBlocks::Child(&scroll->GetSceneObject(), "holder", {1080, kHolderBase});

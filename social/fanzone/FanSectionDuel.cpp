@@ -85,7 +85,9 @@ std::string FanSection_Slide::ApplyPlaceholders(std::string text, const Json* re
     for (const auto& [key, value] : replace->items()) {
         if (key.find("rarity") != std::string::npos || text.find(key) == std::string::npos)
             continue;
-        text = FanZone::Replace(std::move(text), key, value.is_null() ? "" : JsonRead::TextOf(value));
+        // The values name franchises: outside text.
+        text = FanZone::Replace(std::move(text), key,
+                                value.is_null() ? "" : platform::RichText::Escape(JsonRead::TextOf(value)));
     }
     return text;
 }

@@ -19,39 +19,11 @@ namespace Quorvela::testing_overlays {
 namespace {
 
 using platform::Json;
+using namespace fanzone_replies;
 
 constexpr char kLeague[] = "tournament/get-fan-league";
 constexpr char kLeagueClaim[] = "tournament/claim-fan-league-reward";
 constexpr float kHolderBase = 1150;
-
-// Standings of `rows` franchises; the own one (3) in fourth place, reputation falling from 60 by one.
-Json Standings(int rows) {
-    Json standings = Json::array();
-    for (int rank = 1; rank <= rows; ++rank)
-        standings.push_back({{"id", rank == 4 ? 3 : 100 + rank},
-                             {"name", "Franchise " + std::to_string(rank)},
-                             {"won", 30 - rank},
-                             {"draw", 2},
-                             {"p", "88"},
-                             {"rank", rank},
-                             {"reputation", 60 - rank},
-                             {"season_goal", 5000},
-                             {"fan_score", 1000 - rank}});
-    return standings;
-}
-
-Json League(int rows = 20, Json personal = {{"claimable", false}, {"gift_rarity", 4}},
-            Json team = {{"claimable", false}, {"gift_rarity", 5}}) {
-    Json rewards = Json::object();
-    if (!personal.is_null())
-        rewards["personal"] = std::move(personal);
-    if (!team.is_null())
-        rewards["team"] = std::move(team);
-    return {{"data", {{"standings", Standings(rows)}}},
-            {"tournament_countdown", 3},
-            {"rewards", rewards},
-            {"personal_score", {{"points", 1250}, {"franchise_points", 980.5}}}};
-}
 
 class FanLeagueTest : public FanZoneScene {
 protected:

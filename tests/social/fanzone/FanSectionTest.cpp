@@ -15,53 +15,10 @@ namespace Quorvela::testing_overlays {
 namespace {
 
 using platform::Json;
+using namespace fanzone_replies;
 
 constexpr char kRanks[] = "club/get-club-fan-ranks";
 constexpr char kDuelClaim[] = "tournament/claim-fan-league-reward";
-
-Json Manager(std::int64_t id, const char* name, int rank) {
-    Json club{{"id", id},
-              {"league_type", "ll"},
-              {"division", 3},
-              {"region", "utk"},
-              {"kit", {{"two_colors_1", "#FF0000"}, {"two_colors_2", "#00FF00"}}},
-              {"ranks", {{"franchise", rank}}}};
-    if (name)
-        club["manager_name"] = name;
-    return club;
-}
-
-Json Managers(int count, std::int64_t firstId = 6001) {
-    Json clubs = Json::array();
-    for (int i = 0; i < count; ++i)
-        clubs.push_back(Manager(firstId + i, ("Boss " + std::to_string(i + 1)).c_str(), i + 1));
-    return clubs;
-}
-
-Json Quest(Json score, const char* type = "competitive_goals", bool claimable = false, int rarity = 3) {
-    return {{"quest",
-             {{"type", type},
-              {"score", std::move(score)},
-              {"ends", 3},
-              {"replace", {{"[opponent]", "Rust <b>Valley"}, {"[rarity]", "9"}, {"[absent]", "x"}}}}},
-            {"rewards", Json::array({{{"rarity", rarity}, {"claimable", claimable}}})},
-            {"franchises", Json::array({{{"id", 3}, {"name_medium", "Dev Circuit"}},
-                                        {{"id", 7}, {"name_medium", "Rust Valley"}}})}};
-}
-
-// A fan section reply as the server sends it.
-Json Section(int franchise, Json clubs, Json newest = Json::array(), int clubsCount = 128,
-             Json quest = Quest(Json::array({42, 37}))) {
-    return {{"franchise",
-             {{"id", franchise}, {"name_medium", franchise == 3 ? "Dev Circuit" : "Rust <i>Valley"}}},
-            {"rank_info",
-             {{"clubs_count", clubsCount},
-              {"world_rank", 4},
-              {"region_rank", 2},
-              {"clubs_ranks", {{"clubs", clubs}}}}},
-            {"new_clubs", std::move(newest)},
-            {"quest_info", std::move(quest)}};
-}
 
 class FanSectionTest : public FanZoneScene {
 protected:
@@ -244,8 +201,8 @@ TEST_F(FanSectionTest, DescriptionsFollowTheQuestKindAndReplaceOnlyPlaceholdersT
         const char* description;
     };
     const Case cases[] = {
-        {"competitive_goals", "Score the most competitive goals against Rust <b>Valley"},
-        {"dna_draws", "Draw the most DNA against Rust <b>Valley"},
+        {"competitive_goals", "Score the most competitive goals against Rust <noparse><</noparse>b>Valley"},
+        {"dna_draws", "Draw the most DNA against Rust <noparse><</noparse>b>Valley"},
         {"competitive_kills", "Get most competitive kills, this text needs (untranslated)!"},
         {"Weekly_Cash", "missing"},
     };

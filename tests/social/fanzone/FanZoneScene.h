@@ -16,6 +16,87 @@
 
 namespace Quorvela::testing_overlays {
 
+// Replies of the fan zone's endpoints as the server sends them.
+namespace fanzone_replies {
+
+using platform::Json;
+
+inline Json Manager(std::int64_t id, const char* name, int rank) {
+    Json club{{"id", id},
+              {"league_type", "ll"},
+              {"division", 3},
+              {"region", "utk"},
+              {"kit", {{"two_colors_1", "#FF0000"}, {"two_colors_2", "#00FF00"}}},
+              {"ranks", {{"franchise", rank}}}};
+    if (name)
+        club["manager_name"] = name;
+    return club;
+}
+
+inline Json Managers(int count, std::int64_t firstId = 6001) {
+    Json clubs = Json::array();
+    for (int i = 0; i < count; ++i)
+        clubs.push_back(Manager(firstId + i, ("Boss " + std::to_string(i + 1)).c_str(), i + 1));
+    return clubs;
+}
+
+inline Json Quest(Json score, const char* type = "competitive_goals", bool claimable = false,
+                  int rarity = 3) {
+    return {{"quest",
+             {{"type", type},
+              {"score", std::move(score)},
+              {"ends", 3},
+              {"replace", {{"[opponent]", "Rust <b>Valley"}, {"[rarity]", "9"}, {"[absent]", "x"}}}}},
+            {"rewards", Json::array({{{"rarity", rarity}, {"claimable", claimable}}})},
+            {"franchises", Json::array({{{"id", 3}, {"name_medium", "Dev Circuit"}},
+                                        {{"id", 7}, {"name_medium", "Rust Valley"}}})}};
+}
+
+// A fan section reply as the server sends it.
+inline Json Section(int franchise, Json clubs, Json newest = Json::array(), int clubsCount = 128,
+                    Json quest = Quest(Json::array({42, 37}))) {
+    return {{"franchise",
+             {{"id", franchise}, {"name_medium", franchise == 3 ? "Dev Circuit" : "Rust <i>Valley"}}},
+            {"rank_info",
+             {{"clubs_count", clubsCount},
+              {"world_rank", 4},
+              {"region_rank", 2},
+              {"clubs_ranks", {{"clubs", clubs}}}}},
+            {"new_clubs", std::move(newest)},
+            {"quest_info", std::move(quest)}};
+}
+
+// Standings of `rows` franchises; the own one (3) in fourth place, reputation falling from 60 by one.
+inline Json Standings(int rows) {
+    Json standings = Json::array();
+    for (int rank = 1; rank <= rows; ++rank)
+        standings.push_back({{"id", rank == 4 ? 3 : 100 + rank},
+                             {"name", "Franchise " + std::to_string(rank)},
+                             {"won", 30 - rank},
+                             {"draw", 2},
+                             {"p", "88"},
+                             {"rank", rank},
+                             {"reputation", 60 - rank},
+                             {"season_goal", 5000},
+                             {"fan_score", 1000 - rank}});
+    return standings;
+}
+
+inline Json League(int rows = 20, Json personal = {{"claimable", false}, {"gift_rarity", 4}},
+                   Json team = {{"claimable", false}, {"gift_rarity", 5}}) {
+    Json rewards = Json::object();
+    if (!personal.is_null())
+        rewards["personal"] = std::move(personal);
+    if (!team.is_null())
+        rewards["team"] = std::move(team);
+    return {{"data", {{"standings", Standings(rows)}}},
+            {"tournament_countdown", 3},
+            {"rewards", rewards},
+            {"personal_score", {{"points", 1250}, {"franchise_points", 980.5}}}};
+}
+
+} // namespace fanzone_replies
+
 // A reward modal that records what it was asked to show.
 class RecordingRewardModal : public RewardModal {
 public:
