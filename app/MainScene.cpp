@@ -42,6 +42,8 @@
 #include "research/dna/DnaDevActions.h"
 #include "session/TimeChecker.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "social/fanzone/FanLeague_Page.h"
+#include "social/fanzone/FanSection_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
 #include "shop/modal/Shop_Modal.h"
@@ -148,6 +150,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     SortByRegion_Modal::RegisterTemplate();
     SortByStrengthReputation_Modal::RegisterTemplate();
     LeagueUnlocked_ModalContent::RegisterTemplate();
+    // The fan zone: the fan section with its fan duel, and the fan league.
+    FanSection_Page::RegisterTemplate();
+    FanLeague_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

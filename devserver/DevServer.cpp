@@ -14,6 +14,7 @@
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
+#include "devserver/FanZoneState.h"
 #include "devserver/FormFields.h"
 #include "devserver/LeagueStats.h"
 #include "devserver/InboxMessages.h"
@@ -116,6 +117,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The shop: its sections, the bi-weekly gift and the credit chests.
     parts.shop = ShopState::FromWorld(parts.world);
     RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop);
+    // The fan zone: fan sections, the fan league and their claims.
+    RegisterFanZoneEndpoints(parts.api, parts.login, parts.fanZone, parts.stock);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

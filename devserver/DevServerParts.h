@@ -12,6 +12,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/FriendlyMatches.h"
+#include "devserver/FanZoneState.h"
 #include "devserver/FriendsState.h"
 #include "devserver/FirstWorldTour.h"
 #include "devserver/LadderState.h"
@@ -62,6 +63,7 @@ struct DevServerParts {
     ShopState shop;
     ResearchState research;
     StadiumState stadium{stock};
+    FanZoneState fanZone{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

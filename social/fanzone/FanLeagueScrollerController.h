@@ -1,0 +1,36 @@
+#pragma once
+#include "social/fanzone/FanLeagueCellData.h"
+#include "social/fanzone/FanLeagueCellView.h"
+#include "ui/scroll/ScrollerController.h"
+
+#include "platform/engine/Json.h"
+
+#include <vector>
+
+namespace platform {
+class RecyclingListView;
+}
+
+namespace Quorvela {
+
+// The fan league's table: one row per franchise of the reply's standings, in the server's order.
+class FanLeagueScrollerController : public ScrollerController<FanLeagueCellData, FanLeagueCellView> {
+public:
+    static constexpr char ROW_KIND[] = "FanLeagueCellView";
+
+    platform::RecyclingListView* scroller = nullptr;
+    std::vector<FanLeagueCellData> listOfCellData;
+
+    // Rebuilds the rows from "data"."data"."standings" and reloads the list.
+    void FillData(const platform::Json& reply);
+
+    int GetNumberOfCells(platform::RecyclingListView&) override {
+        return static_cast<int>(listOfCellData.size());
+    }
+    float GetCellViewSize(platform::RecyclingListView&, int) override {
+        return FanLeagueCellView::ROW_HEIGHT;
+    }
+    platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
+};
+
+} // namespace Quorvela
