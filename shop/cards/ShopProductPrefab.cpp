@@ -173,7 +173,7 @@ void ShopProductPrefab::RequestPicture(platform::Image* target, bool overlay, fl
     auto owner = WeakThis<ShopProductPrefab>();
     auto image = target->WeakThis<platform::Image>();
     auto request = CDNManager::Instance().SetImageSprite("/shop/" + product_->Image, target, true);
-    request->OnSuccess(owner, [this, image, overlay, scale] {
+    request->OnSuccess(owner, [image, overlay, scale] {
         auto* picture = image.Get();
         if (!picture)
             return;
