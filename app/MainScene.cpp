@@ -36,6 +36,9 @@
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
 #include "session/TimeChecker.h"
+#include "social/crosspromo/CrossPromo_Page.h"
+#include "social/friends/FriendsCenter_Page.h"
+#include "social/search/FindClub_Modal.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
@@ -133,6 +136,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // Social: the friends centre, cross-promotion codes and club search.
+    FriendsCenter_Page::RegisterTemplate();
+    CrossPromo_Page::RegisterTemplate();
+    FindClub_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
