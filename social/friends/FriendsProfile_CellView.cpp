@@ -62,13 +62,13 @@ FriendsProfile_CellView* FriendsProfile_CellView::Create(SceneObject* parent) {
                           ->GetSceneObject();
     view->manager = &TemplateBlocks::Child(f, "manager", {420, 74}, {-193.3569f, 0})->GetSceneObject();
     view->managerIcon =
-        TemplateBlocks::Picture(view->manager, "managerIcon", {18, 18}, white, {1, 1, 1, 1}, {-195, 14});
+        TemplateBlocks::Picture(view->manager, "managerIcon", {18, 18}, white, {1, 1, 1, 1}, {-222, 14});
     view->managerName =
-        TemplateBlocks::Caption(view->manager, "managerName", {360, 34}, 24, {0, 14}, TextAlignment::Left);
+        TemplateBlocks::Caption(view->manager, "managerName", {360, 34}, 24, {-27, 14}, TextAlignment::Left);
     view->nationality =
         TemplateBlocks::Picture(view->manager, "nationality", {30, 20}, nullptr, {1, 1, 1, 1}, {150, 14});
     view->teamName =
-        TemplateBlocks::Caption(view->manager, "teamName", {360, 28}, 20, {0, -18}, TextAlignment::Left);
+        TemplateBlocks::Caption(view->manager, "teamName", {360, 28}, 20, {-27, -18}, TextAlignment::Left);
     view->clubLogo = TemplateBlocks::Picture(f, "clubLogo", {56, 56}, nullptr, {1, 1, 1, 1}, {100, 0});
     view->worldRank = TemplateBlocks::Caption(f, "worldRank", {140, 40}, 28, {200, 0});
     view->leagueLevelObj = &TemplateBlocks::Child(f, "leagueLevelObj", {80, 80}, {320, 0})->GetSceneObject();
@@ -143,7 +143,8 @@ void FriendsProfile_CellView::SetData(const FriendsProfile_ScrollerData& row) {
     const float boxWidth = managerName->GetSceneObject().GetComponent<platform::RectTransform>()->SizeDelta().x;
     const float preferred = managerName->PreferredWidth();
     const float flagX = preferred > boxWidth ? boxWidth - 127 : preferred - 65 - 127;
-    nationality->GetSceneObject().GetTransform().SetLocalPosition({flagX, 0, 0});
+    // The flag follows the name on its line (the name's box starts 207 left of the block's centre).
+    nationality->GetSceneObject().GetTransform().SetLocalPosition({flagX, 14, 0});
     nationality->SetSprite(FlagConfig::Instance().GetFlagSprite(row.nationality));
     worldRank->SetText(std::to_string(row.rank));
     teamName->SetText(platform::RichText::Escape(row.teamName));
