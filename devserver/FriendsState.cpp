@@ -11,7 +11,8 @@ FriendsState::FriendsState(const std::string& token, platform::Json startingFrie
 }
 
 platform::Json FriendsState::SampleFriends() {
-    static const char* const names[] = {"Anna", "Bruno", "Chidi", "Dara", "Emil", "Farah", "Goran", "Hana", "Ivo"};
+    static const char* const names[] = {"Anna",  "Bruno", "Chidi", "Dara", "Emil",
+                                        "Farah", "Goran", "Hana",  "Ivo"};
     static const char* const countries[] = {"gb", "de", "ng", "ie", "se", "ma", "hr", "jp", "pt"};
     platform::Json list = platform::Json::array();
     for (int i = 0; i < kSampleFriends; ++i) {
@@ -26,7 +27,7 @@ platform::Json FriendsState::SampleFriends() {
                         {"manager_country", countries[i % 9]},
                         {"league_type", i % 5 == 0 ? "sl" : "ll"},
                         {"division", 1 + i % 4},
-                        {"rank", 40 * (i + 1) + (i % 3)},
+                        {"rank", 150 * (i + 1) + (i % 3)},
                         {"own_club", false}});
     }
     return list;

@@ -21,7 +21,7 @@ public:
     // The token starts with these friends ("user_id" and the club record each).
     FriendsState(const std::string& token, platform::Json startingFriends);
     // Forty-five managers with clubs of ids 5501 to 5545 (users 105501 to 105545) and world ranks spread
-    // around the sample club's.
+    // around the sample club's (150 apart).
     static platform::Json SampleFriends();
 
     // The club records of the token's friends.

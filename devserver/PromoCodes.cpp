@@ -40,7 +40,10 @@ Json PromoCodes::Games(const std::string& token) {
     for (const auto& [game, code] : state.codes)
         codes[game] = {{"code", code}, {"claimed", false}, {"show", true}};
     return {{"games",
-             {{"pellar", {{"claimable", !state.pellarClaimed}, {"claimed", state.pellarClaimed}, {"reward", kPellarReward}}},
+             {{"pellar",
+               {{"claimable", !state.pellarClaimed},
+                {"claimed", state.pellarClaimed},
+                {"reward", kPellarReward}}},
               {"trvl", {{"claimable", true}, {"claimed", false}, {"reward", 250}}},
               {"nestrum", {{"claimable", false}, {"claimed", true}, {"reward", 300}}}}},
             {"promos_enabled", {"trvl", "pellar", "vm"}},
@@ -65,13 +68,15 @@ PromoCodes::Result PromoCodes::Claim(const std::string& token, const std::option
     if (state.pellarClaimed)
         return {Json::object(), "already_claimed"};
     state.pellarClaimed = true;
-    return {{{"success", true}, {"rewards", {{{"type", "credits"}, {"amount", kPellarReward}}}}}, std::nullopt};
+    return {{{"success", true}, {"rewards", {{{"type", "credits"}, {"amount", kPellarReward}}}}},
+            std::nullopt};
 }
 
 void RegisterSocialEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, PromoCodes& promos,
                              const Json& directory) {
     router.Register("user/get-promo-games", [&promos](const ApiRequest& request) {
-        return Reply::FromJson({{"data", promos.Games(request.Field("token").value_or(""))}, {"error", nullptr}});
+        return Reply::FromJson(
+            {{"data", promos.Games(request.Field("token").value_or(""))}, {"error", nullptr}});
     });
     router.Register("user/get-promo-code", [&promos](const ApiRequest& request) {
         return Answer(promos.Code(request.Field("token").value_or(""), request.Field("game")));

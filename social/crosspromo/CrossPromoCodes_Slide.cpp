@@ -59,7 +59,8 @@ void CrossPromoCodes_Slide::OnEnable() {
     Slide::OnEnable();
     if (topDescription)
         topDescription->SetText(
-            Replace(Replace(LocalizeHelper::Get("Game/Crosspromo/Play other vornic games and"), "[vornic]", "Vornic Games"),
+            Replace(Replace(LocalizeHelper::Get("Game/Crosspromo/Play other vornic games and"), "[vornic]",
+                            "Vornic Games"),
                     "[gametitle]", "Quorvela"));
     // The slide owns the rows' buttons, which own the callbacks.
     for (const auto& info : CrossPromoTemplate::Games()) {
@@ -73,13 +74,15 @@ void CrossPromoCodes_Slide::OnEnable() {
 }
 
 void CrossPromoCodes_Slide::Load() {
-    APICallManager::Instance().Post(platform::HttpFields{}, GAMES_CALL,
-                                    APICallManager::SuccessCallback(WeakThis<CrossPromoCodes_Slide>(),
-                                                                    [this](const Json& r) { OnDataSuccess(r); }),
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{}, GAMES_CALL,
+        APICallManager::SuccessCallback(WeakThis<CrossPromoCodes_Slide>(),
+                                        [this](const Json& r) { OnDataSuccess(r); }),
+        nullptr);
 }
 
-CrossPromoTemplate* CrossPromoCodes_Slide::InstantiateCrossPromoTemplate(const Json& gameToken, Game gameType) {
+CrossPromoTemplate* CrossPromoCodes_Slide::InstantiateCrossPromoTemplate(const Json& gameToken,
+                                                                         Game gameType) {
     if (!cardTemplate || !cardLayout)
         return nullptr;
     auto* card = cardTemplate(cardLayout);
@@ -180,8 +183,8 @@ void CrossPromoCodes_Slide::SetRewardButton(Game game) {
     auto& row = Row(game);
     const std::string title = CrossPromoTemplate::Games()[static_cast<std::size_t>(game)].rowTitle;
     if (row.rewardText)
-        row.rewardText->SetText(Replace(LabelFormatter(title, LocalizeHelper::Get("Users/Settings/promotext")), "[game]",
-                                        title));
+        row.rewardText->SetText(
+            Replace(LabelFormatter(title, LocalizeHelper::Get("Users/Settings/promotext")), "[game]", title));
     auto show = [](auto* part, bool on) {
         if (part)
             part->GetSceneObject().SetActive(on);
@@ -209,10 +212,11 @@ void CrossPromoCodes_Slide::GetRewardCode(const std::string& key) {
     gameToFecthCodeFor = key;
     if (auto* activate = Row(info->game).activate)
         activate->GetSceneObject().SetActive(false);
-    APICallManager::Instance().Post(platform::HttpFields{{"game", key}}, CODE_CALL,
-                                    APICallManager::SuccessCallback(WeakThis<CrossPromoCodes_Slide>(),
-                                                                    [this](const Json& r) { OnCodeSuccess(r); }),
-                                    nullptr);
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"game", key}}, CODE_CALL,
+        APICallManager::SuccessCallback(WeakThis<CrossPromoCodes_Slide>(),
+                                        [this](const Json& r) { OnCodeSuccess(r); }),
+        nullptr);
 }
 
 void CrossPromoCodes_Slide::OnCodeSuccess(const Json& reply) {

@@ -58,7 +58,8 @@ void CrossPromoTemplate::Setup(Game type, CrossPromoCodes_Slide* parent, bool, b
     if (codeField) {
         codeField->GetSceneObject().SetActive(!claimed);
         if (!claimed)
-            codeChanged_ = codeField->OnValueChanged.Subscribe([this](const std::string& text) { OnCodeChanged(text); });
+            codeChanged_ =
+                codeField->OnValueChanged.Subscribe([this](const std::string& text) { OnCodeChanged(text); });
     }
     const GameInfo& info = Games()[static_cast<std::size_t>(type)];
     if (header)
@@ -68,11 +69,11 @@ void CrossPromoTemplate::Setup(Game type, CrossPromoCodes_Slide* parent, bool, b
     if (background)
         background->SetSprite(backgroundSprite[static_cast<std::size_t>(type)]);
     if (objective)
-        objective->SetText(Replace(LocalizeHelper::Get("Game/Crosspromo/Reach league level 3 in"), "[gametitle]",
-                                   textReplace));
+        objective->SetText(Replace(LocalizeHelper::Get("Game/Crosspromo/Reach league level 3 in"),
+                                   "[gametitle]", textReplace));
     if (placeholder)
-        placeholder->SetText(Replace(LocalizeHelper::Get("Game/Crosspromo/Type in promo code from"), "[gametitle]",
-                                     textReplace));
+        placeholder->SetText(Replace(LocalizeHelper::Get("Game/Crosspromo/Type in promo code from"),
+                                     "[gametitle]", textReplace));
     if (invalidCode)
         invalidCode->SetText("");
     auto* claim = claimButton ? claimButton->PlacedPrefab() : nullptr;
@@ -81,14 +82,16 @@ void CrossPromoTemplate::Setup(Game type, CrossPromoCodes_Slide* parent, bool, b
             claim->UpdateLabel(LocalizeHelper::Get("Misc/Claimed"));
     } else if (amount != 0) {
         if (claim)
-            claim->UpdateLabel(Replace(LocalizeHelper::Get("Misc/Buttons/Claim"), "[amount]", std::to_string(amount)));
+            claim->UpdateLabel(
+                Replace(LocalizeHelper::Get("Misc/Buttons/Claim"), "[amount]", std::to_string(amount)));
         if (reward)
             reward->SetText("+" + std::to_string(amount) +
                             SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL_PURPLE));
     }
     if (playButton)
-        playButton->Setup(Replace(LocalizeHelper::Get("Game/Crosspromo/Play gametitle"), "[gametitle]", textReplace),
-                          [this, type] { PlayGameRedirect(type); });
+        playButton->Setup(
+            Replace(LocalizeHelper::Get("Game/Crosspromo/Play gametitle"), "[gametitle]", textReplace),
+            [this, type] { PlayGameRedirect(type); });
 }
 
 void CrossPromoTemplate::OnCodeChanged(const std::string& text) {
@@ -114,8 +117,9 @@ void CrossPromoTemplate::OnPromoClaimSuccess(const Json& reply) {
     const Json* data = JsonRead::Present(reply, "data");
     if (error || !data || !data->is_object()) {
         if (error && error->is_string() && error->get<std::string>() == "invalid_code" && invalidCode) {
-            invalidCode->SetText(Replace(LocalizeHelper::Get("Game/Crosspromo/Invalid code. Please doublecheck"),
-                                         "[gametitle]", textReplace));
+            invalidCode->SetText(
+                Replace(LocalizeHelper::Get("Game/Crosspromo/Invalid code. Please doublecheck"),
+                        "[gametitle]", textReplace));
             invalidCode->SetColor({1, 0, 0, 1});
         }
         return;
@@ -154,7 +158,8 @@ void CrossPromoTemplate::PlayGameRedirect(Game type) {
         return;
     const std::string url = Config::CROSS_PROMO_URL(Games()[static_cast<std::size_t>(index)].key);
     if (url.empty() || !platform::UrlOpener::IsSafeToOpen(url)) {
-        platform::Log::Warning(std::string("no page to open for ") + Games()[static_cast<std::size_t>(index)].key);
+        platform::Log::Warning(std::string("no page to open for ") +
+                               Games()[static_cast<std::size_t>(index)].key);
         return;
     }
     platform::UrlOpener::Installed().OpenUrl(url);

@@ -42,7 +42,8 @@ void BuildRows(CrossPromoCodes_Slide* s, SceneObject* layout) {
     for (const auto& info : CrossPromoTemplate::Games()) {
         const int i = static_cast<int>(info.game);
         auto& row = s->Row(info.game);
-        row.row = Panel(block, std::string("row_") + info.key, {kRow.x, kRow.y - 10}, {0, 300.0f - kRow.y * i});
+        row.row =
+            Panel(block, std::string("row_") + info.key, {kRow.x, kRow.y - 10}, {0, 300.0f - kRow.y * i});
         row.rewardText = Label(row.row, "rewardText", {600, 130}, 22, {-180, 0});
         row.rewardText->SetAlignment(platform::TextAlignment::Left);
         row.codeText = Label(row.row, "codeText", {300, 60}, 30, {330, 0});
@@ -63,11 +64,13 @@ SceneObject* BuildPage(SceneObject* parent) {
     auto* page = slideObject->Parent()->Parent();
     auto* slide = slideObject->AddComponent<CrossPromoCodes_Slide>();
     slide->topDescription = Label(slideObject, "topDescription", {980, 120}, 30, {0, 780});
-    auto* scrollObject = &TemplateBlocks::Child(slideObject, "scrollRect", {1040, 1400}, {0, -60})->GetSceneObject();
+    auto* scrollObject =
+        &TemplateBlocks::Child(slideObject, "scrollRect", {1040, 1400}, {0, -60})->GetSceneObject();
     slide->scrollRect = scrollObject->AddComponent<ScrollRectExtended>();
-    auto* panel = TemplateBlocks::Child(scrollObject, "pagePanel", {100, 760}, {0, 0});
+    auto* content = TemplateBlocks::Child(scrollObject, "content", {1040, 2400}, {0, 0});
+    slide->scrollRect->SetContent(content);
+    auto* panel = TemplateBlocks::Child(&content->GetSceneObject(), "pagePanel", {100, 760}, {0, 0});
     slide->pagePanel = panel;
-    slide->scrollRect->SetContent(panel);
     auto* layout = TemplateBlocks::Child(&panel->GetSceneObject(), "cardLayout", {kCard.x, 1400}, {0, 0});
     auto* group = layout->GetSceneObject().AddComponent<platform::VerticalLayoutGroup>();
     group->SetSpacing(20);
@@ -86,12 +89,14 @@ CrossPromoTemplate* CrossPromo_Page::BuildCard(SceneObject* parent) {
     auto* root = TemplateBlocks::Root(parent, "CrossPromoTemplate", kCard);
     auto* object = &root->GetSceneObject();
     auto* card = object->AddComponent<CrossPromoTemplate>();
-    static const platform::Color colours[] = {{0.12f, 0.35f, 0.66f, 1}, {0.1f, 0.5f, 0.25f, 1}, {0.45f, 0.2f, 0.6f, 1},
-                                              {0.7f, 0.35f, 0.1f, 1},   {0.2f, 0.2f, 0.25f, 1}};
+    static const platform::Color colours[] = {{0.12f, 0.35f, 0.66f, 1},
+                                              {0.1f, 0.5f, 0.25f, 1},
+                                              {0.45f, 0.2f, 0.6f, 1},
+                                              {0.7f, 0.35f, 0.1f, 1},
+                                              {0.2f, 0.2f, 0.25f, 1}};
     for (int i = 0; i < CrossPromoTemplate::GAMES; ++i)
-        card->backgroundSprite[static_cast<std::size_t>(i)] =
-            TemplateBlocks::Tinted(ShapeSprites::RoundedRect(static_cast<int>(kCard.x), static_cast<int>(kCard.y), 30),
-                                   colours[i]);
+        card->backgroundSprite[static_cast<std::size_t>(i)] = TemplateBlocks::Tinted(
+            ShapeSprites::RoundedRect(static_cast<int>(kCard.x), static_cast<int>(kCard.y), 30), colours[i]);
     card->background = TemplateBlocks::Picture(object, "background", kCard, nullptr);
     card->background->SetRaycastTarget(false);
     card->header = Label(object, "header", {600, 60}, 40, {-170, 160});

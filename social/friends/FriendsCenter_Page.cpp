@@ -14,8 +14,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <string>

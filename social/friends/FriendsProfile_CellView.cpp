@@ -45,12 +45,12 @@ FriendsProfile_CellView* FriendsProfile_CellView::Create(SceneObject* parent) {
     view->leftMask = TemplateBlocks::Picture(f, "leftMask", {LEFT_CELL_SIZE_DEFAULT * PANEL_SCALE, 74},
                                              view->leftCellDefault, {1, 1, 1, 1}, {-120, 0});
     view->leftMask->SetRaycastTarget(false);
-    view->rightMask = &TemplateBlocks::Picture(f, "rightMask", {220, 74}, white, {1, 1, 1, 1}, {390, 0})
-                           ->GetSceneObject();
-    view->profilePictureBG =
-        TemplateBlocks::Picture(f, "profilePictureBG", {64, 64}, view->profilePicSprite, {1, 1, 1, 1}, {-455, 0});
-    auto* picture = TemplateBlocks::Picture(&view->profilePictureBG->GetSceneObject(), "facebookPic", {60, 60},
-                                            nullptr, {1, 1, 1, 0});
+    view->rightMask =
+        &TemplateBlocks::Picture(f, "rightMask", {220, 74}, white, {1, 1, 1, 1}, {390, 0})->GetSceneObject();
+    view->profilePictureBG = TemplateBlocks::Picture(f, "profilePictureBG", {64, 64}, view->profilePicSprite,
+                                                     {1, 1, 1, 1}, {-455, 0});
+    auto* picture = TemplateBlocks::Picture(&view->profilePictureBG->GetSceneObject(), "facebookPic",
+                                            {60, 60}, nullptr, {1, 1, 1, 0});
     view->facebookPic = picture->GetSceneObject().AddComponent<FacebookPicture>();
     view->facebookPic->group = picture->GetSceneObject().AddComponent<platform::FadeGroup>();
     view->facebookPic->group->SetAlpha(0);
@@ -140,9 +140,10 @@ void FriendsProfile_CellView::SetData(const FriendsProfile_ScrollerData& row) {
     managerName->GetSceneObject().SetActive(true);
     // Names are other players' text.
     managerName->SetText(platform::RichText::Escape(row.managerName));
-    const float boxWidth = managerName->GetSceneObject().GetComponent<platform::RectTransform>()->SizeDelta().x;
+    const float boxWidth =
+        managerName->GetSceneObject().GetComponent<platform::RectTransform>()->SizeDelta().x;
     const float preferred = managerName->PreferredWidth();
-    const float flagX = preferred > boxWidth ? boxWidth - 127 : preferred - 65 - 127;
+    const float flagX = (preferred > boxWidth ? boxWidth - 127 : preferred - 65 - 127) + 25;
     // The flag follows the name on its line (the name's box starts 207 left of the block's centre).
     nationality->GetSceneObject().GetTransform().SetLocalPosition({flagX, 14, 0});
     nationality->SetSprite(FlagConfig::Instance().GetFlagSprite(row.nationality));
@@ -163,7 +164,8 @@ void FriendsProfile_CellView::SetData(const FriendsProfile_ScrollerData& row) {
     }
     leagueLevelBadge->Setup(Club::GetLeagueLevelType(row.leagueType, row.leagueDivision), row.leagueDivision,
                             false);
-    clubLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(static_cast<int>(row.franchiseID & 0xffffffff)));
+    clubLogo->SetSprite(
+        ClubLogoConfig::Instance().GetClubLogoSprite(static_cast<int>(row.franchiseID & 0xffffffff)));
     userID = row.userID;
     if (!row.ownClub) {
         removeFriend->GetSceneObject().SetActive(true);

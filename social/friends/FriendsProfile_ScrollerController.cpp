@@ -36,7 +36,8 @@ FriendsProfile_ScrollerData FriendRow(const Club& club, Friends_Slide* slide) {
 
 } // namespace
 
-FriendsProfile_ScrollerData FriendsProfile_ScrollerController::OwnRow(const std::shared_ptr<Club>& ownClub) const {
+FriendsProfile_ScrollerData
+FriendsProfile_ScrollerController::OwnRow(const std::shared_ptr<Club>& ownClub) const {
     auto& session = DataManager::Instance();
     FriendsProfile_ScrollerData row;
     row.ownClub = true;
@@ -85,13 +86,13 @@ void FriendsProfile_ScrollerController::FillFriendsProfile(const std::vector<std
         for (const auto& club : data)
             if (club && Lower(club->ManagerName).find(wanted) != std::string::npos)
                 rows.push_back(FriendRow(*club, friendsSlide));
-        std::stable_sort(rows.begin(), rows.end(), [](const FriendsProfile_ScrollerData& a,
-                                                      const FriendsProfile_ScrollerData& b) {
-            // The show-more row stays last; it is appended again below.
-            if (a.isShowMore != b.isShowMore)
-                return b.isShowMore;
-            return a.rank < b.rank;
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const FriendsProfile_ScrollerData& a, const FriendsProfile_ScrollerData& b) {
+                             // The show-more row stays last; it is appended again below.
+                             if (a.isShowMore != b.isShowMore)
+                                 return b.isShowMore;
+                             return a.rank < b.rank;
+                         });
         if (filter.empty()) {
             DropTrailingShowMore();
             if (static_cast<int>(rows.size()) < total + 1 && !data.empty())

@@ -28,12 +28,14 @@ public:
     Friends_Slide* friendsSlide = nullptr;
     platform::RecyclingListView* scroller = nullptr;
 
-    void FillFriendsProfile(const std::vector<std::shared_ptr<Club>>& data, const std::string& filter, bool reloadAll,
-                            const std::shared_ptr<Club>& ownClub);
+    void FillFriendsProfile(const std::vector<std::shared_ptr<Club>>& data, const std::string& filter,
+                            bool reloadAll, const std::shared_ptr<Club>& ownClub);
     void AddShowMoreButton();
 
     int GetNumberOfCells(platform::RecyclingListView&) override { return static_cast<int>(rows.size()); }
-    float GetCellViewSize(platform::RecyclingListView&, int) override { return FriendsProfile_CellView::ROW_HEIGHT; }
+    float GetCellViewSize(platform::RecyclingListView&, int) override {
+        return FriendsProfile_CellView::ROW_HEIGHT;
+    }
     platform::RecyclingCellView* GetCellView(platform::RecyclingListView& list, int dataIndex, int) override;
 
 private:

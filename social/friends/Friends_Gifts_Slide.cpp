@@ -34,12 +34,13 @@ FriendBox* Friends_Gifts_Slide::MakeBox(const std::shared_ptr<Club>& club) {
     auto* box = object->AddComponent<FriendBox>();
     box->button = TemplateBlocks::Input(object);
     box->nameLabel = TemplateBlocks::Caption(object, "nameLabel", {240, 50}, 24, {20, 0});
-    box->check = &TemplateBlocks::Picture(object, "check", {30, 30}, ShapeSprites::Circle(30, true), {0.2f, 0.8f, 0.3f, 1},
-                                          {-125, 0})
+    box->check = &TemplateBlocks::Picture(object, "check", {30, 30}, ShapeSprites::Circle(30, true),
+                                          {0.2f, 0.8f, 0.3f, 1}, {-125, 0})
                       ->GetSceneObject();
     box->check->SetActive(false);
     const auto index = static_cast<float>(boxList.size());
-    root->SetAnchoredPosition({-320.0f + 320.0f * std::fmod(index, 3.0f), 200.0f - 100.0f * std::floor(index / 3.0f)});
+    root->SetAnchoredPosition(
+        {-320.0f + 320.0f * std::fmod(index, 3.0f), 200.0f - 100.0f * std::floor(index / 3.0f)});
     object->SetActive(true);
     box->SetBox(club);
     return box;
@@ -49,11 +50,11 @@ void Friends_Gifts_Slide::OnData(const std::vector<std::shared_ptr<Club>>& data,
     if (inviteText)
         inviteText->SetText(LocalizeHelper::Get("Users/FriendsCenter/More friends"));
     if (sendText)
-        sendText->SetText(Replace(
-            Replace(LocalizeHelper::Get(
-                        "Users/FriendsCenter/Send [credits] to your friends and hope they send you [creditsicon] back"),
-                    "[credits]", std::to_string(giftval)),
-            "[creditsicon]", "<sprite=5>"));
+        sendText->SetText(
+            Replace(Replace(LocalizeHelper::Get("Users/FriendsCenter/Send [credits] to your friends and hope "
+                                                "they send you [creditsicon] back"),
+                            "[credits]", std::to_string(giftval)),
+                    "[creditsicon]", "<sprite=5>"));
     if (grid)
         for (const auto& club : data)
             boxList.push_back(MakeBox(club));
@@ -96,9 +97,11 @@ void Friends_Gifts_Slide::OnData(const std::vector<std::shared_ptr<Club>>& data,
         if (claimButton)
             claimButton->Setup(LocalizeHelper::Get("Users/FriendsCenter/Claim all"), [this] {
                 APICallManager::Instance().Post(
-                    platform::HttpFields{{"facebook_token", DataManager::Instance().FacebookToken}}, CLAIM_CALL,
-                    APICallManager::SuccessCallback(WeakThis<Friends_Gifts_Slide>(),
-                                                    [this](const platform::Json& reply) { OnClameData(reply); }),
+                    platform::HttpFields{{"facebook_token", DataManager::Instance().FacebookToken}},
+                    CLAIM_CALL,
+                    APICallManager::SuccessCallback(
+                        WeakThis<Friends_Gifts_Slide>(),
+                        [this](const platform::Json& reply) { OnClameData(reply); }),
                     nullptr);
             });
     } else {

@@ -24,7 +24,8 @@ std::string Friends_Slide::GetSlideName() {
 void Friends_Slide::OnEnable() {
     // The list loads once on enabling; it does not follow the page's data events.
     if (inputField)
-        searchChanged_ = inputField->OnValueChanged.Subscribe([this](const std::string&) { UpdateFriendsList(); });
+        searchChanged_ =
+            inputField->OnValueChanged.Subscribe([this](const std::string&) { UpdateFriendsList(); });
     LoadData(0, true);
 }
 
@@ -129,7 +130,8 @@ void Friends_Slide::DeleteFriend(std::int64_t userID) {
     ShowLoadingOverlay();
     APICallManager::Instance().Post(
         platform::HttpFields{{"user_id", std::to_string(userID)}}, DELETE_CALL,
-        APICallManager::SuccessCallback(WeakThis<Friends_Slide>(), [this](const Json& reply) { OnDeleteSuccess(reply); }),
+        APICallManager::SuccessCallback(WeakThis<Friends_Slide>(),
+                                        [this](const Json& reply) { OnDeleteSuccess(reply); }),
         nullptr);
 }
 

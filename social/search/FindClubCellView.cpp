@@ -26,10 +26,14 @@ FindClubCellView* FindClubCellView::Create(SceneObject* parent) {
     view->buttonStandardCell = WidgetTemplates::BuildCustomButton(object, "buttonStandardCell", {900, 74});
     view->standardCell = &view->buttonStandardCell->GetSceneObject();
     auto* c = view->standardCell;
-    view->logo = TemplateBlocks::Child(c, "logo", {60, 66}, {-400, 0})->GetSceneObject().AddComponent<PPClubLogoFrame>();
+    view->logo = TemplateBlocks::Child(c, "logo", {60, 66}, {-400, 0})
+                     ->GetSceneObject()
+                     .AddComponent<PPClubLogoFrame>();
     view->logo->GetSceneObject().GetTransform().SetLocalScale({0.4f, 0.4f, 1});
-    view->managerName = TemplateBlocks::Caption(c, "managerName", {420, 30}, 22, {-130, 16}, TextAlignment::Left);
-    view->nationality = TemplateBlocks::Picture(c, "nationality", {30, 20}, nullptr, {1, 1, 1, 1}, {0, -16.4f});
+    view->managerName =
+        TemplateBlocks::Caption(c, "managerName", {420, 30}, 22, {-130, 16}, TextAlignment::Left);
+    view->nationality =
+        TemplateBlocks::Picture(c, "nationality", {30, 20}, nullptr, {1, 1, 1, 1}, {0, -16.4f});
     view->positionAndClubname =
         TemplateBlocks::Caption(c, "positionAndClubname", {420, 30}, 24, {-130, -16}, TextAlignment::Left);
     view->worldRank = TemplateBlocks::Caption(c, "worldRank", {160, 40}, 26, {200, 0});
@@ -51,7 +55,8 @@ void FindClubCellView::SetData(const FindClubScrollerData& row) {
     leagueLevelBadge->Setup(row.leagueLevelType, row.leagueLevel, false);
     positionAndClubname->SetText(platform::RichText::Escape(row.clubName));
     worldRank->SetText(row.worldRank ? std::to_string(*row.worldRank) : "-");
-    nationality->GetSceneObject().GetTransform().SetLocalPosition({managerName->PreferredWidth() - 170, -16.4f, 0});
+    nationality->GetSceneObject().GetTransform().SetLocalPosition(
+        {managerName->PreferredWidth() - 170, -16.4f, 0});
     nationality->SetSprite(FlagConfig::Instance().GetFlagSprite(row.countryId));
     logo->Setup(row.clubId, true);
     identifier = row.identifier;

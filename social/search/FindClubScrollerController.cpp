@@ -37,8 +37,8 @@ void FindClubScrollerController::ClearList() {
     }
 }
 
-platform::RecyclingCellView* FindClubScrollerController::GetCellView(platform::RecyclingListView& list, int dataIndex,
-                                                                     int) {
+platform::RecyclingCellView* FindClubScrollerController::GetCellView(platform::RecyclingListView& list,
+                                                                     int dataIndex, int) {
     auto* cell = list.GetCellView(ROW_KIND, [](platform::SceneObject* parent) {
         return &FindClubCellView::Create(parent)->GetSceneObject();
     });

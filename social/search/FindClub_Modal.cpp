@@ -15,8 +15,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela {
@@ -75,7 +75,8 @@ void FindClub_Modal::DoSearch() {
     PageManager::ShowLoadingOverlay();
     APICallManager::Instance().Post(
         platform::HttpFields{{"q", _searchString}}, SEARCH_CALL,
-        APICallManager::SuccessCallback(WeakThis<FindClub_Modal>(), [this](const Json& reply) { OnSuccess(reply); }),
+        APICallManager::SuccessCallback(WeakThis<FindClub_Modal>(),
+                                        [this](const Json& reply) { OnSuccess(reply); }),
         nullptr);
 }
 

@@ -17,10 +17,10 @@
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "platform/net/FakeHttpClient.h"
-#include "platform/ui/RecyclingListView.h"
-#include "tests/support/TestPaths.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RecyclingListView.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,11 @@ constexpr int kShowMore = -1;
 constexpr int kNoFriends = -2;
 
 Json Friend(int i) {
-    return {{"id", 5500 + i},         {"user_id", 105500 + i},       {"franchise_id", 3},
-            {"manager_name", (i % 2 ? "Anna " : "Bruno ") + std::to_string(i)},
+    return {{"id", 5500 + i},          {"user_id", 105500 + i},
+            {"franchise_id", 3},       {"manager_name", (i % 2 ? "Anna " : "Bruno ") + std::to_string(i)},
             {"manager_country", "gb"}, {"name_medium", "Friendly " + std::to_string(i)},
-            {"division", 2},          {"league_type", "ll"},          {"rank", 10 * i}};
+            {"division", 2},           {"league_type", "ll"},
+            {"rank", 10 * i}};
 }
 
 // Forty-five friends, ranked 10 to 450, paged by twenty as the server pages them.
@@ -88,10 +89,10 @@ protected:
     static std::vector<int> Rows(const Friends_Slide* slide) {
         std::vector<int> rows;
         for (const auto& row : slide->scrollerToFill->rows)
-            rows.push_back(row.isShowMore         ? kShowMore
+            rows.push_back(row.isShowMore          ? kShowMore
                            : !row.friendsAvailable ? kNoFriends
-                           : row.ownClub          ? -static_cast<int>(row.id)
-                                                  : row.rank);
+                           : row.ownClub           ? -static_cast<int>(row.id)
+                                                   : row.rank);
         return rows;
     }
     static std::vector<int> Ranks(int from, int to, int own = 0) {
@@ -108,7 +109,8 @@ protected:
     }
     std::string LastOffset() const {
         const auto sent = http->RequestsTo(kGet);
-        return sent.empty() ? "<none>" : FakeHttpClient::Field(sent.back().request, "offset").value_or("<absent>");
+        return sent.empty() ? "<none>"
+                            : FakeHttpClient::Field(sent.back().request, "offset").value_or("<absent>");
     }
 
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
@@ -143,7 +145,8 @@ TEST_F(FriendsCenterTest, WithoutFriendsTheOwnRowAndANoticeShowAndTheListStays) 
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(Rows(slide), (std::vector<int>{-5001, kNoFriends}));
-    auto* cell = dynamic_cast<FriendsProfile_CellView*>(slide->scrollerToFill->scroller->GetCellViewAtDataIndex(1));
+    auto* cell =
+        dynamic_cast<FriendsProfile_CellView*>(slide->scrollerToFill->scroller->GetCellViewAtDataIndex(1));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->noFriendsLabel->GetText(), "Add managers as friends from their club pages.");
 }
@@ -178,7 +181,8 @@ TEST_F(FriendsCenterTest, TheSearchLooksThroughEveryFriendLoadedInThisVisit) {
 TEST_F(FriendsCenterTest, AFriendIsRemovedOnlyWithASecondTapWithinTheConfirmTime) {
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
-    auto* cell = dynamic_cast<FriendsProfile_CellView*>(slide->scrollerToFill->scroller->GetCellViewAtDataIndex(0));
+    auto* cell =
+        dynamic_cast<FriendsProfile_CellView*>(slide->scrollerToFill->scroller->GetCellViewAtDataIndex(0));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->removeFriend->GetSceneObject().ActiveSelf());
     Click(cell->removeFriend);
@@ -193,7 +197,8 @@ TEST_F(FriendsCenterTest, AFriendIsRemovedOnlyWithASecondTapWithinTheConfirmTime
     EXPECT_TRUE(http->RequestsTo(kDelete).empty());
     world.Advance(0.5);
 
-    http->Route(HttpMethod::Post, kDelete, FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"));
+    http->Route(HttpMethod::Post, kDelete,
+                FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"));
     Click(cell->removeFriend);
     world.Advance(0.2);
     Click(cell->removeFriend);
@@ -215,7 +220,8 @@ TEST_F(FriendsCenterTest, RowsShowTheirClubsAndOpenThem) {
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
     auto cellAt = [slide](int index) {
-        return dynamic_cast<FriendsProfile_CellView*>(slide->scrollerToFill->scroller->GetCellViewAtDataIndex(index));
+        return dynamic_cast<FriendsProfile_CellView*>(
+            slide->scrollerToFill->scroller->GetCellViewAtDataIndex(index));
     };
     auto* own = cellAt(0);
     ASSERT_NE(own, nullptr);
@@ -242,10 +248,12 @@ TEST_F(FriendsCenterTest, AProfilePictureComesFromTheCacheOrOverHttpsOnly) {
     auto* picture = object->AddComponent<FacebookPicture>();
     EXPECT_EQ(FacebookPicture::PictureAddress("a b", ""),
               "https://graph.social.example/a%20b/picture?width=75&height=75&type=square&redirect=true");
-    EXPECT_EQ(FacebookPicture::PictureAddress("7", "https://pics.example/7.png"), "https://pics.example/7.png");
+    EXPECT_EQ(FacebookPicture::PictureAddress("7", "https://pics.example/7.png"),
+              "https://pics.example/7.png");
 
     // A picture fetched once is shown from the cache the next time, without a download.
-    std::ifstream file(std::string(testing_support::ResourcesDir()) + "/pictures/items/hyper_helmet.png", std::ios::binary);
+    std::ifstream file(std::string(testing_support::ResourcesDir()) + "/pictures/items/hyper_helmet.png",
+                       std::ios::binary);
     std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(png.empty());
     http->Route(HttpMethod::Get, "/7.png", FakeHttpClient::Reply::With(200, png));
