@@ -41,6 +41,9 @@
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
 #include "session/TimeChecker.h"
+#include "social/crosspromo/CrossPromo_Page.h"
+#include "social/friends/FriendsCenter_Page.h"
+#include "social/search/FindClub_Modal.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/fanzone/FanLeague_Page.h"
 #include "social/fanzone/FanSection_Page.h"
@@ -153,6 +156,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The fan zone: the fan section with its fan duel, and the fan league.
     FanSection_Page::RegisterTemplate();
     FanLeague_Page::RegisterTemplate();
+    // Social: the friends centre, cross-promotion codes and club search.
+    FriendsCenter_Page::RegisterTemplate();
+    CrossPromo_Page::RegisterTemplate();
+    FindClub_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <mutex>
 
 namespace Quorvela {
@@ -30,6 +31,8 @@ struct Config::State {
     std::string halviksApiToken;
     std::string supportEmail;
     std::string companyRegistrationNumber;
+    std::string socialPictureUrl;
+    std::map<std::string, std::string, std::less<>> crossPromoUrls;
 };
 
 namespace {
@@ -135,6 +138,9 @@ void Config::LoadSettings(const ConfigOverrides& overrides) {
     state->fbAppId = fromBuild("FB_APP_ID");
     state->supportEmail = fromBuild("SUPPORT_EMAIL");
     state->companyRegistrationNumber = fromBuild("COMPANY_REGISTRATION_NUMBER");
+    state->socialPictureUrl = fromBuild("SOCIAL_PICTURE_URL");
+    for (const char* game : {"quorvela", "pellar", "nestrum", "trvl", "vm"})
+        state->crossPromoUrls[game] = fromBuild(("CROSS_PROMO_URL_" + std::string(game)).c_str());
     state->notificationsApiToken = FirstGiven(
         {Environment("VORNIC_NOTIFICATIONS_API_TOKEN"), fromBuild("VORNIC_NOTIFICATIONS_API_TOKEN")});
     state->halviksApiToken = FirstGiven({Environment("HALVIKS_API_TOKEN"), fromBuild("HALVIKS_API_TOKEN")});
@@ -224,6 +230,14 @@ std::string Config::HALVIKS_API_TOKEN() {
 }
 std::string Config::SUPPORT_EMAIL() {
     return Current()->supportEmail;
+}
+std::string Config::SOCIAL_PICTURE_URL() {
+    return Current()->socialPictureUrl;
+}
+std::string Config::CROSS_PROMO_URL(std::string_view game) {
+    const auto& urls = Current()->crossPromoUrls;
+    const auto it = urls.find(game);
+    return it == urls.end() ? std::string() : it->second;
 }
 std::string Config::COMPANY_REGISTRATION_NUMBER() {
     return Current()->companyRegistrationNumber;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quorvela {
 
@@ -72,6 +73,10 @@ public:
     // The company's support address and registration number, filled into the terms of use.
     static std::string SUPPORT_EMAIL();
     static std::string COMPANY_REGISTRATION_NUMBER();
+    // The social network's picture service (https, ending in "/"), and the page each cross-promoted game's
+    // Play button opens, by its key ("quorvela", "pellar", "nestrum", "trvl", "vm"; empty when unknown).
+    static std::string SOCIAL_PICTURE_URL();
+    static std::string CROSS_PROMO_URL(std::string_view game);
 
     // Reads the build settings with the command line's values on top (see above). Called once by the
     // program before anything reads the configuration; tests call it again after a reset.

@@ -1,5 +1,7 @@
 #include "devserver/ClubEndpoints.h"
 
+#include "devserver/LadderState.h"
+
 #include "devserver/TacticsEndpoints.h"
 
 #include <charconv>
@@ -62,9 +64,21 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
             best.push_back(players.front());
         return Reply::FromJson(Success({{"club", *club}, {"best_players", best}}));
     });
-    router.Register("user/get-friends", [&friends](const ApiRequest& request) {
-        // Every friend fits the first page; "offset" is read by later paging.
-        return Reply::FromJson(Success({{"friends", friends.Friends(request.Field("token").value_or(""))}}));
+    router.Register("user/get-friends", [&router, &login, &friends](const ApiRequest& request) {
+        const std::string token = request.Field("token").value_or("");
+        const auto offset = Whole(request.Field("offset").value_or("0"));
+        if (!offset || *offset > (1 << 20))
+            return Reply::ApiError(200, "bad_offset");
+        const auto page = friends.FriendsPage(token, static_cast<int>(*offset), FriendsState::kPage);
+        platform::Json data{{"friends", page.friends}, {"total", page.total}};
+        // The own club's world rank places it among the friends.
+        if (const auto own = ClubRecordOfToken(router, login, token)) {
+            int rank = 0;
+            if (own->contains("ranks") && (*own)["ranks"].is_object())
+                rank = (*own)["ranks"].value("world", 0);
+            data["own_club"] = {{"id", own->value("id", std::int64_t{0})}, {"rank", rank}};
+        }
+        return Reply::FromJson(Success(data));
     });
     router.Register("user/add-friend", [&directory, &friends, clubOf](const ApiRequest& request) {
         const std::string token = request.Field("token").value_or("");

@@ -101,6 +101,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,
                           parts.clubDirectory);
+    // Social: cross-promotion codes, club search and friend gifts.
+    RegisterSocialEndpoints(parts.api, parts.login, parts.stock, parts.promoCodes, parts.clubDirectory);
     // Competitions: the league's player rankings.
     RegisterLeagueStatsEndpoints(parts.api);
     // Competitions: the ladder, its ranks and the first world tour.

@@ -14,6 +14,7 @@
 #include "devserver/FriendlyMatches.h"
 #include "devserver/FanZoneState.h"
 #include "devserver/FriendsState.h"
+#include "devserver/PromoCodes.h"
 #include "devserver/FirstWorldTour.h"
 #include "devserver/LadderState.h"
 #include "devserver/InboxMessages.h"
@@ -54,7 +55,9 @@ struct DevServerParts {
     LiveOrders liveOrders;
     TutorialGifts gifts;
     platform::Json clubDirectory = platform::Json::array();
-    FriendsState friends;
+    // The sample club's manager starts with forty-five friends.
+    FriendsState friends{"d0d0c1ab-0000-4000-8000-000000000001", FriendsState::SampleFriends()};
+    PromoCodes promoCodes;
     FriendlyMatches friendlies;
     // The sample club (5001) is on its first world tour; the finals club (5004) has ladder rewards to claim.
     LadderState ladder{{5004}};

@@ -55,6 +55,14 @@ inline std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+// The first request line of the endpoint in the server's log at or after `from`, or "" when there is none.
+inline std::string RequestLine(const std::string& log, const std::string& endpoint, std::size_t from = 0) {
+    const auto at = log.find("/api/v1/" + endpoint + " ", from);
+    if (at == std::string::npos)
+        return "";
+    return log.substr(at, log.find('\n', at) - at);
+}
+
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;

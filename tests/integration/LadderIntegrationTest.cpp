@@ -17,13 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The request line of the first call to the endpoint in the server's log, or "".
-std::string RequestLine(const std::string& log, const std::string& endpoint) {
-    const auto at = log.find("/api/v1/" + endpoint + " ");
-    if (at == std::string::npos)
-        return "";
-    return log.substr(at, log.find('\n', at) - at);
-}
+using integration::RequestLine;
 
 class LadderPushIntegrationTest : public ::testing::Test {
 protected:
