@@ -6,6 +6,8 @@
 #include "competitions/league/League_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
+#include "competitions/worldtour/WorldTourNew_Page.h"
+#include "competitions/worldtour/WorldTourTickets_Modal.h"
 #include "competitions/worldtour/WorldTour_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
@@ -133,6 +135,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // The world tour: its page and the tickets modal.
+    WorldTourNew_Page::RegisterTemplate();
+    WorldTourTickets_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
