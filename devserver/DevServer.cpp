@@ -113,6 +113,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The stadium.
     RegisterStadiumEndpoints(parts.api, parts.login, parts.stock, parts.stadium,
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // The world tour: its page, matches, end of tour and tickets.
+    RegisterWorldTourEndpoints(parts.api, parts.login, parts.stock, parts.worldTour);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

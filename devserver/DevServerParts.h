@@ -8,6 +8,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <atomic>
+#include <ctime>
 
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
@@ -28,6 +29,7 @@
 #include "devserver/StadiumState.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
+#include "devserver/WorldTourState.h"
 #include "devserver/World.h"
 
 namespace Quorvela::DevServer {
@@ -60,6 +62,7 @@ struct DevServerParts {
     InboxMessages inbox;
     ResearchState research;
     StadiumState stadium{stock};
+    WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
