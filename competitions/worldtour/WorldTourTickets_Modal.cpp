@@ -76,6 +76,9 @@ void WorldTourTickets_Modal::RegisterTemplate() {
         modal->ticketCenterButtonInactive->GetSceneObject().SetActive(false);
         modal->ticketRightButton =
             Placer<PPMainButtonDivided>(right, "ticketRightButton", {290, 100}, {0, -250});
+        // Room for the prices.
+        modal->ticketCenterButton->dividerFillPercentage = 40;
+        modal->ticketRightButton->dividerFillPercentage = 40;
         modal->labelGlobetrotterActive =
             TemplateBlocks::Caption(right, "labelGlobetrotterActive", {290, 60}, 30, {0, -220});
         modal->labelGlobetrotterActive->GetSceneObject().SetActive(false);
