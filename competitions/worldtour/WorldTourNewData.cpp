@@ -73,6 +73,7 @@ WorldTourNewData WorldTourNewData::Read(const Json& reply) {
         read.hasTour = true;
         bool complete = false;
         if (Take(*tour, "is_complete", complete) && complete) {
+            read.isComplete = true;
             read.tourIsComplete = true;
             Take(*tour, "bonus_points", read.bonusPoints);
         }

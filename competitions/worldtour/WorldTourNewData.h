@@ -27,6 +27,8 @@ struct WorldTourNewData {
     platform::Json seasonRewards = platform::Json::array();
 
     bool hasTour = false;
+    // "is_complete" true; tourIsComplete also when "start_in" is present.
+    bool isComplete = false;
     bool tourIsComplete = false;
     int bonusPoints = 0;
     int tourNumber = 0;

@@ -205,7 +205,7 @@ void WorldTourNew_Slide::OnDataSuccess(const Json& reply) {
 
     if (read.tourIsComplete && read.bonusPoints != 0)
         tourBonusPoints = read.bonusPoints;
-    if (read.tourIsComplete && !read.startIn && horizontalLayoutGroupClubHolder) {
+    if (read.isComplete && horizontalLayoutGroupClubHolder) {
         horizontalLayoutGroupClubHolder->SetChildAlignment(platform::TextAlignment::Center);
         horizontalLayoutGroupClubHolder->SetSpacing(80);
     }

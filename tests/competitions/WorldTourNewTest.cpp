@@ -183,6 +183,28 @@ TEST_F(WorldTourNewTest, OnlyBothTicketKeysAreReadAndTheCountdownRunsBelowTheMax
     EXPECT_EQ(Label(slide->buttonRefreshPage), "Refresh");
 }
 
+TEST_F(WorldTourNewTest, TheReplyRecordKeepsDefaultsForWhatIsMissing) {
+    auto read = WorldTourNewData::Read(
+        {{"error", "no_matches"},
+         {"data",
+          {{"league_status", "pending"},
+           {"tour", {{"start_in", 30}, {"next_region", "ceu"}, {"bonus_points", 9}}}}}});
+    EXPECT_TRUE(read.noMatches);
+    EXPECT_EQ(read.leagueStatus, WorldTourNewData::LeagueStatus::PENDING);
+    // "start_in" alone completes the tour; the bonus counts only with "is_complete".
+    EXPECT_TRUE(read.tourIsComplete);
+    EXPECT_FALSE(read.isComplete);
+    EXPECT_EQ(read.bonusPoints, 0);
+    EXPECT_EQ(read.region, "ceu");
+    EXPECT_FALSE(read.pointsTotal);
+    // Any other status text counts as entered; an unreadable value is logged and left at its default.
+    world.ExpectLog("world tour:", platform::LogLevel::Warning);
+    read = WorldTourNewData::Read({{"data", {{"league_status", "late"}, {"points_season", "many"}}}});
+    EXPECT_EQ(read.leagueStatus, WorldTourNewData::LeagueStatus::ENTERED);
+    EXPECT_EQ(read.pointsSeason, 0);
+    EXPECT_FALSE(WorldTourNewData::Read({{"error", nullptr}}).hasData);
+}
+
 TEST_F(WorldTourNewTest, WhatTheReplyLeadsToFirstMatchWins) {
     struct Case {
         int difference, bonus;
