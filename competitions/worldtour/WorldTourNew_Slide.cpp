@@ -2,6 +2,7 @@
 
 #include "competitions/worldtour/WorldTourTickets_Modal.h"
 #include "core/APICallManager.h"
+#include "core/DebugLog.h"
 #include "core/Extensions.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
@@ -139,7 +140,8 @@ void WorldTourNew_Slide::OnDataSuccess(const Json& reply) {
     Show(holderStartWorldTour, false);
     const auto read = WorldTourNewData::Read(reply);
     if (read.noMatches)
-        platform::Log::Debug("NO MATCHES: " + reply.dump());
+        // Through the debug log, which masks a token the server may echo.
+        DebugLog::Log("NO MATCHES:", reply.dump());
     // The reply's live matches were collected into the session before this callback.
     if (const auto& live = DataManager::Instance().LiveMatches)
         for (const auto& match : *live)
