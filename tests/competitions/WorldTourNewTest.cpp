@@ -5,6 +5,7 @@
 #include "competitions/worldtour/WorldTourNew_Page.h"
 #include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "competitions/worldtour/WorldTourTickets_Modal.h"
+#include "core/Config.h"
 #include "core/PlayerPrefsHelper.h"
 #include "model/LiveMatch.h"
 #include "session/DataManager.h"
@@ -203,6 +204,19 @@ TEST_F(WorldTourNewTest, TheReplyRecordKeepsDefaultsForWhatIsMissing) {
     EXPECT_EQ(read.leagueStatus, WorldTourNewData::LeagueStatus::ENTERED);
     EXPECT_EQ(read.pointsSeason, 0);
     EXPECT_FALSE(WorldTourNewData::Read({{"error", nullptr}}).hasData);
+}
+
+TEST_F(WorldTourNewTest, TheNoMatchesDumpMasksAnEchoedToken) {
+    ConfigOverrides overrides;
+    overrides.api = "https://game.test";
+    overrides.debug = true;
+    Config::LoadSettings(overrides);
+    DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
+    Reply(kGet, {{"error", "no_matches"}, {"data", nullptr}, {"session_token", "s3cr3t-echo"}});
+    pages->ShowPage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, false);
+    world.Advance(0.1);
+    EXPECT_TRUE(world.Logged("NO MATCHES:", platform::LogLevel::Info));
+    EXPECT_FALSE(world.Logged("s3cr3t-echo", platform::LogLevel::Info));
 }
 
 TEST_F(WorldTourNewTest, WhatTheReplyLeadsToFirstMatchWins) {
