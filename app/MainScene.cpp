@@ -11,6 +11,8 @@
 #include "competitions/modals/LeagueUnlocked_ModalContent.h"
 #include "competitions/modals/SortByRegion_Modal.h"
 #include "competitions/modals/SortByStrengthReputation_Modal.h"
+#include "competitions/worldtour/WorldTourNew_Page.h"
+#include "competitions/worldtour/WorldTourTickets_Modal.h"
 #include "competitions/worldtour/WorldTour_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
@@ -160,6 +162,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     FriendsCenter_Page::RegisterTemplate();
     CrossPromo_Page::RegisterTemplate();
     FindClub_Modal::RegisterTemplate();
+    // The world tour: its page and the tickets modal.
+    WorldTourNew_Page::RegisterTemplate();
+    WorldTourTickets_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

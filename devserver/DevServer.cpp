@@ -121,6 +121,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop);
     // The fan zone: fan sections, the fan league and their claims.
     RegisterFanZoneEndpoints(parts.api, parts.login, parts.fanZone, parts.stock);
+    // The world tour: its page, matches, end of tour and tickets.
+    RegisterWorldTourEndpoints(parts.api, parts.login, parts.stock, parts.worldTour);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -8,6 +8,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <atomic>
+#include <ctime>
 
 #include "devserver/ApiRouter.h"
 #include "devserver/ContentFiles.h"
@@ -31,6 +32,7 @@
 #include "devserver/StadiumState.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
+#include "devserver/WorldTourState.h"
 #include "devserver/World.h"
 
 namespace Quorvela::DevServer {
@@ -67,6 +69,7 @@ struct DevServerParts {
     ResearchState research;
     StadiumState stadium{stock};
     FanZoneState fanZone{stock};
+    WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

@@ -1,5 +1,6 @@
 #include "shop/rewards/Reward_Modal.h"
 
+#include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "core/Config.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
@@ -381,9 +382,13 @@ void Reward_Modal::PostGiftHandler() {
             pages->ReloadPage();
         break;
     case RewardQueue::Route::WORLD_TOUR_POST_CLAIM:
-        // The world tour's own slide takes the claimed points once it is built.
-        platform::Log::Warning("world tour post-claim not run: no world tour slide (" +
-                               std::to_string(DataManager::Instance().WorldTourClaimPoints()) + " points)");
+        if (auto* slide =
+                pages ? dynamic_cast<WorldTourNew_Slide*>(pages->CurrentPageInfo().Slide.Get()) : nullptr)
+            slide->PostClaim(DataManager::Instance().WorldTourClaimPoints());
+        else
+            platform::Log::Warning("world tour post-claim not run: no world tour slide (" +
+                                   std::to_string(DataManager::Instance().WorldTourClaimPoints()) +
+                                   " points)");
         break;
     case RewardQueue::Route::NOTHING:
         break;

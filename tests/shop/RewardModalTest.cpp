@@ -1,6 +1,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
 
+#include "competitions/worldtour/WorldTourNew_Page.h"
 #include "shop/rewards/OpenRewardChest.h"
 #include "shop/rewards/RewardQueue.h"
 #include "shop/rewards/Reward_Modal.h"
@@ -78,11 +79,15 @@ protected:
         Reward_Modal::RegisterTemplate();
         for (auto [state, name] : {std::pair{PageState::CLUB_ACHIEVEMENTS, "Achievements"},
                                    std::pair{PageState::RESEARCH_FACTORY, "Factory"},
-                                   std::pair{PageState::FANZONE_FAN_LEAGUE, "FanLeague"},
-                                   std::pair{PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, "WorldTour"}}) {
+                                   std::pair{PageState::FANZONE_FAN_LEAGUE, "FanLeague"}}) {
             RegisterPageTemplate(name, state);
             ServePage(state, name, true);
         }
+        // The world-tour page takes the claimed points back; its tour data does not matter here.
+        WorldTourNew_Page::RegisterTemplate();
+        ServePage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, WorldTourNew_Page::LOAD_PATH, true);
+        http->Route(platform::HttpMethod::Post, "/api/v1/world-tour/get-world-tour",
+                    FakeHttpClient::Reply::With(200, R"({"data":null,"error":null})"));
         DataManager::Instance().Credits = 5000;
     }
 
@@ -204,7 +209,7 @@ TEST_F(RewardModalTest, TheObjectFormTakesDataRewardsElseRewardsAndCloseWithNeit
 }
 
 TEST_F(RewardModalTest, AfterTheLastRewardThePageIsRoutedByPageAndKind) {
-    world.ExpectLog("world tour post-claim not run", platform::LogLevel::Warning);
+    DataManager::Instance().SetWorldTourClaimPoints(400);
     enum class Then { SAME_PAGE, RELOADED, CLUB_STAFF };
     struct Case {
         PageState page;
@@ -242,6 +247,8 @@ TEST_F(RewardModalTest, AfterTheLastRewardThePageIsRoutedByPageAndKind) {
             break;
         }
     }
+    // The world-tour page's slide took the claimed points.
+    EXPECT_TRUE(world.Logged("world tour: post-claim of 400 points", platform::LogLevel::Debug));
 }
 
 TEST_F(RewardModalTest, AWorldTourTicketReloadsThePageAndKeepsTheModalOpenToClose) {

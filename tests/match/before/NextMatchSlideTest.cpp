@@ -1,5 +1,7 @@
 // The next-match hub on its page, against a fake game server: what each tab shows, the tab row, the
 // countdown labels, the world tour, the tutorial match and the kick-off.
+#include "competitions/worldtour/WorldTourNew_Page.h"
+#include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "tests/match/before/NextMatchFixture.h"
 
 #include "core/localization/LocalizeHelper.h"
@@ -346,10 +348,19 @@ TEST_F(NextMatchSlideTest, AWorldTourNotStartedGreetsOnceAndLeadsToTheNewWorldTo
     EXPECT_TRUE(Shown(&slide->worldTourButton->GetSceneObject()));
     // Nobody has players there yet: the teams stay off the screen.
     EXPECT_FLOAT_EQ(slide->modelIntroScript->homePlayers->GetTransform().LocalPosition().x, -600);
-    // The world tour's own pages are not in this build; the page manager names the one asked for.
-    world.ExpectLog("Current State>>MATCHES_NEXTMATCH_NEW_WORLD_TOUR");
+    // The tab leads to the world-tour page's start screen, which loads nothing before its button.
+    WorldTourNew_Page::RegisterTemplate();
+    auto config = pages->PageConfig();
+    config.pages.push_back(
+        {PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, WorldTourNew_Page::LOAD_PATH, 0, true});
+    pages->SetPageConfig(config);
+    Answer(WorldTourNew_Slide::GET_CALL, Json{{"data", nullptr}, {"error", nullptr}});
     Click(slide->worldTourButton);
-    Run(0.2);
+    Run(1);
+    auto* tour = ShownSlide<WorldTourNew_Slide>();
+    ASSERT_NE(tour, nullptr);
+    EXPECT_TRUE(Shown(tour->holderStartWorldTour));
+    EXPECT_TRUE(Calls(WorldTourNew_Slide::GET_CALL).empty());
 }
 
 TEST_F(NextMatchSlideTest, TheWorldTourArrowComesAfterTheFirstVisitMessageAndGoesWithTheMainMenu) {

@@ -1,0 +1,171 @@
+#include "competitions/worldtour/WorldTourNew_Page.h"
+
+#include "competitions/CompetitionPages.h"
+#include "competitions/worldtour/WorldTourNew_Slide.h"
+#include "ui/badges/ClubLogoFrame_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/labels/Countdown.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Quorvela {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+using ScreenBlocks::Holder;
+using ScreenBlocks::Label;
+using ScreenBlocks::Panel;
+
+using CompetitionPages::Placer;
+using Frame = CompetitionPages::OneSlidePage<WorldTourNew_Page, WorldTourNew_Slide>;
+using Slide = WorldTourNew_Slide;
+
+Countdown* CountdownLabel(SceneObject* parent, const std::string& name, Vec2 size, float fontSize, Vec2 at) {
+    auto* label = Label(parent, name, size, fontSize, at);
+    auto* countdown = label->GetSceneObject().AddComponent<Countdown>();
+    countdown->hideOnZero = false;
+    label->GetSceneObject().SetActive(false);
+    return countdown;
+}
+
+SceneObject* Hidden(SceneObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+void BuildHeader(Slide* s, SceneObject* content) {
+    s->pointScore = Hidden(Panel(content, "pointScore", {1040, 200}, {0, 680}));
+    s->labelSeasonPoints = Label(s->pointScore, "labelSeasonPoints", {480, 70}, 44, {-250, 30});
+    s->objectRank = Holder(s->pointScore, "objectRank", {200, 160}, {60, 0});
+    s->buttonSeasonScore = Placer<PPMainButton>(s->pointScore, "buttonSeasonScore", {300, 110}, {360, 20});
+    s->buttonExpandRewards = Hidden(
+        &TemplateBlocks::Child(content, "buttonExpandRewards", {120, 60}, {450, 560})->GetSceneObject());
+    s->objTicketButtonHolder = Holder(content, "objTicketButtonHolder", {600, 200}, {0, 470});
+    s->buttonGetTickets =
+        Placer<PPMainButtonDivided>(s->objTicketButtonHolder, "buttonGetTickets", {460, 100}, {0, 30});
+    s->countdownTickets =
+        CountdownLabel(s->objTicketButtonHolder, "countdownTickets", {600, 50}, 26, {0, -55});
+    s->buttonRefreshPage =
+        Placer<PPMainButton>(s->objTicketButtonHolder, "buttonRefreshPage", {360, 100}, {0, 30});
+    s->buttonRefreshPage->GetSceneObject().SetActive(false);
+    s->objectCountry = Hidden(Holder(content, "objectCountry", {800, 80}, {0, 340}));
+    s->labelCountry = Label(s->objectCountry, "labelCountry", {800, 80}, 40, {0, 0});
+    s->campaignObject = Hidden(Panel(content, "campaignObject", {1000, 120}, {0, -620}));
+    s->campaignCanvasGroup = s->campaignObject->AddComponent<platform::FadeGroup>();
+    s->campaignLabel = Label(s->campaignObject, "campaignLabel", {960, 100}, 30, {0, 0});
+    s->countdownCampaign = s->campaignLabel->GetSceneObject().AddComponent<Countdown>();
+    s->countdownCampaign->hideOnZero = false;
+}
+
+void BuildRow(Slide* s, SceneObject* content) {
+    s->clubHolderCanvas = Holder(content, "clubHolderCanvas", {1060, 420}, {0, 60});
+    auto* row =
+        TemplateBlocks::Child(s->clubHolderCanvas, "horizontalLayoutGroupClubHolder", {1060, 420}, {0, 0});
+    s->horizontalLayoutGroupClubHolder =
+        row->GetSceneObject().AddComponent<platform::HorizontalLayoutGroup>();
+    s->horizontalLayoutGroupClubHolder->SetSpacing(10);
+    s->horizontalLayoutGroupClubHolder->SetChildAlignment(platform::TextAlignment::Center);
+    for (int i = 0; i < Slide::MATCH_SLOTS; ++i) {
+        Slide::MatchSlot slot;
+        slot.object = Holder(&row->GetSceneObject(), "match " + std::to_string(i + 1), {100, 400}, {0, 0});
+        slot.layout = slot.object->AddComponent<platform::LayoutElement>();
+        slot.layout->SetMinWidth(100);
+        slot.activeBG =
+            Hidden(&TemplateBlocks::Picture(slot.object, "activeClubBG", {500, 400},
+                                            ShapeSprites::RoundedRect(500, 400, 24), {1, 1, 1, 0.12f})
+                        ->GetSceneObject());
+        slot.logo = TemplateBlocks::Picture(slot.object, "logo", {90, 90}, nullptr, {1, 1, 1, 1}, {0, 60});
+        slot.logo->GetSceneObject().AddComponent<PPClubLogoFrame>();
+        slot.score = Label(slot.object, "score", {100, 50}, 30, {0, -20});
+        slot.score->SetText("x-x");
+        slot.status = TemplateBlocks::Picture(slot.object, "status", {60, 12}, ShapeSprites::Plain(),
+                                              {1, 1, 1, 1}, {0, -60});
+        slot.status->GetSceneObject().SetActive(false);
+        slot.points = Label(slot.object, "points", {100, 40}, 24, {0, -95});
+        slot.points->GetSceneObject().SetActive(false);
+        slot.clubName = Label(slot.object, "clubName", {300, 50}, 30, {70, 80});
+        slot.clubName->GetSceneObject().SetActive(false);
+        slot.managerName = Label(slot.object, "managerName", {300, 40}, 24, {70, 30});
+        slot.managerName->GetSceneObject().SetActive(false);
+        slot.kickOff = Placer<PPMainButton>(slot.object, "kickOff", {300, 100}, {70, -90});
+        slot.kickOff->GetSceneObject().SetActive(false);
+        s->slots.push_back(slot);
+    }
+    s->objectIntroLayout = Hidden(Panel(content, "objectIntroLayout", {1000, 220}, {0, -320}));
+    s->labelIntroText = Label(s->objectIntroLayout, "labelIntroText", {940, 100}, 28, {0, 50});
+    TemplateBlocks::Picture(s->objectIntroLayout, "introProgressBar", {800, 30}, ShapeSprites::Plain(),
+                            {1, 1, 1, 0.2f}, {0, -30});
+    s->introProgressFill = TemplateBlocks::Picture(s->objectIntroLayout, "introProgressFill", {800, 30},
+                                                   ShapeSprites::Plain(), {1, 0.69f, 0.23f, 1}, {0, -30});
+    s->introProgressFill->SetFillAmount(0);
+    s->labelIntroProgressBar = Label(s->objectIntroLayout, "labelIntroProgressBar", {300, 40}, 26, {0, -80});
+}
+
+void BuildGainAndTravel(Slide* s, SceneObject* content) {
+    s->goodwillHolder = Hidden(Holder(content, "goodwillHolder", {1080, 1600}, {0, 0}));
+    s->fadeBG = TemplateBlocks::Picture(s->goodwillHolder, "fadeBG", {1080, 1600}, ShapeSprites::Plain(),
+                                        {1, 1, 1, 0});
+    s->fadeBG->SetRaycastTarget(false);
+    s->goodwillGainBannerHolder =
+        Panel(s->goodwillHolder, "goodwillGainBannerHolder", {800, 160}, {-130, 200});
+    s->goodwillGainBannerFade = s->goodwillGainBannerHolder->AddComponent<platform::FadeGroup>();
+    s->goodwillGainTextLabel =
+        Label(s->goodwillGainBannerHolder, "goodwillGainTextLabel", {760, 140}, 32, {0, 0});
+    s->goodwillGainTextNumberLabel =
+        Holder(s->goodwillGainBannerHolder, "goodwillGainTextNumberLabel", {100, 60}, {300, 0});
+    s->gainNumberEffectObject = Label(s->goodwillHolder, "gainNumberEffectObject", {300, 100}, 60, {0, 0});
+    s->gainNumberEffectObject->GetSceneObject().SetActive(false);
+
+    s->objectTravelHolder = Hidden(Panel(content, "objectTravelHolder", {1000, 600}, {0, 100}));
+    s->objectAeroplane = Holder(s->objectTravelHolder, "objectAeroplane", {160, 160}, {-300, 150});
+    TemplateBlocks::Picture(s->objectAeroplane, "aeroplane", {160, 160}, ShapeSprites::Circle(160, false),
+                            {1, 1, 1, 0.6f});
+    s->labelTravelling = Label(s->objectTravelHolder, "labelTravelling", {680, 90}, 44, {0, 200});
+    s->labelNextDestination = Label(s->objectTravelHolder, "labelNextDestination", {600, 60}, 30, {-100, 94});
+    auto* countdown = Label(s->objectTravelHolder, "countdownTravelTime", {900, 60}, 30, {0, -40});
+    s->countdownTravelTime = countdown->GetSceneObject().AddComponent<Countdown>();
+    s->countdownTravelTime->hideOnZero = false;
+    s->buttonArrivedAtDestination =
+        Placer<PPMainButton>(s->objectTravelHolder, "buttonArrivedAtDestination", {400, 110}, {0, -200});
+    s->buttonArrivedAtDestination->GetSceneObject().SetActive(false);
+}
+
+void BuildStart(Slide* s, SceneObject* content) {
+    s->holderStartWorldTour = Hidden(Panel(content, "holderStartWorldTour", {900, 600}, {0, 100}));
+    s->startWorldTourHeaderText =
+        Label(s->holderStartWorldTour, "startWorldTourHeaderText", {840, 80}, 44, {0, 220});
+    s->StartWorldTourDescriptionText =
+        Label(s->holderStartWorldTour, "StartWorldTourDescriptionText", {840, 240}, 28, {0, 40});
+    s->buttonStartWorldTour =
+        Placer<PPMainButton>(s->holderStartWorldTour, "buttonStartWorldTour", {420, 110}, {0, -200});
+}
+
+} // namespace
+
+SceneObject* WorldTourNew_Page::Build(SceneObject* parent) {
+    auto frame = Frame::Make(parent, {0, -40});
+    frame.slide->worldtourHolder = frame.content;
+    frame.slide->navigationCanvas =
+        Holder(frame.content, "navigationCanvas", {1040, 60}, {0, 770})->AddComponent<platform::FadeGroup>();
+    BuildHeader(frame.slide, frame.content);
+    BuildRow(frame.slide, frame.content);
+    BuildStart(frame.slide, frame.content);
+    BuildGainAndTravel(frame.slide, frame.content);
+    return frame.Finish(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
+}
+
+void WorldTourNew_Page::RegisterTemplate() {
+    Frame::Register(Build);
+}
+
+} // namespace Quorvela

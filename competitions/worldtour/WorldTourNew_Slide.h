@@ -1,0 +1,187 @@
+#pragma once
+#include "competitions/worldtour/WorldTourNewData.h"
+#include "ui/navigation/Slide.h"
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Weak.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class FadeGroup;
+class HorizontalLayoutGroup;
+class Image;
+class LayoutElement;
+class SceneObject;
+class Text;
+} // namespace platform
+
+namespace Quorvela {
+
+class Countdown;
+class EffectTutorialArrow;
+class PPMainButton;
+class PPMainButtonDivided;
+
+// The world tour (MATCHES_NEXTMATCH_NEW_WORLD_TOUR): the club plays a row of matches in one region per
+// tour, wins and draws earn points, tickets limit the matches started, and a finished tour travels to the
+// next region behind a countdown. The server keeps every value; one call loads the page.
+class WorldTourNew_Slide : public Slide {
+public:
+    static constexpr char GET_CALL[] = "world-tour/get-world-tour";
+    static constexpr char CREATE_CALL[] = "world-tour/create-match";
+    static constexpr char END_CALL[] = "world-tour/end-tour";
+    static constexpr int MATCH_SLOTS = 5;
+
+    enum class WorldTourTier { ROOKIE = 1, BEGINNER = 2, INTERMEDIATE = 3, EXPERT = 4, MASTER = 5 };
+    using LeagueStatus = WorldTourNewData::LeagueStatus;
+
+    // One slot of the match row.
+    struct MatchSlot {
+        platform::SceneObject* object = nullptr;
+        platform::LayoutElement* layout = nullptr;
+        PPMainButton* kickOff = nullptr;
+        platform::Text* score = nullptr;
+        platform::Text* points = nullptr;
+        platform::Text* clubName = nullptr;
+        platform::Text* managerName = nullptr;
+        platform::Image* status = nullptr;
+        platform::Image* logo = nullptr;
+        platform::SceneObject* activeBG = nullptr;
+        // The slot's created match, once known.
+        std::optional<std::int64_t> matchId;
+        bool refused = false;
+    };
+
+    // --- Layout ---
+    platform::SceneObject* holderStartWorldTour = nullptr;
+    platform::Text* startWorldTourHeaderText = nullptr;
+    platform::Text* StartWorldTourDescriptionText = nullptr;
+    PPMainButton* buttonStartWorldTour = nullptr;
+    platform::SceneObject* worldtourHolder = nullptr;
+    platform::SceneObject* pointScore = nullptr;
+    platform::Text* labelSeasonPoints = nullptr;
+    PPMainButton* buttonSeasonScore = nullptr;
+    platform::SceneObject* buttonExpandRewards = nullptr;
+    platform::SceneObject* objTicketButtonHolder = nullptr;
+    PPMainButtonDivided* buttonGetTickets = nullptr;
+    Countdown* countdownTickets = nullptr;
+    PPMainButton* buttonRefreshPage = nullptr;
+    platform::SceneObject* objectCountry = nullptr;
+    platform::Text* labelCountry = nullptr;
+    platform::SceneObject* objectRank = nullptr;
+    platform::SceneObject* objectIntroLayout = nullptr;
+    platform::Text* labelIntroText = nullptr;
+    platform::Text* labelIntroProgressBar = nullptr;
+    platform::Image* introProgressFill = nullptr;
+    platform::SceneObject* clubHolderCanvas = nullptr;
+    platform::HorizontalLayoutGroup* horizontalLayoutGroupClubHolder = nullptr;
+    std::vector<MatchSlot> slots;
+    platform::SceneObject* campaignObject = nullptr;
+    platform::Text* campaignLabel = nullptr;
+    Countdown* countdownCampaign = nullptr;
+    platform::FadeGroup* campaignCanvasGroup = nullptr;
+    // Points-gain banner.
+    platform::SceneObject* goodwillHolder = nullptr;
+    platform::SceneObject* goodwillGainBannerHolder = nullptr;
+    platform::FadeGroup* goodwillGainBannerFade = nullptr;
+    platform::Text* goodwillGainTextLabel = nullptr;
+    platform::SceneObject* goodwillGainTextNumberLabel = nullptr;
+    platform::Text* gainNumberEffectObject = nullptr;
+    platform::Image* fadeBG = nullptr;
+    // Travel screen.
+    platform::SceneObject* objectTravelHolder = nullptr;
+    platform::SceneObject* objectAeroplane = nullptr;
+    Countdown* countdownTravelTime = nullptr;
+    platform::Text* labelTravelling = nullptr;
+    platform::Text* labelNextDestination = nullptr;
+    PPMainButton* buttonArrivedAtDestination = nullptr;
+    platform::FadeGroup* navigationCanvas = nullptr;
+
+    // --- State (a fresh slide on every show) ---
+    platform::Json pageData;
+    int availableTickets = 0;
+    int maxTickets = 0;
+    int intWorldTourIntroAmount = 0;
+    LeagueStatus currentLeagueStatus = LeagueStatus::ENTERED;
+    int pointsTotal = 0;
+    int pointsSeason = 0;
+    int intWorldTourPointsAtLastVisit = 0;
+    int worldtourPointDifference = 0;
+    int tourBonusPoints = 0;
+    bool tourIsComplete = false;
+    int intWorldTourNumber = 0;
+    std::string stringRegion;
+    std::string stringLastMatchOutcome;
+    int intWorldTourMatchesPlayed = 0;
+    std::vector<std::int64_t> liveMatchesFromData;
+    platform::Json seasonRewardsToken;
+    bool UserCanClaimReward = false;
+    WorldTourTier currentUserTier = WorldTourTier::ROOKIE;
+    WorldTourTier expandedViewTier = WorldTourTier::ROOKIE;
+    int lowerTierPreviousMin = 0;
+    std::array<int, 4> pointsForRewards{};
+    bool isExpanded = false;
+    bool allowedToChangePage = true;
+    bool switchingPage = false;
+    // What the last reply led to, for the screen's own checks.
+    std::optional<WorldTourNext> shownNext;
+    bool travelShown = false;
+    bool arrowShown() const;
+
+    std::string GetSlideName() override;
+
+    void Load();
+    void OnDataSuccess(const platform::Json& data);
+    void SetupStartWorldTour();
+    void StartNewWorldTour();
+    void CallApiAndSetupWorldTourTicketsModal();
+    void SetupWorldTourTicketsModal(const platform::Json& newPageData);
+    void ShowClickOnWorldTourTicketsModal();
+    void HideArrowEffect();
+    void ActivateRefreshButton();
+    void ShowCampaignBanner(bool val, std::int64_t timeLeft, int multiplier);
+    void SetupWorldTourIntroLayout();
+    void EnableCountry(bool show);
+
+    // The tour's matches, points gain and travel.
+    void SetupMatches(int matchArrayInt, const platform::Json& matchInfo, int activeMatch);
+    void SetClubLogos(int val, std::int64_t franchiseID);
+    void KickOff(int slot);
+    void GainGoodwill();
+    void SetupTravelScreen();
+    void EndTour();
+    void OnEndTour(const platform::Json& reply);
+    void SetupCountDownTravel(std::int64_t countdownTime);
+    void StartNextTour();
+
+    // Lifetime rewards, rank tiers and season rewards.
+    bool CanUserClaimReward(const platform::Json& data);
+    void SetupLifetimeRewards(const platform::Json& rewards);
+    void UpdateRank(int points, platform::Image* background, platform::Image* header, platform::Text* label,
+                    bool expandedView);
+    void PopRankStaffMessage();
+    void ExpandRewardTier();
+    void SeasonButtonClick();
+    // The reward modal's call after a lifetime reward was shown, with the claimed points.
+    void PostClaim(int p);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void LayOutRow(const platform::Json& matches);
+    void SetSeasonLabel(int season);
+    void SetPointsLabel(int points);
+    void ShowTour(bool on);
+    platform::Weak<EffectTutorialArrow> effect_;
+    platform::ScopedSubscription menuOpen_;
+};
+
+} // namespace Quorvela

@@ -1,0 +1,241 @@
+#include "devserver/WorldTourState.h"
+
+#include "devserver/TacticsEndpoints.h"
+
+#include <algorithm>
+
+namespace Quorvela::DevServer {
+namespace {
+
+using platform::Json;
+
+struct Opponent {
+    std::int64_t franchise;
+    const char* name;
+    const char* manager;
+};
+constexpr Opponent kOpponents[WorldTourState::kMatchesPerTour] = {{2, "Volt City", "Manager Volt"},
+                                                                  {4, "Harbour Rovers", "Manager Harbour"},
+                                                                  {5, "Granite United", "Manager Granite"},
+                                                                  {6, "Solar Athletic", "Manager Solar"}};
+
+} // namespace
+
+std::vector<WorldTourState::Match> WorldTourState::NewMatches(bool twoPlayed) {
+    std::vector<Match> matches;
+    for (const auto& opponent : kOpponents)
+        matches.push_back(
+            {.franchise = opponent.franchise, .name = opponent.name, .manager = opponent.manager});
+    if (twoPlayed) {
+        matches[0].result = "2-1";
+        matches[0].resultText = "win";
+        matches[0].points = kWinPoints;
+        matches[0].matchId = 700101;
+        matches[1].result = "1-1";
+        matches[1].resultText = "draw";
+        matches[1].points = 5;
+        matches[1].matchId = 700102;
+    }
+    return matches;
+}
+
+WorldTourState::Tour& WorldTourState::Of(std::int64_t club) {
+    auto [it, added] = tours_.try_emplace(club);
+    if (added)
+        it->second.matches = NewMatches(true);
+    return it->second;
+}
+
+bool WorldTourState::Complete(const Tour& tour) {
+    return std::all_of(tour.matches.begin(), tour.matches.end(),
+                       [](const Match& m) { return !m.result.empty(); });
+}
+
+Json WorldTourState::TourJson(const Tour& tour) const {
+    const std::int64_t now = now_();
+    Json matches = Json::array();
+    for (const auto& match : tour.matches) {
+        Json element{
+            {"club_id", 5300 + match.franchise},
+            {"club",
+             {{"franchise_id", match.franchise}, {"name", match.name}, {"manager_name", match.manager}}}};
+        if (match.matchId)
+            element["match_id"] = *match.matchId;
+        if (!match.result.empty()) {
+            element["result"] = match.result;
+            element["result_text"] = match.resultText;
+            element["points"] = match.points;
+        }
+        matches.push_back(std::move(element));
+    }
+    Json json{{"number", tour.number}, {"region", tour.region}, {"matches", matches}};
+    if (Complete(tour)) {
+        json["is_complete"] = true;
+        json["bonus_points"] = kBonusPoints;
+        json["next_region"] = tour.nextRegion;
+    }
+    if (tour.nextOpensAt)
+        json["start_in"] = std::max<std::int64_t>(0, *tour.nextOpensAt - now);
+
+    Json lifetime = Json::array();
+    for (const int points : {150, 400, 1000, 2000})
+        lifetime.push_back({{"points", points},
+                            {"claimable", false},
+                            {"claimed", false},
+                            {"reward", {{"type", "credits"}, {"amount", points}}}});
+    Json data{{"tickets", tour.tickets},
+              {"tickets_max", tour.ticketsMax},
+              {"ticket_cost_credits", kTicketCost},
+              {"globetrotter_cost", kGlobetrotterCost},
+              {"tickets_buy_credits_max_per_day", kBuyPerDay},
+              {"tickets_buy_credits_today", tour.boughtToday},
+              {"video_ticket_available", true},
+              {"wt_amount", 5},
+              {"league_status", "entered"},
+              {"points_total", tour.pointsTotal},
+              {"points_season", tour.pointsSeason},
+              {"lifetime_rewards", lifetime},
+              {"season_rewards", Json::array()},
+              {"tour", json},
+              {"campaign", {{"expires_in", 86400}, {"multiplier", 2}}}};
+    if (tour.tickets < tour.ticketsMax)
+        data["next_ticket_in"] = kNextTicketIn;
+    if (tour.globetrotterEndsAt)
+        data["globetrotter_expires_in"] = std::max<std::int64_t>(0, *tour.globetrotterEndsAt - now);
+    return data;
+}
+
+WorldTourState::Result WorldTourState::Get(std::int64_t club, bool start) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    if (tour.globetrotterEndsAt && *tour.globetrotterEndsAt <= now_()) {
+        tour.globetrotterEndsAt.reset();
+        tour.ticketsMax = kTicketsMax;
+        tour.tickets = std::min(tour.tickets, tour.ticketsMax);
+    }
+    // The match created from the page was played meanwhile: a win.
+    for (auto& match : tour.matches)
+        if (match.matchId && match.result.empty()) {
+            match.result = "2-0";
+            match.resultText = "win";
+            match.points = kWinPoints;
+            tour.pointsTotal += kWinPoints;
+            tour.pointsSeason += kWinPoints;
+            if (Complete(tour)) {
+                tour.pointsTotal += kBonusPoints;
+                tour.pointsSeason += kBonusPoints;
+            }
+        }
+    if (start && tour.nextOpensAt) {
+        ++tour.number;
+        tour.region = tour.nextRegion;
+        tour.nextRegion = tour.region == "ceu" ? "seu" : "ceu";
+        tour.matches = NewMatches(false);
+        tour.nextOpensAt.reset();
+    }
+    return {TourJson(tour), std::nullopt};
+}
+
+WorldTourState::Result WorldTourState::CreateMatch(std::int64_t club) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    auto next = std::find_if(tour.matches.begin(), tour.matches.end(),
+                             [](const Match& m) { return m.result.empty(); });
+    if (next == tour.matches.end())
+        return {nullptr, "tour_complete"};
+    if (!next->matchId) {
+        if (tour.tickets <= 0)
+            return {nullptr, "no_tickets"};
+        --tour.tickets;
+        next->matchId = kTourMatch;
+    }
+    return {{{"match_id", *next->matchId}}, std::nullopt};
+}
+
+WorldTourState::Result WorldTourState::EndTour(std::int64_t club) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    if (tour.nextOpensAt)
+        return {nullptr, "tour_already_ended"};
+    if (!Complete(tour))
+        return {nullptr, "tour_not_complete"};
+    tour.nextOpensAt = now_() + kNextRegionIn;
+    return {{{"next_region", tour.nextRegion}, {"next_region_in", kNextRegionIn}}, std::nullopt};
+}
+
+WorldTourState::Result WorldTourState::Buy(std::int64_t club, Tour& tour, int count) {
+    if (count < 1)
+        return {nullptr, "no_tickets_to_buy"};
+    if (!stock_.Spend(club, static_cast<std::int64_t>(count) * kTicketCost))
+        return {nullptr, "not_enough_credits"};
+    tour.tickets += count;
+    tour.boughtToday += count;
+    return {TourJson(tour), std::nullopt};
+}
+
+WorldTourState::Result WorldTourState::BuyTickets(std::int64_t club,
+                                                  const std::optional<std::string>& amount) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    const int room = std::min(tour.ticketsMax - tour.tickets, kBuyPerDay - tour.boughtToday);
+    if (amount == "fill")
+        return Buy(club, tour, std::min(room, kMaxPerPurchase));
+    if (amount == "1")
+        return Buy(club, tour, std::min(room, 1));
+    return {nullptr, "invalid_amount"};
+}
+
+WorldTourState::Result WorldTourState::BuyGlobetrotter(std::int64_t club) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    if (tour.globetrotterEndsAt)
+        return {nullptr, "globetrotter_active"};
+    if (!stock_.Spend(club, kGlobetrotterCost))
+        return {nullptr, "not_enough_credits"};
+    tour.ticketsMax = kGlobetrotterTicketsMax;
+    tour.tickets = kGlobetrotterTicketsMax;
+    tour.globetrotterEndsAt = now_() + kGlobetrotterSeconds;
+    return {TourJson(tour), std::nullopt};
+}
+
+void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock,
+                                WorldTourState& tour) {
+    using Operation = std::function<WorldTourState::Result(std::int64_t, const ApiRequest&)>;
+    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation, bool withCredits) {
+        router.Register(endpoint, [&router, &login, &stock, operation,
+                                   withCredits](const ApiRequest& request) {
+            const auto token = request.Field("token");
+            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            const auto result = operation(*club, request);
+            if (result.error)
+                return Reply::ApiError(200, *result.error);
+            Json reply{{"data", result.data}, {"error", nullptr}};
+            if (withCredits)
+                reply["user"] = {{"credits", stock.Credits(*club)}};
+            return Reply::FromJson(reply);
+        });
+    };
+    add(
+        "world-tour/get-world-tour",
+        [&tour](std::int64_t club, const ApiRequest& r) {
+            return tour.Get(club, r.Field("start").value_or("") == "1");
+        },
+        false);
+    add(
+        "world-tour/create-match",
+        [&tour](std::int64_t club, const ApiRequest&) { return tour.CreateMatch(club); }, false);
+    add(
+        "world-tour/end-tour", [&tour](std::int64_t club, const ApiRequest&) { return tour.EndTour(club); },
+        false);
+    add(
+        "world-tour/buy-tickets",
+        [&tour](std::int64_t club, const ApiRequest& r) { return tour.BuyTickets(club, r.Field("amount")); },
+        true);
+    add(
+        "world-tour/buy-globetrotter",
+        [&tour](std::int64_t club, const ApiRequest&) { return tour.BuyGlobetrotter(club); }, true);
+}
+
+} // namespace Quorvela::DevServer
