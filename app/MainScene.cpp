@@ -36,6 +36,7 @@
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
 #include "session/TimeChecker.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
@@ -133,6 +134,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // Rewards: the DNA canister.
+    CanisterTemplate::Register();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
