@@ -439,7 +439,10 @@ void Reward_Modal::SpawnSingleDNACardLayoutInfo(const std::shared_ptr<DNAInfo>& 
         using Name = Player::Names::NameType;
         std::string text = Tr("Players/bio/bio" + std::to_string(dnaInfo->ID));
         text = Replace(std::move(text), "[player]", dnaInfo->GetName(Name::FULL));
-        bioDescription->SetText(Replace(std::move(text), "[player_lastname]", dnaInfo->GetName(Name::LAST)));
+        const std::string last = dnaInfo->GetName(Name::LAST);
+        text = Replace(std::move(text), "[player_lastname]", last);
+        // Some biographies name the last name by the card's placeholder.
+        bioDescription->SetText(Replace(std::move(text), "[lastname]", last));
     }
 }
 
