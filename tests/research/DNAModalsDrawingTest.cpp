@@ -2,6 +2,8 @@
 
 #include "tests/support/ScreenPixels.h"
 
+#include "shop/rewards/CanisterTemplate.h"
+
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
@@ -73,7 +75,7 @@ TEST_F(DNAModalsDrawingTest, ThePickerShowsTheMiddlePageOnlyAndItsFilter) {
 
 TEST_F(DNAModalsDrawingTest, TheCardModalShowsTheCardAndItsScrapButtons) {
     ASSERT_TRUE(renderer);
-    world.ExpectLog("no template at \"Canister/Canister\"");
+    CanisterTemplate::Register();
     auto* modal = dynamic_cast<DNACardInfo_Modal*>(modals->SetModal(ModalType::DNA_CARD_INFO));
     ASSERT_NE(modal, nullptr);
     auto record = MakeDNA({.id = 101, .rarity = 3, .name = "Tomas Ferreira", .available = 4});
