@@ -3,12 +3,12 @@
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
 #include "club/page/Club_Page.h"
-#include "competitions/league/League_Page.h"
-#include "competitions/ladder/LadderMatch_Page.h"
-#include "competitions/ladder/LadderRanks_Page.h"
-#include "competitions/worldtour/WorldTour_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
+#include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/ladder/LadderRanks_Page.h"
+#include "competitions/league/League_Page.h"
+#include "competitions/worldtour/WorldTour_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -32,15 +32,17 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
+#include "research/modals/DiscoveryClaim_Modal.h"
 #include "session/TimeChecker.h"
+#include "shop/offers/GameOffers_Modal.h"
+#include "shop/offers/Offers_Slide.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
-#include "shop/offers/GameOffers_Modal.h"
-#include "shop/offers/Offers_Slide.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -134,8 +136,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
-    // Rewards: the DNA canister.
+    // Rewards: the DNA canister; research: the built-robot presentation and the discovery claim.
     CanisterTemplate::Register();
+    BuildChamberPlayerComplete_Modal::RegisterTemplate();
+    DiscoveryClaim_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
