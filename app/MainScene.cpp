@@ -3,12 +3,12 @@
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
 #include "club/page/Club_Page.h"
-#include "club/stadium/ClubStadium_Modal.h"
-#include "club/stadium/ClubStadium_Page.h"
+#include "competitions/league/League_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
-#include "competitions/league/League_Page.h"
 #include "competitions/worldtour/WorldTour_Page.h"
+#include "club/stadium/ClubStadium_Modal.h"
+#include "club/stadium/ClubStadium_Page.h"
 #include "core/ManagerHost.h"
 #include "home/assistant/PageAssistant.h"
 #include "home/hub/ManagerHub_Page.h"
@@ -38,11 +38,11 @@
 #include "research/dna/DnaDevActions.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "session/TimeChecker.h"
-#include "shop/offers/GameOffers_Modal.h"
-#include "shop/offers/Offers_Slide.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
+#include "shop/offers/GameOffers_Modal.h"
+#include "shop/offers/Offers_Slide.h"
 #include "squad/PlayersSquad_Page.h"
 #include "squad/card/PlayerCard3DTemplate.h"
 #include "squad/items/PlayerItemBuy_Modal.h"
@@ -62,6 +62,7 @@
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/LayerCamera.h"
 #include "ui/overlays/LoadingSpinner.h"
 #include "ui/scene/OverlayLayers.h"
 #include "ui/topbar/TopBar.h"
@@ -174,6 +175,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     overlays->DontDestroyOnLoad();
     OverlayLayers layers(overlays);
     layers.BuildAll([] { return TopBar::IsVisible; });
+    layers.mainCamera->SetCanvas(canvas); // the pages and the top bar are the main zone's
     pages->loadingSpinner = layers.spinner;
     PageAssistant::Install(&layers.feedback->GetSceneObject(), &topBar->GetSceneObject());
     // The ball turns by this many degrees a second.
