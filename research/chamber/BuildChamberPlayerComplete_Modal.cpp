@@ -496,16 +496,16 @@ void BuildChamberPlayerComplete_Modal::RegisterTemplate() {
         for (int rarity = 1; rarity <= 7; ++rarity)
             modal->rarityHeaders[static_cast<std::size_t>(rarity - 1)] =
                 P::Tinted(ShapeSprites::RoundedRect(420, 90, 20), RarityConfig::GetRaritySimpleColor(rarity));
-        auto* info = &P::Child(object, "infoCanvasGroup", {1000, 700}, {0, -420})->GetSceneObject();
+        auto* info = &P::Child(object, "infoCanvasGroup", {1000, 700}, {0, -470})->GetSceneObject();
         modal->infoCanvasGroup = info->AddComponent<platform::FadeGroup>();
         P::Picture(info, "panel", {1000, 700}, ShapeSprites::RoundedRect(1000, 700, 40),
                    {0.1f, 0.14f, 0.26f, 0.9f});
-        modal->labelCharge = P::Caption(info, "labelCharge", {200, 60}, 40, {-360, 300});
+        modal->labelCharge = P::Caption(info, "labelCharge", {200, 60}, 40, {-360, 240});
         modal->imageBrutalityIcon = P::Picture(info, "imageBrutalityIcon", {60, 60},
-                                               ShapeSprites::Circle(60, true), {1, 1, 1, 1}, {300, 300});
-        modal->labelBrutality = P::Caption(info, "labelBrutality", {120, 60}, 40, {390, 300});
+                                               ShapeSprites::Circle(60, true), {1, 1, 1, 1}, {300, 240});
+        modal->labelBrutality = P::Caption(info, "labelBrutality", {120, 60}, 40, {390, 240});
         for (int i = 0; i < 8; ++i) {
-            const platform::Vec2 at{i < 4 ? -250.0f : 250.0f, 200.0f - 90.0f * static_cast<float>(i % 4)};
+            const platform::Vec2 at{i < 4 ? -250.0f : 250.0f, 130.0f - 90.0f * static_cast<float>(i % 4)};
             modal->skillNames[i] = P::Caption(info, "skillName" + std::to_string(i), {320, 60}, 32,
                                               {at.x - 60, at.y}, platform::TextAlignment::Left);
             if (i < 4)

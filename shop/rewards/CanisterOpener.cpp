@@ -183,6 +183,8 @@ void CanisterOpener::OnTapped() {
             animatorComponent->Play("DNACanisterReveal");
         }
         Play(&SoundConfig::rewardsCanisterGrowSound);
+        // The settling turns end on their far side; the canister stands upright again for its card.
+        platform::Tweens3D::RotateLocal(model, {0, 0, 0}, 0.06f).SetOwner(Owner());
         Tweens::Scale(model, 1.15f, 0.25f).SetEase(Ease::OutBack).SetOwner(Owner());
         Tweens::Scale(model, 1.0f, 0.25f).SetDelay(0.9f).SetEase(Ease::OutCirc).SetOwner(Owner());
         ShowDNACard();
