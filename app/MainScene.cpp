@@ -32,6 +32,7 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "research/chamber/BuildChamberNamePlayer_Modal.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
@@ -137,9 +138,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
-    // Rewards: the DNA canister; research: the built-robot presentation and the discovery claim.
+    // Rewards: the DNA canister; research: the built-robot presentation, its name picker and the discovery.
     CanisterTemplate::Register();
     BuildChamberPlayerComplete_Modal::RegisterTemplate();
+    BuildChamberNamePlayer_Modal::RegisterTemplate();
     DiscoveryClaim_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");

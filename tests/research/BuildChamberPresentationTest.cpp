@@ -3,7 +3,9 @@
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
+#include "research/chamber/BuildChamberNamePlayer_Modal.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
+#include "research/chamber/BuildChamberTriggers.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
@@ -15,6 +17,7 @@
 
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -228,6 +231,78 @@ TEST_F(BuildChamberPresentationTest, AnEarlyClaimCancelsTheDiscoveryConfetti) {
         EXPECT_FALSE(modal->confettiController->isEmitting) << claimAfter;
         EXPECT_EQ(modals->CurrentModal(), nullptr);
         world.Advance(1);
+    }
+}
+
+TEST_F(BuildChamberPresentationTest, TheNamePickerShowsTheServersNameAndKeepsItsIdsOnAnError) {
+    BuildChamberNamePlayer_Modal::RegisterTemplate();
+    modals->modalConfig.modals.push_back(
+        {ModalType::BUILD_CHAMBER_NAME_PLAYER, "BuildChamberNamePlayer_Modal"});
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::string label;
+        std::array<int, 3> ids;
+    };
+    const Case cases[] = {
+        {"the goalkeeper's name",
+         ServerReply("player/get-random-name/goalkeeper.json"),
+         "Iker GK-7 Walla",
+         {41, 7, 63}},
+        {"an error", R"({"data": null, "error": "no_names"})", "  ", {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        http->Route(platform::HttpMethod::Post, "/api/v1/player/get-random-name",
+                    FakeHttpClient::Reply::With(200, c.reply));
+        auto* modal = dynamic_cast<BuildChamberNamePlayer_Modal*>(
+            modals->SetModal(ModalType::BUILD_CHAMBER_NAME_PLAYER));
+        ASSERT_NE(modal, nullptr);
+        std::optional<std::array<int, 3>> chosen;
+        modal->OnIDsSelected = [&chosen](const std::array<int, 3>& ids) { chosen = ids; };
+        modals->Show();
+        modal->Setup("g");
+        world.Advance(0.2);
+        http->PollUntilIdle();
+        world.Step();
+        EXPECT_EQ(modal->labelName->GetText(), c.label);
+        EXPECT_TRUE(modal->buttonShuffle->IsInteractable());
+        Click(modal->buttonConfirm);
+        world.Advance(1);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(*chosen, c.ids);
+        EXPECT_EQ(modals->CurrentModal(), nullptr);
+    }
+    const auto& fields = http->Requests().back().request.fields;
+    EXPECT_NE(std::find(fields.begin(), fields.end(), std::pair<std::string, std::string>{"type", "g"}),
+              fields.end());
+}
+
+TEST(BuildChamberTriggersTest, EachEffectPlaysItsHolders) {
+    testing_support::TestWorld world;
+    using E = BuildChamberTriggers::effectsEnum;
+    const std::pair<E, std::vector<bool>> cases[] = {
+        {E::startBlue, {true, false, false, false}},       {E::endBlue, {false, true, false, false}},
+        {E::startPurple, {true, false, true, false}},      {E::endPurple, {false, true, false, true}},
+        {static_cast<E>(7), {false, false, false, false}},
+    };
+    for (const auto& [effect, played] : cases) {
+        auto* root = platform::SceneObject::Create("chamber");
+        auto* triggers = root->AddComponent<BuildChamberTriggers>();
+        std::vector<ParticleEmitter*> systems;
+        for (int i = 0; i < 4; ++i) {
+            triggers->particleSystemHolder[i] =
+                platform::SceneObject::Create("holder" + std::to_string(i), root);
+            systems.push_back(platform::SceneObject::Create("system", triggers->particleSystemHolder[i])
+                                  ->AddComponent<ParticleEmitter>());
+        }
+        triggers->EmitParticles(effect);
+        std::vector<bool> playing;
+        for (auto* system : systems)
+            playing.push_back(system->IsPlaying());
+        EXPECT_EQ(playing, played) << static_cast<int>(effect);
+        root->Destroy();
+        world.Step();
     }
 }
 
