@@ -1,5 +1,6 @@
 #include "tests/shop/RewardModalFixture.h"
 
+#include "core/Extensions.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/DNAManager.h"
@@ -12,6 +13,7 @@
 
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -261,6 +263,27 @@ TEST_F(CanisterRewardsTest, TheFirstBrutalAndProtectiveDnaGiveTheirHintOnce) {
             feedback->Hide();
         world.Advance(1);
     }
+}
+
+TEST_F(CanisterRewardsTest, ThreeDnaFromAChestSlideOutOfTheChestAndTilt) {
+    auto* modal = Pop(Json::array({Dna("dna_pack", {101, 205, 311})}), 1, Rarity::EPIC);
+    ASSERT_NE(modal, nullptr);
+    world.Advance(1.2);
+    ASSERT_EQ(modal->Chests().size(), 1u);
+    Click(modal->Chests()[0]->collider.Get());
+    for (int frame = 0; frame < 600 && modal->Canisters().size() < 3; ++frame)
+        world.Step();
+    ASSERT_EQ(modal->Canisters().size(), 3u);
+    EXPECT_EQ(modal->headerLabel->GetText(),
+              "3 " + Extensions::AllCapsWordCorrector(LocalizeHelper::Get("Players/DNA Strands")));
+    EXPECT_EQ(modal->canisterLayoutGroup->Spacing(), -1100);
+    world.Advance(0.3);
+    const auto canisters = modal->Canisters();
+    EXPECT_GT(canisters[0]->GetSceneObject().GetTransform().LocalEulerAngles().z, 5);
+    EXPECT_EQ(canisters[1]->GetSceneObject().GetTransform().LocalEulerAngles().z, 0);
+    EXPECT_LT(canisters[2]->GetSceneObject().GetTransform().LocalEulerAngles().z, -5);
+    world.Advance(2);
+    EXPECT_NEAR(modal->canisterLayoutGroup->Spacing(), 0, 1);
 }
 
 TEST_F(CanisterRewardsTest, ADnaOfNoKnownRarityGetsNoCanisterAndThePackGoesOn) {
