@@ -402,10 +402,6 @@ void Reward_Modal::ShowCanisterOverview() {
     if (canisterOverviewObj) {
         if (canisterOverviewCanvasGroup)
             canisterOverviewCanvasGroup->SetAlpha(0);
-        if (closeModalBtn) {
-            closeModalBtn->GetSceneObject().SetActive(false);
-            Later(0.75f, [this] { ShowSkipButton(!TutorialManager::TutorialInProgress); });
-        }
         canisterOverviewObj->SetActive(true);
         if (canisterOverviewCanvasGroup) {
             auto* group = canisterOverviewCanvasGroup;
@@ -417,6 +413,7 @@ void Reward_Modal::ShowCanisterOverview() {
     SetupContinueButton(Tr("Misc/Buttons/Awesome"));
     RemoveCanister(false);
     if (investorFinalClaimTask) {
+        ShowButton(continueBtn, false);
         Later(2.0f, [this] {
             ShowContinueButton();
             if (auto* feedback = FeedbackModal::Instance())

@@ -4,10 +4,12 @@
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/DNAManager.h"
+#include "session/TutorialManager.h"
 #include "shop/rewards/CanisterOpener.h"
 #include "shop/rewards/CanisterShaderCheck.h"
 #include "tactics/pitch/TacticsField.h"
 #include "ui/cards/DNACard_Poolable.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/visuals/ConfettiController.h"
 #include "ui/visuals/ParticleEmitter.h"
 
@@ -284,6 +286,70 @@ TEST_F(CanisterRewardsTest, ThreeDnaFromAChestSlideOutOfTheChestAndTilt) {
     EXPECT_LT(canisters[2]->GetSceneObject().GetTransform().LocalEulerAngles().z, -5);
     world.Advance(2);
     EXPECT_NEAR(modal->canisterLayoutGroup->Spacing(), 0, 1);
+}
+
+TEST_F(CanisterRewardsTest, TheTutorialsFirstDrawAndTheInvestorTaskBringTheirStaffMessages) {
+    RegisterTutorialArrowTemplate();
+    struct Case {
+        const char* name;
+        bool tutorial, investor;
+        std::string firstMessage, overviewMessage;
+    };
+    const std::string draw = Extensions::AllCapsWordCorrector(
+        Replace(Tr("Staff/Staff_modals/first_dnadraw"), "[dna_lastname]", "Holm"));
+    const Case cases[] = {
+        {"the tutorial's first draw", true, false, draw, ""},
+        {"the investor task", false, true, "", Tr("Staff/Staff_modals/post_investorreveal")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialManager::TutorialInProgress = c.tutorial;
+        auto* modal = Pop(Json::array({Dna("dna_pack", {101, 205, 311})}));
+        if (c.investor)
+            modal->PrepareStaffModalPopAfterInvestorFlow(false);
+        auto* feedback = FeedbackModal::Instance();
+        world.Advance(1);
+        Click(modal->revealBtn);
+        world.Advance(6);
+        EXPECT_EQ(feedback->ModalIsVisible(), c.tutorial);
+        if (c.tutorial) {
+            EXPECT_EQ(feedback->labelStaffText->GetText(), c.firstMessage);
+            feedback->Hide();
+            world.Advance(1);
+            EXPECT_TRUE(modal->showTutorialArrow) << "the arrow points at the continue button";
+        }
+        ASSERT_TRUE(ContinueTakesTaps(modal));
+        Click(modal->continueBtn);
+        world.Advance(0.5);
+        EXPECT_EQ(modal->currentState, Reward_Modal::CurrentOjectType::DNA_OVERVIEW);
+        EXPECT_EQ(ContinueTakesTaps(modal), !c.investor) << "the investor's continue waits 2 s";
+        world.Advance(2);
+        EXPECT_TRUE(ContinueTakesTaps(modal));
+        if (c.investor) {
+            EXPECT_TRUE(feedback->ModalIsVisible());
+            EXPECT_EQ(feedback->labelStaffText->GetText(), c.overviewMessage);
+            feedback->Hide();
+        }
+        TutorialManager::TutorialInProgress = false;
+        Click(modal->continueBtn);
+        world.Advance(2);
+        EXPECT_EQ(Modal(), nullptr);
+    }
+}
+
+TEST_F(CanisterRewardsTest, SkipJumpsFromAPackToTheOverviewOfAllItsDna) {
+    auto* modal = Pop(Json::array({Dna("dna_pack", {101, 205, 311, 412, 501, 502, 503})}));
+    world.Advance(1);
+    ASSERT_TRUE(Shown(modal->revealBtn));
+    // What the skip button does.
+    modal->SkipAction();
+    world.Advance(2);
+    EXPECT_EQ(modal->currentState, Reward_Modal::CurrentOjectType::DNA_OVERVIEW);
+    EXPECT_TRUE(modal->canisterOverviewObj->ActiveSelf());
+    EXPECT_EQ(Overview(*modal).substr(0, 22), "overview 1 1 1 2 1 0 1");
+    world.Advance(2);
+    EXPECT_TRUE(modal->Canisters().empty() || !modal->Canisters()[0]->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(Shown(modal->revealBtn));
 }
 
 TEST_F(CanisterRewardsTest, ADnaOfNoKnownRarityGetsNoCanisterAndThePackGoesOn) {
