@@ -266,7 +266,7 @@ void Reward_Modal::CanisterCounter() {
                         auto owner = WeakThis<Reward_Modal>();
                         feedback->OnHide = [owner] {
                             if (auto* modal = owner.Get())
-                                modal->ShowTutorialArrowAtOverview(false);
+                                modal->ShowTutorialArrowAtOverview();
                             if (auto* again = FeedbackModal::Instance())
                                 again->OnHide = nullptr;
                         };
@@ -282,7 +282,7 @@ void Reward_Modal::CanisterCounter() {
     canisterOpenCount = 0;
 }
 
-void Reward_Modal::ShowTutorialArrowAtOverview(bool) {
+void Reward_Modal::ShowTutorialArrowAtOverview() {
     auto* effects = EffectManager::Instance();
     auto* arrow = effects ? effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW) : nullptr;
     if (!arrow)
@@ -397,7 +397,7 @@ void Reward_Modal::ShowCanisterOverview() {
         headerLabel->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
     if (showTutorialArrow) {
         showTutorialArrow = false;
-        Later(1.5f, [this] { ShowTutorialArrowAtOverview(true); });
+        Later(1.5f, [this] { ShowTutorialArrowAtOverview(); });
     }
     if (canisterOverviewObj) {
         if (canisterOverviewCanvasGroup)

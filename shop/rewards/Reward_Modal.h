@@ -263,7 +263,7 @@ private:
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<Reward_Modal>()); }
     void CancelPending();
     void ShowBonusCountLabel(bool on);
-    void ShowTutorialArrowAtOverview(bool again);
+    void ShowTutorialArrowAtOverview();
     void DestroyCanisters();
 
     std::vector<platform::TweenId> pending_;
