@@ -39,13 +39,17 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "research/chamber/BuildChamberNamePlayer_Modal.h"
+#include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
+#include "research/modals/DiscoveryClaim_Modal.h"
 #include "session/TimeChecker.h"
 #include "social/crosspromo/CrossPromo_Page.h"
 #include "social/friends/FriendsCenter_Page.h"
 #include "social/search/FindClub_Modal.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/fanzone/FanLeague_Page.h"
 #include "social/fanzone/FanSection_Page.h"
@@ -165,6 +169,11 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The world tour: its page and the tickets modal.
     WorldTourNew_Page::RegisterTemplate();
     WorldTourTickets_Modal::RegisterTemplate();
+    // Rewards: the DNA canister; research: the built-robot presentation, its name picker and the discovery.
+    CanisterTemplate::Register();
+    BuildChamberPlayerComplete_Modal::RegisterTemplate();
+    BuildChamberNamePlayer_Modal::RegisterTemplate();
+    DiscoveryClaim_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -56,7 +56,8 @@ void DismantleConfirm_Modal::SetData(const std::shared_ptr<Player>& player) {
         dismantleButton->Setup(LocalizeHelper::Get("Players/Dismantle"), amount,
                                [this] { DismantlePlayer(); });
     if (cancelButton)
-        cancelButton->Setup(LocalizeHelper::Get("Misc/Buttons/Cancel"), [this] { Cancel(); });
+        cancelButton->Setup(LocalizeHelper::Get("Misc/Buttons/Cancel"),
+                            MainButtonColorPreset::ORANGE_IMPORTANT, [this] { Cancel(); });
 }
 
 void DismantleConfirm_Modal::DismantlePlayer() {

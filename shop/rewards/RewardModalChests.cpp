@@ -395,11 +395,7 @@ void Reward_Modal::RevealChest(OpenRewardChest& chest) {
             .SetOwner(Owner())
             .OnComplete([object] { object->Destroy(); });
         const auto list = rewardType == "dna" ? dnaListBonus : dnaList;
-        canisterInGift = true;
-        if (rewardType == "dna")
-            Setup(nullptr, &list);
-        else
-            Setup(&list, nullptr);
+        SpawnCanistersFromChest(list);
     } else if (rewardType == "item") {
         const std::vector<platform::Json> list =
             itemsAndMatchcards ? *itemsAndMatchcards : std::vector<platform::Json>{};

@@ -4,6 +4,7 @@
 
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/cards/DNACard_Poolable.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/visuals/ConfettiController.h"
 #include "ui/visuals/ParticleEmitter.h"
@@ -15,6 +16,7 @@
 #include "platform/scene3d/Layers.h"
 #include "platform/scene3d/Light.h"
 #include "platform/scene3d/RenderTexture.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -81,6 +83,65 @@ void BuildChestScene(Reward_Modal* modal, SceneObject* root) {
         &TemplateBlocks::Child(root, "chestTapAreas", VIEW_SIZE, VIEW_AT)->GetSceneObject();
 }
 
+platform::HorizontalLayoutGroup* Row(SceneObject* parent, const char* name, Vec2 at) {
+    auto* row = TemplateBlocks::Child(parent, name, {1080, 420}, at)
+                    ->GetSceneObject()
+                    .AddComponent<platform::HorizontalLayoutGroup>();
+    row->SetChildAlignment(platform::TextAlignment::Center);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    return row;
+}
+
+// The canister row, the revealed cards (one holder under each canister slot), the single canister's
+// biography panel, the bonus counter and the overview that ends a DNA presentation.
+void BuildCanisterParts(Reward_Modal* modal, SceneObject* root) {
+    constexpr Vec2 ROW_AT{0, 34.5f};
+    constexpr Vec2 SLOT{205, 420};
+    modal->canisterLayoutGroup = Row(root, "canisterLayoutGroup", ROW_AT);
+    auto* cards = Row(root, "dnaCardGroupLayoutGroup", ROW_AT);
+    modal->dnaCardGroupLayoutGroup = &cards->GetSceneObject();
+    for (int i = 0; i < 5; ++i) {
+        auto* holder =
+            TemplateBlocks::Child(modal->dnaCardGroupLayoutGroup, "dnaCardHolder" + std::to_string(i), SLOT);
+        auto* card = TemplateBlocks::Child(&holder->GetSceneObject(), "dnaCard", {400, 520});
+        modal->dnaCardModal.push_back(card->GetSceneObject().AddComponent<PPDNACard>());
+        modal->dnaCardHolders.push_back(&holder->GetSceneObject());
+        holder->GetSceneObject().SetActive(false);
+    }
+    modal->dnaCardGroupLayoutGroup->SetActive(false);
+    modal->bonusCountDNALabel = TemplateBlocks::Caption(root, "bonusCountDNALabel", {900, 70}, 40, {0, 430});
+    auto* bio = TemplateBlocks::Picture(root, "singleLayoutBioObj", {960, 300},
+                                        ShapeSprites::RoundedRect(960, 300, 30), {0.1f, 0.14f, 0.26f, 0.9f},
+                                        {0, -400});
+    modal->singleLayoutBioObj = &bio->GetSceneObject();
+    modal->bioHeader =
+        TemplateBlocks::Caption(modal->singleLayoutBioObj, "bioHeader", {900, 60}, 36, {0, 105});
+    modal->bioDescription = TemplateBlocks::Caption(modal->singleLayoutBioObj, "bioDescription", {900, 200},
+                                                    26, {0, -30}, platform::TextAlignment::Left);
+    auto* overview =
+        &TemplateBlocks::Child(root, "canisterOverviewObj", {1080, 1300}, {0, 60})->GetSceneObject();
+    modal->canisterOverviewObj = overview;
+    modal->canisterOverviewCanvasGroup = overview->AddComponent<platform::FadeGroup>();
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{static_cast<float>(-320 + 320 * (i % 3)), i < 3 ? 330.0f : -80.0f};
+        auto* card = TemplateBlocks::Child(overview, "DNACardObj" + std::to_string(i), {400, 520}, at);
+        modal->DNACardObj.push_back(card->GetSceneObject().AddComponent<PPDNACard>());
+    }
+    for (int rarity = 1; rarity <= 7; ++rarity) {
+        const Vec2 at{static_cast<float>(-450 + 150 * (rarity - 1)), -420};
+        TemplateBlocks::Picture(overview, "rarity" + std::to_string(rarity), {90, 90},
+                                ShapeSprites::Circle(90, true), RarityConfig::GetRaritySimpleColor(rarity),
+                                at);
+        modal->canisterCounterOverviewLabels.push_back(
+            TemplateBlocks::Caption(overview, "canisterCounterOverviewLabel" + std::to_string(rarity),
+                                    {140, 60}, 40, {at.x, at.y - 80}));
+    }
+    overview->SetActive(false);
+}
+
 } // namespace
 
 void Reward_Modal::RegisterTemplate() {
@@ -106,9 +167,7 @@ void Reward_Modal::RegisterTemplate() {
         modal->itemLayoutGroup->SetChildControlHeight(false);
         modal->itemLayoutGroup->SetChildForceExpandWidth(false);
         modal->itemLayoutGroup->SetChildForceExpandHeight(false);
-        modal->dnaCardGroupLayoutGroup =
-            &TemplateBlocks::Child(root, "dnaCardGroupLayoutGroup", {1040, 420}, {0, 100})->GetSceneObject();
-        modal->dnaCardGroupLayoutGroup->SetActive(false);
+        BuildCanisterParts(modal, root);
         modal->headerLabel = TemplateBlocks::Caption(root, "headerLabel", {980, 120}, 56, {0, 640});
         modal->rewardLabel = TemplateBlocks::Caption(root, "rewardLabel", {980, 100}, 60, {0, -300});
         modal->continueBtn = Button(root, "continueBtn", {0, -620});

@@ -72,6 +72,11 @@ void Reward_Modal::Awake() {
     }
     if (closeModalBtn)
         closeModalBtn->OnButtonClick = [this] { SkipAction(); };
+    for (auto* hidden : {canisterOverviewObj, singleLayoutBioObj})
+        if (hidden)
+            hidden->SetActive(false);
+    if (bonusCountDNALabel)
+        bonusCountDNALabel->GetSceneObject().SetActive(false);
     if (TutorialManager::TutorialInProgress)
         ShowSkipButton(false);
     const PageState page = CurrentPage();
@@ -98,6 +103,10 @@ void Reward_Modal::SetupContinueButton(const std::string& label) {
 
 void Reward_Modal::OnDisable() {
     CancelPending();
+    for (auto* button : {revealBtn, nextPackBtn, continueBtn})
+        if (button)
+            platform::Tweens::CancelAll(&button->GetSceneObject());
+    DestroyCanisters();
     if (closeModalBtn)
         platform::Tweens::CancelAll(&closeModalBtn->GetSceneObject());
     platform::Tweens::CancelAll(&GetSceneObject());
@@ -339,22 +348,6 @@ void Reward_Modal::ShowDNAList(const platform::Json& token, bool pack,
     Setup(nullptr, &list);
 }
 
-void Reward_Modal::Setup(const std::vector<std::shared_ptr<DNAInfo>>* dnaStrings,
-                         const std::vector<std::shared_ptr<DNAInfo>>* dnaStringsBonus) {
-    if (dnaStringsBonus)
-        dnaListBonus = *dnaStringsBonus;
-    dnaList = dnaStrings ? *dnaStrings : std::vector<std::shared_ptr<DNAInfo>>{};
-    canisterShown_ = true;
-    // The canisters that reveal DNA are a step of their own; until they come the DNA are counted as
-    // shown and the modal goes on.
-    platform::Log::Warning("DNA canisters are not available: " + (rewardType.empty() ? "dna" : rewardType) +
-                           " of " + std::to_string(dnaList.size() + dnaListBonus.size()) +
-                           " DNA not revealed");
-    dnaList.clear();
-    dnaListBonus.clear();
-    PostGiftHandler();
-}
-
 // --- After a reward ---
 
 void Reward_Modal::PostGiftHandler() {
@@ -426,21 +419,28 @@ void Reward_Modal::ContinueButtonAction() {
         }
         return;
     }
-    if (currentState != CurrentOjectType::DNA_OVERVIEW && showCanisterOverview && !itemMode) {
-        // The DNA overview is the canisters' last screen; without it the presentation ends here.
-        currentState = CurrentOjectType::DNA_OVERVIEW;
-        multipleRewards = false;
+    if (currentState != CurrentOjectType::DNA_OVERVIEW) {
+        if (showCanisterOverview)
+            ShowCanisterOverview();
+        else if (!itemMode)
+            RemoveCanister(true);
+        else
+            PostGiftHandler();
+        return;
     }
     PostGiftHandler();
 }
 
 void Reward_Modal::SkipAction() {
     if (!itemMode) {
+        platform::Tweens::Cancel(buttonHandlerTweenID);
+        platform::Tweens::Cancel(spawnCanisterRevealBtnID);
         showCanisterOverview = true;
         dnaList.clear();
         dnaListBonus.clear();
         if (dnaCardGroupLayoutGroup)
             dnaCardGroupLayoutGroup->SetActive(false);
+        remainingCanisters = 0;
     }
     ContinueButtonAction();
 }
@@ -465,6 +465,10 @@ void Reward_Modal::HideLabelsAndHeaders() {
                         });
             list->clear();
         }
+        break;
+    case CurrentOjectType::SINGLE_DNA:
+        if (singleLayoutBioObj)
+            singleLayoutBioObj->SetActive(false);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "platform/engine/Weak.h"
 #include "platform/tween/Tweens.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 
 namespace platform {
 class Camera;
+class FadeGroup;
 class HorizontalLayoutGroup;
 class SceneObject;
 class Text;
@@ -24,6 +26,7 @@ class Text;
 namespace Quorvela {
 
 class ButtonClickBehaviour;
+class CanisterOpener;
 class ConfettiController;
 class MatchCard;
 class MatchCardReward;
@@ -32,6 +35,7 @@ class OverlayEffect;
 class Player;
 class PlayerItem;
 class PlayerItemLargeIcon;
+class PPDNACard;
 class PPMainButton;
 
 // The modal REWARD_CHESTS: every reward the server grants is shown here. It queues a "rewards" array of
@@ -126,6 +130,34 @@ public:
     std::vector<int> tmpItemAmount;
     std::vector<int> tmpCardAmount;
 
+    // --- DNA canisters ---
+    platform::HorizontalLayoutGroup* canisterLayoutGroup = nullptr;
+    std::vector<platform::Weak<CanisterOpener>> canisterObj;
+    std::vector<PPDNACard*> dnaCardModal;
+    std::vector<platform::SceneObject*> dnaCardHolders;
+    int canisterSpawnAmount = 0;
+    int totalCanisterCount = 0;
+    int remainingCanisters = 0;
+    int canisterOpenCount = 0;
+    int totalBonusCount = 0;
+    int currentBonusCount = 0;
+    bool bonusCanisterActive = false;
+    bool allowFastOpening = false;
+    bool canisterRemoveInProgress = false;
+    bool SetupCanisterOverviewHasRun = false;
+    platform::SceneObject* canisterOverviewObj = nullptr;
+    platform::FadeGroup* canisterOverviewCanvasGroup = nullptr;
+    std::vector<PPDNACard*> DNACardObj;
+    std::vector<platform::Text*> canisterCounterOverviewLabels;
+    std::array<int, 7> canisterCounterOverviewAmount{};
+    platform::SceneObject* singleLayoutBioObj = nullptr;
+    platform::Text* bioHeader = nullptr;
+    platform::Text* bioDescription = nullptr;
+    platform::Text* bonusCountDNALabel = nullptr;
+    std::shared_ptr<DNAInfo> tutorialStaffDNA;
+    platform::TweenId buttonHandlerTweenID = 0;
+    platform::TweenId spawnCanisterRevealBtnID = 0;
+
     // --- Entry points ---
     // A "rewards" array (token form), or a whole reply (object form: "data"."rewards", else "rewards").
     void SpawnMultipleRewards(const platform::Json& rewards, int chestAmount,
@@ -142,6 +174,10 @@ public:
     }
     void Setup(const std::vector<std::shared_ptr<DNAInfo>>* dnaStrings,
                const std::vector<std::shared_ptr<DNAInfo>>* dnaStringsBonus);
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>& dnaStrings,
+               const std::vector<std::shared_ptr<DNAInfo>>& dnaStringsBonus) {
+        Setup(&dnaStrings, &dnaStringsBonus);
+    }
     void SpawnPlayerItem(const std::vector<platform::Json>& data);
     void PrepareStaffModalPopAfterInvestorFlow(bool val) override;
 
@@ -172,6 +208,25 @@ public:
     void SpawnSingleMatchCardLayout(const std::shared_ptr<MatchCard>& matchCard);
     void ItemSpawning(const std::vector<std::shared_ptr<PlayerItem>>& items);
     void MatchCardsSpawning(const std::vector<std::shared_ptr<MatchCard>>& cards);
+
+    // --- DNA canisters ---
+    void SpawnCanister(const std::vector<std::shared_ptr<DNAInfo>>* dnaInfo,
+                       const std::vector<std::shared_ptr<DNAInfo>>* dnaInfoBonus);
+    void CanisterCounter();
+    void SpawnSingleDNACardLayoutInfo(const std::shared_ptr<DNAInfo>& dnaInfo, bool showLayout);
+    void ShowRevealButton();
+    void RevealButtonAction();
+    void ShowNextPackButton();
+    void NextPackButtonAction();
+    void RemoveCanister(bool closeModal);
+    void SpawnCanistersFromChest(const std::vector<std::shared_ptr<DNAInfo>>& data);
+    void AnimateCanistersFromChest();
+    void SetupCanisterOverview();
+    void ShowCanisterOverview();
+    // The canisters of the current pack that are still there, in row order.
+    std::vector<CanisterOpener*> Canisters() const;
+    // Orders DNA by rarity, highest first, equal rarities in their order.
+    static std::vector<std::shared_ptr<DNAInfo>> BestFirst(std::vector<std::shared_ptr<DNAInfo>> list);
 
     // The chests spawned now, left to right (absent ones left out).
     std::vector<OpenRewardChest*> Chests() const;
@@ -207,6 +262,9 @@ private:
     platform::TweenHandle Later(float seconds, std::function<void()> step);
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<Reward_Modal>()); }
     void CancelPending();
+    void ShowBonusCountLabel(bool on);
+    void ShowTutorialArrowAtOverview();
+    void DestroyCanisters();
 
     std::vector<platform::TweenId> pending_;
     bool shownOnce_ = false;

@@ -10,6 +10,7 @@
 #include "home/hub/ManagerHubFixtureScrollerController.h"
 #include "home/hub/ManagerHub_Page.h"
 #include "home/hub/ManagerHub_Slide.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "ui/confirm/RewardModal.h"
 
 #include "core/APICallManager.h"
@@ -95,6 +96,7 @@ protected:
         http->Route(platform::HttpMethod::Post, kEngage, Ok(R"({"data":{},"error":null})"));
         WidgetTemplates::RegisterAll();
         ManagerHub_Page::RegisterTemplate();
+        CanisterTemplate::Register();
         platform::Resources::Register("Modals/RewardChests_Modal", [](SceneObject* parent) {
             auto* object = SceneObject::Create("RewardChests_Modal", parent);
             object->AddComponent<platform::RectTransform>();
@@ -491,8 +493,6 @@ TEST_F(ManagerHubTest, AGiftCountdownOfThreeSecondsReloadsIntoTheLoginReward) {
 }
 
 TEST_F(ManagerHubTest, ADayElevenGiftWithoutCountdownShowsDaysLeftAndRewritesTheDate) {
-    // The canister's 3D model is not built yet; the hub goes on without it.
-    world.ExpectLog("no template at \"Canister/Canister\"");
     AnswerHub({{"gifts", {{"type", "day11"}, {"days", 3}}}});
     auto* hub = OpenHub();
     EXPECT_EQ(hub->canisterTier, 5);

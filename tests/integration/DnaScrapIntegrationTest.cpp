@@ -2,6 +2,7 @@
 #include "core/APICallManager.h"
 #include "research/dna/DNAFilterSelectMenuOwned.h"
 #include "research/dna/DnaDevActions.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "tests/research/ResearchTestSupport.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
@@ -20,8 +21,7 @@ class DnaScrapIntegrationTest : public CardIntegrationFixture<ResearchScene> {
 protected:
     void SetUp() override {
         CardIntegrationFixture::SetUp();
-        // The canister's template comes with the reward screens.
-        world.ExpectLog("no template at \"Canister/Canister\"");
+        CanisterTemplate::Register();
     }
     Json Ask(const std::string& endpoint) {
         Json answer;

@@ -5,6 +5,7 @@
 #include "home/hub/ManagerHub_Page.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "ui/confirm/RewardModal.h"
 
 #include "client/services/LocalNotificationHelper.h"
@@ -52,6 +53,7 @@ protected:
         if (HasFatalFailure())
             return;
         ManagerHub_Page::RegisterTemplate();
+        CanisterTemplate::Register();
         LoginRewardDay1_Modal::RegisterTemplate();
         LoginReward5to11_Modal::RegisterTemplate();
         platform::Resources::Register("Modals/RewardChests_Modal", [](SceneObject* parent) {
@@ -112,8 +114,6 @@ TEST_F(LoginRewardIntegrationTest, AClaimableFirstGiftIsClaimedAtTheServer) {
 
 TEST_F(LoginRewardIntegrationTest, TheCanisterAfterDayElevenShowsTheServersDNA) {
     GiftRewardModal::dnaIds.clear();
-    // The canister's 3D model is not built yet; the hub goes on without it.
-    world.ExpectLog("no template at \"Canister/Canister\"");
     OpenHubWithGift({{"type", "day11"}, {"countdown", 0}, {"days", 7}});
     ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_5_TO_11) << server.LogText();
     auto* modal = dynamic_cast<LoginReward5to11_Modal*>(modals->CurrentModal());

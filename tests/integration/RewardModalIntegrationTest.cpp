@@ -10,8 +10,11 @@
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "model/Club.h"
 #include "session/DataManager.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/OpenRewardChest.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "ui/buttons/MainButton_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/confirm/ModalHelper.h"
 #include "ui/effects/CreditEffectTemplates.h"
 #include "ui/effects/EffectCreditsCounter.h"
@@ -19,6 +22,7 @@
 
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Text.h"
 
 #include <cstddef>
 #include <memory>
@@ -39,6 +43,7 @@ protected:
         if (HasFatalFailure())
             return;
         Reward_Modal::RegisterTemplate();
+        CanisterTemplate::Register();
         CreditEffectTemplates::Register();
         OverlayEffectTemplates::Register();
         ManagerHub_Page::RegisterTemplate();
@@ -86,21 +91,29 @@ protected:
             ASSERT_TRUE(Settle(0.5));
     }
 
+    // What the app does with an accepted purchase's rewards.
+    static void Purchase(const std::string& payload) {
+        APICallManager::Instance().Post(
+            platform::HttpFields{{"payload", payload}, {"platform", "googleplay"}}, "shop/validate-payment",
+            [](const Json& reply) {
+                const Json* data = JsonRead::Present(reply, "data");
+                const Json* purchase = data ? JsonRead::Present(*data, "purchase") : nullptr;
+                if (const Json* rewards = purchase ? JsonRead::Present(*purchase, "rewards") : nullptr)
+                    ModalHelper::PopRewardsModal(*rewards);
+            },
+            nullptr);
+    }
+    static bool Shown(PPMainButton* button) {
+        auto* placed = button->PlacedPrefab();
+        return placed && placed->IsInteractable() && button->GetSceneObject().ActiveInHierarchy();
+    }
+
     std::shared_ptr<platform::FakeLocalNotificationScheduler> scheduler =
         std::make_shared<platform::FakeLocalNotificationScheduler>();
 };
 
 TEST_F(RewardModalIntegrationTest, AValidatedPurchaseShowsItsCreditsThenItsItemAndCardTogetherAndCloses) {
-    // What the app does with an accepted purchase's rewards.
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"payload", "receipt-1"}, {"platform", "googleplay"}}, "shop/validate-payment",
-        [](const Json& reply) {
-            const Json* data = JsonRead::Present(reply, "data");
-            const Json* purchase = data ? JsonRead::Present(*data, "purchase") : nullptr;
-            if (const Json* rewards = purchase ? JsonRead::Present(*purchase, "rewards") : nullptr)
-                ModalHelper::PopRewardsModal(*rewards);
-        },
-        nullptr);
+    Purchase("receipt-1");
     ASSERT_TRUE(Settle(0.5)) << server.LogText();
     auto* modal = Modal();
     ASSERT_NE(modal, nullptr) << server.LogText();
@@ -115,6 +128,39 @@ TEST_F(RewardModalIntegrationTest, AValidatedPurchaseShowsItsCreditsThenItsItemA
     ASSERT_EQ(row.size(), 2u);
     EXPECT_EQ(row[0]->Name(), "itemContainer");
     EXPECT_EQ(row[1]->Name(), "CardContainer");
+    ASSERT_TRUE(ContinueTakesTaps(modal));
+    Click(modal->continueBtn);
+    world.Advance(1);
+    EXPECT_EQ(Modal(), nullptr);
+}
+
+TEST_F(RewardModalIntegrationTest, APurchasedPackOfSevenDnaOpensInPacksOfFiveAndTwoThenTheOverview) {
+    Purchase("dna-pack-receipt");
+    ASSERT_TRUE(Settle(0.5)) << server.LogText();
+    auto* modal = Modal();
+    ASSERT_NE(modal, nullptr) << server.LogText();
+    std::vector<int> packs;
+    for (int step = 0; step < 12 && modal->currentState != Reward_Modal::CurrentOjectType::DNA_OVERVIEW;
+         ++step) {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(Settle(1.5));
+        if (Shown(modal->revealBtn)) {
+            packs.push_back(modal->canisterSpawnAmount);
+            Click(modal->revealBtn);
+        } else if (Shown(modal->nextPackBtn)) {
+            Click(modal->nextPackBtn);
+        } else if (ContinueTakesTaps(modal)) {
+            Click(modal->continueBtn);
+        }
+    }
+    EXPECT_EQ(packs, (std::vector<int>{5, 2}));
+    ASSERT_EQ(modal->currentState, Reward_Modal::CurrentOjectType::DNA_OVERVIEW);
+    EXPECT_TRUE(modal->canisterOverviewObj->ActiveSelf());
+    int counted = 0;
+    for (auto* label : modal->canisterCounterOverviewLabels)
+        counted += std::stoi(label->GetText());
+    EXPECT_EQ(counted, 7);
+    world.Advance(1.5);
     ASSERT_TRUE(ContinueTakesTaps(modal));
     Click(modal->continueBtn);
     world.Advance(1);

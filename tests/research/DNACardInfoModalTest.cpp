@@ -1,6 +1,7 @@
 #include "tests/research/ResearchTestSupport.h"
 
 #include "core/localization/LocalizeHelper.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/effects/EffectCreditsCounter.h"
@@ -20,8 +21,7 @@ protected:
     void SetUp() override {
         ResearchScene::SetUp();
         DataManager::Instance().Credits = 5000;
-        // The canister's template comes with the reward screens.
-        world.ExpectLog("no template at \"Canister/Canister\"");
+        CanisterTemplate::Register();
     }
     DNACardInfo_Modal* Open(std::shared_ptr<DNAInfo> record) {
         auto* modal = dynamic_cast<DNACardInfo_Modal*>(modals->SetModal(ModalType::DNA_CARD_INFO));

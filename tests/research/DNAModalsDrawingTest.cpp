@@ -2,6 +2,11 @@
 
 #include "tests/support/ScreenPixels.h"
 
+#include "research/chamber/BuildChamberPlayerComplete_Modal.h"
+#include "shop/rewards/CanisterTemplate.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/navigation/PageManager.h"
+
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
@@ -73,7 +78,7 @@ TEST_F(DNAModalsDrawingTest, ThePickerShowsTheMiddlePageOnlyAndItsFilter) {
 
 TEST_F(DNAModalsDrawingTest, TheCardModalShowsTheCardAndItsScrapButtons) {
     ASSERT_TRUE(renderer);
-    world.ExpectLog("no template at \"Canister/Canister\"");
+    CanisterTemplate::Register();
     auto* modal = dynamic_cast<DNACardInfo_Modal*>(modals->SetModal(ModalType::DNA_CARD_INFO));
     ASSERT_NE(modal, nullptr);
     auto record = MakeDNA({.id = 101, .rarity = 3, .name = "Tomas Ferreira", .available = 4});
@@ -85,6 +90,34 @@ TEST_F(DNAModalsDrawingTest, TheCardModalShowsTheCardAndItsScrapButtons) {
     EXPECT_TRUE(Has(*shot, &modal->dnaCard->GetSceneObject(), kRare));
     for (auto* button : {modal->buttonSell, modal->buttonSellMultiple})
         EXPECT_TRUE(Has(*shot, &button->GetSceneObject(), platform::Color{1, 1, 1, 1}));
+}
+
+TEST_F(DNAModalsDrawingTest, ABuiltRobotsPresentationShowsItsRarityInfoAndCloseButtonAtNineSeconds) {
+    ASSERT_TRUE(renderer);
+    BuildChamberPlayerComplete_Modal::RegisterTemplate();
+    modals->modalConfig.modals.push_back(
+        {ModalType::BUILD_CHAMBER_PLAYER_COMPLETE, "BuildChamberPlayerComplete_Modal"});
+    auto robot = std::make_shared<Player>();
+    robot->Rarity = RarityConfig::Rarity::MYTHICAL;
+    robot->skillsArray = {30, 7, 12, 20, 1, 2, 3, 4};
+    robot->skillSum = std::make_shared<Player::SkillSum>();
+    robot->names = std::make_shared<Player::Names>();
+    robot->names->fullName = "Ada Volt";
+    auto* modal = dynamic_cast<BuildChamberPlayerComplete_Modal*>(
+        modals->SetModal(ModalType::BUILD_CHAMBER_PLAYER_COMPLETE));
+    ASSERT_NE(modal, nullptr);
+    modal->Setup(robot);
+    modals->Show();
+    world.Advance(9);
+    auto shot = Shoot("presentation");
+    ASSERT_TRUE(shot);
+    // The rarity header filled in the mythical colour, the name in white on its frame, the skill panel
+    // counted up and the close button popped in.
+    EXPECT_TRUE(Has(*shot, &modal->imageRarity->GetSceneObject(), RarityConfig::GetRaritySimpleColor(7)));
+    EXPECT_TRUE(Has(*shot, &modal->playerName->GetSceneObject(), platform::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Has(*shot, &modal->skillNames[0]->GetSceneObject(), platform::Color{1, 1, 1, 1}));
+    EXPECT_EQ(modal->skillValuesLabel[0]->GetText(), "30");
+    EXPECT_GT(modal->closeBtn->GetSceneObject().GetTransform().LocalScale().x, 0.6f);
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/modals/OverlayScene.h"
 
+#include "shop/rewards/CanisterOpener.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "ui/cards/DNACard_Poolable.h"
 #include "ui/confirm/ModalHelper.h"
+#include "ui/modals/ModalManager.h"
 
 #include "ui/effects/CreditEffectTemplates.h"
 #include "ui/effects/OverlayEffectTemplates.h"
@@ -39,6 +43,7 @@ protected:
         CreditEffectTemplates::Register();
         OverlayEffectTemplates::Register();
         Reward_Modal::RegisterTemplate();
+        CanisterTemplate::Register();
     }
     void TearDown() override {
         renderer.reset();
@@ -99,6 +104,36 @@ TEST_F(RewardModalDrawingTest, AnItemAndACardShowSideBySideInTheRow) {
     EXPECT_TRUE(Drawn(*shot, 540 + 134, 1060, backdrop)) << "card";
     // Well outside the row nothing is drawn.
     EXPECT_FALSE(Drawn(*shot, 80, 1060, backdrop));
+}
+
+TEST_F(RewardModalDrawingTest, ARevealedPackOfFiveShowsFiveCardsInTheRow) {
+    std::vector<std::shared_ptr<DNAInfo>> pack;
+    for (int i = 1; i <= 5; ++i) {
+        auto dna = std::make_shared<DNAInfo>();
+        dna->ID = i;
+        dna->Rarity = static_cast<RarityConfig::Rarity>(i + 1);
+        dna->Names = std::make_shared<DNAInfo::PlayerNames>();
+        dna->Names->fullName = "Bot " + std::to_string(i);
+        pack.push_back(dna);
+    }
+    modals->SetModalAndShow(ModalType::REWARD_CHESTS, std::make_shared<ModalData>());
+    world.Advance(0.5);
+    auto* modal = dynamic_cast<Reward_Modal*>(modals->CurrentModal());
+    ASSERT_NE(modal, nullptr);
+    modal->Setup(pack);
+    world.Advance(1);
+    Click(modal->revealBtn);
+    world.Advance(8);
+    ASSERT_EQ(modal->Canisters().size(), 5u);
+    for (auto* canister : modal->Canisters())
+        EXPECT_TRUE(canister->hasBeenRevealed);
+    auto shot = Shoot("pack.png", "QUORVELA_KEEP_REWARD_PACK_SHOT");
+    ASSERT_TRUE(shot);
+    const Color backdrop = At(*shot, 540, 200);
+    // Five 205-wide slots about the middle; each card hangs 160 below its canister (row at canvas y
+    // 34.5, so screen y about 1085).
+    for (int x : {130, 335, 540, 745, 950})
+        EXPECT_TRUE(Drawn(*shot, x, 1085, backdrop)) << "card at " << x;
 }
 
 } // namespace

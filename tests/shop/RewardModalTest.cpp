@@ -1,163 +1,11 @@
-#include "tests/support/TestPaths.h"
-#include "tests/ui/modals/OverlayScene.h"
-
-#include "competitions/worldtour/WorldTourNew_Page.h"
-#include "shop/rewards/OpenRewardChest.h"
-#include "shop/rewards/RewardQueue.h"
-#include "shop/rewards/Reward_Modal.h"
-#include "ui/confirm/ModalHelper.h"
-
-#include "core/Alerts.h"
-#include "core/PlayerPrefsHelper.h"
-#include "session/DataManager.h"
-#include "ui/effects/CreditEffectTemplates.h"
-#include "ui/effects/EffectCreditsCounter.h"
-#include "ui/effects/OverlayEffectTemplates.h"
-#include "ui/helpers/UtilityFunctions.h"
-#include "ui/items/PlayerItemLargeIcon.h"
-#include "ui/navigation/PageOptions.h"
-
-#include "platform/net/FakeHttpClient.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Text.h"
-
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include "tests/shop/RewardModalFixture.h"
 
 namespace Quorvela::testing_overlays {
 namespace {
 
-using platform::FakeHttpClient;
-using platform::Json;
 using Rarity = RarityConfig::Rarity;
 
-constexpr char kNotRevealed[] = "DNA canisters are not available: ";
-
-Json Credits(int amount) {
-    return {{"type", "credits"}, {"amount", amount}};
-}
-Json Booster(int amount) {
-    return {{"type", "staff_booster"}, {"amount", amount}};
-}
-Json Item(int amount) {
-    return {{"type", "item"}, {"amount", amount}, {"item", {{"item_id", 1}, {"rarity", 3}}}};
-}
-Json Card(int amount) {
-    return {{"type", "matchcard"},
-            {"amount", amount},
-            {"card", {{"card_id", 6}, {"rarity", 3}, {"amount", 6}, {"current", 6}, {"next", 14}}}};
-}
-// DNA of the sample world's definitions.
-Json Dna(const char* type, std::vector<int> ids) {
-    static const std::map<int, std::string> checksums{
-        {101, "a1f3"}, {205, "9c0d"}, {311, "77e2"}, {412, "0b5a"}};
-    Json dnas = Json::array();
-    for (int id : ids)
-        dnas.push_back({{"id", id}, {"checksum", checksums.at(id)}, {"sell_value", 100}});
-    return {{"type", type}, {"dnas", dnas}};
-}
-
-std::string WorldReply(const std::string& path) {
-    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/" + path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The client's layers with the reward modal and the pooled widgets; a game server behind a fake HTTP
-// client answers the DNA definitions.
-class RewardModalTest : public OverlayScene {
-protected:
-    void SetUp() override {
-        OverlayScene::SetUp();
-        UseFakeGameServer(http);
-        http->Route(platform::HttpMethod::Post, "/api/v1/public/get-dna-data",
-                    FakeHttpClient::Reply::With(200, WorldReply("public/get-dna-data/all.json")));
-        WidgetTemplates::RegisterAll();
-        CreditEffectTemplates::Register();
-        OverlayEffectTemplates::Register();
-        Reward_Modal::RegisterTemplate();
-        for (auto [state, name] : {std::pair{PageState::CLUB_ACHIEVEMENTS, "Achievements"},
-                                   std::pair{PageState::RESEARCH_FACTORY, "Factory"},
-                                   std::pair{PageState::FANZONE_FAN_LEAGUE, "FanLeague"}}) {
-            RegisterPageTemplate(name, state);
-            ServePage(state, name, true);
-        }
-        // The world-tour page takes the claimed points back; its tour data does not matter here.
-        WorldTourNew_Page::RegisterTemplate();
-        ServePage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, WorldTourNew_Page::LOAD_PATH, true);
-        http->Route(platform::HttpMethod::Post, "/api/v1/world-tour/get-world-tour",
-                    FakeHttpClient::Reply::With(200, R"({"data":null,"error":null})"));
-        DataManager::Instance().Credits = 5000;
-    }
-
-    void OnPage(PageState state) {
-        pages->ShowPage(state, false);
-        world.Advance(0.5);
-    }
-    Reward_Modal* Modal() const { return dynamic_cast<Reward_Modal*>(modals->CurrentModal()); }
-    GamePage* PageObject() const {
-        for (auto& child : pageHolder->Children())
-            if (!child->DestroyPending())
-                if (auto* page = child->GetComponent<GamePage>())
-                    return page;
-        return nullptr;
-    }
-    Reward_Modal* Pop(const Json& rewards, int chests = 0, Rarity rarity = Rarity::COMMON,
-                      bool shop = false) {
-        ModalHelper::PopRewardsModal(rewards, shop, chests, rarity);
-        world.Advance(0.3);
-        http->PollUntilIdle();
-        return Modal();
-    }
-    bool ContinueTakesTaps(Reward_Modal* modal) const {
-        auto* button = modal->continueBtn->PlacedPrefab();
-        return button && modal->continueBtn->GetSceneObject().ActiveInHierarchy() &&
-               button->IsInteractable() &&
-               modal->continueBtn->GetSceneObject().GetTransform().LocalScale().x > 0.5f;
-    }
-    // The DNA the stand-in counted as shown since the last look, as "kind count".
-    void TakeDnaLines(std::vector<std::string>& seen) {
-        const auto& lines = world.Logs();
-        for (; dnaLinesRead_ < lines.size(); ++dnaLinesRead_) {
-            const auto& text = lines[dnaLinesRead_].text;
-            const auto at = text.find(kNotRevealed);
-            if (at == std::string::npos)
-                continue;
-            const std::string rest = text.substr(at + std::string(kNotRevealed).size());
-            seen.push_back(rest.substr(0, rest.find(" of ")) + " " +
-                           rest.substr(rest.find(" of ") + 4, rest.find(" DNA") - rest.find(" of ") - 4));
-        }
-    }
-    // Taps continue on every reward until the modal closes or shows nothing to continue from.
-    std::vector<std::string> RunThrough() {
-        std::vector<std::string> seen;
-        for (int i = 0; i < 12; ++i) {
-            world.Advance(4.5);
-            http->PollUntilIdle();
-            world.Step();
-            TakeDnaLines(seen);
-            auto* modal = Modal();
-            if (!modal || !ContinueTakesTaps(modal))
-                break;
-            seen.push_back(modal->rewardType == "item"
-                               ? "item"
-                               : modal->rewardType + " " + std::to_string(modal->rewardAmount));
-            Click(modal->continueBtn);
-            world.Advance(2.5);
-        }
-        TakeDnaLines(seen);
-        return seen;
-    }
-
-    std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
-
-private:
-    std::size_t dnaLinesRead_ = 0;
-};
-
 TEST_F(RewardModalTest, TheQueueShowsLeadingCreditsThenItemsThenCreditsDnaAndPacksThenTheRest) {
-    world.ExpectLog(kNotRevealed, platform::LogLevel::Warning);
     world.ExpectLog("dataType: gem", platform::LogLevel::Warning);
     world.ExpectLog("DNA reward not shown: ", platform::LogLevel::Warning);
     struct Case {
@@ -174,7 +22,9 @@ TEST_F(RewardModalTest, TheQueueShowsLeadingCreditsThenItemsThenCreditsDnaAndPac
         {"last credits first",
          Json::array({Dna("dna", {101}), Credits(1), Credits(2)}),
          {"credits 2", "credits 1", "dna 1"}},
-        {"later dna first", Json::array({Dna("dna", {101}), Dna("dna", {205, 311})}), {"dna 2", "dna 1"}},
+        {"later dna first, one canister at a time",
+         Json::array({Dna("dna", {101}), Dna("dna", {205, 311})}),
+         {"dna 1", "dna 1", "dna 1"}},
         {"items and cards together after leading credits",
          Json::array({Card(2), Credits(5), Item(1)}),
          {"credits 5", "item"}},

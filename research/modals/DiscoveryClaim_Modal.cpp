@@ -1,0 +1,71 @@
+#include "research/modals/DiscoveryClaim_Modal.h"
+
+#include "core/localization/LocalizeHelper.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/visuals/ConfettiController.h"
+#include "ui/visuals/ParticleEmitter.h"
+#include "ui/widgets/ShapeSprites.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Quorvela {
+
+using P = TemplateBlocks;
+
+void DiscoveryClaim_Modal::RegisterTemplate() {
+    platform::Resources::Register(PREFAB, [](platform::SceneObject* parent) {
+        auto* root = P::Root(parent, "DiscoveryClaim_Modal", {900, 900});
+        auto* object = &root->GetSceneObject();
+        P::Picture(object, "background", {900, 900}, ShapeSprites::RoundedRect(900, 900, 40),
+                   {0.13f, 0.19f, 0.33f, 0.97f});
+        auto* modal = object->AddComponent<DiscoveryClaim_Modal>();
+        modal->modalType = ModalType::DISCOVERY_CLAIM;
+        modal->header = P::Caption(object, "header", {800, 120}, 48, {0, 300});
+        modal->button =
+            P::Child(object, "button", {460, 120}, {0, -320})->GetSceneObject().AddComponent<PPMainButton>();
+        auto* confetti = &P::Child(object, "confettiController", {900, 900})->GetSceneObject();
+        auto* controller = confetti->AddComponent<ConfettiController>();
+        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
+        for (int i = 0; i < 3; ++i)
+            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), confetti)
+                              ->AddComponent<ParticleEmitter>();
+        modal->confettiController = controller;
+        object->SetActive(true);
+        return object;
+    });
+}
+
+void DiscoveryClaim_Modal::Awake() {
+    if (button)
+        button->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"), [this] { ButtonPress(); });
+    if (header)
+        header->SetText(LocalizeHelper::Get(""));
+    tweenIDs.push_back(
+        platform::Tweens::DelayedCall(
+            1.0f, [this] { Animate(); }, platform::Weak<void>(WeakThis<DiscoveryClaim_Modal>()))
+            .Id());
+}
+
+void DiscoveryClaim_Modal::Animate() {
+    if (confettiController)
+        confettiController->StartEmission();
+}
+
+void DiscoveryClaim_Modal::ButtonPress() {
+    for (auto id : tweenIDs)
+        platform::Tweens::Cancel(id);
+    tweenIDs.clear();
+    if (confettiController && confettiController->isEmitting)
+        confettiController->ClearEmission();
+    if (auto* modals = ModalManager::Instance())
+        modals->Hide();
+}
+
+} // namespace Quorvela

@@ -1,0 +1,98 @@
+#include "shop/rewards/CanisterTemplate.h"
+
+#include "shop/rewards/CanisterOpener.h"
+#include "shop/rewards/CanisterShaderCheck.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/visuals/Canister.h"
+#include "ui/visuals/ParticleEmitter.h"
+#include "ui/widgets/ShapeSprites.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/Mesh.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <vector>
+
+namespace Quorvela {
+
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+// The template is laid out in model units; it stands at this scale, as the reward modal's row grows it.
+constexpr float MODEL_SCALE = 350;
+
+std::shared_ptr<const platform::AnimatorController> CanisterStates() {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    platform::AnimatorController::Layer layer;
+    layer.name = "Base";
+    for (const char* state : {"DNACanisterClosed", "DNACanisterOpen", "DNACanisterReveal"})
+        layer.states.push_back({.name = state});
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+ParticleEmitter* Emitter(SceneObject* parent, const char* name) {
+    return SceneObject::Create(name, parent)->AddComponent<ParticleEmitter>();
+}
+
+} // namespace
+
+void CanisterTemplate::Register() {
+    platform::Resources::Register(PATH, [](SceneObject* parent) {
+        auto* rootRect = TemplateBlocks::Root(parent, "Canister", {0.55f, 1.1f});
+        auto* root = &rootRect->GetSceneObject();
+        root->GetTransform().SetLocalScale({MODEL_SCALE, MODEL_SCALE, MODEL_SCALE});
+        auto* canister = root->AddComponent<Canister>();
+        auto* opener = root->AddComponent<CanisterOpener>();
+        auto* animator = &TemplateBlocks::Child(root, "animatorComponent", {0.55f, 1.1f})->GetSceneObject();
+        opener->animatorComponent = animator->AddComponent<platform::Animator>();
+        opener->animatorComponent->SetController(CanisterStates());
+        auto* model = &TemplateBlocks::Child(animator, "canisterObj", {0.55f, 1.1f})->GetSceneObject();
+        opener->canisterObj = model;
+        const platform::Color steel{0.72f, 0.76f, 0.84f, 1};
+        TemplateBlocks::Picture(model, "base", {0.5f, 0.16f}, ShapeSprites::RoundedRect(100, 32, 10), steel,
+                                {0, -0.46f});
+        TemplateBlocks::Picture(model, "glass", {0.4f, 0.76f}, ShapeSprites::RoundedRect(80, 152, 30),
+                                {0.55f, 0.8f, 1, 0.85f});
+        TemplateBlocks::Picture(model, "cap", {0.5f, 0.14f}, ShapeSprites::RoundedRect(100, 28, 10), steel,
+                                {0, 0.46f});
+        std::vector<platform::Image*> pictures;
+        model->GetComponentsInChildren(pictures, true);
+        for (auto* picture : pictures)
+            picture->SetRaycastTarget(false);
+        // The 3D tube: the body and the rarity glass, whose "_Progress" the opener resets.
+        auto* mesh = SceneObject::Create("canisterMesh", model);
+        auto* renderer = mesh->AddComponent<platform::MeshRenderer>();
+        renderer->SetMesh(platform::Mesh::Cylinder(0.2f, 0.9f, 24));
+        auto glass = platform::Material::Create("Lit", "CanisterGlass");
+        glass->SetFloat("_Progress", 0);
+        renderer->SetSharedMaterials({platform::Material::Create("Lit", "CanisterBody"), glass});
+        opener->canisterMeshRenderer = renderer;
+        auto* materials = mesh->AddComponent<MeshMaterials>();
+        materials->materials = {"CanisterBody", "CanisterGlass"};
+        canister->meshRenderer = materials;
+        mesh->AddComponent<CanisterShaderCheck>()->canisterMesh = renderer;
+        opener->particleChargeSpark = Emitter(model, "particleChargeSpark");
+        opener->particleChargeCrosses = Emitter(model, "particleChargeCrosses");
+        opener->particleSpark = Emitter(model, "particleSpark");
+        opener->particleCrosses = Emitter(model, "particleCrosses");
+        opener->rarityEffect = Emitter(root, "rarityEffect");
+        opener->rarityEffect->GetSceneObject().SetActive(false);
+        auto* tap =
+            TemplateBlocks::Picture(root, "objCollider", {0.55f, 1.1f}, ShapeSprites::Plain(), {1, 1, 1, 0});
+        opener->objCollider = TemplateBlocks::Input(&tap->GetSceneObject());
+        opener->objCollider->OnButtonClick = [opener] { opener->OnTapped(); };
+        root->SetActive(true);
+        return root;
+    });
+}
+
+} // namespace Quorvela
