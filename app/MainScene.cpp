@@ -5,6 +5,7 @@
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/knockout/TournamentsCup_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
 #include "competitions/worldtour/WorldTour_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
@@ -133,6 +134,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // Competitions: the cup and the champions league.
+    TournamentsCup_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
