@@ -5,6 +5,8 @@
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/knockout/ChampionsLeaguePages.h"
+#include "competitions/knockout/TournamentsChampionsLeagueGroupView_Page.h"
 #include "competitions/knockout/TournamentsCup_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
 #include "competitions/worldtour/WorldTour_Page.h"
@@ -136,6 +138,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ClubStadium_Modal::RegisterTemplate();
     // Competitions: the cup and the champions league.
     TournamentsCup_Page::RegisterTemplate();
+    TournamentsChampionsLeagueHub_Page::RegisterTemplate();
+    TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
+    TournamentsChampionsLeagueDNQ_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -82,6 +82,7 @@ void KnockOutScroller::SetColumnSpacing(bool animate) {
     for (auto& tween : spacingTweens_)
         tween.Cancel();
     spacingTweens_.clear();
+    spacingTargets_.clear();
     const float h = matchCellSize.y;
     const float spacings[VISIBLE_DIVISIONS] = {0, h, 3 * h};
     for (int i = 0; i < ColumnCount(); ++i) {
@@ -97,6 +98,7 @@ void KnockOutScroller::SetColumnSpacing(bool animate) {
             continue;
         }
         platform::Weak<RecyclingListView> weak = list->WeakThis<RecyclingListView>();
+        spacingTargets_.emplace_back(weak, target);
         spacingTweens_.push_back(platform::Tweens::Value(list->Spacing(), target, dragAnimationTime,
                                                          [weak](float s) {
                                                              if (auto* l = weak.Get())
@@ -248,6 +250,13 @@ void KnockOutScroller::LateUpdate() {
 
 void KnockOutScroller::EndMove() {
     dragAnimationFinished = true;
+    for (auto& tween : spacingTweens_)
+        tween.Cancel();
+    spacingTweens_.clear();
+    for (auto& [list, spacing] : spacingTargets_)
+        if (auto* l = list.Get())
+            SetSpacing(*l, spacing);
+    spacingTargets_.clear();
     if (dragEnded)
         AllowDragging();
     for (int i = scrollRectResizeStartIndex; i < scrollRectResizeEndIndex; ++i)

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Weak.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -105,6 +107,8 @@ private:
 
     platform::ScopedSubscription activeSubscription_;
     std::vector<platform::TweenHandle> spacingTweens_;
+    // Where the running spacing tweens end: applied at the end of the move, whichever finishes first.
+    std::vector<std::pair<platform::Weak<platform::RecyclingListView>, float>> spacingTargets_;
 };
 
 } // namespace Quorvela
