@@ -5,6 +5,7 @@
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/knockout/ChampionsLeagueKnockOut_Page.h"
 #include "competitions/knockout/ChampionsLeaguePages.h"
 #include "competitions/knockout/TournamentsChampionsLeagueGroupView_Page.h"
 #include "competitions/knockout/TournamentsCup_Page.h"
@@ -141,6 +142,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     TournamentsChampionsLeagueHub_Page::RegisterTemplate();
     TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
     TournamentsChampionsLeagueDNQ_Page::RegisterTemplate();
+    ChampionsLeagueKnockOut_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -100,8 +100,8 @@ std::string TournamentsChampionsLeagueGroupView_Slide::GetSlideName() {
 }
 
 void TournamentsChampionsLeagueGroupView_Slide::OnShow() {
-    if (groupViewPage && groupViewPage->scrollerObject)
-        groupViewPage->scrollerObject->SetupScroller(groupViewPage->CurrentSlideIndex());
+    if (groupViewPage && groupViewPage->scrollerObject && PageManager::IsInstantiated())
+        groupViewPage->scrollerObject->SetupScroller(PageManager::Instance()->CurrentPageInfo().SlideIndex);
 }
 
 void TournamentsChampionsLeagueGroupView_Page::OnEnable() {

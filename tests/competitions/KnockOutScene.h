@@ -1,6 +1,7 @@
 #pragma once
 #include "tests/competitions/LeagueScene.h"
 
+#include "competitions/knockout/ChampionsLeagueKnockOut_Page.h"
 #include "competitions/knockout/ChampionsLeaguePages.h"
 #include "competitions/knockout/CupScheduleScrollerController.h"
 #include "competitions/knockout/Cup_Schedule_Slide.h"
@@ -30,6 +31,9 @@ protected:
         ServePage(PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_GROUP_VIEW,
                   TournamentsChampionsLeagueGroupView_Page::LOAD_PATH, true);
         ServePage(PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_DNQ, TournamentsChampionsLeagueDNQ_Page::LOAD_PATH,
+                  true);
+        ChampionsLeagueKnockOut_Page::RegisterTemplate();
+        ServePage(PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_KNOCK_OUT, ChampionsLeagueKnockOut_Page::LOAD_PATH,
                   true);
     }
 
