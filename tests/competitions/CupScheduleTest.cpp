@@ -122,11 +122,11 @@ TEST_F(CupScheduleTest, RowsShowTheDrawAndTheScores) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->clubBackgroundsResults[0]->GetColor(), UIColorPresets::GetColorF(ColorPresets::RED));
     EXPECT_EQ(level->clubBackgroundsResults[1]->GetColor(), UIColorPresets::GetColorF(ColorPresets::GREEN));
-    // Round 3 of the phase is drawn, its last match only on one side: that side has no name and no tap.
-    const auto& halfDrawn = cup->scrollerControllersView1[2]->listOfCellData[3];
-    EXPECT_TRUE(halfDrawn.homeTeamPresent);
-    EXPECT_FALSE(halfDrawn.awayTeamPresent);
-    EXPECT_FALSE(halfDrawn.matchHasBeenPlayed);
+    // Round 3 of the phase is drawn as far as round 2 is played: its last matches wait for both sides.
+    const auto& drawn = cup->scrollerControllersView1[2]->listOfCellData;
+    EXPECT_TRUE(drawn[0].homeTeamPresent && drawn[0].awayTeamPresent);
+    EXPECT_FALSE(drawn[0].matchHasBeenPlayed);
+    EXPECT_FALSE(drawn[3].homeTeamPresent || drawn[3].awayTeamPresent);
     // Rounds the reply lacks get empty rows; the final has no arrow to a next round.
     EXPECT_FALSE(cup->scrollerControllersView1[3]->listOfCellData[0].hasIds);
 }
