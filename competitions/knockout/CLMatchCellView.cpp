@@ -102,15 +102,7 @@ std::string CLMatchCellView::SignedNumber(int value) {
 }
 
 void CLMatchCellView::Relay(int touch, platform::PointerEventData& event) {
-    auto* bracket = slideParent ? slideParent->knockOutScroller : nullptr;
-    if (!bracket)
-        return;
-    if (touch == DRAG)
-        bracket->OnDrag(event);
-    else if (touch == DOWN)
-        bracket->OnPointerDown(event);
-    else
-        bracket->OnEndDrag(event);
+    Deliver(slideParent ? slideParent->knockOutScroller : nullptr, touch, event);
 }
 
 void CLMatchCellView::MarkScoreAsUnplayed(platform::Text* label) {

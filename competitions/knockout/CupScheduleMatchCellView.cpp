@@ -43,16 +43,8 @@ CupScheduleMatchCellView* CupScheduleMatchCellView::Create(platform::SceneObject
 void CupScheduleMatchCellView::Relay(int touch, platform::PointerEventData& event) {
     if (!slideParent)
         return;
-    for (auto* bracket : {slideParent->knockoutView1, slideParent->knockoutView2}) {
-        if (!bracket)
-            continue;
-        if (touch == DRAG)
-            bracket->OnDrag(event);
-        else if (touch == DOWN)
-            bracket->OnPointerDown(event);
-        else
-            bracket->OnEndDrag(event);
-    }
+    Deliver(slideParent->knockoutView1, touch, event);
+    Deliver(slideParent->knockoutView2, touch, event);
 }
 
 void CupScheduleMatchCellView::ResetCells() {

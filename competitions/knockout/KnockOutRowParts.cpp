@@ -1,5 +1,7 @@
 #include "competitions/knockout/KnockOutRowParts.h"
 
+#include "competitions/knockout/KnockOutScroller.h"
+
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -109,6 +111,17 @@ void RelayTouches(ButtonClickBehaviour* tapArea,
     tapArea->OnOnDrag = [relay](platform::PointerEventData& e) { relay(DRAG, e); };
     tapArea->OnOnPointerDown = [relay](platform::PointerEventData& e) { relay(DOWN, e); };
     tapArea->OnOnPointerUp = [relay](platform::PointerEventData& e) { relay(END, e); };
+}
+
+void Deliver(KnockOutScroller* bracket, int touch, platform::PointerEventData& event) {
+    if (!bracket)
+        return;
+    if (touch == DRAG)
+        bracket->OnDrag(event);
+    else if (touch == DOWN)
+        bracket->OnPointerDown(event);
+    else
+        bracket->OnEndDrag(event);
 }
 
 } // namespace Quorvela::KnockOutRowParts

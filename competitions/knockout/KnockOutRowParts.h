@@ -18,6 +18,7 @@ class Text;
 namespace Quorvela {
 
 class ButtonClickBehaviour;
+class KnockOutScroller;
 class PPClubLogoFrame;
 
 // The pieces both brackets' rows are made of: one club's strip (background, logo, name, manager) with its
@@ -54,6 +55,8 @@ void SetClubTap(ButtonClickBehaviour* tapArea, std::int64_t clubId);
 void RelayTouches(ButtonClickBehaviour* tapArea, std::function<void(int, platform::PointerEventData&)> relay);
 
 enum Touch { DRAG = 0, DOWN = 1, END = 2 };
+// Hands one relayed touch to the bracket (none: dropped).
+void Deliver(KnockOutScroller* bracket, int touch, platform::PointerEventData& event);
 
 } // namespace KnockOutRowParts
 } // namespace Quorvela

@@ -2,6 +2,9 @@
 // the ends, bounces, a lift during a move) and the row spacing that lines the rounds up.
 #include "tests/competitions/KnockOutScene.h"
 
+#include "competitions/knockout/CupScheduleMatchCellView.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
+
 #include <gtest/gtest.h>
 
 namespace Quorvela::testing_overlays {
@@ -171,6 +174,28 @@ TEST_F(KnockOutScrollerTest, VisibleColumnsScrollInStep) {
         EXPECT_NEAR(bracket->divisionScrollRects[column]->VerticalNormalizedPosition(), 0.25f, 0.01f)
             << column;
     Lift(bracket);
+}
+
+// A row's strips hand their touches to both of the cup's brackets; the hidden one has no active column
+// and lets them pass.
+TEST_F(KnockOutScrollerTest, RowsRelayToBothBracketsAndTheHiddenOneIgnoresThem) {
+    auto* bracket = FirstPhase();
+    ASSERT_NE(bracket, nullptr);
+    auto* row = dynamic_cast<CupScheduleMatchCellView*>(List(bracket, 0)->GetCellViewAtDataIndex(0));
+    ASSERT_NE(row, nullptr);
+    auto* strip = row->sides[1].tapArea;
+    auto event = Move(0, 0);
+    strip->OnOnPointerDown(event);
+    // The column's own begin-drag makes it the active one.
+    bracket->StartSyncDrag(bracket->divisionScrollRects[0]);
+    event = Move(-bracket->swipeTriggerDistance - 1, 0);
+    strip->OnOnDrag(event);
+    strip->OnOnPointerUp(event);
+    world.Advance(1);
+    EXPECT_EQ(bracket->currentDivisionAnchor, 1);
+    EXPECT_EQ(cup->knockoutView2->currentScrollRect, nullptr);
+    EXPECT_EQ(cup->knockoutView2->currentDivisionAnchor, 0);
+    EXPECT_FALSE(cup->knockoutView2->GetSceneObject().ActiveInHierarchy());
 }
 
 } // namespace
