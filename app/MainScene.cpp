@@ -7,6 +7,10 @@
 #include "competitions/league/SuperLeagueTable_Modal.h"
 #include "competitions/league/SuperLeague_Page.h"
 #include "competitions/ladder/LadderMatch_Page.h"
+#include "competitions/knockout/ChampionsLeagueKnockOut_Page.h"
+#include "competitions/knockout/ChampionsLeaguePages.h"
+#include "competitions/knockout/TournamentsChampionsLeagueGroupView_Page.h"
+#include "competitions/knockout/TournamentsCup_Page.h"
 #include "competitions/ladder/LadderRanks_Page.h"
 #include "competitions/modals/LeagueUnlocked_ModalContent.h"
 #include "competitions/modals/SortByRegion_Modal.h"
@@ -174,6 +178,12 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     BuildChamberPlayerComplete_Modal::RegisterTemplate();
     BuildChamberNamePlayer_Modal::RegisterTemplate();
     DiscoveryClaim_Modal::RegisterTemplate();
+    // Competitions: the cup and the champions league.
+    TournamentsCup_Page::RegisterTemplate();
+    TournamentsChampionsLeagueHub_Page::RegisterTemplate();
+    TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
+    TournamentsChampionsLeagueDNQ_Page::RegisterTemplate();
+    ChampionsLeagueKnockOut_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -56,8 +56,16 @@ void Component::StopAllTasks() {
 }
 
 template <class F> void Component::Guarded(const char* hook, F&& f) {
-    GuardedCall(std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")),
-                std::forward<F>(f));
+    // As GuardedCall, but the object's path is built only when the hook fails: hooks run for every
+    // component of an object that is shown or hidden, many times a frame in a recycling list.
+    auto name = [&] { return std::string(hook) + " of " + (object_ ? object_->Path() : std::string("?")); };
+    try {
+        std::forward<F>(f)();
+    } catch (const std::exception& e) {
+        Log::Write(LogLevel::Error, name() + " failed: " + e.what());
+    } catch (...) {
+        Log::Write(LogLevel::Error, name() + " failed with an unknown exception");
+    }
 }
 
 void Component::RunAwake() {

@@ -4,6 +4,8 @@
 #include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "tests/match/before/NextMatchFixture.h"
 
+#include "competitions/knockout/Cup_Schedule_Slide.h"
+#include "competitions/knockout/TournamentsCup_Page.h"
 #include "core/localization/LocalizeHelper.h"
 #include "match/before/NextMatchJson.h"
 #include "match/before/Next_Match_EntryAnimation.h"
@@ -207,10 +209,15 @@ TEST_F(NextMatchSlideTest, EachStateShowsItsPanelButtonAndTexts) {
     // The other screens' button goes to the competition: the cup's own page once knocked out.
     slide->SetState(Tab::CUP, State::KNOCKED_OUT, nullptr);
     ASSERT_TRUE(Shown(&slide->matchOtherButton->GetSceneObject()));
-    // The competition pages are not in this build: the page manager says which was asked for.
-    world.ExpectLog("Current State>>TOURNAMENTS_CUP");
+    TournamentsCup_Page::RegisterTemplate();
+    auto config = pages->PageConfig();
+    config.pages.push_back({PageState::TOURNAMENTS_CUP, TournamentsCup_Page::LOAD_PATH, 0, true});
+    pages->SetPageConfig(config);
+    Answer(Cup_Schedule_Slide::GET_CUP_CALL,
+           Json{{"data", {{"league_status", "entered"}, {"status", "not_drawn"}}}, {"error", nullptr}});
     Click(slide->matchOtherButton);
-    Run(0.2);
+    Run(0.5);
+    EXPECT_EQ(ShownPage(), PageState::TOURNAMENTS_CUP);
 }
 
 TEST_F(NextMatchSlideTest, WithoutALeagueTheHubSaysWhen) {
