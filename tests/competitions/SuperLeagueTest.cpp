@@ -2,13 +2,16 @@
 
 #include "competitions/league/LeagueTableCellView.h"
 #include "competitions/league/LeagueTableScrollerController.h"
+#include "competitions/league/LeagueTable_Slide.h"
 #include "competitions/league/SuperLeagueStats_Slide.h"
 
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/widgets/UIColorPresets.h"
 
+#include "platform/engine/Settings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela::testing_overlays {
