@@ -32,9 +32,15 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "research/buildchamber/AssistantDevActions.h"
+#include "research/buildchamber/BuildChamberAssistant_Modal.h"
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
+#include "research/lab/ResearchDNALab_Page.h"
+#include "research/recharger/RechargerAbortConfirm_Modal.h"
+#include "research/recharger/RechargerSelectPlayer_Modal.h"
+#include "research/recharger/ResearchRecharger_Page.h"
 #include "session/TimeChecker.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/inbox/Inbox_Page.h"
@@ -133,6 +139,12 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The stadium.
     ClubStadium_Page::RegisterTemplate();
     ClubStadium_Modal::RegisterTemplate();
+    // Research: the recharger with its modals, the DNA lab and the build-chamber assistant.
+    ResearchRecharger_Page::RegisterTemplate();
+    RechargerSelectPlayer_Modal::RegisterTemplate();
+    RechargerAbortConfirm_Modal::RegisterTemplate();
+    ResearchDNALab_Page::RegisterTemplate();
+    BuildChamberAssistant_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -174,6 +186,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     if (DevPages::Install(*pages, testingMode)) {
         PlayerItemDevActions::Install();
         DnaDevActions::Install();
+        AssistantDevActions::Install();
     }
 
     // The forced menu alerts that come with time run for the whole session.

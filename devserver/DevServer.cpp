@@ -113,6 +113,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The stadium.
     RegisterStadiumEndpoints(parts.api, parts.login, parts.stock, parts.stadium,
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // Research: the recharger's chargers on the clubs' squads.
+    RegisterRechargerEndpoints(parts.api, parts.login, parts.stock, parts.chargers,
+                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -22,6 +22,7 @@
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/RechargerState.h"
 #include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
@@ -60,6 +61,7 @@ struct DevServerParts {
     InboxMessages inbox;
     ResearchState research;
     StadiumState stadium{stock};
+    RechargerState chargers{squads};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
