@@ -106,9 +106,10 @@ void BuildMainView(ResearchDNALab_Slide* s, SceneObject* slide, DNALabData* data
 
     s->waitingForUpgradeView = View(view, "waitingForUpgradeView", {1040, 140}, {0, -560}, true);
     s->_countdownText = Caption(s->waitingForUpgradeView, "_countdownText", {1000, 90}, 34, {0, 0});
-    s->_countdownToClaim = P::Child(s->waitingForUpgradeView, "_countdownToClaim", {10, 10})
-                               ->GetSceneObject()
-                               .AddComponent<Countdown>();
+    // The countdown keeps its own label silent: the slide writes the waiting text.
+    auto* ticking = P::Caption(s->waitingForUpgradeView, "_countdownToClaim", {10, 10}, 10);
+    s->_countdownToClaim = ticking->GetSceneObject().AddComponent<Countdown>();
+    s->_countdownToClaim->showText = false;
     s->claimCanisterView = View(view, "claimCanisterView", {1040, 140}, {0, -560}, true);
     s->claimButton = Button(s->claimCanisterView, "claimButton", {0, 0});
 }

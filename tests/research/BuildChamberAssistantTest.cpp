@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         ResearchScene::SetUp();
         BuildChamberAssistant_Modal::RegisterTemplate();
-        modals->modalConfig.modals.push_back({ModalType::BUILD_CHAMBER_ASSISTANT, "BuildChamberAssistant_Modal"});
+        modals->modalConfig.modals.push_back(
+            {ModalType::BUILD_CHAMBER_ASSISTANT, "BuildChamberAssistant_Modal"});
         DateAndTimeHelper::UserCreatedDate() = DaysAgo(30);
     }
     void TearDown() override {
@@ -41,12 +42,15 @@ protected:
         ResearchScene::TearDown();
     }
     BuildChamberAssistant_Modal* OpenAssistant() {
-        auto* modal = dynamic_cast<BuildChamberAssistant_Modal*>(modals->SetModal(ModalType::BUILD_CHAMBER_ASSISTANT));
+        auto* modal =
+            dynamic_cast<BuildChamberAssistant_Modal*>(modals->SetModal(ModalType::BUILD_CHAMBER_ASSISTANT));
         EXPECT_NE(modal, nullptr);
         if (!modal)
             return nullptr;
         modals->OnBeforeShow = [this, modal] {
-            modal->OnReturnManual = [this](const auto* list, bool isGK) { manual.push_back({list == nullptr, isGK}); };
+            modal->OnReturnManual = [this](const auto* list, bool isGK) {
+                manual.push_back({list == nullptr, isGK});
+            };
             modal->OnReturnSuggested = [this](const std::string& code) { suggested.push_back(code); };
         };
         modals->Show();
@@ -79,7 +83,8 @@ TEST_F(BuildChamberAssistantTest, TheTutorialOffersOnlyTheSuggestedAttackerAndCa
     EXPECT_EQ(modal->buttonTutorial->PlacedPrefab()->buttonLabel->GetText(), "Got it");
     Click(modal->buttonTutorial);
     EXPECT_TRUE(modal->holderStart->ActiveSelf());
-    for (auto* locked : {modal->buttonNo, modal->buttonYesDefender, modal->buttonYesMidfielder, modal->buttonYesGoalkeeper})
+    for (auto* locked :
+         {modal->buttonNo, modal->buttonYesDefender, modal->buttonYesMidfielder, modal->buttonYesGoalkeeper})
         EXPECT_FALSE(Interactable(locked));
     EXPECT_TRUE(Interactable(modal->buttonYesAttacker));
     modals->Hide();
@@ -103,10 +108,15 @@ TEST_F(BuildChamberAssistantTest, TheFirstRuleThatAppliesHighlightsYesAndOnePosi
         bool marks55;
     };
     const Case cases[] = {
-        {{E::BUILD_CHAMBER_VISITED_AFTER_FIRST_BRUT_DNA, E::BUILD_CHAMBER_VISITED_AFTER_FIRST_PROT_DNA}, 30, "d", false},
+        {{E::BUILD_CHAMBER_VISITED_AFTER_FIRST_BRUT_DNA, E::BUILD_CHAMBER_VISITED_AFTER_FIRST_PROT_DNA},
+         30,
+         "d",
+         false},
         {{E::BUILD_CHAMBER_VISITED_AFTER_FIRST_BRUT_DNA, E::FIRST_BRUT_PLAYER_BUILT,
           E::BUILD_CHAMBER_VISITED_AFTER_FIRST_PROT_DNA},
-         30, "a", false},
+         30,
+         "a",
+         false},
         {{}, 3, "m", true},
         {{E::BUILD_CHAMBER_FIRST_VISIT_AFTER_TUT}, 3, "", true},
         {{}, 30, "", true},
