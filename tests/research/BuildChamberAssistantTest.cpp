@@ -1,3 +1,4 @@
+#include "tests/research/ResearchDrawing.h"
 #include "tests/research/ResearchTestSupport.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
@@ -158,6 +159,20 @@ TEST_F(BuildChamberAssistantTest, NoThenGoalkeeperReturnsAManualBuildAndAsksTheE
     EXPECT_TRUE(manual[0].second);
     EXPECT_EQ(DeltaDNAEngageHelper::EngageCounts().count("build_chamber"), 1u);
     EXPECT_EQ(modals->CurrentModal(), nullptr);
+}
+
+TEST_F(BuildChamberAssistantTest, TheStartGroupIsDrawnWithItsQuestionAndBothAnswers) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* modal = OpenAssistant();
+    ASSERT_NE(modal, nullptr);
+    world.Advance(5);
+    auto shot = Shoot(*renderer, world, modals, "assistant");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Has(*shot, &modal->buttonYes->GetSceneObject(), platform::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Has(*shot, &modal->buttonNo->GetSceneObject(), platform::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Has(*shot, &modal->labelStart->GetSceneObject(), platform::Color{0.92f, 0.94f, 0.98f, 1}))
+        << "the revealed question";
 }
 
 } // namespace

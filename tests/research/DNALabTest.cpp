@@ -1,3 +1,4 @@
+#include "tests/research/ResearchDrawing.h"
 #include "tests/research/ResearchTestSupport.h"
 
 #include "research/lab/DNALabData.h"
@@ -263,6 +264,24 @@ TEST(LeanComponents, TheFaderEndsOnceTheScalerEveryTimeAndTheAlphaKeepsTheColour
     EXPECT_FLOAT_EQ(colour.a, 0.25f);
     EXPECT_FLOAT_EQ(colour.r, 0.2f);
     EXPECT_FLOAT_EQ(colour.b, 0.6f);
+}
+
+TEST_F(DNALabTest, TheMergingLabIsDrawnWithItsSixStrandsAndTheCountdown) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    const Json six = Owned({{501, 1}, {508, 1}, {515, 1}, {522, 1}, {501, 1}, {508, 1}});
+    Answer(kLab, Lab(SixCommons(), Json::array({Row(3600, six)})));
+    world.ExpectLog("no template at \"Canister/Canister\"");
+    DrawPages(pages);
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->_pageViewMode, Mode::MERGING);
+    auto shot = Shoot(*renderer, world, modals, "lab-merging");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Has(*shot, &slide->_countdownText->GetSceneObject(), platform::Color{0.92f, 0.94f, 0.98f, 1}))
+        << "the waiting text";
+    EXPECT_FALSE(Has(*shot, slide->mainButtonsView, platform::Color{1, 1, 1, 1}))
+        << "no merge button while merging";
 }
 
 } // namespace

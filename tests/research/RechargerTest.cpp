@@ -1,3 +1,4 @@
+#include "tests/research/ResearchDrawing.h"
 #include "tests/research/ResearchTestSupport.h"
 
 #include "research/recharger/ChargerInfo.h"
@@ -352,6 +353,22 @@ TEST_F(HealBotTest, UnderTwoTargetsItStaysAndWithoutRobotsItHides) {
     EXPECT_FLOAT_EQ(bot->healbotHolder->GetTransform().Position().x, at.x);
     bot->Setup(Filled({false, false, false}));
     EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(RechargerTest, TheRechargerIsDrawnWithItsLitChargerAndItsButtons) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    auto shot = Shoot(*renderer, world, modals, "recharger");
+    ASSERT_TRUE(shot);
+    const platform::Color lit{0.35f, 0.88f, 1, 1};
+    EXPECT_TRUE(Has(*shot, &slide->imageChargers[1]->GetSceneObject(), lit))
+        << "the charging robot's charger";
+    EXPECT_FALSE(Has(*shot, &slide->imageChargers[0]->GetSceneObject(), lit)) << "the empty one stays dark";
+    EXPECT_TRUE(Has(*shot, slide->healBotController->healbotHolder, platform::Color{1, 0.85f, 0.3f, 1}))
+        << "the heal bot by the charging robot";
 }
 
 } // namespace
