@@ -3,6 +3,7 @@
 #include "research/lab/DnaButonHighlighterBehaviour.h"
 #include "research/lab/LeanCanvasFader.h"
 #include "research/lab/LeanScaler.h"
+#include "research/lab/ResearchDNALab_Page.h"
 #include "research/lab/SelectDNAButton.h"
 
 #include "client/services/LocalNotificationHelper.h"
@@ -91,7 +92,7 @@ void ResearchDNALab_Slide::OnEnable() {
     }
     auto* pages = PageManager::Instance();
     const auto options = pages ? pages->GetPageOptions() : PageOptions::GetInstance();
-    playerID = options ? options->GetLong(PLAYER_ID, 0) : 0;
+    playerID = options ? options->GetLong(ResearchDNALab_Page::PLAYER_ID, 0) : 0;
     currentNumberOfStrands = 0;
     SetShown(mainView, true);
     if (mainButtonsView)
@@ -179,7 +180,7 @@ void ResearchDNALab_Slide::OnDisable() {
 
 void ResearchDNALab_Slide::LoadData() {
     APICallManager::Instance().Post(
-        platform::HttpFields{{PLAYER_ID, std::to_string(playerID)}}, GET_LAB_CALL,
+        platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)}}, GET_LAB_CALL,
         {WeakThis<ResearchDNALab_Slide>(), [this](const Json& reply) { OnLabReply(reply); }},
         {WeakThis<ResearchDNALab_Slide>(), [this](const std::string&) { ShowGeneralErrorView(); }});
 }
@@ -467,7 +468,8 @@ void ResearchDNALab_Slide::MergeStrands() {
         ShowGeneralErrorView();
     };
     APICallManager::Instance().Post(
-        platform::HttpFields{{PLAYER_ID, std::to_string(playerID)}, {"ids", ids}}, UPGRADE_CALL,
+        platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)}, {"ids", ids}},
+        UPGRADE_CALL,
         {WeakThis<ResearchDNALab_Slide>(),
          [this, refused](const Json& reply) {
              const Json* data = DataOf(reply);
@@ -528,7 +530,8 @@ void ResearchDNALab_Slide::ClaimUpgradedDNAStrand() {
         ShowGeneralErrorView();
     };
     APICallManager::Instance().Post(
-        platform::HttpFields{{PLAYER_ID, std::to_string(playerID)}, {"id", std::to_string(upgradeRowId)}},
+        platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)},
+                             {"id", std::to_string(upgradeRowId)}},
         CLAIM_CALL,
         {WeakThis<ResearchDNALab_Slide>(),
          [this, refused](const Json& reply) {

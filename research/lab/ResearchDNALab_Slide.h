@@ -41,7 +41,6 @@ public:
     static constexpr char GET_LAB_CALL[] = "player/get-dna-lab";
     static constexpr char UPGRADE_CALL[] = "player/upgrade-dnas";
     static constexpr char CLAIM_CALL[] = "player/claim-upgraded-dna";
-    static constexpr char PLAYER_ID[] = "player_id";
     static constexpr int maxNumberOfStrands = 6;
     static constexpr RarityConfig::Rarity excludedRarity = RarityConfig::Rarity::MYTHICAL;
     static constexpr RarityConfig::Rarity startingMaxRarity = RarityConfig::Rarity::LEGENDARY;

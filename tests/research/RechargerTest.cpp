@@ -15,6 +15,7 @@
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/widgets/UIColorPresets.h"
 
@@ -223,6 +224,31 @@ TEST_F(RechargerTest, ThePickerFetchesTheSquadOnceAndLeavesChargingRobotsOut) {
     for (const auto& row : picker->scrollerController->dataList)
         for (const auto& robot : {row.leftPlayer, row.rightPlayer})
             EXPECT_TRUE(!robot || robot->id != 5) << "put in a charger on this visit";
+}
+
+TEST_F(RechargerTest, TheFirstVisitAndTheFirstChargeEachShowTheirStaffMessageOnce) {
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_VISIT);
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE);
+    Answer(kChargers, Reply({{"chargers", {{"a", Charger(90000, {{"charge_time", 90000}})}}}}));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_VISIT));
+    auto* feedback = FeedbackModal::Instance();
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    feedback->StaffButtonClicked();
+    world.Advance(1);
+
+    Tap(slide, 0);
+    ASSERT_NE(Picker(), nullptr);
+    EXPECT_EQ(platform::RichText::Plain(Picker()->labelRechargingTime->GetText()), "Charging time: 1 d 1 h");
+    Picker()->scrollerController->OnClick(Picker()->scrollerController->dataList[0].leftPlayer);
+    world.Advance(5);
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE));
+    EXPECT_TRUE(feedback->ModalIsVisible());
+    EXPECT_NE(platform::RichText::Plain(feedback->labelStaffText->GetText()).find("Vex is charging"),
+              std::string::npos)
+        << feedback->labelStaffText->GetText();
 }
 
 TEST_F(RechargerTest, ARefusedChargeOffersTheRobotAgain) {
