@@ -62,9 +62,11 @@ void BuildSlots(ResearchDNALab_Slide* s, SceneObject* view, DNALabData* data) {
         const float y = i < 3 ? 250.0f : -250.0f;
         auto* slotRoot = &P::Child(slots, "slot" + std::to_string(i), {320, 120}, {x, y})->GetSceneObject();
         auto* slot = slotRoot->AddComponent<SelectDNAButton>();
-        slot->dnaButton = WidgetTemplates::BuildCustomButton(slotRoot, "dnaButton", {300, 100}, true);
+        // The rarity icon sits left of the button, clear of its label.
+        slot->dnaButton = WidgetTemplates::BuildCustomButton(slotRoot, "dnaButton", {250, 100}, true);
+        slot->dnaButton->GetSceneObject().GetTransform().SetLocalPosition({30, 0, 0});
         slot->skillButtonRarityIcon =
-            P::Picture(slotRoot, "skillButtonRarityIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {-120, 0});
+            P::Picture(slotRoot, "skillButtonRarityIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {-125, 0});
         slot->skillButtonRarityIcon->GetSceneObject().SetActive(false);
         s->selectDNAButtons[i] = slot;
         data->_selectDnaButtons[i] = slot;
