@@ -49,6 +49,15 @@
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
+#include "research/buildchamber/AssistantDevActions.h"
+#include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/dna/DNACardInfo_Modal.h"
+#include "research/dna/DNAPicker_Modal.h"
+#include "research/dna/DnaDevActions.h"
+#include "research/lab/ResearchDNALab_Page.h"
+#include "research/recharger/RechargerAbortConfirm_Modal.h"
+#include "research/recharger/RechargerSelectPlayer_Modal.h"
+#include "research/recharger/ResearchRecharger_Page.h"
 #include "session/TimeChecker.h"
 #include "social/crosspromo/CrossPromo_Page.h"
 #include "social/friends/FriendsCenter_Page.h"
@@ -184,6 +193,12 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
     TournamentsChampionsLeagueDNQ_Page::RegisterTemplate();
     ChampionsLeagueKnockOut_Page::RegisterTemplate();
+    // Research: the recharger with its modals, the DNA lab and the build-chamber assistant.
+    ResearchRecharger_Page::RegisterTemplate();
+    RechargerSelectPlayer_Modal::RegisterTemplate();
+    RechargerAbortConfirm_Modal::RegisterTemplate();
+    ResearchDNALab_Page::RegisterTemplate();
+    BuildChamberAssistant_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -226,6 +241,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     if (DevPages::Install(*pages, testingMode)) {
         PlayerItemDevActions::Install();
         DnaDevActions::Install();
+        AssistantDevActions::Install();
     }
 
     // The forced menu alerts that come with time run for the whole session.

@@ -123,6 +123,12 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterFanZoneEndpoints(parts.api, parts.login, parts.fanZone, parts.stock);
     // The world tour: its page, matches, end of tour and tickets.
     RegisterWorldTourEndpoints(parts.api, parts.login, parts.stock, parts.worldTour);
+    // Research: the recharger's chargers on the clubs' squads.
+    RegisterRechargerEndpoints(parts.api, parts.login, parts.stock, parts.chargers,
+                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // Research: the DNA lab's merges on the clubs' DNA copies.
+    RegisterDnaLabEndpoints(parts.api, parts.login, parts.research, parts.stock,
+                            [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

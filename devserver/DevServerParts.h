@@ -25,6 +25,7 @@
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/RechargerState.h"
 #include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/ShopState.h"
@@ -70,6 +71,7 @@ struct DevServerParts {
     StadiumState stadium{stock};
     FanZoneState fanZone{stock};
     WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+    RechargerState chargers{squads};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

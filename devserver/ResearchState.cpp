@@ -81,20 +81,112 @@ std::int64_t ResearchState::SellValue(std::int64_t dna) const {
     return it == definitions_.end() ? 0 : kSellValues[it->second.rarity];
 }
 
+Json ResearchState::Entry(std::int64_t dna, const Copies& copies) const {
+    const auto it = definitions_.find(dna);
+    return {{"id", dna},
+            {"checksum", it == definitions_.end() ? "" : it->second.checksum},
+            {"sell_value", SellValue(dna)},
+            {"available", copies.available},
+            {"total", copies.total},
+            {"owned", copies.total > 0},
+            {"new", copies.isNew}};
+}
+
 ResearchState::Result ResearchState::Inventory(std::int64_t club) {
     Json strands = Json::array();
     for (const auto& [dna, copies] : Of(club)) {
         if (copies.total <= 0)
             continue;
-        strands.push_back({{"id", dna},
-                           {"checksum", definitions_.at(dna).checksum},
-                           {"sell_value", SellValue(dna)},
-                           {"available", copies.available},
-                           {"total", copies.total},
-                           {"owned", true},
-                           {"new", copies.isNew}});
+        strands.push_back(Entry(dna, copies));
     }
     return {{{"dna", strands}}, std::nullopt};
+}
+
+ResearchState::Result ResearchState::DnaLab(std::int64_t club, std::int64_t now) {
+    Json lab = Inventory(club).data;
+    Json upgrades = Json::array();
+    if (const auto it = merges_.find(club); it != merges_.end()) {
+        Json strands = Json::array();
+        for (const auto dna : it->second.strands)
+            strands.push_back(Entry(dna, CopiesOf(club, dna)));
+        upgrades.push_back({{"ready_in", std::max<std::int64_t>(0, it->second.readyAt - now)},
+                            {"upgrade_row_id", it->second.rowId},
+                            {"formatted_dnas", strands}});
+    }
+    lab["upgrades"] = upgrades;
+    return {lab, std::nullopt};
+}
+
+ResearchState::Result ResearchState::UpgradeDnas(std::int64_t club, const std::optional<std::string>& ids,
+                                                 std::int64_t now) {
+    if (merges_.contains(club))
+        return {nullptr, "merge_running"};
+    std::vector<std::int64_t> strands;
+    if (ids) {
+        std::size_t start = 0;
+        while (start <= ids->size()) {
+            const auto end = std::min(ids->find(',', start), ids->size());
+            const auto id = Number(ids->substr(start, end - start));
+            if (!id)
+                return {nullptr, "invalid_ids"};
+            strands.push_back(*id);
+            start = end + 1;
+        }
+    }
+    if (strands.size() != 6)
+        return {nullptr, "invalid_ids"};
+    auto& copies = Of(club);
+    std::map<std::int64_t, int> wanted;
+    for (const auto dna : strands)
+        ++wanted[dna];
+    int rarity = 0;
+    for (const auto& [dna, count] : wanted) {
+        const auto held = copies.find(dna);
+        if (held == copies.end() || !definitions_.contains(dna))
+            return {nullptr, "dna_not_found"};
+        if (held->second.available < count)
+            return {nullptr, "not_enough_dna"};
+        const int of = definitions_.at(dna).rarity;
+        if (rarity != 0 && of != rarity)
+            return {nullptr, "mixed_rarity"};
+        rarity = of;
+    }
+    if (rarity >= 7)
+        return {nullptr, "mythical_not_mergeable"};
+    std::int64_t result = 0;
+    for (const auto& [dna, definition] : definitions_)
+        if (definition.rarity == rarity + 1) {
+            result = dna;
+            break;
+        }
+    if (result == 0)
+        return {nullptr, "no_next_rarity"};
+    for (const auto& [dna, count] : wanted) {
+        copies[dna].available -= count;
+        copies[dna].total -= count;
+    }
+    const Merge merge{
+        .rowId = ++lastRowId_, .strands = strands, .result = result, .readyAt = now + kMergeSeconds[rarity]};
+    merges_[club] = merge;
+    return {{{"new_dna_upgrade", {{"upgrade_row_id", merge.rowId}, {"ready_in", kMergeSeconds[rarity]}}}},
+            std::nullopt};
+}
+
+ResearchState::Result ResearchState::ClaimUpgradedDna(std::int64_t club, const std::optional<std::string>& id,
+                                                      std::int64_t now) {
+    const auto row = Number(id);
+    const auto it = merges_.find(club);
+    if (!row || it == merges_.end() || it->second.rowId != *row)
+        return {nullptr, "upgrade_not_found"};
+    if (it->second.readyAt > now)
+        return {nullptr, "upgrade_not_ready"};
+    auto& copies = Of(club)[it->second.result];
+    ++copies.available;
+    ++copies.total;
+    copies.isNew = true;
+    const Json strand = Entry(it->second.result, copies);
+    merges_.erase(it);
+    return {{{"rewards", Json::array({{{"type", "dna"}, {"dnas", Json::array({strand})}}})}}, std::nullopt};
 }
 
 ResearchState::Result ResearchState::SellDna(std::int64_t club, const std::optional<std::string>& franchiseId,
@@ -125,6 +217,21 @@ void RegisterResearchEndpoints(ApiRouter& router, LoginState& login, ResearchSta
     RegisterClubEndpoint(router, login, stock, "player/sell-dna",
                          [&research, &stock](std::int64_t club, const ApiRequest& r) {
                              return research.SellDna(club, r.Field("franchise_id"), r.Field("amount"), stock);
+                         });
+}
+
+void RegisterDnaLabEndpoints(ApiRouter& router, LoginState& login, ResearchState& research, ClubStock& stock,
+                             std::function<std::int64_t()> now) {
+    RegisterClubEndpoint(
+        router, login, stock, "player/get-dna-lab",
+        [&research, now](std::int64_t club, const ApiRequest&) { return research.DnaLab(club, now()); });
+    RegisterClubEndpoint(router, login, stock, "player/upgrade-dnas",
+                         [&research, now](std::int64_t club, const ApiRequest& r) {
+                             return research.UpgradeDnas(club, r.Field("ids"), now());
+                         });
+    RegisterClubEndpoint(router, login, stock, "player/claim-upgraded-dna",
+                         [&research, now](std::int64_t club, const ApiRequest& r) {
+                             return research.ClaimUpgradedDna(club, r.Field("id"), now());
                          });
 }
 

@@ -7,9 +7,11 @@
 #include "platform/engine/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quorvela::DevServer {
 
@@ -45,6 +47,20 @@ public:
     Result SellDna(std::int64_t club, const std::optional<std::string>& franchiseId,
                    const std::optional<std::string>& amount, ClubStock& stock);
 
+    // Seconds a merge of six strands of a rarity (1 to 6) takes; common strands merge at once, so the
+    // sample world's whole road can be walked without waiting.
+    static constexpr std::int64_t kMergeSeconds[7] = {0, 0, 3600, 7200, 10800, 14400, 18000};
+
+    // "player/get-dna-lab": the club's strands ("dna", as the inventory) and its running merge, if any
+    // ("upgrades": [{"ready_in", "upgrade_row_id", "formatted_dnas"}]). Times are Unix seconds.
+    Result DnaLab(std::int64_t club, std::int64_t now);
+    // "player/upgrade-dnas": merges the six strands "ids" (joined by ","), all of one rarity and not
+    // mythical, into one strand of the next rarity; one merge at a time.
+    Result UpgradeDnas(std::int64_t club, const std::optional<std::string>& ids, std::int64_t now);
+    // "player/claim-upgraded-dna": the ready merge "id" becomes a copy of its strand, in the reward
+    // token form ("rewards": [{"type": "dna", "dnas": [...]}]).
+    Result ClaimUpgradedDna(std::int64_t club, const std::optional<std::string>& id, std::int64_t now);
+
     Copies CopiesOf(std::int64_t club, std::int64_t dna);
     std::int64_t SellValue(std::int64_t dna) const;
 
@@ -53,7 +69,17 @@ private:
         std::string checksum;
         int rarity = 1;
     };
+    struct Merge {
+        int rowId = 0;
+        std::vector<std::int64_t> strands;
+        std::int64_t result = 0;
+        std::int64_t readyAt = 0;
+    };
     std::map<std::int64_t, Copies>& Of(std::int64_t club);
+    platform::Json Entry(std::int64_t dna, const Copies& copies) const;
+
+    std::map<std::int64_t, Merge> merges_;
+    int lastRowId_ = 0;
 
     std::map<std::int64_t, Definition> definitions_;
     std::map<std::int64_t, std::map<std::int64_t, Copies>> clubs_;
@@ -63,5 +89,9 @@ private:
 // carries "user"."credits".
 void RegisterResearchEndpoints(ApiRouter& router, LoginState& login, ResearchState& research,
                                ClubStock& stock);
+// The DNA lab's endpoints on the state: "player/get-dna-lab", "player/upgrade-dnas" and
+// "player/claim-upgraded-dna", on the given clock (Unix seconds).
+void RegisterDnaLabEndpoints(ApiRouter& router, LoginState& login, ResearchState& research, ClubStock& stock,
+                             std::function<std::int64_t()> now);
 
 } // namespace Quorvela::DevServer

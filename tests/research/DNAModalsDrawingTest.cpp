@@ -1,3 +1,4 @@
+#include "tests/research/ResearchDrawing.h"
 #include "tests/research/ResearchTestSupport.h"
 
 #include "tests/support/ScreenPixels.h"
@@ -30,21 +31,7 @@ protected:
         renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     }
     std::shared_ptr<platform::Texture> Shoot(const std::string& name) {
-        // The modal layer's turning glow rings are left out: the software renderer fails on some of
-        // their turned quads that reach past the screen's edge.
-        for (auto* glow : {modals->glowRectA, modals->glowRectB, modals->glowRectC})
-            if (glow)
-                glow->SetActive(false);
-        const auto path = world.DataFolder() / (name + ".png");
-        EXPECT_TRUE(renderer->Capture(path));
-        auto shot = platform::LoadTexture(path);
-        if (const char* keep = std::getenv("QUORVELA_KEEP_DNA_SHOTS"); keep && shot)
-            platform::SavePng(*shot, std::string(keep) + "/" + name + ".png");
-        return shot;
-    }
-    static bool Has(const platform::Texture& shot, platform::SceneObject* object, platform::Color colour) {
-        const auto r = platform::RectTransform::Of(object)->WorldRect();
-        return testing_support::BoxHas(shot, int(r.x), int(r.y), int(r.XMax()), int(r.YMax()), colour, 8);
+        return testing_research::Shoot(*renderer, world, modals, name);
     }
 
     std::unique_ptr<platform::Renderer> renderer;

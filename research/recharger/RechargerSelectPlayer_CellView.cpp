@@ -1,0 +1,114 @@
+#include "research/recharger/RechargerSelectPlayer_CellView.h"
+
+#include "model/Player.h"
+#include "model/SkillCircleType.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/cards/PPSkillCircle.h"
+#include "ui/displays/PlayerProfileFrame.h"
+#include "ui/displays/TemplateBlocks.h"
+#include "ui/helpers/RichTextSpriteType.h"
+#include "ui/helpers/SpriteHelper.h"
+#include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/UIColorPresets.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela {
+namespace {
+
+SkillCircleType CircleOf(Player::PlayerTypeSimplified type) {
+    switch (type) {
+    case Player::PlayerTypeSimplified::goalkeeper:
+        return SkillCircleType::PLAYER_GOALKEEPER;
+    case Player::PlayerTypeSimplified::defender:
+        return SkillCircleType::PLAYER_DEFENSE;
+    case Player::PlayerTypeSimplified::midfielder:
+        return SkillCircleType::PLAYER_MIDFIELD;
+    case Player::PlayerTypeSimplified::attacker:
+        return SkillCircleType::PLAYER_ATTACK;
+    }
+    return SkillCircleType::NONE;
+}
+
+} // namespace
+
+std::string RechargerSelectPlayer_CellViewSub::ChargeText(int charge) {
+    const std::string text =
+        std::to_string(charge) + SpriteHelper::GetSprite(RichTextSpriteType::ENERGY_SYMBOL_COIN);
+    return charge == 0 ? UIColorPresets::ColorTextTMP(ColorPresets::RED, text) : text;
+}
+
+void RechargerSelectPlayer_CellViewSub::Setup(std::shared_ptr<Player> player, PlayerClick onClick) {
+    GetSceneObject().SetActive(player != nullptr);
+    if (clickBehaviour)
+        clickBehaviour->OnButtonClick = nullptr;
+    if (!player)
+        return;
+    if (playerFrame)
+        playerFrame->Setup(player, false);
+    if (labelName)
+        labelName->SetText(platform::RichText::Escape(
+            player->names ? player->names->Get(Player::Names::NameType::FULL) : ""));
+    SetupSkillCircle(*player);
+    if (labelCharge)
+        labelCharge->SetText(ChargeText(player->status ? player->status->charge : 0));
+    if (clickBehaviour)
+        clickBehaviour->OnButtonClick = [player, onClick] {
+            if (onClick)
+                onClick(player);
+        };
+}
+
+void RechargerSelectPlayer_CellViewSub::SetupSkillCircle(const Player& player) {
+    if (skillCircle)
+        skillCircle->Setup(CircleOf(player.type_simplified), player.topSkillValue, true);
+}
+
+RechargerSelectPlayer_CellViewSub* RechargerSelectPlayer_CellViewSub::Create(platform::SceneObject* parent,
+                                                                             const char* name, float x) {
+    auto* rect = TemplateBlocks::Child(parent, name, {480, 70}, {x, 0});
+    auto* object = &rect->GetSceneObject();
+    auto* sub = object->AddComponent<RechargerSelectPlayer_CellViewSub>();
+    TemplateBlocks::Picture(object, "background", {480, 70}, ShapeSprites::RoundedRect(480, 70, 16),
+                            {0.2f, 0.27f, 0.42f, 1});
+    auto* frame = TemplateBlocks::Child(object, "playerFrame", {60, 60}, {-200, 0});
+    sub->playerFrame = frame->GetSceneObject().AddComponent<PlayerProfileFrame>();
+    const auto disc = TemplateBlocks::Disc(60);
+    sub->playerFrame->normalBackground = disc;
+    sub->playerFrame->noEnergy = TemplateBlocks::Tinted(disc, {0.45f, 0.45f, 0.45f, 1});
+    sub->playerFrame->cryoCharging = TemplateBlocks::Tinted(disc, {0.4f, 0.85f, 1, 1});
+    sub->playerFrame->frameImage = TemplateBlocks::Picture(&frame->GetSceneObject(), "frameImage", {60, 60},
+                                                           disc, {0.35f, 0.4f, 0.55f, 1});
+    sub->labelName =
+        TemplateBlocks::Caption(object, "labelName", {240, 60}, 24, {-20, 0}, platform::TextAlignment::Left);
+    sub->labelName->SetColor({0.92f, 0.94f, 0.98f, 1});
+    sub->skillCircle = TemplateBlocks::Child(object, "skillCircle", {56, 56}, {130, 0})
+                           ->GetSceneObject()
+                           .AddComponent<PPSkillCircle>();
+    sub->labelCharge = TemplateBlocks::Caption(object, "labelCharge", {80, 60}, 24, {195, 0});
+    sub->labelCharge->SetColor({0.92f, 0.94f, 0.98f, 1});
+    sub->clickBehaviour = TemplateBlocks::Input(object);
+    return sub;
+}
+
+void RechargerSelectPlayer_CellView::SetData(const RechargerSelectPlayerData& data, PlayerClick onClick) {
+    if (cellLeft)
+        cellLeft->Setup(data.leftPlayer, onClick);
+    if (cellRight)
+        cellRight->Setup(data.rightPlayer, onClick);
+}
+
+platform::SceneObject* RechargerSelectPlayer_CellView::Create(platform::SceneObject* parent) {
+    auto* root = TemplateBlocks::Root(parent, ROW_KIND, {980, ROW_HEIGHT});
+    auto* object = &root->GetSceneObject();
+    auto* view = object->AddComponent<RechargerSelectPlayer_CellView>();
+    view->cellLeft = RechargerSelectPlayer_CellViewSub::Create(object, "cellLeft", -245);
+    view->cellRight = RechargerSelectPlayer_CellViewSub::Create(object, "cellRight", 245);
+    object->SetActive(true);
+    return object;
+}
+
+} // namespace Quorvela
