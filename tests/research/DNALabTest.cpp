@@ -11,6 +11,7 @@
 
 #include "client/services/Vornic_PushNotifications.h"
 #include "session/DataManager.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -61,6 +62,7 @@ protected:
         ResearchScene::SetUp();
         ResearchDNALab_Page::RegisterTemplate();
         Reward_Modal::RegisterTemplate();
+        CanisterTemplate::Register();
         modals->modalConfig.modals.push_back({ModalType::REWARD_CHESTS, "RewardChests_Modal"});
         ServePage(PageState::RESEARCH_DNA_LAB, ResearchDNALab_Page::LOAD_PATH, true);
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
@@ -202,9 +204,10 @@ TEST_F(DNALabTest, SlotsFillInOrderAtOneRarityAndSixStartAMergeThatEndsInTheClai
     ASSERT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
     EXPECT_EQ(FakeHttpClient::Field(http->RequestsTo(kClaim).at(0).request, "id"), "4");
     EXPECT_EQ(http->RequestsTo(kLab).size(), 1u) << "the lab starts over just before the rewards go";
-    // The reward modal cannot show this strand's canister yet and closes.
-    world.ExpectLog("DNA canisters are not available", platform::LogLevel::Warning);
-    world.Advance(3);
+    // The strand's canister shows; the manager closes the rewards.
+    world.Advance(1);
+    ModalManager::Instance()->ForceHide();
+    world.Advance(2);
     EXPECT_NE(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
     EXPECT_EQ(http->RequestsTo(kLab).size(), 2u);
     EXPECT_EQ(data->CurrentlyFilledDnaPositions(), 0);
