@@ -26,6 +26,7 @@
 #include "devserver/ServerOptions.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/StadiumState.h"
+#include "devserver/StaffFactoryState.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
@@ -60,6 +61,7 @@ struct DevServerParts {
     InboxMessages inbox;
     ResearchState research;
     StadiumState stadium{stock};
+    StaffFactoryState staffFactory{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
