@@ -187,7 +187,8 @@ StaffFactoryState::Produce(std::int64_t club, const std::optional<std::string>& 
         return {nullptr, "not_enough_credits"};
     Json rewards = Json::array();
     int kind = 0;
-    for (const auto& entry : Yield(c.factoryLevel)["items"]) {
+    const Json yield = Yield(c.factoryLevel);
+    for (const auto& entry : yield["items"]) {
         const int amount = entry["amount"].get<int>();
         if (entry["type"] == "item")
             rewards.push_back({{"type", "item"},
