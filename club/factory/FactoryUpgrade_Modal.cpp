@@ -23,7 +23,6 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/i18n/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -202,7 +201,7 @@ void FactoryUpgrade_Modal::SetSectionInfo(SectionIndex section, int level) {
         chance = value->get<double>();
     const std::string description =
         StaffTexts::ReplaceAll(LocalizeHelper::Get("Clubs/Factory/chance for double"), "[amount]",
-                               platform::Localization::Instance().CurrentCulture().FormatNumber(chance, ""));
+                               StaffTexts::Decimal(static_cast<float>(chance)));
     const bool animated = section == CURRENT && userHasUpgraded;
     const auto owner = platform::Weak<void>(WeakThis<FactoryUpgrade_Modal>());
     if (animated) {
