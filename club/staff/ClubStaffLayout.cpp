@@ -68,7 +68,9 @@ void BuildList(ClubStaff_Slide* s, SceneObject* content) {
         s->smallPortraits[i] = TemplateBlocks::Picture(object, "smallPortrait", {100, 100},
                                                        ShapeSprites::Plain(), {1, 1, 1, 1}, {-180, 0});
         s->staffButtons[i] = Placer<PPMainButton>(object, "staffButton", {340, 70}, {60, 20});
-        s->levelSquares[i] = TemplateBlocks::Squares(object, "levelSquares", {300, 30}, {60, -40});
+        s->levelSquares[i] = TemplateBlocks::Squares(object, "levelSquares", {300, 30}, {10, -40});
+        // Seven full-size squares are wider than the row.
+        s->levelSquares[i]->GetSceneObject().GetTransform().SetLocalScale({0.62f, 0.62f, 1});
         object->SetActive(false);
     }
 }
