@@ -278,9 +278,8 @@ void FactoryUpgrade_Modal::RunUpgradeCompleteAnimation() {
     for (auto* divider : {dividerTop, dividerBottom})
         if (divider)
             Tweens::Scale(divider, {0, 1, 1}, 0.2f).SetDelay(0.1f).SetOwner(owner);
-    for (auto* part : partsOf(CURRENT))
-        if (part)
-            Tweens::MoveLocalY(part, 0, 1).SetDelay(0.5f).SetEase(platform::Ease::OutExpo).SetOwner(owner);
+    if (auto* current = sections[CURRENT].group)
+        Tweens::MoveLocalY(current, 0, 1).SetDelay(0.5f).SetEase(platform::Ease::OutExpo).SetOwner(owner);
     Tweens::DelayedCall(
         1.5f,
         [this, owner] {
@@ -343,6 +342,7 @@ void FactoryUpgrade_Modal::RegisterTemplate() {
             auto* group =
                 &TemplateBlocks::Child(object, names[i], {860, 280}, {0, tops[i]})->GetSceneObject();
             auto& s = modal->sections[i];
+            s.group = group;
             const std::string name = names[i];
             s.label = TemplateBlocks::Caption(group, name + "Label", {400, 50}, 30, {-200, 100});
             s.value = TemplateBlocks::Caption(group, name + "Value", {120, 80}, 60, {-340, 0});

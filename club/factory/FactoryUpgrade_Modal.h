@@ -30,6 +30,8 @@ public:
     // One level's section: caption, level number, double-chance text, item and match-card counts and
     // pictures.
     struct Section {
+        // Holds the parts; the current one moves to the modal's middle once its level is bought.
+        platform::SceneObject* group = nullptr;
         platform::Text *label = nullptr, *value = nullptr, *description = nullptr, *amount1 = nullptr,
                        *amount2 = nullptr;
         platform::Image *image1 = nullptr, *image2 = nullptr;

@@ -6,6 +6,7 @@
 #include "client/services/DeltaDNAEngageHelper.h"
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
+#include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -281,7 +282,7 @@ void Factory_Slide::SetTimerSeconds(int seconds) {
         UpdateBattery(static_cast<int>(std::floor(static_cast<float>(seconds) - elapsed)));
     });
     countdownEnd_ = upgradingCountdown->OnCountdownEnd.Subscribe([](float) {
-        platform::Log::Info("Timer is DONE ---> Reload page!");
+        DebugLog::Log("Timer is DONE ---> Reload page!");
         if (auto* pages = PageManager::Instance())
             pages->ReloadPage();
     });

@@ -31,6 +31,7 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
 
@@ -229,6 +230,25 @@ void ClubStaff_Slide::ShowStaffRows() {
     for (int type = 1; type <= StaffTexts::SLOTS; ++type)
         if (hired && std::find(hired->begin(), hired->end(), type) != hired->end())
             SetShown(staffRows[static_cast<std::size_t>(type - 1)], true);
+    LayOutList();
+}
+
+void ClubStaff_Slide::LayOutList() {
+    if (auto* layout =
+            staffRowsHolder ? staffRowsHolder->GetComponent<platform::VerticalLayoutGroup>() : nullptr)
+        layout->LayoutNow();
+}
+
+void ClubStaff_Slide::PlaceHireCards(float spacing) {
+    hireCardSpacing = spacing;
+    for (std::size_t i = 0; i < hireCards.size(); ++i)
+        if (auto* card = hireCards[i]) {
+            auto& transform = card->GetSceneObject().GetTransform();
+            auto position = transform.LocalPosition();
+            // Cards of 460 about the hire-mode object's own middle (238 right of its origin).
+            position.x = 238 + (i == 0 ? -1.0f : 1.0f) * (230 + spacing / 2);
+            transform.SetLocalPosition(position);
+        }
 }
 
 void ClubStaff_Slide::DisableVisuals() {
@@ -238,6 +258,7 @@ void ClubStaff_Slide::DisableVisuals() {
         hireModeObj->GetTransform().SetLocalPosition({-238, 100, 0});
     if (hireFrames)
         hireFrames->SetAlpha(1);
+    PlaceHireCards(250);
     for (auto* object : {staffRowsHolder, perkFrames, listFrames, unlockCountdownObj, staffInfoPanel,
                          levelUpReadyPanel, notReadyPanel, defaultInfoPanel, hireModeObj})
         SetShown(object, false);
@@ -458,17 +479,67 @@ void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
                 --row;
     staffMemberNumberHolder = row;
     const auto owner = platform::Weak<void>(WeakThis<ClubStaff_Slide>());
-    if (flash) {
-        Tweens::Scale(flash, 7, 0.2f).SetEase(platform::Ease::OutCirc).SetOwner(owner).OnComplete([this] {
-            flash->GetTransform().SetLocalScale({1, 1, 1});
+    auto fade = [owner](platform::FadeGroup* group, float to, float time) {
+        return Tweens::Value(group->Alpha(), to, time, [group](float alpha) { group->SetAlpha(alpha); })
+            .SetOwner(owner);
+    };
+    if (flash && flashFade) {
+        fade(flashFade, 0.4f, 0.1f);
+        Tweens::Scale(flash, 7, 0.2f).SetEase(platform::Ease::OutCirc).SetOwner(owner);
+        Tweens::Value(0.4f, 0.0f, 0.1f, [group = flashFade](float alpha) { group->SetAlpha(alpha); })
+            .SetDelay(0.2f)
+            .SetOwner(owner)
+            .OnComplete([this] {
+                flash->GetTransform().SetLocalScale({1, 1, 1});
+            });
+    }
+    if (fragmentsHolder) {
+        static constexpr platform::Vec2 kFragmentEnds[] = {{86.9f, 109.8f},  {97.9f, 205},  {-61.5f, 149.4f},
+                                                           {-139.9f, 78},    {146, 69.3f},  {108.3f, -65.4f},
+                                                           {-33.8f, -75.8f}, {-103, -64.5f}};
+        fade(fragmentsHolder, 0.7f, 0.1f).OnComplete([this, owner] {
+            for (std::size_t i = 0; i < fragments.size(); ++i) {
+                auto* fragment = fragments[i];
+                if (!fragment)
+                    continue;
+                Tweens::Value(1.0f, 0.0f, 0.1f, [fragment](float alpha) { fragment->SetAlpha(alpha); })
+                    .SetDelay(0.25f)
+                    .SetOwner(owner);
+                auto move = Tweens::MoveLocal(&fragment->GetSceneObject(),
+                                              {kFragmentEnds[i].x, kFragmentEnds[i].y, 0}, 0.4f)
+                                .SetEase(platform::Ease::OutCubic)
+                                .SetOwner(owner);
+                if (i + 1 == fragments.size())
+                    move.OnComplete([this] {
+                        fragmentsHolder->SetAlpha(0);
+                        for (auto* each : fragments)
+                            if (each) {
+                                each->GetSceneObject().GetTransform().SetLocalPosition({0, 0, 0});
+                                each->SetAlpha(1);
+                            }
+                    });
+            }
         });
     }
+    if (row >= 0 && row < StaffTexts::SLOTS)
+        if (auto* swoosh = swooshRows[static_cast<std::size_t>(row)]) {
+            auto* object = &swoosh->GetSceneObject();
+            object->SetActive(true);
+            fade(swoosh, 0, 0.6f);
+            Tweens::MoveLocalX(object, -498.99f, 0.8f)
+                .SetEase(platform::Ease::OutQuart)
+                .SetOwner(owner)
+                .OnComplete([swoosh, object] {
+                    swoosh->SetAlpha(0.5f);
+                    auto position = object->GetTransform().LocalPosition();
+                    object->GetTransform().SetLocalPosition({-785.4f, position.y, position.z});
+                    object->SetActive(false);
+                });
+        }
     if (largePortrait)
-        Tweens::Scale(&largePortrait->GetSceneObject(), 1.3f, 0.3f)
-            .SetOwner(owner)
-            .OnComplete([portrait = &largePortrait->GetSceneObject(), owner] {
-                Tweens::Scale(portrait, 1, 0.3f).SetOwner(owner);
-            });
+        Tweens::Scale(&largePortrait->GetSceneObject(), 1.3f, 0.6f)
+            .SetEase(platform::Ease::Punch)
+            .SetOwner(owner);
     if (textFlash) {
         const int perk = info.level + 1;
         if (perk < StaffTexts::PERKS)
@@ -534,6 +605,7 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
         if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
             SetShown(shown->hireButton, false);
     SetShown(landingMarker, true);
+    LayOutList();
     platform::HttpFields fields;
     fields.emplace_back("type", std::to_string(typeToHire));
     const bool tutorial = StaffStepOpen();
@@ -579,6 +651,9 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
         Tweens::Value(1.0f, 0.0f, 0.5f, [group = hireFrames](float alpha) { group->SetAlpha(alpha); })
             .SetEase(ease)
             .SetOwner(owner);
+    Tweens::Value(hireCardSpacing, 50.0f, 0.5f, [this](float spacing) { PlaceHireCards(spacing); })
+        .SetEase(ease)
+        .SetOwner(owner);
     WidgetSound::Play(&SoundConfig::clubStaffMoving);
     Tweens::DelayedCall(
         0.6f, [this] { Landing(); }, owner);
@@ -601,6 +676,12 @@ void ClubStaff_Slide::Landing() {
     if (row) {
         row->GetTransform().SetLocalScale({0, 0, 0});
         row->SetActive(true);
+        LayOutList();
+        // The portrait lands where the new row's own portrait is.
+        const auto slot = static_cast<std::size_t>(StaffTexts::EntryOfSlot(type - 1));
+        if (landingMarker && smallPortraits[slot])
+            landingMarker->GetTransform().SetPosition(
+                smallPortraits[slot]->GetSceneObject().GetTransform().Position());
     }
     auto finish = [this, type, row, owner] {
         SetShown(landingMarker, false);

@@ -105,12 +105,19 @@ public:
     PPMainButtonDivided* resetButton = nullptr;
     PPMainButton* levelUpButton = nullptr;
     platform::SceneObject *effectsHolder = nullptr, *flash = nullptr;
+    platform::FadeGroup* flashFade = nullptr;
+    platform::FadeGroup* fragmentsHolder = nullptr;
+    std::array<platform::FadeGroup*, 8> fragments{};
+    // One swoosh per staff row, by row.
+    std::array<platform::FadeGroup*, 8> swooshRows{};
     platform::FadeGroup* textFlash = nullptr;
     platform::SceneObject* unlockCountdownObj = nullptr;
     Countdown* unlockCountdown = nullptr;
     platform::SceneObject *hireModeObj = nullptr, *hireContent = nullptr;
     platform::FadeGroup* hireFrames = nullptr;
     std::array<ClubStaffHires*, 2> hireCards{};
+    // The gap between the two cards.
+    float hireCardSpacing = 250;
     platform::Image* flyingPortrait = nullptr;
     platform::SceneObject* landingMarker = nullptr;
 
@@ -151,6 +158,8 @@ private:
     void TutorialFollowUp();
     void ShowStaffRows();
     void SetButtonsInteractable(bool interactable);
+    void PlaceHireCards(float spacing);
+    void LayOutList();
 
     int selectedSlot_ = -1;
     platform::ScopedSubscription countdownEnd_, menuOpen_;

@@ -2,6 +2,7 @@
 
 #include "club/page/ClubStaff_Slide.h"
 #include "club/staff/ClubStaffHires.h"
+#include "club/staff/StaffTexts.h"
 
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <string>
 
@@ -50,6 +52,15 @@ template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 
     return Group(parent, name, size, position)->template AddComponent<P>();
 }
 
+SceneObject* Shape(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position,
+                   platform::Color color) {
+    return &TemplateBlocks::Picture(
+                parent, name, size,
+                ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 20), color,
+                position)
+                ->GetSceneObject();
+}
+
 SceneObject* Marker(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position,
                     platform::Color color) {
     return &TemplateBlocks::Picture(parent, name, size, TemplateBlocks::Disc(static_cast<int>(size.x)), color,
@@ -60,14 +71,32 @@ SceneObject* Marker(SceneObject* parent, const std::string& name, Vec2 size, Vec
 void BuildList(ClubStaff_Slide* s, SceneObject* content) {
     s->listFrames = Panel(content, "listFrames", {500, 1120}, {-270, 0});
     s->staffRowsHolder = Group(s->listFrames, "staffRowsHolder", {480, 1100}, {0, 0});
+    // The hired staff's rows, packed from the top.
+    auto* layout = s->staffRowsHolder->AddComponent<platform::VerticalLayoutGroup>();
+    layout->SetSpacing(7);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    // A swoosh sweeps in from the left and ends over its row at x -499.
+    auto* swooshes = Group(s->listFrames, "swooshes", {480, 1100}, {499, 0});
     for (int row = 0; row < 8; ++row) {
         const auto i = static_cast<std::size_t>(row);
         auto* object = Group(s->staffRowsHolder, "staffRow" + std::to_string(row + 1), {480, 130},
                              {0, 480.0f - 137.0f * static_cast<float>(row)});
         s->staffRows[i] = object;
-        s->smallPortraits[i] = TemplateBlocks::Picture(object, "smallPortrait", {100, 100},
-                                                       ShapeSprites::Plain(), {1, 1, 1, 1}, {-180, 0});
-        s->staffButtons[i] = Placer<PPMainButton>(object, "staffButton", {340, 70}, {60, 20});
+        // Row r belongs to staff type r + 1: its level squares, and the button and portrait of that type's
+        // slot (the secretary's and the DNA specialist's slots are swapped).
+        const auto slot = static_cast<std::size_t>(StaffTexts::EntryOfSlot(row));
+        s->smallPortraits[slot] = TemplateBlocks::Picture(object, "smallPortrait", {100, 100},
+                                                          ShapeSprites::Plain(), {1, 1, 1, 1}, {-180, 0});
+        s->staffButtons[slot] = Placer<PPMainButton>(object, "staffButton", {340, 70}, {60, 20});
+        auto* swoosh = Shape(swooshes, "swoosh" + std::to_string(row + 1), {480, 130},
+                             {-785.4f, 480.0f - 137.0f * static_cast<float>(row)}, {1, 1, 1, 0.5f});
+        s->swooshRows[i] = swoosh->AddComponent<platform::FadeGroup>();
+        s->swooshRows[i]->SetAlpha(0.5f);
+        s->swooshRows[i]->SetBlocksInput(false);
+        swoosh->SetActive(false);
         s->levelSquares[i] = TemplateBlocks::Squares(object, "levelSquares", {300, 30}, {10, -40});
         // Seven full-size squares are wider than the row.
         s->levelSquares[i]->GetSceneObject().GetTransform().SetLocalScale({0.62f, 0.62f, 1});
@@ -113,7 +142,19 @@ void BuildInfo(ClubStaff_Slide* s, SceneObject* content) {
     s->staffInfoPanel->SetActive(false);
 
     s->effectsHolder = Group(s->perkFrames, "effectsHolder", {520, 1040}, {0, -30});
-    s->flash = Marker(s->effectsHolder, "flash", {60, 60}, {0, 330}, {1, 1, 1, 0.4f});
+    s->flash = Marker(s->effectsHolder, "flash", {60, 60}, {0, 330}, {1, 1, 1, 1});
+    s->flashFade = s->flash->AddComponent<platform::FadeGroup>();
+    s->flashFade->SetAlpha(0);
+    s->flashFade->SetBlocksInput(false);
+    auto* fragments = Group(s->effectsHolder, "fragments", {400, 400}, {0, 330});
+    s->fragmentsHolder = fragments->AddComponent<platform::FadeGroup>();
+    s->fragmentsHolder->SetAlpha(0);
+    s->fragmentsHolder->SetBlocksInput(false);
+    for (std::size_t i = 0; i < s->fragments.size(); ++i) {
+        auto* fragment =
+            Marker(fragments, "fragment" + std::to_string(i + 1), {24, 24}, {0, 0}, {1, 0.85f, 0.4f, 1});
+        s->fragments[i] = fragment->AddComponent<platform::FadeGroup>();
+    }
     auto* textFlash = Group(s->effectsHolder, "textFlash", {480, 80}, {0, 0});
     TemplateBlocks::Picture(textFlash, "glow", {480, 80}, ShapeSprites::RoundedRect(480, 80, 20),
                             {1, 1, 1, 0.3f});
