@@ -2,6 +2,8 @@
 
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
+#include "club/factory/FactoryUpgrade_Modal.h"
+#include "club/factory/Factory_Slide.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/league/SuperLeagueTable_Modal.h"
@@ -199,6 +201,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     RechargerAbortConfirm_Modal::RegisterTemplate();
     ResearchDNALab_Page::RegisterTemplate();
     BuildChamberAssistant_Modal::RegisterTemplate();
+    // The item factory and its upgrade modal.
+    Factory_Page::RegisterTemplate();
+    FactoryUpgrade_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -28,6 +28,7 @@
 #include "devserver/ResearchState.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/StadiumState.h"
+#include "devserver/StaffFactoryState.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
@@ -129,6 +130,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Research: the DNA lab's merges on the clubs' DNA copies.
     RegisterDnaLabEndpoints(parts.api, parts.login, parts.research, parts.stock,
                             [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // The club's staff, boosters and hiring, and the item factory.
+    RegisterStaffFactoryEndpoints(parts.api, parts.login, parts.stock, parts.squads, parts.staffFactory,
+                                  [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -31,6 +31,7 @@
 #include "devserver/ShopState.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/StadiumState.h"
+#include "devserver/StaffFactoryState.h"
 #include "devserver/TestAnswers.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/WorldTourState.h"
@@ -72,6 +73,7 @@ struct DevServerParts {
     FanZoneState fanZone{stock};
     WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
     RechargerState chargers{squads};
+    StaffFactoryState staffFactory{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

@@ -7,6 +7,7 @@
 #include "club/page/ClubPlayers_Slide.h"
 #include "club/page/ClubStaff_Slide.h"
 #include "club/page/FixtureScrollerController.h"
+#include "club/staff/ClubStaffLayout.h"
 
 #include "core/localization/LocalizeHelper.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
@@ -247,7 +248,7 @@ SceneObject* Club_Page::Build(SceneObject* parent) {
     clubPage->slideHolder = slides;
     // The order of the slides on the page.
     clubPage->main = BuildOverview(slides);
-    clubPage->staff = SlideObject(slides, "ClubStaff_Slide")->AddComponent<ClubStaff_Slide>();
+    clubPage->staff = BuildStaffSlide(SlideObject(slides, "ClubStaff_Slide"));
     clubPage->fixtures = BuildFixtures(slides);
     clubPage->history = BuildHistory(slides);
     clubPage->players = BuildPlayers(slides);
