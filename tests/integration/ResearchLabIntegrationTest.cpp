@@ -15,6 +15,7 @@
 #include "client/services/Vornic_PushNotifications.h"
 #include "core/PlayerPrefsHelper.h"
 #include "model/Player.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/overlays/GameCardManager.h"
@@ -42,6 +43,7 @@ protected:
         RechargerAbortConfirm_Modal::RegisterTemplate();
         ResearchDNALab_Page::RegisterTemplate();
         Reward_Modal::RegisterTemplate();
+        CanisterTemplate::Register();
         modals->modalConfig.modals.push_back(
             {ModalType::RECHARGER_SELECT_PLAYER, "RechargerSelectPlayer_Modal"});
         modals->modalConfig.modals.push_back(
@@ -138,8 +140,10 @@ TEST_F(ResearchLabIntegrationTest, SixCommonStrandsAreMergedAndTheNewStrandClaim
     const std::string log = server.LogText();
     const auto claimed = log.find("player/claim-upgraded-dna");
     ASSERT_NE(claimed, std::string::npos) << log;
-    world.ExpectLog("DNA canisters are not available", platform::LogLevel::Warning);
-    world.Advance(3);
+    // The new strand's canister shows; the manager closes the rewards.
+    world.Advance(1);
+    modals->ForceHide();
+    world.Advance(2);
     ASSERT_TRUE(Settle());
     EXPECT_NE(server.LogText().find("player/get-dna-lab", claimed), std::string::npos)
         << "the lab starts over";
