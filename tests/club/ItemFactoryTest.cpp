@@ -189,13 +189,20 @@ TEST_F(ItemFactoryTest, LeavingDuringTheSpeedUpsDelayCancelsTheProduction) {
     for (bool leave : {false, true}) {
         auto* slide = Open();
         ASSERT_NE(slide, nullptr);
+        const auto handle = slide->WeakThis<Factory_Slide>();
         slide->SkipTimer();
         world.Step(3);
         EXPECT_TRUE(slide->savedItemData.empty());
         if (leave)
             pages->ShowPage(PageState::SETTINGS, false);
         world.Advance(1);
-        EXPECT_EQ(slide->savedItemData.size(), leave ? 0u : 1u) << leave;
+        if (leave) {
+            // The slide went with its page, and its delayed production with it.
+            EXPECT_EQ(handle.Get(), nullptr);
+            EXPECT_NE(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
+        } else {
+            EXPECT_EQ(slide->savedItemData.size(), 1u);
+        }
     }
 }
 

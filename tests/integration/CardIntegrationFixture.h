@@ -28,12 +28,16 @@ protected:
         DataManager::Instance().Club()->ID = kSampleClub;
     }
 
-    // Runs frames until nothing is in flight and the card has settled (false after a generous time-out).
+    // Runs frames until nothing is in flight and the card has settled, and until what settling sent has
+    // been answered too, however slowly the server answers (false after a generous time-out).
     bool Settle(std::chrono::seconds timeout = std::chrono::seconds(20)) {
         this->world.Step();
         if (!integration::StepUntilIdle(this->world, *curl, timeout))
             return false;
         this->world.Advance(1);
+        if (!integration::StepUntilIdle(this->world, *curl, timeout))
+            return false;
+        this->world.Step();
         return true;
     }
 

@@ -27,8 +27,12 @@ protected:
         WidgetTemplates::RegisterAll();
     }
 
-    // Runs frames until nothing is in flight and the wait has passed (false after a generous time-out).
+    // Runs frames until the replies in flight have arrived, then the wait, then until what that wait sent
+    // has been answered too (false after a generous time-out). Waiting for the replies first keeps what
+    // follows them (animations, reloads) inside the wait however slowly the server answers.
     bool Settle(double seconds) {
+        if (!integration::StepUntilIdle(world, *http))
+            return false;
         world.Advance(seconds);
         if (!integration::StepUntilIdle(world, *http))
             return false;

@@ -1,5 +1,7 @@
 #include "tests/research/ResearchTestSupport.h"
 
+#include <type_traits>
+
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
@@ -226,9 +228,15 @@ TEST_F(BuildChamberPresentationTest, AnEarlyClaimCancelsTheDiscoveryConfetti) {
         world.Advance(claimAfter);
         const bool started = modal->confettiController->isEmitting;
         EXPECT_EQ(started, claimAfter > 1);
+        // The confetti may go with the modal: it is looked at only while it is there.
+        const auto confetti =
+            modal->confettiController->WeakThis<std::remove_pointer_t<decltype(modal->confettiController)>>();
         Click(modal->button);
-        world.Advance(2);
-        EXPECT_FALSE(modal->confettiController->isEmitting) << claimAfter;
+        // Past the confetti's start: a claim before it stopped it from starting.
+        world.Advance(0.6);
+        if (auto* left = confetti.Get())
+            EXPECT_FALSE(left->isEmitting) << claimAfter;
+        world.Advance(1.4);
         EXPECT_EQ(modals->CurrentModal(), nullptr);
         world.Advance(1);
     }
