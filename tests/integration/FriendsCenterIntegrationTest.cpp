@@ -61,7 +61,7 @@ public:
 class FriendsCenterIntegrationTest : public ServerOverlayScene {
 protected:
     void SetUp() override {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        UseClientScreen();
         ServerOverlayScene::SetUp();
         if (HasFatalFailure())
             return;
@@ -76,21 +76,7 @@ protected:
             object->AddComponent<PromoRewardModal>()->modalType = ModalType::REWARD_CHESTS;
             return object;
         });
-        auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
-        canvas->SetReferenceResolution({1080, 1920});
-        canvas->SetMatchWidthOrHeight(0.5f);
-    }
-    std::shared_ptr<platform::Texture> Shoot(const char* name) {
-        auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
-        if (!renderer)
-            return nullptr;
-        world.Advance(0.5);
-        const auto file = world.DataFolder() / (std::string(name) + ".png");
-        if (!renderer->Capture(file))
-            return nullptr;
-        if (const char* keep = std::getenv("QUORVELA_KEEP_SOCIAL_SHOTS"))
-            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
-        return platform::LoadTexture(file);
+        AddPageCanvas();
     }
 };
 

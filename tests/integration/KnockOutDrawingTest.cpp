@@ -25,14 +25,12 @@ namespace {
 class KnockOutDrawingTest : public ServerOverlayScene {
 protected:
     void SetUp() override {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        UseClientScreen();
         ServerOverlayScene::SetUp();
         if (HasFatalFailure())
             return;
         integration::SignInSampleClub();
-        auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
-        canvas->SetReferenceResolution({1080, 1920});
-        canvas->SetMatchWidthOrHeight(0.5f);
+        AddPageCanvas();
         TournamentsCup_Page::RegisterTemplate();
         TournamentsChampionsLeagueHub_Page::RegisterTemplate();
         TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
@@ -42,26 +40,17 @@ protected:
         ServePage(PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_GROUP_VIEW,
                   TournamentsChampionsLeagueGroupView_Page::LOAD_PATH, true);
     }
-    std::shared_ptr<platform::Texture> Shoot(PageState state, const char* name) {
-        auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
-        if (!renderer)
-            return nullptr;
+    std::shared_ptr<platform::Texture> Open(PageState state, const char* name) {
         pages->ShowPage(state, false);
         if (!Settle(0.5) || !Settle(0.5))
             return nullptr;
         // The bracket fades in after the reply.
-        world.Advance(1);
-        const auto file = world.DataFolder() / (std::string(name) + ".png");
-        if (!renderer->Capture(file))
-            return nullptr;
-        if (const char* keep = std::getenv("QUORVELA_KEEP_KNOCKOUT_SHOTS"))
-            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
-        return platform::LoadTexture(file);
+        return Shoot(name, 1);
     }
 };
 
 TEST_F(KnockOutDrawingTest, TheCupBracketShowsThreeRoundsWithTheOwnClubInBlue) {
-    const auto shot = Shoot(PageState::TOURNAMENTS_CUP, "cup");
+    const auto shot = Open(PageState::TOURNAMENTS_CUP, "cup");
     ASSERT_TRUE(shot);
     // Boxes are counted from the bottom. The own club's strip heads the first round's column, top left.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 0, 1300, 360, 1700, MainButtonDefinitions::colorBlue));
@@ -76,7 +65,7 @@ TEST_F(KnockOutDrawingTest, TheCupBracketShowsThreeRoundsWithTheOwnClubInBlue) {
 TEST_F(KnockOutDrawingTest, TheFinalsClubsGroupShowsItsRowInBlueBetweenTheZoneStrips) {
     DataManager::Instance().ApiToken = "d0d0f1f1-0000-4000-8000-000000000004";
     DataManager::Instance().Club()->ID = 5004;
-    const auto shot = Shoot(PageState::TOURNAMENTS_CHAMPIONS_LEAGUE, "group");
+    const auto shot = Open(PageState::TOURNAMENTS_CHAMPIONS_LEAGUE, "group");
     ASSERT_TRUE(shot);
     // The table's rows in the upper part of the screen (boxes counted from the bottom): the own club's
     // blue row, the green and red zone strips at their left.

@@ -7,11 +7,17 @@
 #include "core/Config.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "platform/engine/DeviceInfo.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Quorvela::testing_overlays {
 
@@ -42,6 +48,29 @@ protected:
 
     // Plans the answers of a game-API endpoint through the server's "/test/answer".
     void Plan(const platform::Json& plan) { integration::PlanAnswer(server, plan); }
+
+    // For scenes drawn offscreen: the client's screen and page canvas (1080 by 1920). The screen is set
+    // before SetUp, the canvas after it.
+    static void UseClientScreen() { platform::DeviceInfo::SetScreen(1080, 1920, 160); }
+    void AddPageCanvas() {
+        auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
+        canvas->SetReferenceResolution({1080, 1920});
+        canvas->SetMatchWidthOrHeight(0.5f);
+    }
+    // What the screen shows after `seconds` more, drawn offscreen; null when it cannot be drawn. With
+    // QUORVELA_KEEP_SHOTS set to a folder the picture is kept there as <name>.png.
+    std::shared_ptr<platform::Texture> Shoot(const std::string& name, double seconds = 0.5) {
+        auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+        if (!renderer)
+            return nullptr;
+        world.Advance(seconds);
+        const auto file = world.DataFolder() / (name + ".png");
+        if (!renderer->Capture(file))
+            return nullptr;
+        if (const char* keep = std::getenv("QUORVELA_KEEP_SHOTS"))
+            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
+        return platform::LoadTexture(file);
+    }
 
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();

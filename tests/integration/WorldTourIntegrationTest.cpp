@@ -104,14 +104,12 @@ TEST_F(WorldTourPushIntegrationTest, ACompleteTourCountsItsGainInAndEndsTheTour)
 class WorldTourIntegrationTest : public ServerOverlayScene {
 protected:
     void SetUp() override {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        UseClientScreen();
         ServerOverlayScene::SetUp();
         if (HasFatalFailure())
             return;
         integration::SignInSampleClub();
-        auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
-        canvas->SetReferenceResolution({1080, 1920});
-        canvas->SetMatchWidthOrHeight(0.5f);
+        AddPageCanvas();
         WorldTourNew_Page::RegisterTemplate();
         WorldTourTickets_Modal::RegisterTemplate();
         ServePage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, WorldTourNew_Page::LOAD_PATH, true);
@@ -125,18 +123,6 @@ protected:
         if (!Settle(0.5))
             return nullptr;
         return ShownSlide<WorldTourNew_Slide>();
-    }
-    std::shared_ptr<platform::Texture> Shoot(const char* name) {
-        auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
-        if (!renderer)
-            return nullptr;
-        world.Advance(0.5);
-        const auto file = world.DataFolder() / (std::string(name) + ".png");
-        if (!renderer->Capture(file))
-            return nullptr;
-        if (const char* keep = std::getenv("QUORVELA_KEEP_WORLD_TOUR_SHOTS"))
-            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
-        return platform::LoadTexture(file);
     }
     static std::string Label(PPMainButton* placer) {
         auto* button = placer ? placer->PlacedPrefab() : nullptr;
