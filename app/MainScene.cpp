@@ -56,6 +56,7 @@
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
+#include "research/archive/PlayersDiscoveries_Page.h"
 #include "research/archive/PlayersInventory_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
 #include "research/recharger/RechargerAbortConfirm_Modal.h"
@@ -206,6 +207,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
     // The DNA archive and inventory, and the player-items screen.
+    PlayersDiscoveries_Page::RegisterTemplate();
     PlayersInventory_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
