@@ -82,12 +82,12 @@ void BuildDetail(S* s, SceneObject* slide) {
     s->labelDetailProgress = Label(holder, "labelDetailProgress", {300, 70}, 48, {0, 640});
     s->labelDetailProgressCaption = Label(holder, "labelDetailProgressCaption", {300, 40}, 26, {0, 590});
     for (int k = 0; k < S::COLLECTION_GROUP_SIZE; ++k) {
-        const Vec2 at{float(k % 3 - 1) * 300, 350.0f - float(k / 3) * 330};
+        const Vec2 at{float(k % 3 - 1) * 300, 380.0f - float(k / 3) * 285};
         auto* place = &P::Child(holder, "DNACard" + std::to_string(k), {400, 520}, at)->GetSceneObject();
-        place->GetTransform().SetLocalScale({0.58f, 0.58f, 1});
+        place->GetTransform().SetLocalScale({0.52f, 0.52f, 1});
         s->dnaCards[k] = place->AddComponent<PPDNACard>();
         auto* mark = P::Picture(holder, "checkMark" + std::to_string(k), {60, 60}, P::Disc(60),
-                                {0.3f, 0.85f, 0.4f, 1}, {at.x + 100, at.y + 130});
+                                {0.3f, 0.85f, 0.4f, 1}, {at.x + 90, at.y + 120});
         Label(&mark->GetSceneObject(), "tick", {60, 60}, 40, {0, 0})->SetText("\u2713");
         s->checkMarks[k] = &mark->GetSceneObject();
     }
