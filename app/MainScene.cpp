@@ -56,6 +56,8 @@
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
+#include "research/archive/PlayersDiscoveries_Page.h"
+#include "research/archive/PlayersInventory_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
 #include "research/recharger/RechargerAbortConfirm_Modal.h"
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
@@ -204,6 +206,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
+    // The DNA archive and inventory, and the player-items screen.
+    PlayersDiscoveries_Page::RegisterTemplate();
+    PlayersInventory_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -209,6 +209,97 @@ ResearchState::Result ResearchState::SellDna(std::int64_t club, const std::optio
     return {{{"value", value}}, std::nullopt};
 }
 
+const std::vector<ResearchState::Collection>& ResearchState::Collections() {
+    static const std::vector<Collection> collections = {
+        {1, {501, 502, 503, 504, 505, 506, 507, 508, 509}, {500, 1500, 5000}},
+        {3, {510, 511, 512, 513, 514, 523, 524, 525, 526}, {1000, 3000, 10000}},
+        {5, {101, 205, 311, 412, 515, 516, 517, 518, 519}, {2000, 6000, 20000}},
+    };
+    return collections;
+}
+
+int ResearchState::OwnedCount(std::int64_t club, const Collection& collection) {
+    // A copy once held keeps its entry (total 0 after a scrap), so the entry counts as owned ever.
+    const auto& copies = Of(club);
+    return static_cast<int>(std::count_if(collection.dnas.begin(), collection.dnas.end(),
+                                          [&](auto dna) { return copies.contains(dna); }));
+}
+
+int ResearchState::Claimable(std::int64_t club, std::size_t index) {
+    const int owned = OwnedCount(club, Collections()[index]);
+    const auto& claimed = claimed_[club][index];
+    for (int threshold : {3, 6, 9}) {
+        if (std::find(claimed.begin(), claimed.end(), threshold) != claimed.end())
+            continue;
+        return owned >= threshold ? threshold : 0;
+    }
+    return 0;
+}
+
+Json ResearchState::Rewards(std::int64_t club) {
+    Json rewards = Json::object();
+    for (std::size_t i = 0; i < Collections().size(); ++i)
+        if (const int threshold = Claimable(club, i))
+            rewards[std::to_string(i + 1)] = threshold;
+    return rewards;
+}
+
+ResearchState::Result ResearchState::DnaCollections(std::int64_t club) {
+    Json collections = Json::array();
+    bool restart = false;
+    for (std::size_t i = 0; i < Collections().size(); ++i) {
+        const auto& collection = Collections()[i];
+        Json franchises = Json::array();
+        for (const auto dna : collection.dnas)
+            franchises.push_back(Entry(dna, CopiesOf(club, dna)));
+        collections.push_back(
+            {{"id", static_cast<int>(i) + 1},
+             {"rarity", collection.rarity},
+             {"owned_count", OwnedCount(club, collection)},
+             {"prizes",
+              {{"3", collection.prizes[0]}, {"6", collection.prizes[1]}, {"9", collection.prizes[2]}}},
+             {"franchises", franchises}});
+        restart = restart || claimed_[club][i].size() == 3;
+    }
+    return {{{"collections", collections}, {"rewards", Rewards(club)}, {"restart_enabled", restart}},
+            std::nullopt};
+}
+
+ResearchState::Result ResearchState::ClaimCollectionReward(std::int64_t club,
+                                                           const std::optional<std::string>& collectionId,
+                                                           ClubStock& stock) {
+    const auto number = Number(collectionId);
+    if (!number || *number < 1 || *number > static_cast<long long>(Collections().size()))
+        return {nullptr, "collection_not_found"};
+    const auto index = static_cast<std::size_t>(*number - 1);
+    const int threshold = Claimable(club, index);
+    if (!threshold)
+        return {nullptr, "nothing_to_claim"};
+    claimed_[club][index].push_back(threshold);
+    const std::int64_t credits = Collections()[index].prizes[threshold / 3 - 1];
+    stock.Pay(club, credits);
+    return {{{"rewards", Rewards(club)}, {"credits", credits}}, std::nullopt};
+}
+
+ResearchState::Result ResearchState::RestartDnaCollection(std::int64_t club) {
+    claimed_.erase(club);
+    return {Json::object(), std::nullopt};
+}
+
+void RegisterDnaCollectionEndpoints(ApiRouter& router, LoginState& login, ResearchState& research,
+                                    ClubStock& stock) {
+    RegisterClubEndpoint(
+        router, login, stock, "player/get-dna-collections",
+        [&research](std::int64_t club, const ApiRequest&) { return research.DnaCollections(club); });
+    RegisterClubEndpoint(router, login, stock, "player/claim-collection-reward",
+                         [&research, &stock](std::int64_t club, const ApiRequest& r) {
+                             return research.ClaimCollectionReward(club, r.Field("collection_id"), stock);
+                         });
+    RegisterClubEndpoint(
+        router, login, stock, "player/restart-dna-collection",
+        [&research](std::int64_t club, const ApiRequest&) { return research.RestartDnaCollection(club); });
+}
+
 void RegisterResearchEndpoints(ApiRouter& router, LoginState& login, ResearchState& research,
                                ClubStock& stock) {
     RegisterClubEndpoint(

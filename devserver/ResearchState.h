@@ -61,6 +61,24 @@ public:
     // token form ("rewards": [{"type": "dna", "dnas": [...]}]).
     Result ClaimUpgradedDna(std::int64_t club, const std::optional<std::string>& id, std::int64_t now);
 
+    // The DNA collections: nine definitions each, of one rarity, with credit prizes at 3, 6 and 9 ever
+    // owned. A prize is claimable once its threshold is reached and every lower prize is claimed.
+    struct Collection {
+        int rarity = 1;
+        std::vector<std::int64_t> dnas;
+        std::int64_t prizes[3] = {0, 0, 0};
+    };
+    static const std::vector<Collection>& Collections();
+    // "player/get-dna-collections": "collections" (id, rarity, owned_count, prizes, franchises), "rewards"
+    // (collection number -> the claimable threshold) and "restart_enabled" (some collection fully claimed).
+    Result DnaCollections(std::int64_t club);
+    // "player/claim-collection-reward": pays the claimable prize of "collection_id" (1-based) into the
+    // club's balance; answers "rewards" after the claim and "credits" paid.
+    Result ClaimCollectionReward(std::int64_t club, const std::optional<std::string>& collectionId,
+                                 ClubStock& stock);
+    // "player/restart-dna-collection": every prize claimable again.
+    Result RestartDnaCollection(std::int64_t club);
+
     Copies CopiesOf(std::int64_t club, std::int64_t dna);
     std::int64_t SellValue(std::int64_t dna) const;
 
@@ -78,6 +96,13 @@ private:
     std::map<std::int64_t, Copies>& Of(std::int64_t club);
     platform::Json Entry(std::int64_t dna, const Copies& copies) const;
 
+    int OwnedCount(std::int64_t club, const Collection& collection);
+    // The lowest prize threshold claimable now, or 0.
+    int Claimable(std::int64_t club, std::size_t index);
+    platform::Json Rewards(std::int64_t club);
+
+    // Thresholds claimed, by club and collection index.
+    std::map<std::int64_t, std::map<std::size_t, std::vector<int>>> claimed_;
     std::map<std::int64_t, Merge> merges_;
     int lastRowId_ = 0;
 
@@ -89,6 +114,10 @@ private:
 // carries "user"."credits".
 void RegisterResearchEndpoints(ApiRouter& router, LoginState& login, ResearchState& research,
                                ClubStock& stock);
+// The DNA archive's endpoints: "player/get-dna-collections", "player/claim-collection-reward" and
+// "player/restart-dna-collection".
+void RegisterDnaCollectionEndpoints(ApiRouter& router, LoginState& login, ResearchState& research,
+                                    ClubStock& stock);
 // The DNA lab's endpoints on the state: "player/get-dna-lab", "player/upgrade-dnas" and
 // "player/claim-upgraded-dna", on the given clock (Unix seconds).
 void RegisterDnaLabEndpoints(ApiRouter& router, LoginState& login, ResearchState& research, ClubStock& stock,

@@ -1,5 +1,5 @@
-#include "devserver/LoginEndpoints.h"
 #include "devserver/ResearchState.h"
+#include "devserver/LoginEndpoints.h"
 
 #include "SampleWorldTest.h"
 
@@ -17,6 +17,7 @@ protected:
         research = ResearchState::FromWorld(*world);
         RegisterLoginEndpoints(*api, login, [] { return 1800000000; });
         RegisterResearchEndpoints(*api, login, research, stock);
+        RegisterDnaCollectionEndpoints(*api, login, research, stock);
     }
     Json Post(const std::string& endpoint, const Fields& fields,
               const std::string& token = devserver_tests::kSampleToken) {
@@ -88,6 +89,39 @@ TEST_F(ResearchStateTest, ABadScrapChangesNothing) {
     EXPECT_EQ(Available().at(101), 23);
     EXPECT_EQ(Available().at(311), 1);
     EXPECT_EQ(Post("player/sell-dna", {{"franchise_id", "101"}, {"amount", "1"}}, "")["error"], "no_club");
+}
+
+TEST_F(ResearchStateTest, CollectionPrizesAreClaimedInTurnAndARestartOpensThemAgain) {
+    Json reply = Post("player/get-dna-collections", {});
+    ASSERT_EQ(reply["data"]["collections"].size(), 3u);
+    EXPECT_EQ(reply["data"]["collections"][1]["owned_count"], 5) << "four of its DNA were never held";
+    EXPECT_EQ(reply["data"]["collections"][0]["franchises"].size(), 9u);
+    EXPECT_EQ(reply["data"]["rewards"], (Json{{"1", 3}, {"2", 3}, {"3", 3}}));
+    EXPECT_EQ(reply["data"]["restart_enabled"], false);
+    struct Step {
+        const char* collection;
+        Json rewards;
+        std::int64_t paid;
+    };
+    const Step steps[] = {{"1", {{"1", 6}, {"2", 3}, {"3", 3}}, 500},
+                          {"1", {{"1", 9}, {"2", 3}, {"3", 3}}, 1500},
+                          {"1", {{"2", 3}, {"3", 3}}, 5000},
+                          {"2", {{"3", 3}}, 1000}};
+    std::int64_t credits = ClubStock::kStartCredits;
+    for (const auto& step : steps) {
+        reply = Post("player/claim-collection-reward", {{"collection_id", step.collection}});
+        credits += step.paid;
+        EXPECT_EQ(reply["data"]["rewards"], step.rewards) << step.collection;
+        EXPECT_EQ(reply["user"]["credits"], credits);
+    }
+    for (const char* refused : {"1", "0", "4", "x"})
+        EXPECT_TRUE(Post("player/claim-collection-reward", {{"collection_id", refused}})["data"].is_null())
+            << refused;
+    EXPECT_EQ(Post("player/claim-collection-reward", {{"collection_id", "2"}})["error"], "nothing_to_claim");
+    EXPECT_EQ(Post("player/get-dna-collections", {})["data"]["restart_enabled"], true);
+    Post("player/restart-dna-collection", {});
+    EXPECT_EQ(Post("player/get-dna-collections", {})["data"]["rewards"],
+              (Json{{"1", 3}, {"2", 3}, {"3", 3}}));
 }
 
 } // namespace
