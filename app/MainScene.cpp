@@ -67,6 +67,7 @@
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "social/fanzone/FanLeague_Page.h"
+#include "social/fanzone/FanSectionClubFranchiseRank_Page.h"
 #include "social/fanzone/FanSection_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
@@ -204,6 +205,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
+    // Rankings and links: franchise and manager rankings, newest managers, community, help centre
+    FanSectionClubFranchiseRank_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
