@@ -66,8 +66,10 @@
 #include "social/search/FindClub_Modal.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "social/fanzone/FanClubManagerRank.h"
 #include "social/fanzone/FanLeague_Page.h"
 #include "social/fanzone/FanSectionClubFranchiseRank_Page.h"
+#include "social/fanzone/FanSectionNewManagers.h"
 #include "social/fanzone/FanSection_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
@@ -207,6 +209,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     FactoryUpgrade_Modal::RegisterTemplate();
     // Rankings and links: franchise and manager rankings, newest managers, community, help centre
     FanSectionClubFranchiseRank_Page::RegisterTemplate();
+    FanClubManagerRank_Page::RegisterTemplate();
+    FanSectionNewManagers_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

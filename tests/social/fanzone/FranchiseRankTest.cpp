@@ -24,7 +24,7 @@ using platform::Json;
 constexpr char kStandings[] = "club/get-fan-league-standings";
 
 // Franchises from id 100 + first; the own one (3) is not among them.
-Json Franchises(int count, int first = 1, std::set<int> inactive = {}, int ownAt = 0) {
+Json RankedFranchises(int count, int first = 1, std::set<int> inactive = {}, int ownAt = 0) {
     Json list = Json::array();
     for (int i = first; i < first + count; ++i)
         list.push_back({{"id", i == ownAt ? 3 : 100 + i},
@@ -40,7 +40,7 @@ Json Franchises(int count, int first = 1, std::set<int> inactive = {}, int ownAt
     return list;
 }
 
-Json Standings(Json franchises, bool withOwn = true) {
+Json StandingsReply(Json franchises, bool withOwn = true) {
     Json data{{"franchises", std::move(franchises)}, {"regions", Json::array({"utk", "seu"})}};
     if (withOwn)
         data["own"] = {{"id", 3},
@@ -98,19 +98,19 @@ TEST_F(FranchiseRankTest, PagesOfTwentyWithTheOwnRowAndShowMore) {
         Json franchises;
         std::vector<int> positions;
     } cases[] = {
-        {"21, the last active", "", Franchises(21), Then(Run(1, 20), {27, -1})},
-        {"21, the last inactive", "", Franchises(21, 1, {21}), Then(Run(1, 20), {27})},
-        {"exactly 20", "", Franchises(20), Then(Run(1, 20), {27})},
-        {"inactive inside the page", "", Franchises(21, 1, {2, 5}), Then(Run(1, 18), {27, -1})},
-        {"own listed", "", Franchises(21, 1, {}, 4), Then(Run(1, 20), {-1})},
-        {"world: no own row", "world", Franchises(21), Then(Run(1, 20), {-1})},
-        {"own country: region rank", "utk", Franchises(21), Then(Run(1, 20), {6, -1})},
-        {"another region", "seu", Franchises(3), Run(1, 3)},
+        {"21, the last active", "", RankedFranchises(21), Then(Run(1, 20), {27, -1})},
+        {"21, the last inactive", "", RankedFranchises(21, 1, {21}), Then(Run(1, 20), {27})},
+        {"exactly 20", "", RankedFranchises(20), Then(Run(1, 20), {27})},
+        {"inactive inside the page", "", RankedFranchises(21, 1, {2, 5}), Then(Run(1, 18), {27, -1})},
+        {"own listed", "", RankedFranchises(21, 1, {}, 4), Then(Run(1, 20), {-1})},
+        {"world: no own row", "world", RankedFranchises(21), Then(Run(1, 20), {-1})},
+        {"own country: region rank", "utk", RankedFranchises(21), Then(Run(1, 20), {6, -1})},
+        {"another region", "seu", RankedFranchises(3), Run(1, 3)},
         {"empty array", "", Json::array(), {27}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* slide = Open(c.filter, Standings(c.franchises));
+        auto* slide = Open(c.filter, StandingsReply(c.franchises));
         ASSERT_NE(slide, nullptr);
         EXPECT_EQ(LastField(kStandings, "region"), c.filter);
         EXPECT_EQ(LastField(kStandings, "limit"), "21");
@@ -120,7 +120,7 @@ TEST_F(FranchiseRankTest, PagesOfTwentyWithTheOwnRowAndShowMore) {
 }
 
 TEST_F(FranchiseRankTest, RowsShowScoresCountsAndTheOwnHighlight) {
-    auto* slide = Open("", Standings(Franchises(21, 1, {}, 20)));
+    auto* slide = Open("", StandingsReply(RankedFranchises(21, 1, {}, 20)));
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->sortButton->buttonLabel->PlainText(), LocalizeHelper::Get("Clubs/Global"));
     auto* row = dynamic_cast<FanSectionGlobalRankCellView*>(
@@ -148,7 +148,7 @@ TEST_F(FranchiseRankTest, RowsShowScoresCountsAndTheOwnHighlight) {
 }
 
 TEST_F(FranchiseRankTest, ShowMoreCountsOnKeepsThePlaceAndMovesTheOwnRow) {
-    auto* slide = Open("", Standings(Franchises(21)));
+    auto* slide = Open("", StandingsReply(RankedFranchises(21)));
     ASSERT_NE(slide, nullptr);
     auto* list = slide->scroller->myReportScroller;
     list->SetScrollPosition(300);
@@ -161,7 +161,7 @@ TEST_F(FranchiseRankTest, ShowMoreCountsOnKeepsThePlaceAndMovesTheOwnRow) {
     }
     ASSERT_NE(more, nullptr);
     // The second page lacks "own": the one already read is kept.
-    Answer(kStandings, Standings(Franchises(21, 21, {22}), false));
+    Answer(kStandings, StandingsReply(RankedFranchises(21, 21, {22}), false));
     more->buttonShowMore->clickBehaviour->OnButtonClick();
     Settle();
     EXPECT_EQ(LastField(kStandings, "offset"), "20");
@@ -170,7 +170,7 @@ TEST_F(FranchiseRankTest, ShowMoreCountsOnKeepsThePlaceAndMovesTheOwnRow) {
 }
 
 TEST_F(FranchiseRankTest, ARegionChoiceReloadsFromTheStart) {
-    auto* slide = Open("world", Standings(Franchises(21)));
+    auto* slide = Open("world", StandingsReply(RankedFranchises(21)));
     ASSERT_NE(slide, nullptr);
     slide->LoadNextPage();
     Settle();
