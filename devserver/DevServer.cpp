@@ -14,10 +14,11 @@
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
+#include "devserver/FanRankingState.h"
 #include "devserver/FanZoneState.h"
 #include "devserver/FormFields.h"
-#include "devserver/LeagueStats.h"
 #include "devserver/InboxMessages.h"
+#include "devserver/LeagueStats.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
@@ -133,6 +134,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The club's staff, boosters and hiring, and the item factory.
     RegisterStaffFactoryEndpoints(parts.api, parts.login, parts.stock, parts.squads, parts.staffFactory,
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // The fan zone's rankings: franchises by fan-league standing.
+    RegisterFanRankingEndpoints(parts.api, parts.login);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);
