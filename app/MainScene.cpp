@@ -61,6 +61,7 @@
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
 #include "research/recharger/ResearchRecharger_Page.h"
 #include "session/TimeChecker.h"
+#include "social/community/FanMenuCommunity_Page.h"
 #include "social/crosspromo/CrossPromo_Page.h"
 #include "social/friends/FriendsCenter_Page.h"
 #include "social/search/FindClub_Modal.h"
@@ -71,6 +72,7 @@
 #include "social/fanzone/FanSectionClubFranchiseRank_Page.h"
 #include "social/fanzone/FanSectionNewManagers.h"
 #include "social/fanzone/FanSection_Page.h"
+#include "social/help/HelpCenter_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
 #include "shop/modal/Shop_Modal.h"
@@ -211,6 +213,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     FanSectionClubFranchiseRank_Page::RegisterTemplate();
     FanClubManagerRank_Page::RegisterTemplate();
     FanSectionNewManagers_Page::RegisterTemplate();
+    FanMenuCommunity_Page::RegisterTemplate();
+    HelpCenter_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
