@@ -130,9 +130,12 @@ SceneObject* FanSectionClubFranchiseRank_Page::Build(SceneObject* parent) {
     content->Stretch(0, 0, 0, 140);
     auto* root = &content->GetSceneObject();
 
-    auto* buttonHolder = L::Holder(root, "magicScrollButton", {1080, 100}, {0, 800});
+    // Each follower moves inside a holder of its own, from the holder's origin.
+    auto* buttonHolder = L::Holder(L::Holder(root, "sortHolder", {1080, 100}, {0, 800}), "magicScrollButton",
+                                   {1080, 100}, {0, 0});
     slide->sortButton = L::Button(buttonHolder, "sortButton", {420, 86}, {0, 0});
-    auto* header = L::Holder(root, "magicScrollContent", {1000, 50}, {0, 710});
+    auto* header = L::Holder(L::Holder(root, "headerHolder", {1000, 50}, {0, 710}), "magicScrollContent",
+                             {1000, 50}, {0, 0});
     slide->labelClub = L::Label(header, "labelClub", {330, 40}, 22, {-175, 0}, true);
     slide->labelWon = L::Label(header, "labelWon", {80, 40}, 22, {55, 0});
     slide->labelDrawn = L::Label(header, "labelDrawn", {80, 40}, 22, {135, 0});
@@ -149,6 +152,8 @@ SceneObject* FanSectionClubFranchiseRank_Page::Build(SceneObject* parent) {
     for (auto* follower : {slide->magicScrollButton, slide->magicScrollContent}) {
         follower->scroller = list;
         follower->magicScrollContent = &follower->GetSceneObject();
+        // The blocks stay above the rows and follow only a pull past the top.
+        follower->scrollType = MagicScroll::ScrollType::Lock;
     }
     slide->errorLabel = L::Label(root, "errorLabel", {900, 100}, 30, {0, 0});
     slide->errorLabel->SetText(LocalizeHelper::Get("Game/Error/NoDataAvailable"));
