@@ -63,13 +63,18 @@
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
 #include "research/recharger/ResearchRecharger_Page.h"
 #include "session/TimeChecker.h"
+#include "social/community/FanMenuCommunity_Page.h"
 #include "social/crosspromo/CrossPromo_Page.h"
 #include "social/friends/FriendsCenter_Page.h"
 #include "social/search/FindClub_Modal.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "social/fanzone/FanClubManagerRank.h"
 #include "social/fanzone/FanLeague_Page.h"
+#include "social/fanzone/FanSectionClubFranchiseRank_Page.h"
+#include "social/fanzone/FanSectionNewManagers.h"
 #include "social/fanzone/FanSection_Page.h"
+#include "social/help/HelpCenter_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "shop/offers/GameOffers_Modal.h"
 #include "shop/modal/Shop_Modal.h"
@@ -209,6 +214,12 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The DNA archive and inventory, and the player-items screen.
     PlayersDiscoveries_Page::RegisterTemplate();
     PlayersInventory_Page::RegisterTemplate();
+    // Rankings and links: franchise and manager rankings, newest managers, community, help centre
+    FanSectionClubFranchiseRank_Page::RegisterTemplate();
+    FanClubManagerRank_Page::RegisterTemplate();
+    FanSectionNewManagers_Page::RegisterTemplate();
+    FanMenuCommunity_Page::RegisterTemplate();
+    HelpCenter_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -33,6 +33,7 @@ struct Config::State {
     std::string companyRegistrationNumber;
     std::string socialPictureUrl;
     std::map<std::string, std::string, std::less<>> crossPromoUrls;
+    std::map<std::string, std::string, std::less<>> outsideLinks;
 };
 
 namespace {
@@ -141,6 +142,8 @@ void Config::LoadSettings(const ConfigOverrides& overrides) {
     state->socialPictureUrl = fromBuild("SOCIAL_PICTURE_URL");
     for (const char* game : {"quorvela", "pellar", "nestrum", "trvl", "vm"})
         state->crossPromoUrls[game] = fromBuild(("CROSS_PROMO_URL_" + std::string(game)).c_str());
+    for (const char* key : kOutsideLinks)
+        state->outsideLinks[key] = fromBuild(key);
     state->notificationsApiToken = FirstGiven(
         {Environment("VORNIC_NOTIFICATIONS_API_TOKEN"), fromBuild("VORNIC_NOTIFICATIONS_API_TOKEN")});
     state->halviksApiToken = FirstGiven({Environment("HALVIKS_API_TOKEN"), fromBuild("HALVIKS_API_TOKEN")});
@@ -238,6 +241,11 @@ std::string Config::CROSS_PROMO_URL(std::string_view game) {
     const auto& urls = Current()->crossPromoUrls;
     const auto it = urls.find(game);
     return it == urls.end() ? std::string() : it->second;
+}
+std::string Config::OUTSIDE_LINK(std::string_view key) {
+    const auto& links = Current()->outsideLinks;
+    const auto it = links.find(key);
+    return it == links.end() ? std::string() : it->second;
 }
 std::string Config::COMPANY_REGISTRATION_NUMBER() {
     return Current()->companyRegistrationNumber;

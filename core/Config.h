@@ -77,6 +77,12 @@ public:
     // Play button opens, by its key ("quorvela", "pellar", "nestrum", "trvl", "vm"; empty when unknown).
     static std::string SOCIAL_PICTURE_URL();
     static std::string CROSS_PROMO_URL(std::string_view game);
+    // The addresses the community and help pages open, by their build setting's name (kOutsideLinks);
+    // empty when unknown.
+    static constexpr const char* kOutsideLinks[] = {
+        "SOCIAL_PAGE_APP_LINK", "SOCIAL_GROUP_APP_LINK", "SOCIAL_PAGE_WEB_LINK", "SOCIAL_GROUP_WEB_LINK",
+        "GAME_NEWS_PAGE_ID",    "DEBATE_GROUP_ID",       "SUPPORT_SITE_URL"};
+    static std::string OUTSIDE_LINK(std::string_view key);
 
     // Reads the build settings with the command line's values on top (see above). Called once by the
     // program before anything reads the configuration; tests call it again after a reset.

@@ -14,10 +14,11 @@
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
+#include "devserver/FanRankingState.h"
 #include "devserver/FanZoneState.h"
 #include "devserver/FormFields.h"
-#include "devserver/LeagueStats.h"
 #include "devserver/InboxMessages.h"
+#include "devserver/LeagueStats.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
@@ -135,6 +136,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     // Research: the DNA archive's collections and prizes on the clubs' DNA copies.
     RegisterDnaCollectionEndpoints(parts.api, parts.login, parts.research, parts.stock);
+    // The fan zone's rankings: franchises by fan-league standing.
+    RegisterFanRankingEndpoints(parts.api, parts.login);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

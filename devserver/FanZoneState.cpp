@@ -1,5 +1,6 @@
 #include "devserver/FanZoneState.h"
 
+#include "devserver/FanRankingState.h"
 #include "devserver/LadderState.h"
 #include "devserver/Reply.h"
 #include "devserver/TacticsEndpoints.h"
@@ -178,7 +179,18 @@ void RegisterFanZoneEndpoints(ApiRouter& router, LoginState& login, FanZoneState
         } catch (const std::exception&) {
             return ClubStock::Result{Json(nullptr), "unknown_franchise"};
         }
-        return fanZone.FanRanks(club, franchise);
+        auto result = fanZone.FanRanks(club, franchise);
+        // The manager ranking and the newest managers ask for pages of a longer list.
+        if (!result.error && request.Field("limit")) {
+            const std::int64_t shown = result.data["franchise"].value("id", std::int64_t{0});
+            result.data["rank_info"]["clubs_ranks"] =
+                FanRanking::ManagerRanks(club, shown, FanRanking::Count(request.Field("limit"), 21),
+                                         FanRanking::Count(request.Field("offset"), 0));
+        }
+        if (!result.error)
+            result.data["new_clubs"] =
+                FanRanking::NewClubs(club, result.data["franchise"].value("id", std::int64_t{0}));
+        return result;
     });
     add("tournament/get-fan-league",
         [&fanZone](const Json& club, const ApiRequest&) { return fanZone.FanLeague(club); });
