@@ -19,6 +19,7 @@
 #include "competitions/modals/SortByStrengthReputation_Modal.h"
 #include "competitions/worldtour/WorldTourNew_Page.h"
 #include "competitions/worldtour/WorldTourTickets_Modal.h"
+#include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
 #include "competitions/worldtour/WorldTour_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
@@ -204,6 +205,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
+    // The world tour's tier-upgrade modal.
+    WorldTourTierUpgrade_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -2,9 +2,12 @@
 
 #include "competitions/CompetitionPages.h"
 #include "competitions/worldtour/WorldTourNew_Slide.h"
+#include "squad/items/PlayerItemStockTable.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/labels/Countdown.h"
 
 #include "platform/engine/SceneObject.h"
@@ -140,6 +143,80 @@ void BuildGainAndTravel(Slide* s, SceneObject* content) {
     s->buttonArrivedAtDestination->GetSceneObject().SetActive(false);
 }
 
+void BuildRankAndStrip(Slide* s, SceneObject* content) {
+    // The tour view's badge: tapping it tells what the tiers mean.
+    s->imageRankBackground = TemplateBlocks::Picture(s->objectRank, "imageRankBackground", {200, 160},
+                                                     ShapeSprites::RoundedRect(200, 160, 24), {1, 1, 1, 1});
+    s->imageRankHeader =
+        TemplateBlocks::Picture(s->objectRank, "imageRankHeader", {90, 90}, nullptr, {1, 1, 1, 1}, {0, 20});
+    s->labelRank = Label(s->objectRank, "labelRank", {200, 40}, 22, {0, -55});
+    TemplateBlocks::Input(s->objectRank)->OnButtonClick = [s] { s->PopRankStaffMessage(); };
+    for (int i = 0; i < 5; ++i)
+        s->spriteRankTiers[i] = ShapeSprites::Box(70 + 5 * i, true);
+    for (int i = 0; i < 10; ++i)
+        s->spriteRewards[i] = ShapeSprites::Circle(90 + i, true);
+    for (int i = 0; i < 5; ++i) {
+        s->creditsRewards[i] = ShapeSprites::RoundedRect(90 + 2 * i, 90, 20);
+        s->dnapackRewards[i] = ShapeSprites::RoundedRect(100 + 4 * i, 100, 10);
+    }
+
+    auto* strip = Holder(content, "lifetimeRewards", {1000, 240}, {0, -420});
+    TemplateBlocks::Picture(strip, "sliderBackground", {970, 24}, ShapeSprites::Plain(), {1, 1, 1, 0.2f},
+                            {0, -60});
+    auto* fill = TemplateBlocks::Picture(strip, "rectSliderSeasonProgress", {0, 24}, ShapeSprites::Plain(),
+                                         {1, 0.69f, 0.23f, 1}, {-485, -60});
+    s->rectSliderSeasonProgress = fill->GetSceneObject().GetComponent<platform::RectTransform>();
+    s->rectSliderSeasonProgress->SetPivot({0, 0.5f});
+    constexpr float kSlotX[4] = {-295, -45, 200, 420};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at{kSlotX[i], 30};
+        s->objectLifeTimeRewardsClaimEffect[i] = Hidden(
+            &TemplateBlocks::Picture(strip, "claimEffect", {180, 180}, ShapeSprites::Circle(180, true),
+                                     {1, 0.85f, 0.3f, 0.5f}, at)
+                 ->GetSceneObject());
+        s->imageLifetimeRewards[i] = TemplateBlocks::Picture(strip, "reward", {100, 100}, nullptr, {1, 1, 1, 1}, at);
+        s->imageLifetimeRewards[i]->GetSceneObject().SetActive(false);
+        s->labelLifetimeRewardsPoints[i] = Label(strip, "points", {160, 40}, 24, {kSlotX[i], -100});
+        s->objectLifeTimeRewardsCheckmark[i] =
+            Hidden(&TemplateBlocks::Picture(strip, "checkmark", {50, 50}, ShapeSprites::Circle(50, true),
+                                            {0.3f, 0.85f, 0.3f, 1}, {kSlotX[i] + 40, 70})
+                        ->GetSceneObject());
+    }
+    s->buttonClaimLifetimeReward = Placer<PPMainButton>(strip, "buttonClaimLifetimeReward", {260, 90}, {0, 150});
+    s->buttonClaimLifetimeReward->GetSceneObject().SetActive(false);
+}
+
+void BuildSeasonClaim(Slide* s, SceneObject* parent) {
+    s->claimHolder = Hidden(Panel(parent, "claimHolder", {1000, 1200}, {0, 0}));
+    struct Column {
+        const char* name;
+        PPMainButton** button;
+        platform::Text** header;
+        platform::Text** amount;
+    };
+    const Column columns[4] = {
+        {"world", &s->claimWorldRewardBtn, &s->worldHeader, &s->worldAmountLabel},
+        {"region", &s->claimCountryRewardBtn, &s->regionHeader, &s->regionAmountLabel},
+        {"franchise", &s->claimFranchiseRewardBtn, &s->franchiseHeader, &s->franchiseAmountLabel},
+        {"division", &s->claimDivisionRewardBtn, &s->divisionHeader, &s->divisionAmountLabel}};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 420 - 280.0f * i;
+        const std::string name = columns[i].name;
+        *columns[i].header = Label(s->claimHolder, name + "Header", {400, 60}, 34, {-280, y});
+        *columns[i].amount = Label(s->claimHolder, name + "AmountLabel", {300, 60}, 34, {20, y});
+        *columns[i].button = Placer<PPMainButton>(s->claimHolder, name + "ClaimButton", {260, 100}, {330, y});
+        (*columns[i].button)->GetSceneObject().SetActive(false);
+    }
+    s->imgSeasonRewardsGlobal =
+        TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsGlobal", {120, 120}, nullptr, {1, 1, 1, 1}, {20, 420});
+    s->imgSeasonRewardsRegion =
+        TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsRegion", {120, 120}, nullptr, {1, 1, 1, 1}, {20, 140});
+    for (auto* image : {s->imgSeasonRewardsGlobal, s->imgSeasonRewardsRegion})
+        image->GetSceneObject().SetActive(false);
+    s->seasonRewardPlayerItem = PlayerItemStockTable::BuildLargeIcon(s->claimHolder, {20, -140});
+    s->seasonRewardPlayerItem->GetSceneObject().SetActive(false);
+}
+
 void BuildStart(Slide* s, SceneObject* content) {
     s->holderStartWorldTour = Hidden(Panel(content, "holderStartWorldTour", {900, 600}, {0, 100}));
     s->startWorldTourHeaderText =
@@ -161,6 +238,8 @@ SceneObject* WorldTourNew_Page::Build(SceneObject* parent) {
     BuildRow(frame.slide, frame.content);
     BuildStart(frame.slide, frame.content);
     BuildGainAndTravel(frame.slide, frame.content);
+    BuildRankAndStrip(frame.slide, frame.content);
+    BuildSeasonClaim(frame.slide, frame.content->Parent());
     return frame.Finish(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
 }
 

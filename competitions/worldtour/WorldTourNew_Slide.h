@@ -5,6 +5,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Weak.h"
+#include "platform/ui/Sprite.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,7 @@ class FadeGroup;
 class HorizontalLayoutGroup;
 class Image;
 class LayoutElement;
+class RectTransform;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -27,6 +29,7 @@ class Countdown;
 class EffectTutorialArrow;
 class PPMainButton;
 class PPMainButtonDivided;
+class PlayerItemLargeIcon;
 
 // The world tour (MATCHES_NEXTMATCH_NEW_WORLD_TOUR): the club plays a row of matches in one region per
 // tour, wins and draws earn points, tickets limit the matches started, and a finished tour travels to the
@@ -102,6 +105,39 @@ public:
     platform::Text* labelNextDestination = nullptr;
     PPMainButton* buttonArrivedAtDestination = nullptr;
     platform::FadeGroup* navigationCanvas = nullptr;
+    // Rank badge and lifetime-reward strip.
+    platform::Image* imageRankBackground = nullptr;
+    platform::Image* imageRankHeader = nullptr;
+    platform::Text* labelRank = nullptr;
+    std::array<platform::SpritePtr, 5> spriteRankTiers{};
+    std::array<platform::Image*, 4> imageLifetimeRewards{};
+    std::array<platform::Text*, 4> labelLifetimeRewardsPoints{};
+    std::array<platform::SceneObject*, 4> objectLifeTimeRewardsClaimEffect{};
+    std::array<platform::SceneObject*, 4> objectLifeTimeRewardsCheckmark{};
+    PPMainButton* buttonClaimLifetimeReward = nullptr;
+    platform::RectTransform* rectSliderSeasonProgress = nullptr;
+    // Reward pictures: 2 to 8 the DNA canisters of rarity 1 to 7, 9 the booster.
+    std::array<platform::SpritePtr, 10> spriteRewards{};
+    std::array<platform::SpritePtr, 5> creditsRewards{};
+    std::array<platform::SpritePtr, 5> dnapackRewards{};
+    std::vector<platform::SceneObject*> spawnedItemPrefabs;
+    // Season-reward claim panel.
+    platform::SceneObject* claimHolder = nullptr;
+    PPMainButton* claimWorldRewardBtn = nullptr;
+    PPMainButton* claimCountryRewardBtn = nullptr;
+    PPMainButton* claimFranchiseRewardBtn = nullptr;
+    PPMainButton* claimDivisionRewardBtn = nullptr;
+    platform::Text* worldHeader = nullptr;
+    platform::Text* regionHeader = nullptr;
+    platform::Text* franchiseHeader = nullptr;
+    platform::Text* divisionHeader = nullptr;
+    platform::Text* worldAmountLabel = nullptr;
+    platform::Text* regionAmountLabel = nullptr;
+    platform::Text* franchiseAmountLabel = nullptr;
+    platform::Text* divisionAmountLabel = nullptr;
+    platform::Image* imgSeasonRewardsGlobal = nullptr;
+    platform::Image* imgSeasonRewardsRegion = nullptr;
+    PlayerItemLargeIcon* seasonRewardPlayerItem = nullptr;
 
     // --- State (a fresh slide on every show) ---
     platform::Json pageData;
@@ -126,6 +162,8 @@ public:
     WorldTourTier expandedViewTier = WorldTourTier::ROOKIE;
     int lowerTierPreviousMin = 0;
     std::array<int, 4> pointsForRewards{};
+    std::string claimedType;
+    int numberOfRewards = 0;
     bool isExpanded = false;
     bool allowedToChangePage = true;
     bool switchingPage = false;
@@ -170,6 +208,31 @@ public:
     void SeasonButtonClick();
     // The reward modal's call after a lifetime reward was shown, with the claimed points.
     void PostClaim(int p);
+    void SetupProgressBarSlider(float min, float max);
+    void ClaimLifetimeReward(int claimPoints);
+    // The picture of a reward description; sets size to the picture's and fills the label when given.
+    platform::SpritePtr RewardImageSetup(const std::string& imageString, int rarityVal, platform::RectTransform* size,
+                                         platform::Text* label, const std::string& translation, int amount,
+                                         bool expandedView, const platform::Json* rewardInfo);
+    platform::SpritePtr cannisterSpriteRarity(int rarity) const;
+    void ShowClaim(bool val);
+    void SetClaimValues();
+    void ClaimReward(const std::string& type);
+    void OnClaimSuccess(const platform::Json& data);
+    void DisableClaimButton(const std::string& type);
+
+    static constexpr char CLAIM_LIFETIME_CALL[] = "world-tour/claim-lifetime-reward";
+    static constexpr char CLAIM_SEASON_CALL[] = "world-tour/claim-season-reward";
+    // The strip's progress position of P among the four reward marks (0 without marks, 5 past max).
+    static float ProgressPosition(int points, const std::array<int, 4>& marks, float max);
+    // The strip's fill width at a progress position.
+    static float ProgressWidth(float position);
+    // The rarity (1 to 7) of an item reward by its amount.
+    static int ItemRarityOfAmount(int amount);
+    // The credit pile (index) an image name picks by its last digit; none for a name without one.
+    static std::optional<int> CreditPileOf(const std::string& imageString);
+    // The tier-upgrade modal's start tier after the claim of a tier mark's reward; none for other marks.
+    static std::optional<int> UpgradeStartTier(int p);
 
 protected:
     void OnEnable() override;
@@ -177,6 +240,8 @@ protected:
 
 private:
     void LayOutRow(const platform::Json& matches);
+    // The reward modal with these rewards; blockHide keeps it open until it lets go.
+    void ShowRewards(const platform::Json& rewards, bool blockHide);
     void SetSeasonLabel(int season);
     void SetPointsLabel(int points);
     void ShowTour(bool on);
