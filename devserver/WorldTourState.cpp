@@ -260,7 +260,8 @@ WorldTourState::Result WorldTourState::ClaimLifetimeReward(std::int64_t club) {
     return {nullptr, "reward_fail"};
 }
 
-WorldTourState::Result WorldTourState::LifetimeRewards(std::int64_t club, const std::optional<std::string>& points) {
+WorldTourState::Result WorldTourState::LifetimeRewards(std::int64_t club,
+                                                       const std::optional<std::string>& points) {
     int value = 0;
     try {
         value = points ? std::stoi(*points) : -1;
@@ -282,7 +283,8 @@ WorldTourState::Result WorldTourState::LifetimeRewards(std::int64_t club, const 
     return {{{"rewards", rewards}}, std::nullopt};
 }
 
-WorldTourState::Result WorldTourState::ClaimSeasonReward(std::int64_t club, const std::optional<std::string>& type) {
+WorldTourState::Result WorldTourState::ClaimSeasonReward(std::int64_t club,
+                                                         const std::optional<std::string>& type) {
     std::lock_guard guard(lock_);
     Tour& tour = Of(club);
     const auto it = type ? std::find(tour.seasonWaiting.begin(), tour.seasonWaiting.end(), *type)
@@ -293,7 +295,8 @@ WorldTourState::Result WorldTourState::ClaimSeasonReward(std::int64_t club, cons
     tour.seasonWaiting.erase(it);
     if (reward["type"] == "credits") {
         stock_.Pay(club, reward["values"].get<int>());
-        return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", reward["values"]}}})}}, std::nullopt};
+        return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", reward["values"]}}})}},
+                std::nullopt};
     }
     return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", 100}}})}}, std::nullopt};
 }
@@ -341,11 +344,15 @@ void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock&
         [&tour](std::int64_t club, const ApiRequest&) { return tour.ClaimLifetimeReward(club); }, true);
     add(
         "world-tour/get-lifetime-rewards",
-        [&tour](std::int64_t club, const ApiRequest& r) { return tour.LifetimeRewards(club, r.Field("points")); },
+        [&tour](std::int64_t club, const ApiRequest& r) {
+            return tour.LifetimeRewards(club, r.Field("points"));
+        },
         false);
     add(
         "world-tour/claim-season-reward",
-        [&tour](std::int64_t club, const ApiRequest& r) { return tour.ClaimSeasonReward(club, r.Field("type")); },
+        [&tour](std::int64_t club, const ApiRequest& r) {
+            return tour.ClaimSeasonReward(club, r.Field("type"));
+        },
         true);
 }
 

@@ -170,11 +170,12 @@ void BuildRankAndStrip(Slide* s, SceneObject* content) {
     constexpr float kSlotX[4] = {-295, -45, 200, 420};
     for (int i = 0; i < 4; ++i) {
         const Vec2 at{kSlotX[i], 30};
-        s->objectLifeTimeRewardsClaimEffect[i] = Hidden(
-            &TemplateBlocks::Picture(strip, "claimEffect", {180, 180}, ShapeSprites::Circle(180, true),
-                                     {1, 0.85f, 0.3f, 0.5f}, at)
-                 ->GetSceneObject());
-        s->imageLifetimeRewards[i] = TemplateBlocks::Picture(strip, "reward", {100, 100}, nullptr, {1, 1, 1, 1}, at);
+        s->objectLifeTimeRewardsClaimEffect[i] =
+            Hidden(&TemplateBlocks::Picture(strip, "claimEffect", {180, 180}, ShapeSprites::Circle(180, true),
+                                            {1, 0.85f, 0.3f, 0.5f}, at)
+                        ->GetSceneObject());
+        s->imageLifetimeRewards[i] =
+            TemplateBlocks::Picture(strip, "reward", {100, 100}, nullptr, {1, 1, 1, 1}, at);
         s->imageLifetimeRewards[i]->GetSceneObject().SetActive(false);
         s->labelLifetimeRewardsPoints[i] = Label(strip, "points", {160, 40}, 24, {kSlotX[i], -100});
         s->objectLifeTimeRewardsCheckmark[i] =
@@ -182,7 +183,8 @@ void BuildRankAndStrip(Slide* s, SceneObject* content) {
                                             {0.3f, 0.85f, 0.3f, 1}, {kSlotX[i] + 40, 70})
                         ->GetSceneObject());
     }
-    s->buttonClaimLifetimeReward = Placer<PPMainButton>(strip, "buttonClaimLifetimeReward", {260, 90}, {0, 150});
+    s->buttonClaimLifetimeReward =
+        Placer<PPMainButton>(strip, "buttonClaimLifetimeReward", {260, 90}, {0, 150});
     s->buttonClaimLifetimeReward->GetSceneObject().SetActive(false);
 }
 
@@ -207,10 +209,10 @@ void BuildSeasonClaim(Slide* s, SceneObject* parent) {
         *columns[i].button = Placer<PPMainButton>(s->claimHolder, name + "ClaimButton", {260, 100}, {330, y});
         (*columns[i].button)->GetSceneObject().SetActive(false);
     }
-    s->imgSeasonRewardsGlobal =
-        TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsGlobal", {120, 120}, nullptr, {1, 1, 1, 1}, {20, 420});
-    s->imgSeasonRewardsRegion =
-        TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsRegion", {120, 120}, nullptr, {1, 1, 1, 1}, {20, 140});
+    s->imgSeasonRewardsGlobal = TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsGlobal", {120, 120},
+                                                        nullptr, {1, 1, 1, 1}, {20, 420});
+    s->imgSeasonRewardsRegion = TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsRegion", {120, 120},
+                                                        nullptr, {1, 1, 1, 1}, {20, 140});
     for (auto* image : {s->imgSeasonRewardsGlobal, s->imgSeasonRewardsRegion})
         image->GetSceneObject().SetActive(false);
     s->seasonRewardPlayerItem = PlayerItemStockTable::BuildLargeIcon(s->claimHolder, {20, -140});

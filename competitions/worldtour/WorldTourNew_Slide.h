@@ -211,9 +211,10 @@ public:
     void SetupProgressBarSlider(float min, float max);
     void ClaimLifetimeReward(int claimPoints);
     // The picture of a reward description; sets size to the picture's and fills the label when given.
-    platform::SpritePtr RewardImageSetup(const std::string& imageString, int rarityVal, platform::RectTransform* size,
-                                         platform::Text* label, const std::string& translation, int amount,
-                                         bool expandedView, const platform::Json* rewardInfo);
+    platform::SpritePtr RewardImageSetup(const std::string& imageString, int rarityVal,
+                                         platform::RectTransform* size, platform::Text* label,
+                                         const std::string& translation, int amount, bool expandedView,
+                                         const platform::Json* rewardInfo);
     platform::SpritePtr cannisterSpriteRarity(int rarity) const;
     void ShowClaim(bool val);
     void SetClaimValues();

@@ -155,16 +155,17 @@ void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
                 }
                 if (buttonClaimLifetimeReward) {
                     const int claimPoints = IntOr(entry, "points", 0);
-                    buttonClaimLifetimeReward->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"),
-                                                     MainButtonColorPreset::ORANGE_IMPORTANT,
-                                                     [this, claimPoints] { ClaimLifetimeReward(claimPoints); });
+                    buttonClaimLifetimeReward->Setup(
+                        LocalizeHelper::Get("Misc/Buttons/Claim"), MainButtonColorPreset::ORANGE_IMPORTANT,
+                        [this, claimPoints] { ClaimLifetimeReward(claimPoints); });
                     auto* button = &buttonClaimLifetimeReward->GetSceneObject();
                     button->SetActive(true);
                     auto& transform = button->GetTransform();
                     const auto at = transform.LocalPosition();
-                    const float x = imageLifetimeRewards[i]
-                                        ? imageLifetimeRewards[i]->GetSceneObject().GetTransform().LocalPosition().x
-                                        : at.x;
+                    const float x =
+                        imageLifetimeRewards[i]
+                            ? imageLifetimeRewards[i]->GetSceneObject().GetTransform().LocalPosition().x
+                            : at.x;
                     transform.SetLocalPosition({x, at.y, at.z});
                     transform.SetLocalScale({0, 0, 1});
                     Tweens::Scale(button, 1, 0.6f)
@@ -218,8 +219,8 @@ float WorldTourNew_Slide::ProgressPosition(int points, const std::array<int, 4>&
 }
 
 float WorldTourNew_Slide::ProgressWidth(float position) {
-    constexpr std::pair<float, float> kWidths[] = {{0.5f, 115}, {1, 190},   {1.5f, 280}, {2, 345},
-                                                   {2.5f, 450}, {3, 515},   {3.5f, 640}, {4, 730}};
+    constexpr std::pair<float, float> kWidths[] = {{0.5f, 115}, {1, 190}, {1.5f, 280}, {2, 345},
+                                                   {2.5f, 450}, {3, 515}, {3.5f, 640}, {4, 730}};
     for (const auto& [at, width] : kWidths)
         if (position == at)
             return width;
@@ -234,7 +235,10 @@ void WorldTourNew_Slide::SetupProgressBarSlider(float, float max) {
     auto* rect = rectSliderSeasonProgress;
     const float height = rect->SizeDelta().y;
     rect->SetSizeDelta({0, height});
-    Tweens::Value(0.0f, width, 1.5f, [rect, height](float w) { rect->SetSizeDelta({w, height}); })
+    Tweens::Value(0.0f, width, 1.5f,
+                  [rect, height](float w) {
+                      rect->SetSizeDelta({w, height});
+                  })
         .SetEase(Ease::InOutExpo)
         .SetTarget(&rect->GetSceneObject())
         .SetOwner(WeakThis<WorldTourNew_Slide>());
@@ -252,35 +256,37 @@ void WorldTourNew_Slide::ShowRewards(const Json& rewards, bool blockHide) {
         return;
     }
     const auto weakModal = modal->WeakThis<RewardModal>();
-    modals->OnShow = platform::OwnedCallback<>(WeakThis<WorldTourNew_Slide>(), [weakModal, rewards, blockHide] {
-        if (auto* modals = ModalManager::Instance(); modals && blockHide)
-            modals->SetBlockHide(true);
-        if (auto* shown = weakModal.Get())
-            shown->SpawnMultipleRewards(rewards, 0, RarityConfig::Rarity::COMMON);
-    });
+    modals->OnShow =
+        platform::OwnedCallback<>(WeakThis<WorldTourNew_Slide>(), [weakModal, rewards, blockHide] {
+            if (auto* modals = ModalManager::Instance(); modals && blockHide)
+                modals->SetBlockHide(true);
+            if (auto* shown = weakModal.Get())
+                shown->SpawnMultipleRewards(rewards, 0, RarityConfig::Rarity::COMMON);
+        });
     modals->Show();
 }
 
 void WorldTourNew_Slide::ClaimLifetimeReward(int claimPoints) {
     APICallManager::Instance().Post(
         platform::HttpFields{}, CLAIM_LIFETIME_CALL,
-        APICallManager::SuccessCallback(
-            WeakThis<WorldTourNew_Slide>(),
-            [this, claimPoints](const Json& reply) {
-                auto& session = DataManager::Instance();
-                session.SetWorldTourClaimPoints(claimPoints);
-                if (const Json* error = Key(reply, "error")) {
-                    if (error->is_string() && *error == "reward_fail" && claimPoints == 16)
-                        ShowStaff("Staff/Staff_modals/wt_16pclaim", StaffType::SECRETARY, "Misc/Buttons/Okay");
-                    return;
-                }
-                const Json* data = Key(reply, "data");
-                const Json* rewards = data ? Key(*data, "rewards") : nullptr;
-                if (!rewards)
-                    return;
-                session.SetWorldTourPoints(pointsTotal);
-                ShowRewards(*rewards, true);
-            }),
+        APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
+                                        [this, claimPoints](const Json& reply) {
+                                            auto& session = DataManager::Instance();
+                                            session.SetWorldTourClaimPoints(claimPoints);
+                                            if (const Json* error = Key(reply, "error")) {
+                                                if (error->is_string() && *error == "reward_fail" &&
+                                                    claimPoints == 16)
+                                                    ShowStaff("Staff/Staff_modals/wt_16pclaim",
+                                                              StaffType::SECRETARY, "Misc/Buttons/Okay");
+                                                return;
+                                            }
+                                            const Json* data = Key(reply, "data");
+                                            const Json* rewards = data ? Key(*data, "rewards") : nullptr;
+                                            if (!rewards)
+                                                return;
+                                            session.SetWorldTourPoints(pointsTotal);
+                                            ShowRewards(*rewards, true);
+                                        }),
         nullptr);
 }
 
@@ -380,10 +386,10 @@ platform::SpritePtr WorldTourNew_Slide::RewardImageSetup(const std::string& imag
     if (kind == "matchcard") {
         resize(66.5f, 94.75f);
         if (expandedView)
-            text = Extensions::ReplaceAll(text, "[matchcard]",
-                                          LocalizeHelper::Get("Matches/Matchcards/card") + std::to_string(type));
-        const auto card =
-            MatchCard::CreateMatchCardTemplate(static_cast<MatchCardType>(type), RarityConfig::Rarity::COMMON);
+            text = Extensions::ReplaceAll(
+                text, "[matchcard]", LocalizeHelper::Get("Matches/Matchcards/card") + std::to_string(type));
+        const auto card = MatchCard::CreateMatchCardTemplate(static_cast<MatchCardType>(type),
+                                                             RarityConfig::Rarity::COMMON);
         return finish(card ? MatchCardConfig::Instance().GetCover(*card) : nullptr);
     }
     if (kind == "dna_pack") {
@@ -403,12 +409,13 @@ platform::SpritePtr WorldTourNew_Slide::RewardImageSetup(const std::string& imag
     if (kind == "credits") {
         resize(100, 100);
         if (label)
-            text = Extensions::ReplaceAll(LocalizeHelper::Get(translation), "[amount]",
-                                          UtilityFunctions::CashToString(static_cast<float>(amount), true, true) +
-                                              CoinTag());
+            text = Extensions::ReplaceAll(
+                LocalizeHelper::Get(translation), "[amount]",
+                UtilityFunctions::CashToString(static_cast<float>(amount), true, true) + CoinTag());
         const auto pile = CreditPileOf(imageString);
-        return finish(pile && *pile >= 0 && *pile < static_cast<int>(creditsRewards.size()) ? creditsRewards[*pile]
-                                                                                             : nullptr);
+        return finish(pile && *pile >= 0 && *pile < static_cast<int>(creditsRewards.size())
+                          ? creditsRewards[*pile]
+                          : nullptr);
     }
     if (kind == "chest") {
         resize(100, 100);
@@ -488,7 +495,8 @@ void WorldTourNew_Slide::SetClaimValues() {
     const Json rewards = list && list->is_array() ? *list : Json::array();
     numberOfRewards = static_cast<int>(rewards.size());
     platform::Text* headers[4] = {worldHeader, regionHeader, franchiseHeader, divisionHeader};
-    platform::Text* amounts[4] = {worldAmountLabel, regionAmountLabel, franchiseAmountLabel, divisionAmountLabel};
+    platform::Text* amounts[4] = {worldAmountLabel, regionAmountLabel, franchiseAmountLabel,
+                                  divisionAmountLabel};
     PPMainButton* buttons[4] = {claimWorldRewardBtn, claimCountryRewardBtn, claimFranchiseRewardBtn,
                                 claimDivisionRewardBtn};
     for (int i = 0; i < 4; ++i) {
@@ -522,15 +530,16 @@ void WorldTourNew_Slide::SetClaimValues() {
         } else if (scope == 2) {
             hide(franchiseAmountLabel);
             if (seasonRewardPlayerItem) {
-                seasonRewardPlayerItem->Setup(
-                    PlayerItem::PlayerItemType::UNKNOWN,
-                    static_cast<RarityConfig::Rarity>(ItemRarityOfAmount(IntOr(values ? *values : Json{}, "amount", 0))));
+                seasonRewardPlayerItem->Setup(PlayerItem::PlayerItemType::UNKNOWN,
+                                              static_cast<RarityConfig::Rarity>(ItemRarityOfAmount(
+                                                  IntOr(values ? *values : Json{}, "amount", 0))));
                 auto* object = &seasonRewardPlayerItem->GetSceneObject();
                 object->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
                 object->SetActive(true);
             }
         } else if (divisionAmountLabel) {
-            const std::string amount = values && values->is_number() ? std::to_string(values->get<long long>()) : "0";
+            const std::string amount =
+                values && values->is_number() ? std::to_string(values->get<long long>()) : "0";
             divisionAmountLabel->SetText(amount + CoinTag());
         }
         if (buttons[scope])
@@ -540,15 +549,15 @@ void WorldTourNew_Slide::SetClaimValues() {
 
 void WorldTourNew_Slide::ClaimReward(const std::string& type) {
     claimedType = type;
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"type", type}}, CLAIM_SEASON_CALL,
-        APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
-                                        [this, type](const Json& reply) {
-                                            // Each reply greys the scope it answers.
-                                            claimedType = type;
-                                            OnClaimSuccess(reply);
-                                        }),
-        nullptr);
+    APICallManager::Instance().Post(platform::HttpFields{{"type", type}}, CLAIM_SEASON_CALL,
+                                    APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
+                                                                    [this, type](const Json& reply) {
+                                                                        // Each reply greys the scope it
+                                                                        // answers.
+                                                                        claimedType = type;
+                                                                        OnClaimSuccess(reply);
+                                                                    }),
+                                    nullptr);
 }
 
 void WorldTourNew_Slide::OnClaimSuccess(const Json& reply) {

@@ -39,7 +39,8 @@ void ScaleTo(platform::SceneObject* object, float to, float duration, Ease ease,
 
 void WorldTourTierUpgrade_Modal::RegisterTemplate() {
     platform::Resources::Register(PREFAB, [](platform::SceneObject* parent) {
-        auto* object = &TemplateBlocks::Root(parent, "WorldTourRankUpgrade_Modal", {900, 1100})->GetSceneObject();
+        auto* object =
+            &TemplateBlocks::Root(parent, "WorldTourRankUpgrade_Modal", {900, 1100})->GetSceneObject();
         auto* modal = object->AddComponent<WorldTourTierUpgrade_Modal>();
         modal->modalType = ModalType::WORLD_TOUR_RANK_UPGRADE;
         TemplateBlocks::Picture(object, "background", {900, 1100}, ShapeSprites::RoundedRect(900, 1100, 40),
@@ -55,26 +56,27 @@ void WorldTourTierUpgrade_Modal::RegisterTemplate() {
         auto* stars = &TemplateBlocks::Child(object, "stars", {900, 200}, {0, 300})->GetSceneObject();
         modal->starsCanvasGroup = stars->AddComponent<platform::FadeGroup>();
         for (const float x : {-120.0f, 0.0f, 120.0f})
-            TemplateBlocks::Picture(stars, "star", {70, 70}, ShapeSprites::Circle(70, true), {1, 0.85f, 0.2f, 1},
-                                    {x, 0});
-        modal->glowObj = &TemplateBlocks::Picture(object, "glowObj", {560, 560}, ShapeSprites::Circle(560, true),
-                                                  {1, 0.9f, 0.5f, 0.25f}, {0, 40})
-                              ->GetSceneObject();
+            TemplateBlocks::Picture(stars, "star", {70, 70}, ShapeSprites::Circle(70, true),
+                                    {1, 0.85f, 0.2f, 1}, {x, 0});
+        modal->glowObj =
+            &TemplateBlocks::Picture(object, "glowObj", {560, 560}, ShapeSprites::Circle(560, true),
+                                     {1, 0.9f, 0.5f, 0.25f}, {0, 40})
+                 ->GetSceneObject();
         modal->glowObj->GetTransform().SetLocalScale({0, 0, 1});
         modal->rankObj = &TemplateBlocks::Child(object, "rankObj", {640, 200}, {0, 40})->GetSceneObject();
         modal->rankBG = TemplateBlocks::Picture(modal->rankObj, "rankBG", {640, 200},
                                                 ShapeSprites::RoundedRect(640, 200, 30), {1, 1, 1, 1});
-        modal->rankHeader =
-            TemplateBlocks::Picture(modal->rankObj, "rankHeader", {150, 150}, nullptr, {1, 1, 1, 1}, {-213.1f, 0});
+        modal->rankHeader = TemplateBlocks::Picture(modal->rankObj, "rankHeader", {150, 150}, nullptr,
+                                                    {1, 1, 1, 1}, {-213.1f, 0});
         modal->rankLabel = TemplateBlocks::Caption(modal->rankObj, "rankLabel", {400, 90}, 44, {80, 0});
         for (int i = 0; i < 5; ++i)
             modal->rankSprites[i] = ShapeSprites::Box(110 + 12 * i, true);
-        modal->objPoints = &TemplateBlocks::Picture(object, "objPoints", {260, 90},
-                                                    ShapeSprites::RoundedRect(260, 90, 40), {1, 0.69f, 0.23f, 1},
-                                                    {0, -150})
-                                ->GetSceneObject();
-        modal->confettiParticle = platform::SceneObject::Create("confettiParticle", object)
-                                      ->AddComponent<ParticleEmitter>();
+        modal->objPoints =
+            &TemplateBlocks::Picture(object, "objPoints", {260, 90}, ShapeSprites::RoundedRect(260, 90, 40),
+                                     {1, 0.69f, 0.23f, 1}, {0, -150})
+                 ->GetSceneObject();
+        modal->confettiParticle =
+            platform::SceneObject::Create("confettiParticle", object)->AddComponent<ParticleEmitter>();
         modal->confirmButton = TemplateBlocks::Child(object, "confirmButton", {460, 130}, {0, -420})
                                    ->GetSceneObject()
                                    .AddComponent<PPMainButton>();
