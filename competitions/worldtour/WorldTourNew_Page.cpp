@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <tuple>
 
 namespace Quorvela {
 namespace {
@@ -188,6 +189,59 @@ void BuildRankAndStrip(Slide* s, SceneObject* content) {
     s->buttonClaimLifetimeReward->GetSceneObject().SetActive(false);
 }
 
+void BuildExpandedView(Slide* s, SceneObject* content) {
+    s->nationalityCanvas = s->objectCountry->AddComponent<platform::FadeGroup>();
+    TemplateBlocks::Input(s->buttonExpandRewards)->OnButtonClick = [s] { s->ExpandRewardTier(); };
+    s->expandIcon = &TemplateBlocks::Picture(s->buttonExpandRewards, "expandIcon", {50, 30},
+                                             ShapeSprites::Box(30, true), {1, 1, 1, 1})
+                         ->GetSceneObject();
+    s->expandIcon->GetTransform().SetLocalScale({1, -1, 1});
+    auto* holder = Hidden(Panel(content, "expandedViewHolder", {1040, 700}, {0, 0}));
+    s->expandedViewHolder = holder->AddComponent<platform::FadeGroup>();
+    s->imageExpandedViewRankBackground =
+        TemplateBlocks::Picture(holder, "imageExpandedViewRankBackground", {240, 90},
+                                ShapeSprites::RoundedRect(240, 90, 20), {1, 1, 1, 1}, {-380, 280});
+    s->imageExpandedViewRankHeader = TemplateBlocks::Picture(holder, "imageExpandedViewRankHeader", {70, 70},
+                                                             nullptr, {1, 1, 1, 1}, {-460, 280});
+    s->expandedViewRankLabel = Label(holder, "expandedViewRankLabel", {200, 50}, 28, {-360, 280});
+    // The bar and the slots are anchored at the bar's left end, so a slot's x is its distance along it.
+    auto* bar = TemplateBlocks::Child(holder, "expandedBar", {1000, 30}, {0, -120});
+    TemplateBlocks::Picture(&bar->GetSceneObject(), "background", {1000, 30}, ShapeSprites::Plain(),
+                            {1, 1, 1, 0.2f});
+    auto* fill = TemplateBlocks::Picture(&bar->GetSceneObject(), "rectSliderExpandedView", {0, 30},
+                                         ShapeSprites::Plain(), {1, 0.69f, 0.23f, 1});
+    s->rectSliderExpandedView = fill->GetSceneObject().GetComponent<platform::RectTransform>();
+    s->rectSliderExpandedView->SetAnchors({0, 0.5f}, {0, 0.5f});
+    s->rectSliderExpandedView->SetPivot({0, 0.5f});
+    s->rectSliderExpandedView->SetAnchoredPosition({0, 0});
+    for (int i = 0; i < 4; ++i) {
+        auto* slot = TemplateBlocks::Child(&bar->GetSceneObject(), "expandedReward", {220, 300}, {0, 0});
+        slot->SetAnchors({0, 0.5f}, {0, 0.5f});
+        slot->SetAnchoredPosition({125.0f + 250.0f * i, 150});
+        s->expandedRewards[i] = slot;
+        auto* object = &slot->GetSceneObject();
+        s->extendedRewardsGlowEffectObject[i] =
+            Hidden(&TemplateBlocks::Picture(object, "glow", {200, 200}, ShapeSprites::Circle(200, true),
+                                            {1, 0.85f, 0.3f, 0.5f})
+                        ->GetSceneObject());
+        s->expandedRewardsImages[i] =
+            TemplateBlocks::Picture(object, "image", {100, 100}, nullptr, {1, 1, 1, 1}, {0, 40});
+        s->expandedRewardsLabels[i] = Label(object, "caption", {220, 60}, 22, {0, -70});
+        s->expandedRewardsPointLabels[i] = Label(object, "points", {220, 40}, 24, {0, -190});
+        object->SetActive(false);
+    }
+    for (auto [arrow, x, name] : {std::tuple{&s->expandedLeftArrow, -500.0f, "expandedLeftArrow"},
+                                  std::tuple{&s->expandedRightArrow, 500.0f, "expandedRightArrow"}}) {
+        *arrow = Hidden(&TemplateBlocks::Picture(holder, name, {60, 120}, ShapeSprites::Box(60, true),
+                                                 {1, 1, 1, 0.8f}, {x, 0})
+                             ->GetSceneObject());
+        (*arrow)->GetTransform().SetLocalScale({0, 0, 1});
+    }
+    TemplateBlocks::Input(s->expandedLeftArrow)->OnButtonClick = [s] { s->PreviousPage(); };
+    TemplateBlocks::Input(s->expandedRightArrow)->OnButtonClick = [s] { s->NextPage(); };
+    TemplateBlocks::Input(holder)->OnOnDrag = [s](platform::PointerEventData& data) { s->OnDrag(data); };
+}
+
 void BuildSeasonClaim(Slide* s, SceneObject* parent) {
     s->claimHolder = Hidden(Panel(parent, "claimHolder", {1000, 1200}, {0, 0}));
     struct Column {
@@ -241,6 +295,7 @@ SceneObject* WorldTourNew_Page::Build(SceneObject* parent) {
     BuildStart(frame.slide, frame.content);
     BuildGainAndTravel(frame.slide, frame.content);
     BuildRankAndStrip(frame.slide, frame.content);
+    BuildExpandedView(frame.slide, frame.content);
     BuildSeasonClaim(frame.slide, frame.content->Parent());
     return frame.Finish(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
 }

@@ -352,6 +352,4 @@ bool WorldTourNew_Slide::CanUserClaimReward(const Json& data) {
     return false;
 }
 
-void WorldTourNew_Slide::ExpandRewardTier() {}
-
 } // namespace Quorvela

@@ -18,6 +18,7 @@ class FadeGroup;
 class HorizontalLayoutGroup;
 class Image;
 class LayoutElement;
+struct PointerEventData;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -121,6 +122,21 @@ public:
     std::array<platform::SpritePtr, 5> creditsRewards{};
     std::array<platform::SpritePtr, 5> dnapackRewards{};
     std::vector<platform::SceneObject*> spawnedItemPrefabs;
+    // Expanded lifetime-reward view.
+    platform::FadeGroup* expandedViewHolder = nullptr;
+    std::array<platform::RectTransform*, 4> expandedRewards{};
+    std::array<platform::Image*, 4> expandedRewardsImages{};
+    std::array<platform::Text*, 4> expandedRewardsLabels{};
+    std::array<platform::Text*, 4> expandedRewardsPointLabels{};
+    std::array<platform::SceneObject*, 4> extendedRewardsGlowEffectObject{};
+    platform::RectTransform* rectSliderExpandedView = nullptr;
+    platform::SceneObject* expandedLeftArrow = nullptr;
+    platform::SceneObject* expandedRightArrow = nullptr;
+    platform::Text* expandedViewRankLabel = nullptr;
+    platform::Image* imageExpandedViewRankBackground = nullptr;
+    platform::Image* imageExpandedViewRankHeader = nullptr;
+    platform::SceneObject* expandIcon = nullptr;
+    platform::FadeGroup* nationalityCanvas = nullptr;
     // Season-reward claim panel.
     platform::SceneObject* claimHolder = nullptr;
     PPMainButton* claimWorldRewardBtn = nullptr;
@@ -167,6 +183,15 @@ public:
     bool isExpanded = false;
     bool allowedToChangePage = true;
     bool switchingPage = false;
+    platform::Json lifetimeRewardsData;
+    int lifeTimeRewardsCount = 0;
+    int expandedViewCurrentMin = 0;
+    int expandedViewCurrentMax = 0;
+    int expandedRewardPageInt = 0;
+    bool expandedFirstPage = false;
+    bool expandedLastPage = false;
+    static constexpr float DRAG_THRESHOLD_PERCENT = 1.0f;
+    static constexpr char LIFETIME_REWARDS_CALL[] = "world-tour/get-lifetime-rewards";
     // What the last reply led to, for the screen's own checks.
     std::optional<WorldTourNext> shownNext;
     bool travelShown = false;
@@ -216,6 +241,13 @@ public:
                                          const std::string& translation, int amount, bool expandedView,
                                          const platform::Json* rewardInfo);
     platform::SpritePtr cannisterSpriteRarity(int rarity) const;
+    int ExpandedViewFirstSetup() const;
+    void SetupExpandedViewRewards(int direction);
+    void GetLifetimeRewardData(int points, int direction);
+    void PreviousPage();
+    void NextPage();
+    void RemoveItemAndMatchCards();
+    void OnDrag(const platform::PointerEventData& eventData);
     void ShowClaim(bool val);
     void SetClaimValues();
     void ClaimReward(const std::string& type);
@@ -238,11 +270,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void LayOutRow(const platform::Json& matches);
     // The reward modal with these rewards; blockHide keeps it open until it lets go.
     void ShowRewards(const platform::Json& rewards, bool blockHide);
+    // Holds one tier's rewards from a "world-tour/get-lifetime-rewards" reply; false on an error.
+    bool HoldTier(const platform::Json& reply);
     void SetSeasonLabel(int season);
     void SetPointsLabel(int points);
     void ShowTour(bool on);

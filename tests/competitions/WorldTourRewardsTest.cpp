@@ -6,6 +6,7 @@
 #include "competitions/worldtour/WorldTourTiers.h"
 #include "core/PlayerPrefsHelper.h"
 #include "session/DataManager.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/confirm/RewardModal.h"
@@ -282,6 +283,95 @@ TEST_F(WorldTourRewardsTest, SeasonRewardsAreClaimedScopeByScopeThenTheRanksOpen
     world.Advance(0.5);
     EXPECT_EQ(Current(), PageState::MATCHES_NEXTMATCH_LADDER_RANKS);
     EXPECT_TRUE(pages->GetPageOptions()->GetBool("show_as_world_tour"));
+}
+
+Json TierReply(int from, int to, int count) {
+    Json rewards = Json::array();
+    for (int i = 0; i < count; ++i)
+        rewards.push_back(Reward(from + (to - from) * i / (count - 1)));
+    return {{"data", {{"rewards", rewards}}}, {"error", nullptr}};
+}
+
+TEST_F(WorldTourRewardsTest, TheExpandedViewOpensOnThePageThatHoldsThePoints) {
+    auto* slide = Open(Data(9, Json::array({Reward(2), Reward(4), Reward(8), Reward(16)})));
+    slide->lifetimeRewardsData = TierReply(2, 16, 8)["data"]["rewards"];
+    slide->lifeTimeRewardsCount = 8;
+    struct Case {
+        int points;
+        float tourFill;
+        int page;
+    };
+    const Case cases[] = {{9, 640, 0}, {9, 800, 1}, {10, 640, 1}, {16, 730, 0}, {1, 115, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        slide->pointsTotal = c.points;
+        slide->rectSliderSeasonProgress->SetSizeDelta({c.tourFill, 24});
+        EXPECT_EQ(slide->ExpandedViewFirstSetup(), c.page);
+    }
+}
+
+TEST_F(WorldTourRewardsTest, TheExpandedViewPagesThroughATierAndIntoItsNeighbours) {
+    static constexpr char kTier[] = "/api/v1/world-tour/get-lifetime-rewards";
+    auto* slide = Open(
+        Data(27, Json::array({Reward(16, false, true), Reward(27, false, true), Reward(38), Reward(49)})));
+    world.Advance(2);
+    // A failed first fetch leaves the view closed.
+    Reply(kTier, {{"data", nullptr}, {"error", "invalid_points"}});
+    Click(slide->buttonExpandRewards->GetComponent<ButtonClickBehaviour>());
+    world.Advance(0.5);
+    EXPECT_FALSE(slide->isExpanded);
+
+    // Twelve marks 16, 28 … 148: P equals the second mark of page 0, so the fill reaches its slot.
+    Reply(kTier, TierReply(16, 148, 12));
+    slide->pointsTotal = 28;
+    Click(slide->buttonExpandRewards->GetComponent<ButtonClickBehaviour>());
+    world.Advance(0.5);
+    EXPECT_EQ(FakeHttpClient::Field(http->RequestsTo(kTier).back().request, "points"), "28");
+    ASSERT_TRUE(slide->isExpanded);
+    EXPECT_EQ(slide->expandedRewardPageInt, 0);
+    EXPECT_FLOAT_EQ(slide->rectSliderExpandedView->SizeDelta().x,
+                    slide->expandedRewards[1]->AnchoredPosition().x);
+    EXPECT_EQ(slide->expandedRewardsPointLabels[0]->GetText(), "16 pts");
+    EXPECT_EQ(slide->expandedViewRankLabel->GetText(), "Rookie");
+
+    // Pages are held back for a quarter second after each.
+    slide->NextPage();
+    slide->NextPage();
+    EXPECT_EQ(slide->expandedRewardPageInt, 1);
+    world.Advance(0.3);
+    slide->NextPage();
+    EXPECT_EQ(slide->expandedRewardPageInt, 2);
+    EXPECT_TRUE(slide->expandedLastPage);
+    world.Advance(0.3);
+
+    // Past the last page the next tier is fetched; a failure keeps this one and lets paging go on.
+    Reply(kTier, {{"data", nullptr}, {"error", "invalid_points"}});
+    slide->NextPage();
+    world.Advance(0.3);
+    EXPECT_EQ(FakeHttpClient::Field(http->RequestsTo(kTier).back().request, "points"), "148");
+    EXPECT_EQ(slide->expandedViewCurrentMin, 16);
+    EXPECT_TRUE(slide->allowedToChangePage);
+
+    Reply(kTier, TierReply(150, 400, 12));
+    slide->NextPage();
+    world.Advance(0.3);
+    EXPECT_EQ(slide->expandedViewCurrentMin, 150);
+    EXPECT_EQ(slide->expandedRewardPageInt, 0);
+    EXPECT_TRUE(slide->expandedFirstPage);
+    // Below the manager's points on page 0 of a higher tier: no fill.
+    EXPECT_FLOAT_EQ(slide->rectSliderExpandedView->SizeDelta().x, 0);
+
+    // Back from the first page lands on the previous tier's last page.
+    Reply(kTier, TierReply(16, 148, 12));
+    slide->PreviousPage();
+    world.Advance(0.3);
+    EXPECT_EQ(slide->expandedViewCurrentMin, 16);
+    EXPECT_EQ(slide->expandedRewardPageInt, 2);
+
+    Click(slide->buttonExpandRewards->GetComponent<ButtonClickBehaviour>());
+    world.Advance(0.5);
+    EXPECT_FALSE(slide->isExpanded);
+    EXPECT_FALSE(Shown(&slide->expandedViewHolder->GetSceneObject()));
 }
 
 TEST_F(WorldTourRewardsTest, TheUpgradeModalRunsItsTimeline) {
