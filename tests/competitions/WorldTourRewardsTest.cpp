@@ -12,9 +12,13 @@
 #include "ui/confirm/RewardModal.h"
 #include "ui/helpers/UtilityFunctions.h"
 
+#include "tests/support/ScreenPixels.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "platform/net/FakeHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -405,6 +409,48 @@ TEST_F(WorldTourRewardsTest, TheUpgradeModalRunsItsTimeline) {
         modals->Hide();
         world.Advance(1);
     }
+}
+
+TEST_F(WorldTourRewardsTest, TheStripTheExpandedViewAndTheUpgradeDraw) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    const platform::Color fill{1, 0.69f, 0.23f, 1};
+    auto shoot = [&](const char* name) {
+        const auto path = world.DataFolder() / name;
+        EXPECT_TRUE(renderer->Capture(path));
+        return platform::LoadTexture(path);
+    };
+    // Rows from the bottom: the strip sits in the lower half, the expanded view's bar about the middle.
+    auto* slide = Open(
+        Data(10, Json::array({Reward(2, false, true), Reward(4, false, true), Reward(8, true), Reward(16)})));
+    world.Advance(2.5);
+    auto shot = shoot("strip.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 0, 0, 1080, 960, fill)) << "the strip's progress fill";
+    EXPECT_FALSE(testing_support::BoxHas(*shot, 0, 960, 1080, 1920, fill));
+
+    Reply("/api/v1/world-tour/get-lifetime-rewards", TierReply(2, 16, 8));
+    // The claim hides the expand button; the view opens all the same.
+    slide->ExpandRewardTier();
+    world.Advance(1);
+    ASSERT_TRUE(slide->isExpanded);
+    shot = shoot("expanded.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 0, 700, 1080, 1000, fill)) << "the expanded view's fill";
+
+    modals->SetModal(ModalType::WORLD_TOUR_RANK_UPGRADE);
+    auto* upgrade = dynamic_cast<WorldTourTierUpgrade_Modal*>(modals->CurrentModal());
+    ASSERT_NE(upgrade, nullptr);
+    modals->OnBeforeShow = [upgrade] { upgrade->Set(0); };
+    modals->Show();
+    world.Advance(2.7);
+    shot = shoot("upgrade.png");
+    ASSERT_TRUE(shot);
+    // The points badge has popped in by now.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 300, 600, 780, 1100, fill)) << "the points badge";
+    EXPECT_EQ(upgrade->rankLabel->GetText(), "Beginner");
 }
 
 } // namespace
