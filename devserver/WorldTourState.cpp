@@ -19,6 +19,8 @@ constexpr Opponent kOpponents[WorldTourState::kMatchesPerTour] = {{2, "Volt City
                                                                   {5, "Granite United", "Manager Granite"},
                                                                   {6, "Solar Athletic", "Manager Solar"}};
 
+constexpr int kTierStarts[] = {150, 400, 1000, 2000, 1 << 30};
+
 } // namespace
 
 std::vector<WorldTourState::Match> WorldTourState::NewMatches(bool twoPlayed) {
@@ -43,9 +45,12 @@ WorldTourState::Tour& WorldTourState::Of(std::int64_t club) {
     auto [it, added] = tours_.try_emplace(club);
     if (added) {
         it->second.matches = NewMatches(true);
+        // Every mark before the next tier's start was claimed, so the tier mark is the next to claim.
+        const int next = *std::find_if(std::begin(kTierStarts), std::end(kTierStarts),
+                                       [&](int start) { return start > it->second.pointsTotal; });
         for (const auto& tier : LifetimeTiers())
             for (const int mark : tier)
-                if (mark < it->second.pointsTotal)
+                if (mark < next)
                     it->second.claimed.push_back(mark);
     }
     return it->second;
