@@ -19,6 +19,8 @@ constexpr Opponent kOpponents[WorldTourState::kMatchesPerTour] = {{2, "Volt City
                                                                   {5, "Granite United", "Manager Granite"},
                                                                   {6, "Solar Athletic", "Manager Solar"}};
 
+constexpr int kTierStarts[] = {150, 400, 1000, 2000, 1 << 30};
+
 } // namespace
 
 std::vector<WorldTourState::Match> WorldTourState::NewMatches(bool twoPlayed) {
@@ -41,9 +43,49 @@ std::vector<WorldTourState::Match> WorldTourState::NewMatches(bool twoPlayed) {
 
 WorldTourState::Tour& WorldTourState::Of(std::int64_t club) {
     auto [it, added] = tours_.try_emplace(club);
-    if (added)
+    if (added) {
         it->second.matches = NewMatches(true);
+        // Every mark before the next tier's start was claimed, so the tier mark is the next to claim.
+        const int next = *std::find_if(std::begin(kTierStarts), std::end(kTierStarts),
+                                       [&](int start) { return start > it->second.pointsTotal; });
+        for (const auto& tier : LifetimeTiers())
+            for (const int mark : tier)
+                if (mark < next)
+                    it->second.claimed.push_back(mark);
+    }
     return it->second;
+}
+
+std::vector<std::vector<int>> WorldTourState::LifetimeTiers() {
+    std::vector<std::vector<int>> tiers{{2, 4, 6, 8, 10, 12, 14, 16}};
+    int from = 16;
+    for (const int to : {150, 400, 1000, 2000}) {
+        std::vector<int> marks;
+        for (int i = 1; i <= 12; ++i)
+            marks.push_back(from + (to - from) * i / 12);
+        tiers.push_back(std::move(marks));
+        from = to;
+    }
+    return tiers;
+}
+
+Json WorldTourState::LifetimeReward(const Tour& tour, int mark) {
+    const bool claimed = std::find(tour.claimed.begin(), tour.claimed.end(), mark) != tour.claimed.end();
+    return {{"points", mark},
+            {"image", "credits" + std::to_string(1 + mark % 5)},
+            {"rarity", 1},
+            {"i2l", "Tournaments/worldtour_reward_credits"},
+            {"reward", Json::array({{{"type", "credits"}, {"values", mark * 10}}})},
+            {"claimable", !claimed && tour.pointsTotal >= mark},
+            {"claimed", claimed}};
+}
+
+Json WorldTourState::SeasonReward(const std::string& type) {
+    if (type == "world_tour_division")
+        return {{"type", type}, {"reward", {{"type", "credits"}, {"values", 500}}}};
+    if (type == "world_tour_franchise")
+        return {{"type", type}, {"reward", {{"type", "item"}, {"values", {{"type", 1}, {"amount", 20}}}}}};
+    return {{"type", type}, {"reward", {{"type", "dna"}, {"values", {{"rarity", 3}, {"amount", 1}}}}}};
 }
 
 bool WorldTourState::Complete(const Tour& tour) {
@@ -77,12 +119,21 @@ Json WorldTourState::TourJson(const Tour& tour) const {
     if (tour.nextOpensAt)
         json["start_in"] = std::max<std::int64_t>(0, *tour.nextOpensAt - now);
 
+    // The strip: the four marks that hold the first one not claimed yet.
+    std::vector<int> marks;
+    for (const auto& tier : LifetimeTiers())
+        marks.insert(marks.end(), tier.begin(), tier.end());
+    std::size_t first = 0;
+    while (first < marks.size() &&
+           std::find(tour.claimed.begin(), tour.claimed.end(), marks[first]) != tour.claimed.end())
+        ++first;
+    first = std::min(first / 4 * 4, marks.size() - 4);
     Json lifetime = Json::array();
-    for (const int points : {150, 400, 1000, 2000})
-        lifetime.push_back({{"points", points},
-                            {"claimable", false},
-                            {"claimed", false},
-                            {"reward", {{"type", "credits"}, {"amount", points}}}});
+    for (std::size_t i = first; i < first + 4; ++i)
+        lifetime.push_back(LifetimeReward(tour, marks[i]));
+    Json season = Json::array();
+    for (const auto& type : tour.seasonWaiting)
+        season.push_back(SeasonReward(type));
     Json data{{"tickets", tour.tickets},
               {"tickets_max", tour.ticketsMax},
               {"ticket_cost_credits", kTicketCost},
@@ -95,7 +146,7 @@ Json WorldTourState::TourJson(const Tour& tour) const {
               {"points_total", tour.pointsTotal},
               {"points_season", tour.pointsSeason},
               {"lifetime_rewards", lifetime},
-              {"season_rewards", Json::array()},
+              {"season_rewards", season},
               {"tour", json},
               {"campaign", {{"expires_in", 86400}, {"multiplier", 2}}}};
     if (tour.tickets < tour.ticketsMax)
@@ -198,6 +249,63 @@ WorldTourState::Result WorldTourState::BuyGlobetrotter(std::int64_t club) {
     return {TourJson(tour), std::nullopt};
 }
 
+WorldTourState::Result WorldTourState::ClaimLifetimeReward(std::int64_t club) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    for (const auto& tier : LifetimeTiers())
+        for (const int mark : tier) {
+            if (mark > tour.pointsTotal)
+                return {nullptr, "reward_fail"};
+            if (std::find(tour.claimed.begin(), tour.claimed.end(), mark) != tour.claimed.end())
+                continue;
+            tour.claimed.push_back(mark);
+            stock_.Pay(club, mark * 10);
+            return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", mark * 10}}})}}, std::nullopt};
+        }
+    return {nullptr, "reward_fail"};
+}
+
+WorldTourState::Result WorldTourState::LifetimeRewards(std::int64_t club,
+                                                       const std::optional<std::string>& points) {
+    int value = 0;
+    try {
+        value = points ? std::stoi(*points) : -1;
+    } catch (const std::exception&) {
+        value = -1;
+    }
+    if (value < 0)
+        return {nullptr, "invalid_points"};
+    std::lock_guard guard(lock_);
+    const Tour& tour = Of(club);
+    const auto tiers = LifetimeTiers();
+    // The tier whose marks reach these points; past the last, the last.
+    std::size_t index = 0;
+    while (index + 1 < tiers.size() && value > tiers[index].back())
+        ++index;
+    Json rewards = Json::array();
+    for (const int mark : tiers[index])
+        rewards.push_back(LifetimeReward(tour, mark));
+    return {{{"rewards", rewards}}, std::nullopt};
+}
+
+WorldTourState::Result WorldTourState::ClaimSeasonReward(std::int64_t club,
+                                                         const std::optional<std::string>& type) {
+    std::lock_guard guard(lock_);
+    Tour& tour = Of(club);
+    const auto it = type ? std::find(tour.seasonWaiting.begin(), tour.seasonWaiting.end(), *type)
+                         : tour.seasonWaiting.end();
+    if (it == tour.seasonWaiting.end())
+        return {nullptr, "no_reward"};
+    const Json reward = SeasonReward(*it)["reward"];
+    tour.seasonWaiting.erase(it);
+    if (reward["type"] == "credits") {
+        stock_.Pay(club, reward["values"].get<int>());
+        return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", reward["values"]}}})}},
+                std::nullopt};
+    }
+    return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", 100}}})}}, std::nullopt};
+}
+
 void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock,
                                 WorldTourState& tour) {
     using Operation = std::function<WorldTourState::Result(std::int64_t, const ApiRequest&)>;
@@ -236,6 +344,21 @@ void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock&
     add(
         "world-tour/buy-globetrotter",
         [&tour](std::int64_t club, const ApiRequest&) { return tour.BuyGlobetrotter(club); }, true);
+    add(
+        "world-tour/claim-lifetime-reward",
+        [&tour](std::int64_t club, const ApiRequest&) { return tour.ClaimLifetimeReward(club); }, true);
+    add(
+        "world-tour/get-lifetime-rewards",
+        [&tour](std::int64_t club, const ApiRequest& r) {
+            return tour.LifetimeRewards(club, r.Field("points"));
+        },
+        false);
+    add(
+        "world-tour/claim-season-reward",
+        [&tour](std::int64_t club, const ApiRequest& r) {
+            return tour.ClaimSeasonReward(club, r.Field("type"));
+        },
+        true);
 }
 
 } // namespace Quorvela::DevServer

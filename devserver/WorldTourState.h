@@ -52,6 +52,15 @@ public:
     // "amount": "fill" or "1".
     Result BuyTickets(std::int64_t club, const std::optional<std::string>& amount);
     Result BuyGlobetrotter(std::int64_t club);
+    // The first claimable lifetime reward: marks it claimed and pays its credits.
+    Result ClaimLifetimeReward(std::int64_t club);
+    // The lifetime rewards of the tier that holds these points.
+    Result LifetimeRewards(std::int64_t club, const std::optional<std::string>& points);
+    // "type": one of the waiting season-reward scopes, which it drops.
+    Result ClaimSeasonReward(std::int64_t club, const std::optional<std::string>& type);
+
+    // Lifetime-reward marks by tier: 2 to 16 in the first, then twelve a tier up to each tier start.
+    static std::vector<std::vector<int>> LifetimeTiers();
 
 private:
     struct Match {
@@ -76,12 +85,17 @@ private:
         // Set once the tour was ended: the next region opens then (Unix seconds).
         std::optional<std::int64_t> nextOpensAt;
         std::optional<std::int64_t> globetrotterEndsAt;
+        // Lifetime-reward marks claimed; every mark below the starting points is.
+        std::vector<int> claimed;
+        std::vector<std::string> seasonWaiting{"world_tour_global", "world_tour_division"};
     };
     Tour& Of(std::int64_t club);
     static std::vector<Match> NewMatches(bool twoPlayed);
     platform::Json TourJson(const Tour& tour) const;
     static bool Complete(const Tour& tour);
     Result Buy(std::int64_t club, Tour& tour, int count);
+    static platform::Json LifetimeReward(const Tour& tour, int mark);
+    static platform::Json SeasonReward(const std::string& type);
 
     ClubStock& stock_;
     std::function<std::int64_t()> now_;

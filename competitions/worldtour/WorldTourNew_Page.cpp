@@ -2,9 +2,12 @@
 
 #include "competitions/CompetitionPages.h"
 #include "competitions/worldtour/WorldTourNew_Slide.h"
+#include "squad/items/PlayerItemStockTable.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/labels/Countdown.h"
 
 #include "platform/engine/SceneObject.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <tuple>
 
 namespace Quorvela {
 namespace {
@@ -140,6 +144,135 @@ void BuildGainAndTravel(Slide* s, SceneObject* content) {
     s->buttonArrivedAtDestination->GetSceneObject().SetActive(false);
 }
 
+void BuildRankAndStrip(Slide* s, SceneObject* content) {
+    // The tour view's badge: tapping it tells what the tiers mean.
+    s->imageRankBackground = TemplateBlocks::Picture(s->objectRank, "imageRankBackground", {200, 160},
+                                                     ShapeSprites::RoundedRect(200, 160, 24), {1, 1, 1, 1});
+    s->imageRankHeader =
+        TemplateBlocks::Picture(s->objectRank, "imageRankHeader", {90, 90}, nullptr, {1, 1, 1, 1}, {0, 20});
+    s->labelRank = Label(s->objectRank, "labelRank", {200, 40}, 22, {0, -55});
+    TemplateBlocks::Input(s->objectRank)->OnButtonClick = [s] { s->PopRankStaffMessage(); };
+    for (int i = 0; i < 5; ++i)
+        s->spriteRankTiers[i] = ShapeSprites::Box(70 + 5 * i, true);
+    for (int i = 0; i < 10; ++i)
+        s->spriteRewards[i] = ShapeSprites::Circle(90 + i, true);
+    for (int i = 0; i < 5; ++i) {
+        s->creditsRewards[i] = ShapeSprites::RoundedRect(90 + 2 * i, 90, 20);
+        s->dnapackRewards[i] = ShapeSprites::RoundedRect(100 + 4 * i, 100, 10);
+    }
+
+    auto* strip = Holder(content, "lifetimeRewards", {1000, 240}, {0, -420});
+    TemplateBlocks::Picture(strip, "sliderBackground", {970, 24}, ShapeSprites::Plain(), {1, 1, 1, 0.2f},
+                            {0, -60});
+    auto* fill = TemplateBlocks::Picture(strip, "rectSliderSeasonProgress", {0, 24}, ShapeSprites::Plain(),
+                                         {1, 0.69f, 0.23f, 1}, {-485, -60});
+    s->rectSliderSeasonProgress = fill->GetSceneObject().GetComponent<platform::RectTransform>();
+    s->rectSliderSeasonProgress->SetPivot({0, 0.5f});
+    constexpr float kSlotX[4] = {-295, -45, 200, 420};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at{kSlotX[i], 30};
+        s->objectLifeTimeRewardsClaimEffect[i] =
+            Hidden(&TemplateBlocks::Picture(strip, "claimEffect", {180, 180}, ShapeSprites::Circle(180, true),
+                                            {1, 0.85f, 0.3f, 0.5f}, at)
+                        ->GetSceneObject());
+        s->imageLifetimeRewards[i] =
+            TemplateBlocks::Picture(strip, "reward", {100, 100}, nullptr, {1, 1, 1, 1}, at);
+        s->imageLifetimeRewards[i]->GetSceneObject().SetActive(false);
+        s->labelLifetimeRewardsPoints[i] = Label(strip, "points", {160, 40}, 24, {kSlotX[i], -100});
+        s->objectLifeTimeRewardsCheckmark[i] =
+            Hidden(&TemplateBlocks::Picture(strip, "checkmark", {50, 50}, ShapeSprites::Circle(50, true),
+                                            {0.3f, 0.85f, 0.3f, 1}, {kSlotX[i] + 40, 70})
+                        ->GetSceneObject());
+    }
+    s->buttonClaimLifetimeReward =
+        Placer<PPMainButton>(strip, "buttonClaimLifetimeReward", {260, 90}, {0, 150});
+    s->buttonClaimLifetimeReward->GetSceneObject().SetActive(false);
+}
+
+void BuildExpandedView(Slide* s, SceneObject* content) {
+    s->nationalityCanvas = s->objectCountry->AddComponent<platform::FadeGroup>();
+    TemplateBlocks::Input(s->buttonExpandRewards)->OnButtonClick = [s] { s->ExpandRewardTier(); };
+    s->expandIcon = &TemplateBlocks::Picture(s->buttonExpandRewards, "expandIcon", {50, 30},
+                                             ShapeSprites::Box(30, true), {1, 1, 1, 1})
+                         ->GetSceneObject();
+    s->expandIcon->GetTransform().SetLocalScale({1, -1, 1});
+    auto* holder = Hidden(Panel(content, "expandedViewHolder", {1040, 700}, {0, 0}));
+    s->expandedViewHolder = holder->AddComponent<platform::FadeGroup>();
+    s->imageExpandedViewRankBackground =
+        TemplateBlocks::Picture(holder, "imageExpandedViewRankBackground", {240, 90},
+                                ShapeSprites::RoundedRect(240, 90, 20), {1, 1, 1, 1}, {-380, 280});
+    s->imageExpandedViewRankHeader = TemplateBlocks::Picture(holder, "imageExpandedViewRankHeader", {70, 70},
+                                                             nullptr, {1, 1, 1, 1}, {-460, 280});
+    s->expandedViewRankLabel = Label(holder, "expandedViewRankLabel", {200, 50}, 28, {-360, 280});
+    // The bar and the slots are anchored at the bar's left end, so a slot's x is its distance along it.
+    auto* bar = TemplateBlocks::Child(holder, "expandedBar", {1000, 30}, {0, -120});
+    TemplateBlocks::Picture(&bar->GetSceneObject(), "background", {1000, 30}, ShapeSprites::Plain(),
+                            {1, 1, 1, 0.2f});
+    auto* fill = TemplateBlocks::Picture(&bar->GetSceneObject(), "rectSliderExpandedView", {0, 30},
+                                         ShapeSprites::Plain(), {1, 0.69f, 0.23f, 1});
+    s->rectSliderExpandedView = fill->GetSceneObject().GetComponent<platform::RectTransform>();
+    s->rectSliderExpandedView->SetAnchors({0, 0.5f}, {0, 0.5f});
+    s->rectSliderExpandedView->SetPivot({0, 0.5f});
+    s->rectSliderExpandedView->SetAnchoredPosition({0, 0});
+    for (int i = 0; i < 4; ++i) {
+        auto* slot = TemplateBlocks::Child(&bar->GetSceneObject(), "expandedReward", {220, 300}, {0, 0});
+        slot->SetAnchors({0, 0.5f}, {0, 0.5f});
+        slot->SetAnchoredPosition({125.0f + 250.0f * i, 150});
+        s->expandedRewards[i] = slot;
+        auto* object = &slot->GetSceneObject();
+        s->extendedRewardsGlowEffectObject[i] =
+            Hidden(&TemplateBlocks::Picture(object, "glow", {200, 200}, ShapeSprites::Circle(200, true),
+                                            {1, 0.85f, 0.3f, 0.5f})
+                        ->GetSceneObject());
+        s->expandedRewardsImages[i] =
+            TemplateBlocks::Picture(object, "image", {100, 100}, nullptr, {1, 1, 1, 1}, {0, 40});
+        s->expandedRewardsLabels[i] = Label(object, "caption", {220, 60}, 22, {0, -70});
+        s->expandedRewardsPointLabels[i] = Label(object, "points", {220, 40}, 24, {0, -190});
+        object->SetActive(false);
+    }
+    for (auto [arrow, x, name] : {std::tuple{&s->expandedLeftArrow, -500.0f, "expandedLeftArrow"},
+                                  std::tuple{&s->expandedRightArrow, 500.0f, "expandedRightArrow"}}) {
+        *arrow = Hidden(&TemplateBlocks::Picture(holder, name, {60, 120}, ShapeSprites::Box(60, true),
+                                                 {1, 1, 1, 0.8f}, {x, 0})
+                             ->GetSceneObject());
+        (*arrow)->GetTransform().SetLocalScale({0, 0, 1});
+    }
+    TemplateBlocks::Input(s->expandedLeftArrow)->OnButtonClick = [s] { s->PreviousPage(); };
+    TemplateBlocks::Input(s->expandedRightArrow)->OnButtonClick = [s] { s->NextPage(); };
+    TemplateBlocks::Input(holder)->OnOnDrag = [s](platform::PointerEventData& data) { s->OnDrag(data); };
+}
+
+void BuildSeasonClaim(Slide* s, SceneObject* parent) {
+    s->claimHolder = Hidden(Panel(parent, "claimHolder", {1000, 1200}, {0, 0}));
+    struct Column {
+        const char* name;
+        PPMainButton** button;
+        platform::Text** header;
+        platform::Text** amount;
+    };
+    const Column columns[4] = {
+        {"world", &s->claimWorldRewardBtn, &s->worldHeader, &s->worldAmountLabel},
+        {"region", &s->claimCountryRewardBtn, &s->regionHeader, &s->regionAmountLabel},
+        {"franchise", &s->claimFranchiseRewardBtn, &s->franchiseHeader, &s->franchiseAmountLabel},
+        {"division", &s->claimDivisionRewardBtn, &s->divisionHeader, &s->divisionAmountLabel}};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 420 - 280.0f * i;
+        const std::string name = columns[i].name;
+        *columns[i].header = Label(s->claimHolder, name + "Header", {400, 60}, 34, {-280, y});
+        *columns[i].amount = Label(s->claimHolder, name + "AmountLabel", {300, 60}, 34, {20, y});
+        *columns[i].button = Placer<PPMainButton>(s->claimHolder, name + "ClaimButton", {260, 100}, {330, y});
+        (*columns[i].button)->GetSceneObject().SetActive(false);
+    }
+    s->imgSeasonRewardsGlobal = TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsGlobal", {120, 120},
+                                                        nullptr, {1, 1, 1, 1}, {20, 420});
+    s->imgSeasonRewardsRegion = TemplateBlocks::Picture(s->claimHolder, "imgSeasonRewardsRegion", {120, 120},
+                                                        nullptr, {1, 1, 1, 1}, {20, 140});
+    for (auto* image : {s->imgSeasonRewardsGlobal, s->imgSeasonRewardsRegion})
+        image->GetSceneObject().SetActive(false);
+    s->seasonRewardPlayerItem = PlayerItemStockTable::BuildLargeIcon(s->claimHolder, {20, -140});
+    s->seasonRewardPlayerItem->GetSceneObject().SetActive(false);
+}
+
 void BuildStart(Slide* s, SceneObject* content) {
     s->holderStartWorldTour = Hidden(Panel(content, "holderStartWorldTour", {900, 600}, {0, 100}));
     s->startWorldTourHeaderText =
@@ -161,6 +294,9 @@ SceneObject* WorldTourNew_Page::Build(SceneObject* parent) {
     BuildRow(frame.slide, frame.content);
     BuildStart(frame.slide, frame.content);
     BuildGainAndTravel(frame.slide, frame.content);
+    BuildRankAndStrip(frame.slide, frame.content);
+    BuildExpandedView(frame.slide, frame.content);
+    BuildSeasonClaim(frame.slide, frame.content->Parent());
     return frame.Finish(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
 }
 

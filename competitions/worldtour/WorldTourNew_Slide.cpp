@@ -240,7 +240,7 @@ void WorldTourNew_Slide::OnDataSuccess(const Json& reply) {
     }
     if (!tourIsComplete) {
         SetPointsLabel(intWorldTourPointsAtLastVisit);
-        UpdateRank(pointsTotal, nullptr, nullptr, nullptr, false);
+        UpdateRank(pointsTotal, imageRankBackground, imageRankHeader, labelRank, false);
         EnableCountry(true);
     }
 }
@@ -337,9 +337,6 @@ void WorldTourNew_Slide::ShowCampaignBanner(bool val, std::int64_t timeLeft, int
     countdownCampaign->ResetSeconds(static_cast<float>(timeLeft)).SetPreText(text).Play();
 }
 
-// --- Lifetime rewards, rank tiers and season rewards: the strip, badge and panels come later; these
-// members keep the page's calls in place until then. ---
-
 bool WorldTourNew_Slide::CanUserClaimReward(const Json& data) {
     const Json* body = data.is_object() ? JsonRead::Present(data, "data") : nullptr;
     const Json* rewards = body && body->is_object() ? JsonRead::Present(*body, "lifetime_rewards") : nullptr;
@@ -353,25 +350,6 @@ bool WorldTourNew_Slide::CanUserClaimReward(const Json& data) {
         }
     }
     return false;
-}
-
-void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
-    platform::Log::Debug("world tour: " + std::to_string(rewards.size()) +
-                         " lifetime rewards, not shown yet");
-}
-
-void WorldTourNew_Slide::UpdateRank(int points, platform::Image*, platform::Image*, platform::Text*, bool) {
-    platform::Log::Debug("world tour: rank of " + std::to_string(points) + " points, not shown yet");
-}
-
-void WorldTourNew_Slide::PopRankStaffMessage() {}
-
-void WorldTourNew_Slide::ExpandRewardTier() {}
-
-void WorldTourNew_Slide::SeasonButtonClick() {}
-
-void WorldTourNew_Slide::PostClaim(int p) {
-    platform::Log::Debug("world tour: post-claim of " + std::to_string(p) + " points");
 }
 
 } // namespace Quorvela

@@ -127,7 +127,9 @@ void WorldTourNew_Slide::SetupMatches(int i, const Json& matchInfo, int activeMa
     slot.refused =
         (availableTickets == 0 && !slot.matchId && DataManager::Instance().Credits != 0) || claimable;
     if (slot.kickOff) {
-        slot.kickOff->GetSceneObject().SetActive(true);
+        // A claimable lifetime reward leads on alone: the strip hides the kick-off, which the row lays out
+        // after it.
+        slot.kickOff->GetSceneObject().SetActive(!claimable);
         const std::string label =
             LocalizeHelper::Get(live ? "Matches/NextMatch/Watch" : "Matches/NextMatch/GoToMatch");
         slot.kickOff->Setup(label,

@@ -3,14 +3,17 @@
 #include "ClientProcess.h"
 #include "ServerOverlayScene.h"
 
+#include "competitions/ladder/LadderRanks_Page.h"
 #include "competitions/worldtour/WorldTourNew_Page.h"
 #include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "competitions/worldtour/WorldTourTickets_Modal.h"
+#include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
 #include "session/DataManager.h"
 #include "tests/support/ScreenPixels.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/confirm/RewardModal.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 
@@ -18,6 +21,7 @@
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +171,91 @@ TEST_F(WorldTourIntegrationTest, ThePageShowsTicketsPointsTheRowAndTheCampaignAn
     // The offers' buttons in a row: the video one grey (no video here), the fill-up purchase white.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 60, 670, 360, 790, MainButtonDefinitions::colorGreyDisabled));
     EXPECT_TRUE(testing_support::BoxHas(*shot, 390, 670, 690, 790, MainButtonDefinitions::colorWhite));
+}
+
+// Stands in for the shop's reward modal: keeps what it was handed.
+class HeldRewardModal : public RewardModal {
+public:
+    static inline Json rewards;
+    void SpawnMultipleRewards(const Json& r, int, RarityConfig::Rarity) override { rewards = r; }
+    void Setup(const std::vector<std::shared_ptr<DNAInfo>>&) override {}
+    void SpawnGift(int, RarityConfig::Rarity, const Json&, const Json&) override {}
+    void PrepareStaffModalPopAfterInvestorFlow(bool) override {}
+};
+
+class WorldTourRewardsIntegrationTest : public WorldTourIntegrationTest {
+protected:
+    void SetUp() override {
+        WorldTourIntegrationTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        WorldTourTierUpgrade_Modal::RegisterTemplate();
+        LadderRanks_Page::RegisterTemplate();
+        ServePage(PageState::MATCHES_NEXTMATCH_LADDER_RANKS, LadderRanks_Page::LOAD_PATH, true);
+        platform::Resources::Register("Modals/RewardChests_Modal", [](platform::SceneObject* parent) {
+            auto* object = platform::SceneObject::Create("RewardChests_Modal", parent);
+            object->AddComponent<platform::RectTransform>();
+            object->AddComponent<HeldRewardModal>()->modalType = ModalType::REWARD_CHESTS;
+            return object;
+        });
+        HeldRewardModal::rewards = nullptr;
+    }
+};
+
+TEST_F(WorldTourRewardsIntegrationTest, ThePlayedOutTourClaimsTheTierRewardAndOpensTheUpgrade) {
+    for (const int slot : {2, 3}) {
+        auto* slide = OpenTour();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_FALSE(slide->UserCanClaimReward);
+        Click(slide->slots[slot].kickOff);
+        ASSERT_TRUE(Settle(0.3));
+    }
+    // Two wins and the region bonus: 165 points, past the 150 mark.
+    DataManager::Instance().SetWorldTourPoints(165);
+    auto* slide = OpenTour();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->UserCanClaimReward);
+    ASSERT_TRUE(Settle(2));
+    Click(slide->buttonClaimLifetimeReward);
+    ASSERT_TRUE(Settle(0.5));
+    EXPECT_EQ(RequestLines(server.LogText(), "world-tour/claim-lifetime-reward").size(), 1u);
+    EXPECT_EQ(DataManager::Instance().WorldTourClaimPoints(), 150);
+    EXPECT_EQ(HeldRewardModal::rewards, Json::parse(R"([{"type":"credits","amount":1500}])"));
+
+    // The reward modal's end hands the claimed points on: Rookie to Beginner, then a reload.
+    ModalManager::Instance()->SetBlockHide(false);
+    slide->PostClaim(DataManager::Instance().WorldTourClaimPoints());
+    ASSERT_TRUE(Settle(0.2));
+    auto* upgrade = dynamic_cast<WorldTourTierUpgrade_Modal*>(ModalManager::Instance()->CurrentModal());
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->rankLabel->GetText(), "Rookie");
+    ASSERT_TRUE(Settle(2.7));
+    EXPECT_EQ(upgrade->rankLabel->GetText(), "Beginner");
+    const auto gets = RequestLines(server.LogText(), "world-tour/get-world-tour").size();
+    ModalManager::Instance()->Hide();
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(RequestLines(server.LogText(), "world-tour/get-world-tour").size(), gets + 1);
+    slide = ShownSlide<WorldTourNew_Slide>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->UserCanClaimReward);
+}
+
+TEST_F(WorldTourRewardsIntegrationTest, BothSeasonRewardsAreClaimedAndTheRanksOpen) {
+    auto* slide = OpenTour();
+    ASSERT_NE(slide, nullptr);
+    Click(slide->buttonSeasonScore);
+    ASSERT_TRUE(Settle(0.2));
+    ASSERT_TRUE(slide->claimHolder->ActiveInHierarchy());
+    Click(slide->claimWorldRewardBtn);
+    ASSERT_TRUE(Settle(0.5));
+    EXPECT_EQ(Label(slide->claimWorldRewardBtn), "Claimed");
+    ModalManager::Instance()->Hide();
+    ASSERT_TRUE(Settle(0.5));
+    Click(slide->claimDivisionRewardBtn);
+    ASSERT_TRUE(Settle(1));
+    EXPECT_EQ(RequestLines(server.LogText(), "world-tour/claim-season-reward").size(), 2u);
+    EXPECT_EQ(ShownPage(), PageState::MATCHES_NEXTMATCH_LADDER_RANKS);
+    EXPECT_GE(RequestLines(server.LogText(), "world-tour/get-ranks").size(), 1u) << server.LogText();
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 #include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
 
-#include "shop/rewards/CanisterTemplate.h"
 #include "competitions/worldtour/WorldTourNew_Page.h"
+#include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/OpenRewardChest.h"
 #include "shop/rewards/RewardQueue.h"
 #include "shop/rewards/Reward_Modal.h"
@@ -93,6 +94,7 @@ protected:
         }
         // The world-tour page takes the claimed points back; its tour data does not matter here.
         WorldTourNew_Page::RegisterTemplate();
+        WorldTourTierUpgrade_Modal::RegisterTemplate();
         ServePage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR, WorldTourNew_Page::LOAD_PATH, true);
         http->Route(platform::HttpMethod::Post, "/api/v1/world-tour/get-world-tour",
                     FakeHttpClient::Reply::With(200, R"({"data":null,"error":null})"));

@@ -97,8 +97,13 @@ TEST_F(RewardModalTest, AfterTheLastRewardThePageIsRoutedByPageAndKind) {
             break;
         }
     }
-    // The world-tour page's slide took the claimed points.
-    EXPECT_TRUE(world.Logged("world tour: post-claim of 400 points", platform::LogLevel::Debug));
+    // The world-tour page's slide took the claimed points: 400 opens the tier upgrade, whose close reloads.
+    ASSERT_NE(dynamic_cast<WorldTourTierUpgrade_Modal*>(modals->CurrentModal()), nullptr);
+    auto* before = PageObject();
+    modals->Hide();
+    world.Advance(1);
+    EXPECT_NE(PageObject(), before);
+    EXPECT_EQ(ShownPage(), PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
 }
 
 TEST_F(RewardModalTest, AWorldTourTicketReloadsThePageAndKeepsTheModalOpenToClose) {
