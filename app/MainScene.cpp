@@ -53,6 +53,7 @@
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "research/buildchamber/AssistantDevActions.h"
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamber_Page.h"
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
@@ -204,6 +205,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
+    // The build chamber.
+    ResearchBuildChamber_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
