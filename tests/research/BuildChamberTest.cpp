@@ -131,9 +131,16 @@ protected:
         FAIL() << "strand " << id << " not offered";
     }
     static std::string Label(PPMainButton* button) { return button->PlacedPrefab()->buttonLabel->GetText(); }
+    // The form the chamber sent last to the path, without the REST client's common fields.
     std::vector<std::pair<std::string, std::string>> Fields(const char* path) {
         auto sent = http->RequestsTo(path);
-        return sent.empty() ? decltype(sent.back().request.fields){} : sent.back().request.fields;
+        std::vector<std::pair<std::string, std::string>> own;
+        if (!sent.empty())
+            for (const auto& field : sent.back().request.fields)
+                if (field.first != "token" && field.first != "APP_VERSION" &&
+                    field.first != "DEVICE_PLATFORM")
+                    own.push_back(field);
+        return own;
     }
 };
 
@@ -182,6 +189,156 @@ TEST_F(BuildChamberTest, TheLoadReplyDecidesStateModeAndMinimum) {
         world.Advance(1);
         TutorialManager::TutorialInProgress = false;
     }
+}
+
+TEST_F(BuildChamberTest, TheBuildButtonCountsTheMissingStrands) {
+    auto* slide = OpenManual(3);
+    ASSERT_EQ(slide ? slide->viewState : State::LOADING, State::EDITING);
+    EXPECT_EQ(Label(slide->buttonBuild), "3 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    EXPECT_EQ(Label(slide->buttonBuild), "1 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    EXPECT_FALSE(slide->buttonBuild->PlacedPrefab()->IsInteractable());
+    Place(slide, 2, 503);
+    EXPECT_EQ(Label(slide->buttonBuild), LocalizeHelper::Get("Players/Build Player"));
+    EXPECT_TRUE(slide->buttonBuild->PlacedPrefab()->IsInteractable());
+
+    auto* overclock = Open(Robot(8), 910004);
+    ASSERT_EQ(overclock ? overclock->CurrentMode() : Mode::BUILD, Mode::OVERCLOCK);
+    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/buildplayer_txt4"));
+    EXPECT_FALSE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
+    Place(overclock, 8, 503);
+    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/Overclock"));
+    EXPECT_TRUE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
+}
+
+TEST_F(BuildChamberTest, OnlyTheNewestPreviewIsDrawn) {
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    // The first reply comes last, the third first.
+    int sent = 0;
+    http->Route(platform::HttpMethod::Post, kPreview, [&sent](const platform::HttpRequest&) {
+        ++sent;
+        const int delays[] = {400, 600, 0};
+        return FakeHttpClient::Reply::With(200, Ok(Preview(sent)).dump(), delays[(sent - 1) % 3]);
+    });
+    for (int i = 0; i < 3; ++i) {
+        Click(slide->skillButtons[i]);
+        world.Advance(1);
+        auto* picker = dynamic_cast<DNAPicker_Modal*>(modals->CurrentModal());
+        ASSERT_NE(picker, nullptr);
+        picker->dnaScroller->OnDNACardClick(picker->dnaScroller->dnaToShow[0]);
+    }
+    http->PollUntilIdle();
+    world.Advance(1);
+    EXPECT_EQ(slide->updateInfoCallTotal, 3);
+    EXPECT_EQ(slide->previewsDrawn, 1);
+    EXPECT_EQ(slide->playerSkills[0], 3);
+}
+
+TEST_F(BuildChamberTest, StrandsGoInSlotOrderOnePerSlot) {
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 501);
+    EXPECT_EQ(slide->CurrentFilter->excludedDNAs[501], 2);
+    const std::vector<std::pair<std::string, std::string>> preview = {{"dna_ids[0]", "501"},
+                                                                      {"dna_ids[1]", "501"}};
+    EXPECT_EQ(Fields(kPreview), preview);
+    Answer(kBuild, Json{{"data", {{"success", false}}}, {"error", nullptr}});
+    Click(slide->buttonBuild);
+    http->PollUntilIdle();
+    world.Advance(1);
+    auto build = preview;
+    build.emplace_back("player_id", "0");
+    EXPECT_EQ(Fields(kBuild), build);
+
+    auto* upgrade = Open(Robot(3), 910004);
+    ASSERT_NE(upgrade, nullptr);
+    Place(upgrade, 3, 503);
+    const std::vector<std::pair<std::string, std::string>> robot = {{"player_id", "910004"},
+                                                                    {"dna_ids[0]", "503"}};
+    EXPECT_EQ(Fields(kPreview), robot);
+}
+
+TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
+    struct Case {
+        const char* name;
+        Json reply;
+        State state;
+    };
+    const Json robot = {{"id", 910101}, {"is_gk", false}, {"names", {{"short_name", "N. Robot"}}}};
+    const Case cases[] = {
+        {"an error", Json{{"data", nullptr}, {"error", "unknown_player"}}, State::EDITING},
+        {"success false", Ok({{"success", false}}), State::EDITING},
+        {"no player", Ok({{"success", true}}), State::EDITING},
+        {"a new robot", Ok({{"success", true}, {"player", robot}}), State::BUILT},
+    };
+    for (const auto& c : cases) {
+        auto* slide = OpenManual(1);
+        ASSERT_NE(slide, nullptr) << c.name;
+        Place(slide, 0, 501);
+        Answer(kBuild, c.reply);
+        Click(slide->buttonBuild);
+        http->PollUntilIdle();
+        world.Advance(1);
+        EXPECT_EQ(slide->viewState, c.state) << c.name;
+        if (c.state == State::EDITING) {
+            EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
+            EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
+        }
+        world.ClearLogs();
+    }
+}
+
+TEST_F(BuildChamberTest, TheTutorialSendsOnlyItsVersionAndAFailureCanBeRetried) {
+    TutorialManager::TutorialInProgress = true;
+    TutorialManager::CurrentTutorialState = TutorialState::BUILD_PLAYER_DNA_FOUND;
+    auto* slide = Open(NewBuild(1, 3, Owned({501})));
+    ASSERT_NE(slide, nullptr);
+    modals->SetBlockHide(false);
+    modals->Hide();
+    world.Advance(1);
+    EXPECT_TRUE(TopBar::BlockMainMenuOpen);
+    EXPECT_FALSE(slide->skillButtons[0]->IsInteractable());
+    Answer(kTutorialBuild, Ok({{"success", false}}));
+    slide->ButtonBuildClick();
+    http->PollUntilIdle();
+    world.Advance(1);
+    const std::vector<std::pair<std::string, std::string>> twin = {{"tut_version", "2"}};
+    EXPECT_EQ(Fields(kTutorialBuild), twin);
+    EXPECT_FALSE(slide->buttonBlockerScreen->ActiveSelf()) << "the build can be tried again";
+    EXPECT_TRUE(TopBar::BlockMainMenuOpen) << "the tutorial's menu block stays";
+}
+
+TEST_F(BuildChamberTest, TheManualIntroductionShowsEachCountOnceAndClearEmptiesTheSlots) {
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_ON_OWN_FIRST_TIME);
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(slide->isBuildFirstPlayerIntroFlow);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    EXPECT_EQ(slide->introFlowStepShown, (std::array<bool, 5>{true, true, false, false, false}));
+    slide->ButtonClearClick();
+    EXPECT_EQ(slide->currentFilledSlots, 0);
+    EXPECT_TRUE(slide->currentSlotIDs.empty());
+    EXPECT_TRUE(slide->CurrentFilter->excludedDNAs.empty());
+    EXPECT_EQ(Label(slide->buttonBuild), "2 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    Place(slide, 0, 501);
+    EXPECT_EQ(slide->introFlowStepShown, (std::array<bool, 5>{true, true, false, false, false}));
+}
+
+TEST_F(BuildChamberTest, ThePreviewReadsBothShareFormsAndTheGains) {
+    auto* slide = Open(Robot(3), 910004);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->playerBaseSkills[0], 10);
+    ASSERT_EQ(slide->skillDifferencesList.size(), 2u);
+    EXPECT_EQ(slide->skillDifferencesList[0].skills, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(slide->skillDifferencesList[1].skills, (std::array<int, 8>{5, 0, 0, 7, 0, 0, 0, 0}));
+    Place(slide, 3, 503);
+    EXPECT_EQ(slide->playerSkills[0], 11);
+    EXPECT_EQ(slide->playerSkillGains[0], 1);
+    EXPECT_EQ(slide->playerSkillGains[1], 0);
 }
 
 } // namespace
