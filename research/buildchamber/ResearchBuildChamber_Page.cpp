@@ -1,5 +1,6 @@
 #include "research/buildchamber/ResearchBuildChamber_Page.h"
 
+#include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
 #include "ui/buttons/CustomButton.h"
@@ -10,6 +11,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -47,16 +49,45 @@ void BuildSlots(ResearchBuildChamber_Slide* s, SceneObject* content) {
     }
 }
 
+// The frame is 300 wide; the drawable length is twice that minus 5, so the fill reaches past it.
+ResearchBuildChamberSkillBar* BuildBar(SceneObject* parent, int i, Vec2 at) {
+    auto* frame = P::Child(parent, "skillBar" + std::to_string(i), {300, 30}, {at.x + 150, at.y});
+    auto* bar = frame->GetSceneObject().AddComponent<ResearchBuildChamberSkillBar>();
+    bar->barRect = frame;
+    auto image = [&](const char* name, platform::Color colour) {
+        auto* picture =
+            P::Picture(&frame->GetSceneObject(), name, {0, 30}, ShapeSprites::RoundedRect(8, 30, 4), colour);
+        auto* rect = platform::RectTransform::Of(&picture->GetSceneObject());
+        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect->SetPivot({0, 0.5f});
+        rect->SetAnchoredPosition({0, 0});
+        return picture;
+    };
+    P::Picture(&frame->GetSceneObject(), "barBack", {595, 30}, ShapeSprites::RoundedRect(595, 30, 6),
+               {0.06f, 0.09f, 0.18f, 1})
+        ->GetSceneObject()
+        .GetTransform()
+        .SetLocalPosition({147.5f, 0, 0});
+    bar->imageFill = image("imageFill", {1, 1, 1, 1});
+    bar->imageFillAdditional = image("imageFillAdditional", {0.35f, 0.85f, 0.45f, 1});
+    bar->imageFillHighlight = image("imageFillHighlight", {1, 0.45f, 0, 1});
+    bar->imageFillAdditional->GetSceneObject().SetActive(false);
+    bar->imageFillHighlight->GetSceneObject().SetActive(false);
+    return bar;
+}
+
 void BuildStatView(ResearchBuildChamber_Slide* s, SceneObject* content) {
     auto* box = &P::Child(content, "infoBoxRect", {1000, 620}, {0, -200})->GetSceneObject();
     P::Picture(box, "panel", {1000, 620}, ShapeSprites::RoundedRect(1000, 620, 40), kPanel);
     s->statView = &P::Child(box, "statView", {960, 600}, {0, 0})->GetSceneObject();
-    for (int i = 0; i < 8; ++i)
-        s->labelSkillValues[i] =
-            Caption(s->statView, ("labelSkill" + std::to_string(i)).c_str(), {460, 50}, 28,
-                    {(i % 2) * 480.0f - 240.0f, 230.0f - (i / 2) * 70.0f}, platform::TextAlignment::Left);
-    s->labelValues = Caption(s->statView, "labelValues", {940, 50}, 28, {0, -70});
-    s->labelOverclockEnergy = Caption(s->statView, "labelOverclockEnergy", {940, 50}, 28, {0, -140});
+    for (int i = 0; i < 8; ++i) {
+        const float y = 250.0f - i * 50.0f;
+        s->labelSkillNames[i] = Caption(s->statView, ("labelSkillName" + std::to_string(i)).c_str(),
+                                        {300, 44}, 26, {-320, y}, platform::TextAlignment::Right);
+        s->skillBars[i] = BuildBar(s->statView, i, {-140, y});
+    }
+    s->labelValues = Caption(s->statView, "labelValues", {940, 50}, 28, {0, -170});
+    s->labelOverclockEnergy = Caption(s->statView, "labelOverclockEnergy", {940, 50}, 28, {0, -230});
     s->labelStatViewEmpty = Caption(box, "labelStatViewEmpty", {900, 400}, 30, {0, 0});
 }
 

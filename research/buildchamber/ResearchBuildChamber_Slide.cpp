@@ -1,6 +1,7 @@
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Page.h"
 #include "research/dna/DNAPicker_Modal.h"
 
@@ -513,6 +514,7 @@ void ResearchBuildChamber_Slide::ButtonClearClick() {
     suggestedBuiltChosen = false;
     playerSkills = playerBaseSkills;
     playerSkillGains = {};
+    ResetBarHighlights();
     ToggleInfoView(CurrentMode() != Mode::BUILD);
     if (CurrentMode() != Mode::BUILD && !isUpgradingPlayerBaseToken.is_null())
         UpdateInfoViewDraw(true, isUpgradingPlayerBaseToken);
@@ -574,6 +576,28 @@ void ResearchBuildChamber_Slide::TutorialCheck() {
 
 void ResearchBuildChamber_Slide::SetPlayerType(bool isGK) {
     isBuildingGoalkeeper = isGK;
+    for (int i = 0; i < 8; ++i)
+        SetText(labelSkillNames[i], LocalizeHelper::Skills(i + 1, isGK));
+}
+
+void ResearchBuildChamber_Slide::SetBarHighlights(const std::string& dnaID) {
+    for (const auto& entry : skillDifferencesList) {
+        if (entry.ID != dnaID)
+            continue;
+        for (int i = 0; i < 8; ++i)
+            if (skillBars[i])
+                skillBars[i]->SetHighlight(static_cast<float>(entry.skills[i]), SKILL_BAR_MAX_VALUE);
+        return;
+    }
+}
+
+void ResearchBuildChamber_Slide::ResetBarHighlights() {
+    const bool locked = CurrentMode() != Mode::BUILD;
+    for (int i = 0; i < 8; ++i)
+        if (auto* bar = skillBars[i]) {
+            bar->Setup(playerBaseSkills[i], SKILL_BAR_MAX_VALUE, locked, 0);
+            bar->SetHighlight(0, SKILL_BAR_MAX_VALUE);
+        }
 }
 
 void ResearchBuildChamber_Slide::ToggleInfoView(bool on) {
@@ -635,12 +659,11 @@ void ResearchBuildChamber_Slide::UpdateInfoViewDraw(bool isPlayerBase, const Jso
                 playerBaseSkills[i] = v;
             playerSkills[i] = v;
             playerSkillGains[i] = locked ? v - playerBaseSkills[i] : 0;
-            std::string text = LocalizeHelper::Skills(i + 1, isBuildingGoalkeeper) + "  " +
-                               std::to_string(static_cast<int>(v));
-            if (playerSkillGains[i] > 0)
-                text += " (+" + std::to_string(static_cast<int>(playerSkillGains[i])) + ")";
-            SetText(labelSkillValues[i], text);
+            if (auto* bar = skillBars[i])
+                bar->Setup(v, SKILL_BAR_MAX_VALUE, locked, playerSkillGains[i]);
         }
+    if (currentFilledSlots > 0 && newestAddedDNA)
+        SetBarHighlights(std::to_string(newestAddedDNA->ID));
     for (const char* key : {"personality", "protection", "brutality", "charge"})
         if (!JsonRead::Present(token, key))
             return;

@@ -22,6 +22,7 @@ class CustomButton;
 class DNAInfo;
 class PPMainButton;
 class Player;
+class ResearchBuildChamberSkillBar;
 
 // The build chamber's slide: 12 strand slots, of which the server unlocks some, filled one after the
 // other through the strand picker. Each change asks the server for a preview of the resulting robot;
@@ -96,7 +97,8 @@ public:
 
     // Scene references (made by the page).
     std::array<CustomButton*, DNA_SLOTS_AMOUNT> skillButtons{};
-    std::array<platform::Text*, 8> labelSkillValues{};
+    std::array<platform::Text*, 8> labelSkillNames{};
+    std::array<ResearchBuildChamberSkillBar*, 8> skillBars{};
     PPMainButton *buttonBuild = nullptr, *buttonError = nullptr;
     CustomButton* buttonClear = nullptr;
     platform::SceneObject *fadeParent = nullptr, *statView = nullptr, *errorView = nullptr,
@@ -132,6 +134,8 @@ public:
     void ButtonDNASlotClick(int index);
     void OpenDNAFilter(int index);
     void UpdateInfoViewDraw(bool isPlayerBase, const platform::Json& token);
+    void SetBarHighlights(const std::string& dnaID);
+    void ResetBarHighlights();
     // The form fields of the placed strands, "dna_ids[0]" on, in slot order.
     platform::HttpFields StrandFields() const;
     static bool TutorialBuildPending();
