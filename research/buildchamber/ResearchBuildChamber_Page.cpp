@@ -55,8 +55,7 @@ ResearchBuildChamberSkillBar* BuildBar(SceneObject* parent, int i, Vec2 at) {
     auto* bar = frame->GetSceneObject().AddComponent<ResearchBuildChamberSkillBar>();
     bar->barRect = frame;
     auto image = [&](const char* name, platform::Color colour) {
-        auto* picture =
-            P::Picture(&frame->GetSceneObject(), name, {0, 30}, ShapeSprites::RoundedRect(8, 30, 4), colour);
+        auto* picture = P::Picture(&frame->GetSceneObject(), name, {0, 30}, nullptr, colour);
         auto* rect = platform::RectTransform::Of(&picture->GetSceneObject());
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
         rect->SetPivot({0, 0.5f});
@@ -107,7 +106,9 @@ SceneObject* ResearchBuildChamber_Page::Build(SceneObject* parent) {
     s->buttonBuild = Button(content, "buttonBuild", {-100, -620});
     s->buttonClear = WidgetTemplates::BuildCustomButton(content, "buttonClear", {140, 110}, true);
     s->buttonClear->GetSceneObject().GetTransform().SetLocalPosition({260, -620, 0});
-    P::Caption(&s->buttonClear->GetSceneObject(), "clearIcon", {80, 80}, 48)->SetText("\u2716");
+    auto* clearIcon = P::Caption(&s->buttonClear->GetSceneObject(), "clearIcon", {80, 80}, 48);
+    clearIcon->SetText("\u2716");
+    clearIcon->SetColor({0.25f, 0.25f, 0.3f, 1});
 
     s->errorView = &P::Child(slideObject, "errorView", {960, 700}, {0, 100})->GetSceneObject();
     P::Picture(s->errorView, "panel", {960, 700}, ShapeSprites::RoundedRect(960, 700, 40), kPanel);

@@ -1,6 +1,8 @@
+#include "tests/research/ResearchDrawing.h"
 #include "tests/research/ResearchTestSupport.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Page.h"
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
@@ -12,6 +14,8 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/topbar/TopBar.h"
 
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela::testing_research::build_chamber {
@@ -339,6 +343,80 @@ TEST_F(BuildChamberTest, ThePreviewReadsBothShareFormsAndTheGains) {
     EXPECT_EQ(slide->playerSkills[0], 11);
     EXPECT_EQ(slide->playerSkillGains[0], 1);
     EXPECT_EQ(slide->playerSkillGains[1], 0);
+}
+
+TEST_F(BuildChamberTest, ASkillBarDrawsGainsAndHighlightsWithinItsValue) {
+    struct Case {
+        const char* name;
+        float fill, gain, highlight;
+        bool locked;
+        bool gainShown, highlightShown;
+        const char* colour;
+        float highlightLength;
+    };
+    const Case cases[] = {
+        {"gain equal to the value", 60, 60, 0, true, false, false, "dark", 0},
+        {"gain below the value", 60, 20, 0, true, true, false, "dark", 0},
+        {"highlight of the whole value", 60, 0, 60, false, false, false, "orange", 0},
+        {"part of an open bar", 60, 0, 30, false, false, true, "white", 30},
+        {"part of a locked bar", 60, 0, 30, true, false, true, "dark", 30},
+    };
+    auto* root = platform::SceneObject::Create("bars");
+    for (const auto& c : cases) {
+        auto* frame = platform::RectTransform::Create(c.name, root);
+        frame->SetSizeDelta({100, 20});
+        auto* bar = frame->GetSceneObject().AddComponent<ResearchBuildChamberSkillBar>();
+        bar->barRect = frame;
+        auto image = [&](const char* name) {
+            auto* rect = platform::RectTransform::Create(name, &frame->GetSceneObject());
+            rect->SetSizeDelta({0, 20});
+            return rect->GetSceneObject().AddComponent<platform::Image>();
+        };
+        bar->imageFill = image("fill");
+        bar->imageFillAdditional = image("gain");
+        bar->imageFillHighlight = image("highlight");
+        bar->Setup(c.fill, 100, c.locked, c.gain);
+        bar->SetHighlight(c.highlight, 100);
+        EXPECT_EQ(bar->GetWidth(), 195) << c.name;
+        auto length = [](platform::Image* i) {
+            return platform::RectTransform::Of(&i->GetSceneObject())->SizeDelta().x;
+        };
+        EXPECT_FLOAT_EQ(length(bar->imageFill), 0.6f * 195) << c.name;
+        EXPECT_EQ(bar->imageFillAdditional->GetSceneObject().ActiveSelf(), c.gainShown) << c.name;
+        if (c.gainShown)
+            EXPECT_FLOAT_EQ(length(bar->imageFillAdditional), c.gain / 100 * 195) << c.name;
+        EXPECT_EQ(bar->imageFillHighlight->GetSceneObject().ActiveSelf(), c.highlightShown) << c.name;
+        if (c.highlightShown)
+            EXPECT_FLOAT_EQ(length(bar->imageFillHighlight), c.highlightLength / 100 * 195) << c.name;
+        const std::string colour = c.colour;
+        const auto expected = colour == "orange" ? bar->colorOrange
+                              : colour == "dark" ? bar->colorDark
+                                                 : bar->colorWhite;
+        EXPECT_EQ(bar->imageFill->GetColor().r, expected.r) << c.name;
+        EXPECT_EQ(bar->imageFill->GetColor().g, expected.g) << c.name;
+    }
+    root->Destroy();
+}
+
+TEST_F(BuildChamberTest, TheUpgradeViewIsDrawnWithItsPreview) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    auto* slide = Open(Robot(3), 910004);
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 3, 503);
+    http->PollUntilIdle();
+    world.Advance(1);
+    ASSERT_EQ(slide->previewsDrawn, 2);
+    auto shot = Shoot(*renderer, world, modals, "build-chamber-upgrade");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Has(*shot, &slide->skillBars[7]->imageFill->GetSceneObject(), slide->skillBars[7]->colorDark))
+        << "a locked bar of the robot's value";
+    EXPECT_TRUE(Has(*shot, &slide->skillButtons[3]->GetSceneObject(), platform::Color{1, 1, 1, 1}))
+        << "the placed strand";
+    EXPECT_TRUE(
+        Has(*shot, &slide->labelSkillNames[0]->GetSceneObject(), platform::Color{0.92f, 0.94f, 0.98f, 1}))
+        << "the skill names";
 }
 
 } // namespace
