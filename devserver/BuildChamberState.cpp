@@ -244,7 +244,8 @@ BuildChamberState::Result BuildChamberState::Suggest(std::int64_t club,
         return {Json(), "unknown_position"};
     Json picked = Json::array();
     std::vector<int> rarities;
-    for (const auto& entry : research.Inventory(club).data["dna"])
+    const Json owned = research.Inventory(club).data["dna"];
+    for (const auto& entry : owned)
         for (int copy = 0; copy < entry.value("available", 0) && picked.size() < kSlotsAvailable; ++copy) {
             picked.push_back(entry["id"]);
             rarities.push_back(research.RarityOf(entry["id"].get<std::int64_t>()));

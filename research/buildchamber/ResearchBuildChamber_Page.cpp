@@ -3,6 +3,7 @@
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -100,6 +101,15 @@ SceneObject* ResearchBuildChamber_Page::Build(SceneObject* parent) {
     auto* s = slideObject->AddComponent<ResearchBuildChamber_Slide>();
     s->fadeParent = &P::Child(slideObject, "fadeParent", {1080, 1600}, {0, 40})->GetSceneObject();
     auto* content = s->fadeParent;
+    // Two tap catchers around the slots: above them and over the info box.
+    const Vec2 catchers[2][2] = {{{1080, 200}, {0, 700}}, {{1080, 640}, {0, -200}}};
+    for (int i = 0; i < 2; ++i) {
+        auto* catcher =
+            &P::Child(content, "buttonResetCollider" + std::to_string(i), catchers[i][0], catchers[i][1])
+                 ->GetSceneObject();
+        P::Input(catcher)->OnButtonClick = [s] { s->ResetPendingSlot(); };
+        s->buttonResetColliders[i] = catcher;
+    }
     s->labelOverclockHeader = Caption(content, "labelOverclockHeader", {1000, 70}, 36, {0, 720});
     BuildSlots(s, content);
     BuildStatView(s, content);

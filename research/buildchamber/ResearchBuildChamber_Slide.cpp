@@ -524,6 +524,8 @@ void ResearchBuildChamber_Slide::ButtonClearClick() {
 }
 
 void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
+    for (auto* catcher : buttonResetColliders)
+        SetShown(catcher, false);
     viewState = ViewState::NO_ROBOTS;
     SetShown(errorView, true);
     SetText(labelErrorHeader, LocalizeHelper::Get("Players/no_bots_header"));
@@ -541,6 +543,8 @@ void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
 }
 
 void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughDNA() {
+    for (auto* catcher : buttonResetColliders)
+        SetShown(catcher, false);
     viewState = ViewState::NOT_ENOUGH_DNA;
     SetShown(errorView, true);
     SetShown(fadeParent, false);
@@ -606,7 +610,32 @@ void ResearchBuildChamber_Slide::ToggleInfoView(bool on) {
 }
 
 void ResearchBuildChamber_Slide::ButtonDNASlotClick(int index) {
+    const int pending = buttonSlotConfirmIndex;
+    ToggleConfirmHighlight(pending, false);
+    if (index != pending && index >= 0 && index < DNA_SLOTS_AMOUNT && currentButtonDNAInfos[index]) {
+        auto* button = skillButtons[index];
+        buttonSlotConfirmPreviousName = button && button->buttonLabel ? button->buttonLabel->GetText() : "";
+        ToggleConfirmHighlight(index, true);
+        buttonSlotConfirmIndex = index;
+        SetBarHighlights(std::to_string(currentButtonDNAInfos[index]->ID));
+        return;
+    }
     OpenDNAFilter(index);
+    buttonSlotConfirmIndex = -1;
+}
+
+void ResearchBuildChamber_Slide::ToggleConfirmHighlight(int slotIndex, bool toggle) {
+    if (slotIndex < 0 || slotIndex >= DNA_SLOTS_AMOUNT || !skillButtons[slotIndex])
+        return;
+    auto* button = skillButtons[slotIndex];
+    button->UpdateLabel(toggle ? LocalizeHelper::Get("Misc/Replace") : buttonSlotConfirmPreviousName);
+    button->UpdateButtonColor(toggle ? MainButtonColorPreset::BLUE_ALTERNATIVE
+                                     : MainButtonColorPreset::WHITE_STANDARD);
+}
+
+void ResearchBuildChamber_Slide::ResetPendingSlot() {
+    ToggleConfirmHighlight(buttonSlotConfirmIndex, false);
+    buttonSlotConfirmIndex = -1;
 }
 
 void ResearchBuildChamber_Slide::OpenDNAFilter(int index) {

@@ -94,6 +94,9 @@ public:
     int playerBaseBrutality = 0, playerBaseProtection = 0, playerBaseEnergy = 0;
     int playerBrutalityGain = 0, playerProtectionGain = 0, playerEnergyGain = 0;
     int previewsDrawn = 0;
+    // The slot waiting for a confirming second tap (-1 for none) and its label before.
+    int buttonSlotConfirmIndex = -1;
+    std::string buttonSlotConfirmPreviousName;
 
     // Scene references (made by the page).
     std::array<CustomButton*, DNA_SLOTS_AMOUNT> skillButtons{};
@@ -101,6 +104,7 @@ public:
     std::array<ResearchBuildChamberSkillBar*, 8> skillBars{};
     PPMainButton *buttonBuild = nullptr, *buttonError = nullptr;
     CustomButton* buttonClear = nullptr;
+    std::array<platform::SceneObject*, 2> buttonResetColliders{};
     platform::SceneObject *fadeParent = nullptr, *statView = nullptr, *errorView = nullptr,
                           *buttonBlockerScreen = nullptr;
     platform::Text *labelStatViewEmpty = nullptr, *labelErrorHeader = nullptr,
@@ -132,6 +136,9 @@ public:
     void TutorialCheck();
     void SetPlayerType(bool isGK);
     void ButtonDNASlotClick(int index);
+    void ToggleConfirmHighlight(int slotIndex, bool toggle);
+    // A tap outside the slots ends a pending replacement.
+    void ResetPendingSlot();
     void OpenDNAFilter(int index);
     void UpdateInfoViewDraw(bool isPlayerBase, const platform::Json& token);
     void SetBarHighlights(const std::string& dnaID);

@@ -419,5 +419,28 @@ TEST_F(BuildChamberTest, TheUpgradeViewIsDrawnWithItsPreview) {
         << "the skill names";
 }
 
+TEST_F(BuildChamberTest, AFirstTapOnAPlacedSlotAsksToReplaceItsStrand) {
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    const auto name = slide->skillButtons[1]->buttonLabel->GetText();
+    Click(slide->skillButtons[1]);
+    world.Advance(1);
+    EXPECT_EQ(slide->buttonSlotConfirmIndex, 1);
+    EXPECT_EQ(slide->skillButtons[1]->buttonLabel->GetText(), LocalizeHelper::Get("Misc/Replace"));
+    EXPECT_EQ(dynamic_cast<DNAPicker_Modal*>(modals->CurrentModal()), nullptr);
+    Click(slide->skillButtons[0]);
+    world.Advance(1);
+    EXPECT_EQ(slide->skillButtons[1]->buttonLabel->GetText(), name) << "another slot ends the pending one";
+    EXPECT_EQ(slide->buttonSlotConfirmIndex, 0);
+    slide->ResetPendingSlot();
+    EXPECT_EQ(slide->buttonSlotConfirmIndex, -1);
+    Click(slide->skillButtons[1]);
+    world.Advance(1);
+    Place(slide, 1, 503);
+    EXPECT_EQ(slide->currentSlotIDs, (std::vector<std::int64_t>{501, 503})) << "the second tap replaces";
+}
+
 } // namespace
 } // namespace Quorvela::testing_research::build_chamber
