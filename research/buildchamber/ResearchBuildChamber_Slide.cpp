@@ -21,11 +21,15 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/helpers/RichTextSpriteType.h"
+#include "ui/helpers/SpriteHelper.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/widgets/ColorPresets.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -715,8 +719,9 @@ void ResearchBuildChamber_Slide::UpdateInfoViewDraw(bool isPlayerBase, const Jso
     if (CurrentMode() == Mode::OVERCLOCK) {
         std::string energy = LocalizeHelper::Get("Players/Energy") + " " + std::to_string(charge);
         if (playerEnergyGain < 0)
-            energy += " " + std::to_string(playerEnergyGain);
-        SetText(labelOverclockEnergy, energy);
+            energy += " " + UIColorPresets::ColorTextTMP(ColorPresets::RED, std::to_string(playerEnergyGain));
+        SetText(labelOverclockEnergy,
+                energy + SpriteHelper::GetSprite(RichTextSpriteType::ENERGY_SYMBOL_COIN));
     }
 }
 

@@ -442,5 +442,26 @@ TEST_F(BuildChamberTest, AFirstTapOnAPlacedSlotAsksToReplaceItsStrand) {
     EXPECT_EQ(slide->currentSlotIDs, (std::vector<std::int64_t>{501, 503})) << "the second tap replaces";
 }
 
+TEST_F(BuildChamberTest, TheOverclockEnergyShowsOnlyALossInRed) {
+    struct Case {
+        const char* name;
+        int charge;
+        bool delta;
+    };
+    const Case cases[] = {
+        {"4 below the base", 92, true}, {"the base", 96, false}, {"above the base", 99, false}};
+    auto* slide = Open(Robot(8), 910004);
+    ASSERT_EQ(slide ? slide->CurrentMode() : Mode::BUILD, Mode::OVERCLOCK);
+    for (const auto& c : cases) {
+        Json preview = Preview(12);
+        preview["charge"] = c.charge;
+        slide->UpdateInfoViewDraw(false, preview);
+        const auto text = slide->labelOverclockEnergy->GetText();
+        EXPECT_EQ(text.find(LocalizeHelper::Get("Players/Energy") + " " + std::to_string(c.charge)), 0u)
+            << c.name;
+        EXPECT_EQ(text.find("-4") != std::string::npos, c.delta) << c.name << ": " << text;
+    }
+}
+
 } // namespace
 } // namespace Quorvela::testing_research::build_chamber
