@@ -6,6 +6,7 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/cards/PPSkillCircle.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -88,6 +89,12 @@ void BuildStatView(ResearchBuildChamber_Slide* s, SceneObject* content) {
     }
     s->labelValues = Caption(s->statView, "labelValues", {940, 50}, 28, {0, -170});
     s->labelOverclockEnergy = Caption(s->statView, "labelOverclockEnergy", {940, 50}, 28, {0, -230});
+    // The circle sits in a holder of its own, so a new user's skill word can lift it a little.
+    auto* holder = &P::Child(s->statView, "skillCircleHolder", {140, 180}, {-400, -170})->GetSceneObject();
+    auto* circle = &P::Child(holder, "skillCircleCenter", {140, 140}, {0, 0})->GetSceneObject();
+    s->skillCircleCenter = circle->AddComponent<PPSkillCircle>();
+    s->labelNewUserSkillDescription =
+        Caption(holder, "labelNewUserSkillDescription", {200, 40}, 22, {0, -80});
     s->labelStatViewEmpty = Caption(box, "labelStatViewEmpty", {900, 400}, 30, {0, 0});
 }
 

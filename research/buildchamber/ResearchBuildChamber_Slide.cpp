@@ -21,6 +21,8 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/cards/PPSkillCircle.h"
+#include "ui/cards/SkillCircleDefinitions.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/modals/ModalManager.h"
@@ -236,6 +238,8 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE);
     }
     ToggleInfoView(mode != Mode::BUILD);
+    if (skillCircleCenter)
+        skillCircleCenter->Setup(SkillCircleType::PLAYER_ATTACK, 2, false);
     if (CheckAndSetPageOptionsDNA()) {
         SetPlayerType(startDNAInfo->IsGoalKeeper);
     } else if (mode == Mode::BUILD) {
@@ -588,6 +592,34 @@ void ResearchBuildChamber_Slide::SetPlayerType(bool isGK) {
         SetText(labelSkillNames[i], LocalizeHelper::Skills(i + 1, isGK));
 }
 
+void ResearchBuildChamber_Slide::SkillCircleController(int attack, int midfield, int defence,
+                                                       int goalkeeping) {
+    if (goalkeeping >= 1) {
+        centerCircleType = SkillCircleType::PLAYER_GOALKEEPER;
+        centerCircleValue = goalkeeping;
+    } else if (attack >= midfield && attack >= defence) {
+        centerCircleType = SkillCircleType::PLAYER_ATTACK;
+        centerCircleValue = attack;
+    } else if (midfield >= defence) {
+        centerCircleType = SkillCircleType::PLAYER_MIDFIELD;
+        centerCircleValue = midfield;
+    } else {
+        centerCircleType = SkillCircleType::PLAYER_DEFENSE;
+        centerCircleValue = defence;
+    }
+    if (skillCircleCenter)
+        skillCircleCenter->Setup(centerCircleType, centerCircleValue, true, false);
+    const bool describe = SkillCircleDefinitions::ShouldShowSkillDescription();
+    if (labelNewUserSkillDescription) {
+        labelNewUserSkillDescription->GetSceneObject().SetActive(describe);
+        if (describe)
+            SkillCircleDefinitions::ColorAndTranslateSkillLabel(labelNewUserSkillDescription,
+                                                                centerCircleType);
+    }
+    if (describe && skillCircleCenter)
+        skillCircleCenter->GetSceneObject().GetTransform().SetLocalPosition({0, 20, 0});
+}
+
 void ResearchBuildChamber_Slide::SetBarHighlights(const std::string& dnaID) {
     for (const auto& entry : skillDifferencesList) {
         if (entry.ID != dnaID)
@@ -697,6 +729,8 @@ void ResearchBuildChamber_Slide::UpdateInfoViewDraw(bool isPlayerBase, const Jso
         }
     if (currentFilledSlots > 0 && newestAddedDNA)
         SetBarHighlights(std::to_string(newestAddedDNA->ID));
+    if (const Json* sums = JsonRead::Present(token, "skill_sums"); sums && sums->is_object())
+        SkillCircleController(IntAt(*sums, "a"), IntAt(*sums, "m"), IntAt(*sums, "d"), IntAt(*sums, "g"));
     for (const char* key : {"personality", "protection", "brutality", "charge"})
         if (!JsonRead::Present(token, key))
             return;

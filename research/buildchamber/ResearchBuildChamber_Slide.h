@@ -1,4 +1,5 @@
 #pragma once
+#include "model/SkillCircleType.h"
 #include "research/DNAFilter.h"
 #include "ui/navigation/Slide.h"
 
@@ -21,6 +22,7 @@ namespace Quorvela {
 class CustomButton;
 class DNAInfo;
 class PPMainButton;
+class PPSkillCircle;
 class Player;
 class ResearchBuildChamberSkillBar;
 
@@ -94,6 +96,8 @@ public:
     int playerBaseBrutality = 0, playerBaseProtection = 0, playerBaseEnergy = 0;
     int playerBrutalityGain = 0, playerProtectionGain = 0, playerEnergyGain = 0;
     int previewsDrawn = 0;
+    SkillCircleType centerCircleType = SkillCircleType::PLAYER_ATTACK;
+    int centerCircleValue = 0;
     // The slot waiting for a confirming second tap (-1 for none) and its label before.
     int buttonSlotConfirmIndex = -1;
     std::string buttonSlotConfirmPreviousName;
@@ -104,6 +108,8 @@ public:
     std::array<ResearchBuildChamberSkillBar*, 8> skillBars{};
     PPMainButton *buttonBuild = nullptr, *buttonError = nullptr;
     CustomButton* buttonClear = nullptr;
+    PPSkillCircle* skillCircleCenter = nullptr;
+    platform::Text* labelNewUserSkillDescription = nullptr;
     std::array<platform::SceneObject*, 2> buttonResetColliders{};
     platform::SceneObject *fadeParent = nullptr, *statView = nullptr, *errorView = nullptr,
                           *buttonBlockerScreen = nullptr;
@@ -143,6 +149,9 @@ public:
     void UpdateInfoViewDraw(bool isPlayerBase, const platform::Json& token);
     void SetBarHighlights(const std::string& dnaID);
     void ResetBarHighlights();
+    // Goalkeeping of 1 or more wins; otherwise the largest of attack, midfield and defence, in that
+    // order on a tie.
+    void SkillCircleController(int attack, int midfield, int defence, int goalkeeping);
     // The form fields of the placed strands, "dna_ids[0]" on, in slot order.
     platform::HttpFields StrandFields() const;
     static bool TutorialBuildPending();

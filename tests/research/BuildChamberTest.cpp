@@ -463,5 +463,26 @@ TEST_F(BuildChamberTest, TheOverclockEnergyShowsOnlyALossInRed) {
     }
 }
 
+TEST_F(BuildChamberTest, TheCentreCircleTakesGoalkeepingThenAttackMidfieldDefence) {
+    struct Case {
+        int a, m, d, g;
+        SkillCircleType type;
+        int value;
+    };
+    const Case cases[] = {
+        {30, 30, 30, 0, SkillCircleType::PLAYER_ATTACK, 30},
+        {10, 30, 30, 0, SkillCircleType::PLAYER_MIDFIELD, 30},
+        {10, 20, 30, 0, SkillCircleType::PLAYER_DEFENSE, 30},
+        {50, 50, 50, 1, SkillCircleType::PLAYER_GOALKEEPER, 1},
+    };
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    for (const auto& c : cases) {
+        slide->SkillCircleController(c.a, c.m, c.d, c.g);
+        EXPECT_EQ(slide->centerCircleType, c.type) << c.a << " " << c.m << " " << c.d << " " << c.g;
+        EXPECT_EQ(slide->centerCircleValue, c.value);
+    }
+}
+
 } // namespace
 } // namespace Quorvela::testing_research::build_chamber
