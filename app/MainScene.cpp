@@ -56,6 +56,7 @@
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "research/buildchamber/AssistantDevActions.h"
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamber_Page.h"
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
@@ -231,6 +232,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     HelpCenter_Page::RegisterTemplate();
     // The world tour's tier-upgrade modal.
     WorldTourTierUpgrade_Modal::RegisterTemplate();
+    // The build chamber.
+    ResearchBuildChamber_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -138,6 +138,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterDnaCollectionEndpoints(parts.api, parts.login, parts.research, parts.stock);
     // The fan zone's rankings: franchises by fan-league standing.
     RegisterFanRankingEndpoints(parts.api, parts.login);
+    // Research: the build chamber on the clubs' squads and DNA copies.
+    RegisterBuildChamberEndpoints(parts.api, parts.login, parts.stock, parts.research, parts.squads,
+                                  parts.buildChamber);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

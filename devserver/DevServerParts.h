@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "devserver/ApiRouter.h"
+#include "devserver/BuildChamberState.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/FriendlyMatches.h"
 #include "devserver/FanZoneState.h"
@@ -69,6 +70,7 @@ struct DevServerParts {
     InboxMessages inbox;
     ShopState shop;
     ResearchState research;
+    BuildChamberState buildChamber;
     StadiumState stadium{stock};
     FanZoneState fanZone{stock};
     WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};

@@ -76,6 +76,30 @@ ResearchState::Copies ResearchState::CopiesOf(std::int64_t club, std::int64_t dn
     return it == copies.end() ? Copies{} : it->second;
 }
 
+bool ResearchState::TakeCopies(std::int64_t club, const std::vector<std::int64_t>& dnas) {
+    auto& copies = Of(club);
+    std::map<std::int64_t, int> wanted;
+    for (auto dna : dnas)
+        ++wanted[dna];
+    for (const auto& [dna, count] : wanted) {
+        const auto it = copies.find(dna);
+        if (it == copies.end() || it->second.available < count)
+            return false;
+    }
+    for (const auto& [dna, count] : wanted)
+        copies[dna].available -= count;
+    return true;
+}
+
+Json ResearchState::OwnedEntry(std::int64_t club, std::int64_t dna) {
+    return Entry(dna, CopiesOf(club, dna));
+}
+
+int ResearchState::RarityOf(std::int64_t dna) const {
+    const auto it = definitions_.find(dna);
+    return it == definitions_.end() ? 1 : it->second.rarity;
+}
+
 std::int64_t ResearchState::SellValue(std::int64_t dna) const {
     const auto it = definitions_.find(dna);
     return it == definitions_.end() ? 0 : kSellValues[it->second.rarity];

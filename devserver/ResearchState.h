@@ -80,6 +80,13 @@ public:
     Result RestartDnaCollection(std::int64_t club);
 
     Copies CopiesOf(std::int64_t club, std::int64_t dna);
+    // Uses one available copy per entry (a DNA listed twice takes two); false, and nothing used, when
+    // the club lacks any of them.
+    bool TakeCopies(std::int64_t club, const std::vector<std::int64_t>& dnas);
+    // The DNA in the owned-DNA form with the club's copies.
+    platform::Json OwnedEntry(std::int64_t club, std::int64_t dna);
+    // 1 to 7; 1 for a DNA the world does not know.
+    int RarityOf(std::int64_t dna) const;
     std::int64_t SellValue(std::int64_t dna) const;
 
 private:

@@ -1,0 +1,176 @@
+#pragma once
+#include "model/SkillCircleType.h"
+#include "research/DNAFilter.h"
+#include "ui/navigation/Slide.h"
+
+#include "platform/engine/Json.h"
+#include "platform/net/HttpClient.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class SceneObject;
+class Text;
+} // namespace platform
+
+namespace Quorvela {
+
+class CustomButton;
+class DNAInfo;
+class PPMainButton;
+class PPSkillCircle;
+class Player;
+class ResearchBuildChamberSkillBar;
+
+// The build chamber's slide: 12 strand slots, of which the server unlocks some, filled one after the
+// other through the strand picker. Each change asks the server for a preview of the resulting robot;
+// only the newest preview is drawn. Without a "player" the chamber builds a new robot; with one it
+// upgrades it (up to 7 strands) or overclocks it (8 or more).
+class ResearchBuildChamber_Slide : public Slide {
+public:
+    static constexpr char GET_CHAMBER_CALL[] = "player/get-build-chamber";
+    static constexpr char PREVIEW_CALL[] = "player/get-tmp-build-result";
+    static constexpr char SUGGEST_CALL[] = "player/suggest-build";
+    static constexpr char TUTORIAL_SUGGEST_CALL[] = "tutorial/suggest-build";
+    static constexpr char BUILD_CALL[] = "player/build";
+    static constexpr char OVERCLOCK_CALL[] = "player/overclock";
+    static constexpr char TUTORIAL_BUILD_CALL[] = "tutorial/build";
+    static constexpr int DNA_SLOTS_AMOUNT = 12;
+    static constexpr float SKILL_BAR_MAX_VALUE = 100.0f;
+    // A robot carrying more strands than this is overclocked, not upgraded.
+    static constexpr int MAX_UPGRADE_STRANDS = 7;
+
+    enum class ViewState : int {
+        LOADING = 0,
+        NO_ROBOTS = 1,
+        WAITING_FOR_STRANDS = 2,
+        NOT_ENOUGH_DNA = 3,
+        EDITING = 4,
+        SUGGESTING = 5,
+        BUILDING = 6,
+        BUILT = 7,
+    };
+    enum class Mode : int { BUILD = 0, UPGRADE = 1, OVERCLOCK = 2 };
+
+    struct SkillDifferencePct {
+        std::string ID;
+        std::array<int, 8> skills{};
+    };
+
+    DNAFilter::Options CurrentFilter;
+    std::vector<std::shared_ptr<DNAInfo>> dnaList;
+    int availableSlots = 0;
+    int availableBots = 0;
+    int currentFilledSlots = 0;
+    int minDnaToBuild = 0;
+    std::vector<std::string> dnaSlotNames;
+    bool isBuildingGoalkeeper = false;
+    std::array<std::shared_ptr<DNAInfo>, DNA_SLOTS_AMOUNT> currentButtonDNAInfos{};
+    std::vector<std::int64_t> currentSlotIDs;
+    bool isUpgradingPlayer = false;
+    bool isOverclockingPlayer = false;
+    std::int64_t playerID = 0;
+    std::shared_ptr<DNAInfo> startDNAInfo;
+    std::shared_ptr<Player> playerData;
+    std::vector<std::shared_ptr<DNAInfo>> playerDNAInfos;
+    std::vector<int> emptyButtons;
+    int updateInfoCallTotal = 0;
+    platform::Json isUpgradingPlayerBaseToken;
+    std::shared_ptr<DNAInfo> newestAddedDNA;
+    int playersAmountGK = 0;
+    int playersAmountOutfielder = 0;
+    bool isBuildFirstPlayerIntroFlow = false;
+    bool suggestedBuiltChosen = false;
+    std::array<bool, 5> introFlowStepShown{};
+    ViewState viewState = ViewState::LOADING;
+
+    // The latest drawn preview.
+    std::array<float, 8> playerBaseSkills{};
+    std::array<float, 8> playerSkills{};
+    std::array<float, 8> playerSkillGains{};
+    std::vector<SkillDifferencePct> skillDifferencesList;
+    int playerBaseBrutality = 0, playerBaseProtection = 0, playerBaseEnergy = 0;
+    int playerBrutalityGain = 0, playerProtectionGain = 0, playerEnergyGain = 0;
+    int previewsDrawn = 0;
+    SkillCircleType centerCircleType = SkillCircleType::PLAYER_ATTACK;
+    int centerCircleValue = 0;
+    // The slot waiting for a confirming second tap (-1 for none) and its label before.
+    int buttonSlotConfirmIndex = -1;
+    std::string buttonSlotConfirmPreviousName;
+
+    // Scene references (made by the page).
+    std::array<CustomButton*, DNA_SLOTS_AMOUNT> skillButtons{};
+    std::array<platform::Text*, 8> labelSkillNames{};
+    std::array<ResearchBuildChamberSkillBar*, 8> skillBars{};
+    PPMainButton *buttonBuild = nullptr, *buttonError = nullptr;
+    CustomButton* buttonClear = nullptr;
+    PPSkillCircle* skillCircleCenter = nullptr;
+    platform::Text* labelNewUserSkillDescription = nullptr;
+    std::array<platform::SceneObject*, 2> buttonResetColliders{};
+    platform::SceneObject *fadeParent = nullptr, *statView = nullptr, *errorView = nullptr,
+                          *buttonBlockerScreen = nullptr;
+    platform::Text *labelStatViewEmpty = nullptr, *labelErrorHeader = nullptr,
+                   *labelErrorDescription = nullptr, *labelOverclockHeader = nullptr,
+                   *labelOverclockEnergy = nullptr, *labelValues = nullptr;
+
+    std::string GetSlideName() override;
+
+    Mode CurrentMode() const {
+        return isOverclockingPlayer ? Mode::OVERCLOCK : isUpgradingPlayer ? Mode::UPGRADE : Mode::BUILD;
+    }
+    void LoadData();
+    void SetupPageElements();
+    bool CheckAndSetPageOptionsDNA();
+    void OpenAssistantModal();
+    void UpdateDNAButton(int index, std::shared_ptr<DNAInfo> info);
+    void CalculateStateOfButtons();
+    void UpdateBuildButton();
+    std::string BuildButtonLabel() const;
+    bool BuildButtonEnabled() const;
+    void EmptyButtonsInteractivityController();
+    void UpdateInfoView();
+    void SuggestedBuildGetAndFill(const std::string& position);
+    void ButtonBuildClick();
+    void ButtonClearClick();
+    void ShowErrorViewNotEnoughPlayers();
+    void ShowErrorViewNotEnoughDNA();
+    void IntroFlowController();
+    void TutorialCheck();
+    void SetPlayerType(bool isGK);
+    void ButtonDNASlotClick(int index);
+    void ToggleConfirmHighlight(int slotIndex, bool toggle);
+    // A tap outside the slots ends a pending replacement.
+    void ResetPendingSlot();
+    void OpenDNAFilter(int index);
+    void UpdateInfoViewDraw(bool isPlayerBase, const platform::Json& token);
+    void SetBarHighlights(const std::string& dnaID);
+    void ResetBarHighlights();
+    // Goalkeeping of 1 or more wins; otherwise the largest of attack, midfield and defence, in that
+    // order on a tie.
+    void SkillCircleController(int attack, int midfield, int defence, int goalkeeping);
+    // The form fields of the placed strands, "dna_ids[0]" on, in slot order.
+    platform::HttpFields StrandFields() const;
+    static bool TutorialBuildPending();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnChamberReply(const platform::Json& reply);
+    void OnOwnedStrands(const std::vector<std::shared_ptr<DNAInfo>>& strands, const platform::Json& robotDna);
+    void DecideMode();
+    void OnBuildReply(const platform::Json& reply);
+    void BuildFailed();
+    void SetupSlotButtons();
+    void ToggleInfoView(bool on);
+    void DrawSlot(int index);
+    static void ShowStaff(const std::string& term, bool secretary = false);
+
+    bool waitingForRobotStrands_ = false;
+};
+
+} // namespace Quorvela

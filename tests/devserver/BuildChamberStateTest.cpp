@@ -1,0 +1,101 @@
+#include "devserver/BuildChamberState.h"
+#include "devserver/LoginEndpoints.h"
+
+#include "SampleWorldTest.h"
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+class BuildChamberStateTest : public devserver_tests::SampleWorldTest {
+protected:
+    void SetUp() override {
+        SampleWorldTest::SetUp();
+        std::string error;
+        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+        ASSERT_TRUE(error.empty()) << error;
+        stock.emplace(*squads);
+        research = ResearchState::FromWorld(*world);
+        RegisterLoginEndpoints(*api, login, [] { return 1800000000; });
+        RegisterBuildChamberEndpoints(*api, login, *stock, research, *squads, chamber);
+    }
+    Json Post(const std::string& endpoint, Fields fields) {
+        ApiRequest request;
+        request.method = "POST";
+        request.endpoint = endpoint;
+        request.fields = std::move(fields);
+        request.fields.push_back({"token", devserver_tests::kSampleToken});
+        return Json::parse(api->Handle(request).body);
+    }
+    static Fields Strands(std::vector<std::string> ids, const std::string& player) {
+        Fields fields;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            fields.push_back({"dna_ids[" + std::to_string(i) + "]", ids[i]});
+        fields.push_back({"player_id", player});
+        return fields;
+    }
+
+    std::optional<SquadLineUps> squads;
+    std::optional<ClubStock> stock;
+    LoginState login;
+    ResearchState research;
+    BuildChamberState chamber;
+};
+
+TEST_F(BuildChamberStateTest, TheChamberAnswersANewBuildAndASquadRobot) {
+    const Json fresh = Post("player/get-build-chamber", {{"player_id", "0"}})["data"];
+    EXPECT_EQ(fresh["available_robots"], BuildChamberState::kStartRobots);
+    EXPECT_FALSE(fresh.contains("player"));
+    EXPECT_TRUE(fresh["dna_slots"][0].is_null());
+    EXPECT_EQ(fresh["dna_slots"][BuildChamberState::kSlotsAvailable], "SL2");
+    const Json robot = Post("player/get-build-chamber", {{"player_id", "910004"}})["data"];
+    EXPECT_EQ(robot["player"]["dna"].size(), 3u);
+    EXPECT_TRUE(robot["tmp_build"].contains("skills_pct"));
+    EXPECT_EQ(Post("player/get-build-chamber", {{"player_id", "910005"}})["data"]["player"]["dna"].size(),
+              8u);
+}
+
+TEST_F(BuildChamberStateTest, APreviewGivesEachShareInOneOfTwoForms) {
+    const Json preview = Post("player/get-tmp-build-result", Strands({"501", "502"}, "910004"))["data"];
+    EXPECT_TRUE(preview["skills_pct_diff"]["501"].is_array());
+    EXPECT_TRUE(preview["skills_pct_diff"]["502"].is_object());
+    EXPECT_EQ(preview["skills_pct_diff"]["502"].size(), 8u);
+}
+
+TEST_F(BuildChamberStateTest, BuildsNeedTheCopiesAndTheRightEndpoint) {
+    struct Case {
+        const char* name;
+        const char* endpoint;
+        std::vector<std::string> strands;
+        const char* player;
+        bool success;
+    };
+    // 502 has one copy, 507 none.
+    const Case cases[] = {
+        {"a copy too many", "player/build", {"502", "502"}, "910004", false},
+        {"no copy", "player/build", {"507"}, "910004", false},
+        {"overclock of a 3-strand robot", "player/overclock", {"501"}, "910004", false},
+        {"upgrade of an 8-strand robot", "player/build", {"501"}, "910005", false},
+        {"too few for a new robot", "player/build", {"501", "503"}, "0", false},
+        {"an upgrade", "player/build", {"501", "503"}, "910004", true},
+        {"an overclock", "player/overclock", {"501"}, "910005", true},
+        {"a new robot", "player/build", {"505", "505", "505"}, "0", true},
+    };
+    for (const auto& c : cases) {
+        const Json reply = Post(c.endpoint, Strands(c.strands, c.player));
+        EXPECT_EQ(reply["data"]["success"], c.success) << c.name << reply.dump();
+        EXPECT_EQ(reply["data"].contains("player"), c.success) << c.name;
+    }
+    const Json robot = Post("player/get-build-chamber", {{"player_id", "910004"}})["data"];
+    EXPECT_EQ(robot["player"]["dna"].size(), 5u) << "the upgrade alone changed the robot";
+}
+
+TEST_F(BuildChamberStateTest, SuggestionsAnswerAVerdict) {
+    EXPECT_EQ(Post("player/suggest-build", {{"position", "a"}})["data"]["result"], "perfect")
+        << "ten copies of one strand";
+    EXPECT_EQ(Post("player/suggest-build", {{"position", "x"}})["error"], "unknown_position");
+    EXPECT_EQ(Post("tutorial/suggest-build", {{"tut_version", "2"}})["data"]["result"], "perfect");
+}
+
+} // namespace

@@ -1,0 +1,488 @@
+#include "tests/research/ResearchDrawing.h"
+#include "tests/research/ResearchTestSupport.h"
+
+#include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamberSkillBar.h"
+#include "research/buildchamber/ResearchBuildChamber_Page.h"
+#include "research/buildchamber/ResearchBuildChamber_Slide.h"
+
+#include "core/PlayerPrefsHelper.h"
+#include "core/localization/LocalizeHelper.h"
+#include "session/TutorialManager.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/buttons/MainButton_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/topbar/TopBar.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Quorvela::testing_research::build_chamber {
+namespace {
+
+using platform::FakeHttpClient;
+using platform::Json;
+using Slide = ResearchBuildChamber_Slide;
+using State = Slide::ViewState;
+using Mode = Slide::Mode;
+
+constexpr char kChamber[] = "/api/v1/player/get-build-chamber";
+constexpr char kPreview[] = "/api/v1/player/get-tmp-build-result";
+constexpr char kBuild[] = "/api/v1/player/build";
+constexpr char kTutorialBuild[] = "/api/v1/tutorial/build";
+
+// Owned-DNA entries of the world's definitions (501, 502, 503, 505 outfield; 504, 508 goalkeepers).
+Json Owned(const std::vector<int>& ids) {
+    Json list = Json::array();
+    for (int id : ids)
+        list.push_back({{"id", id}, {"checksum", ""}, {"available", 2}, {"total", 2}, {"owned", true}});
+    return list;
+}
+Json Preview(int first) {
+    return {{"skills_pct", {first, 20, 30, 40, 50, 60, 70, 80}},
+            {"skills_pct_diff", {{"501", {1, 2, 3, 4, 5, 6, 7, 8}}, {"502", {{"0", 5}, {"3", 7}}}}},
+            {"skill_sums", {{"a", 30}, {"m", 30}, {"d", 30}}},
+            {"personality", -12},
+            {"protection", 10},
+            {"brutality", 10},
+            {"charge", 96}};
+}
+Json NewBuild(int robots, int minimum, Json dna) {
+    Json data = {{"available_robots", robots},
+                 {"slots_available", 10},
+                 {"minimum_dnas", minimum},
+                 {"dna_slots", Json::array()}};
+    if (!dna.is_null())
+        data["dna"] = std::move(dna);
+    return {{"data", data}, {"error", nullptr}};
+}
+Json Robot(int strands, int minimum = 4) {
+    std::vector<int> carried;
+    for (int i = 0; i < strands; ++i)
+        carried.push_back(i % 2 ? 502 : 501);
+    Json player = {{"id", 910004},
+                   {"is_gk", false},
+                   {"skills", {10, 20, 30, 40, 50, 60, 70, 80}},
+                   {"names", {{"short_name", "D. Tornet"}}},
+                   {"dna", Owned(carried)}};
+    return {{"data",
+             {{"player", player},
+              {"available_robots", 0},
+              {"slots_available", 10},
+              {"minimum_dnas", minimum},
+              {"tmp_build", Preview(10)},
+              {"dna", Owned({501, 502, 503})}}},
+            {"error", nullptr}};
+}
+Json Ok(Json data) {
+    return {{"data", std::move(data)}, {"error", nullptr}};
+}
+
+class BuildChamberTest : public ResearchScene {
+protected:
+    void SetUp() override {
+        ResearchScene::SetUp();
+        ResearchBuildChamber_Page::RegisterTemplate();
+        BuildChamberAssistant_Modal::RegisterTemplate();
+        modals->modalConfig.modals.push_back(
+            {ModalType::BUILD_CHAMBER_ASSISTANT, "BuildChamberAssistant_Modal"});
+        ServePage(PageState::RESEARCH_BUILD_CHAMBER, ResearchBuildChamber_Page::LOAD_PATH, true);
+        for (auto event : {PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_VISIT,
+                           PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE,
+                           PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_OVERCLOCK,
+                           PlayerPrefsEvent::FACTORY_HAS_BEEN_BUILT})
+            PlayerPrefsHelper::MarkAsComplete(event);
+        Answer(kPreview, Ok(Preview(11)));
+    }
+    void TearDown() override {
+        TutorialManager::TutorialInProgress = false;
+        TopBar::BlockMainMenuOpen = false;
+        ResearchScene::TearDown();
+    }
+    Slide* Open(const Json& reply, std::int64_t playerId = 0) {
+        Answer(kChamber, reply);
+        auto options = PageOptions::GetInstance();
+        if (playerId)
+            options->Add(std::string(ResearchBuildChamber_Page::PLAYER_ID), std::to_string(playerId));
+        pages->ShowPage(PageState::RESEARCH_BUILD_CHAMBER, options, false);
+        world.Advance(1);
+        http->PollUntilIdle();
+        world.Advance(1);
+        return ShownSlide<Slide>();
+    }
+    // Opens a new build of outfield strands and answers the assistant with a manual build.
+    Slide* OpenManual(int minimum = 2) {
+        auto* slide = Open(NewBuild(1, minimum, Owned({501, 502, 503})));
+        if (auto* assistant = dynamic_cast<BuildChamberAssistant_Modal*>(modals->CurrentModal())) {
+            assistant->SelectionNo(false);
+            world.Advance(1);
+        }
+        return slide;
+    }
+    // Taps slot i and picks the offered strand of that id.
+    void Place(Slide* slide, int slot, std::int64_t id) {
+        Click(slide->skillButtons[slot]);
+        world.Advance(1);
+        auto* picker = dynamic_cast<DNAPicker_Modal*>(modals->CurrentModal());
+        ASSERT_NE(picker, nullptr) << "slot " << slot;
+        for (const auto& strand : picker->dnaScroller->dnaToShow)
+            if (strand->ID == id) {
+                picker->dnaScroller->OnDNACardClick(strand);
+                world.Advance(1);
+                return;
+            }
+        FAIL() << "strand " << id << " not offered";
+    }
+    static std::string Label(PPMainButton* button) { return button->PlacedPrefab()->buttonLabel->GetText(); }
+    // The form the chamber sent last to the path, without the REST client's common fields.
+    std::vector<std::pair<std::string, std::string>> Fields(const char* path) {
+        auto sent = http->RequestsTo(path);
+        std::vector<std::pair<std::string, std::string>> own;
+        if (!sent.empty())
+            for (const auto& field : sent.back().request.fields)
+                if (field.first != "token" && field.first != "APP_VERSION" &&
+                    field.first != "DEVICE_PLATFORM")
+                    own.push_back(field);
+        return own;
+    }
+};
+
+TEST_F(BuildChamberTest, TheLoadReplyDecidesStateModeAndMinimum) {
+    struct Case {
+        const char* name;
+        Json reply;
+        std::int64_t playerId;
+        bool tutorial;
+        State state;
+        Mode mode;
+        int minimum;
+        const char* errorHeader;
+    };
+    const Case cases[] = {
+        {"no robots", NewBuild(0, 3, Owned({501, 502, 503})), 0, false, State::NO_ROBOTS, Mode::BUILD, 0,
+         "Players/no_bots_header"},
+        {"enough outfielders", NewBuild(1, 3, Owned({501, 502, 503, 504})), 0, false, State::EDITING,
+         Mode::BUILD, 3, nullptr},
+        {"too few of either type", NewBuild(1, 3, Owned({501, 504, 508})), 0, false, State::NOT_ENOUGH_DNA,
+         Mode::BUILD, 3, "Players/not_enough_dna"},
+        {"too few in the tutorial", NewBuild(1, 3, Owned({501})), 0, true, State::EDITING, Mode::BUILD, 3,
+         nullptr},
+        {"no dna counts as none", NewBuild(1, 1, nullptr), 0, false, State::NOT_ENOUGH_DNA, Mode::BUILD, 1,
+         "Players/not_enough_dna"},
+        {"seven strands upgrade", Robot(7), 910004, false, State::EDITING, Mode::UPGRADE, 1, nullptr},
+        {"eight strands overclock", Robot(8), 910004, false, State::EDITING, Mode::OVERCLOCK, 1, nullptr},
+        {"a refused reply", Json{{"data", nullptr}, {"error", "unknown_player"}}, 0, false, State::LOADING,
+         Mode::BUILD, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        TutorialManager::TutorialInProgress = c.tutorial;
+        TutorialManager::CurrentTutorialState = TutorialState::BUILD_PLAYER_ASSISTANT_SHOWN;
+        auto* slide = Open(c.reply, c.playerId);
+        ASSERT_NE(slide, nullptr) << c.name;
+        EXPECT_EQ(slide->viewState, c.state) << c.name;
+        EXPECT_EQ(slide->CurrentMode(), c.mode) << c.name;
+        EXPECT_EQ(slide->minDnaToBuild, c.minimum) << c.name;
+        EXPECT_EQ(slide->errorView->ActiveSelf(), c.errorHeader != nullptr) << c.name;
+        if (c.errorHeader)
+            EXPECT_EQ(slide->labelErrorHeader->GetText(), LocalizeHelper::Get(c.errorHeader)) << c.name;
+        if (c.state == State::EDITING && c.mode == Mode::BUILD)
+            EXPECT_NE(dynamic_cast<BuildChamberAssistant_Modal*>(modals->CurrentModal()), nullptr) << c.name;
+        modals->SetBlockHide(false);
+        modals->Hide();
+        world.Advance(1);
+        TutorialManager::TutorialInProgress = false;
+    }
+}
+
+TEST_F(BuildChamberTest, TheBuildButtonCountsTheMissingStrands) {
+    auto* slide = OpenManual(3);
+    ASSERT_EQ(slide ? slide->viewState : State::LOADING, State::EDITING);
+    EXPECT_EQ(Label(slide->buttonBuild), "3 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    EXPECT_EQ(Label(slide->buttonBuild), "1 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    EXPECT_FALSE(slide->buttonBuild->PlacedPrefab()->IsInteractable());
+    Place(slide, 2, 503);
+    EXPECT_EQ(Label(slide->buttonBuild), LocalizeHelper::Get("Players/Build Player"));
+    EXPECT_TRUE(slide->buttonBuild->PlacedPrefab()->IsInteractable());
+
+    auto* overclock = Open(Robot(8), 910004);
+    ASSERT_EQ(overclock ? overclock->CurrentMode() : Mode::BUILD, Mode::OVERCLOCK);
+    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/buildplayer_txt4"));
+    EXPECT_FALSE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
+    Place(overclock, 8, 503);
+    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/Overclock"));
+    EXPECT_TRUE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
+}
+
+TEST_F(BuildChamberTest, OnlyTheNewestPreviewIsDrawn) {
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    // The first reply comes last, the third first.
+    int sent = 0;
+    http->Route(platform::HttpMethod::Post, kPreview, [&sent](const platform::HttpRequest&) {
+        ++sent;
+        const int delays[] = {400, 600, 0};
+        return FakeHttpClient::Reply::With(200, Ok(Preview(sent)).dump(), delays[(sent - 1) % 3]);
+    });
+    for (int i = 0; i < 3; ++i) {
+        Click(slide->skillButtons[i]);
+        world.Advance(1);
+        auto* picker = dynamic_cast<DNAPicker_Modal*>(modals->CurrentModal());
+        ASSERT_NE(picker, nullptr);
+        picker->dnaScroller->OnDNACardClick(picker->dnaScroller->dnaToShow[0]);
+    }
+    http->PollUntilIdle();
+    world.Advance(1);
+    EXPECT_EQ(slide->updateInfoCallTotal, 3);
+    EXPECT_EQ(slide->previewsDrawn, 1);
+    EXPECT_EQ(slide->playerSkills[0], 3);
+}
+
+TEST_F(BuildChamberTest, StrandsGoInSlotOrderOnePerSlot) {
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 501);
+    EXPECT_EQ(slide->CurrentFilter->excludedDNAs[501], 2);
+    const std::vector<std::pair<std::string, std::string>> preview = {{"dna_ids[0]", "501"},
+                                                                      {"dna_ids[1]", "501"}};
+    EXPECT_EQ(Fields(kPreview), preview);
+    Answer(kBuild, Json{{"data", {{"success", false}}}, {"error", nullptr}});
+    Click(slide->buttonBuild);
+    http->PollUntilIdle();
+    world.Advance(1);
+    auto build = preview;
+    build.emplace_back("player_id", "0");
+    EXPECT_EQ(Fields(kBuild), build);
+
+    auto* upgrade = Open(Robot(3), 910004);
+    ASSERT_NE(upgrade, nullptr);
+    Place(upgrade, 3, 503);
+    const std::vector<std::pair<std::string, std::string>> robot = {{"player_id", "910004"},
+                                                                    {"dna_ids[0]", "503"}};
+    EXPECT_EQ(Fields(kPreview), robot);
+}
+
+TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
+    struct Case {
+        const char* name;
+        Json reply;
+        State state;
+    };
+    const Json robot = {{"id", 910101}, {"is_gk", false}, {"names", {{"short_name", "N. Robot"}}}};
+    const Case cases[] = {
+        {"an error", Json{{"data", nullptr}, {"error", "unknown_player"}}, State::EDITING},
+        {"success false", Ok({{"success", false}}), State::EDITING},
+        {"no player", Ok({{"success", true}}), State::EDITING},
+        {"a new robot", Ok({{"success", true}, {"player", robot}}), State::BUILT},
+    };
+    for (const auto& c : cases) {
+        auto* slide = OpenManual(1);
+        ASSERT_NE(slide, nullptr) << c.name;
+        Place(slide, 0, 501);
+        Answer(kBuild, c.reply);
+        Click(slide->buttonBuild);
+        http->PollUntilIdle();
+        world.Advance(1);
+        EXPECT_EQ(slide->viewState, c.state) << c.name;
+        if (c.state == State::EDITING) {
+            EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
+            EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
+        }
+        world.ClearLogs();
+    }
+}
+
+TEST_F(BuildChamberTest, TheTutorialSendsOnlyItsVersionAndAFailureCanBeRetried) {
+    TutorialManager::TutorialInProgress = true;
+    TutorialManager::CurrentTutorialState = TutorialState::BUILD_PLAYER_DNA_FOUND;
+    auto* slide = Open(NewBuild(1, 3, Owned({501})));
+    ASSERT_NE(slide, nullptr);
+    modals->SetBlockHide(false);
+    modals->Hide();
+    world.Advance(1);
+    EXPECT_TRUE(TopBar::BlockMainMenuOpen);
+    EXPECT_FALSE(slide->skillButtons[0]->IsInteractable());
+    Answer(kTutorialBuild, Ok({{"success", false}}));
+    slide->ButtonBuildClick();
+    http->PollUntilIdle();
+    world.Advance(1);
+    const std::vector<std::pair<std::string, std::string>> twin = {{"tut_version", "2"}};
+    EXPECT_EQ(Fields(kTutorialBuild), twin);
+    EXPECT_FALSE(slide->buttonBlockerScreen->ActiveSelf()) << "the build can be tried again";
+    EXPECT_TRUE(TopBar::BlockMainMenuOpen) << "the tutorial's menu block stays";
+}
+
+TEST_F(BuildChamberTest, TheManualIntroductionShowsEachCountOnceAndClearEmptiesTheSlots) {
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_ON_OWN_FIRST_TIME);
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(slide->isBuildFirstPlayerIntroFlow);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    EXPECT_EQ(slide->introFlowStepShown, (std::array<bool, 5>{true, true, false, false, false}));
+    slide->ButtonClearClick();
+    EXPECT_EQ(slide->currentFilledSlots, 0);
+    EXPECT_TRUE(slide->currentSlotIDs.empty());
+    EXPECT_TRUE(slide->CurrentFilter->excludedDNAs.empty());
+    EXPECT_EQ(Label(slide->buttonBuild), "2 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    Place(slide, 0, 501);
+    EXPECT_EQ(slide->introFlowStepShown, (std::array<bool, 5>{true, true, false, false, false}));
+}
+
+TEST_F(BuildChamberTest, ThePreviewReadsBothShareFormsAndTheGains) {
+    auto* slide = Open(Robot(3), 910004);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->playerBaseSkills[0], 10);
+    ASSERT_EQ(slide->skillDifferencesList.size(), 2u);
+    EXPECT_EQ(slide->skillDifferencesList[0].skills, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(slide->skillDifferencesList[1].skills, (std::array<int, 8>{5, 0, 0, 7, 0, 0, 0, 0}));
+    Place(slide, 3, 503);
+    EXPECT_EQ(slide->playerSkills[0], 11);
+    EXPECT_EQ(slide->playerSkillGains[0], 1);
+    EXPECT_EQ(slide->playerSkillGains[1], 0);
+}
+
+TEST_F(BuildChamberTest, ASkillBarDrawsGainsAndHighlightsWithinItsValue) {
+    struct Case {
+        const char* name;
+        float fill, gain, highlight;
+        bool locked;
+        bool gainShown, highlightShown;
+        const char* colour;
+        float highlightLength;
+    };
+    const Case cases[] = {
+        {"gain equal to the value", 60, 60, 0, true, false, false, "dark", 0},
+        {"gain below the value", 60, 20, 0, true, true, false, "dark", 0},
+        {"highlight of the whole value", 60, 0, 60, false, false, false, "orange", 0},
+        {"part of an open bar", 60, 0, 30, false, false, true, "white", 30},
+        {"part of a locked bar", 60, 0, 30, true, false, true, "dark", 30},
+    };
+    auto* root = platform::SceneObject::Create("bars");
+    for (const auto& c : cases) {
+        auto* frame = platform::RectTransform::Create(c.name, root);
+        frame->SetSizeDelta({100, 20});
+        auto* bar = frame->GetSceneObject().AddComponent<ResearchBuildChamberSkillBar>();
+        bar->barRect = frame;
+        auto image = [&](const char* name) {
+            auto* rect = platform::RectTransform::Create(name, &frame->GetSceneObject());
+            rect->SetSizeDelta({0, 20});
+            return rect->GetSceneObject().AddComponent<platform::Image>();
+        };
+        bar->imageFill = image("fill");
+        bar->imageFillAdditional = image("gain");
+        bar->imageFillHighlight = image("highlight");
+        bar->Setup(c.fill, 100, c.locked, c.gain);
+        bar->SetHighlight(c.highlight, 100);
+        EXPECT_EQ(bar->GetWidth(), 195) << c.name;
+        auto length = [](platform::Image* i) {
+            return platform::RectTransform::Of(&i->GetSceneObject())->SizeDelta().x;
+        };
+        EXPECT_FLOAT_EQ(length(bar->imageFill), 0.6f * 195) << c.name;
+        EXPECT_EQ(bar->imageFillAdditional->GetSceneObject().ActiveSelf(), c.gainShown) << c.name;
+        if (c.gainShown)
+            EXPECT_FLOAT_EQ(length(bar->imageFillAdditional), c.gain / 100 * 195) << c.name;
+        EXPECT_EQ(bar->imageFillHighlight->GetSceneObject().ActiveSelf(), c.highlightShown) << c.name;
+        if (c.highlightShown)
+            EXPECT_FLOAT_EQ(length(bar->imageFillHighlight), c.highlightLength / 100 * 195) << c.name;
+        const std::string colour = c.colour;
+        const auto expected = colour == "orange" ? bar->colorOrange
+                              : colour == "dark" ? bar->colorDark
+                                                 : bar->colorWhite;
+        EXPECT_EQ(bar->imageFill->GetColor().r, expected.r) << c.name;
+        EXPECT_EQ(bar->imageFill->GetColor().g, expected.g) << c.name;
+    }
+    root->Destroy();
+}
+
+TEST_F(BuildChamberTest, TheUpgradeViewIsDrawnWithItsPreview) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    auto* slide = Open(Robot(3), 910004);
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 3, 503);
+    http->PollUntilIdle();
+    world.Advance(1);
+    ASSERT_EQ(slide->previewsDrawn, 2);
+    auto shot = Shoot(*renderer, world, modals, "build-chamber-upgrade");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Has(*shot, &slide->skillBars[7]->imageFill->GetSceneObject(), slide->skillBars[7]->colorDark))
+        << "a locked bar of the robot's value";
+    EXPECT_TRUE(Has(*shot, &slide->skillButtons[3]->GetSceneObject(), platform::Color{1, 1, 1, 1}))
+        << "the placed strand";
+    EXPECT_TRUE(
+        Has(*shot, &slide->labelSkillNames[0]->GetSceneObject(), platform::Color{0.92f, 0.94f, 0.98f, 1}))
+        << "the skill names";
+}
+
+TEST_F(BuildChamberTest, AFirstTapOnAPlacedSlotAsksToReplaceItsStrand) {
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    const auto name = slide->skillButtons[1]->buttonLabel->GetText();
+    Click(slide->skillButtons[1]);
+    world.Advance(1);
+    EXPECT_EQ(slide->buttonSlotConfirmIndex, 1);
+    EXPECT_EQ(slide->skillButtons[1]->buttonLabel->GetText(), LocalizeHelper::Get("Misc/Replace"));
+    EXPECT_EQ(dynamic_cast<DNAPicker_Modal*>(modals->CurrentModal()), nullptr);
+    Click(slide->skillButtons[0]);
+    world.Advance(1);
+    EXPECT_EQ(slide->skillButtons[1]->buttonLabel->GetText(), name) << "another slot ends the pending one";
+    EXPECT_EQ(slide->buttonSlotConfirmIndex, 0);
+    slide->ResetPendingSlot();
+    EXPECT_EQ(slide->buttonSlotConfirmIndex, -1);
+    Click(slide->skillButtons[1]);
+    world.Advance(1);
+    Place(slide, 1, 503);
+    EXPECT_EQ(slide->currentSlotIDs, (std::vector<std::int64_t>{501, 503})) << "the second tap replaces";
+}
+
+TEST_F(BuildChamberTest, TheOverclockEnergyShowsOnlyALossInRed) {
+    struct Case {
+        const char* name;
+        int charge;
+        bool delta;
+    };
+    const Case cases[] = {
+        {"4 below the base", 92, true}, {"the base", 96, false}, {"above the base", 99, false}};
+    auto* slide = Open(Robot(8), 910004);
+    ASSERT_EQ(slide ? slide->CurrentMode() : Mode::BUILD, Mode::OVERCLOCK);
+    for (const auto& c : cases) {
+        Json preview = Preview(12);
+        preview["charge"] = c.charge;
+        slide->UpdateInfoViewDraw(false, preview);
+        const auto text = slide->labelOverclockEnergy->GetText();
+        EXPECT_EQ(text.find(LocalizeHelper::Get("Players/Energy") + " " + std::to_string(c.charge)), 0u)
+            << c.name;
+        EXPECT_EQ(text.find("-4") != std::string::npos, c.delta) << c.name << ": " << text;
+    }
+}
+
+TEST_F(BuildChamberTest, TheCentreCircleTakesGoalkeepingThenAttackMidfieldDefence) {
+    struct Case {
+        int a, m, d, g;
+        SkillCircleType type;
+        int value;
+    };
+    const Case cases[] = {
+        {30, 30, 30, 0, SkillCircleType::PLAYER_ATTACK, 30},
+        {10, 30, 30, 0, SkillCircleType::PLAYER_MIDFIELD, 30},
+        {10, 20, 30, 0, SkillCircleType::PLAYER_DEFENSE, 30},
+        {50, 50, 50, 1, SkillCircleType::PLAYER_GOALKEEPER, 1},
+    };
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    for (const auto& c : cases) {
+        slide->SkillCircleController(c.a, c.m, c.d, c.g);
+        EXPECT_EQ(slide->centerCircleType, c.type) << c.a << " " << c.m << " " << c.d << " " << c.g;
+        EXPECT_EQ(slide->centerCircleValue, c.value);
+    }
+}
+
+} // namespace
+} // namespace Quorvela::testing_research::build_chamber
