@@ -4,6 +4,8 @@
 #include "client/startup/AppInitializer.h"
 #include "club/factory/FactoryUpgrade_Modal.h"
 #include "club/factory/Factory_Slide.h"
+#include "club/info/AchievementCompleted_Modal.h"
+#include "club/info/ClubAchievements_Slide.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/league/SuperLeagueTable_Modal.h"
@@ -204,6 +206,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
+    // Club information: the achievements and the achievement-completed modal.
+    ClubAchievements_Page::RegisterTemplate();
+    AchievementCompleted_Modal::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
