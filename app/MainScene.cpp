@@ -6,6 +6,7 @@
 #include "club/factory/Factory_Slide.h"
 #include "club/info/AchievementCompleted_Modal.h"
 #include "club/info/ClubAchievements_Slide.h"
+#include "club/info/ClubManagerRanking_Slide.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/league/SuperLeagueTable_Modal.h"
@@ -206,9 +207,10 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
-    // Club information: the achievements and the achievement-completed modal.
+    // Club information: the achievements, the achievement-completed modal and the rankings.
     ClubAchievements_Page::RegisterTemplate();
     AchievementCompleted_Modal::RegisterTemplate();
+    ClubManagerRanking_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -11,6 +11,7 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubRankings.h"
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
@@ -133,9 +134,10 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The club's staff, boosters and hiring, and the item factory.
     RegisterStaffFactoryEndpoints(parts.api, parts.login, parts.stock, parts.squads, parts.staffFactory,
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
-    // Club information: the achievements and their claims.
+    // Club information: the achievements and their claims, and the rankings.
     RegisterAchievementsEndpoints(parts.api, parts.login, parts.stock, parts.achievements,
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterClubRankingEndpoints(parts.api, parts.login, parts.clubDirectory);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);
