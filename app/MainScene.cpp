@@ -7,6 +7,8 @@
 #include "club/info/AchievementCompleted_Modal.h"
 #include "club/info/ClubAchievements_Slide.h"
 #include "club/info/ClubManagerRanking_Slide.h"
+#include "club/info/ClubRecords_Slide.h"
+#include "club/info/ClubStats_Slide.h"
 #include "club/page/Club_Page.h"
 #include "competitions/league/League_Page.h"
 #include "competitions/league/SuperLeagueTable_Modal.h"
@@ -207,10 +209,13 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // The item factory and its upgrade modal.
     Factory_Page::RegisterTemplate();
     FactoryUpgrade_Modal::RegisterTemplate();
-    // Club information: the achievements, the achievement-completed modal and the rankings.
+    // Club information: the achievements, the achievement-completed modal, the rankings, the records and
+    // the season statistics.
     ClubAchievements_Page::RegisterTemplate();
     AchievementCompleted_Modal::RegisterTemplate();
     ClubManagerRanking_Page::RegisterTemplate();
+    ClubRecords_Page::RegisterTemplate();
+    ClubStats_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
