@@ -14,6 +14,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/widgets/MainButtonColorPreset.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
@@ -122,6 +123,7 @@ AchievementCellView* AchievementCellView::Create(SceneObject* parent) {
     view->claimBtn = TemplateBlocks::Child(ach, "claimBtn", {220, 80}, {440, -30})
                          ->GetSceneObject()
                          .AddComponent<PPMainButton>();
+    view->claimBtn->colorPreset = MainButtonColorPreset::GREEN_WIN;
     view->checkmark = TemplateBlocks::Tinted(ShapeSprites::Circle(75, true), {0.3f, 0.85f, 0.4f, 1});
     object->SetActive(true);
     return view;
