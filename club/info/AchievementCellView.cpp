@@ -79,8 +79,10 @@ AchievementCellView* AchievementCellView::Create(SceneObject* parent) {
                                       {1040, AchievementScrollerController::ROW_HEIGHT});
     auto* object = &root->GetSceneObject();
     auto* view = object->AddComponent<AchievementCellView>();
-    view->cellBG =
-        TemplateBlocks::Picture(object, "cellBG", {1040, 146}, ShapeSprites::Plain(), {1, 1, 1, 0.08f});
+    // The row's shade is in its picture, so the white tint's alpha alone tells odd rows from even ones.
+    view->cellBG = TemplateBlocks::Picture(
+        object, "cellBG", {1040, 146}, TemplateBlocks::Tinted(ShapeSprites::Plain(), {0.2f, 0.26f, 0.4f, 1}),
+        {1, 1, 1, 0.08f});
     view->headerObj = &TemplateBlocks::Child(object, "headerObj", {1040, 100})->GetSceneObject();
     view->headerLabel = TemplateBlocks::Caption(view->headerObj, "headerLabel", {1000, 60}, 34);
     view->headerLabel->SetColor(kLight);

@@ -1,3 +1,4 @@
+#include "tests/support/ScreenPixels.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/info/AchievementCellView.h"
@@ -11,8 +12,12 @@
 #include "ui/effects/CreditEffectTemplates.h"
 #include "ui/effects/OverlayEffectTemplates.h"
 #include "ui/navigation/PageOptions.h"
+#include "ui/widgets/MainButtonDefinitions.h"
 
 #include "platform/net/FakeHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
@@ -244,6 +249,27 @@ TEST_F(ClubAchievementsTest, AReplyWithoutAchievementsListsNothing) {
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
     EXPECT_TRUE(slide->achScrollerController->listData.empty());
+}
+
+TEST_F(ClubAchievementsTest, TheListDrawsOffscreenWithTheClaimableRowsOnTop) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* canvas = pages->mainCanvas->AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    Answer(kGet, Reply(List(Json::array({Achievement("grinder", "claimable"),
+                                         Achievement("devotion", "progress", 50),
+                                         Achievement("champion", "finished")}))));
+    ASSERT_NE(Open(), nullptr);
+    const auto path = world.DataFolder() / "achievements.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 1080);
+    // The claimable row leads the list: its green claim button at the right of the first row (y from the
+    // bottom).
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 700, 1400, 1080, 1800, MainButtonDefinitions::colorGreen));
+    // No claim button further down.
+    EXPECT_FALSE(testing_support::BoxHas(*shot, 700, 0, 1080, 1400, MainButtonDefinitions::colorGreen));
 }
 
 } // namespace club_achievements
