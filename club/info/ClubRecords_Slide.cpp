@@ -12,6 +12,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -53,17 +54,22 @@ void FillFrom(std::vector<ClubRecord>& block, std::size_t entry, const char* ter
     Fill(block, entry, term, stat1, stat2);
 }
 
+// Player and opponent names come from other managers: escaped before they reach rich text.
+std::string Name(const std::string& name) {
+    return platform::RichText::Escape(name);
+}
+
 std::pair<std::string, std::string> Player(const Record::AllTimePlayerRecord& r) {
-    return {r.player_name, std::to_string(r.amount)};
+    return {Name(r.player_name), std::to_string(r.amount)};
 }
 std::pair<std::string, std::string> Match(const Record::MatchResultRecord& r) {
-    return {r.result + " v " + r.opponent, Date(r.time)};
+    return {r.result + " v " + Name(r.opponent), Date(r.time)};
 }
 std::pair<std::string, std::string> Streak(const Record::StreakRecord& r) {
     return {std::to_string(r.amount), r.time == 0 ? "-" : Date(r.time) + " - " + Date(r.time_to)};
 }
 std::pair<std::string, std::string> SeasonPlayer(const Record::SeasonPlayerRecord& r) {
-    return {std::to_string(r.amount) + " - " + r.player_name, std::to_string(r.season)};
+    return {std::to_string(r.amount) + " - " + Name(r.player_name), std::to_string(r.season)};
 }
 std::pair<std::string, std::string> Extreme(const Record::SeasonExtremeRecord& r) {
     return {std::to_string(r.amount), std::to_string(r.season)};

@@ -9,6 +9,7 @@
 #include "ui/navigation/PageOptions.h"
 
 #include "platform/net/FakeHttpClient.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -75,6 +76,7 @@ TEST_F(ClubRecordsStatsTest, RecordsFillBothBlocksWithDashesForMissingDates) {
     Json records = Records();
     records["most_matches_won_in_a_row"]["time_from"] = 0;
     records["biggest_win"]["time"] = 0;
+    records["biggest_win"]["opponent"] = "<b>Rust</b>";
     records.erase("fewest_points_season");
     Answer(kRecords, Reply({{"records", records}}));
     auto* slide = Open<ClubRecords_Slide>(PageState::CLUB_HISTORY_RECORDS);
@@ -87,7 +89,7 @@ TEST_F(ClubRecordsStatsTest, RecordsFillBothBlocksWithDashesForMissingDates) {
     };
     const Case cases[] = {
         {&slide->overallRecords, 0, "Bram Kessel", "96"},
-        {&slide->overallRecords, 5, "6 - 1 v Rustbucket United", "-"},
+        {&slide->overallRecords, 5, "6 - 1 v " + platform::RichText::Escape("<b>Rust</b>"), "-"},
         {&slide->overallRecords, 8, "7", "-"},
         {&slide->seasonRecords, 3, "64", "3"},
         {&slide->seasonRecords, 8, "-", "-"},
