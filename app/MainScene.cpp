@@ -4,6 +4,11 @@
 #include "client/startup/AppInitializer.h"
 #include "club/factory/FactoryUpgrade_Modal.h"
 #include "club/factory/Factory_Slide.h"
+#include "club/info/AchievementCompleted_Modal.h"
+#include "club/info/ClubAchievements_Slide.h"
+#include "club/info/ClubManagerRanking_Slide.h"
+#include "club/info/ClubRecords_Slide.h"
+#include "club/info/ClubStats_Slide.h"
 #include "club/page/Club_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
@@ -234,6 +239,13 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     WorldTourTierUpgrade_Modal::RegisterTemplate();
     // The build chamber.
     ResearchBuildChamber_Page::RegisterTemplate();
+    // Club information: the achievements, the achievement-completed modal, the rankings, the records and
+    // the season statistics.
+    ClubAchievements_Page::RegisterTemplate();
+    AchievementCompleted_Modal::RegisterTemplate();
+    ClubManagerRanking_Page::RegisterTemplate();
+    ClubRecords_Page::RegisterTemplate();
+    ClubStats_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

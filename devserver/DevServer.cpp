@@ -11,6 +11,7 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubRankings.h"
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
@@ -141,6 +142,10 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Research: the build chamber on the clubs' squads and DNA copies.
     RegisterBuildChamberEndpoints(parts.api, parts.login, parts.stock, parts.research, parts.squads,
                                   parts.buildChamber);
+    // Club information: the achievements and their claims, and the rankings.
+    RegisterAchievementsEndpoints(parts.api, parts.login, parts.stock, parts.achievements,
+                                  [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterClubRankingEndpoints(parts.api, parts.login, parts.clubDirectory);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <ctime>
 
+#include "devserver/AchievementsState.h"
 #include "devserver/ApiRouter.h"
 #include "devserver/BuildChamberState.h"
 #include "devserver/ContentFiles.h"
@@ -76,6 +77,7 @@ struct DevServerParts {
     WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
     RechargerState chargers{squads};
     StaffFactoryState staffFactory{stock};
+    AchievementsState achievements{stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
