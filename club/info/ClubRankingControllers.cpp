@@ -169,7 +169,11 @@ ManagerReputationScrollerController::GetCellView(platform::RecyclingListView& li
     if (dataIndex < 0 || dataIndex >= static_cast<int>(listData.size()))
         return nullptr;
     const auto& row = listData[dataIndex];
-    const auto& kind = typeid(*row);
+    if (!row)
+        return nullptr;
+    // Rows are told apart by their exact class.
+    const ScrollerData& data = *row;
+    const auto& kind = typeid(data);
     if (kind == typeid(ManagerReputationScrollerData) || kind == typeid(OwnManagerReputationScrollerData)) {
         const bool own = kind == typeid(OwnManagerReputationScrollerData);
         auto* view = dynamic_cast<ManagerReputationCellView*>(list.GetCellView(
