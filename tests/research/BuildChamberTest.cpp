@@ -283,11 +283,17 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         ASSERT_NE(slide, nullptr) << c.name;
         Place(slide, 0, 501);
         Answer(kBuild, c.reply);
+        const auto handle = slide->WeakThis<ResearchBuildChamber_Slide>();
         Click(slide->buttonBuild);
         http->PollUntilIdle();
         world.Advance(1);
-        EXPECT_EQ(slide->viewState, c.state) << c.name;
-        if (c.state == State::EDITING) {
+        // A new robot may already have left the chamber for its card and the tactics page.
+        if (c.state == State::BUILT) {
+            const auto* left = handle.Get();
+            EXPECT_TRUE(!left || left->viewState == State::BUILT) << c.name;
+        } else {
+            ASSERT_NE(handle.Get(), nullptr) << c.name;
+            EXPECT_EQ(slide->viewState, c.state) << c.name;
             EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
             EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
         }
