@@ -3,6 +3,7 @@
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -48,6 +49,9 @@ void BuildSlots(ResearchBuildChamber_Slide* s, SceneObject* content) {
         const float y = 210.0f - (i / 3) * 140.0f;
         auto* slot = &P::Child(slots, "slot" + std::to_string(i), {320, 120}, {x, y})->GetSceneObject();
         s->skillButtons[i] = WidgetTemplates::BuildCustomButton(slot, "skillButton", {310, 110}, true);
+        auto* badge = &P::Child(slot, "leagueLevelBadge", {70, 70}, {0, 0})->GetSceneObject();
+        s->leagueLevelBadges[i] = badge->AddComponent<PPLeagueLevelBadge>();
+        badge->SetActive(false);
     }
 }
 
@@ -87,7 +91,18 @@ void BuildStatView(ResearchBuildChamber_Slide* s, SceneObject* content) {
                                         {300, 44}, 26, {-320, y}, platform::TextAlignment::Right);
         s->skillBars[i] = BuildBar(s->statView, i, {-140, y});
     }
-    s->labelValues = Caption(s->statView, "labelValues", {940, 50}, 28, {0, -170});
+    s->labelBrutalityValue = Caption(s->statView, "labelBrutalityValue", {300, 50}, 28, {-130, -170},
+                                     platform::TextAlignment::Right);
+    s->labelBrutalityGainValue = Caption(s->statView, "labelBrutalityGainValue", {100, 40}, 24, {-130, -205});
+    s->imageAlignment = P::Picture(s->statView, "imageAlignment", {50, 50}, nullptr, kLight);
+    s->imageAlignment->GetSceneObject().GetTransform().SetLocalPosition({60, -170, 0});
+    s->labelAlignmentValue = Caption(s->statView, "labelAlignmentValue", {80, 50}, 28, {110, -170});
+    s->labelProtectionValue = Caption(s->statView, "labelProtectionValue", {300, 50}, 28, {320, -170},
+                                      platform::TextAlignment::Left);
+    s->labelProtectionGainValue =
+        Caption(s->statView, "labelProtectionGainValue", {100, 40}, 24, {320, -205});
+    s->spritePesonalityBrutality = ShapeSprites::RoundedRect(50, 50, 25);
+    s->spritePesonalityProtection = ShapeSprites::RoundedRect(50, 50, 8);
     s->labelOverclockEnergy = Caption(s->statView, "labelOverclockEnergy", {940, 50}, 28, {0, -230});
     // The circle sits in a holder of its own, so a new user's skill word can lift it a little.
     auto* holder = &P::Child(s->statView, "skillCircleHolder", {140, 180}, {-400, -170})->GetSceneObject();
@@ -117,6 +132,7 @@ SceneObject* ResearchBuildChamber_Page::Build(SceneObject* parent) {
         P::Input(catcher)->OnButtonClick = [s] { s->ResetPendingSlot(); };
         s->buttonResetColliders[i] = catcher;
     }
+    s->robotSpawnPoint = &P::Child(content, "robotSpawnPoint", {10, 10}, {0, 380})->GetSceneObject();
     s->labelOverclockHeader = Caption(content, "labelOverclockHeader", {1000, 70}, 36, {0, 720});
     BuildSlots(s, content);
     BuildStatView(s, content);
