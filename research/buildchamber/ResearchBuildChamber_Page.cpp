@@ -14,6 +14,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -133,6 +134,9 @@ SceneObject* ResearchBuildChamber_Page::Build(SceneObject* parent) {
         s->buttonResetColliders[i] = catcher;
     }
     s->robotSpawnPoint = &P::Child(content, "robotSpawnPoint", {10, 10}, {0, 380})->GetSceneObject();
+    auto* effect = &P::Child(content, "robotEffectAnimator", {10, 10}, {0, 380})->GetSceneObject();
+    s->robotEffectAnimator = effect->AddComponent<platform::Animator>();
+    effect->SetActive(false);
     s->labelOverclockHeader = Caption(content, "labelOverclockHeader", {1000, 70}, 36, {0, 720});
     BuildSlots(s, content);
     BuildStatView(s, content);

@@ -408,6 +408,11 @@ void ResearchBuildChamber_Slide::CalculateStateOfButtons() {
         currentSlotIDs.push_back(strand->ID);
         ++CurrentFilter->excludedDNAs[strand->ID];
     }
+    if (robotEffectAnimator) {
+        robotEffectAnimator->GetSceneObject().SetActive(true);
+        // The animator keeps its parameters as numbers; a whole count is held exactly.
+        robotEffectAnimator->SetFloat(BUILD_STATE_PARAMETER, static_cast<float>(currentFilledSlots));
+    }
 }
 
 std::string ResearchBuildChamber_Slide::BuildButtonLabel() const {

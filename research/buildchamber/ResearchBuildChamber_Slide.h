@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace platform {
+class Animator;
 class Image;
 class SceneObject;
 class Text;
@@ -47,6 +48,7 @@ public:
     // A robot carrying more strands than this is overclocked, not upgraded.
     static constexpr int MAX_UPGRADE_STRANDS = 7;
     static constexpr int ROBOT_RENDER_LAYER = 12;
+    static constexpr char BUILD_STATE_PARAMETER[] = "BuildState";
 
     enum class ViewState : int {
         LOADING = 0,
@@ -127,8 +129,9 @@ public:
     platform::Text *labelAlignmentValue = nullptr, *labelBrutalityValue = nullptr,
                    *labelProtectionValue = nullptr, *labelBrutalityGainValue = nullptr,
                    *labelProtectionGainValue = nullptr;
-    // The robot model's parent.
+    // The robot model's parent, and the chamber's effect: its "BuildState" follows the filled slots.
     platform::SceneObject* robotSpawnPoint = nullptr;
+    platform::Animator* robotEffectAnimator = nullptr;
     platform::Weak<PlayerModel> robotModel;
 
     std::string GetSlideName() override;

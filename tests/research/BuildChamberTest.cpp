@@ -575,6 +575,13 @@ TEST_F(BuildChamberTest, TheChamberFloatsTheRobotBeingUpgradedOnItsOwnLayer) {
         EXPECT_TRUE(model->anim && model->anim->IsInState(0, "empty_robot_floating")) << c.name;
         EXPECT_EQ(model->shirt && model->shirt->ActiveSelf(), c.dressed) << c.name;
     }
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 501);
+    auto* effect = slide->robotEffectAnimator;
+    EXPECT_TRUE(effect->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(effect->GetFloat(Slide::BUILD_STATE_PARAMETER), 2) << "the effect follows the filled slots";
 }
 
 } // namespace
