@@ -15,7 +15,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -82,6 +87,31 @@ ResearchBuildChamberSkillBar* BuildBar(SceneObject* parent, int i, Vec2 at) {
     return bar;
 }
 
+// The chamber's robot stands far from everything else, seen by a camera of its own on the robot's
+// layer, and shows in a picture behind the slots.
+void BuildRobotStudio(ResearchBuildChamber_Slide* s, SceneObject* content, SceneObject* page) {
+    const int layer = ResearchBuildChamber_Slide::ROBOT_RENDER_LAYER;
+    auto* picture = P::Child(content, "robotView", {420, 560}, {0, 380})
+                        ->GetSceneObject()
+                        .AddComponent<platform::RawImage>();
+    picture->SetRaycastTarget(false);
+    auto* studio = SceneObject::Create("robotStudio", page);
+    studio->GetTransform().SetLocalPosition({-1000, 0, 0});
+    s->robotSpawnPoint = SceneObject::Create("robotSpawnPoint", studio);
+    auto* light = SceneObject::Create("robotLight", studio);
+    light->GetTransform().SetLocalEulerAngles({35, 20, 0});
+    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    auto* cameraObject = SceneObject::Create("robotCamera", studio);
+    cameraObject->GetTransform().SetLocalPosition({0, 1.0f, -3.6f});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = 38;
+    camera->cullingMask = platform::Layers::Mask(layer);
+    camera->backgroundColor = {0, 0, 0, 0};
+    auto target = platform::RenderTexture::Create(300, 400, 16, "robotView");
+    camera->SetTargetTexture(target);
+    picture->SetTexture(target);
+}
+
 void BuildStatView(ResearchBuildChamber_Slide* s, SceneObject* content) {
     auto* box = &P::Child(content, "infoBoxRect", {1000, 620}, {0, -200})->GetSceneObject();
     P::Picture(box, "panel", {1000, 620}, ShapeSprites::RoundedRect(1000, 620, 40), kPanel);
@@ -133,7 +163,7 @@ SceneObject* ResearchBuildChamber_Page::Build(SceneObject* parent) {
         P::Input(catcher)->OnButtonClick = [s] { s->ResetPendingSlot(); };
         s->buttonResetColliders[i] = catcher;
     }
-    s->robotSpawnPoint = &P::Child(content, "robotSpawnPoint", {10, 10}, {0, 380})->GetSceneObject();
+    BuildRobotStudio(s, content, page);
     auto* effect = &P::Child(content, "robotEffectAnimator", {10, 10}, {0, 380})->GetSceneObject();
     s->robotEffectAnimator = effect->AddComponent<platform::Animator>();
     effect->SetActive(false);
