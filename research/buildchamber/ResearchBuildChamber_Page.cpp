@@ -3,6 +3,7 @@
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
@@ -13,7 +14,13 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -48,6 +55,9 @@ void BuildSlots(ResearchBuildChamber_Slide* s, SceneObject* content) {
         const float y = 210.0f - (i / 3) * 140.0f;
         auto* slot = &P::Child(slots, "slot" + std::to_string(i), {320, 120}, {x, y})->GetSceneObject();
         s->skillButtons[i] = WidgetTemplates::BuildCustomButton(slot, "skillButton", {310, 110}, true);
+        auto* badge = &P::Child(slot, "leagueLevelBadge", {70, 70}, {0, 0})->GetSceneObject();
+        s->leagueLevelBadges[i] = badge->AddComponent<PPLeagueLevelBadge>();
+        badge->SetActive(false);
     }
 }
 
@@ -77,6 +87,31 @@ ResearchBuildChamberSkillBar* BuildBar(SceneObject* parent, int i, Vec2 at) {
     return bar;
 }
 
+// The chamber's robot stands far from everything else, seen by a camera of its own on the robot's
+// layer, and shows in a picture behind the slots.
+void BuildRobotStudio(ResearchBuildChamber_Slide* s, SceneObject* content, SceneObject* page) {
+    const int layer = ResearchBuildChamber_Slide::ROBOT_RENDER_LAYER;
+    auto* picture = P::Child(content, "robotView", {420, 560}, {0, 380})
+                        ->GetSceneObject()
+                        .AddComponent<platform::RawImage>();
+    picture->SetRaycastTarget(false);
+    auto* studio = SceneObject::Create("robotStudio", page);
+    studio->GetTransform().SetLocalPosition({-1000, 0, 0});
+    s->robotSpawnPoint = SceneObject::Create("robotSpawnPoint", studio);
+    auto* light = SceneObject::Create("robotLight", studio);
+    light->GetTransform().SetLocalEulerAngles({35, 20, 0});
+    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    auto* cameraObject = SceneObject::Create("robotCamera", studio);
+    cameraObject->GetTransform().SetLocalPosition({0, 1.0f, -3.6f});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = 38;
+    camera->cullingMask = platform::Layers::Mask(layer);
+    camera->backgroundColor = {0, 0, 0, 0};
+    auto target = platform::RenderTexture::Create(300, 400, 16, "robotView");
+    camera->SetTargetTexture(target);
+    picture->SetTexture(target);
+}
+
 void BuildStatView(ResearchBuildChamber_Slide* s, SceneObject* content) {
     auto* box = &P::Child(content, "infoBoxRect", {1000, 620}, {0, -200})->GetSceneObject();
     P::Picture(box, "panel", {1000, 620}, ShapeSprites::RoundedRect(1000, 620, 40), kPanel);
@@ -87,7 +122,18 @@ void BuildStatView(ResearchBuildChamber_Slide* s, SceneObject* content) {
                                         {300, 44}, 26, {-320, y}, platform::TextAlignment::Right);
         s->skillBars[i] = BuildBar(s->statView, i, {-140, y});
     }
-    s->labelValues = Caption(s->statView, "labelValues", {940, 50}, 28, {0, -170});
+    s->labelBrutalityValue = Caption(s->statView, "labelBrutalityValue", {300, 50}, 28, {-130, -170},
+                                     platform::TextAlignment::Right);
+    s->labelBrutalityGainValue = Caption(s->statView, "labelBrutalityGainValue", {100, 40}, 24, {-130, -205});
+    s->imageAlignment = P::Picture(s->statView, "imageAlignment", {50, 50}, nullptr, kLight);
+    s->imageAlignment->GetSceneObject().GetTransform().SetLocalPosition({60, -170, 0});
+    s->labelAlignmentValue = Caption(s->statView, "labelAlignmentValue", {80, 50}, 28, {110, -170});
+    s->labelProtectionValue = Caption(s->statView, "labelProtectionValue", {300, 50}, 28, {320, -170},
+                                      platform::TextAlignment::Left);
+    s->labelProtectionGainValue =
+        Caption(s->statView, "labelProtectionGainValue", {100, 40}, 24, {320, -205});
+    s->spritePesonalityBrutality = ShapeSprites::RoundedRect(50, 50, 25);
+    s->spritePesonalityProtection = ShapeSprites::RoundedRect(50, 50, 8);
     s->labelOverclockEnergy = Caption(s->statView, "labelOverclockEnergy", {940, 50}, 28, {0, -230});
     // The circle sits in a holder of its own, so a new user's skill word can lift it a little.
     auto* holder = &P::Child(s->statView, "skillCircleHolder", {140, 180}, {-400, -170})->GetSceneObject();
@@ -117,6 +163,10 @@ SceneObject* ResearchBuildChamber_Page::Build(SceneObject* parent) {
         P::Input(catcher)->OnButtonClick = [s] { s->ResetPendingSlot(); };
         s->buttonResetColliders[i] = catcher;
     }
+    BuildRobotStudio(s, content, page);
+    auto* effect = &P::Child(content, "robotEffectAnimator", {10, 10}, {0, 380})->GetSceneObject();
+    s->robotEffectAnimator = effect->AddComponent<platform::Animator>();
+    effect->SetActive(false);
     s->labelOverclockHeader = Caption(content, "labelOverclockHeader", {1000, 70}, 36, {0, 720});
     BuildSlots(s, content);
     BuildStatView(s, content);

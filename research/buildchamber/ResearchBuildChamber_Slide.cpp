@@ -15,14 +15,17 @@
 #include "model/DNAInfo.h"
 #include "model/DNAManager.h"
 #include "model/Player.h"
+#include "presentation/model/PlayerModel.h"
 #include "session/TutorialManager.h"
 #include "squad/PlayersSquad_Page.h"
 #include "tactics/Tactics_Page.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircleDefinitions.h"
+#include "ui/helpers/PrefabResourceLoader.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/modals/ModalManager.h"
@@ -35,6 +38,10 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Animator.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela {
@@ -219,6 +226,7 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
     if (buttonBuild)
         buttonBuild->Setup("", [this] { ButtonBuildClick(); });
     UpdateBuildButton();
+    SetupRobotChamber();
     const Mode mode = CurrentMode();
     if (mode == Mode::OVERCLOCK &&
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_OVERCLOCK)) {
@@ -314,13 +322,58 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
             if (button)
                 button->Setup("", MainButtonColorPreset::GREY_DISABLED, [this, i] { ButtonDNASlotClick(i); });
         } else if (button) {
-            std::string label = LocalizeHelper::Get("Players/unlocks at LL");
-            if (i < static_cast<int>(dnaSlotNames.size()) && !dnaSlotNames[i].empty())
-                label += " " + dnaSlotNames[i];
-            button->Setup(label, MainButtonColorPreset::GREY_DISABLED,
+            button->Setup(LocalizeHelper::Get("Players/unlocks at LL"), MainButtonColorPreset::GREY_DISABLED,
                           [] { ShowStaff("Staff/Staff_modals/slotlocked", true); });
+            auto* badge = leagueLevelBadges[i];
+            if (badge)
+                badge->GetSceneObject().SetActive(false);
+            if (!badge || i >= static_cast<int>(dnaSlotNames.size()) || dnaSlotNames[i].empty())
+                continue;
+            badge->GetSceneObject().SetActive(true);
+            badge->Setup(dnaSlotNames[i]);
+            // The label moves left by half the badge, and the badge sits just after the label's text.
+            auto* badgeRect = platform::RectTransform::Of(&badge->GetSceneObject());
+            const float badgeWidth = badgeRect->Width();
+            float labelX = -(badgeWidth * 0.5f + 10), labelWidth = 0;
+            if (auto* label = button->buttonLabel) {
+                auto* labelRect = platform::RectTransform::Of(&label->GetSceneObject());
+                labelRect->SetAnchoredPosition({labelX, labelRect->AnchoredPosition().y});
+                labelWidth = label->PreferredWidth();
+            }
+            badgeRect->SetAnchoredPosition(
+                {labelX + labelWidth + 30 + badgeWidth * 0.5f, badgeRect->AnchoredPosition().y});
         }
     }
+}
+
+void ResearchBuildChamber_Slide::SetupRobotChamber() {
+    if (!robotSpawnPoint || !PrefabResourceLoader::Load(PrefabResourceType::PLAYER_MODEL))
+        return;
+    auto* object = PrefabResourceLoader::Instantiate(PrefabResourceType::PLAYER_MODEL, robotSpawnPoint);
+    if (!object)
+        return;
+    object->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    if (auto* model = object->GetComponentInChildren<PlayerModel>(true)) {
+        robotModel = model->WeakThis<PlayerModel>();
+        if (CurrentMode() != Mode::BUILD && playerData)
+            model->SetPlayer(playerData, PlayerModel::ViewModes::FULL, std::nullopt, 0);
+        if (model->anim)
+            model->anim->Play("empty_robot_floating");
+    }
+    platform::Layers::SetLayerRecursively(*object, ROBOT_RENDER_LAYER);
+}
+
+void ResearchBuildChamber_Slide::PersonalityController(int personality, int brutality, int protection) {
+    SetText(labelBrutalityValue,
+            LocalizeHelper::Get("Players/Brutality") + "   " + std::to_string(brutality));
+    SetText(labelProtectionValue,
+            std::to_string(protection) + "   " + LocalizeHelper::Get("Players/Protection"));
+    SetText(labelAlignmentValue, std::to_string(personality < 0 ? -personality : personality));
+    if (!imageAlignment)
+        return;
+    imageAlignment->GetSceneObject().SetActive(personality != 0);
+    imageAlignment->SetSprite(protection > brutality ? spritePesonalityProtection
+                                                     : spritePesonalityBrutality);
 }
 
 void ResearchBuildChamber_Slide::DrawSlot(int index) {
@@ -354,6 +407,11 @@ void ResearchBuildChamber_Slide::CalculateStateOfButtons() {
         ++currentFilledSlots;
         currentSlotIDs.push_back(strand->ID);
         ++CurrentFilter->excludedDNAs[strand->ID];
+    }
+    if (robotEffectAnimator) {
+        robotEffectAnimator->GetSceneObject().SetActive(true);
+        // The animator keeps its parameters as numbers; a whole count is held exactly.
+        robotEffectAnimator->SetFloat(BUILD_STATE_PARAMETER, static_cast<float>(currentFilledSlots));
     }
 }
 
@@ -746,10 +804,17 @@ void ResearchBuildChamber_Slide::UpdateInfoViewDraw(bool isPlayerBase, const Jso
         playerBrutalityGain = brutality - playerBaseBrutality;
         playerEnergyGain = charge - playerBaseEnergy;
     }
-    SetText(labelValues, LocalizeHelper::Get("Players/Brutality") + "   " + std::to_string(brutality) +
-                             "    " + std::to_string(protection) + "   " +
-                             LocalizeHelper::Get("Players/Protection") + "    " +
-                             std::to_string(personality < 0 ? -personality : personality));
+    // Gains show only in upgrade and overclock mode, and only when they are above 0.
+    auto gain = [](platform::Text* label, int value, bool shown) {
+        if (!label)
+            return;
+        label->GetSceneObject().SetActive(shown && value > 0);
+        if (shown && value > 0)
+            label->SetText("+" + std::to_string(value));
+    };
+    gain(labelProtectionGainValue, playerProtectionGain, locked);
+    gain(labelBrutalityGainValue, playerBrutalityGain, locked);
+    PersonalityController(personality, brutality, protection);
     if (CurrentMode() == Mode::OVERCLOCK) {
         std::string energy = LocalizeHelper::Get("Players/Energy") + " " + std::to_string(charge);
         if (playerEnergyGain < 0)

@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace platform {
+class Animator;
+class Image;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -21,9 +23,11 @@ namespace Quorvela {
 
 class CustomButton;
 class DNAInfo;
+class PPLeagueLevelBadge;
 class PPMainButton;
 class PPSkillCircle;
 class Player;
+class PlayerModel;
 class ResearchBuildChamberSkillBar;
 
 // The build chamber's slide: 12 strand slots, of which the server unlocks some, filled one after the
@@ -43,6 +47,8 @@ public:
     static constexpr float SKILL_BAR_MAX_VALUE = 100.0f;
     // A robot carrying more strands than this is overclocked, not upgraded.
     static constexpr int MAX_UPGRADE_STRANDS = 7;
+    static constexpr int ROBOT_RENDER_LAYER = 12;
+    static constexpr char BUILD_STATE_PARAMETER[] = "BuildState";
 
     enum class ViewState : int {
         LOADING = 0,
@@ -115,7 +121,18 @@ public:
                           *buttonBlockerScreen = nullptr;
     platform::Text *labelStatViewEmpty = nullptr, *labelErrorHeader = nullptr,
                    *labelErrorDescription = nullptr, *labelOverclockHeader = nullptr,
-                   *labelOverclockEnergy = nullptr, *labelValues = nullptr;
+                   *labelOverclockEnergy = nullptr;
+    // A locked slot's badge: the league level that unlocks it.
+    std::array<PPLeagueLevelBadge*, DNA_SLOTS_AMOUNT> leagueLevelBadges{};
+    platform::Image* imageAlignment = nullptr;
+    platform::SpritePtr spritePesonalityProtection, spritePesonalityBrutality;
+    platform::Text *labelAlignmentValue = nullptr, *labelBrutalityValue = nullptr,
+                   *labelProtectionValue = nullptr, *labelBrutalityGainValue = nullptr,
+                   *labelProtectionGainValue = nullptr;
+    // The robot model's parent, and the chamber's effect: its "BuildState" follows the filled slots.
+    platform::SceneObject* robotSpawnPoint = nullptr;
+    platform::Animator* robotEffectAnimator = nullptr;
+    platform::Weak<PlayerModel> robotModel;
 
     std::string GetSlideName() override;
 
@@ -141,6 +158,9 @@ public:
     void IntroFlowController();
     void TutorialCheck();
     void SetPlayerType(bool isGK);
+    // The robot in the chamber: an empty floating robot, dressed as the robot being upgraded.
+    void SetupRobotChamber();
+    void PersonalityController(int personality, int brutality, int protection);
     void ButtonDNASlotClick(int index);
     void ToggleConfirmHighlight(int slotIndex, bool toggle);
     // A tap outside the slots ends a pending replacement.

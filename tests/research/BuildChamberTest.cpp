@@ -8,12 +8,15 @@
 
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
+#include "presentation/model/PlayerModel.h"
 #include "session/TutorialManager.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/topbar/TopBar.h"
 
+#include "platform/scene3d/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -488,6 +491,97 @@ TEST_F(BuildChamberTest, TheCentreCircleTakesGoalkeepingThenAttackMidfieldDefenc
         EXPECT_EQ(slide->centerCircleType, c.type) << c.a << " " << c.m << " " << c.d << " " << c.g;
         EXPECT_EQ(slide->centerCircleValue, c.value);
     }
+}
+
+TEST_F(BuildChamberTest, TheAlignmentPictureFollowsTheStrongerSideAndGainsShowOnlyAboveZero) {
+    struct Case {
+        const char* name;
+        int personality, protection, brutality;
+        bool picture, protective;
+        const char* protectionGain;
+    };
+    // The robot's base is protection 10 and brutality 10.
+    const Case cases[] = {
+        {"a tie leans brutal", -12, 10, 10, true, false, nullptr},
+        {"more protection", 7, 14, 9, true, true, "+4"},
+        {"no personality", 0, 8, 12, false, false, nullptr},
+    };
+    auto* slide = Open(Robot(3), 910004);
+    ASSERT_EQ(slide ? slide->CurrentMode() : Mode::BUILD, Mode::UPGRADE);
+    for (const auto& c : cases) {
+        Json preview = Preview(12);
+        preview["personality"] = c.personality;
+        preview["protection"] = c.protection;
+        preview["brutality"] = c.brutality;
+        slide->UpdateInfoViewDraw(false, preview);
+        EXPECT_EQ(slide->labelAlignmentValue->GetText(), std::to_string(std::abs(c.personality))) << c.name;
+        EXPECT_EQ(slide->imageAlignment->GetSceneObject().ActiveSelf(), c.picture) << c.name;
+        if (c.picture)
+            EXPECT_EQ(slide->imageAlignment->GetSprite(),
+                      c.protective ? slide->spritePesonalityProtection : slide->spritePesonalityBrutality)
+                << c.name;
+        EXPECT_EQ(slide->labelBrutalityValue->GetText(),
+                  LocalizeHelper::Get("Players/Brutality") + "   " + std::to_string(c.brutality))
+            << c.name;
+        auto& gain = *slide->labelProtectionGainValue;
+        EXPECT_EQ(gain.GetSceneObject().ActiveSelf(), c.protectionGain != nullptr) << c.name;
+        if (c.protectionGain)
+            EXPECT_EQ(gain.GetText(), c.protectionGain) << c.name;
+    }
+}
+
+TEST_F(BuildChamberTest, ALockedSlotShowsTheBadgeOfItsLeagueLevelAfterItsLabel) {
+    Json reply = NewBuild(1, 2, Owned({501, 502, 503}));
+    Json slots = Json::array();
+    for (int i = 0; i < 10; ++i)
+        slots.push_back(nullptr);
+    slots.push_back("SL2");
+    slots.push_back(nullptr);
+    reply["data"]["dna_slots"] = slots;
+    auto* slide = Open(reply);
+    ASSERT_NE(slide, nullptr);
+    const auto locked = LocalizeHelper::Get("Players/unlocks at LL");
+    auto* badge = slide->leagueLevelBadges[10];
+    ASSERT_TRUE(badge->GetSceneObject().ActiveSelf());
+    EXPECT_NE(badge->PlacedPrefab(), nullptr);
+    auto* label = slide->skillButtons[10]->buttonLabel;
+    EXPECT_EQ(label->GetText(), locked);
+    const float labelX = platform::RectTransform::Of(&label->GetSceneObject())->AnchoredPosition().x;
+    EXPECT_LT(labelX, 0) << "the label makes room for the badge";
+    EXPECT_GT(platform::RectTransform::Of(&badge->GetSceneObject())->AnchoredPosition().x, labelX);
+    EXPECT_FALSE(slide->leagueLevelBadges[11]->GetSceneObject().ActiveSelf()) << "a null entry has none";
+    EXPECT_EQ(slide->skillButtons[11]->buttonLabel->GetText(), locked);
+    EXPECT_FALSE(slide->leagueLevelBadges[9]->GetSceneObject().ActiveSelf()) << "an unlocked slot has none";
+}
+
+TEST_F(BuildChamberTest, TheChamberFloatsTheRobotBeingUpgradedOnItsOwnLayer) {
+    struct Case {
+        const char* name;
+        Json reply;
+        std::int64_t playerId;
+        bool dressed;
+    };
+    const Case cases[] = {{"a new build", NewBuild(1, 2, Owned({501, 502, 503})), 0, false},
+                          {"an upgrade", Robot(3), 910004, true}};
+    for (const auto& c : cases) {
+        Json reply = c.reply;
+        if (c.playerId)
+            reply["data"]["player"]["appearance"] = Json::object();
+        auto* slide = Open(reply, c.playerId);
+        ASSERT_NE(slide, nullptr) << c.name;
+        auto* model = slide->robotModel.Get();
+        ASSERT_NE(model, nullptr) << c.name;
+        EXPECT_EQ(model->GetSceneObject().Layer(), Slide::ROBOT_RENDER_LAYER) << c.name;
+        EXPECT_TRUE(model->anim && model->anim->IsInState(0, "empty_robot_floating")) << c.name;
+        EXPECT_EQ(model->shirt && model->shirt->ActiveSelf(), c.dressed) << c.name;
+    }
+    auto* slide = OpenManual();
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 501);
+    auto* effect = slide->robotEffectAnimator;
+    EXPECT_TRUE(effect->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(effect->GetFloat(Slide::BUILD_STATE_PARAMETER), 2) << "the effect follows the filled slots";
 }
 
 } // namespace
