@@ -77,6 +77,59 @@ std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared
     return order;
 }
 
+std::vector<UpgradeablePlayer> UpgradeCandidates(const std::vector<std::shared_ptr<Player>>& players,
+                                                 int itemType) {
+    std::vector<UpgradeablePlayer> candidates;
+    for (const auto& player : players) {
+        if (!player)
+            continue;
+        for (const auto& item : player->EquippedPlayerItems) {
+            if (item && static_cast<int>(item->ItemType) == itemType && item->CanUpgrade) {
+                candidates.push_back({player, static_cast<int>(item->Rarity) + 1});
+                break;
+            }
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        if (a.nextRarity != b.nextRarity)
+            return a.nextRarity > b.nextRarity;
+        return a.player->topSkillValue > b.player->topSkillValue;
+    });
+    return candidates;
+}
+
+StockChange ItemsUsed(const Player& previous, const Player& updated,
+                      const std::array<int, UPGRADE_LEVELS>& costs) {
+    StockChange change;
+    const auto& before = previous.EquippedPlayerItems;
+    const auto& after = updated.EquippedPlayerItems;
+    if (before.size() == after.size()) {
+        for (const auto& item : after) {
+            if (!item)
+                continue;
+            for (const auto& old : before) {
+                if (old && old->ItemType == item->ItemType && old->Rarity < item->Rarity) {
+                    change = {static_cast<int>(item->ItemType),
+                              GetUpgradeCost(costs, static_cast<int>(old->Rarity) + 1)};
+                    break;
+                }
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < after.size(); ++i)
+            if (after[i] && (i >= before.size() || before[i] != after[i]))
+                change = {static_cast<int>(after[i]->ItemType), 1};
+    }
+    // Taking items off returns nothing to the stock here.
+    if (before.size() > after.size())
+        return {};
+    return change;
+}
+
+int StockAfter(int stock, const StockChange& change) {
+    return std::max(0, stock - change.amount);
+}
+
 float UpgradeRowHeight(int playerCellsShown) {
     return static_cast<float>(playerCellsShown) * PLAYER_CELL_HEIGHT + CELL_HEIGHT_DEFAULT +
            (playerCellsShown > 0 ? 30.0f : 0.0f);

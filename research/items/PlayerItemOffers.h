@@ -43,6 +43,27 @@ int GetUpgradeCost(const std::array<int, UPGRADE_LEVELS>& costs, int rarity);
 // ties in the server's order.
 std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared_ptr<Player>>& players);
 
+struct UpgradeablePlayer {
+    std::shared_ptr<Player> player;
+    // The rarity the equipped item would reach.
+    int nextRarity = 0;
+};
+// The players whose first equipped item of a type can be upgraded, by next rarity then best skill,
+// highest first, ties in the squad's order.
+std::vector<UpgradeablePlayer> UpgradeCandidates(const std::vector<std::shared_ptr<Player>>& players,
+                                                 int itemType);
+
+// The item type and count a player's change took from the stock (an upgrade costs the items of the
+// reached rarity, an item put on costs one), or type 0 when none.
+struct StockChange {
+    int itemType = 0;
+    int amount = 0;
+};
+StockChange ItemsUsed(const Player& previous, const Player& updated,
+                      const std::array<int, UPGRADE_LEVELS>& costs);
+// The stock after a change, never below zero.
+int StockAfter(int stock, const StockChange& change);
+
 // Height of an upgrade-list row showing this many player lines.
 float UpgradeRowHeight(int playerCellsShown);
 

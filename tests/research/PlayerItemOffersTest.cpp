@@ -62,6 +62,48 @@ TEST(PlayerItemOffersTest, OverviewGroupsUpgradableThenOpenThenFilled) {
     EXPECT_EQ(order, expected);
 }
 
+std::shared_ptr<PlayerItem> Equipped(int kind, R rarity, bool upgradable) {
+    auto item = std::make_shared<PlayerItem>();
+    item->ItemType = static_cast<PlayerItem::PlayerItemType>(kind);
+    item->Rarity = rarity;
+    item->CanUpgrade = upgradable;
+    return item;
+}
+
+TEST(PlayerItemOffersTest, UpgradeCandidatesByNextRarityThenSkill) {
+    auto rare = Robot(90, 3, {});
+    rare->EquippedPlayerItems = {Equipped(1, R::RARE, true)};
+    auto epic = Robot(40, 3, {});
+    epic->EquippedPlayerItems = {Equipped(2, R::COMMON, true), Equipped(1, R::LEGENDARY, true)};
+    auto locked = Robot(99, 3, {});
+    locked->EquippedPlayerItems = {Equipped(1, R::EPIC, false)};
+    auto rare2 = Robot(95, 3, {});
+    rare2->EquippedPlayerItems = {Equipped(1, R::RARE, true)};
+    const auto candidates = O::UpgradeCandidates({rare, epic, locked, rare2}, 1);
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_EQ(candidates[0].player, epic);
+    EXPECT_EQ(candidates[0].nextRarity, 7);
+    EXPECT_EQ(candidates[1].player, rare2);
+    EXPECT_EQ(candidates[2].player, rare);
+}
+
+TEST(PlayerItemOffersTest, StockAfterAnUpgradeOrAnItemPutOn) {
+    const auto costs = O::ParseUpgradeCosts({{"4", 12}});
+    Player before, upgraded, equipped;
+    before.EquippedPlayerItems = {Equipped(3, R::RARE, true)};
+    upgraded.EquippedPlayerItems = {Equipped(3, R::SUPER_RARE, true)};
+    equipped.EquippedPlayerItems = {before.EquippedPlayerItems[0], Equipped(6, R::COMMON, false)};
+    const auto upgrade = O::ItemsUsed(before, upgraded, costs);
+    EXPECT_EQ(upgrade.itemType, 3);
+    EXPECT_EQ(upgrade.amount, 12);
+    EXPECT_EQ(O::StockAfter(20, upgrade), 8);
+    EXPECT_EQ(O::StockAfter(5, upgrade), 0) << "the stock never goes below zero";
+    const auto putOn = O::ItemsUsed(before, equipped, costs);
+    EXPECT_EQ(putOn.itemType, 6);
+    EXPECT_EQ(putOn.amount, 1);
+    EXPECT_EQ(O::ItemsUsed(equipped, before, costs).itemType, 0) << "taking an item off uses none";
+}
+
 TEST(PlayerItemOffersTest, UpgradeRowHeights) {
     const std::pair<int, float> cases[] = {{0, 200}, {3, 485}, {5, 655}};
     for (const auto& [shown, height] : cases)
