@@ -67,6 +67,7 @@
 #include "research/dna/DnaDevActions.h"
 #include "research/archive/PlayersDiscoveries_Page.h"
 #include "research/archive/PlayersInventory_Page.h"
+#include "research/items/PlayersPlayerItems_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "research/recharger/RechargerAbortConfirm_Modal.h"
@@ -246,6 +247,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ClubManagerRanking_Page::RegisterTemplate();
     ClubRecords_Page::RegisterTemplate();
     ClubStats_Page::RegisterTemplate();
+    // The player-items screen.
+    PlayersPlayerItems_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -148,7 +148,20 @@ ClubStock::Result ClubStock::GetItems(std::int64_t club) {
     const auto& stock = Of(club).stock;
     for (int kind = 1; kind <= kItemKinds; ++kind)
         items.push_back(ItemRecord(kind, stock[static_cast<std::size_t>(kind - 1)], 1));
-    return {{{"items", items}, {"upgrade_costs", Costs()}, {"item_cost", kItemCost}}, std::nullopt};
+    Json data{{"items", items}, {"upgrade_costs", Costs()}, {"item_cost", kItemCost}};
+    Json offers = Json::array();
+    for (const auto& offer : kItemOffers) {
+        if (Of(club).offersBought.count(offer.id))
+            continue;
+        Json record = ItemRecord(offer.kind, offer.amount, 1);
+        record["expires_in"] = kOfferExpiresIn;
+        record["discount"] = offer.discount;
+        record["offer_id"] = offer.id;
+        offers.push_back(record);
+    }
+    if (!offers.empty())
+        data["offers"] = offers;
+    return {data, std::nullopt};
 }
 
 ClubStock::Result ClubStock::GetItem(std::int64_t club, const std::optional<std::string>& kind) {
@@ -299,11 +312,32 @@ ClubStock::Result ClubStock::SellPlayer(std::int64_t club, const std::optional<s
 }
 
 ClubStock::Result ClubStock::BuyItems(std::int64_t club, const std::optional<std::string>& kind,
-                                      const std::optional<std::string>& amount) {
+                                      const std::optional<std::string>& amount,
+                                      const std::optional<std::string>& offerId) {
     const auto k = Number(kind);
     const auto n = Number(amount);
     if (!k || *k < 1 || *k > kItemKinds)
         return {Json::object(), "unknown_item"};
+    if (offerId) {
+        const auto id = Number(offerId);
+        const auto* offer = std::find_if(kItemOffers.begin(), kItemOffers.end(), [&](const ItemOffer& o) {
+            return id && o.id == *id && o.kind == *k;
+        });
+        if (offer == kItemOffers.end() || Of(club).offersBought.count(offer->id))
+            return {Json::object(), "unknown_offer"};
+        const std::int64_t price =
+            static_cast<std::int64_t>(kItemCost) * offer->amount * (100 - offer->discount) / 100;
+        if (!Spend(club, price))
+            return {Json::object(), "not_enough_credits"};
+        auto& state = Of(club);
+        state.offersBought.insert(offer->id);
+        auto& stock = state.stock[static_cast<std::size_t>(*k - 1)];
+        stock += offer->amount;
+        Json reward{{"type", "item"},
+                    {"amount", offer->amount},
+                    {"item", ItemRecord(static_cast<int>(*k), stock, 1)}};
+        return {{{"rewards", Json::array({reward})}}, std::nullopt};
+    }
     if (!n || *n < 1 || *n > kMaxItemsBought)
         return {Json::object(), "bad_amount"};
     auto& state = Of(club);

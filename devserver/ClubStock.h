@@ -63,9 +63,11 @@ public:
                        const std::optional<std::string>& kind);
     // "player/sell-player": the robot leaves the squad and its "sell_value" is paid ("value").
     Result SellPlayer(std::int64_t club, const std::optional<std::string>& playerId);
-    // "club/buy-items": "amount" items of a kind at kItemCost each.
+    // "club/buy-items": "amount" items of a kind at kItemCost each, or with "offer_id" one of the
+    // discounted offers "club/get-items" lists (replying its "rewards").
     Result BuyItems(std::int64_t club, const std::optional<std::string>& kind,
-                    const std::optional<std::string>& amount);
+                    const std::optional<std::string>& amount,
+                    const std::optional<std::string>& offerId = std::nullopt);
     // "club/sell-item": one item of a kind, or the whole stock when "all" is "1"; pays "credits".
     Result SellItem(std::int64_t club, const std::optional<std::string>& kind,
                     const std::optional<std::string>& all);
@@ -90,7 +92,15 @@ private:
         // The indexes of the market listings bought.
         std::set<int> listingsSold;
         bool scoutingSeen = false;
+        // The ids of the discounted item offers bought.
+        std::set<int> offersBought;
     };
+    struct ItemOffer {
+        int id, kind, amount, discount;
+    };
+    // Discounted stacks on the items screen, each to be bought once, at kItemCost an item less the discount.
+    static constexpr std::array<ItemOffer, 2> kItemOffers{{{1, 2, 10, 25}, {2, 5, 6, 40}}};
+    static constexpr int kOfferExpiresIn = 3600;
     Club& Of(std::int64_t club);
     platform::Json* Player(std::int64_t club, std::int64_t id);
     platform::Json ItemRecord(int kind, int amount, int rarity) const;

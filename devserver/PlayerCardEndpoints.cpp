@@ -47,7 +47,7 @@ void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock
         return stock.SellPlayer(club, r.Field("player_id"));
     });
     add("club/buy-items", [&stock](std::int64_t club, const ApiRequest& r) {
-        return stock.BuyItems(club, r.Field("item_id"), r.Field("amount"));
+        return stock.BuyItems(club, r.Field("item_id"), r.Field("amount"), r.Field("offer_id"));
     });
     add("club/sell-item", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.SellItem(club, r.Field("item_id"), r.Field("all"));

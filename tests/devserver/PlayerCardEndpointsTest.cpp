@@ -228,4 +228,23 @@ TEST_F(PlayerCardEndpointsTest, ItemsAreBoughtForCreditsAndSoldOneOrAll) {
               ClubStock::kStartCredits - 3 * ClubStock::kItemCost + 3 * ClubStock::kItemSellValue);
 }
 
+TEST_F(PlayerCardEndpointsTest, DiscountedOffersAreBoughtOnce) {
+    const auto offers = Call("club/get-items", {{"all", "1"}})["data"]["offers"];
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0]["offer_id"], 1);
+    EXPECT_EQ(offers[0]["item_id"], 2);
+    EXPECT_EQ(offers[0]["discount"], 25);
+    EXPECT_GT(offers[0]["expires_in"], 0);
+
+    EXPECT_EQ(ErrorOf(Call("club/buy-items", {{"item_id", "3"}, {"offer_id", "1"}})), "unknown_offer");
+    const int before = Call("club/get-item", {{"item_id", "2"}})["data"]["item"]["amount"];
+    auto bought = Call("club/buy-items", {{"item_id", "2"}, {"offer_id", "1"}});
+    ASSERT_EQ(ErrorOf(bought), "");
+    EXPECT_EQ(bought["data"]["rewards"][0]["amount"], 10);
+    EXPECT_EQ(bought["user"]["credits"], ClubStock::kStartCredits - 10 * ClubStock::kItemCost * 3 / 4);
+    EXPECT_EQ(Call("club/get-item", {{"item_id", "2"}})["data"]["item"]["amount"], before + 10);
+    EXPECT_EQ(ErrorOf(Call("club/buy-items", {{"item_id", "2"}, {"offer_id", "1"}})), "unknown_offer");
+    EXPECT_EQ(Call("club/get-items", {{"all", "1"}})["data"]["offers"].size(), 1u);
+}
+
 } // namespace
