@@ -10,12 +10,7 @@
 
 namespace Quorvela::CompetitionPages {
 
-// A pooled widget's placer on a new child.
-template <class P>
-P* Placer(platform::SceneObject* parent, const std::string& name, platform::Vec2 size,
-          platform::Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
-}
+using ScreenBlocks::Placer;
 
 // The frame of a competition page with one slide: the page's root, its slide behaviour and the holder of
 // the slide's layout. The page template fills the content, then Finish names the page and shows it.

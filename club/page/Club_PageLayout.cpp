@@ -1,5 +1,7 @@
 #include "club/page/Club_Page.h"
 
+#include "match/before/ScreenBlocks.h"
+
 #include "club/page/ClubFixtures_Slide.h"
 #include "club/page/ClubHistory_Slide.h"
 #include "club/page/ClubOwn_Slide.h"
@@ -35,30 +37,15 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
-const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
+using ScreenBlocks::Holder;
+using ScreenBlocks::kLight;
+using ScreenBlocks::kPanel;
+using ScreenBlocks::Label;
+using ScreenBlocks::Placer;
 
-SceneObject* Holder(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
-}
-
+// The club page's panels take the taps that reach them.
 SceneObject* Panel(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    auto* panel = Holder(parent, name, size, position);
-    TemplateBlocks::Picture(panel, "panelBackground", size,
-                            ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 24),
-                            kPanel);
-    return panel;
-}
-
-platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float fontSize, Vec2 position,
-                      platform::TextAlignment alignment = platform::TextAlignment::Center) {
-    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position, alignment);
-    text->SetColor(kLight);
-    return text;
-}
-
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
+    return ScreenBlocks::Panel(parent, name, size, position, true);
 }
 
 // A slide object under the container, stretched, held inactive until the page has chosen its slides.

@@ -1,5 +1,7 @@
 #include "club/staff/ClubStaffLayout.h"
 
+#include "match/before/ScreenBlocks.h"
+
 #include "club/page/ClubStaff_Slide.h"
 #include "club/staff/ClubStaffHires.h"
 #include "club/staff/StaffTexts.h"
@@ -26,30 +28,18 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
-const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
+using ScreenBlocks::kLight;
+using ScreenBlocks::kPanel;
+using ScreenBlocks::Label;
+using ScreenBlocks::Placer;
 
 SceneObject* Group(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
+    return ScreenBlocks::Holder(parent, name, size, position);
 }
 
+// The staff slide's panels take the taps that reach them.
 SceneObject* Panel(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    auto* panel = Group(parent, name, size, position);
-    TemplateBlocks::Picture(panel, "background", size,
-                            ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 24),
-                            kPanel);
-    return panel;
-}
-
-platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, float font, Vec2 position,
-                      platform::TextAlignment alignment = platform::TextAlignment::Center) {
-    auto* text = TemplateBlocks::Caption(parent, name, size, font, position, alignment);
-    text->SetColor(kLight);
-    return text;
-}
-
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return Group(parent, name, size, position)->template AddComponent<P>();
+    return ScreenBlocks::Panel(parent, name, size, position, true, "background");
 }
 
 SceneObject* Shape(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position,

@@ -1,5 +1,7 @@
 #include "competitions/league/LeaguePageLayout.h"
 
+#include "match/before/ScreenBlocks.h"
+
 #include "competitions/league/LeagueFixtureScrollerController.h"
 #include "competitions/league/LeagueFixtures_Slide.h"
 #include "competitions/league/LeagueStats_Slide.h"
@@ -34,9 +36,7 @@ constexpr float kListBottom = -900;
 constexpr float kTableHeader = 100;
 constexpr float kTableScale = 1.75f;
 
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
-}
+using ScreenBlocks::Placer;
 
 } // namespace
 

@@ -20,22 +20,32 @@ inline platform::SceneObject* Holder(platform::SceneObject* parent, const std::s
     return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
 }
 
-// A holder with a rounded panel picture behind its content.
+// A holder with a rounded panel picture behind its content; a panel that blocks taps keeps them from what
+// lies beneath it.
 inline platform::SceneObject* Panel(platform::SceneObject* parent, const std::string& name,
-                                    platform::Vec2 size, platform::Vec2 position) {
+                                    platform::Vec2 size, platform::Vec2 position, bool blocksTaps = false,
+                                    const std::string& backgroundName = "panelBackground") {
     auto* panel = Holder(parent, name, size, position);
-    TemplateBlocks::Picture(panel, "panelBackground", size,
+    TemplateBlocks::Picture(panel, backgroundName, size,
                             ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 24),
                             kPanel)
-        ->SetRaycastTarget(false);
+        ->SetRaycastTarget(blocksTaps);
     return panel;
 }
 
 inline platform::Text* Label(platform::SceneObject* parent, const std::string& name, platform::Vec2 size,
-                             float fontSize, platform::Vec2 position) {
-    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position);
+                             float fontSize, platform::Vec2 position,
+                             platform::TextAlignment alignment = platform::TextAlignment::Center) {
+    auto* text = TemplateBlocks::Caption(parent, name, size, fontSize, position, alignment);
     text->SetColor(kLight);
     return text;
+}
+
+// A holder carrying one component that builds the rest of its content.
+template <class P>
+P* Placer(platform::SceneObject* parent, const std::string& name, platform::Vec2 size,
+          platform::Vec2 position) {
+    return Holder(parent, name, size, position)->template AddComponent<P>();
 }
 
 } // namespace Quorvela::ScreenBlocks

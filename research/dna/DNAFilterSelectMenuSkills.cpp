@@ -33,17 +33,17 @@ void DNAFilterSelectMenuSkills::Setup() {
         {&rowGeneral, "Players/General", &kGeneralSkills, PlayerType::UNDECIDED},
         {&rowGoalkeeper, "Players/Tactics/Subs/Goalkeeper", &kPositionSkills, PlayerType::GOALKEEPER},
     };
-    for (const auto& spec : rows) {
-        if (spec.row->heading)
-            spec.row->heading->SetText(LocalizeHelper::Get(spec.heading));
-        for (std::size_t i = 0; i < spec.row->buttons.size(); ++i) {
-            auto* button = spec.row->buttons[i];
+    for (const auto& entry : rows) {
+        if (entry.row->heading)
+            entry.row->heading->SetText(LocalizeHelper::Get(entry.heading));
+        for (std::size_t i = 0; i < entry.row->buttons.size(); ++i) {
+            auto* button = entry.row->buttons[i];
             if (!button)
                 continue;
-            const Skill skill = (*spec.skills)[i];
+            const Skill skill = (*entry.skills)[i];
             button->Setup(
-                LocalizeHelper::Skills(static_cast<int>(skill), spec.reported == PlayerType::GOALKEEPER),
-                [this, skill, type = spec.reported] { ButtonClick(skill, type); });
+                LocalizeHelper::Skills(static_cast<int>(skill), entry.reported == PlayerType::GOALKEEPER),
+                [this, skill, type = entry.reported] { ButtonClick(skill, type); });
         }
     }
     if (buttonAny && buttonAny->Setup(LocalizeHelper::Get("Clubs/Any"),

@@ -32,9 +32,7 @@ using Game = CrossPromoTemplate::Game;
 constexpr Vec2 kCard{1000, 420};
 constexpr Vec2 kRow{1000, 150};
 
-template <class P> P* Placer(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position) {
-    return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().template AddComponent<P>();
-}
+using ScreenBlocks::Placer;
 
 void BuildRows(CrossPromoCodes_Slide* s, SceneObject* layout) {
     auto* block = Holder(layout, "layoutForPromosCodesObj", {kRow.x, kRow.y * 5}, {0, 0});
