@@ -26,9 +26,11 @@ const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 const platform::Color kGain{0.45f, 0.95f, 0.45f, 1};
 
 PPSkillCircle* Circle(SceneObject* parent, const char* name, float x) {
-    return TemplateBlocks::Child(parent, name, {60, 60}, {x, 0})
-        ->GetSceneObject()
-        .AddComponent<PPSkillCircle>();
+    auto* circle =
+        TemplateBlocks::Child(parent, name, {60, 60}, {x, 0})->GetSceneObject().AddComponent<PPSkillCircle>();
+    // Rows are 75 high: the small preset keeps a large circle inside its row.
+    circle->sizePreset = SkillCircleSizePreset::SMALL;
+    return circle;
 }
 template <class W> void ShowWidget(W* widget, bool shown) {
     if (widget)
@@ -40,7 +42,7 @@ void Show(SceneObject* object, bool shown) {
 }
 SceneObject* Badge(SceneObject* parent, const char* name, float x, platform::Text*& label) {
     auto* badge = &TemplateBlocks::Picture(parent, name, {54, 30}, ShapeSprites::RoundedRect(54, 30, 12),
-                                           {0.15f, 0.55f, 0.25f, 1}, {x, 24})
+                                           {0.15f, 0.55f, 0.25f, 1}, {x, 0})
                        ->GetSceneObject();
     label = TemplateBlocks::Caption(badge, std::string(name) + "Text", {54, 30}, 18);
     label->SetColor(kLight);
@@ -73,13 +75,13 @@ TrainingReportCellView* TrainingReportCellView::Create(SceneObject* parent) {
     view->playerNameText->SetColor(kLight);
     view->playerGain = TemplateBlocks::Caption(cell, "playerGain", {180, 36}, 26, {0, 0});
     view->playerGain->SetColor(kGain);
-    view->defenseStatGain = Badge(cell, "defenseStatGain", 270, view->defenseStatGainText);
-    view->midStatGain = Badge(cell, "midStatGain", 340, view->midStatGainText);
-    view->attStatGain = Badge(cell, "attStatGain", 410, view->attStatGainText);
-    view->gkStatGain = Badge(cell, "gkStatGain", 340, view->gkStatGainText);
-    view->leftCircle = Circle(cell, "leftCircle", 270);
-    view->middleCircle = Circle(cell, "middleCircle", 340);
-    view->rightCircle = Circle(cell, "rightCircle", 410);
+    view->defenseStatGain = Badge(cell, "defenseStatGain", 95, view->defenseStatGainText);
+    view->midStatGain = Badge(cell, "midStatGain", 150, view->midStatGainText);
+    view->attStatGain = Badge(cell, "attStatGain", 205, view->attStatGainText);
+    view->gkStatGain = Badge(cell, "gkStatGain", 150, view->gkStatGainText);
+    view->leftCircle = Circle(cell, "leftCircle", 310);
+    view->middleCircle = Circle(cell, "middleCircle", 380);
+    view->rightCircle = Circle(cell, "rightCircle", 450);
     view->listInfoCell =
         &TemplateBlocks::Child(object, "listInfoCell", {kWidth, ROW_HEIGHT})->GetSceneObject();
     view->listInfoCell->SetActive(false);
