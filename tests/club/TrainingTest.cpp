@@ -1,8 +1,11 @@
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/training/DoubleDribbleUI.h"
+#include "club/training/ParticleExplosionsScript.h"
+#include "club/training/ParticleSystemScript.h"
 #include "club/training/StatOverlayScript.h"
 #include "club/training/TrainingFlex.h"
+#include "club/training/TrainingFlexPlayer.h"
 #include "club/training/TrainingRedirect_Page.h"
 #include "club/training/TrainingReportScrollerController.h"
 #include "club/training/TrainingReport_Slide.h"
@@ -398,6 +401,60 @@ TEST_F(TrainingTest, ProceedOpensTheAnimatedReportAndAFailedCallOpensItWithoutDa
         EXPECT_TRUE(report->showTeamImprovementEffects);
         world.ClearLogs();
     }
+}
+
+TEST_F(TrainingTest, TheFiguresFlashAndBurstPlayOutAndEnd) {
+    // The card's figure: transparent at the start, its sparks 1.2 s later.
+    auto* flexObject = platform::Resources::Instantiate(TrainingFlex::PREFAB, pageHolder);
+    auto* flex = flexObject->GetComponent<TrainingFlex>();
+    const auto children = flexObject->ChildCount();
+    flex->StartFlex();
+    EXPECT_EQ(flex->personCanvas->Alpha(), 0);
+    world.Advance(1.3);
+    EXPECT_GT(flex->personCanvas->Alpha(), 0.9f);
+    EXPECT_EQ(flexObject->ChildCount(), children + flex->experienceSprites.size());
+
+    // The single player's figure hides, and so goes, once its sparks have flown.
+    auto* playerObject = SceneObject::Create("FlexPlayer", pageHolder);
+    playerObject->AddComponent<platform::RectTransform>();
+    auto* player = playerObject->AddComponent<TrainingFlexPlayer>();
+    player->endPositionsForSkills = {{10, 10, 0}, {20, 20, 0}};
+    const auto alive = playerObject->WeakThis();
+    player->StartFlex(true);
+    world.Advance(2.6);
+    EXPECT_EQ(playerObject->ChildCount(), 5u) << "three sparks and one a skill";
+    world.Advance(2.5);
+    EXPECT_FALSE(alive);
+
+    // The flash ends transparent and hidden.
+    auto* flashHolder = SceneObject::Create("Flash", pageHolder);
+    flashHolder->SetActive(false);
+    auto* flash = flashHolder->AddComponent<ParticleExplosionsScript>();
+    flash->whiteFlash = SceneObject::Create("whiteFlash", flashHolder);
+    flash->whiteFlash->AddComponent<platform::RectTransform>();
+    auto* flashGroup = flash->whiteFlash->AddComponent<platform::FadeGroup>();
+    flashHolder->SetActive(true);
+    world.Advance(0.5);
+    EXPECT_FALSE(flash->whiteFlash->ActiveSelf());
+    EXPECT_EQ(flashGroup->Alpha(), 0);
+
+    // The burst's pieces fly out; pulled back, the last two stay out.
+    auto* burstHolder = SceneObject::Create("Burst", pageHolder);
+    burstHolder->SetActive(false);
+    auto* burst = burstHolder->AddComponent<ParticleSystemScript>();
+    burst->theSystem = burstHolder;
+    burstHolder->AddComponent<platform::FadeGroup>();
+    for (std::size_t i = 0; i < burst->particles.size(); ++i)
+        burst->particles[i] = SceneObject::Create("particle" + std::to_string(i + 1), burstHolder);
+    burstHolder->SetActive(true);
+    world.Advance(0.2);
+    EXPECT_EQ(burst->particles[0]->GetTransform().LocalPosition().y, -100);
+    EXPECT_EQ(burst->particles[9]->GetTransform().LocalPosition().x, -40);
+    burst->RetractParticles();
+    world.Advance(0.3);
+    EXPECT_EQ(burst->particles[0]->GetTransform().LocalPosition().y, 0);
+    EXPECT_EQ(burst->particles[9]->GetTransform().LocalPosition().x, -40);
+    EXPECT_EQ(burstHolder->GetComponent<platform::FadeGroup>()->Alpha(), 0);
 }
 
 class TrainingReportTest : public TrainingTest {
