@@ -12,6 +12,10 @@
 #include "club/page/Club_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
+#include "club/training/DoubleDribbleUI.h"
+#include "club/training/StatOverlayScript.h"
+#include "club/training/TrainingRedirect_Page.h"
+#include "club/training/TrainingReport_Slide.h"
 #include "competitions/knockout/ChampionsLeagueKnockOut_Page.h"
 #include "competitions/knockout/ChampionsLeaguePages.h"
 #include "competitions/knockout/TournamentsChampionsLeagueGroupView_Page.h"
@@ -249,6 +253,11 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ClubStats_Page::RegisterTemplate();
     // The player-items screen.
     PlayersPlayerItems_Page::RegisterTemplate();
+    // The daily training: the mini-game, the report, the routing page and the skill-gain overlay.
+    Training_Page::RegisterTemplate();
+    TrainingReport_Page::RegisterTemplate();
+    TrainingRedirect_Page::RegisterTemplate();
+    StatOverlayScript::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

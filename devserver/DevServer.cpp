@@ -33,6 +33,7 @@
 #include "devserver/StaffFactoryState.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
+#include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
 #include "platform/engine/Log.h"
@@ -146,6 +147,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterAchievementsEndpoints(parts.api, parts.login, parts.stock, parts.achievements,
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     RegisterClubRankingEndpoints(parts.api, parts.login, parts.clubDirectory);
+    // The daily training: its due time, runs and the last run's report.
+    RegisterTrainingEndpoints(parts.api, parts.login, parts.stock, parts.training,
+                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

@@ -35,6 +35,7 @@
 #include "devserver/StadiumState.h"
 #include "devserver/StaffFactoryState.h"
 #include "devserver/TestAnswers.h"
+#include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/WorldTourState.h"
 #include "devserver/World.h"
@@ -78,6 +79,7 @@ struct DevServerParts {
     RechargerState chargers{squads};
     StaffFactoryState staffFactory{stock};
     AchievementsState achievements{stock};
+    TrainingState training{stock, squads};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
