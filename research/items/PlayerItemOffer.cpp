@@ -30,17 +30,20 @@ using platform::Json;
 using P = TemplateBlocks;
 
 PlayerItemOffer* PlayerItemOffer::Create(platform::SceneObject* parent, const std::string& name) {
-    auto* object = &P::Child(parent, name, {320, 330})->GetSceneObject();
-    P::Picture(object, "background", {320, 330}, ShapeSprites::RoundedRect(320, 330, 30),
-               {0.95f, 0.9f, 1, 1});
+    auto* object = &P::Child(parent, name, {320, 340})->GetSceneObject();
+    P::Picture(object, "background", {320, 340}, ShapeSprites::RoundedRect(320, 340, 30),
+               {0.22f, 0.18f, 0.38f, 1});
     auto* card = object->AddComponent<PlayerItemOffer>();
     card->itemImage = PlayerItemStockTable::BuildLargeIcon(object, {0, 45});
     card->itemImage->GetSceneObject().GetTransform().SetLocalScale({0.55f, 0.55f, 1});
+    // The card shows the stack plainly: no reward shine over the rarity colour.
+    if (card->itemImage->imageEffectSprite)
+        card->itemImage->imageEffectSprite->GetSceneObject().SetActive(false);
     P::Picture(object, "salePicture", {120, 56}, ShapeSprites::RoundedRect(120, 56, 20),
                {0.9f, 0.2f, 0.35f, 1}, {105, 140});
     card->saleLabel = P::Caption(object, "saleLabel", {120, 50}, 30, {105, 140});
-    card->label = P::Caption(object, "label", {300, 40}, 24, {0, -75});
-    card->button = P::Child(object, "button", {300, 90}, {0, -130})
+    card->label = P::Caption(object, "label", {300, 40}, 24, {0, -62});
+    card->button = P::Child(object, "button", {300, 90}, {0, -122})
                        ->GetSceneObject()
                        .AddComponent<PPMainButtonDivided>();
     card->button->dividerFillPercentage = 45;

@@ -16,6 +16,7 @@
 
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -68,9 +69,8 @@ PlayersPlayerItemsPlayerCell* PlayersPlayerItemsPlayerCell::Create(SceneObject* 
     cell->holderItemSlots =
         &P::Child(cell->holderPlayer, "holderItemSlots", {520, ROW_HEIGHT}, {255, 0})->GetSceneObject();
     for (int k = 0; k < ITEM_SLOTS; ++k)
-        cell->buttonItems.push_back(
-            PlayerItemStockTable::BuildItemButton(cell->holderItemSlots, "buttonItem" + std::to_string(k), 74,
-                                                  {-200.0f + 100.0f * static_cast<float>(k), 0}));
+        cell->buttonItems.push_back(BuildItemButton(cell->holderItemSlots, "buttonItem" + std::to_string(k),
+                                                    74, {-200.0f + 100.0f * static_cast<float>(k), 0}));
     cell->holderUpgrade =
         &P::Child(cell->holderPlayer, "holderUpgrade", {520, ROW_HEIGHT}, {255, 0})->GetSceneObject();
     cell->labelUpgrade = P::Caption(cell->holderUpgrade, "labelUpgrade", {500, 60}, 24);
@@ -80,6 +80,21 @@ PlayersPlayerItemsPlayerCell* PlayersPlayerItemsPlayerCell::Create(SceneObject* 
     cell->holderShowAll->SetActive(false);
     object->SetActive(true);
     return cell;
+}
+
+PlayerItemButton* PlayersPlayerItemsPlayerCell::BuildItemButton(SceneObject* parent, const std::string& name,
+                                                                float side, platform::Vec2 at) {
+    auto* button = PlayerItemStockTable::BuildItemButton(parent, name, side, at);
+    if (button->imageItemRarityFrame)
+        button->imageItemRarityFrame->SetSprite(ShapeSprites::Box(static_cast<int>(side), false));
+    if (button->labelAmount)
+        button->labelAmount->SetColor({0.15f, 0.17f, 0.25f, 1});
+    // The fitting flash is for the player card; here it would only cover the button.
+    if (auto* flash = button->flashEffect
+                          ? button->flashEffect->GetSceneObject().GetComponent<platform::FadeGroup>()
+                          : nullptr)
+        flash->SetAlpha(0);
+    return button;
 }
 
 PlayerItemButton::State PlayersPlayerItemsPlayerCell::SlotState(const Player& player, int k) {

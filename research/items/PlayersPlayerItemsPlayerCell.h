@@ -2,10 +2,12 @@
 #include "research/items/PlayerItemOffers.h"
 #include "ui/items/PlayerItemButton.h"
 
+#include "platform/engine/Math.h"
 #include "platform/ui/RecyclingCellView.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -35,6 +37,10 @@ public:
 
     // Builds the line template under parent.
     static PlayersPlayerItemsPlayerCell* Create(platform::SceneObject* parent);
+    // An item button of the item screens: the shared one, its rarity frame drawn as an outline so the
+    // amount and icon under it stay readable.
+    static PlayerItemButton* BuildItemButton(platform::SceneObject* parent, const std::string& name,
+                                             float side, platform::Vec2 at);
     // The look of slot k of a player's overview line.
     static PlayerItemButton::State SlotState(const Player& player, int k);
 

@@ -53,7 +53,7 @@ PlayersPlayerItems_CellView* PlayersPlayerItems_CellView::Create(SceneObject* pa
         &P::Picture(holder, "seperatorLine", {1000, 3}, ShapeSprites::Plain(), {1, 1, 1, 0.5f}, {0, 98})
              ->GetSceneObject();
     view->buttonPlayerItem =
-        PlayerItemStockTable::BuildItemButton(holder, "buttonPlayerItem", 150, {-420, -10});
+        PlayersPlayerItemsPlayerCell::BuildItemButton(holder, "buttonPlayerItem", 150, {-420, -10});
     view->labelAmount = P::Caption(holder, "labelAmount", {160, 40}, 28, {-250, -10});
     view->labelStatBoxOutfielder = P::Caption(holder, "labelStatBoxOutfielder", {280, 130}, 22, {20, -10},
                                               platform::TextAlignment::Left);

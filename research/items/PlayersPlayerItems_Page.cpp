@@ -1,6 +1,7 @@
 #include "research/items/PlayersPlayerItems_Page.h"
 
 #include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
+#include "research/items/PlayersPlayerItemsPlayerCell.h"
 #include "research/items/PlayersPlayerItems_ScrollerController.h"
 #include "research/items/PlayersPlayerItems_Slide.h"
 
@@ -78,7 +79,7 @@ SceneObject* PlayersPlayerItems_Page::Build(SceneObject* parent) {
     for (int i = 0; i < ITEM_BUTTONS; ++i) {
         const float x = -400.0f + 200.0f * static_cast<float>(i % 5);
         const float y = 780.0f - 175.0f * static_cast<float>(i / 5);
-        s->itemButtons.push_back(PlayerItemStockTable::BuildItemButton(
+        s->itemButtons.push_back(PlayersPlayerItemsPlayerCell::BuildItemButton(
             s->itemButtonLayoutGroup, "itemButton" + std::to_string(i), 200, {x, y}));
     }
     s->itemButtonLayoutGroup->SetActive(false);
