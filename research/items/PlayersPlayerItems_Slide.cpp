@@ -145,10 +145,14 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
                     const Json& offer = (*offers)[i];
                     offerExpiry[i] = NumberOr(offer, "expires_in", 0);
                     offerDiscountAmount[i] = NumberOr(offer, "discount", 0);
-                    offerItemID[i] = static_cast<int>(NumberOr(offer, "item_id", 0));
-                    offerID[i] = static_cast<int>(NumberOr(offer, "offer_id", 0));
+                    offerItemID[i] = 0;
+                    offerID[i] = 0;
+                    JsonRead::Field(offer, "item_id", offerItemID[i]);
+                    JsonRead::Field(offer, "offer_id", offerID[i]);
                 }
-                offerItemCost = NumberOr(*data, "item_cost", 0);
+                // Whole credits in 64 bits: a float would show large prices with wrong digits.
+                offerItemCost = 0;
+                JsonRead::Field(*data, "item_cost", offerItemCost);
                 if (expiryLabel)
                     expiryLabel->SetText(LocalizeHelper::Get("Game/Shop/Offer expires in"));
                 if (!playerItemsOffers.empty())
@@ -215,9 +219,8 @@ void PlayersPlayerItems_Slide::SetupPageElements(const Json& data) {
             auto* card = PlayerItemOffer::Create(offerLayoutGroup, "offer" + std::to_string(i));
             card->GetSceneObject().GetTransform().SetLocalPosition(
                 {-340.0f + 340.0f * static_cast<float>(i), 0, 0});
-            const auto prices =
-                PlayerItemOffers::OfferPrices(static_cast<std::int64_t>(offerItemCost),
-                                              playerItemsOffers[i]->Amount, offerDiscountAmount[i]);
+            const auto prices = PlayerItemOffers::OfferPrices(offerItemCost, playerItemsOffers[i]->Amount,
+                                                              offerDiscountAmount[i]);
             card->Setup(playerItemsOffers[i], offerDiscountAmount[i], offerItemID[i], offerID[i],
                         prices.previous, prices.current);
             if (auto* placed = card->button ? card->button->PlacedPrefab() : nullptr)

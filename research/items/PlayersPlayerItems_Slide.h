@@ -6,6 +6,7 @@
 #include "platform/engine/Json.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     std::array<float, PlayerItemOffers::MAX_OFFERS> offerDiscountAmount{};
     std::array<int, PlayerItemOffers::MAX_OFFERS> offerItemID{};
     std::array<int, PlayerItemOffers::MAX_OFFERS> offerID{};
-    float offerItemCost = 0;
+    std::int64_t offerItemCost = 0;
     float offsetValue_ScrollerTopPadding = 0;
     float offsetValue_MagicScrollContentOffset = 0;
     float timeLeft = 0;

@@ -9,6 +9,7 @@
 #include "research/items/PlayersPlayerItems_Slide.h"
 
 #include "model/Player.h"
+#include "shop/rewards/Reward_Modal.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/items/PlayerItemButton.h"
@@ -74,6 +75,8 @@ protected:
         ResearchScene::SetUp();
         PlayersPlayerItems_Page::RegisterTemplate();
         ServePage(PageState::PLAYERS_PLAYER_ITEMS, PlayersPlayerItems_Page::LOAD_PATH, true);
+        Reward_Modal::RegisterTemplate();
+        modals->modalConfig.modals.push_back({ModalType::REWARD_CHESTS, "RewardChests_Modal"});
         // The lists lay out rows only in a screen of the game's size.
         DrawPages(pages);
     }
@@ -114,16 +117,30 @@ TEST_F(PlayersPlayerItemsTest, OfferCardsShowTheirRarityAndPrices) {
     EXPECT_FALSE(slide->offers[0]->button->PlacedPrefab()->useConfirm) << "750 credits buy at one tap";
     EXPECT_FLOAT_EQ(slide->overviewScroller->listView->GetPadding().top,
                     PlayersPlayerItems_Slide::TOP_PADDING_OFFERS);
+    // One tap buys the cheap offer by its type and id.
+    Answer("/api/v1/club/buy-items",
+           {{"data", {{"rewards", Json::array({{{"type", "item"}, {"amount", 10}, {"item", Item(2, 10)}}})}}},
+            {"error", nullptr}});
+    Click(slide->offers[0]->button->PlacedPrefab()->clickBehaviour);
+    world.Advance(1);
+    const auto buys = http->RequestsTo("/api/v1/club/buy-items");
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(FakeHttpClient::Field(buys[0].request, "item_id"), "2");
+    EXPECT_EQ(FakeHttpClient::Field(buys[0].request, "offer_id"), "7");
+    EXPECT_NE(dynamic_cast<Reward_Modal*>(modals->CurrentModal()), nullptr);
 }
 
-TEST_F(PlayersPlayerItemsTest, AnExpensiveOfferAsksForASecondTap) {
-    // 10 × 4000 at 25 % off: 30000 credits, above the confirmation line; 5 × 4000 at 40 %: 12000.
-    auto* slide = Open(true, ItemSquad(), nullptr, 4000);
+TEST_F(PlayersPlayerItemsTest, AnExpensiveOfferShowsExactPricesAndAsksForASecondTap) {
+    // 10 × 33 554 433 at 25 % off: beyond what single precision holds, and above the confirmation line.
+    auto* slide = Open(true, ItemSquad(), nullptr, 33554433);
     ASSERT_NE(slide, nullptr);
     ASSERT_EQ(slide->offers.size(), 2u);
+    EXPECT_EQ(PriceLabel(slide->offers[0], true)->GetText().find("335544330"), 0u)
+        << PriceLabel(slide->offers[0], true)->GetText();
+    EXPECT_NE(PriceLabel(slide->offers[0], false)->GetText().find("251658247.5"), std::string::npos)
+        << PriceLabel(slide->offers[0], false)->GetText();
     auto* expensive = slide->offers[0]->button->PlacedPrefab();
     EXPECT_TRUE(expensive->useConfirm);
-    EXPECT_FALSE(slide->offers[1]->button->PlacedPrefab()->useConfirm);
     const auto buys = http->RequestsTo("/api/v1/club/buy-items").size();
     Click(expensive->clickBehaviour);
     world.Advance(1);
