@@ -1,6 +1,7 @@
 #include "tests/research/ResearchDrawing.h"
 #include "tests/research/ResearchTestSupport.h"
 
+#include "research/items/ItemUpgradeDevActions.h"
 #include "research/items/PlayerItemOffer.h"
 #include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
 #include "research/items/PlayersPlayerItemsPlayerCell.h"
@@ -10,8 +11,12 @@
 
 #include "model/Player.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "squad/items/PlayerItemSell_Modal.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/devpages/DevPages.h"
+#include "ui/devpages/Test_Slide.h"
 #include "ui/items/PlayerItemButton.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/overlays/GameCardManager.h"
@@ -228,9 +233,25 @@ Json UpgradeSquad() {
 
 class ItemUpgradeListTest : public PlayersPlayerItemsTest {
 protected:
+    void SetUp() override {
+        PlayersPlayerItemsTest::SetUp();
+        PlayerItemSell_Modal::RegisterTemplate();
+        modals->modalConfig.modals.push_back({ModalType::PLAYER_ITEM_SELL, "PlayerItemSell_Modal"});
+    }
+    // Through the developer test page, its only way in.
     PlayersPlayerItems_ScrollerController* OpenList() {
-        auto* slide = Open(false, UpgradeSquad(),
-                           PageOptions::GetInstance(PlayersPlayerItems_Page::UPGRADE_LIST, true));
+        Answer(kItems, Items(false, UpgradeSquad()));
+        ItemUpgradeDevActions::Install();
+        EXPECT_TRUE(DevPages::Install(*pages, true));
+        pages->ShowPage(PageState::DEVELOPER_TEST_PAGE);
+        world.Advance(1);
+        auto* testPage = ShownSlide<Test_Slide>();
+        EXPECT_NE(testPage, nullptr);
+        if (!testPage || testPage->actionButtons.size() != 1)
+            return nullptr;
+        Click(testPage->actionButtons[0]);
+        world.Advance(1);
+        auto* slide = ShownSlide<PlayersPlayerItems_Slide>();
         EXPECT_NE(slide, nullptr);
         if (!slide)
             return nullptr;
@@ -271,6 +292,13 @@ TEST_F(ItemUpgradeListTest, ARowListsThreeCandidatesThenAllAfterShowMore) {
     for (auto* line : row->playerCells)
         EXPECT_FALSE(line->isShowMore);
     EXPECT_EQ(row->playerCells[4]->playerData->id, 1);
+
+    // The item button sells from the stock.
+    Click(row->buttonPlayerItem->clickBehaviour);
+    world.Advance(1);
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::PLAYER_ITEM_SELL);
+    modals->Hide();
+    world.Advance(1);
 
     // Reloading hands the lines back and takes them out again instead of making new ones.
     const auto made = list->GetSceneObject().Children().size();
