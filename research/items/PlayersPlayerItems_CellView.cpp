@@ -157,7 +157,8 @@ void PlayersPlayerItems_CellView::OnDisable() {
 void PlayersPlayerItems_CellView::ReturnPlayerCells() {
     auto cells = std::move(playerCells);
     playerCells.clear();
-    if (!controller)
+    // A page being torn down takes its lines with it; nothing is moved while its tree goes.
+    if (!controller || GetSceneObject().BeingDestroyed() || controller->GetSceneObject().BeingDestroyed())
         return;
     for (auto* cell : cells)
         controller->ReturnPlayerCell(cell);

@@ -87,6 +87,7 @@ void PlayersPlayerItems_ScrollerController::ReturnPlayerCell(PlayersPlayerItemsP
     object.SetParent(&GetSceneObject(), false);
     platform::RectTransform::Of(&object)->SetAnchoredPosition({0, 0});
     object.SetActive(false);
+    cell->OnShowMore = nullptr;
     playerCellPool.push_back(cell);
 }
 
