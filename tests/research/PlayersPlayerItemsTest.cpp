@@ -330,6 +330,11 @@ TEST_F(ItemUpgradeListTest, AnUpgradeOnTheCardTakesItsItemsOffTheStock) {
     GameCardManager::OnPlayerSold().Invoke(list->allPlayers[0]);
     EXPECT_EQ(list->cellDataList[0]->upgradeablePlayers.size(), 3u);
     EXPECT_FLOAT_EQ(Height(*list, 0), 485) << "three left, no show-more line";
+    row = RowView(*list, 0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->playerCells.size(), 3u);
+    for (auto* line : row->playerCells)
+        EXPECT_FALSE(line->isShowMore);
 }
 
 } // namespace
