@@ -71,6 +71,7 @@
 #include "research/dna/DnaDevActions.h"
 #include "research/archive/PlayersDiscoveries_Page.h"
 #include "research/archive/PlayersInventory_Page.h"
+#include "research/items/ItemUpgradeDevActions.h"
 #include "research/items/PlayersPlayerItems_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
@@ -301,6 +302,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
         PlayerItemDevActions::Install();
         DnaDevActions::Install();
         AssistantDevActions::Install();
+        ItemUpgradeDevActions::Install();
     }
 
     // The forced menu alerts that come with time run for the whole session.
