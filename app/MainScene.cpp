@@ -69,6 +69,7 @@
 #include "research/archive/PlayersInventory_Page.h"
 #include "research/items/PlayersPlayerItems_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
+#include "research/market/ResearchDNAMarket_Page.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "research/recharger/RechargerAbortConfirm_Modal.h"
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
@@ -249,6 +250,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ClubStats_Page::RegisterTemplate();
     // The player-items screen.
     PlayersPlayerItems_Page::RegisterTemplate();
+    // The DNA market.
+    ResearchDNAMarket_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -11,8 +11,8 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
-#include "devserver/ClubRankings.h"
 #include "devserver/ClubEndpoints.h"
+#include "devserver/ClubRankings.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FanRankingState.h"
@@ -146,6 +146,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterAchievementsEndpoints(parts.api, parts.login, parts.stock, parts.achievements,
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     RegisterClubRankingEndpoints(parts.api, parts.login, parts.clubDirectory);
+    // Research: the DNA market's packs, free pull and goodwill on the clubs' DNA copies and credits.
+    RegisterDnaMarketEndpoints(parts.api, parts.login, parts.dnaMarket, parts.research, parts.stock,
+                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);
