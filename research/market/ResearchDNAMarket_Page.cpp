@@ -184,9 +184,8 @@ void BuildSlider(ResearchDNAMarket_Slide* s, SceneObject* view) {
     s->slider = slider;
     for (int tier = 0; tier < DnaMarketPacks::TIERS; ++tier) {
         const float x = -400.0f + 200.0f * static_cast<float>(tier);
-        auto* marker =
-            P::Picture(view, "glowPoint" + std::to_string(tier), {110, 110}, ShapeSprites::Circle(110, true),
-                       {kOffer.r, kOffer.g, kOffer.b, 0.55f}, {x, -390});
+        auto* marker = P::Picture(view, "glowPoint" + std::to_string(tier), {124, 124},
+                                  ShapeSprites::Circle(124, true), kOffer, {x, -390});
         marker->SetRaycastTarget(false);
         marker->GetSceneObject().SetActive(false);
         s->glowPointsArray.push_back(&marker->GetSceneObject());

@@ -267,8 +267,8 @@ void ResearchDNAMarket_Slide::SetupBuyButton(int tier) {
         SetText(freePullLabel, "");
         return;
     }
-    const auto elapsed =
-        static_cast<std::int64_t>(std::floor(platform::Time::TimeSinceStart() - timeWhenDataIsGotten));
+    const float since = static_cast<float>(platform::Time::TimeSinceStart()) - timeWhenDataIsGotten;
+    const auto elapsed = static_cast<std::int64_t>(std::floor(std::max(since, 0.0f)));
     const auto free = Packs::FreePullFor(tierPackInfoList, tier, elapsed);
     switch (free.text) {
     case Packs::FreePullText::DROPS_PER_DAY:
@@ -708,8 +708,12 @@ void ResearchDNAMarket_Slide::SetPriceDiscount(std::int64_t discount, int tier) 
                          UtilityFunctions::CashToString(static_cast<float>(p->priceBefore), true, true),
                          UtilityFunctions::CashToString(static_cast<float>(p->price), true, true),
                          [this, tier] { BuyButtonClick(tier); });
-        if (auto* placed = buttonBuy->PlacedPrefab())
+        if (auto* placed = buttonBuy->PlacedPrefab()) {
             placed->UseConfirm(static_cast<int>(std::min<std::int64_t>(p->price, INT32_MAX)));
+            // The sale button is set up after the goodwill bar: a waiting chest blocks it too.
+            if (isGoodwillClaimable)
+                placed->SetIsInteractable(false);
+        }
         SetShown(buttonBuy, true);
     }
     SetText(originalPriceLabel,
