@@ -71,7 +71,9 @@ SceneObject* Struck(SceneObject* parent, const char* name, const char* label, co
 
 // One pile per tier: more cases the higher the tier.
 void BuildCasePiles(ResearchDNAMarket_Slide* s, SceneObject* view) {
-    s->casePileHolder = Holder(view, "casePileHolder", {600, 300}, {0, 430});
+    // The slide moves and scales the holder per tier inside its area.
+    auto* area = Holder(view, "casePileArea", {600, 300}, {0, 400});
+    s->casePileHolder = Holder(area, "casePileHolder", {600, 300}, {0, 0});
     const int cases[] = {1, 2, 3, 4, 6};
     for (int tier = 0; tier < DnaMarketPacks::TIERS; ++tier) {
         auto* pile = Holder(s->casePileHolder, "casePile" + std::to_string(tier), {600, 300}, {0, 0});
