@@ -203,6 +203,21 @@ TEST_F(DnaMarketTest, AfterATierChangeTheDrawCarriesOnlyTheOfferOfThePackOnShow)
     world.ExpectLog("no template at \"Canister/Canister\"");
 }
 
+TEST_F(DnaMarketTest, APriceAbove19000CreditsNeedsASecondTap) {
+    Answer(kGetDraw, Reply(FiveWith(4, Plain(19001))));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ToTier(slide, 4);
+    TapBuy(slide);
+    EXPECT_TRUE(http->RequestsTo(kDraw).empty()) << "the first tap only asks for confirmation";
+    EXPECT_TRUE(slide->buttonBuy->PlacedPrefab()->confirmOn());
+    TapBuy(slide);
+    EXPECT_EQ(LastDraw()["type"], "5");
+    ToTier(slide, 3);
+    EXPECT_FALSE(slide->buttonBuy->PlacedPrefab()->useConfirm) << "2800 credits take one tap";
+    world.ExpectLog("no template at \"Canister/Canister\"");
+}
+
 TEST_F(DnaMarketTest, TheFreePullLabelCountsToTheNextPullAndReloadsAtZero) {
     struct Case {
         std::int64_t freeIn;
