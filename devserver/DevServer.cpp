@@ -11,8 +11,8 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
-#include "devserver/ClubEndpoints.h"
 #include "devserver/ClubRankings.h"
+#include "devserver/ClubEndpoints.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FanRankingState.h"
