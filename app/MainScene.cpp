@@ -74,6 +74,7 @@
 #include "research/items/ItemUpgradeDevActions.h"
 #include "research/items/PlayersPlayerItems_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
+#include "research/market/ResearchDNAMarket_Page.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "research/recharger/RechargerAbortConfirm_Modal.h"
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
@@ -259,6 +260,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     TrainingReport_Page::RegisterTemplate();
     TrainingRedirect_Page::RegisterTemplate();
     StatOverlayScript::RegisterTemplate();
+    // The DNA market.
+    ResearchDNAMarket_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -14,6 +14,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/BuildChamberState.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/DnaMarketState.h"
 #include "devserver/FriendlyMatches.h"
 #include "devserver/FanZoneState.h"
 #include "devserver/FriendsState.h"
@@ -73,6 +74,7 @@ struct DevServerParts {
     ShopState shop;
     ResearchState research;
     BuildChamberState buildChamber;
+    DnaMarketState dnaMarket;
     StadiumState stadium{stock};
     FanZoneState fanZone{stock};
     WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};

@@ -95,6 +95,24 @@ Json ResearchState::OwnedEntry(std::int64_t club, std::int64_t dna) {
     return Entry(dna, CopiesOf(club, dna));
 }
 
+Json ResearchState::AddCopy(std::int64_t club, std::int64_t dna) {
+    if (!definitions_.contains(dna))
+        return nullptr;
+    auto& copies = Of(club)[dna];
+    ++copies.available;
+    ++copies.total;
+    copies.isNew = true;
+    return Entry(dna, copies);
+}
+
+std::vector<std::int64_t> ResearchState::DefinitionsOf(int lowest, int highest) const {
+    std::vector<std::int64_t> ids;
+    for (const auto& [dna, definition] : definitions_)
+        if (definition.rarity >= lowest && definition.rarity <= highest)
+            ids.push_back(dna);
+    return ids;
+}
+
 int ResearchState::RarityOf(std::int64_t dna) const {
     const auto it = definitions_.find(dna);
     return it == definitions_.end() ? 1 : it->second.rarity;
