@@ -17,6 +17,8 @@
 #include "ui/topbar/TopBar.h"
 
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -426,6 +428,45 @@ TEST_F(BuildChamberTest, TheUpgradeViewIsDrawnWithItsPreview) {
     EXPECT_TRUE(
         Has(*shot, &slide->labelSkillNames[0]->GetSceneObject(), platform::Color{0.92f, 0.94f, 0.98f, 1}))
         << "the skill names";
+}
+
+// The robot's picture stands between the slot columns, where the page draws nothing over it: with the
+// model hidden the same region changes, so what shows there is the robot.
+TEST_F(BuildChamberTest, TheRobotIsSeenBetweenTheSlotColumns) {
+    std::string reason;
+    auto backend = platform::GlRenderBackend::Create(&reason);
+    ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+    platform::RenderSystem::Install(std::move(backend));
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    Json reply = Robot(3);
+    reply["data"]["player"]["appearance"] = Json::object();
+    auto* slide = Open(reply, 910004);
+    ASSERT_NE(slide, nullptr);
+    ASSERT_NE(slide->robotModel.Get(), nullptr);
+    world.Advance(0.5);
+    auto* view = slide->GetSceneObject().Find("robotView");
+    ASSERT_NE(view, nullptr);
+    const auto r = platform::RectTransform::Of(view)->WorldRect();
+    for (auto* slot : slide->skillButtons) {
+        const auto s = platform::RectTransform::Of(&slot->GetSceneObject())->WorldRect();
+        EXPECT_TRUE(s.XMax() <= r.x || s.x >= r.XMax() || s.YMax() <= r.y || s.y >= r.YMax())
+            << "a slot lies over the robot";
+    }
+    auto withRobot = Shoot(*renderer, world, modals, "build-chamber-robot");
+    slide->robotModel.Get()->GetSceneObject().SetActive(false);
+    world.Advance(0.1);
+    auto without = Shoot(*renderer, world, modals, "build-chamber-no-robot");
+    ASSERT_TRUE(withRobot && without);
+    int changed = 0, looked = 0;
+    for (int y = int(r.y); y < int(r.YMax()); y += 4)
+        for (int x = int(r.x); x < int(r.XMax()); x += 4, ++looked)
+            if (!testing_support::Near(testing_support::At(*withRobot, x, y),
+                                       testing_support::At(*without, x, y), 0.06f))
+                ++changed;
+    EXPECT_GT(changed, looked / 20) << "the robot covers a good part of its picture";
+    platform::RenderSystem::Install(nullptr);
 }
 
 TEST_F(BuildChamberTest, AFirstTapOnAPlacedSlotAsksToReplaceItsStrand) {
