@@ -206,7 +206,7 @@ void BuildCanisterRow(ResearchBuildChamber_Slide* s, SceneObject* content, const
     row->GetTransform().SetLocalScale({kRowScale, kRowScale, 1});
     auto* canisters = row->AddComponent<ResearchBuildChamberCanisters>();
     s->canisterController = canisters;
-    auto* backdrop = P::Picture(row, "backdropObject", {5.4f, 3.4f}, ShapeSprites::RoundedRect(540, 340, 20),
+    auto* backdrop = P::Picture(row, "backdropObject", {5.4f, 4.2f}, ShapeSprites::RoundedRect(540, 420, 20),
                                 {0.02f, 0.04f, 0.1f, 0});
     backdrop->SetRaycastTarget(false);
     backdrop->GetSceneObject().GetTransform().SetLocalPosition({0, -3, 0});

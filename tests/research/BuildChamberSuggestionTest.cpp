@@ -1,4 +1,5 @@
 #include "tests/research/BuildChamberScene.h"
+#include "tests/research/ResearchDrawing.h"
 
 #include "research/buildchamber/ResearchBuildChamberCanisters.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
@@ -12,6 +13,8 @@
 #include "ui/visuals/Canister.h"
 
 #include "platform/text/RichText.h"
+
+#include <algorithm>
 
 namespace Quorvela::testing_research::build_chamber {
 namespace {
@@ -178,6 +181,44 @@ TEST_F(BuildChamberSuggestionTest, TheRowComesInWaitsAndFliesEachCanisterToItsSl
     EXPECT_TRUE(row->canisters.empty());
     EXPECT_FALSE(slide->buttonBlockerScreen->ActiveSelf());
     EXPECT_EQ(Message(), Term("Players/build_assdone5"));
+}
+
+// The row as the player sees it: bright canisters in front of a backdrop that dims the slots until the
+// row has flown in.
+TEST_F(BuildChamberSuggestionTest, TheRowIsDrawnBeforeItsBackdrop) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    auto* slide = Suggest("a", {{"result", "not_full"}, {"dna", {501, 502, 503}}});
+    ASSERT_NE(slide, nullptr);
+    world.Advance(1.2);
+    auto during = Shoot(*renderer, world, modals, "build-chamber-canister-row");
+    ASSERT_TRUE(during);
+    auto* row = slide->canisterController;
+    ASSERT_EQ(row->canisters.size(), 3u);
+    // The brightest pixel of an object's box, and whether the box holds the canister's blue glass.
+    auto scan = [](const platform::Texture& shot, platform::SceneObject* object, bool& glass) {
+        const auto r = platform::RectTransform::Of(object)->WorldRect();
+        float brightest = 0;
+        glass = false;
+        for (int y = int(r.y); y < int(r.YMax()); y += 2)
+            for (int x = int(r.x); x < int(r.XMax()); x += 2) {
+                const auto c = testing_support::At(shot, x, y);
+                brightest = std::max(brightest, c.r + c.g + c.b);
+                glass = glass || (c.b > 0.7f && c.b > c.r + 0.2f);
+            }
+        return brightest;
+    };
+    bool glass = false;
+    scan(*during, &row->canisters[0].Get()->GetSceneObject(), glass);
+    EXPECT_TRUE(glass) << "the first canister";
+    auto* slot = &slide->skillButtons[8]->GetSceneObject();
+    const float dimmed = scan(*during, slot, glass);
+    world.Advance(3);
+    CloseMessage();
+    auto after = Shoot(*renderer, world, modals, "build-chamber-canister-row-done");
+    ASSERT_TRUE(after);
+    EXPECT_LT(dimmed, scan(*after, slot, glass) - 0.3f) << "the backdrop dims an empty slot";
 }
 
 TEST_F(BuildChamberSuggestionTest, LeavingDuringThePlacementKeepsWhatWasPlacedAndShowsNoMessage) {
