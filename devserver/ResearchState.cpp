@@ -49,6 +49,9 @@ ResearchState::ResearchState(const Json& dnaData) {
         if (entry.contains("franchise") && entry["franchise"].is_object() &&
             entry["franchise"].contains("rarity") && entry["franchise"]["rarity"].is_number_integer())
             definition.rarity = std::clamp(entry["franchise"]["rarity"].get<int>(), 1, 7);
+        if (entry.contains("franchise") && entry["franchise"].is_object() &&
+            entry["franchise"].contains("is_gk") && entry["franchise"]["is_gk"].is_boolean())
+            definition.goalkeeper = entry["franchise"]["is_gk"].get<bool>();
         definitions_[entry["id"].get<std::int64_t>()] = definition;
     }
 }
@@ -116,6 +119,11 @@ std::vector<std::int64_t> ResearchState::DefinitionsOf(int lowest, int highest) 
 int ResearchState::RarityOf(std::int64_t dna) const {
     const auto it = definitions_.find(dna);
     return it == definitions_.end() ? 1 : it->second.rarity;
+}
+
+bool ResearchState::IsGoalkeeper(std::int64_t dna) const {
+    const auto it = definitions_.find(dna);
+    return it != definitions_.end() && it->second.goalkeeper;
 }
 
 std::int64_t ResearchState::SellValue(std::int64_t dna) const {

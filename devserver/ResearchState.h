@@ -92,12 +92,15 @@ public:
     std::vector<std::int64_t> DefinitionsOf(int lowest, int highest) const;
     // 1 to 7; 1 for a DNA the world does not know.
     int RarityOf(std::int64_t dna) const;
+    // False for a DNA the world does not know.
+    bool IsGoalkeeper(std::int64_t dna) const;
     std::int64_t SellValue(std::int64_t dna) const;
 
 private:
     struct Definition {
         std::string checksum;
         int rarity = 1;
+        bool goalkeeper = false;
     };
     struct Merge {
         int rowId = 0;
