@@ -146,6 +146,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterAchievementsEndpoints(parts.api, parts.login, parts.stock, parts.achievements,
                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     RegisterClubRankingEndpoints(parts.api, parts.login, parts.clubDirectory);
+    // Sponsors: the offer and the signing, kept in the club directory's records.
+    RegisterSponsorEndpoints(parts.api, parts.login, parts.sponsors, parts.stock,
+                             [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

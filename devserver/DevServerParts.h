@@ -31,6 +31,7 @@
 #include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/ShopState.h"
+#include "devserver/SponsorContracts.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/StadiumState.h"
 #include "devserver/StaffFactoryState.h"
@@ -78,6 +79,7 @@ struct DevServerParts {
     RechargerState chargers{squads};
     StaffFactoryState staffFactory{stock};
     AchievementsState achievements{stock};
+    SponsorContracts sponsors{clubDirectory, stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
