@@ -67,7 +67,6 @@ void SetScaleX(SceneObject* object, float x) {
     object->GetTransform().SetLocalScale({x, s.y, s.z});
 }
 
-
 float DrawWait(const HandshakeRules::Tuning& tuning) {
     return platform::Random::Range(tuning.distractionMinTimer, tuning.distractionMaxTimer);
 }

@@ -51,16 +51,17 @@ PPMainButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
     return TemplateBlocks::Child(parent, name, size, position)->GetSceneObject().AddComponent<PPMainButton>();
 }
 
-// A hand: its picture (the touch target of the manager's), an outline and a box a little smaller than
-// the picture, so the hands touch when they visibly meet.
+// A hand: its picture (the touch target of the manager's), an outline and a box the picture's size, so
+// the hands touch when they visibly meet.
 SceneObject* Hand(SceneObject* parent, const std::string& name, float x, platform::Color colour,
                   platform::Image** image, platform::Image** outline) {
-    auto* hand = Group(parent, name, {380, 160}, {x, 0});
+    auto* hand = Group(parent, name, {300, 140}, {x, 0});
     if (outline)
-        *outline = TemplateBlocks::Picture(hand, "outline", {392, 172},
-                                           ShapeSprites::RoundedRect(392, 172, 60), {1, 0.47f, 0, 1});
-    *image =
-        TemplateBlocks::Picture(hand, "image", {380, 160}, ShapeSprites::RoundedRect(380, 160, 60), colour);
+        *outline = TemplateBlocks::Picture(hand, "outline", {312, 152},
+                                           ShapeSprites::RoundedRect(312, 152, 56), {1, 0.47f, 0, 1});
+    // The picture carries its own colour: the game tints the image for its distracted look.
+    *image = TemplateBlocks::Picture(hand, "image", {300, 140},
+                                     TemplateBlocks::Tinted(ShapeSprites::RoundedRect(300, 140, 56), colour));
     hand->AddComponent<platform::BoxCollider2D>();
     return hand;
 }
@@ -133,7 +134,7 @@ SceneObject* MinigameSponsor_Page::Build(SceneObject* parent) {
     Shape(g->gameScore, "panel", {420, 130}, {0.13f, 0.19f, 0.33f, 0.92f}, {0, 0}, 30);
     g->dealScoreLabel = TemplateBlocks::Caption(g->gameScore, "dealScoreLabel", {400, 110}, 72);
     g->dealScoreLabel->SetColor({1, 1, 1, 1});
-    g->timerBarObj = Shape(slide, "timerBarObj", {40, 600}, {0.3f, 0.8f, 0.35f, 1}, {480, -40}, 10);
+    g->timerBarObj = Shape(slide, "timerBarObj", {40, 360}, {0.3f, 0.8f, 0.35f, 1}, {490, 260}, 10);
     g->goStartGameObj =
         Hidden(Shape(slide, "goStartGameObj", {260, 160}, {0.3f, 0.8f, 0.35f, 1}, {0, 200}, 40));
     TemplateBlocks::Caption(g->goStartGameObj, "label", {240, 140}, 90)->SetText("GO");

@@ -11,6 +11,9 @@ namespace Quorvela {
 void NegotationDistractionScript::ActivateDistraction() {
     isDistracting = true;
     GetSceneObject().SetActive(true);
+    // Without an animation asset the object's poses stand in for its states: shown while active, the
+    // reset pose (nothing to see) afterwards.
+    GetTransform().SetLocalScale({1, 1, 1});
     if (anim)
         anim->Play("Active");
     blinking_ = blinkHalvesLeft_ > 0;
@@ -21,6 +24,7 @@ void NegotationDistractionScript::ActivateDistraction() {
 void NegotationDistractionScript::DeativateDistractionAnimation() {
     if (anim)
         anim->Play("bounce_reset");
+    GetTransform().SetLocalScale({0, 0, 0});
     blinking_ = false;
     ShowGlow(false);
 }

@@ -217,10 +217,8 @@ void Sponsor_Slide::OnSponsorsReply(const Json& reply) {
         if (const Json* expiry = JsonRead::Present(*sponsors, "sponsor_expiry")) {
             const auto left = JsonRead::As<std::int64_t>(*expiry, "sponsor_expiry");
             const Json& income = Need(*sponsors, "sponsor_income");
-            const auto total =
-                JsonRead::As<std::int64_t>(Need(income, "total_credits"), "total_credits");
-            const auto daily =
-                JsonRead::As<std::int64_t>(Need(income, "credits_per_day"), "credits_per_day");
+            const auto total = JsonRead::As<std::int64_t>(Need(income, "total_credits"), "total_credits");
+            const auto daily = JsonRead::As<std::int64_t>(Need(income, "credits_per_day"), "credits_per_day");
             ShowSignedLook();
             timerLeftBeforeExpire = static_cast<double>(left);
             timerHasBeenSet = true;

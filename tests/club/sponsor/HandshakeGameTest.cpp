@@ -145,7 +145,7 @@ TEST_F(HandshakeGameTest, TheHandsTouchingStrikesTheDealAtOnceAboveFive) {
     world.Step(2);
     EXPECT_FALSE(game->gameEnded) << "400 apart the hands do not meet";
     game->tuning.lureSpeed = 1.5f;
-    world.Step(15);
+    world.Step(60);
     EXPECT_TRUE(game->gameEnded) << "the sponsor's hand reached the manager's";
     EXPECT_FALSE(game->warningModeCompleted && game->warningModeOn);
     EXPECT_GE(Settings::GetInt(Sponsor_Slide::KEY_SCORE), 106);
