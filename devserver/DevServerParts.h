@@ -62,6 +62,8 @@ struct DevServerParts {
     LiveOrders liveOrders;
     TutorialGifts gifts;
     platform::Json clubDirectory = platform::Json::array();
+    // The clubs' sponsor contracts, kept in the directory's records.
+    SponsorContracts sponsors{clubDirectory, stock};
     // The sample club's manager starts with forty-five friends.
     FriendsState friends{"d0d0c1ab-0000-4000-8000-000000000001", FriendsState::SampleFriends()};
     PromoCodes promoCodes;
@@ -79,7 +81,6 @@ struct DevServerParts {
     RechargerState chargers{squads};
     StaffFactoryState staffFactory{stock};
     AchievementsState achievements{stock};
-    SponsorContracts sponsors{clubDirectory, stock};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;
