@@ -10,6 +10,8 @@
 #include "club/info/ClubRecords_Slide.h"
 #include "club/info/ClubStats_Slide.h"
 #include "club/page/Club_Page.h"
+#include "club/sponsor/MinigameSponsor_Page.h"
+#include "club/sponsor/Sponsor_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
 #include "club/training/DoubleDribbleUI.h"
@@ -55,8 +57,11 @@
 #include "presentation/matchcards/MatchCardReveal_Modal.h"
 #include "presentation/model/PhotoShoot.h"
 #include "presentation/model/PlayerModelTemplate.h"
+#include "research/archive/PlayersDiscoveries_Page.h"
+#include "research/archive/PlayersInventory_Page.h"
 #include "research/buildchamber/AssistantDevActions.h"
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamber_Page.h"
 #include "research/chamber/BuildChamberNamePlayer_Modal.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/dna/DNACardInfo_Modal.h"
@@ -80,25 +85,20 @@
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
 #include "research/recharger/ResearchRecharger_Page.h"
 #include "session/TimeChecker.h"
-#include "social/community/FanMenuCommunity_Page.h"
-#include "social/crosspromo/CrossPromo_Page.h"
-#include "social/friends/FriendsCenter_Page.h"
-#include "social/search/FindClub_Modal.h"
-#include "shop/rewards/CanisterTemplate.h"
-#include "shop/rewards/Reward_Modal.h"
-#include "social/fanzone/FanClubManagerRank.h"
 #include "shop/modal/Shop_Modal.h"
 #include "shop/offers/GameOffers_Modal.h"
 #include "shop/offers/Offers_Slide.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
+#include "social/community/FanMenuCommunity_Page.h"
 #include "social/crosspromo/CrossPromo_Page.h"
+#include "social/fanzone/FanClubManagerRank.h"
 #include "social/fanzone/FanLeague_Page.h"
 #include "social/fanzone/FanSectionClubFranchiseRank_Page.h"
 #include "social/fanzone/FanSectionNewManagers.h"
 #include "social/fanzone/FanSection_Page.h"
-#include "social/help/HelpCenter_Page.h"
 #include "social/friends/FriendsCenter_Page.h"
+#include "social/help/HelpCenter_Page.h"
 #include "social/inbox/Inbox_Page.h"
 #include "social/search/FindClub_Modal.h"
 #include "squad/PlayersSquad_Page.h"
@@ -262,6 +262,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     StatOverlayScript::RegisterTemplate();
     // The DNA market.
     ResearchDNAMarket_Page::RegisterTemplate();
+    // Sponsors: the contract page and the handshake negotiation.
+    Sponsor_Page::RegisterTemplate();
+    MinigameSponsor_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();

@@ -20,7 +20,9 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 
 #include <csignal>
 #include <cstdio>
@@ -103,6 +105,10 @@ int main(int argc, char** argv) {
 
     platform::Engine engine;
     engine.SetTargetFrameRate(30);
+    // The physics step length is a project setting, so it can be tuned without a rebuild.
+    if (auto project = platform::Resources::LoadJson("config/projectSettings.json");
+        project && project->contains("fixedTimestep") && (*project)["fixedTimestep"].is_number())
+        platform::Time::SetFixedDeltaTime((*project)["fixedTimestep"].get<float>());
     engine.AddFrameHook(platform::FramePhase::Input, [&engine] {
         if (stopRequested)
             engine.Quit();

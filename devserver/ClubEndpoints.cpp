@@ -1,10 +1,12 @@
 #include "devserver/ClubEndpoints.h"
 
 #include "devserver/LadderState.h"
+#include "devserver/SponsorContracts.h"
 
 #include "devserver/TacticsEndpoints.h"
 
 #include <charconv>
+#include <ctime>
 #include <fstream>
 #include <optional>
 
@@ -62,7 +64,10 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
         const platform::Json players = squads.Players(*id)["players"];
         if (players.is_array() && !players.empty())
             best.push_back(players.front());
-        return Reply::FromJson(Success({{"club", *club}, {"best_players", best}}));
+        // The sponsor contract is counted down from its end time to now.
+        platform::Json record =
+            SponsorContracts::ClubView(*club, static_cast<std::int64_t>(std::time(nullptr)));
+        return Reply::FromJson(Success({{"club", std::move(record)}, {"best_players", best}}));
     });
     router.Register("user/get-friends", [&router, &login, &friends](const ApiRequest& request) {
         const std::string token = request.Field("token").value_or("");

@@ -153,6 +153,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Research: the DNA market's packs, free pull and goodwill on the clubs' DNA copies and credits.
     RegisterDnaMarketEndpoints(parts.api, parts.login, parts.dnaMarket, parts.research, parts.stock,
                                [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // Sponsors: the offer and the signing, kept in the club directory's records.
+    RegisterSponsorEndpoints(parts.api, parts.login, parts.sponsors, parts.stock,
+                             [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

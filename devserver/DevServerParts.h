@@ -32,6 +32,7 @@
 #include "devserver/ResearchState.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/ShopState.h"
+#include "devserver/SponsorContracts.h"
 #include "devserver/SquadLineUps.h"
 #include "devserver/StadiumState.h"
 #include "devserver/StaffFactoryState.h"
@@ -63,6 +64,8 @@ struct DevServerParts {
     LiveOrders liveOrders;
     TutorialGifts gifts;
     platform::Json clubDirectory = platform::Json::array();
+    // The clubs' sponsor contracts, kept in the directory's records.
+    SponsorContracts sponsors{clubDirectory, stock};
     // The sample club's manager starts with forty-five friends.
     FriendsState friends{"d0d0c1ab-0000-4000-8000-000000000001", FriendsState::SampleFriends()};
     PromoCodes promoCodes;

@@ -97,6 +97,10 @@ void Component::RunStart() {
     Guarded("Start", [this] { Start(); });
 }
 
+void Component::RunFixedUpdate() {
+    Guarded("FixedUpdate", [this] { FixedUpdate(); });
+}
+
 void Component::RunUpdate() {
     Guarded("Update", [this] { Update(); });
 }

@@ -11,7 +11,8 @@ class SceneObject;
 class Transform;
 
 // Behaviour attached to a scene object. Hooks, in order: Awake (once, when the object is first active),
-// OnEnable, Start (before the first Update), Update, LateUpdate every frame while active and enabled,
+// OnEnable, Start (before the first Update), FixedUpdate at every fixed step (none, one or several a
+// frame, before Update), Update, LateUpdate every frame while active and enabled,
 // OnDisable, OnDestroy; application pause, focus and quit. An exception out of a hook is logged with the
 // object's name and the frame goes on.
 class Component : public std::enable_shared_from_this<Component> {
@@ -43,6 +44,7 @@ public:
     void RunEnable();
     void RunDisable();
     void RunStart();
+    void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
     void RunDestroy();
@@ -56,6 +58,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

@@ -88,6 +88,23 @@ void Engine::UpdateComponents(bool late) {
     scratch_ = std::move(components);
 }
 
+void Engine::RunFixedSteps() {
+    const int steps = Time::TakeFixedSteps();
+    for (int i = 0; i < steps; ++i) {
+        Time::BeginFixedStep();
+        scratch_.clear();
+        SceneManager::Instance().CollectActiveComponents(scratch_);
+        auto components = std::move(scratch_);
+        for (auto& c : components)
+            if (c->Started() && c->IsActiveAndEnabled() && !c->GetSceneObject().DestroyPending())
+                c->RunFixedUpdate();
+        components.clear();
+        scratch_ = std::move(components);
+        RunHooks(FramePhase::Physics);
+        Time::EndFixedStep();
+    }
+}
+
 void Engine::RunFrame() {
     Time::BeginFrame(clock_->MonotonicSeconds());
     RunHooks(FramePhase::Events);
@@ -95,6 +112,7 @@ void Engine::RunFrame() {
     GuardedCall("scene load", [] { SceneManager::Instance().ProcessPendingLoads(); });
     MainThreadQueue::Instance().Drain();
     RunHooks(FramePhase::Network);
+    RunFixedSteps();
     UpdateComponents(false);
     RunHooks(FramePhase::Replies);
     GuardedCall("tasks", [] { TaskScheduler::Instance().Step(); });

@@ -16,6 +16,7 @@ enum class FramePhase {
     Events,  // window and device events, taken in before anything reads input
     Input,   // pointer and touch routing
     Network, // HTTP completions
+    Physics, // after each fixed step's FixedUpdate calls: contacts of the step
     Replies, // HTTP completions of replies back during the updates, so waiting tasks go on this frame
     Tween,   // tweens and delayed calls
     Layout,  // interface layout, after the late updates
@@ -23,7 +24,8 @@ enum class FramePhase {
 };
 
 // The frame loop. One frame: time, device events, input, the main-thread queue, network completions,
-// component updates (Start first for new components), network completions again, task steps, tweens, late updates, layout,
+// the fixed steps the frame's game time owes (each: FixedUpdate, then physics), component updates (Start
+// first for new components), network completions again, task steps, tweens, late updates, layout,
 // end-of-frame task steps, deferred destruction, saving of changed settings, rendering. Exceptions out of
 // any of these are logged and the
 // loop goes on.
@@ -69,6 +71,7 @@ public:
 private:
     void RunHooks(FramePhase phase);
     void UpdateComponents(bool late);
+    void RunFixedSteps();
 
     std::shared_ptr<Clock> clock_;
     std::uint64_t generation_ = 0;

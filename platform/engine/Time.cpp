@@ -17,6 +17,43 @@ void Time::Reset() {
     timeScale_ = 1;
     realStart_ = Clock::Current().MonotonicSeconds();
     lastReal_ = realStart_;
+    fixedDelta_ = DefaultFixedDeltaTime;
+    fixedTime_ = 0;
+    fixedAccumulator_ = 0;
+    inFixedStep_ = false;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (seconds > 0)
+        fixedDelta_ = seconds;
+}
+
+int Time::TakeFixedSteps() {
+    fixedAccumulator_ += delta_;
+    // A small tolerance, so that a frame of exactly one step's length (in float) runs that step.
+    const double step = fixedDelta_;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= step && steps < MaximumFixedStepsPerFrame) {
+        fixedAccumulator_ -= step;
+        ++steps;
+    }
+    if (steps == MaximumFixedStepsPerFrame && fixedAccumulator_ >= step)
+        fixedAccumulator_ = 0;
+    if (fixedAccumulator_ < 0)
+        fixedAccumulator_ = 0;
+    return steps;
+}
+
+void Time::BeginFixedStep() {
+    frameDelta_ = delta_;
+    delta_ = fixedDelta_;
+    inFixedStep_ = true;
+}
+
+void Time::EndFixedStep() {
+    fixedTime_ += fixedDelta_;
+    delta_ = frameDelta_;
+    inFixedStep_ = false;
 }
 
 void Time::BeginFrame(double realNow) {

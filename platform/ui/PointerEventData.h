@@ -3,6 +3,7 @@
 
 namespace platform {
 
+class PressCamera;
 class SceneObject;
 
 // What a pointer (a finger, or the mouse) is doing, handed to the handlers below. Positions are screen
@@ -18,11 +19,12 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
-    SceneObject* hit = nullptr;             // the topmost raycast target under the pointer
-    SceneObject* pointerEnter = nullptr;    // the object the pointer is over
-    SceneObject* pointerPress = nullptr;    // the object that took the press
-    SceneObject* rawPointerPress = nullptr; // what was hit when the press began
-    SceneObject* pointerDrag = nullptr;     // the object that takes the drag
+    SceneObject* hit = nullptr;                    // the topmost raycast target under the pointer
+    SceneObject* pointerEnter = nullptr;           // the object the pointer is over
+    SceneObject* pointerPress = nullptr;           // the object that took the press
+    SceneObject* rawPointerPress = nullptr;        // what was hit when the press began
+    SceneObject* pointerDrag = nullptr;            // the object that takes the drag
+    const PressCamera* pressEventCamera = nullptr; // the camera of the press; null for interface canvases
     bool used = false;
     void Use() { used = true; }
 };

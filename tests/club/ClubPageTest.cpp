@@ -496,7 +496,11 @@ TEST_F(ClubPageTest, TheSampleOverviewAndFixturesDrawOffscreen) {
         std::ifstream file(std::string(testing_support::DevServerWorldDir()) + path);
         return Json::parse(file);
     };
-    AnswerClub(read("/clubs/clubs.json")["clubs"][0]);
+    // The sample club starts with its sponsor deal run out (the sponsor road begins there); the picture
+    // shows it running.
+    Json sample = read("/clubs/clubs.json")["clubs"][0];
+    sample["sponsor_expiry"] = 9000;
+    AnswerClub(sample);
     Answer(kFixtures, read("/replies/club/get-fixtures.json"));
     auto shoot = [&](const char* name) {
         const auto path = world.DataFolder() / name;

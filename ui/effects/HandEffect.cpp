@@ -13,27 +13,32 @@ void HandEffect::Setup(platform::Vec2 spawnPosition, TutorialHandState animation
 }
 
 void HandEffect::SetupHand(TutorialHandState tutorialHandState) {
-    switch (tutorialHandState) {
+    Play(animator, animatorStateString, tutorialHandState);
+}
+
+const char* HandEffect::StateName(TutorialHandState state) {
+    switch (state) {
     case TutorialHandState::CLICK:
-        animatorStateString = "handClickAnimation";
-        break;
+        return "handClickAnimation";
     case TutorialHandState::SWIPE_RIGHT:
-        animatorStateString = "handSwipeRightAnimation";
-        break;
+        return "handSwipeRightAnimation";
     case TutorialHandState::SWIPE_LEFT:
-        animatorStateString = "handSwipeLeftAnimation";
-        break;
+        return "handSwipeLeftAnimation";
     case TutorialHandState::LONG_PRESS_ON_TACTICS:
-        animatorStateString = "handLongPressAnimation";
-        break;
+        return "handLongPressAnimation";
     case TutorialHandState::LONG_PRESS_TWEEN_TACTICS:
-        animatorStateString = "LongPressTweenAnimation";
-        break;
+        return "LongPressTweenAnimation";
     }
+    return nullptr;
+}
+
+void HandEffect::Play(StateAnimator* animator, std::string& stored, TutorialHandState state) {
+    if (const char* name = StateName(state))
+        stored = name;
     if (!animator)
         return;
     animator->StopPlayback();
-    animator->Play(animatorStateString);
+    animator->Play(stored);
 }
 
 } // namespace Quorvela

@@ -34,6 +34,10 @@ public:
     void Setup(platform::Vec2 spawnPosition, TutorialHandState animationType);
     // Any other value plays the last state again.
     void SetupHand(TutorialHandState tutorialHandState);
+    // The animation state of a value, or null outside the enumeration.
+    static const char* StateName(TutorialHandState state);
+    // Stop, choose (an unknown value keeps the last choice) and play.
+    static void Play(StateAnimator* animator, std::string& stored, TutorialHandState state);
 };
 
 } // namespace Quorvela
