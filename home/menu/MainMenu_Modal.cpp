@@ -14,11 +14,11 @@
 #include "session/TutorialManager.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/icons/IconTable.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/effects/EffectType.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/PageBackActionInterception.h"
@@ -139,9 +139,9 @@ MainMenu_Button* MainEntry(platform::SceneObject* parent, const std::string& nam
     auto* button = Entry(parent, name, size, position);
     TemplateBlocks::Picture(button->graphicsHolder, "background", size,
                             ShapeSprites::RoundedRect(300, 300, 36), kEntry);
-    IconTable::Show(TemplateBlocks::Picture(button->graphicsHolder, "icon", {130, 130}, nullptr, {1, 1, 1, 1},
-                                            {0, 40}),
-                    icon);
+    IconTable::Show(
+        TemplateBlocks::Picture(button->graphicsHolder, "icon", {130, 130}, nullptr, {1, 1, 1, 1}, {0, 40}),
+        icon);
     button->labelOptional =
         TemplateBlocks::Caption(button->graphicsHolder, "labelOptional", {280, 90}, 34, {0, -95});
     AddBadge(button, size);
@@ -227,7 +227,8 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     const char* gridNames[] = {"buttonMainClub",    "buttonMainPlayers",      "buttonMainNextMatch",
                                "buttonMainRD",      "buttonMainDNA",          "buttonMainMatchPrep",
                                "buttonMainFanZone", "buttonMainBuildChamber", "buttonMainTournaments"};
-    const char* gridIcons[] = {"club", "squad", "matches", "research", "dna", "tactics", "friends", "robot", "trophy"};
+    const char* gridIcons[] = {"club",    "squad",   "matches", "research", "dna",
+                               "tactics", "friends", "robot",   "trophy"};
     for (int i = 0; i < 9; ++i)
         *grid[i] =
             MainEntry(main, gridNames[i], {-320 + 320.0f * (i % 3), 330 - 330.0f * (i / 3)}, gridIcons[i]);

@@ -37,7 +37,8 @@ platform::Text* AmountRow(SceneObject* parent, const char* name, const char* cap
                                          kRow, {0, y})
                      ->GetSceneObject();
     TemplateBlocks::Caption(row, caption, {400, 70}, 30, {-190, 0}, platform::TextAlignment::Left);
-    IconTable::Show(TemplateBlocks::Picture(row, "coinIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {365, 0}), "coin");
+    IconTable::Show(TemplateBlocks::Picture(row, "coinIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {365, 0}),
+                    "coin");
     return TemplateBlocks::Caption(row, amount, {330, 70}, 36, {155, 0}, platform::TextAlignment::Right);
 }
 
@@ -85,7 +86,8 @@ SceneObject* Build(SceneObject* parent) {
     modal->xpTexts->SetWordWrapping(true);
     modal->xpAdded =
         TemplateBlocks::Caption(reg, "xpAdded", {240, 80}, 44, {260, -60}, platform::TextAlignment::Right);
-    IconTable::Show(TemplateBlocks::Picture(reg, "xpIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {415, -60}), "xp");
+    IconTable::Show(TemplateBlocks::Picture(reg, "xpIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {415, -60}),
+                    "xp");
     reg->SetActive(false);
 
     auto* ladder = Group(object, "ChallengePanel", {900, 700}, {0, -180});

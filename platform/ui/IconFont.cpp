@@ -45,7 +45,8 @@ void ReadMap(NameMap& map) {
 // Pictures by codepoint and size, held weakly: a size nobody shows any more is let go.
 using PictureKey = std::pair<char32_t, int>;
 std::map<PictureKey, std::weak_ptr<const Sprite>>& Pictures() {
-    return Singleton<std::map<PictureKey, std::weak_ptr<const Sprite>>>([](auto& pictures) { pictures.clear(); });
+    return Singleton<std::map<PictureKey, std::weak_ptr<const Sprite>>>(
+        [](auto& pictures) { pictures.clear(); });
 }
 
 std::vector<std::uint8_t> DrawGlyph(char32_t codepoint, int size) {

@@ -126,7 +126,8 @@ TopBar* TopBar::Create(platform::SceneObject* parent) {
     bar->swipeIndicatorHolder = &Part("swipeIndicatorHolder", object, {0, -960}, {1080, 0})->GetSceneObject();
     bar->swipeIndicatorArrowLeft =
         Part("swipeIndicatorArrowLeft", bar->swipeIndicatorHolder, {0, 0}, {40, 80});
-    IconTable::Show(bar->swipeIndicatorArrowLeft->GetSceneObject().AddComponent<platform::Image>(), "arrow_left");
+    IconTable::Show(bar->swipeIndicatorArrowLeft->GetSceneObject().AddComponent<platform::Image>(),
+                    "arrow_left");
     bar->swipeIndicatorArrowLeft->GetSceneObject().GetTransform().SetLocalPosition({-SWIPE_ARROW_X, 0, 0});
     bar->swipeIndicatorArrowRight =
         Part("swipeIndicatorArrowRight", bar->swipeIndicatorHolder, {0, 0}, {40, 80});

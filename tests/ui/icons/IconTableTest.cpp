@@ -50,8 +50,8 @@ TEST(IconTableTest, AnIconNotInTheTableIsAMissingPictureWarningAndLeavesTheImage
 TEST(IconTableTest, EntriesWithoutAGlyphAreReportedAndLeftOut) {
     testing_support::TestWorld world;
     world.ExpectLog("names no glyph");
-    auto table = IconTable::FromJson(platform::Json::parse(
-        R"({"icons": {"a": {"glyph": "close"}, "b": {"colour": "#FF0000"}, "c": 3}})"));
+    auto table = IconTable::FromJson(
+        platform::Json::parse(R"({"icons": {"a": {"glyph": "close"}, "b": {"colour": "#FF0000"}, "c": 3}})"));
     ASSERT_EQ(table.icons.size(), 1u);
     EXPECT_EQ(table.icons.at("a").glyph, "close");
     EXPECT_EQ(table.icons.at("a").colour, (platform::Color{1, 1, 1, 1}));
