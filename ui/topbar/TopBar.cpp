@@ -93,7 +93,12 @@ TopBar* TopBar::Create(platform::SceneObject* parent) {
     bar->buttonBackImage = backImage->GetSceneObject().AddComponent<platform::Image>();
     IconTable::Show(bar->buttonBackImage, "back");
     bar->labelSlideName = Label("labelSlideName", object, {-150, 0}, {480, 80});
-    bar->labelCurrency = Label("labelCurrency", object, {220, 0}, {220, 80});
+    // Between the page-assistant button (to x 152) and the shop button (from x 304); a long balance
+    // shrinks to fit rather than run under either.
+    bar->labelCurrency = Label("labelCurrency", object, {230, 0}, {146, 80});
+    bar->labelCurrency->SetFontSizeMax(bar->labelCurrency->FontSize());
+    bar->labelCurrency->SetFontSizeMin(18);
+    bar->labelCurrency->SetAutoSize(true);
     bar->buttonShop = Button("buttonShop", object, {360, 0});
     bar->shopSaleFlashEffect =
         Part("shopSaleFlashEffect", &bar->buttonShop->GetSceneObject(), {0, 0}, {112, 112})
