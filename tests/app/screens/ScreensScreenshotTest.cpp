@@ -5,6 +5,9 @@
 #include "tests/support/SceneQueries.h"
 #include "tests/support/TestWorld.h"
 
+#include "core/PageState.h"
+#include "ui/modals/ModalManager.h"
+#include "ui/navigation/PageManager.h"
 #include "ui/topbar/TopBar.h"
 
 #include "platform/engine/DeviceInfo.h"
@@ -116,6 +119,13 @@ protected:
                 for (auto* label : labels) {
                     if (!Shown(*label))
                         continue;
+                    // A label is the button's when its box is centred inside it (a name plate under a
+                    // tappable figure is not); its characters must then fit.
+                    auto* own = label->GetSceneObject().GetComponent<platform::RectTransform>();
+                    const auto at = own ? own->WorldRect() : box;
+                    const float cx = at.x + at.width / 2, cy = at.y + at.height / 2;
+                    if (cx < box.x || cx > box.XMax() || cy < box.y || cy > box.YMax())
+                        continue;
                     const auto drawn = Drawn(*label);
                     if (drawn.x < box.x - 2 || drawn.XMax() > box.XMax() + 2 || drawn.y < box.y - 2 ||
                         drawn.YMax() > box.YMax() + 2)
@@ -145,6 +155,28 @@ TEST_F(ScreensScreenshotTest, TheManagerHubAndTheMainMenu) {
     bar->GetComponent<TopBar>()->MainMenuButtonClicked();
     ASSERT_TRUE(Settle(1));
     ExpectClean("menu");
+}
+
+// The pages a manager opens from the main menu, each opened as the menu opens it.
+TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
+    const struct {
+        const char* name;
+        PageState page;
+    } pages[] = {
+        {"squad", PageState::PLAYERS_SQUAD},
+        {"transfers", PageState::PLAYERS_TRANSFER_MARKET},
+        {"scouting", PageState::PLAYERS_SCOUTING},
+        {"settings", PageState::SETTINGS},
+    };
+    // The day's login gift greets the manager first; it is put away as a manager would.
+    ModalManager::Instance()->CloseButtonClicked();
+    ASSERT_TRUE(Settle(1));
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        PageManager::Instance()->ShowPage(page.page);
+        ASSERT_TRUE(Settle(2));
+        ExpectClean(page.name);
+    }
 }
 
 } // namespace
