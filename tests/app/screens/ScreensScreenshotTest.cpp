@@ -6,7 +6,6 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
-#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/topbar/TopBar.h"
 
@@ -168,9 +167,8 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
         {"scouting", PageState::PLAYERS_SCOUTING},
         {"settings", PageState::SETTINGS},
     };
-    // The day's login gift greets the manager first; it is put away as a manager would.
-    ModalManager::Instance()->CloseButtonClicked();
-    ASSERT_TRUE(Settle(1));
+    // The day's login gift stays in front of the pages in the pictures; the checks read every canvas,
+    // the pages' below it included.
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
         PageManager::Instance()->ShowPage(page.page);
