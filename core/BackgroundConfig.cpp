@@ -59,7 +59,7 @@ const BackgroundConfig& BackgroundConfig::Instance() {
 platform::SpritePtr BackgroundConfig::GetBackgroundSprite(BackgroundType type) const {
     for (const auto& definition : backgrounds)
         if (definition.backgroundType == type)
-            return TableReader::FolderPicture(folder, definition.loadPath);
+            return TableReader::ShownPicture(folder, definition.loadPath);
     return nullptr;
 }
 

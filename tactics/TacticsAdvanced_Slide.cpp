@@ -9,6 +9,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -202,6 +203,8 @@ platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, f
     return text;
 }
 
+const platform::Color kIconOnWhite{0.15f, 0.18f, 0.25f, 1};
+
 CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Vec2 at) {
     auto* button = WidgetTemplates::BuildCustomButton(parent, name, size);
     button->GetTransform().SetLocalPosition({at.x, at.y, 0});
@@ -226,6 +229,12 @@ SceneObject* TacticsAdvanced_Slide::Build(SceneObject* slidesContainer) {
     style->text_Style = Label(styleObject, "text_Style", {560, 70}, 40, {0, 40});
     style->button_Left = Button(styleObject, "button_Left", {110, 110}, {-380, 40});
     style->button_Right = Button(styleObject, "button_Right", {110, 110}, {380, 40});
+    // The arrows carry no text; their icons say which way they turn the style, dark on the white button.
+    IconTable::Show(TemplateBlocks::Picture(&style->button_Left->GetSceneObject(), "icon", {80, 80}, nullptr),
+                    "arrow_left", kIconOnWhite);
+    IconTable::Show(
+        TemplateBlocks::Picture(&style->button_Right->GetSceneObject(), "icon", {80, 80}, nullptr),
+        "arrow_right", kIconOnWhite);
     style->indicatorOn = TemplateBlocks::Tinted(TemplateBlocks::Disc(24), {1, 0.6f, 0.15f, 1});
     style->indicatorOff = TemplateBlocks::Tinted(TemplateBlocks::Disc(24), {0.5f, 0.55f, 0.65f, 1});
     for (int i = 0; i < TacticsStyle::STYLE_COUNT; ++i) {

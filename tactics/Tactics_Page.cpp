@@ -18,6 +18,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
@@ -82,6 +83,9 @@ void BuildSidebar(Tactics_Slide* slide, SceneObject* parent) {
     sidebar->playerFaceButton->GetTransform().SetLocalPosition({0, 480, 0});
     sidebar->closeButton = WidgetTemplates::BuildCustomButton(object, "closeButton", {70, 70});
     sidebar->closeButton->GetTransform().SetLocalPosition({160, 570, 0});
+    IconTable::Show(
+        TemplateBlocks::Picture(&sidebar->closeButton->GetSceneObject(), "icon", {50, 50}, nullptr), "close",
+        {0.35f, 0.38f, 0.45f, 1});
     sidebar->playerName = Label(object, "playerName", {380, 50}, 34, {0, 370});
     sidebar->playerTitle = Label(object, "playerTitle", {380, 40}, 26, {0, 325});
     sidebar->playerRoutine = Label(object, "playerRoutine", {380, 40}, 24, {0, 285});

@@ -148,7 +148,7 @@ std::string AchievementsConfig::AchievementDescription(AchievementType type) {
 platform::SpritePtr AchievementsConfig::GetAchievementSpriteFromResources(AchievementType type) const {
     for (const auto& definition : achievements)
         if (definition.type == type)
-            return TableReader::FolderPicture(folder, definition.loadPath);
+            return TableReader::ShownPicture(folder, definition.loadPath);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "core/config/ClubLogoConfig.h"
 
+#include "core/config/ClubLogoPicture.h"
 #include "core/config/TableReader.h"
 
 #include "platform/engine/Log.h"
@@ -31,8 +32,9 @@ const ClubLogoConfig& ClubLogoConfig::Instance() {
 platform::SpritePtr ClubLogoConfig::GetClubLogoSprite(int franchiseId) const {
     for (const auto& definition : clubLogos)
         if (definition.id == franchiseId)
-            return TableReader::FolderPicture(folder, definition.loadPath);
-    return nullptr;
+            return TableReader::ShownPicture(folder, definition.loadPath);
+    // Franchises the folder has no picture of get one drawn for them; no franchise (0) has no logo.
+    return franchiseId > 0 ? ClubLogoPicture::For(franchiseId) : nullptr;
 }
 
 bool ClubLogoConfig::EditorUpdateList() {

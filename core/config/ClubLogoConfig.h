@@ -25,7 +25,9 @@ public:
     static const ClubLogoConfig& Instance();
     static ClubLogoConfig FromJson(const platform::Json& table);
 
-    // The logo of the first definition of that franchise; none when there is no definition or picture.
+    // The logo of the first definition of that franchise; one drawn for the franchise when no definition
+    // names it, none for no franchise (0 or below), and none with a missing-picture warning when a
+    // definition's picture is missing.
     platform::SpritePtr GetClubLogoSprite(int franchiseId) const;
     platform::SpritePtr GetClubLogoSprite(long long franchiseId) const {
         return GetClubLogoSprite(static_cast<int>(franchiseId));

@@ -2,6 +2,8 @@
 
 #include "core/config/TableReader.h"
 
+#include "platform/engine/Log.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -32,9 +34,13 @@ platform::SpritePtr FlagConfig::GetFlagSprite(const std::string& countryCode) co
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (code.size() > 2)
         code = code.substr(code.size() - 2);
-    if (std::find(flags.begin(), flags.end(), code) == flags.end())
+    if (code.empty())
+        return nullptr; // no country given: nothing to show, nothing missing
+    if (std::find(flags.begin(), flags.end(), code) == flags.end()) {
+        platform::Log::Warning("missing picture: no flag for the country " + countryCode);
         return nullptr;
-    return TableReader::FolderPicture(folder, code);
+    }
+    return TableReader::ShownPicture(folder, code);
 }
 
 std::vector<platform::SpritePtr> FlagConfig::GetAllFlagsSprites() const {

@@ -19,7 +19,8 @@ public:
     static const FlagConfig& Instance();
     static FlagConfig FromJson(const platform::Json& table);
 
-    // Looked up by the code's last two characters, in lower case; none when no flag has that name.
+    // Looked up by the code's last two characters, in lower case; none when no code is given, and none
+    // with a missing-picture warning when no flag has that name.
     platform::SpritePtr GetFlagSprite(const std::string& countryCode) const;
     // Every picture of the folder, in the order the folder lists them (sorted by name).
     std::vector<platform::SpritePtr> GetAllFlagsSprites() const;

@@ -67,6 +67,13 @@ platform::SpritePtr TableReader::FolderPicture(const std::string& folder, const 
     return platform::LoadSprite(path);
 }
 
+platform::SpritePtr TableReader::ShownPicture(const std::string& folder, const std::string& name) {
+    auto sprite = FolderPicture(folder, name);
+    if (!sprite)
+        platform::Log::Warning("missing picture: " + folder + "/" + name + ".png");
+    return sprite;
+}
+
 std::vector<std::string> TableReader::PicturesIn(const std::string& folder) {
     std::vector<std::string> names;
     // Folder names come from the tables themselves; still, nothing outside the resources is listed.

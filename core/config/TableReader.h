@@ -58,6 +58,9 @@ public:
 
     // The picture "<folder>/<name>.png" of the resources, or none (nothing logged) when there is none.
     static platform::SpritePtr FolderPicture(const std::string& folder, const std::string& name);
+    // The same for a picture the interface is about to show: none is a "missing picture" warning naming
+    // it, since the image would otherwise be a plain square with nothing said.
+    static platform::SpritePtr ShownPicture(const std::string& folder, const std::string& name);
     // The names (without ".png") of the pictures directly in a resources folder, in sorted order.
     static std::vector<std::string> PicturesIn(const std::string& folder);
 

@@ -18,6 +18,7 @@
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/effects/EffectType.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/PageBackActionInterception.h"
@@ -119,22 +120,28 @@ MainMenu_Button* Entry(platform::SceneObject* parent, const std::string& name, p
     return button;
 }
 
-MainMenu_Button* TopEntry(platform::SceneObject* parent, const std::string& name, platform::Vec2 size) {
+MainMenu_Button* TopEntry(platform::SceneObject* parent, const std::string& name, platform::Vec2 size,
+                          const char* icon) {
     auto* button = Entry(parent, name, size, {0, 0});
     auto* graphics = button->graphicsHolder;
     button->imageTopButtonGraphic = TemplateBlocks::Picture(
         graphics, "imageTopButtonGraphic", size, ShapeSprites::RoundedRect(int(size.x), int(size.y), 30));
     button->imageTopButtonIcon =
         TemplateBlocks::Picture(graphics, "imageTopButtonIcon", {60, 60}, TemplateBlocks::Disc(60));
+    IconTable::Show(button->imageTopButtonIcon, icon);
     AddBadge(button, size);
     return button;
 }
 
-MainMenu_Button* MainEntry(platform::SceneObject* parent, const std::string& name, platform::Vec2 position) {
+MainMenu_Button* MainEntry(platform::SceneObject* parent, const std::string& name, platform::Vec2 position,
+                           const char* icon) {
     const platform::Vec2 size{300, 300};
     auto* button = Entry(parent, name, size, position);
     TemplateBlocks::Picture(button->graphicsHolder, "background", size,
                             ShapeSprites::RoundedRect(300, 300, 36), kEntry);
+    IconTable::Show(
+        TemplateBlocks::Picture(button->graphicsHolder, "icon", {130, 130}, nullptr, {1, 1, 1, 1}, {0, 40}),
+        icon);
     button->labelOptional =
         TemplateBlocks::Caption(button->graphicsHolder, "labelOptional", {280, 90}, 34, {0, -95});
     AddBadge(button, size);
@@ -180,8 +187,8 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     auto* homeGraphics =
         TemplateBlocks::Child(&top->GetSceneObject(), "topButtonHome", {465, 150}, {-260, 0});
     menu->topButtonHomeGraphicsRectTransform = homeGraphics;
-    menu->buttonTopHome = TopEntry(&homeGraphics->GetSceneObject(), "buttonTopHome", {440, 140});
-    menu->buttonTopBack = TopEntry(&homeGraphics->GetSceneObject(), "buttonTopBack", {440, 140});
+    menu->buttonTopHome = TopEntry(&homeGraphics->GetSceneObject(), "buttonTopHome", {440, 140}, "home");
+    menu->buttonTopBack = TopEntry(&homeGraphics->GetSceneObject(), "buttonTopBack", {440, 140}, "back");
     auto* small = TemplateBlocks::Child(&top->GetSceneObject(), "topSmallButtons", {580, 150}, {220, 0});
     menu->topButtonSmallButtonsRectTransform = small;
     menu->topButtonsSmallLayoutGroup =
@@ -192,11 +199,11 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     menu->topButtonsSmallLayoutGroup->SetChildForceExpandWidth(false);
     menu->topButtonsSmallLayoutGroup->SetChildForceExpandHeight(false);
     auto* smallObject = &small->GetSceneObject();
-    menu->buttonTopInbox = TopEntry(smallObject, "buttonTopInbox", {250, 140});
-    menu->buttonTopHelp = TopEntry(smallObject, "buttonTopHelp", {250, 140});
-    menu->buttonTopSettings = TopEntry(smallObject, "buttonTopSettings", {250, 140});
+    menu->buttonTopInbox = TopEntry(smallObject, "buttonTopInbox", {250, 140}, "inbox");
+    menu->buttonTopHelp = TopEntry(smallObject, "buttonTopHelp", {250, 140}, "help");
+    menu->buttonTopSettings = TopEntry(smallObject, "buttonTopSettings", {250, 140}, "settings");
     auto* exitParent = TemplateBlocks::Child(smallObject, "exitHolder", {250, 140});
-    menu->buttonTopExit = TopEntry(&exitParent->GetSceneObject(), "buttonTopExit", {250, 140});
+    menu->buttonTopExit = TopEntry(&exitParent->GetSceneObject(), "buttonTopExit", {250, 140}, "exit");
 
     // Main level: a three by three grid with the club's colours above it.
     menu->holderMain = Holder(object, "holderMain");
@@ -220,8 +227,11 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     const char* gridNames[] = {"buttonMainClub",    "buttonMainPlayers",      "buttonMainNextMatch",
                                "buttonMainRD",      "buttonMainDNA",          "buttonMainMatchPrep",
                                "buttonMainFanZone", "buttonMainBuildChamber", "buttonMainTournaments"};
+    const char* gridIcons[] = {"club",    "squad",   "matches", "research", "dna",
+                               "tactics", "friends", "robot",   "trophy"};
     for (int i = 0; i < 9; ++i)
-        *grid[i] = MainEntry(main, gridNames[i], {-320 + 320.0f * (i % 3), 330 - 330.0f * (i / 3)});
+        *grid[i] =
+            MainEntry(main, gridNames[i], {-320 + 320.0f * (i % 3), 330 - 330.0f * (i / 3)}, gridIcons[i]);
 
     auto sub = [&](platform::FadeGroup*& holder, const char* name,
                    std::initializer_list<std::pair<MainMenu_Button**, const char*>> entries) {

@@ -10,6 +10,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/MainButtonColorPreset.h"
 
@@ -29,6 +30,9 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->header = TemplateBlocks::Caption(object, "header", {800, 90}, 42, {0, 220});
     modal->inputField = SettingsTemplates::TextField(object, "inputField", {640, 110}, {-60, 40});
     modal->shuffleButton = SettingsTemplates::TapButton(object, "shuffleButton", {110, 110}, {330, 40});
+    IconTable::Show(
+        TemplateBlocks::Picture(&modal->shuffleButton->GetSceneObject(), "icon", {72, 72}, nullptr),
+        "random");
     modal->shuffleButton->GetSceneObject().SetActive(false);
     modal->buttonConfirm = SettingsTemplates::Button(object, "buttonConfirm", {420, 120}, {0, -190});
     object->SetActive(true);

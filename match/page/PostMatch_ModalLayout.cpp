@@ -6,6 +6,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/TextRevealer.h"
+#include "ui/icons/IconTable.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -29,14 +30,16 @@ SceneObject* Group(SceneObject* parent, const char* name, platform::Vec2 size, p
     return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
 }
 
-// A row of the regular panel: its caption on the left, its amount on the right.
+// A row of the regular panel: its caption on the left, its amount on the right with the coin after it.
 platform::Text* AmountRow(SceneObject* parent, const char* name, const char* caption, const char* amount,
                           float y) {
     auto* row = &TemplateBlocks::Picture(parent, name, {820, 80}, ShapeSprites::RoundedRect(820, 80, 16),
                                          kRow, {0, y})
                      ->GetSceneObject();
     TemplateBlocks::Caption(row, caption, {400, 70}, 30, {-190, 0}, platform::TextAlignment::Left);
-    return TemplateBlocks::Caption(row, amount, {380, 70}, 36, {200, 0}, platform::TextAlignment::Right);
+    IconTable::Show(TemplateBlocks::Picture(row, "coinIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {365, 0}),
+                    "coin");
+    return TemplateBlocks::Caption(row, amount, {330, 70}, 36, {155, 0}, platform::TextAlignment::Right);
 }
 
 SceneObject* Build(SceneObject* parent) {
@@ -81,7 +84,10 @@ SceneObject* Build(SceneObject* parent) {
     modal->xpTexts =
         TemplateBlocks::Caption(reg, "xpTexts", {600, 300}, 30, {-100, -170}, platform::TextAlignment::Left);
     modal->xpTexts->SetWordWrapping(true);
-    modal->xpAdded = TemplateBlocks::Caption(reg, "xpAdded", {240, 80}, 44, {320, -60});
+    modal->xpAdded =
+        TemplateBlocks::Caption(reg, "xpAdded", {240, 80}, 44, {260, -60}, platform::TextAlignment::Right);
+    IconTable::Show(TemplateBlocks::Picture(reg, "xpIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {415, -60}),
+                    "xp");
     reg->SetActive(false);
 
     auto* ladder = Group(object, "ChallengePanel", {900, 700}, {0, -180});

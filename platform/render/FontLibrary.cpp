@@ -1,6 +1,7 @@
 #include "platform/render/FontLibrary.h"
 
 #include "platform/engine/Log.h"
+#include "platform/ui/IconFont.h"
 
 #include <SDL_ttf.h>
 
@@ -36,6 +37,13 @@ std::filesystem::path FontLibrary::Resolve(const FontFace& face) const {
         return folder_ / (name + (bold ? "-Bold.ttf" : ".ttf"));
     };
     const std::string& name = face.name;
+    // The icon font is installed in a folder of its own.
+    if (name == IconFont::kFace) {
+        std::error_code ec;
+        auto icons = std::filesystem::path(IconFont::kFontFolder) / (name + ".ttf");
+        if (std::filesystem::is_regular_file(icons, ec))
+            return icons;
+    }
     bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos &&
                  name.find("..") == std::string::npos;
     if (plain) {

@@ -13,7 +13,8 @@ namespace platform {
 
 // TrueType fonts from one folder, opened through SDL2_ttf at the pixel sizes asked for. A face name is
 // the file name without ".ttf" ("DejaVuSans"); the bold face adds "-Bold". Names that are not in the
-// folder (or try to leave it) get the default font, DejaVuSans.
+// folder (or try to leave it) get the default font, DejaVuSans. The icon font's face is found where its
+// package installs it.
 class FontLibrary {
 public:
     static constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu";

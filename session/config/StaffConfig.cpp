@@ -65,7 +65,7 @@ platform::SpritePtr StaffConfig::GetStaffSpriteLarge(int type, bool availability
     const int shown = Shown(type, availabilityFallback);
     for (const auto& definition : staffMembers)
         if (static_cast<int>(definition.type) == shown)
-            return TableReader::FolderPicture(folder, definition.loadPath);
+            return TableReader::ShownPicture(folder, definition.loadPath);
     return nullptr;
 }
 

@@ -14,12 +14,15 @@
 namespace Quorvela {
 namespace {
 
-// A rank picture path is "folder/name" below the resources, without extension.
-platform::SpritePtr RankPicture(const std::string& path) {
+// A rank picture path is "folder/name" below the resources; the table writes it with its ".png", which
+// the folder lookup adds itself.
+platform::SpritePtr RankPicture(std::string path) {
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0)
+        path.resize(path.size() - 4);
     auto slash = path.rfind('/');
     if (slash == std::string::npos)
-        return TableReader::FolderPicture(".", path);
-    return TableReader::FolderPicture(path.substr(0, slash), path.substr(slash + 1));
+        return TableReader::ShownPicture(".", path);
+    return TableReader::ShownPicture(path.substr(0, slash), path.substr(slash + 1));
 }
 
 void MirrorX(platform::Component* part) {

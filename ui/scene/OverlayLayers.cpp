@@ -5,6 +5,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/TextRevealer.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/overlays/FeedbackModal.h"
@@ -175,7 +176,10 @@ void OverlayLayers::BuildModalLayer() {
     closeRect->SetAnchoredPosition({-90, -210});
     auto* closeImage = closeButton->GetSceneObject().GetComponent<platform::Image>();
     RoundedFill::Attach(closeImage, 56);
-    Label(&closeButton->GetSceneObject(), "CloseLabel", {0, 0}, {112, 112}, 56)->SetText("X");
+    IconTable::Show(Place(&closeButton->GetSceneObject(), "CloseIcon", {0, 0}, {72, 72})
+                        ->GetSceneObject()
+                        .AddComponent<platform::Image>(),
+                    "close");
 
     modals = object->AddComponent<ModalManager>();
     modals->modalHolder = modalHolder;

@@ -7,7 +7,9 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/AppStartState.h"
 #include "ui/navigation/BackLogic.h"
@@ -89,18 +91,35 @@ TopBar* TopBar::Create(platform::SceneObject* parent) {
     bar->buttonBack = Button("buttonBack", object, {-480, 0});
     auto* backImage = Part("buttonBackImage", &bar->buttonBack->GetSceneObject(), {0, 0}, {64, 64});
     bar->buttonBackImage = backImage->GetSceneObject().AddComponent<platform::Image>();
+    IconTable::Show(bar->buttonBackImage, "back");
     bar->labelSlideName = Label("labelSlideName", object, {-150, 0}, {480, 80});
-    bar->labelCurrency = Label("labelCurrency", object, {220, 0}, {220, 80});
+    // Between the page-assistant button (to x 152) and the shop button (from x 304); a long balance
+    // shrinks to fit rather than run under either.
+    bar->labelCurrency = Label("labelCurrency", object, {230, 0}, {146, 80});
+    bar->labelCurrency->SetFontSizeMax(bar->labelCurrency->FontSize());
+    bar->labelCurrency->SetFontSizeMin(18);
+    bar->labelCurrency->SetAutoSize(true);
     bar->buttonShop = Button("buttonShop", object, {360, 0});
     bar->shopSaleFlashEffect =
         Part("shopSaleFlashEffect", &bar->buttonShop->GetSceneObject(), {0, 0}, {112, 112})
             ->GetSceneObject()
             .AddComponent<platform::Image>();
     bar->shopSaleFlashEffect->GetSceneObject().SetActive(false);
+    IconTable::Show(Part("icon", &bar->buttonShop->GetSceneObject(), {0, 0}, {72, 72})
+                        ->GetSceneObject()
+                        .AddComponent<platform::Image>(),
+                    "shop");
     bar->buttonMainMenu = Button("buttonMainMenu", object, {480, 0});
     bar->cornerMenuGlow = Part("cornerMenuGlow", &bar->buttonMainMenu->GetSceneObject(), {0, 0}, {140, 140})
                               ->GetSceneObject()
                               .AddComponent<platform::Image>();
+    // A faint halo behind the menu icon rather than a plain square.
+    bar->cornerMenuGlow->SetSprite(TemplateBlocks::Disc(140));
+    bar->cornerMenuGlow->SetColor({1, 1, 1, 0.12f});
+    IconTable::Show(Part("icon", &bar->buttonMainMenu->GetSceneObject(), {0, 0}, {72, 72})
+                        ->GetSceneObject()
+                        .AddComponent<platform::Image>(),
+                    "menu");
 
     bar->slideIndicatorBG = Part("slideIndicatorBG", object, {0, -56}, {0, SLIDE_DOT_BAR_HEIGHT});
     bar->slideIndicatorBG->GetSceneObject().AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.25f});
@@ -112,11 +131,13 @@ TopBar* TopBar::Create(platform::SceneObject* parent) {
     bar->swipeIndicatorHolder = &Part("swipeIndicatorHolder", object, {0, -960}, {1080, 0})->GetSceneObject();
     bar->swipeIndicatorArrowLeft =
         Part("swipeIndicatorArrowLeft", bar->swipeIndicatorHolder, {0, 0}, {40, 80});
-    bar->swipeIndicatorArrowLeft->GetSceneObject().AddComponent<platform::Image>();
+    IconTable::Show(bar->swipeIndicatorArrowLeft->GetSceneObject().AddComponent<platform::Image>(),
+                    "arrow_left");
     bar->swipeIndicatorArrowLeft->GetSceneObject().GetTransform().SetLocalPosition({-SWIPE_ARROW_X, 0, 0});
     bar->swipeIndicatorArrowRight =
         Part("swipeIndicatorArrowRight", bar->swipeIndicatorHolder, {0, 0}, {40, 80});
-    bar->swipeIndicatorArrowRight->GetSceneObject().AddComponent<platform::Image>();
+    IconTable::Show(bar->swipeIndicatorArrowRight->GetSceneObject().AddComponent<platform::Image>(),
+                    "arrow_right");
     bar->swipeIndicatorArrowRight->GetSceneObject().GetTransform().SetLocalPosition({SWIPE_ARROW_X, 0, 0});
 
     bar->testingTextBackground = Part("testingTextBackground", object, {0, 40}, {1080, 32})

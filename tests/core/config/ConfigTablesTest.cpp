@@ -52,8 +52,8 @@ TEST_F(ConfigTablesTest, EveryBuiltInTableLoadsWithoutMissingEntries) {
     EXPECT_FALSE(logos.clubLogos.empty());
     for (const auto& logo : logos.clubLogos)
         EXPECT_TRUE(logos.GetClubLogoSprite(logo.id)) << logo.id;
-    // One flag for every country the vocabulary names.
-    EXPECT_EQ(flags.flags.size(), LocalizeHelper::CountryNames().size());
+    // A flag for every country the vocabulary names, and for the codes the server sends besides.
+    EXPECT_GE(flags.flags.size(), LocalizeHelper::CountryNames().size());
     for (const auto& [code, name] : LocalizeHelper::CountryNames())
         EXPECT_TRUE(flags.GetFlagSprite(code)) << code;
     for (int kind = 0; kind <= 10; ++kind) {
@@ -121,7 +121,11 @@ TEST_F(ConfigTablesTest, FlagsAreFoundByTheLastTwoLettersInLowerCase) {
     ASSERT_TRUE(de);
     EXPECT_EQ(flags.GetFlagSprite("DE")->name, de->name);
     EXPECT_EQ(flags.GetFlagSprite("xx-De")->name, de->name);
-    EXPECT_EQ(flags.GetFlagSprite("gb"), nullptr);
+    // The server's code for the United Kingdom and Ghana's have flags; a code no flag has is a warning.
+    EXPECT_TRUE(flags.GetFlagSprite("gb"));
+    EXPECT_TRUE(flags.GetFlagSprite("GH"));
+    world.ExpectLog("missing picture: no flag for the country zz", platform::LogLevel::Warning);
+    EXPECT_EQ(flags.GetFlagSprite("zz"), nullptr);
     EXPECT_EQ(flags.GetFlagSprite(""), nullptr);
     EXPECT_EQ(flags.GetAllFlagsSprites().size(), flags.flags.size());
 }
@@ -146,7 +150,11 @@ TEST_F(ConfigTablesTest, ItemShopAndLogoLookupsFallBackAsTheTablesSay) {
     const auto& logos = ClubLogoConfig::Instance();
     EXPECT_TRUE(logos.GetClubLogoSprite(3));
     EXPECT_EQ(logos.GetClubLogoSprite(3LL + (1LL << 32))->name, logos.GetClubLogoSprite(3)->name);
-    EXPECT_EQ(logos.GetClubLogoSprite(9999), nullptr);
+    // A franchise without a picture gets one drawn, the same each time; no franchise has none.
+    ASSERT_TRUE(logos.GetClubLogoSprite(9999));
+    EXPECT_EQ(logos.GetClubLogoSprite(9999), logos.GetClubLogoSprite(9999));
+    EXPECT_NE(logos.GetClubLogoSprite(9999), logos.GetClubLogoSprite(9998));
+    EXPECT_EQ(logos.GetClubLogoSprite(0), nullptr);
 }
 
 TEST_F(ConfigTablesTest, StaffAnswerAsTheClubPresidentWhenNotHiredAndTheFallbackIsAsked) {

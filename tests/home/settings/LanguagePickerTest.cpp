@@ -91,7 +91,8 @@ TEST_F(LanguagePickerTest, FiveLanguagesMakeThreeRowsTheLastWithOnlyItsLeftButto
     EXPECT_EQ(rows[0]->countryNameRight->GetText(), "Dansk");
     EXPECT_TRUE(Blue(rows[0]->buttonRight));
     EXPECT_EQ(BlueButtons(picker), 1);
-    EXPECT_EQ(rows[0]->flagLeft->GetSprite(), FlagConfig::Instance().GetFlagSprite("gb"));
+    ASSERT_NE(rows[0]->flagLeft->GetSprite(), nullptr);
+    EXPECT_EQ(rows[0]->flagLeft->GetSprite()->name, FlagConfig::Instance().GetFlagSprite("gb")->name);
     // Arabic is shaped right to left while the interface is in English.
     EXPECT_EQ(rows[2]->countryNameLeft->GetText(), platform::RightToLeft::Fix("العربية"));
     EXPECT_NE(rows[2]->countryNameLeft->GetText(), "العربية");

@@ -36,8 +36,10 @@ Json SettingsReply(Json data) {
 }
 
 Json LanguageRow(const char* suffix, const char* name, const char* package) {
+    // The country is the suffix's region, in lower case, as the server sends it ("de-DE": "de").
+    std::string country{static_cast<char>(suffix[3] + 32), static_cast<char>(suffix[4] + 32)};
     return {{"suffix", suffix},     {"language", name},          {"language_en", name},
-            {"suffix_2char", "xx"}, {"language_unity", package}, {"country", "xx"}};
+            {"suffix_2char", "xx"}, {"language_unity", package}, {"country", country}};
 }
 
 Json Languages() {

@@ -181,6 +181,8 @@ TEST_F(BadgesTest, ReputationLevelOutOfRangeIsLoggedAndShownAsTheFirstRank) {
     EXPECT_EQ(widget->label->GetText(), LocalizeHelper::GetManagerRankTextFromManagerType(
                                             ReputationIconConfig::ManagerReputationType::Novice));
     EXPECT_FALSE(widget->image->RaycastTarget());
+    // The rank's picture is found although the table writes its path with the extension.
+    EXPECT_NE(widget->image->GetSprite(), nullptr);
     world.ClearLogs();
     icon->Setup(20, {}, false);
     EXPECT_FALSE(world.Logged("Wrong manager reputation level"));
@@ -211,7 +213,11 @@ TEST_F(BadgesTest, ClubWithoutLogoKeepsTheFrame) {
     EXPECT_NE(widget->logo->GetSprite(), nullptr);
     EXPECT_TRUE(widget->background->Enabled());
     EXPECT_EQ(widget->logo->GetRectTransform()->AnchoredPosition(), (platform::Vec2{5, 9}));
+    // A franchise the logo folder lacks gets a drawn logo; no franchise shows none.
     frame->Setup(1000, false);
+    EXPECT_TRUE(widget->logo->Enabled());
+    EXPECT_NE(widget->logo->GetSprite(), nullptr);
+    frame->Setup(0, false);
     EXPECT_FALSE(widget->logo->Enabled());
     EXPECT_FALSE(widget->background->Enabled());
 }

@@ -101,7 +101,8 @@ TEST_F(DevPagesTest, TestSlideFillsEveryWidgetWithItsSampleValues) {
     EXPECT_EQ(slide->llb1->PlacedPrefab()->label->GetText(), "2");
     EXPECT_EQ(slide->clubLogoA->PlacedPrefab()->logo->Enabled(),
               ClubLogoConfig::Instance().GetClubLogoSprite(15) != nullptr);
-    EXPECT_FALSE(slide->clubLogoB->PlacedPrefab()->logo->Enabled());
+    // A franchise the logo folder lacks shows a logo drawn for it.
+    EXPECT_TRUE(slide->clubLogoB->PlacedPrefab()->logo->Enabled());
     EXPECT_TRUE(slide->progressBar->PlacedPrefab()->fillBarB->GetSceneObject().ActiveSelf());
     EXPECT_EQ(slide->dnaCard->PlacedPrefab()->labelName->GetText(), "Sample Blueprint");
     EXPECT_TRUE(slide->playerCard->PlacedPrefab()->PlayerID() == 0);

@@ -1,0 +1,181 @@
+#include "app/MainScene.h"
+
+#include "tests/integration/DevServerProcess.h"
+#include "tests/integration/HttpTestSupport.h"
+#include "tests/support/SceneQueries.h"
+#include "tests/support/TestWorld.h"
+
+#include "core/PageState.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/topbar/TopBar.h"
+
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Settings.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace Quorvela {
+namespace {
+
+// The screen-space box around a text's visible characters.
+platform::Rect Drawn(platform::Text& text) {
+    const auto local = text.TextBounds();
+    const auto& t = text.GetSceneObject().GetTransform();
+    const auto a = t.TransformPoint({local.x, local.y, 0});
+    const auto b = t.TransformPoint({local.XMax(), local.YMax(), 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Shown(platform::Text& text) {
+    return text.GetSceneObject().ActiveInHierarchy() && text.Enabled() && !text.GetText().empty() &&
+           text.GetColor().a > 0.05f && text.TextBounds().width > 0;
+}
+
+// How far two boxes cover each other, in units of the interface (both ways).
+float Overlap(platform::Rect a, platform::Rect b) {
+    const float w = std::min(a.XMax(), b.XMax()) - std::max(a.x, b.x);
+    const float h = std::min(a.YMax(), b.YMax()) - std::max(a.y, b.y);
+    return std::min(w, h);
+}
+
+std::string PathOf(const platform::SceneObject& object) {
+    std::string path = object.Name();
+    for (auto* p = object.Parent(); p; p = p->Parent())
+        path = p->Name() + "/" + path;
+    return path;
+}
+
+// The client's own scene signed in as the sample club against the local game server, drawn offscreen.
+// What a person would notice on each screen: a text drawn over another text, a label outside its button.
+// A missing picture is a warning line, which fails the test by itself.
+class ScreensScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        integration::UseServer(server);
+        platform::HttpClient::Install(http);
+        platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
+        renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+        ASSERT_TRUE(renderer);
+        MainScene::Build(false, false);
+        ASSERT_TRUE(Settle(3));
+    }
+    void TearDown() override { platform::HttpClient::Install(nullptr); }
+
+    bool Settle(double seconds) {
+        if (!integration::StepUntilIdle(world, *http))
+            return false;
+        world.Advance(seconds);
+        return integration::StepUntilIdle(world, *http);
+    }
+
+    void Shoot(const std::string& name) {
+        const auto file = world.DataFolder() / (name + ".png");
+        ASSERT_TRUE(renderer->Capture(file));
+        if (const char* keep = std::getenv("QUORVELA_KEEP_SHOTS"))
+            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
+    }
+
+    // Texts of one canvas that cover each other, and button labels outside their buttons.
+    std::vector<std::string> LayoutFaults() {
+        std::vector<std::string> faults;
+        std::vector<platform::Canvas*> canvases;
+        for (auto* root : platform::SceneManager::Instance().Roots())
+            root->GetComponentsInChildren(canvases);
+        for (auto* canvas : canvases) {
+            std::vector<platform::Text*> texts;
+            canvas->GetSceneObject().GetComponentsInChildren(texts);
+            std::erase_if(texts, [](platform::Text* t) { return !Shown(*t); });
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    if (Overlap(Drawn(*texts[i]), Drawn(*texts[j])) > 4)
+                        faults.push_back(PathOf(texts[i]->GetSceneObject()) + " covers " +
+                                         PathOf(texts[j]->GetSceneObject()));
+            std::vector<platform::Button*> buttons;
+            canvas->GetSceneObject().GetComponentsInChildren(buttons);
+            for (auto* button : buttons) {
+                auto* rect = button->GetSceneObject().GetComponent<platform::RectTransform>();
+                if (!rect)
+                    continue;
+                const auto box = rect->WorldRect();
+                std::vector<platform::Text*> labels;
+                button->GetSceneObject().GetComponentsInChildren(labels);
+                for (auto* label : labels) {
+                    if (!Shown(*label))
+                        continue;
+                    // A label is the button's when its box is centred inside it (a name plate under a
+                    // tappable figure is not); its characters must then fit.
+                    auto* own = label->GetSceneObject().GetComponent<platform::RectTransform>();
+                    const auto at = own ? own->WorldRect() : box;
+                    const float cx = at.x + at.width / 2, cy = at.y + at.height / 2;
+                    if (cx < box.x || cx > box.XMax() || cy < box.y || cy > box.YMax())
+                        continue;
+                    const auto drawn = Drawn(*label);
+                    if (drawn.x < box.x - 2 || drawn.XMax() > box.XMax() + 2 || drawn.y < box.y - 2 ||
+                        drawn.YMax() > box.YMax() + 2)
+                        faults.push_back(PathOf(label->GetSceneObject()) + " sticks out of its button");
+                }
+            }
+        }
+        return faults;
+    }
+
+    void ExpectClean(const std::string& screen) {
+        Shoot(screen);
+        for (const auto& fault : LayoutFaults())
+            ADD_FAILURE() << screen << ": " << fault;
+    }
+
+    testing_support::TestWorld world;
+    integration::DevServerProcess server;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    std::unique_ptr<platform::Renderer> renderer;
+};
+
+TEST_F(ScreensScreenshotTest, TheManagerHubAndTheMainMenu) {
+    ExpectClean("hub");
+    auto* bar = testing_support::Find("MainCanvas/TopBar");
+    ASSERT_NE(bar, nullptr);
+    bar->GetComponent<TopBar>()->MainMenuButtonClicked();
+    ASSERT_TRUE(Settle(1));
+    ExpectClean("menu");
+}
+
+// The pages a manager opens from the main menu, each opened as the menu opens it.
+TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
+    const struct {
+        const char* name;
+        PageState page;
+    } pages[] = {
+        {"squad", PageState::PLAYERS_SQUAD},
+        {"transfers", PageState::PLAYERS_TRANSFER_MARKET},
+        {"scouting", PageState::PLAYERS_SCOUTING},
+        {"settings", PageState::SETTINGS},
+    };
+    // The day's login gift stays in front of the pages in the pictures; the checks read every canvas,
+    // the pages' below it included.
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        PageManager::Instance()->ShowPage(page.page);
+        ASSERT_TRUE(Settle(2));
+        ExpectClean(page.name);
+    }
+}
+
+} // namespace
+} // namespace Quorvela
