@@ -17,16 +17,21 @@ if(QUORVELA_PCH)
 add_library(quorvela_pch_library OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp")
 target_link_libraries(quorvela_pch_library PRIVATE nlohmann_json::nlohmann_json)
 target_precompile_headers(quorvela_pch_library PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/Library.h")
-add_library(quorvela_pch_test OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp")
-target_link_libraries(quorvela_pch_test PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
-target_precompile_headers(quorvela_pch_test PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/Test.h")
-quorvela_test_code(quorvela_pch_test)
+set(pch_kinds library)
+# The tests' holder needs GoogleTest, which a build of the client alone does not look for.
+if(QUORVELA_BUILD_TESTS)
+  list(APPEND pch_kinds test)
+  add_library(quorvela_pch_test OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp")
+  target_link_libraries(quorvela_pch_test PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+  target_precompile_headers(quorvela_pch_test PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/Test.h")
+  quorvela_test_code(quorvela_pch_test)
+endif()
 # clang stamps a precompiled header with its inputs' times, which differ in every checkout; without the
 # stamp ccache finds the same header, and everything compiled with it, in a second checkout.
 # clang's precompiled header still names the checkout's paths, so ccache hashes a checksum of its
 # contents beside it instead (see cmake/PchSum.cmake); the users wait for it.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  foreach(kind library test)
+  foreach(kind IN LISTS pch_kinds)
     set(holder quorvela_pch_${kind})
     target_compile_options(${holder} PRIVATE -Xclang -fno-pch-timestamp)
     set(pch "${CMAKE_BINARY_DIR}/CMakeFiles/${holder}.dir/cmake_pch.hxx.pch")

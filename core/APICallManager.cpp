@@ -65,6 +65,14 @@ bool NeverResent(const std::string& endpoint) {
     return endpoint == "public/connect" || endpoint == "shop/validate-payment";
 }
 
+// Whether a failed attempt may be sent again, by the call's kind.
+bool MayResend(const APICallManager::Request& request) {
+    if (request.code == 403 || request.code == 500 || NeverResent(request.apiFunction))
+        return false;
+    return APICallManager::KindOf(request.apiFunction) == APICallManager::CallKind::Read ||
+           request.reply.SurelyUndelivered();
+}
+
 // What one attempt waits for.
 struct Attempt {
     bool done = false;
@@ -150,6 +158,14 @@ std::string TypeName(const std::type_info& type) {
 }
 
 } // namespace
+
+APICallManager::CallKind APICallManager::KindOf(std::string_view endpoint) {
+    const std::size_t slash = endpoint.rfind('/');
+    const std::string_view action = slash == std::string_view::npos ? endpoint : endpoint.substr(slash + 1);
+    const bool asks = action.starts_with("get") || action.starts_with("is-") || action == "search" ||
+                      action == "suggest-build" || action == "refresh";
+    return asks ? CallKind::Read : CallKind::Change;
+}
 
 const char* APICallManager::ErrorTypeName(ErrorType type) {
     switch (type) {
@@ -490,8 +506,11 @@ void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
 void APICallManager::FailurePath(const std::shared_ptr<Request>& request) {
     request->error = request->reply.FailureText();
     Log("ERROR COUNT:", request->count, " E:", *request->error, "code:", request->code);
-    if (request->count >= _maxRepostCount || request->code == 403 || request->code == 500 ||
-        NeverResent(request->apiFunction)) {
+    if (request->count >= _maxRepostCount || !MayResend(*request)) {
+        // A Change whose attempt may have reached the server without a reply: it may have been carried out.
+        request->outcomeUnknown = KindOf(request->apiFunction) == CallKind::Change &&
+                                  request->reply.error != platform::HttpTransportError::None &&
+                                  !request->reply.SurelyUndelivered();
         RaiseError(ErrorType::CALL_ERROR, request);
         if (Config::DEBUG()) {
             std::string text = request->text();

@@ -24,9 +24,8 @@ namespace Quorvela {
 // The client's only way to the game server's API. A call names an endpoint ("club/get-stadium"), gives
 // its parameters and two callbacks; the client adds the common fields ("token", "APP_VERSION",
 // "DEVICE_PLATFORM"), sends the request through the installed HTTP client, re-sends it at once after a
-// transport failure (at most three times; never after HTTP 403 or 500, never for "public/connect" or the
-// store validation), parses the reply as one JSON object, lets the reply hook look at it first (it may
-// stop it) and then calls the success callback.
+// failure as its kind allows (see CallKind), parses the reply as one JSON object, lets the reply hook look
+// at it first (it may stop it) and then calls the success callback.
 //
 // Failures of ordinary calls reach the caller only through the failure event, whose handler (the
 // application object) shows popups, reports to the error log and calls the caller's failure callback.
@@ -39,6 +38,16 @@ class APICallManager : public platform::Component {
 public:
     enum class Method { POST = 0, GET = 1, PUT = 2, DELETE = 3 };
     enum class ErrorType { CALL_ERROR = 10, PARSE_ERROR = 20, SUCCESS_ERROR = 30 };
+    // What a call does on the server, which decides when it may be sent again. A Read is re-sent at once
+    // after a transport failure or an error status (at most three times; never after HTTP 403 or 500). A
+    // Change (buy, sell, claim, every setting, live orders: whatever alters the server's state) is re-sent
+    // only when the attempt surely never reached the server; once it may have reached it, a lost reply is
+    // a failure whose outcome is unknown (Request::outcomeUnknown), so the caller loads the state again
+    // rather than risk carrying the order out twice. The login and the store validation are never re-sent.
+    enum class CallKind { Read, Change };
+    // Reads are the endpoints whose action asks ("get…", "search", "is-…", "suggest-build", "refresh");
+    // every other endpoint counts as a Change, the safe side for one not yet known here.
+    static CallKind KindOf(std::string_view endpoint);
     // "CALL_ERROR", "PARSE_ERROR", "SUCCESS_ERROR".
     static const char* ErrorTypeName(ErrorType type);
 
@@ -72,6 +81,9 @@ public:
         bool silent = false;
         // Re-sends done so far.
         int count = 0;
+        // A Change that failed after it may have reached the server: the server may have carried it out
+        // even though no reply says so.
+        bool outcomeUnknown = false;
         std::optional<platform::Json> response;
         SuccessCallback OnSuccess;
         SuccessRequestCallback OnSuccessRequest;

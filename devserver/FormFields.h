@@ -16,6 +16,8 @@ std::string DecodeUrlComponent(std::string_view text, bool plusIsBlank);
 // "a=1&b=2" → {{"a","1"},{"b","2"}}; a piece without "=" gives an empty value; empty pieces are skipped.
 Fields ParseFormFields(std::string_view text);
 std::optional<std::string> FindField(const Fields& fields, std::string_view name);
+// Whether the text is well-formed UTF-8, as every text the server stores or answers must be.
+bool IsUtf8(std::string_view text);
 // Whether a field's value must never be written out (login tokens and other tokens).
 bool IsSecretField(std::string_view name);
 // The text with control characters and backslashes written as \xNN, so a log entry stays on one line.

@@ -17,6 +17,9 @@ struct Reply {
     bool cutShort = false;
     // Nothing is written: the request is read and the connection closed (dead-connection tests).
     bool closeUnanswered = false;
+    // A planned answer only: the world carries the call out as usual, then its reply is lost (the
+    // connection is closed unanswered), as when a network drops a reply on its way back.
+    bool loseAfterCarryingOut = false;
 
     static Reply FromJson(const platform::Json& json, int status = 200) {
         return Reply{status, "application/json", json.dump(), {}, false};

@@ -68,6 +68,14 @@ std::optional<ApiRequest> RequestRouter::ParseApiRequest(const HttpExchange& exc
         for (auto& field : ParseFormFields(exchange.body))
             request.fields.push_back(std::move(field));
     }
+    // Text that is no UTF-8 could be neither stored nor answered: it is refused here, once.
+    bool wellFormed = IsUtf8(exchange.contentType) && IsUtf8(request.endpoint);
+    for (const auto& [name, value] : request.fields)
+        wellFormed = wellFormed && IsUtf8(name) && IsUtf8(value);
+    if (!wellFormed) {
+        refusal = Reply::ApiError(400, "text_not_utf8");
+        return std::nullopt;
+    }
     return request;
 }
 
@@ -86,8 +94,13 @@ Reply RequestRouter::Handle(const HttpExchange& exchange) const {
         if (test)
             return HandleTest(exchange, endpoint, *request);
         if (testRoutes_ && answers_)
-            if (auto planned = answers_->Take(request->endpoint))
-                return std::move(*planned);
+            if (auto planned = answers_->Take(request->endpoint)) {
+                if (!planned->loseAfterCarryingOut)
+                    return std::move(*planned);
+                Reply carriedOut = api_.Handle(*request);
+                carriedOut.closeUnanswered = true;
+                return carriedOut;
+            }
         return api_.Handle(*request);
     };
 

@@ -50,6 +50,8 @@ Reply TestAnswers::Control(const ApiRequest& request) {
     }
     if (const auto drop = plan.find("drop"); drop != plan.end() && drop->is_boolean() && drop->get<bool>())
         reply.closeUnanswered = true;
+    if (const auto lose = plan.find("lose"); lose != plan.end() && lose->is_boolean() && lose->get<bool>())
+        reply.loseAfterCarryingOut = true;
     int times = 1;
     if (const auto count = plan.find("times"); count != plan.end()) {
         if (!count->is_number_integer())

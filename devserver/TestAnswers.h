@@ -23,7 +23,8 @@ public:
     // "POST /test/answer" with a JSON object: "endpoint" (text, required), "status" (200 to 599, default
     // 200), the body as "json" (any JSON value, sent as "application/json") or "body" (text, sent with
     // "content_type", default "text/plain; charset=utf-8"), "times" (default 1), "cut" (announce the
-    // whole body, send half and close) and "drop" (read the request and close without answering).
+    // whole body, send half and close), "drop" (read the request and close without answering) and "lose"
+    // (carry the call out as usual, then close without answering).
     Reply Control(const ApiRequest& request);
 
 private:

@@ -1,5 +1,6 @@
 #include "model/DNAInfo.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 
@@ -37,7 +38,7 @@ void DNAInfo::DNAInfoFromJTokenConstructor(const Json& data, DNAInfo& dna) {
         if (JsonRead::Has(data, "names") && JsonRead::HasContent(*JsonRead::Member(data, "names")) &&
             JsonRead::Member(data, "names")->is_object())
             dna.Names = PlayerNames::FromJToken(*JsonRead::Member(data, "names"));
-        JsonRead::Field(data, "rarity", dna.Rarity);
+        FieldInRange(data, "rarity", dna.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
         if (JsonRead::Has(data, "appearance"))
             dna.Appearance = PlayerAppearance::FromJToken(*JsonRead::Member(data, "appearance"));
     });

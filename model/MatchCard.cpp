@@ -1,5 +1,6 @@
 #include "model/MatchCard.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 
@@ -15,7 +16,7 @@ std::shared_ptr<MatchCard> MatchCard::MatchCardFromToken(const Json& token, bool
 void MatchCard::MatchCardFromJTokenConstructor(const Json& token, MatchCard& card, bool isLiveMatch) {
     bool complete = RecordParsing::Guarded("Construct match card error ", ParseFailureLog::DebugLog, [&] {
         JsonRead::Field(token, "card_id", card.Type);
-        JsonRead::Field(token, "rarity", card.Rarity);
+        FieldInRange(token, "rarity", card.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
         JsonRead::Field(token, "amount", card.Amount);
         JsonRead::Field(token, "current", card.Current);
         JsonRead::Field(token, "next", card.Next);

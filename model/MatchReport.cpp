@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
+#include "model/MatchMinutes.h"
 #include "platform/engine/Log.h"
 
 #include <charconv>
@@ -28,6 +29,10 @@ int MinuteNumber(const std::string& name) {
     auto [stop, error] = std::from_chars(begin, end, minute);
     if (begin == end || error != std::errc() || stop != end)
         throw ParseError("report: the minute \"" + name + "\" is no 32-bit number");
+    if (minute < MatchMinutes::kEarliest || minute > MatchMinutes::kLatest)
+        throw ParseError("report: the minute \"" + name + "\" is outside " +
+                         std::to_string(MatchMinutes::kEarliest) + " to " +
+                         std::to_string(MatchMinutes::kLatest));
     return minute;
 }
 

@@ -1,6 +1,7 @@
 #include "model/Player.h"
 
 #include "core/DateAndTimeHelper.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
 #include "model/RecordParsing.h"
@@ -254,7 +255,7 @@ void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
         JsonRead::Field(token, "is_charging", player.is_charging);
         if (JsonRead::Has(token, "status"))
             player.status = ReadStatus(MemberOf(token, "status"));
-        JsonRead::Field(token, "rarity", player.Rarity);
+        FieldInRange(token, "rarity", player.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
         int personality = 0;
         if (JsonRead::Field(token, "personality", personality))
             player.Personality = PersonalityInfo::FromSigned(personality);

@@ -1,5 +1,6 @@
 #include "model/PlayerItem.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
 #include "model/RecordParsing.h"
@@ -45,7 +46,7 @@ void PlayerItem::PlayerItemFromJTokenConstructor(const Json& token, PlayerItem& 
     RecordParsing::Guarded("Construct player item error ", ParseFailureLog::DebugLog, [&] {
         JsonRead::Field(token, "item_id", item.ItemType);
         JsonRead::Field(token, "amount", item.Amount);
-        JsonRead::Field(token, "rarity", item.Rarity);
+        FieldInRange(token, "rarity", item.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
         JsonRead::Field(token, "can_upgrade", item.CanUpgrade);
         ReadSkillList(token, "skills", item.SkillsOutfielder);
         ReadSkillList(token, "gk_skills", item.SkillsGoalkeeper);

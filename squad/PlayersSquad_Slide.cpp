@@ -8,12 +8,13 @@
 #include "core/APICallManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
+#include "core/JsonRead.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
-#include "core/JsonRead.h"
 #include "model/Player.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -173,7 +174,7 @@ void PlayersSquad_Slide::OnDataReply(const Json& reply) {
         if (const Json* players = JsonRead::Member(*data, "players"))
             playersJToken = *players;
         try {
-            JsonRead::Field(*data, "max_players", maxPlayerCount);
+            FieldInRange(*data, "max_players", maxPlayerCount, 0, SquadSort::kMostSquadPlaces);
         } catch (const std::exception& failure) {
             // The slot count of the last good reply stays; the squad itself is still shown.
             platform::Log::Warning(std::string("squad: \"max_players\" is unreadable: ") + failure.what());
@@ -231,7 +232,8 @@ void PlayersSquad_Slide::SetupPage() {
             Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/first_dismantle1"), "[player]",
                                    listWithBots.front()->GetName(Player::Names::NameType::FULL));
         if (auto* feedback = FeedbackModal::Instance()) {
-            feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER, true);
+            feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER,
+                                true);
             feedback->OnHide = platform::OwnedCallback<>(Self(), [this] { ShowArrow(-380, 45); });
         }
         SubscribeCardShowAndHide();

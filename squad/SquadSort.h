@@ -16,6 +16,10 @@ enum class DisplayOption : int { OVERVIEW = 0, LIST = 1 };
 // page to build the list that both its displays show.
 namespace SquadSort {
 
+// The most squad places a reply's "max_players" may give: a larger count is refused, as no squad has
+// that many places and each would become an empty bot.
+inline constexpr int kMostSquadPlaces = 100;
+
 // The sorted squad with `boughtPlayer` (when one of the squad has its id) moved to the front, followed by
 // empty bots up to `maxPlayerCount` entries. An option outside the enum sorts nothing.
 std::vector<std::shared_ptr<Player>> SortPlayers(const std::vector<std::shared_ptr<Player>>& players,

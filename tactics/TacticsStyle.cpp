@@ -14,6 +14,8 @@
 #include <exception>
 #include <string>
 
+#include <cstdlib>
+
 namespace Quorvela {
 
 std::shared_ptr<TacticsStyle::Tactics> TacticsStyle::TacticsFromToken(const platform::Json& token) {
@@ -68,16 +70,22 @@ void TacticsStyle::SetStyleIndicator(int style) {
 
 void TacticsStyle::ChangeStyle(int increment) {
     PlayTacticsSound(&SoundConfig::tacticsChangeToAttackStyle);
-    _currentStyleIndex = WrapStyle(_currentStyleIndex + increment);
+    const int before = _currentStyleIndex;
+    ShowStyle(WrapStyle(_currentStyleIndex + increment));
+    SavePlayingStyle(_currentStyleIndex, before);
+}
+
+void TacticsStyle::ShowStyle(int style) {
+    _currentStyleIndex = style;
     SetStyleIndicator(_currentStyleIndex);
     if (text_Style)
         text_Style->SetText(LocalizeHelper::AttackingStyle(_currentStyleIndex));
-    SavePlayingStyle(_currentStyleIndex);
 }
 
-void TacticsStyle::SavePlayingStyle(int style) {
-    APICallManager::Instance().Post(platform::HttpFields{{"attacking_style", std::to_string(style)}},
-                                    SET_ATTACKING_STYLE_CALL, nullptr, nullptr);
+void TacticsStyle::SavePlayingStyle(int style, int shownBefore) {
+    save_.Save(std::to_string(style), std::to_string(shownBefore),
+               platform::Weak<void>(WeakThis<TacticsStyle>()),
+               [this](const std::string& taken) { ShowStyle(std::atoi(taken.c_str())); });
 }
 
 } // namespace Quorvela

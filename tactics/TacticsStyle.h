@@ -1,4 +1,6 @@
 #pragma once
+#include "tactics/TacticsSave.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
 #include "platform/ui/Sprite.h"
@@ -58,10 +60,14 @@ public:
     void InitStyle(const Tactics& tactics);
     void SetStyleIndicator(int style);
     void ChangeStyle(int increment);
-    void SavePlayingStyle(int style);
+    // `shownBefore`: the style shown before this step; a refused or failed save shows the server's again.
+    void SavePlayingStyle(int style, int shownBefore);
 
 private:
+    void ShowStyle(int style);
+
     int _currentStyleIndex = 0;
+    TacticsSave save_{SET_ATTACKING_STYLE_CALL, "attacking_style"};
 };
 
 } // namespace Quorvela

@@ -2,8 +2,10 @@
 
 #include "club/page/ClubPlayers_Slide.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "session/DataManager.h"
+#include "squad/SquadSort.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -22,7 +24,7 @@ void ClubPlayersScrollerController::FillData(const platform::Json& reply) {
         int maxPlayers = 0;
         try {
             if (data && data->is_object()) {
-                JsonRead::Field(*data, "max_players", maxPlayers);
+                FieldInRange(*data, "max_players", maxPlayers, 0, SquadSort::kMostSquadPlaces);
                 if (const platform::Json* list = JsonRead::Present(*data, "players"))
                     players = Player::PlayersFromToken(*list);
             }

@@ -350,6 +350,8 @@ void WorldTourNew_Slide::SetupCountDownTravel(std::int64_t countdownTime) {
         return;
     countdownTravelTime->LeadingZeros = true;
     countdownTravelTime->hideOnZero = false;
+    // The end only shows the arrival: a journey already over shows it at once.
+    countdownTravelTime->shortestRun = 0;
     countdownTravelTime->OnCountdownEnd.Clear();
     countdownTravelTime->OnCountdownEnd.Add(
         platform::OwnedCallback<float>(WeakThis<WorldTourNew_Slide>(), [this](float) {

@@ -151,8 +151,14 @@ protected:
     void OnGetMatchSuccess(const platform::Json& reply);
 
 private:
-    // One message of liveStack, oldest first.
-    void HandleLiveMessage();
+    // A feed message joins liveStack while it has room, and is dropped (and counted) beyond it.
+    void QueueLiveMessage(const std::string& text);
+    // The frame's messages, oldest first: any number that do not move the match on, within the frame's
+    // budget, and then at most one that does (a minute, a catch-up, a pause, the end), so a flood of
+    // other messages cannot hold the match back while its minutes keep their pace.
+    void HandleLiveMessages();
+    // One message of liveStack, oldest first; answers whether it moved the match on.
+    bool HandleLiveMessage();
     void HandleLiveMessage(const platform::Json& message, const std::string& text);
     void PacingStep();
     void ClipModePacing();

@@ -215,7 +215,14 @@ struct MatchControllerData {
     bool liveClipsOnFromServer = false;
 
     // --- Live feed ---
+    // Match messages waiting for their frame, at most kMostWaitingMessages of them in kMostWaitingBytes.
     std::deque<std::string> liveStack;
+    static constexpr std::size_t kMostWaitingMessages = 1024;
+    static constexpr std::size_t kMostWaitingBytes = std::size_t{32} << 20;
+    // Real time a frame may spend on messages that do not move the match on (the rest wait).
+    static constexpr double kFeedFrameBudget = 0.004;
+    std::size_t liveStackBytes = 0;
+    std::size_t liveDropped = 0;
     std::string appId;
     platform::Weak<VornicConnection::LiveMatchConnection> _con;
     bool webSocketConnectedAndSubscribed = false;

@@ -254,7 +254,7 @@ void MatchController::SetConnection() {
         connection.Init(appId);
         const auto owner = WeakThis<MatchController>();
         messageHandle_ = connection.OnMessage.Add(platform::OwnedCallback<const std::string&>(
-            owner, [this](const std::string& text) { liveStack.push_back(text); }));
+            owner, [this](const std::string& text) { QueueLiveMessage(text); }));
         subscribeHandle_ = connection.OnSubscribe.Add(
             platform::OwnedCallback<const std::string&>(owner, [this](const std::string& text) {
                 loadWSSubscribeReceied = text;

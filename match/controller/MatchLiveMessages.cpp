@@ -2,13 +2,18 @@
 #include "match/controller/MatchController.h"
 
 #include "core/DebugLog.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "match/feed/LiveMatchConnection.h"
+#include "model/MatchMinutes.h"
 #include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/i18n/Localization.h"
 #include "ui/navigation/PageManager.h"
+
+#include <algorithm>
 
 namespace Quorvela {
 
@@ -23,9 +28,32 @@ void ShowPanel(platform::SceneObject* panel, bool show) {
 
 } // namespace
 
-void MatchController::HandleLiveMessage() {
+void MatchController::QueueLiveMessage(const std::string& text) {
+    if (liveStack.size() >= kMostWaitingMessages || liveStackBytes + text.size() > kMostWaitingBytes) {
+        ++liveDropped;
+        return;
+    }
+    liveStackBytes += text.size();
+    liveStack.push_back(text);
+}
+
+void MatchController::HandleLiveMessages() {
+    if (liveDropped > 0) {
+        platform::Log::Warning("live match: dropped " + std::to_string(liveDropped) +
+                               " feed messages beyond the waiting queue");
+        liveDropped = 0;
+    }
+    const double until = platform::Time::RealTimeSinceStart() + kFeedFrameBudget;
+    while (!liveStack.empty() && matchActive && _running) {
+        if (HandleLiveMessage() || platform::Time::RealTimeSinceStart() >= until)
+            break;
+    }
+}
+
+bool MatchController::HandleLiveMessage() {
     const std::string text = std::move(liveStack.front());
     liveStack.pop_front();
+    liveStackBytes -= std::min(liveStackBytes, text.size());
     catchup = false;
     pasueFromNode = false;
     Json message;
@@ -35,8 +63,11 @@ void MatchController::HandleLiveMessage() {
     }
     if (!message.is_object()) {
         platform::Log::Warning("live match: dropped a feed message that is no JSON object");
-        return;
+        return false;
     }
+    bool movesOn = false;
+    for (const char* key : {"half", "min", "catchup", "pause", "match_end"})
+        movesOn = movesOn || message.contains(key);
     try {
         HandleLiveMessage(message, text);
     } catch (const std::exception& error) {
@@ -44,9 +75,15 @@ void MatchController::HandleLiveMessage() {
         platform::Log::Warning(std::string("live match: dropped the rest of a feed message: ") +
                                error.what());
     }
+    return movesOn;
 }
 
 void MatchController::HandleLiveMessage(const Json& message, const std::string& text) {
+    // A minute the match cannot show refuses the whole message, before any of it is acted on.
+    int minute = 0;
+    for (const char* key : {"min", "min_total"})
+        FieldInRange(message, key, minute, MatchMinutes::kEarliest, MatchMinutes::kLatest);
+    minute = 0;
     if (JsonRead::Has(message, "skip_error")) {
         std::string error;
         JsonRead::Field(message, "skip_error", error);
@@ -75,7 +112,6 @@ void MatchController::HandleLiveMessage(const Json& message, const std::string& 
     } else {
         SetMatchButtonsLocked(false);
     }
-    int minute = 0;
     if (JsonRead::Has(message, "half")) {
         loadMatchRunning = false;
         JsonRead::Field(message, "min", minute);

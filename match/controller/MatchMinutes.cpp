@@ -45,8 +45,7 @@ void MatchController::Update() {
     if (matchRunningType == MatchRunningType::LIVEMATCH) {
         if (!useMatchSequence)
             textShown = true;
-        if (!liveStack.empty())
-            HandleLiveMessage();
+        HandleLiveMessages();
     } else if (matchRunningType == MatchRunningType::RELIVE) {
         if (_timer == -1)
             RunMatchTimerActions(_timeGoneBy);

@@ -9,6 +9,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Time.h"
@@ -25,7 +26,9 @@ namespace Quorvela::VornicConnection {
 
 // What the socket's threads hand to the main thread. The socket's callbacks hold this queue, never the
 // connection. Whether the socket was open is tracked here, on the socket's side, so an error is judged
-// by the state at the moment it was reported.
+// by the state at the moment it was reported. A server can send faster than the main thread takes: what
+// is no JSON object, and every message beyond the queue's bounds, is dropped and counted (the main thread
+// logs the count), so a flood costs messages, never unbounded memory.
 class SocketInbox {
 public:
     enum class Kind { Open, Message, Error, Close };
@@ -33,26 +36,52 @@ public:
         Kind kind;
         std::string text;
         bool wasOpen;
+        FeedMessageSort sort;
     };
 
-    void Push(Kind kind, std::string text) {
+    void Push(Kind kind, std::string text, FeedMessageSort sort = {}) {
         std::lock_guard lock(mutex_);
         const bool wasOpen = open_;
         if (kind == Kind::Open)
             open_ = true;
         else if (kind == Kind::Close)
             open_ = false;
-        entries_.push_back({kind, std::move(text), wasOpen});
+        if (kind == Kind::Message) {
+            if (messages_ >= LiveMatchConnection::kMostQueuedMessages ||
+                bytes_ + text.size() > LiveMatchConnection::kMostQueuedBytes) {
+                ++dropped_;
+                return;
+            }
+            ++messages_;
+            bytes_ += text.size();
+        }
+        entries_.push_back({kind, std::move(text), wasOpen, sort});
     }
-    std::deque<Entry> TakeAll() {
+    void Drop() {
         std::lock_guard lock(mutex_);
+        ++dropped_;
+    }
+
+    // Everything queued, and how many messages were dropped since the last call.
+    std::deque<Entry> TakeAll(std::size_t& dropped) {
+        std::lock_guard lock(mutex_);
+        dropped = std::exchange(dropped_, 0);
+        messages_ = 0;
+        bytes_ = 0;
         return std::exchange(entries_, {});
     }
 
     static platform::WebSocketHandlers HandlersFor(const std::shared_ptr<SocketInbox>& inbox) {
         platform::WebSocketHandlers handlers;
         handlers.onOpen = [inbox] { inbox->Push(Kind::Open, {}); };
-        handlers.onMessage = [inbox](const std::string& text) { inbox->Push(Kind::Message, text); };
+        // Sorted here, on the socket's side, so what is no feed message never queues.
+        handlers.onMessage = [inbox](const std::string& text) {
+            const FeedMessageSort sort = FeedMessageSort::Of(text);
+            if (sort.isObject)
+                inbox->Push(Kind::Message, text, sort);
+            else
+                inbox->Drop();
+        };
         handlers.onError = [inbox](const std::string& text) { inbox->Push(Kind::Error, text); };
         handlers.onClose = [inbox](int, const std::string& reason) { inbox->Push(Kind::Close, reason); };
         return handlers;
@@ -61,6 +90,9 @@ public:
 private:
     std::mutex mutex_;
     std::deque<Entry> entries_;
+    std::size_t messages_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t dropped_ = 0;
     bool open_ = false;
 };
 
@@ -225,7 +257,12 @@ LiveMatchConnection& LiveMatchConnection::Close() {
 void LiveMatchConnection::Update() {
     if (inbox_) {
         const auto inbox = inbox_;
-        for (auto& entry : inbox->TakeAll()) {
+        std::size_t dropped = 0;
+        auto entries = inbox->TakeAll(dropped);
+        if (dropped > 0)
+            platform::Log::Warning("live match: dropped " + std::to_string(dropped) +
+                                   " feed messages that were no JSON object or beyond the queue");
+        for (auto& entry : entries) {
             // A handler may have let this socket go (closed and connected again): what is left of its
             // events no longer concerns the connection.
             if (inbox_ != inbox)
@@ -233,10 +270,11 @@ void LiveMatchConnection::Update() {
             switch (entry.kind) {
             case SocketInbox::Kind::Open:
                 _state = ConnectionState::Connected;
+                retryBackoff_ = {};
                 RunGuarded("LiveMatchConnection", "OnOpen", [&] { OnOpen.Invoke(); });
                 break;
             case SocketInbox::Kind::Message:
-                RunGuarded("LiveMatchConnection", "message", [&] { HandleMessage(entry.text); });
+                RunGuarded("LiveMatchConnection", "message", [&] { HandleMessage(entry.text, entry.sort); });
                 break;
             case SocketInbox::Kind::Error:
                 HandleError(entry.text, entry.wasOpen);
@@ -249,12 +287,11 @@ void LiveMatchConnection::Update() {
     }
     if (_doReconnect) {
         _doReconnect = false;
-        StartTask(RetryAfterASecond());
+        StartTask(RetryLater());
     }
 }
 
-void LiveMatchConnection::HandleMessage(const std::string& text) {
-    const FeedMessageSort sort = FeedMessageSort::Of(text);
+void LiveMatchConnection::HandleMessage(const std::string& text, const FeedMessageSort& sort) {
     if (!sort.isObject)
         return;
     if (sort.hasSubscribed && !OnSubscribe.Empty()) {
@@ -287,8 +324,17 @@ void LiveMatchConnection::HandleClose() {
         RunGuarded("LiveMatchConnection", "OnDisconnected", [&] { OnDisconnected(); });
 }
 
-platform::Task LiveMatchConnection::RetryAfterASecond() {
-    co_await platform::Seconds(1);
+double LiveMatchConnection::NextRetryWait() {
+    const double wait = retryBackoff_.Next(platform::Time::RealTimeSinceStart());
+    // The first retry keeps its second; later ones are spread over the second half of their wait, so
+    // clients that lost one server together do not come back in step.
+    if (wait <= ReloginBackoff::kFirstWait)
+        return wait;
+    return wait / 2 + platform::Random::Range(0.0f, static_cast<float>(wait / 2));
+}
+
+platform::Task LiveMatchConnection::RetryLater() {
+    co_await platform::Seconds(static_cast<float>(NextRetryWait()));
     ConnectStep();
 }
 

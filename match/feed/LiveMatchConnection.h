@@ -1,4 +1,6 @@
 #pragma once
+#include "client/startup/ReloginBackoff.h"
+#include "match/feed/FeedMessageSort.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
@@ -17,7 +19,7 @@ class SocketInbox;
 
 // The settings of a connection.
 struct Config {
-    // A failed connection is tried again one second later.
+    // A failed connection is tried again, first one second later (see LiveMatchConnection).
     bool autoReconnect = true;
     void SetDefault() { autoReconnect = true; }
 };
@@ -38,7 +40,8 @@ const char* ConnectionStateName(ConnectionState state);
 // controller subscribes to a match, asks to skip it and receives the server's match messages. It knows
 // nothing of match content: it writes the client's messages, sorts each incoming text into a
 // (un)subscription acknowledgement or a match message, keeps a connection state and tries a failed
-// connection again after one second while retrying is allowed.
+// connection again while retrying is allowed: after one second, then after waits that double up to half
+// a minute, each spread at random over its second half; an opened connection starts over at a second.
 //
 // The socket calls in on threads of its own; its callbacks only append to a lock-guarded queue (they
 // hold the queue, never the connection, so a late callback after destruction is harmless). The
@@ -58,6 +61,9 @@ public:
     // Where sockets come from: the program's default is the Boost.Beast client; tests install fakes.
     // Null restores the default.
     static void InstallSocketFactory(SocketFactory factory);
+    // What may wait between two frames; messages beyond it are dropped and counted in a warning.
+    static constexpr std::size_t kMostQueuedMessages = 4096;
+    static constexpr std::size_t kMostQueuedBytes = std::size_t{32} << 20;
 
     platform::Event<> OnOpen;
     platform::Event<> OnClose;
@@ -100,10 +106,11 @@ protected:
 private:
     void ConnectStep();
     void Send(const std::string& text);
-    void HandleMessage(const std::string& text);
+    void HandleMessage(const std::string& text, const FeedMessageSort& sort);
     void HandleError(const std::string& text, bool wasOpen);
     void HandleClose();
-    platform::Task RetryAfterASecond();
+    double NextRetryWait();
+    platform::Task RetryLater();
 
     Config _config;
     std::string _appid;
@@ -112,6 +119,7 @@ private:
     bool _doReconnect = false;
     std::shared_ptr<platform::WebSocketClient> _websocket;
     std::shared_ptr<SocketInbox> inbox_;
+    ReloginBackoff retryBackoff_;
 };
 
 } // namespace Quorvela::VornicConnection

@@ -7,32 +7,130 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 namespace {
 
+// Objects with more members than this find repeated names through an index rather than a search.
+constexpr std::size_t kIndexedFrom = 32;
+
+// Builds the reader of record's document from its events. Its own builder looks every name up in the
+// object's list, which is quadratic in the members; here a large object's names are indexed. A repeated
+// name keeps its first place and takes the last value, as nlohmann's builder does.
+class DocumentBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(number_integer_t value) { return Put(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return Put(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) { return Put(Json(value)); }
+    bool string(string_t& value) { return Put(Json(std::move(value))); }
+    bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool key(string_t& name) {
+        levels_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        levels_.pop_back();
+        return true;
+    }
+    bool end_array() {
+        levels_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) {
+        error_ = failure.what();
+        return false;
+    }
+
+    Json& Root() { return root_; }
+    bool TooDeep() const { return tooDeep_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    struct Level {
+        Json* container;
+        std::string key;
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    bool Open(Json::value_t type) {
+        if (levels_.size() >= static_cast<std::size_t>(kJsonDepthLimit)) {
+            tooDeep_ = true;
+            return false;
+        }
+        Json* placed = Place(Json(type));
+        levels_.push_back(Level{placed, {}, {}});
+        return true;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    // The value's place in the open container (or the root). A container stays put while it is filled:
+    // its parent gets nothing new until it is closed.
+    Json* Place(Json value) {
+        if (levels_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Level& level = levels_.back();
+        if (level.container->is_array()) {
+            auto& items = level.container->get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        auto& members = level.container->get_ref<Json::object_t&>();
+        std::size_t at = members.size();
+        if (members.size() < kIndexedFrom) {
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if ((members.begin() + i)->first == level.key)
+                    at = i;
+        } else {
+            if (level.index.empty())
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    level.index.emplace((members.begin() + i)->first, i);
+            at = level.index.emplace(level.key, members.size()).first->second;
+        }
+        if (at < members.size()) {
+            auto same = members.begin() + at;
+            same->second = std::move(value);
+            return &same->second;
+        }
+        members.emplace_back(std::move(level.key), std::move(value));
+        return &members.back().second;
+    }
+
+    Json root_;
+    std::vector<Level> levels_;
+    bool tooDeep_ = false;
+    std::string error_;
+};
+
 // The reader of record: nlohmann's, with the depth limit. It decides every text the fast reader below
 // does not take, so both agree on what is refused, how, and on the odd numbers (integers beyond 64 bits).
 Json ParseChecked(std::string_view text, bool allowExceptions) {
-    bool tooDeep = false;
-    // Refusing a container only skips it; the reader itself keeps no recursion, so the rest of the
-    // text is still walked safely and the whole parse is then reported as failed.
-    auto refuseDeep = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kJsonDepthLimit) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    Json parsed = Json::parse(text, refuseDeep, allowExceptions);
-    if (!tooDeep)
-        return parsed;
-    if (allowExceptions)
+    DocumentBuilder builder;
+    // Refusing a container stops the reader, which keeps no recursion of its own, and the whole parse is
+    // reported as failed.
+    if (Json::sax_parse(text, &builder, Json::input_format_t::json, true))
+        return std::move(builder.Root());
+    if (!allowExceptions)
+        return Json(Json::value_t::discarded);
+    if (builder.TooDeep())
         throw std::runtime_error("the JSON text nests deeper than " + std::to_string(kJsonDepthLimit) +
                                  " levels");
-    return Json(Json::value_t::discarded);
+    throw std::runtime_error(builder.Error().empty() ? "the text is no JSON" : builder.Error());
 }
 
 // Thrown inside the conversion when the fast reader's document cannot be taken as it stands.
@@ -75,9 +173,33 @@ Json Convert(simdjson::dom::element element, int depth) {
         auto& members = result.get_ref<Json::object_t&>();
         members.reserve(object.size());
         NameSketch names;
+        // Past a few dozen names the sketch is mostly set: the names are indexed instead, so an object of
+        // any size is read in time linear in its members. The views point into the document, which
+        // outlives this conversion.
+        std::unordered_map<std::string_view, std::size_t> index;
         for (const simdjson::dom::key_value_pair field : object) {
             Json value = Convert(field.value, depth + 1);
             // A repeated key keeps its first place and takes the last value, as the reader of record does.
+            if (members.size() >= kIndexedFrom) {
+                if (index.empty()) {
+                    index.reserve(object.size());
+                    std::size_t at = 0;
+                    for (const simdjson::dom::key_value_pair earlier : object) {
+                        if (at == members.size())
+                            break;
+                        // Earlier repeats were folded into their first place: index each name once.
+                        if (index.emplace(earlier.key, index.size()).second)
+                            ++at;
+                    }
+                }
+                const auto [where, added] = index.emplace(field.key, members.size());
+                if (!added) {
+                    (members.begin() + where->second)->second = std::move(value);
+                    continue;
+                }
+                members.emplace_back(std::string(field.key), std::move(value));
+                continue;
+            }
             if (names.MayHold(field.key)) {
                 auto same = members.begin();
                 while (same != members.end() && same->first != field.key)

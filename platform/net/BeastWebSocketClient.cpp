@@ -148,6 +148,10 @@ BeastWebSocketClient::~BeastWebSocketClient() {
     impl_->work.reset();
     if (impl_->thread.joinable())
         impl_->thread.join();
+    // Sends posted after the stop, and the handlers of what the abort cut short, are still queued: they
+    // run now (on this thread, as the loop's is gone), so every send's completion comes exactly once.
+    impl_->io.restart();
+    impl_->io.poll();
 }
 
 void BeastWebSocketClient::SetHandlers(WebSocketHandlers handlers) {

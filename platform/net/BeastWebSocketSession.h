@@ -170,6 +170,13 @@ public:
     void Abort() override {
         finished_ = true;
         CloseSocket();
+        // The client is going away and its loop stops: nothing queued will be written, and the write under
+        // way may never report back, so each completes here, once (its handler then finds none).
+        while (!outbox_.empty()) {
+            auto item = std::move(outbox_.front());
+            outbox_.pop_front();
+            Complete(item.second, false, "the socket closed");
+        }
     }
 
 private:

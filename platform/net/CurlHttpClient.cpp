@@ -20,6 +20,8 @@ HttpTransportError ErrorKind(CURLcode code) {
     switch (code) {
     case CURLE_OK:
         return HttpTransportError::None;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
         return HttpTransportError::Refused;
     case CURLE_OPERATION_TIMEDOUT:
@@ -36,7 +38,6 @@ HttpTransportError ErrorKind(CURLcode code) {
     case CURLE_SSL_ENGINE_SETFAILED:
     case CURLE_SSL_ENGINE_INITFAILED:
     case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_SHUTDOWN_FAILED:
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
@@ -281,6 +282,14 @@ void CurlHttpClient::Collect() {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.error = ErrorKind(code);
+        if (response.error == HttpTransportError::TimedOut) {
+            // A time-out before the request went out is told apart: the server surely never got it.
+            curl_off_t connected = 0, started = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_CONNECT_TIME_T, &connected);
+            curl_easy_getinfo(transfer->easy, CURLINFO_PRETRANSFER_TIME_T, &started);
+            if (started == 0)
+                response.error = connected == 0 ? HttpTransportError::Refused : HttpTransportError::Tls;
+        }
         if (transfer->redirectRefused) {
             response.error = HttpTransportError::Other;
             response.errorMessage = "refused a redirect to another origin";

@@ -40,9 +40,9 @@ struct HttpRequest {
 
 enum class HttpTransportError {
     None,      // a reply arrived (it may still carry an error status)
-    Refused,   // nobody accepted the connection
-    TimedOut,  // the connect or total time-out ran out
-    Tls,       // handshake or certificate failure
+    Refused,   // no connection was made (refused, unknown host, or no answer within the connect time-out)
+    TimedOut,  // the total time-out ran out after the request went out
+    Tls,       // handshake or certificate failure, before the request went out
     Truncated, // the connection ended before the whole reply arrived
     Other,
 };
@@ -64,6 +64,11 @@ struct HttpResponse {
     std::optional<std::string> Header(std::string_view name) const;
     // A reply arrived and its status is below 400.
     bool Succeeded() const { return error == HttpTransportError::None && status > 0 && status < 400; }
+    // The request surely never reached the server (no connection, or no secure one, was made), so sending
+    // it again cannot carry it out twice. Any other failure may have reached it.
+    bool SurelyUndelivered() const {
+        return error == HttpTransportError::Refused || error == HttpTransportError::Tls;
+    }
     // Readable reason of a failure: the transport's message, or the status line of an error status.
     std::string FailureText() const;
 };

@@ -20,7 +20,8 @@ struct WebSocketHandlers {
     std::function<void(int code, const std::string& reason)> onClose;
 };
 
-// Runs on the socket's thread: whether the text was written, and the reason when not.
+// Runs on the socket's thread (on the destroying thread for what a client's destruction cuts short):
+// whether the text was written, and the reason when not. Every send gets exactly one.
 using WebSocketSendCompletion = std::function<void(bool sent, const std::string& error)>;
 
 // A text-message WebSocket client. Connect, Send and Close never block the calling thread. A closed

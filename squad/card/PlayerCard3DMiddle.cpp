@@ -521,6 +521,26 @@ void PlayerCard3DMiddle::DismantlePlayerConfirmed() {
         platform::HttpFields{{"player_id", std::to_string(playerData->id)}}, SELL_CALL,
         {WeakThis<PlayerCard3DMiddle>(),
          [this, sold = playerData](const Json& reply) { OnSellReply(reply, sold); }},
+        {WeakThis<PlayerCard3DMiddle>(),
+         [this, sold = playerData](const std::string&) { OnSellFailed(sold); }});
+}
+
+void PlayerCard3DMiddle::OnSellFailed(const std::shared_ptr<Player>& sold) {
+    // The reply may have been lost after the server took the robot: the squad it holds now decides.
+    APICallManager::Instance().Post(
+        platform::HttpFields{}, "player/get-players",
+        {WeakThis<PlayerCard3DMiddle>(),
+         [this, sold](const Json& reply) {
+             const Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
+             const Json* players = data && data->is_object() ? JsonRead::Present(*data, "players") : nullptr;
+             if (!players || !players->is_array())
+                 return;
+             for (const Json& player : *players)
+                 if (const Json* id = player.is_object() ? JsonRead::Present(player, "id") : nullptr)
+                     if (JsonRead::TextOf(*id) == std::to_string(sold->id))
+                         return;
+             ShowSold(sold);
+         }},
         nullptr);
 }
 
@@ -537,6 +557,10 @@ void PlayerCard3DMiddle::OnSellReply(const Json& reply, const std::shared_ptr<Pl
             GameCardManager::Hide();
         return;
     }
+    ShowSold(sold);
+}
+
+void PlayerCard3DMiddle::ShowSold(const std::shared_ptr<Player>& sold) {
     auto owner = platform::Weak<void>(WeakThis<PlayerCard3DMiddle>());
     PlayerPrefsHelper::MarkAsComplete(Event::INTRO_FLOW_FIRST_DISMANTLE);
     PlayerPrefsHelper::MarkAsComplete(Event::INTRO_FLOW_FIRST_DISMANTLE_SWIPE_ON_CARD);

@@ -145,6 +145,10 @@ private:
     void OnItemSlotClicked(PlayerItemButton* button, PlayerItemButton::State state, int index);
     void OnSellClicked();
     void OnSellReply(const platform::Json& reply, const std::shared_ptr<Player>& sold);
+    // After a failed sale: the robot counts as sold when the server's squad no longer holds it.
+    void OnSellFailed(const std::shared_ptr<Player>& sold);
+    // The sale's effects, the hand-over and the card's closing.
+    void ShowSold(const std::shared_ptr<Player>& sold);
     void CancelItemEquipAnimation();
     void HideTutorialArrow();
     void ShowTutorialArrow(platform::Vec2 at, float angle, float scale,

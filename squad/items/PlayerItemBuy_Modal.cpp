@@ -6,6 +6,7 @@
 #include "core/config/PlayerItemsConfig.h"
 #include "core/localization/LocalizeHelper.h"
 #include "squad/items/PlayerItemRarityHighlighterItem.h"
+#include "squad/items/PlayerItemReload.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButtonDivided.h"
@@ -181,7 +182,25 @@ void PlayerItemBuy_Modal::Purchase() {
                               {"amount", std::to_string(amountNeededToUpgrade)}};
     APICallManager::Instance().Post(
         std::move(form), BUY_CALL,
-        {WeakThis<PlayerItemBuy_Modal>(), [this](const Json& reply) { OnBuyReply(reply); }}, nullptr);
+        {WeakThis<PlayerItemBuy_Modal>(), [this](const Json& reply) { OnBuyReply(reply); }},
+        {WeakThis<PlayerItemBuy_Modal>(), [this](const std::string&) { OnBuyFailed(); }});
+}
+
+void PlayerItemBuy_Modal::OnBuyFailed() {
+    // The reply may have been lost after the server made the purchase: show the stock it holds now.
+    const int before = item_.Amount;
+    ReloadPlayerItem(item_.ItemType,
+                     {WeakThis<PlayerItemBuy_Modal>(), [this, before](std::shared_ptr<PlayerItem> fresh) {
+                          if (!fresh)
+                              return;
+                          if (fresh->Amount > before && OnItemBought) {
+                              OnItemBought(*fresh);
+                              return;
+                          }
+                          SetupMainView(*fresh);
+                          if (auto* button = buttonBuySingle ? buttonBuySingle->PlacedPrefab() : nullptr)
+                              button->SetIsInteractable(true);
+                      }});
 }
 
 void PlayerItemBuy_Modal::OnBuyReply(const Json& reply) {

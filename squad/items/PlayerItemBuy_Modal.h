@@ -87,6 +87,7 @@ private:
     const PlayerItemsConfig& Config() const;
     void Purchase();
     void OnBuyReply(const platform::Json& reply);
+    void OnBuyFailed();
     void BuyItemAnimation4(bool callbackOnFinish);
     void RarityUpEffect();
     void FinishAnimation(bool callbackOnFinish);

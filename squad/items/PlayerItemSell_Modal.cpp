@@ -4,6 +4,7 @@
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
+#include "squad/items/PlayerItemReload.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
@@ -187,7 +188,22 @@ void PlayerItemSell_Modal::Sell(bool all) {
     APICallManager::Instance().Post(
         std::move(form), SELL_CALL,
         {WeakThis<PlayerItemSell_Modal>(), [this, all](const Json& reply) { OnSellReply(reply, all); }},
-        nullptr);
+        {WeakThis<PlayerItemSell_Modal>(), [this](const std::string&) { OnSellFailed(); }});
+}
+
+void PlayerItemSell_Modal::OnSellFailed() {
+    // The reply may have been lost after the server made the sale: show the stock it holds now.
+    if (!item_)
+        return;
+    ReloadPlayerItem(item_->ItemType,
+                     {WeakThis<PlayerItemSell_Modal>(), [this](std::shared_ptr<PlayerItem> fresh) {
+                          if (!fresh || !item_ || fresh->Amount == item_->Amount)
+                              return;
+                          item_->Amount = fresh->Amount;
+                          if (OnItemSold)
+                              OnItemSold(item_);
+                          UpdateMainViewContent(*item_);
+                      }});
 }
 
 void PlayerItemSell_Modal::OnSellReply(const Json& reply, bool all) {

@@ -73,6 +73,7 @@ protected:
 private:
     void Sell(bool all);
     void OnSellReply(const platform::Json& reply, bool all);
+    void OnSellFailed();
     void ShowCreditsEffect(float x, float y, std::int64_t credits);
     std::string StockPrice(const PlayerItem& item) const;
 

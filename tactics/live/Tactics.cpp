@@ -615,11 +615,17 @@ void Tactics::PostSubmitChanges(const std::vector<LiveOrder>& listData, int min)
         form, LiveOrderForm::ENDPOINT,
         APICallManager::SuccessCallback(WeakThis<Tactics>(),
                                         [this](const platform::Json& reply) { OnLiveChangeSuccess(reply); }),
-        nullptr);
+        // The failure is already shown; the feed tells whether the server took the order.
+        APICallManager::FailCallback(WeakThis<Tactics>(), [this](const std::string&) {
+            HideModal();
+            if (auto* controller = Controller())
+                controller->tacticsModalOpen = false;
+        }));
 }
 
 void Tactics::OnLiveChangeSuccess(const platform::Json& data) {
-    bool success = true;
+    // Only a reply that says so is a success.
+    bool success = false;
     if (const platform::Json* body = JsonRead::Present(data, "data"))
         if (const platform::Json* flag = JsonRead::Present(*body, "success"))
             success = JsonRead::Flag(*flag);

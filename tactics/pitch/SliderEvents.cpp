@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+#include <cstdlib>
+
 namespace Quorvela {
 
 namespace {
@@ -100,8 +102,9 @@ void SliderEvents::OnValueChanged(int value) {
 void SliderEvents::OnPointerReleased() {
     if (savedSliderVal == currentSliderVal)
         return;
+    const int before = savedSliderVal;
     savedSliderVal = currentSliderVal;
-    SaveMentality(currentSliderVal);
+    SaveMentality(currentSliderVal, before);
 }
 
 void SliderEvents::ShowTooltip() {
@@ -114,13 +117,15 @@ void SliderEvents::DisableSlider() {
         slider->SetInteractable(false);
 }
 
-void SliderEvents::SaveMentality(int ment) {
+void SliderEvents::SaveMentality(int ment, int shownBefore) {
     if (firstTimeSkipped && !isLiveMatch && IsMentality(ment))
-        APICallManager::Instance().Post(
-            platform::HttpFields{{"mentality", std::to_string(ment)}}, SET_MENTALITY,
-            APICallManager::SuccessCallback(WeakThis<SliderEvents>(),
-                                            [this](const platform::Json& reply) { SetValueSucces(reply); }),
-            nullptr);
+        save_.Save(std::to_string(ment), std::to_string(shownBefore),
+                   platform::Weak<void>(WeakThis<SliderEvents>()), [this](const std::string& taken) {
+                       // The server holds another mentality: the slider shows it, without saving it again.
+                       const int held = std::atoi(taken.c_str());
+                       if (IsMentality(held))
+                           StartSliderValue(held);
+                   });
     firstTimeSkipped = true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "tactics/TacticsSave.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
 
@@ -18,8 +20,8 @@ class TacticsField;
 // value lays the pitch out in that stance, shows its caption, shifts the brutality zones, redraws the
 // protection lines and is handed to OnChange. Letting go on a changed value sends it to the game server
 // ("tactics/set-mentality"), except in the live tactics editor, which sends OnChange's values with its
-// own orders. The host calls SetUpSlider once, then StartSliderValue with the club's mentality.
-// Main thread only.
+// own orders; a refused or failed save puts the slider back on the mentality the server holds. The host calls
+// SetUpSlider once, then StartSliderValue with the club's mentality. Main thread only.
 class SliderEvents : public platform::Component {
 public:
     static constexpr char SET_MENTALITY[] = "tactics/set-mentality";
@@ -47,7 +49,8 @@ public:
     void ShowTooltip();
     void DisableSlider();
 
-    void SaveMentality(int ment);
+    // `shownBefore`: the mentality the slider showed before this change.
+    void SaveMentality(int ment, int shownBefore);
     void SetValueSucces(const platform::Json& reply);
     void CalculateBrutFieldOffset(int mentality);
 
@@ -56,6 +59,7 @@ private:
     void OnPointerReleased();
 
     LineRendererProt* lineRendererProt_ = nullptr;
+    TacticsSave save_{SET_MENTALITY, "mentality"};
 };
 
 } // namespace Quorvela

@@ -143,6 +143,8 @@ public:
     int saveFieldCounter = 0;
     platform::TaskHandle saveFieldRoutine;
     bool alteringFieldPresent = false;
+    // Counts the manual moves saved, so only the newest one's refusal puts the pitch back.
+    int lastMove_ = 0;
     std::vector<PlayerPtr> saveList;
     int sortedMidCount = 0;
     std::vector<FieldPositions> midPositionsUnfilled;
@@ -202,7 +204,13 @@ public:
     // --- Placement and swapping ---
     void SetPlayerFieldBox(FieldPositionBox* fieldBox, PlayerPtr player, bool initField, bool liveTactics);
     void RemovePlayerFromField(PlayerPtr fieldPlayer, bool noSave);
-    void SetPlayerPosition(const PlayerPtr& p1, const PlayerPtr& p2);
+    // Each player of the list beside the pitch and the slot it stands on (NONE: off the pitch).
+    using LineUp = std::vector<std::pair<PlayerPtr, FieldPositions>>;
+    // Saves a manual move; `before` is the pitch before it, put back when the server refuses the move or
+    // the save fails (and no later move followed).
+    void SetPlayerPosition(const PlayerPtr& p1, const PlayerPtr& p2, LineUp before = {});
+    LineUp CurrentLineUp() const;
+    void PutBackLineUp(const LineUp& lineUp);
     void ShowPositions(int onFieldCount, bool alreadyOnfield);
     void HideUnusedFieldPositionsBoxes();
     void AssignCallbackToPlayerPositions(std::function<void(PlayerPtr)> playerCallback);

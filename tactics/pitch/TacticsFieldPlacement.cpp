@@ -2,6 +2,7 @@
 
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "session/TutorialManager.h"
 #include "tactics/PlayerPositionChart.h"
 #include "tactics/TacticsPlayerBox.h"
@@ -94,6 +95,8 @@ void TacticsField::PlaceOnSlot(FieldPositionBox* fieldBox, const PlayerPtr& play
         fieldBox->playerbox->player->id == player->id)
         return;
 
+    // What the server held before this move, for putting the pitch back should it refuse the move.
+    const LineUp before = initField || liveTactics ? LineUp{} : CurrentLineUp();
     PlayerPtr displaced;
     bool refused = false;
     if (fieldBox->boxSet) {
@@ -143,7 +146,7 @@ void TacticsField::PlaceOnSlot(FieldPositionBox* fieldBox, const PlayerPtr& play
             SetBrutFields();
         SetProtLines();
     } else {
-        SetPlayerPosition(player, displaced);
+        SetPlayerPosition(player, displaced, before);
         if (auto* list = tacticsPlayerList.Get())
             list->RefreshListData();
     }
@@ -154,6 +157,7 @@ void TacticsField::PlaceOnSlot(FieldPositionBox* fieldBox, const PlayerPtr& play
 void TacticsField::RemovePlayerFromField(PlayerPtr fieldPlayer, bool noSave) {
     if (!fieldPlayer)
         return;
+    const LineUp before = noSave ? LineUp{} : CurrentLineUp();
     fieldPlayer->onField = false;
     if (fieldPlayer->Personality && fieldPlayer->Personality->type == Player::PersonalityType::BRUTAL &&
         !fieldPlayer->IsSub(false)) {
@@ -170,7 +174,7 @@ void TacticsField::RemovePlayerFromField(PlayerPtr fieldPlayer, bool noSave) {
     if (auto* slot = FindSlotOf(fieldPlayer->id))
         EmptySlot(*slot);
     if (!noSave) {
-        SetPlayerPosition(fieldPlayer, nullptr);
+        SetPlayerPosition(fieldPlayer, nullptr, before);
         if (auto* list = tacticsPlayerList.Get())
             list->RefreshListData();
     }
@@ -179,20 +183,61 @@ void TacticsField::RemovePlayerFromField(PlayerPtr fieldPlayer, bool noSave) {
     ColorAllHighlightsNormal();
 }
 
-void TacticsField::SetPlayerPosition(const PlayerPtr& p1, const PlayerPtr& p2) {
+TacticsField::LineUp TacticsField::CurrentLineUp() const {
+    LineUp lineUp;
+    if (auto* list = tacticsPlayerList.Get())
+        for (const auto& player : list->players)
+            if (player)
+                lineUp.push_back(
+                    {player, player->onField ? player->fieldPositionEnum : FieldPositions::NONE});
+    return lineUp;
+}
+
+void TacticsField::PutBackLineUp(const LineUp& lineUp) {
+    if (lineUp.empty())
+        return;
+    alteringFieldPresent = true;
+    for (const auto& [player, position] : lineUp)
+        if (player->onField || FindSlotOf(player->id))
+            RemovePlayerFromField(player, true);
+    // Placed as a pitch is built: no save, no change reported.
+    for (const auto& [player, position] : lineUp)
+        if (position != FieldPositions::NONE)
+            if (auto* slot = FindSlot(position)) {
+                player->onField = true;
+                SetPlayerFieldBox(slot, player, true, false);
+            }
+    alteringFieldPresent = false;
+    if (auto* list = tacticsPlayerList.Get())
+        list->RefreshListData();
+    ForceFieldChangeUpdate();
+    ColorAllHighlightsNormal();
+}
+
+void TacticsField::SetPlayerPosition(const PlayerPtr& p1, const PlayerPtr& p2, LineUp before) {
     if (!p1)
         return;
+    const int move = ++lastMove_;
     platform::HttpFields fields{{"player1_id", std::to_string(p1->id)},
                                 {"player1_pos", MatchPlayer::FieldPositionText(p1->fieldPositionEnum)}};
     if (p2) {
         fields.push_back({"player2_id", std::to_string(p2->id)});
         fields.push_back({"player2_pos", MatchPlayer::FieldPositionText(p2->fieldPositionEnum)});
     }
+    // A refused or failed move puts the pitch back as it was before it, unless a later move followed.
+    auto putBack = [this, move, before = std::make_shared<LineUp>(std::move(before))] {
+        if (move == lastMove_)
+            PutBackLineUp(*before);
+    };
     APICallManager::Instance().Post(
         std::move(fields), "tactics/set-players-pos",
         APICallManager::SuccessCallback(WeakThis<TacticsField>(),
-                                        [this](const platform::Json& reply) { SetValueSucces(reply); }),
-        nullptr);
+                                        [this, putBack](const platform::Json& reply) {
+                                            SetValueSucces(reply);
+                                            if (!reply.is_object() || JsonRead::Present(reply, "error"))
+                                                putBack();
+                                        }),
+        APICallManager::FailCallback(WeakThis<TacticsField>(), [putBack](const std::string&) { putBack(); }));
 }
 
 void TacticsField::ShowPositions(int onFieldCount, bool alreadyOnfield) {

@@ -137,6 +137,9 @@ TEST_F(APICallManagerTest, JsonCallsArePutWithTheirContentTypeAndTextFields) {
 TEST_F(APICallManagerTest, ResendRule) {
     enum Form { POST, POST_NO_REPOST, GET_NO_REGET };
     const auto refused = FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Connection refused");
+    const auto tls = FakeHttpClient::Reply::Failure(HttpTransportError::Tls, "handshake failed");
+    const auto timedOut = FakeHttpClient::Reply::Failure(HttpTransportError::TimedOut, "timed out");
+    const auto cut = FakeHttpClient::Reply::Failure(HttpTransportError::Truncated, "cut short");
     const struct {
         const char* name;
         const char* endpoint;
@@ -146,26 +149,44 @@ TEST_F(APICallManagerTest, ResendRule) {
         std::size_t attempts;
         std::size_t callErrors;
         std::size_t successes;
+        bool outcomeUnknown = false;
     } cases[] = {
-        {"three transport failures, then a reply", "club/a", POST, refused, 3, 4, 0, 1},
-        {"four transport failures", "club/b", POST, refused, 4, 4, 1, 0},
-        {"404 is re-sent like a transport failure", "club/c", POST, FakeHttpClient::Reply::With(404), 9, 4, 1,
-         0},
-        {"403 is never re-sent", "club/d", POST, FakeHttpClient::Reply::With(403, "{}"), 9, 1, 1, 0},
-        {"500 is never re-sent", "club/e", POST, FakeHttpClient::Reply::With(500), 9, 1, 1, 0},
-        {"no re-post form", "club/f", POST_NO_REPOST, refused, 9, 1, 1, 0},
-        {"no re-get form", "club/g", GET_NO_REGET, refused, 9, 1, 1, 0},
+        {"three transport failures, then a reply", "club/get-a", POST, refused, 3, 4, 0, 1},
+        {"four transport failures", "club/get-b", POST, timedOut, 4, 4, 1, 0},
+        {"404 is re-sent like a transport failure", "club/get-c", POST, FakeHttpClient::Reply::With(404), 9,
+         4, 1, 0},
+        {"403 is never re-sent", "club/get-d", POST, FakeHttpClient::Reply::With(403, "{}"), 9, 1, 1, 0},
+        {"500 is never re-sent", "club/get-e", POST, FakeHttpClient::Reply::With(500), 9, 1, 1, 0},
+        {"no re-post form", "club/get-f", POST_NO_REPOST, refused, 9, 1, 1, 0},
+        {"no re-get form", "club/get-g", GET_NO_REGET, refused, 9, 1, 1, 0},
         {"login is never re-sent", "public/connect", POST, refused, 9, 1, 1, 0},
         {"purchase validation is never re-sent", "shop/validate-payment", POST, refused, 9, 1, 1, 0},
+        {"a read is re-sent after a lost reply", "club/get-items", POST, cut, 2, 3, 0, 1},
+        // A change goes out again only while no attempt can have reached the server.
+        {"a change is re-sent while no connection is made", "club/buy-items", POST, refused, 3, 4, 0, 1},
+        {"a change is re-sent after a failed handshake", "club/sell-item", POST, tls, 1, 2, 0, 1},
+        {"a change whose reply is lost is not re-sent", "club/buy-items", POST, cut, 1, 1, 1, 0, true},
+        {"a change that timed out is not re-sent", "player/sell-player", POST, timedOut, 1, 1, 1, 0, true},
+        {"a change refused, then lost", "match/run-live-orders", POST, refused, 1, 2, 1, 0, true},
+        {"a change is not re-sent after an error status", "tactics/set-mentality", POST,
+         FakeHttpClient::Reply::With(404), 9, 1, 1, 0},
     };
     for (const auto& c : cases) {
         errors.clear();
         successes.clear();
+        http->ClearRequests();
         int calls = 0;
         const HttpMethod method = c.form == GET_NO_REGET ? HttpMethod::Get : HttpMethod::Post;
-        http->Route(method, std::string("/api/v1/") + c.endpoint, [&calls, &c](const platform::HttpRequest&) {
-            return ++calls <= c.failures ? c.failure : FakeHttpClient::Reply::With(200, "{}");
-        });
+        http->Route(method, std::string("/api/v1/") + c.endpoint,
+                    [&calls, &c, &cut](const platform::HttpRequest&) {
+                        ++calls;
+                        if (calls <= c.failures)
+                            return c.failure;
+                        // The refused change's second attempt reaches the server and loses its reply.
+                        return std::string(c.name) == "a change refused, then lost"
+                                   ? cut
+                                   : FakeHttpClient::Reply::With(200, "{}");
+                    });
         switch (c.form) {
         case POST:
             Api().Post({}, c.endpoint, OnSuccess(), OnFail());
@@ -183,14 +204,31 @@ TEST_F(APICallManagerTest, ResendRule) {
         EXPECT_EQ(successes.size(), c.successes) << c.name;
         if (!errors.empty()) {
             EXPECT_EQ(errors[0].type, ErrorType::CALL_ERROR) << c.name;
-            EXPECT_EQ(errors[0].request->count, c.form == POST && c.attempts == 4 ? 3
-                                                : c.form == POST                  ? 0
-                                                                                  : 3)
+            EXPECT_EQ(errors[0].request->count, c.form == POST ? static_cast<int>(c.attempts) - 1 : 3)
                 << c.name;
+            EXPECT_EQ(errors[0].request->outcomeUnknown, c.outcomeUnknown) << c.name;
         }
     }
     // The client never calls an ordinary call's failure callback itself.
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(APICallManagerTest, CallsThatAskAreReadsAndEveryOtherCallAChange) {
+    using Kind = APICallManager::CallKind;
+    const struct {
+        const char* endpoint;
+        Kind kind;
+    } cases[] = {
+        {"club/get-stadium", Kind::Read},          {"transfer/get", Kind::Read},
+        {"transfer/search", Kind::Read},           {"tutorial/is-gift-claimed", Kind::Read},
+        {"player/suggest-build", Kind::Read},      {"user/refresh", Kind::Read},
+        {"club/buy-items", Kind::Change},          {"club/sell-item", Kind::Change},
+        {"player/sell-player", Kind::Change},      {"match/run-live-orders", Kind::Change},
+        {"tactics/set-players-pos", Kind::Change}, {"tournament/claim-ladder-reward", Kind::Change},
+        {"club/target-getter", Kind::Change},      {"public/log-error", Kind::Change},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(APICallManager::KindOf(c.endpoint), c.kind) << c.endpoint;
 }
 
 TEST_F(APICallManagerTest, FailureTextsOfTransportAndStatus) {
@@ -209,14 +247,14 @@ TEST_F(APICallManagerTest, FailureTextsOfTransportAndStatus) {
 }
 
 TEST_F(APICallManagerTest, SilentCallsRaiseNothingButTellTheirCaller) {
-    Answer(HttpMethod::Post, "club/down",
+    Answer(HttpMethod::Post, "club/get-down",
            FakeHttpClient::Reply::Failure(HttpTransportError::TimedOut, "timed out"));
     AnswerPost("club/broken", 200, "<html>oops</html>");
-    Api().PostSilent({}, "club/down", OnSuccess(), OnFail());
+    Api().PostSilent({}, "club/get-down", OnSuccess(), OnFail());
     Api().PostSilent({}, "club/broken", OnSuccess(), OnFail());
     Settle();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(Sent("club/down").size(), 4u); // silent calls re-send too
+    EXPECT_EQ(Sent("club/get-down").size(), 4u); // silent calls re-send too
     // Transport failure: its text; a reply that is no JSON: no attempt failed, so no text.
     EXPECT_EQ(failures, (std::vector<std::string>{"", "timed out"}));
     EXPECT_TRUE(successes.empty());

@@ -59,6 +59,26 @@ TEST_F(RequestRouterTest, AJsonBodyNestedTooDeepIsRefused) {
     EXPECT_EQ(reply.status, 400);
 }
 
+TEST_F(RequestRouterTest, TextThatIsNoUtf8IsRefused) {
+    const struct {
+        HttpExchange exchange;
+        int status;
+    } cases[] = {
+        {{"POST", "/test/echo", "\x8d", ""}, 400},
+        {{"POST", "/api/v1/public/connect", "", "manager_name=%8D"}, 400},
+        {{"GET", "/api/v1/public/connect?name=%C0%AF", "", ""}, 400},    // an over-long "/"
+        {{"GET", "/api/v1/public/connect?name=%ED%A0%80", "", ""}, 400}, // a surrogate
+        {{"GET", "/api/v1/%FF", "", ""}, 400},
+        {{"POST", "/test/echo", "text/plain; charset=utf-8", "name=caf%C3%A9+%F0%9F%98%80"}, 200},
+    };
+    for (const auto& c : cases) {
+        const Reply reply = Handle(c.exchange);
+        EXPECT_EQ(reply.status, c.status) << c.exchange.target << " " << c.exchange.body;
+        if (c.status == 400)
+            EXPECT_EQ(Json::parse(reply.body)["error"], "text_not_utf8") << c.exchange.target;
+    }
+}
+
 TEST_F(RequestRouterTest, TestRoutesOnlyWhenEnabled) {
     EXPECT_EQ(Handle({"GET", "/test/status/403", "", ""}, false).status, 404);
 

@@ -98,6 +98,18 @@ TEST_F(RouterWithAnswersTest, APlannedAnswerComesBeforeTheWorldsOnlyWithTestRout
               404);
 }
 
+TEST_F(RouterWithAnswersTest, ALostReplyIsCarriedOutByTheWorldAndThenNotSent) {
+    RequestRouter router(*api, *content, true, &answers);
+    router.Handle(
+        {"POST", "/test/answer", "application/json", R"({"endpoint": "public/log-error", "lose": true})"});
+    const Reply lost = router.Handle({"POST", "/api/v1/public/log-error", "", "type=X"});
+    EXPECT_TRUE(lost.closeUnanswered);
+    EXPECT_EQ(Json::parse(lost.body)["data"]["success"], true) << "the world's own answer, not sent";
+    EXPECT_NE(logs.back().find("closed unanswered"), std::string::npos);
+    EXPECT_FALSE(router.Handle({"POST", "/api/v1/public/log-error", "", "type=X"}).closeUnanswered)
+        << "one reply is lost";
+}
+
 TEST_F(RouterWithAnswersTest, TheProbeAndThePipelinesEndpoints) {
     RequestRouter router(*api, *content, false);
     const Reply probe = router.Handle({"GET", "/generate_204", "", ""});

@@ -81,7 +81,37 @@ protected:
         return modals ? dynamic_cast<LiveTactics_Modal*>(modals->CurrentModal()) : nullptr;
     }
 
-    DevServerProcess server{{"--pace-ms", "300"}};
+    // Opens the editor over the running match, swaps two starters and submits: gives the swap's ids and
+    // the minute of the tap.
+    void SubmitSwap(std::pair<std::int64_t, std::int64_t>& ids, int& minute) {
+        controller->SetMatchID(700001);
+        ASSERT_TRUE(RunUntil([&] {
+            return controller->matchActive && controller->webSocketConnectedAndSubscribed &&
+                   !controller->MatchButtonsLocked() && slide->tacticsButton->PlacedPrefab();
+        }));
+        ASSERT_EQ(controller->matchRunningType, MatchControllerData::MatchRunningType::LIVEMATCH);
+        Press(slide->tacticsButton);
+        ASSERT_TRUE(
+            RunUntil([&] { return OpenModal() != nullptr && ModalManager::Instance()->ModalIsVisible(); }));
+        auto* tactics = OpenModal()->tactics;
+        ASSERT_NE(tactics, nullptr);
+        EXPECT_TRUE(controller->tacticsModalOpen);
+        auto* field = tactics->tacticsField;
+        auto* left = field->FindSlot(P::DL);
+        auto* right = field->FindSlot(P::DR);
+        ASSERT_TRUE(left->Player() && right->Player()) << "the own club's line-up stands on the pitch";
+        ids = {left->Player()->id, right->Player()->id};
+        field->OnPositionClickedOnField(left);
+        field->OnPositionClickedOnField(right);
+        ASSERT_EQ(tactics->liveTacticList->listData.size(), 1u);
+        // Past the modal's fade-in, the submit button takes the tap.
+        world.Advance(0.5);
+        minute = controller->currentMinute;
+        Press(tactics->liveTacticList->submit);
+    }
+    static constexpr char kOrderLine[] = "/api/v1/match/run-live-orders match_id=700001 min=";
+
+    DevServerProcess server{{"--pace-ms", "300", "--test-routes"}};
     testing_support::TestWorld world;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     OverlayLayers layers{platform::SceneObject::Create("Overlays")};
@@ -91,32 +121,12 @@ protected:
 };
 
 TEST_F(LiveTacticsIntegrationTest, ASubmittedSwapReachesTheServerAsOneLiveOrder) {
-    controller->SetMatchID(700001);
-    ASSERT_TRUE(RunUntil([&] {
-        return controller->matchActive && controller->webSocketConnectedAndSubscribed &&
-               !controller->MatchButtonsLocked() && slide->tacticsButton->PlacedPrefab();
-    }));
-    ASSERT_EQ(controller->matchRunningType, MatchControllerData::MatchRunningType::LIVEMATCH);
-    Press(slide->tacticsButton);
-    ASSERT_TRUE(
-        RunUntil([&] { return OpenModal() != nullptr && ModalManager::Instance()->ModalIsVisible(); }));
-    auto* tactics = OpenModal()->tactics;
-    ASSERT_NE(tactics, nullptr);
-    EXPECT_TRUE(controller->tacticsModalOpen);
-    auto* field = tactics->tacticsField;
-    auto* left = field->FindSlot(P::DL);
-    auto* right = field->FindSlot(P::DR);
-    ASSERT_TRUE(left->Player() && right->Player()) << "the own club's line-up stands on the pitch";
-    const auto movedId = left->Player()->id;
-    const auto displacedId = right->Player()->id;
-    field->OnPositionClickedOnField(left);
-    field->OnPositionClickedOnField(right);
-    ASSERT_EQ(tactics->liveTacticList->listData.size(), 1u);
-    // Past the modal's fade-in, the submit button takes the tap.
-    world.Advance(0.5);
-    const int minute = controller->currentMinute;
-    Press(tactics->liveTacticList->submit);
-    const std::string expected = "/api/v1/match/run-live-orders match_id=700001 min=";
+    int minute = 0;
+    std::pair<std::int64_t, std::int64_t> ids;
+    SubmitSwap(ids, minute);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto [movedId, displacedId] = ids;
+    const std::string expected = kOrderLine;
     ASSERT_TRUE(RunUntil([&] { return server.LogText().find(expected) != std::string::npos; }));
     ASSERT_TRUE(RunUntil([&] { return !controller->tacticsModalOpen; })) << "the reply closes the editor";
     const std::string log = server.LogText();
@@ -129,6 +139,23 @@ TEST_F(LiveTacticsIntegrationTest, ASubmittedSwapReachesTheServerAsOneLiveOrder)
     EXPECT_GE(std::stoi(line.substr(expected.size())), minute);
     EXPECT_NE(log.find("live orders for match 700001"), std::string::npos);
     EXPECT_TRUE(controller->MatchButtonsLocked() || controller->currentMinute > minute);
+}
+
+TEST_F(LiveTacticsIntegrationTest, AnOrderWhoseReplyIsLostIsCarriedOutOnceAndTheEditorCloses) {
+    integration::PlanAnswer(server, {{"endpoint", "match/run-live-orders"}, {"lose", true}});
+    int minute = 0;
+    std::pair<std::int64_t, std::int64_t> ids;
+    SubmitSwap(ids, minute);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return server.LogText().find("closed unanswered") != std::string::npos; }));
+    ASSERT_TRUE(RunUntil([&] { return !controller->tacticsModalOpen; })) << "the failure closes the editor";
+    world.Advance(2);
+    const std::string log = server.LogText();
+    std::size_t orders = 0;
+    for (auto at = log.find(kOrderLine); at != std::string::npos; at = log.find(kOrderLine, at + 1))
+        ++orders;
+    EXPECT_EQ(orders, 1u) << log;
+    EXPECT_NE(log.find("live orders for match 700001"), std::string::npos) << "the server took the order";
 }
 
 } // namespace

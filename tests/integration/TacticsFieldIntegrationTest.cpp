@@ -146,6 +146,36 @@ TEST_F(TacticsFieldIntegrationTest, MovesSwapsAndRemovalsReachTheServersLineUp) 
     EXPECT_NE(server.LogText().find("POST /api/v1/tactics/set-players-pos"), std::string::npos);
 }
 
+TEST_F(TacticsFieldIntegrationTest, ARefusedOrFailedMovePutsTheTokenBack) {
+    // The failure handler's part: a failed call's failure callback runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    const Json plans[] = {
+        {{"endpoint", "tactics/set-players-pos"},
+         {"json", {{"data", nullptr}, {"error", "invalid_position"}}}},
+        {{"endpoint", "tactics/set-players-pos"}, {"drop", true}},
+    };
+    for (const auto& plan : plans) {
+        integration::PlanAnswer(server, plan);
+        auto squad = GetSquad();
+        auto [field, list] = OpenPitch(squad);
+        ASSERT_EQ(field->FindSlot(P::DCL)->Player()->id, 910003) << plan;
+        field->SetPlayerFieldBox(field->FindSlot(P::DCL), Find(squad, 910017), false, false);
+        EXPECT_EQ(field->FindSlot(P::DCL)->Player()->id, 910017) << "the move shows at once";
+        ASSERT_TRUE(Settle());
+        // The pitch shows the server's line-up again, which the move did not change.
+        EXPECT_EQ(field->FindSlot(P::DCL)->Player()->id, 910003) << plan;
+        EXPECT_FALSE(Find(squad, 910017)->onField) << plan;
+        EXPECT_EQ(list->GetOnFieldCount(), 11) << plan;
+        EXPECT_EQ(Find(GetSquad(), 910003)->fieldPosition, "dcl") << plan;
+        field->GetSceneObject().Parent()->Parent()->Destroy();
+        world.Step();
+    }
+    APICallManager::OnApiError.Remove(handler);
+}
+
 TEST_F(TacticsFieldIntegrationTest, ReleasingTheSliderOnANewMentalityStoresIt) {
     platform::DeviceInfo::SetScreen(1080, 1920, 160);
     auto squad = GetSquad();

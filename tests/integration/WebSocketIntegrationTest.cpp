@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,31 @@ TEST_F(WebSocketIntegrationTest, ClientCloseEndsWithACloseEvent) {
     EXPECT_EQ(events.Snapshot().back().code, 1000);
     EXPECT_EQ(socket.State(), WebSocketState::Closed);
     EXPECT_FALSE(SendAndWait("after close"));
+}
+
+TEST_F(WebSocketIntegrationTest, EverySendCompletesOnceAlsoWhenTheClientGoesAwayWithSendsQueued) {
+    // Sends still queued, one being written, and some posted as the client goes: each gets its answer.
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> completions = 0;
+        std::atomic<int> sent = 0;
+        constexpr int kSends = 200;
+        {
+            SocketEvents roundEvents;
+            BeastWebSocketClient client;
+            client.SetHandlers(roundEvents.Handlers());
+            client.Connect(server.WsBase() + "/quor_dev");
+            ASSERT_TRUE(roundEvents.WaitForCount("open", 1)) << round;
+            for (int i = 0; i < kSends; ++i)
+                client.Send(Subscribe("700001"), [&](bool ok, const std::string&) {
+                    ++completions;
+                    sent += ok ? 1 : 0;
+                });
+            if (round % 2)
+                client.Close(1000, "done");
+        }
+        EXPECT_EQ(completions.load(), kSends) << round;
+        EXPECT_LE(sent.load(), kSends) << round;
+    }
 }
 
 TEST_F(WebSocketIntegrationTest, SendBeforeOpenFailsThroughItsCompletion) {

@@ -80,12 +80,19 @@ TEST(PlayerItemTest, ValuesByRarity) {
     EXPECT_EQ(PlayerItem::SkillValues().values, (std::vector<int>{0, 0, 0}));
 }
 
-TEST(PlayerItemTest, KindsAndRaritiesAreKeptAsSent) {
+TEST(PlayerItemTest, KindsAreKeptAsSentAndRaritiesOnlyWithinTheTable) {
     testing_support::TestWorld world;
     EXPECT_EQ(PlayerItem::PlayerItemFromToken(J(R"({"item_id": 10})"))->ItemType,
               PlayerItem::PlayerItemType::THERMAL_GLOVES_GOALKEEPER);
     EXPECT_EQ(static_cast<int>(PlayerItem::PlayerItemFromToken(J(R"({"item_id": 42})"))->ItemType), 42);
-    EXPECT_EQ(static_cast<int>(PlayerItem::PlayerItemFromToken(J(R"({"rarity": 9})"))->Rarity), 9);
+    EXPECT_EQ(static_cast<int>(PlayerItem::PlayerItemFromToken(J(R"({"rarity": 7})"))->Rarity), 7);
+    // A rarity the game has no row for is refused and the item keeps none, so no step from it overflows.
+    for (const char* rarity : {"8", "9", "-1", "2147483647", "-2147483648"})
+        EXPECT_EQ(static_cast<int>(PlayerItem::PlayerItemFromToken(
+                                       J((std::string(R"({"rarity": )") + rarity + "}").c_str()))
+                                       ->Rarity),
+                  0)
+            << rarity;
 }
 
 TEST(PlayerItemTest, FailuresGoThroughTheDebugLogger) {

@@ -165,14 +165,19 @@ TEST_F(PlayersSquadTest, AReplyWithoutDataKeepsTheSquadAndHidesTheSpinner) {
     Answer(Squad(10, 12));
     slide->LoadData();
     world.Advance(1);
-    Answer({{"data", {{"players", Squad(3, 0)["data"]["players"]}, {"max_players", "many"}}},
-            {"error", nullptr}});
-    slide->LoadData();
-    world.Advance(2);
-    EXPECT_EQ(slide->allPlayers.size(), 3u);
-    EXPECT_EQ(slide->CurrentPlayersInSquad(), 12);
-    EXPECT_FALSE(LoadingSpinner::IsActive());
-    EXPECT_TRUE(world.Logged("\"max_players\" is unreadable", platform::LogLevel::Warning));
+    // So does one no squad can have: each place would become an empty bot.
+    for (const Json& count : {Json("many"), Json(2147483647), Json(-2147483648LL), Json(-1), Json(101)}) {
+        Answer({{"data", {{"players", Squad(3, 0)["data"]["players"]}, {"max_players", count}}},
+                {"error", nullptr}});
+        slide->LoadData();
+        world.Advance(2);
+        EXPECT_EQ(slide->allPlayers.size(), 3u) << count;
+        EXPECT_EQ(slide->CurrentPlayersInSquad(), 12) << count;
+        EXPECT_LE(slide->listWithBots.size(), 12u) << count;
+        EXPECT_FALSE(LoadingSpinner::IsActive());
+        EXPECT_TRUE(world.Logged("\"max_players\" is unreadable", platform::LogLevel::Warning)) << count;
+        world.ClearLogs();
+    }
 }
 
 TEST_F(PlayersSquadTest, TheUpgradeBarCountsUpgradeablePlayersOnceTheClubIsADayOld) {

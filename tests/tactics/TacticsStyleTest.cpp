@@ -1,5 +1,6 @@
 #include "tactics/TacticsStyle.h"
 
+#include "core/APICallManager.h"
 #include "core/Config.h"
 #include "session/DataManager.h"
 #include "tests/support/StartTemplates.h"
@@ -8,6 +9,8 @@
 #include "platform/net/FakeHttpClient.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Quorvela {
 namespace {
@@ -57,7 +60,7 @@ TEST(TacticsStyleRules, TheStyleWrapsAtBothEnds) {
         EXPECT_EQ(TacticsStyle::WrapStyle(c.style), c.wrapped) << c.style;
 }
 
-TEST(TacticsStyleTest, ArrowStepsAreShownAndSavedAtOnce) {
+TEST(TacticsStyleTest, ArrowStepsAreShownAtOnceAndTheLastOneSaved) {
     testing_support::TestWorld world;
     testing_support::RegisterStartTemplates();
     auto http = std::make_shared<platform::FakeHttpClient>();
@@ -84,16 +87,97 @@ TEST(TacticsStyleTest, ArrowStepsAreShownAndSavedAtOnce) {
     style->InitStyle(record);
     style->ChangeStyle(1);
     EXPECT_EQ(style->CurrentStyleIndex(), 1);
-    world.Step();
+    world.Step(3);
+    // The first step goes out; the later ones wait for its reply, and the last of them equals what the
+    // server then holds, so nothing more is sent.
     const auto sent = http->RequestsTo(kStyle);
-    ASSERT_EQ(sent.size(), 3u);
     std::vector<std::string> styles;
     for (const auto& request : sent)
         for (const auto& [name, value] : request.request.fields)
             if (name == "attacking_style")
                 styles.push_back(value);
-    EXPECT_EQ(styles, (std::vector<std::string>{"1", "6", "1"}));
+    EXPECT_EQ(styles, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(style->CurrentStyleIndex(), 1);
     EXPECT_EQ(record.playingStyle, 0) << "the record the selector came from is not changed";
+}
+
+// Saves of one setting go out one at a time, the newest tap last, and a refused or failed save shows the
+// server's value again.
+TEST(TacticsStyleTest, SavesFollowTheLastTapAndAFailedOnePutsTheServersStyleBack) {
+    testing_support::TestWorld world;
+    testing_support::RegisterStartTemplates();
+    auto http = std::make_shared<platform::FakeHttpClient>();
+    ConfigOverrides overrides;
+    overrides.api = "https://game.test";
+    overrides.debug = false;
+    Config::LoadSettings(overrides);
+    platform::HttpClient::Install(http);
+    DataManager::Instance().ApiToken = "style-test-token";
+    // The failure handler's part: a failed call's failure callback runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    constexpr char kStyle[] = "/api/v1/tactics/set-attacking-style";
+    using Reply = platform::FakeHttpClient::Reply;
+    const Reply taken = Reply::With(200, R"({"data":{"success":true},"error":null})");
+    const struct {
+        const char* name;
+        std::vector<int> steps;     // arrow steps from style 3, all before any reply
+        std::vector<Reply> replies; // in the order the requests go out
+        std::vector<std::string> sent;
+        int shownAfter;
+    } cases[] = {
+        {"the last of quick taps is sent after the first's late reply",
+         {1, 1},
+         {Reply::With(200, R"({"data":{"success":true},"error":null})", 5), taken},
+         {"4", "5"},
+         5},
+        {"a refused save shows the server's style again",
+         {1},
+         {Reply::With(200, R"({"data":null,"error":"bad"})")},
+         {"4"},
+         3},
+        {"a lost reply shows the style shown before",
+         {1},
+         {Reply::Failure(platform::HttpTransportError::Truncated)},
+         {"4"},
+         3},
+        {"a refused newest after a taken first shows the first",
+         {1, 1},
+         {taken, Reply::With(200, R"({"data":null,"error":"bad"})")},
+         {"4", "5"},
+         4},
+        {"a tap back to the server's style follows the first's reply",
+         {1, -1},
+         {Reply::With(200, R"({"data":{"success":true},"error":null})", 5)},
+         {"4", "3"},
+         3},
+    };
+    for (const auto& c : cases) {
+        http->ClearRequests();
+        std::size_t answered = 0;
+        http->Route(platform::HttpMethod::Post, kStyle, [&](const platform::HttpRequest&) {
+            return c.replies[std::min(answered++, c.replies.size() - 1)];
+        });
+        auto* style = platform::SceneObject::Create("Style")->AddComponent<TacticsStyle>();
+        TacticsStyle::Tactics record;
+        record.playingStyle = 3;
+        style->InitStyle(record);
+        for (int step : c.steps)
+            style->ChangeStyle(step);
+        world.Step(20);
+        std::vector<std::string> styles;
+        for (const auto& request : http->RequestsTo(kStyle))
+            for (const auto& [name, value] : request.request.fields)
+                if (name == "attacking_style")
+                    styles.push_back(value);
+        EXPECT_EQ(styles, c.sent) << c.name;
+        EXPECT_EQ(style->CurrentStyleIndex(), c.shownAfter) << c.name;
+        style->GetSceneObject().Destroy();
+        world.Step();
+    }
+    APICallManager::OnApiError.Remove(handler);
 }
 
 } // namespace

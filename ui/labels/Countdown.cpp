@@ -46,9 +46,12 @@ void Countdown::Update() {
             label->SetText(SecondsToTimeString(remaining + 1));
     }
     const bool atZero = remaining <= 0;
-    if (atZero && !_hitZero)
+    if (!atZero) {
+        _hitZero = false;
+    } else if (!_hitZero && _timeGoneBy >= shortestRun) {
+        _hitZero = true;
         OnCountdownEnd.Invoke(0);
-    _hitZero = atZero;
+    }
 }
 
 void Countdown::OnApplicationPause(bool paused) {

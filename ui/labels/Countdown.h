@@ -43,8 +43,12 @@ public:
     std::string overrideText;
     float debugSecondsLeft = 0;
 
-    // Raised once when the time is up, with 0.
+    // Raised once when the time is up, with 0, and never before the countdown has run shortestRun
+    // seconds: a time that is already up (a reply's "expires_in" of 0 or less) ends after that, so a
+    // screen that reloads on the end reloads at most once a second.
     CountdownEvent OnCountdownEnd;
+    // 0 for a countdown whose end only changes what it shows and must come at once.
+    float shortestRun = 1.0f;
     // Raised when a whole elapsed second is passed, with the elapsed seconds.
     CountdownEvent OnCountdownUpdate;
 

@@ -4,10 +4,12 @@
 #include "tests/support/TestWorld.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/net/FakeWebSocket.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -118,6 +120,8 @@ struct IncomingCase {
     std::vector<std::string> events;
     // The error line the message is dropped with, if any.
     std::string error = {};
+    // Dropped before it queues: no JSON object.
+    bool dropped = false;
 };
 
 class IncomingTextTest : public LiveMatchConnectionTest,
@@ -133,6 +137,7 @@ TEST_P(IncomingTextTest, IsSortedAndHandedOn) {
     EXPECT_EQ(events, c.events);
     if (!c.error.empty())
         EXPECT_TRUE(world.Logged(c.error));
+    EXPECT_EQ(world.Logged("dropped 1 feed messages", platform::LogLevel::Warning), c.dropped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"half":"half1", "min":1})",
                      true,
                      {R"(message {"half":"half1", "min":1})"}},
-        IncomingCase{"JsonButNoObject", R"(["subscribed"])", true, {}},
-        IncomingCase{"NoJsonAtAll", "subscribed", true, {}},
-        IncomingCase{"BrokenObject", R"({"half":"half1")", true, {}},
+        IncomingCase{"JsonButNoObject", R"(["subscribed"])", true, {}, {}, true},
+        IncomingCase{"NoJsonAtAll", "subscribed", true, {}, {}, true},
+        IncomingCase{"BrokenObject", R"({"half":"half1")", true, {}, {}, true},
         IncomingCase{
             "ValueThatIsNoPlainText",
             R"({"subscribed":{"id":1}})",
@@ -223,15 +228,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, RetryTest,
                                            RetryCase{"ClosedAfter", true, false, true, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LiveMatchConnectionTest, RetriesAreNotCounted) {
+TEST_F(LiveMatchConnectionTest, RetriesBackOffDoublingToACapWithJitterAndStartOverOnceOpen) {
     connection->Connect();
-    for (int attempt = 1; attempt <= 4; ++attempt) {
-        EXPECT_EQ(Socket().ConnectUrls().size(), static_cast<std::size_t>(attempt));
+    // Fails the connection under way and answers how long until the next attempt.
+    auto waitAfterAFailure = [this] {
+        const std::size_t before = Socket().ConnectUrls().size();
         Socket().RaiseError("refused");
         Socket().RaiseClose(1006, "refused");
-        world.Advance(1.05);
+        const double start = platform::Time::TimeSinceStart();
+        while (Socket().ConnectUrls().size() == before && platform::Time::TimeSinceStart() - start < 100)
+            world.Step();
+        return platform::Time::TimeSinceStart() - start;
+    };
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 8; ++attempt)
+        waits.push_back(waitAfterAFailure());
+    EXPECT_NEAR(waits[0], 1, 0.1) << "the first retry comes after a second";
+    double full = 1;
+    for (std::size_t i = 1; i < waits.size(); ++i) {
+        full = std::min(full * 2, 30.0);
+        EXPECT_GE(waits[i], full / 2 - 0.1) << i;
+        EXPECT_LE(waits[i], full + 0.1) << i;
     }
+    EXPECT_NE(waits[6], waits[7]) << "capped waits still differ at random";
     EXPECT_EQ(sockets.size(), 1u) << "a closed socket is reused";
+
+    Socket().RaiseOpen();
+    world.Step();
+    Socket().RaiseClose(1006, "lost");
+    world.Step();
+    connection->Connect();
+    EXPECT_NEAR(waitAfterAFailure(), 1, 0.1) << "an opened connection starts over at a second";
+}
+
+TEST_F(LiveMatchConnectionTest, AFloodIsBoundedBetweenFramesAndWhatIsNoFeedMessageNeverQueues) {
+    connection->Connect();
+    Socket().RaiseOpen();
+    world.Step();
+    events.clear();
+    constexpr std::size_t most = LiveMatchConnection::kMostQueuedMessages;
+    // Junk and objects in turn: the junk never queues, the objects beyond the bound are dropped,
+    // and so is one message as large as the queue's bytes behind them.
+    for (std::size_t i = 0; i < 2 * (most + 5); ++i)
+        Socket().RaiseMessage(i % 2 ? R"({"n":1})" : "junk");
+    Socket().RaiseMessage("{\"big\":\"" + std::string(LiveMatchConnection::kMostQueuedBytes, 'x') + "\"}");
+    world.Step();
+    EXPECT_EQ(events.size(), most);
+    EXPECT_TRUE(world.Logged("dropped " + std::to_string(most + 5 + 5 + 1) + " feed messages",
+                             platform::LogLevel::Warning));
+    // The next frame's messages find room again.
+    Socket().RaiseMessage(R"({"n":2})");
+    world.Step();
+    EXPECT_EQ(events.back(), R"(message {"n":2})");
 }
 
 TEST_F(LiveMatchConnectionTest, AnErrorOnAnOpenSocketClosesItWithoutRetry) {

@@ -95,18 +95,21 @@ TEST(JsonParseTest, RepeatedKeysInLargeObjectsAreFoundAndLookAlikesKept) {
         minutes + R"("7": "seven", "120": {}, "1": null})",
         minutes + R"("121": 1})",
     };
-    for (const auto& text : texts) {
-        const Json fast = ParseJson(text);
-        const Json reference = Json::parse(text);
-        EXPECT_EQ(fast.dump(), reference.dump()) << text;
-        EXPECT_EQ(fast.size(), reference.size()) << text;
-    }
+    for (const auto& wide : texts)
+        // An integer beyond 64 bits sends the whole text to the reader of record, which indexes names too.
+        for (const std::string& text :
+             {wide, "{\"big\": 123456789012345678901234567890, " + wide.substr(1)}) {
+            const Json read = ParseJson(text);
+            const Json reference = Json::parse(text);
+            EXPECT_EQ(read.dump(), reference.dump()) << text;
+            EXPECT_EQ(read.size(), reference.size()) << text;
+        }
 }
 
 TEST(JsonParseTest, TextNlohmannRefusesIsRefused) {
     const std::string texts[] = {
-        "[1e400]", "{\"a\":1,}", "[1,]", "{'a':1}", "[01]", "[NaN]", "\"\xff\"", "[1] [2]", "// x\n[1]",
-        "{\"a\" 1}", "[\"\\x\"]", "tru",
+        "[1e400]",  "{\"a\":1,}", "[1,]",      "{'a':1}",   "[01]",      "[NaN]",
+        "\"\xff\"", "[1] [2]",    "// x\n[1]", "{\"a\" 1}", "[\"\\x\"]", "tru",
     };
     for (const auto& text : texts) {
         EXPECT_TRUE(ParseJson(text, false).is_discarded()) << text;

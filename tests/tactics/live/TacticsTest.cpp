@@ -218,17 +218,43 @@ TEST_F(TacticsTest, ASubmitWithoutChangesGoesOutOnlyWhenTheStrengthDiffers) {
     EXPECT_EQ(Sent(), (std::vector<Fields>{{{"match_id", "700001"}, {"min", "30"}}}));
 }
 
-TEST_F(TacticsTest, ARefusedOrderRaisesTheOrderInProgressErrorAndTheModalStillHides) {
-    Answer(R"({"data":{"success":false},"error":null})");
-    std::vector<MatchController::MatchSkip> errors;
-    auto subscription = controller->OnLiveActionError.Subscribe([&](auto skip) { errors.push_back(skip); });
-    Open();
-    Move(P::DL, P::DR);
-    editor()->liveTacticList->SubmitChangeTutorialMatch();
-    Settle();
-    EXPECT_EQ(errors, std::vector<MatchController::MatchSkip>{MatchController::MatchSkip::ORDERINPROGRESS});
-    EXPECT_FALSE(modals->ModalIsVisible());
-    EXPECT_FALSE(controller->tacticsModalOpen);
+TEST_F(TacticsTest, AnOrderNotSaidToSucceedRaisesTheOrderInProgressErrorAndTheModalStillHides) {
+    using Skip = MatchController::MatchSkip;
+    // The failure handler's part: it calls the caller's failure callback.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    const struct {
+        const char* name;
+        platform::FakeHttpClient::Reply reply;
+        std::vector<Skip> errors;
+    } cases[] = {
+        {"refused",
+         platform::FakeHttpClient::Reply::With(200, R"({"data":{"success":false},"error":null})"),
+         {Skip::ORDERINPROGRESS}},
+        {"no success",
+         platform::FakeHttpClient::Reply::With(200, R"({"data":{},"error":null})"),
+         {Skip::ORDERINPROGRESS}},
+        {"taken",
+         platform::FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"),
+         {}},
+        {"reply lost", platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated), {}},
+    };
+    for (const auto& c : cases) {
+        http->Route(platform::HttpMethod::Post, kOrders, c.reply);
+        std::vector<Skip> errors;
+        auto subscription =
+            controller->OnLiveActionError.Subscribe([&](auto skip) { errors.push_back(skip); });
+        Open(true);
+        Move(P::DL, P::DR);
+        editor()->liveTacticList->SubmitChangeTutorialMatch();
+        Settle();
+        EXPECT_EQ(errors, c.errors) << c.name;
+        EXPECT_FALSE(modals->ModalIsVisible()) << c.name;
+        EXPECT_FALSE(controller->tacticsModalOpen) << c.name;
+    }
+    APICallManager::OnApiError.Remove(handler);
 }
 
 TEST_F(TacticsTest, TheSubmitButtonActsOnlyWhileItCanBeUsed) {

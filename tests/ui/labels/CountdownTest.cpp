@@ -125,6 +125,27 @@ TEST_F(CountdownTest, EndFramePastZeroShowsAnEmptyTime) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
+TEST_F(CountdownTest, ATimeAlreadyUpEndsOnlyAfterASecondOfRunning) {
+    // A reply's countdown of zero or less: the screen it reloads on its end must not reload every frame.
+    for (const float seconds : {0.0f, -5.0f, -2147483648.0f, 0.25f}) {
+        auto* timer = SceneObject::Create("Timer", object);
+        timer->AddComponent<platform::RectTransform>();
+        timer->AddComponent<platform::Text>();
+        auto* early = timer->AddComponent<Countdown>();
+        std::vector<float> earlyEnds;
+        early->OnCountdownEnd.Add([&](float value) { earlyEnds.push_back(value); });
+        early->ResetSeconds(seconds).Play();
+        world.Step(3);
+        EXPECT_TRUE(earlyEnds.empty()) << seconds;
+        world.Step(2);
+        EXPECT_EQ(earlyEnds, std::vector<float>{0}) << seconds;
+        world.Step(8);
+        EXPECT_EQ(earlyEnds.size(), 1u) << seconds;
+        timer->Destroy();
+        world.Step();
+    }
+}
+
 TEST_F(CountdownTest, WholeSecondEventsComeOncePerSecondWithTheElapsedTime) {
     countdown->ResetSeconds(3).Play();
     world.Step(16);

@@ -1,0 +1,23 @@
+#include "core/JsonRange.h"
+
+#include "core/ParseError.h"
+
+#include <string>
+
+namespace Quorvela {
+
+namespace {
+std::string Number(double n) {
+    std::string text = std::to_string(n);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+} // namespace
+
+void RefuseOutOfRange(std::string_view key, double least, double most) {
+    throw ParseError("\"" + std::string(key) + "\": outside " + Number(least) + " to " + Number(most));
+}
+
+} // namespace Quorvela
