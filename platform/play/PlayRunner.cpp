@@ -23,6 +23,9 @@ struct PlayRunner::Watched {
 namespace {
 
 constexpr int kGestureFrames = 8; // a drag's moves, one a frame, as a finger's would come
+// A drag rests on its target before it moves, as a finger that picks something up does (lists that
+// carry a row away take a hold to tell it from a scroll); a swipe moves at once.
+constexpr double kPickUpSeconds = 0.4;
 
 class RequestWatcher : public HttpClient {
 public:
@@ -173,7 +176,8 @@ Task PlayRunner::RunStep(const PlayStep& step) {
             co_await NextFrame();
         }
     };
-    const Vec2 screen{static_cast<float>(DeviceInfo::ScreenWidth()), static_cast<float>(DeviceInfo::ScreenHeight())};
+    const Vec2 screen{static_cast<float>(DeviceInfo::ScreenWidth()),
+                      static_cast<float>(DeviceInfo::ScreenHeight())};
     switch (step.action) {
     case PlayAction::Tap:
         if (auto p = reach(step.target, Reach::Tap)) {
@@ -187,7 +191,7 @@ Task PlayRunner::RunStep(const PlayStep& step) {
         break;
     case PlayAction::Drag:
         if (auto p = reach(step.target, Reach::Drag))
-            co_await Gesture(*p, *p + step.delta, 0);
+            co_await Gesture(*p, *p + step.delta, kPickUpSeconds);
         break;
     case PlayAction::DragTo:
         if (auto p = reach(step.target, Reach::Drag)) {
@@ -196,7 +200,7 @@ Task PlayRunner::RunStep(const PlayStep& step) {
                 Fail(step, step.target2.Written() + " " + to.problem);
                 break;
             }
-            co_await Gesture(*p, *to.screen, 0);
+            co_await Gesture(*p, *to.screen, kPickUpSeconds);
         }
         break;
     case PlayAction::Swipe: {

@@ -128,7 +128,8 @@ std::string Read(const std::vector<Word>& w, PlayStep& step) {
     }
     if (verb == "swipe") {
         step.action = PlayAction::Swipe;
-        if (n != 2 || (w[1].text != "left" && w[1].text != "right" && w[1].text != "up" && w[1].text != "down"))
+        if (n != 2 ||
+            (w[1].text != "left" && w[1].text != "right" && w[1].text != "up" && w[1].text != "down"))
             return "swipe takes left, right, up or down";
         step.word = w[1].text;
         return "";

@@ -48,9 +48,9 @@ struct PlayStep {
     PlayTarget target;  // the object acted on or waited for
     PlayTarget target2; // where a drag ends
     std::string word;   // the page, the swipe's direction
-    std::string text;    // typed text, expected text, log text, endpoint, screenshot name
-    Vec2 delta;          // a drag's or a scroll's movement in screen pixels (y up)
-    double seconds = 0;  // a press's length, a wait, or a wait-for's time-out
+    std::string text;   // typed text, expected text, log text, endpoint, screenshot name
+    Vec2 delta;         // a drag's or a scroll's movement in screen pixels (y up)
+    double seconds = 0; // a press's length, a wait, or a wait-for's time-out
 };
 
 // A play script: one step a line; blank lines and lines starting with '#' are skipped. Words are split

@@ -105,7 +105,8 @@ std::optional<Vec2> ThroughPictures(const SceneObject& canvas, Vec3 world) {
         Vec3 pixel = camera->WorldToViewportPixel(world);
         if (pixel.z <= 0)
             continue;
-        const float w = static_cast<float>(camera->PixelWidth()), h = static_cast<float>(camera->PixelHeight());
+        const float w = static_cast<float>(camera->PixelWidth()),
+                    h = static_cast<float>(camera->PixelHeight());
         if (!(w > 0) || !(h > 0))
             continue;
         if (const RawImage* picture = camera->ScreenPicture()) {

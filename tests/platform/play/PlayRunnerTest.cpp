@@ -5,12 +5,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/play/PlayRecorder.h"
-#include "platform/ui/Input.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/RenderBackend.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -89,10 +89,10 @@ struct PlayRunnerTest : ::testing::Test, PlayPage {};
 
 TEST_F(PlayRunnerTest, TapsByPathByNameAndByTheTextShown) {
     Play("tap Canvas/*/Kickoff_Button\n"
-        "tap Kickoff_Button\n"
-        "tap \"Kick off\"\n"
-        "expect text Kickoff_Button Kick off\n"
-        "expect page MATCHES_NEXTMATCH\n");
+         "tap Kickoff_Button\n"
+         "tap \"Kick off\"\n"
+         "expect text Kickoff_Button Kick off\n"
+         "expect page MATCHES_NEXTMATCH\n");
     Finish();
     ASSERT_TRUE(runner->Finished());
     EXPECT_EQ(runner->Status(), 0) << runner->Failure();
@@ -141,9 +141,9 @@ TEST(PlayRunnerFailureTest, AStepAFingerCannotDoFailsWithTheLineThePageTheModals
 TEST_F(PlayRunnerTest, WaitsEndOnWhatTheyWaitForOrFailAtTheirTimeOut) {
     auto fake = std::make_shared<SilentHttp>();
     Play("wait-for shown \"Full time\" 5\n"
-        "wait-for request match/get-match 2\n"
-        "wait-for log feed: match ended\n"
-        "wait-for gone Kickoff_Button 1\n");
+         "wait-for request match/get-match 2\n"
+         "wait-for log feed: match ended\n"
+         "wait-for gone Kickoff_Button 1\n");
     auto watched = runner->WatchRequests(fake);
     auto* banner = ui_test::Place("Banner", canvas, {0, 1500, 1080, 100});
     banner->GetSceneObject().AddComponent<Text>()->SetText("Full time");
@@ -159,7 +159,8 @@ TEST_F(PlayRunnerTest, WaitsEndOnWhatTheyWaitForOrFailAtTheirTimeOut) {
     Finish(2);
     ASSERT_TRUE(runner->Finished());
     EXPECT_EQ(runner->Status(), PlayRunner::kFailed);
-    EXPECT_EQ(runner->Failure().rfind("play: line 4: wait-for gone Kickoff_Button 1: timed out after 1 s", 0), 0u)
+    EXPECT_EQ(runner->Failure().rfind("play: line 4: wait-for gone Kickoff_Button 1: timed out after 1 s", 0),
+              0u)
         << runner->Failure();
 }
 
@@ -182,7 +183,9 @@ TEST_F(PlayRunnerTest, DragsAndPressesGoThroughThePointerAsAFingerWould) {
         void OnDrag(PointerEventData& e) override { moved = moved + e.delta; }
         void OnEndDrag(PointerEventData&) override { ended = true; }
     };
-    auto* robot = ui_test::PlaceImage("Robot_3", canvas, {100, 1000, 100, 100})->GetSceneObject().AddComponent<Dragged>();
+    auto* robot = ui_test::PlaceImage("Robot_3", canvas, {100, 1000, 100, 100})
+                      ->GetSceneObject()
+                      .AddComponent<Dragged>();
     ui_test::PlaceImage("Slot_4", canvas, {700, 1300, 100, 100});
     Play("drag Robot_3 to Slot_4\npress \"Kick off\" 1\n");
     Finish();
@@ -237,7 +240,8 @@ TEST_F(PlayRunnerTest, TapsAButtonOnACardFaceThroughTheCameraPicture) {
     int bought = 0;
     buy->GetSceneObject().AddComponent<Button>()->OnClick.Add([&] { ++bought; });
     auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    const float w = static_cast<float>(DeviceInfo::ScreenWidth()), h = static_cast<float>(DeviceInfo::ScreenHeight());
+    const float w = static_cast<float>(DeviceInfo::ScreenWidth()),
+                h = static_cast<float>(DeviceInfo::ScreenHeight());
     camera->rect = {300 / w, 600 / h, 400 / w, 400 / h};
     camera->SetCanvas(ui_test::MakeCanvas("CardOverlay", 5)->GetComponent<Canvas>());
     world.Step();
