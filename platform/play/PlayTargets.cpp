@@ -56,11 +56,21 @@ void MatchPath(SceneObject& o, const std::vector<std::string_view>& segments, st
         MatchPath(*child, segments, at + 1, out);
 }
 
-std::string Trimmed(std::string s) {
-    auto first = s.find_first_not_of(" \t\n");
-    if (first == std::string::npos)
-        return "";
-    return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
+// A text as a player reads it on one line: each run of spaces and line breaks is one space.
+std::string Trimmed(const std::string& s) {
+    std::string out;
+    bool space = false;
+    for (char c : s) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            space = !out.empty();
+            continue;
+        }
+        if (space)
+            out += ' ';
+        space = false;
+        out += c;
+    }
+    return out;
 }
 
 // Faded away by a fade group above it: shown to nobody.

@@ -33,7 +33,8 @@ public:
     static Located Locate(const PlayTarget& target, Reach reach = Reach::Tap);
     // Whether the target is shown: some match is active, has a rect on the screen and is not faded out.
     static bool Shown(const PlayTarget& target);
-    // The visible text of the object or of its first text below it (plain); "" when none.
+    // The visible text of the object or of its first text below it, plain and on one line (each run of
+    // spaces and line breaks one space, as a text target is matched); "" when none.
     static std::string TextOf(const SceneObject& object);
     // The centre of the object on the screen, through the camera pictures for world canvases.
     static std::optional<Vec2> ScreenCentre(const SceneObject& object);

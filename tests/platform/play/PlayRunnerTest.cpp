@@ -108,6 +108,12 @@ TEST(PlayRunnerFailureTest, AStepAFingerCannotDoFailsWithTheLineThePageTheModals
         {"covered by a modal", [](PlayPage& t) { t.OpenModal(); }, "covered at (540, 360) by Modals/Blocker"},
         {"disabled", [](PlayPage& t) { t.kickoff->SetInteractable(false); }, "not enabled"},
         {"inactive", [](PlayPage& t) { t.kickoff->GetSceneObject().SetActive(false); }, "not shown"},
+        {"a two-line label, matched and listed on one line",
+         [](PlayPage& t) {
+             t.OpenModal();
+             t.canvas->GetComponentInChildren<Text>()->SetText("Kick\noff");
+         },
+         "covered"},
         {"off screen",
          [](PlayPage& t) {
              RectTransform::Of(&t.kickoff->GetSceneObject())->SetAnchoredPosition({1500, 300});
@@ -126,6 +132,7 @@ TEST(PlayRunnerFailureTest, AStepAFingerCannotDoFailsWithTheLineThePageTheModals
         const std::string& line = t.runner->Failure();
         EXPECT_EQ(line.rfind("play: line 3: tap \"Kick off\": \"Kick off\" ", 0), 0u) << line;
         EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         EXPECT_NE(line.find("; page MATCHES_NEXTMATCH"), std::string::npos) << line;
         if (t.modals.empty()) {
             EXPECT_NE(line.find("modals: none"), std::string::npos) << line;
