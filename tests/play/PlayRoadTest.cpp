@@ -109,3 +109,53 @@ INSTANTIATE_TEST_SUITE_P(Roads, PlayRoadTest, ::testing::ValuesIn(Scripts()), []
 });
 
 } // namespace
+
+namespace {
+
+struct PlayExitTest : ::testing::Test {
+    integration::DevServerProcess server{{"--pace-ms", "0"}};
+    fs::path folder = fs::temp_directory_path() / ("quorvela-play-exit-" + std::to_string(getpid()));
+    PlayExitTest() {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+        std::ofstream(folder / "data" / "settings.json")
+            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << TokenOf("club")
+            << R"("}}})";
+        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ~PlayExitTest() override { fs::remove_all(folder); }
+    int Play(const std::string& script) {
+        std::ofstream(folder / "script.play") << script;
+        return integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
+                                       server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
+                                       server.WsBase(), "--seconds", "30", "--play",
+                                       (folder / "script.play").string()},
+                                      folder / "client.log");
+    }
+};
+
+TEST_F(PlayExitTest, AButtonUnderTheLoginRewardIsNotTappedAndTheRunEndsWithTheLineAndWhatIsTappable) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    EXPECT_EQ(Play("wait-for page MANAGER_HUB\nwait-for shown closeModalBtn\nwait 1\ntap \"Next match\"\n"),
+              3);
+    const std::string out = integration::ReadFile(folder / "client.log");
+    EXPECT_NE(out.find("play: line 4: tap \"Next match\": \"Next match\" covered at "), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("; page MANAGER_HUB; modals: LOGIN_REWARD_2_TO_4; tappable: closeModalBtn"),
+              std::string::npos)
+        << out;
+    server.Stop();
+    EXPECT_EQ(server.LogText().find("match/get-next-match"), std::string::npos)
+        << "nothing behind was tapped";
+}
+
+TEST_F(PlayExitTest, ABadScriptIsRefusedWithItsLineBeforeAnythingRuns) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    EXPECT_EQ(Play("wait 1\ntap\n"), 2);
+    const std::string out = integration::ReadFile(folder / "client.log");
+    EXPECT_NE(out.find("script.play: line 2: tap takes one target"), std::string::npos) << out;
+    server.Stop();
+    EXPECT_EQ(server.LogText().find("/api/v1/"), std::string::npos) << "the client never started";
+}
+
+} // namespace

@@ -50,7 +50,8 @@ struct RecordReplayTest : ::testing::Test {
         const fs::path data = folder / name;
         fs::create_directories(data);
         std::ofstream(data / "settings.json")
-            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << kClubToken << R"("}}})";
+            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << kClubToken
+            << R"("}}})";
         fs::permissions(data / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
         return data;
     }
@@ -58,8 +59,9 @@ struct RecordReplayTest : ::testing::Test {
     std::vector<std::string> Run(std::vector<std::string> args, const std::string& name) {
         integration::DevServerProcess server{{"--pace-ms", "0"}};
         EXPECT_TRUE(server.Started()) << server.StartError();
-        args.insert(args.end(), {"--data", ClubData(name).string(), "--api", server.HttpBase(), "--cdn",
-                                 server.HttpBase() + "/content", "--live", server.WsBase(), "--seconds", "40"});
+        args.insert(args.end(),
+                    {"--data", ClubData(name).string(), "--api", server.HttpBase(), "--cdn",
+                     server.HttpBase() + "/content", "--live", server.WsBase(), "--seconds", "40"});
         const int status = integration::RunClient(args, folder / (name + ".log"));
         server.Stop();
         EXPECT_EQ(status, 0) << integration::ReadFile(folder / (name + ".log"));
@@ -84,8 +86,8 @@ TEST_F(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameServerCalls) {
                                              "wait-for request tactics/get-tactics\n"
                                              "wait 1\n";
     const fs::path recorded = folder / "recorded.play";
-    const auto first = Run({"--window", "--record", recorded.string(), "--play", (folder / "person.play").string()},
-                           "window");
+    const auto first = Run(
+        {"--window", "--record", recorded.string(), "--play", (folder / "person.play").string()}, "window");
     std::string error;
     auto script = platform::PlayScript::Load(recorded, error);
     ASSERT_TRUE(script) << error;
