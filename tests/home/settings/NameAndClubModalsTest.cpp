@@ -11,8 +11,8 @@
 
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Quorvela::testing_overlays {
 namespace {
