@@ -58,6 +58,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--open-notification") {
             if (!value(line.openNotification))
                 return std::nullopt;
+        } else if (arg == "--play") {
+            if (!value(line.play))
+                return std::nullopt;
+        } else if (arg == "--record") {
+            if (!value(line.record))
+                return std::nullopt;
         } else if (arg == "--timings") {
             line.timings = true;
         } else if (arg == "--seconds") {
@@ -80,6 +86,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--headless and --window exclude each other";
         return std::nullopt;
     }
+    if (line.headless && !line.record.empty()) {
+        error = "--record takes what a person does in a window, not --headless";
+        return std::nullopt;
+    }
     return line;
 }
 
@@ -98,6 +108,9 @@ std::string CommandLine::Usage() {
            "  --open-notification JSON  start as if a notification with this intent data was tapped\n"
            "  --demo              show the interface demo canvas and the 3D demo\n"
            "  --test-page [model] testing mode: the developer test page (or model page) follows the login\n"
+           "  --play FILE         run the play script beside the frame loop; exit 3 at its first failed "
+           "step\n"
+           "  --record FILE       write what is tapped, dragged and typed in the window as a play script\n"
            "  --timings           log the first frame, \"public/connect\" sent and its reply handled, in ms\n"
            "                      since the program started\n"
            "  --help              this text\n";

@@ -22,6 +22,8 @@ struct CommandLine {
     std::string pushMessage;      // a push message (JSON) delivered as if it had arrived
     std::string push;             // push-registration service address
     std::string openNotification; // intent data (JSON) of a notification that opened the app
+    std::string play;             // a play script to run beside the frame loop
+    std::string record;           // where to write what a person does as a play script
     bool timings = false;         // log the moments a start-up is measured by
 
     // Parses the arguments after the program name; nullopt with a message in error for bad input.

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
+#include "app/PlayHooks.h"
 #include "app/StartTimes.h"
 
 #include "client/services/LocalNotificationHelper.h"
@@ -23,6 +24,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/play/PlayRecorder.h"
+#include "platform/play/PlayRunner.h"
+#include "platform/play/PlayScript.h"
 
 #include <csignal>
 #include <cstdio>
@@ -67,6 +71,16 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::fputs(Quorvela::CommandLine::Usage().c_str(), stdout);
         return 0;
+    }
+    // A bad script is refused whole before anything starts.
+    std::optional<platform::PlayScript> script;
+    if (!line->play.empty()) {
+        std::string playError;
+        script = platform::PlayScript::Load(line->play, playError);
+        if (!script) {
+            std::fprintf(stderr, "quorvela: --play: %s\n", playError.c_str());
+            return 2;
+        }
     }
     if (!line->dataFolder.empty())
         platform::DataFolder::SetRoot(line->dataFolder);
@@ -120,7 +134,24 @@ int main(int argc, char** argv) {
     if (renderer && renderer->Kind() != platform::RendererKind::None)
         platform::RenderSystem::InstallOnFirstUse(
             []() -> std::unique_ptr<platform::RenderBackend> { return platform::GlRenderBackend::Create(); });
+    std::unique_ptr<platform::PlayRunner> runner;
+    int exitStatus = 0;
+    if (script)
+        runner = std::make_unique<platform::PlayRunner>(
+            std::move(*script), Quorvela::MakePlayHooks(renderer.get(), line->screenshotFolder));
+    std::unique_ptr<platform::PlayRecorder> recorder;
+    if (!line->record.empty()) {
+        std::string recordError;
+        recorder = platform::PlayRecorder::Open(line->record, recordError);
+        if (!recorder) {
+            std::fprintf(stderr, "quorvela: --record: %s\n", recordError.c_str());
+            return 2;
+        }
+        recorder->AttachTo(engine);
+    }
     std::shared_ptr<platform::HttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    if (runner)
+        http = runner->WatchRequests(std::move(http));
     if (line->timings) {
         http = Quorvela::StartTimes::ReportConnect(std::move(http));
         Quorvela::StartTimes::ReportFirstFrame(engine);
@@ -145,12 +176,27 @@ int main(int argc, char** argv) {
 
     platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string() +
                         ", game server " + Quorvela::Config::API_URL());
+    if (runner) {
+        runner->onFinished = [&engine, &runner, &exitStatus](int status) {
+            exitStatus = status;
+            if (status != 0)
+                platform::Log::Error(runner->Failure());
+            else
+                platform::Log::Info("play: the script reached its end");
+            engine.Quit();
+        };
+        runner->Start(engine);
+    }
     engine.Run(line->seconds);
+    if (runner && !runner->Finished()) {
+        platform::Log::Error("play: " + runner->Unfinished() + ": the run ended before the script did");
+        exitStatus = platform::PlayRunner::kFailed;
+    }
     if (renderer && !line->screenshotFolder.empty())
         renderer->CaptureInto(line->screenshotFolder);
 
     platform::HttpClient::Install(nullptr);
     platform::RenderSystem::Install(nullptr);
     platform::AudioSystem::Instance().CloseDevice();
-    return 0;
+    return exitStatus;
 }

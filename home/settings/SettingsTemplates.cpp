@@ -1,10 +1,10 @@
 #include "home/settings/SettingsTemplates.h"
-#include "home/settings/Settings_Page.h"
 #include "home/onboarding/IntroVideo_Page.h"
 #include "home/onboarding/LandingPage_Page.h"
 #include "home/onboarding/TeamSelect_Fistbump_Page.h"
-#include "home/onboarding/TeamSelect_Page.h"
 #include "home/onboarding/TeamSelect_Interview_Page.h"
+#include "home/onboarding/TeamSelect_Page.h"
+#include "home/settings/Settings_Page.h"
 
 #include "home/settings/LanguageSelect_Modal.h"
 #include "home/settings/SelectClub_ModalContent.h"
@@ -83,9 +83,11 @@ CustomButton* SettingsTemplates::TapButton(platform::SceneObject* parent, const 
 platform::InputField* SettingsTemplates::TextField(platform::SceneObject* parent, const std::string& name,
                                                    platform::Vec2 size, platform::Vec2 position) {
     auto* holder = &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
+    // The background is the field's touch area: without it a tap falls through to the modal's backdrop.
     TemplateBlocks::Picture(holder, "background", size,
                             ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 20),
-                            {1, 1, 1, 1});
+                            {1, 1, 1, 1})
+        ->SetRaycastTarget(true);
     auto* field = holder->AddComponent<platform::InputField>();
     auto* text = TemplateBlocks::Caption(holder, "text", {size.x - 40, size.y - 20}, 34);
     text->SetColor({0.1f, 0.1f, 0.1f, 1});

@@ -38,6 +38,10 @@ void Log::Write(LogLevel level, std::string_view text) {
         sink(level, text);
         return;
     }
+    WriteDefault(level, text);
+}
+
+void Log::WriteDefault(LogLevel level, std::string_view text) {
     FILE* out = (level == LogLevel::Error || level == LogLevel::Warning) ? stderr : stdout;
     std::fprintf(out, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     std::fflush(out);

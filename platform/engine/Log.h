@@ -21,6 +21,8 @@ public:
 
     // Replaces the sink; an empty sink restores the default. Returns the previous one.
     static Sink SetSink(Sink sink);
+    // What the default sink does, for a sink that reads the lines and passes them on.
+    static void WriteDefault(LogLevel level, std::string_view text);
 };
 
 } // namespace platform

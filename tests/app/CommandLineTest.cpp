@@ -26,6 +26,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                     "--open-notification",
                                     R"({"page":"CLUB"})",
                                     "--timings",
+                                    "--play",
+                                    "road.play",
                                     "--test-page"},
                                    error);
     ASSERT_TRUE(line) << error;
@@ -41,6 +43,14 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->openNotification, R"({"page":"CLUB"})");
     EXPECT_TRUE(line->testPage);
     EXPECT_TRUE(line->timings);
+    EXPECT_EQ(line->play, "road.play");
+}
+
+TEST(CommandLineTest, RecordsInAWindow) {
+    std::string error;
+    auto line = CommandLine::Parse({"--window", "--record", "new.play"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->record, "new.play");
 }
 
 TEST(CommandLineTest, TestPageMayNameTheModelPage) {
@@ -65,6 +75,8 @@ TEST(CommandLineTest, RefusesBadInput) {
         {"--push-message"},
         {"--open-notification", "--headless"},
         {"--test-page", "shop"},
+        {"--play"},
+        {"--record", "a.play", "--headless"},
     };
     for (auto& args : bad) {
         std::string error;

@@ -16,8 +16,10 @@
 // The real client run as its own process by the integration tests.
 namespace integration {
 
-// Runs the real client to its end; its output goes to a file. Returns the exit status (-1: killed).
-inline int RunClient(const std::vector<std::string>& args, const std::filesystem::path& output) {
+// Runs the real client to its end; its output goes to a file. Returns the exit status (-1: killed at
+// the deadline).
+inline int RunClient(const std::vector<std::string>& args, const std::filesystem::path& output,
+                     std::chrono::seconds deadlineAfter = std::chrono::seconds(60)) {
     std::vector<std::string> all = {testing_support::ClientProgram()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -34,7 +36,7 @@ inline int RunClient(const std::vector<std::string>& args, const std::filesystem
         execv(argv[0], argv.data());
         _exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + deadlineAfter;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -9,8 +9,10 @@
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/helpers/SpriteHelper.h"
 
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Quorvela::testing_overlays {
 namespace {
@@ -99,6 +101,21 @@ TEST_F(NameModalTest, ReturnSubmits) {
     Settle(0.6);
     EXPECT_EQ(Sent(SettingsChangeName_Modal::SET_NAME_CALL).size(), 1u);
     EXPECT_EQ(Manager(), "Bo");
+}
+
+// The field's background is its touch area: a tap on it selects it for typing instead of reaching the
+// modal's backdrop.
+TEST_F(NameModalTest, ATapOnTheFieldSelectsItForTyping) {
+    auto* modal = OpenName(false);
+    ASSERT_NE(modal, nullptr);
+    Settle(0.5);
+    const auto field = platform::RectTransform::Of(&modal->inputField->GetSceneObject())->WorldRect();
+    platform::Input::Tap({field.x + field.width / 2, field.y + field.height / 2});
+    world.Step(3);
+    EXPECT_EQ(platform::EventSystem::Selected(), &modal->inputField->GetSceneObject());
+    platform::Input::TypeText(" Jr");
+    world.Step(2);
+    EXPECT_EQ(modal->inputField->GetText(), "Ada Manager Jr");
 }
 
 TEST_F(NameModalTest, ANewClubStartsWithARandomNameForItsCountryAndCanShuffle) {

@@ -1,0 +1,161 @@
+#include "tests/integration/ClientProcess.h"
+#include "tests/integration/DevServerProcess.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+// Each play script of this folder walks one road of the game in the real client, headless, against the
+// local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
+// ("# account: new", "club" or "tactics-tutorial"), how fast the feed plays a match ("# pace-ms: 300"
+// for a road that acts during one; else at once), and which calls its taps must send, in order
+// ("# server: <endpoint and fields as the server logs them>").
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PlayFolder() {
+    return fs::path(testing_support::FixturesDir()).parent_path() / "play";
+}
+
+std::vector<std::string> Scripts() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(PlayFolder()))
+        if (entry.path().extension() == ".play")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Header {
+    std::string account = "new";
+    std::string paceMs = "0"; // the feed's pace: 0 sends a stored match at once
+    std::vector<std::string> calls;
+};
+
+Header ReadHeader(const fs::path& script) {
+    Header header;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# account: ", 0) == 0)
+            header.account = line.substr(11);
+        else if (line.rfind("# pace-ms: ", 0) == 0)
+            header.paceMs = line.substr(11);
+        else if (line.rfind("# server: ", 0) == 0)
+            header.calls.push_back(line.substr(10));
+    }
+    return header;
+}
+
+// The login token an account plays as; empty: a new user with a fresh data folder.
+std::string TokenOf(const std::string& account) {
+    if (account == "club")
+        return "d0d0c1ab-0000-4000-8000-000000000001";
+    if (account == "tactics-tutorial")
+        return "d0d0a7a7-0000-4000-8000-000000000003";
+    return "";
+}
+
+struct PlayRoadTest : ::testing::TestWithParam<std::string> {
+    const fs::path script = PlayFolder() / (GetParam() + ".play");
+    const Header header = ReadHeader(script);
+    integration::DevServerProcess server{{"--pace-ms", header.paceMs}};
+    fs::path folder =
+        fs::temp_directory_path() / ("quorvela-play-" + GetParam() + "-" + std::to_string(getpid()));
+    PlayRoadTest() {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+    }
+    ~PlayRoadTest() override { fs::remove_all(folder); }
+};
+
+TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    if (const std::string token = TokenOf(header.account); !token.empty()) {
+        std::ofstream(folder / "data" / "settings.json")
+            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << token
+            << R"("}}})";
+        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    const int status =
+        integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
+                                server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
+                                server.WsBase(), "--seconds", "100", "--play", script.string()},
+                               folder / "client.log", std::chrono::seconds(110));
+    server.Stop();
+    const std::string log = server.LogText();
+    ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
+    std::size_t from = 0;
+    for (const auto& call : header.calls) {
+        const auto at = log.find("/api/v1/" + call, from);
+        ASSERT_NE(at, std::string::npos) << "no \"" << call << "\" after the calls before it\n" << log;
+        from = at + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PlayRoadTest, ::testing::ValuesIn(Scripts()), [](const auto& info) {
+    std::string name;
+    for (char c : info.param)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+} // namespace
+
+namespace {
+
+struct PlayExitTest : ::testing::Test {
+    integration::DevServerProcess server{{"--pace-ms", "0"}};
+    fs::path folder = fs::temp_directory_path() / ("quorvela-play-exit-" + std::to_string(getpid()));
+    PlayExitTest() {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+        std::ofstream(folder / "data" / "settings.json")
+            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << TokenOf("club")
+            << R"("}}})";
+        fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ~PlayExitTest() override { fs::remove_all(folder); }
+    int Play(const std::string& script) {
+        std::ofstream(folder / "script.play") << script;
+        return integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
+                                       server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
+                                       server.WsBase(), "--seconds", "30", "--play",
+                                       (folder / "script.play").string()},
+                                      folder / "client.log");
+    }
+};
+
+TEST_F(PlayExitTest, AButtonUnderTheLoginRewardIsNotTappedAndTheRunEndsWithTheLineAndWhatIsTappable) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    EXPECT_EQ(Play("wait-for page MANAGER_HUB\nwait-for shown closeModalBtn\nwait 1\ntap \"Next match\"\n"),
+              3);
+    const std::string out = integration::ReadFile(folder / "client.log");
+    EXPECT_NE(out.find("play: line 4: tap \"Next match\": \"Next match\" covered at "), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("; page MANAGER_HUB; modals: LOGIN_REWARD_2_TO_4; tappable: closeModalBtn"),
+              std::string::npos)
+        << out;
+    server.Stop();
+    EXPECT_EQ(server.LogText().find("match/get-next-match"), std::string::npos)
+        << "nothing behind was tapped";
+}
+
+TEST_F(PlayExitTest, ABadScriptIsRefusedWithItsLineBeforeAnythingRuns) {
+    ASSERT_TRUE(server.Started()) << server.StartError();
+    EXPECT_EQ(Play("wait 1\ntap\n"), 2);
+    const std::string out = integration::ReadFile(folder / "client.log");
+    EXPECT_NE(out.find("script.play: line 2: tap takes one target"), std::string::npos) << out;
+    server.Stop();
+    EXPECT_EQ(server.LogText().find("/api/v1/"), std::string::npos) << "the client never started";
+}
+
+} // namespace
