@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     auto renderer = MakeRenderer(*line);
     if (renderer)
         renderer->AttachTo(engine);
+    // Without a display the client runs on unseen: say so once, and how to see frames or end the run.
+    if (!line->headless && (!renderer || renderer->Kind() != platform::RendererKind::Window))
+        platform::Log::Info("running without a window (no display): --screenshot DIR saves frames, "
+                            "--seconds S ends the run, Ctrl+C stops it");
     // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
     if (renderer && renderer->Kind() != platform::RendererKind::None)
         platform::RenderSystem::InstallOnFirstUse(
