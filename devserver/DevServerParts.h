@@ -23,6 +23,7 @@
 #include "devserver/InboxMessages.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
+#include "devserver/LoginGifts.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
@@ -60,6 +61,7 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    LoginGifts loginGifts;
     platform::Json clubDirectory = platform::Json::array();
     // The sample club's manager starts with forty-five friends.
     FriendsState friends{"d0d0c1ab-0000-4000-8000-000000000001", FriendsState::SampleFriends()};
