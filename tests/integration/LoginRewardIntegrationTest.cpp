@@ -79,6 +79,7 @@ protected:
         Json hub = {{"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},
                     {"error", nullptr}};
         Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
+        integration::PlanWorldGiftClaim(server, gift.value("type", std::string()));
         pages->ShowPage(PageState::MANAGER_HUB, false);
         // The hub asks the engagement service first, then loads; each reply passes through libcurl.
         for (int i = 0; i < 4; ++i)
