@@ -143,9 +143,11 @@ int main(int argc, char** argv) {
 
     platform::Log::Info("quorvela running; data folder " + platform::DataFolder::Root().string() +
                         ", game server " + Quorvela::Config::API_URL());
-    engine.Run(line->seconds);
-    if (renderer && !line->screenshotFolder.empty())
-        renderer->CaptureInto(line->screenshotFolder);
+    // The last picture shows the run's end as it was: quitting lets the pictures of 3D views go.
+    engine.Run(line->seconds, [&renderer, &line] {
+        if (renderer && !line->screenshotFolder.empty())
+            renderer->CaptureInto(line->screenshotFolder);
+    });
 
     platform::HttpClient::Install(nullptr);
     platform::RenderSystem::Install(nullptr);
