@@ -130,6 +130,10 @@ int main(int argc, char** argv) {
     auto renderer = MakeRenderer(*line);
     if (renderer)
         renderer->AttachTo(engine);
+    // Without a display the client runs on unseen: say so once, and how to see frames or end the run.
+    if (!line->headless && (!renderer || renderer->Kind() != platform::RendererKind::Window))
+        platform::Log::Info("running without a window (no display): --screenshot DIR saves frames, "
+                            "--seconds S ends the run, Ctrl+C stops it");
     // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
     if (renderer && renderer->Kind() != platform::RendererKind::None)
         platform::RenderSystem::InstallOnFirstUse(
@@ -187,13 +191,15 @@ int main(int argc, char** argv) {
         };
         runner->Start(engine);
     }
-    engine.Run(line->seconds);
+    // The last picture shows the run's end as it was: quitting lets the pictures of 3D views go.
+    engine.Run(line->seconds, [&renderer, &line] {
+        if (renderer && !line->screenshotFolder.empty())
+            renderer->CaptureInto(line->screenshotFolder);
+    });
     if (runner && !runner->Finished()) {
         platform::Log::Error("play: " + runner->Unfinished() + ": the run ended before the script did");
         exitStatus = platform::PlayRunner::kFailed;
     }
-    if (renderer && !line->screenshotFolder.empty())
-        renderer->CaptureInto(line->screenshotFolder);
 
     platform::HttpClient::Install(nullptr);
     platform::RenderSystem::Install(nullptr);

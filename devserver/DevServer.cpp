@@ -11,8 +11,8 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
-#include "devserver/ClubRankings.h"
 #include "devserver/ClubEndpoints.h"
+#include "devserver/ClubRankings.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FanRankingState.h"
@@ -156,6 +156,10 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Sponsors: the offer and the signing, kept in the club directory's records.
     RegisterSponsorEndpoints(parts.api, parts.login, parts.sponsors, parts.stock,
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // The login gifts: each club's run of daily gifts, offered on the hub and claimed when due.
+    parts.loginGifts.SetFirstGift(FirstLoginGift(parts.api));
+    RegisterLoginGiftEndpoints(parts.api, parts.login, parts.gifts, parts.loginGifts,
+                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

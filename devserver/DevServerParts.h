@@ -24,6 +24,7 @@
 #include "devserver/InboxMessages.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
+#include "devserver/LoginGifts.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
@@ -63,6 +64,7 @@ struct DevServerParts {
     PreMatchState preMatch;
     LiveOrders liveOrders;
     TutorialGifts gifts;
+    LoginGifts loginGifts;
     platform::Json clubDirectory = platform::Json::array();
     // The clubs' sponsor contracts, kept in the directory's records.
     SponsorContracts sponsors{clubDirectory, stock};

@@ -21,11 +21,15 @@ void RegisterTutorialGiftEndpoints(ApiRouter& router, TutorialGifts& gifts) {
     });
     // The router outlives its handlers.
     router.Register("tutorial/claim-gift", [&router, &gifts](const ApiRequest& request) {
-        if (request.Field("type").value_or("") != TutorialGifts::kFirstLoss)
-            return router.WorldReply(request);
-        gifts.Claim(request.Field("token").value_or(""));
-        return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+        return ClaimTutorialGift(router, gifts, request);
     });
+}
+
+Reply ClaimTutorialGift(const ApiRouter& router, TutorialGifts& gifts, const ApiRequest& request) {
+    if (request.Field("type").value_or("") != TutorialGifts::kFirstLoss)
+        return router.WorldReply(request);
+    gifts.Claim(request.Field("token").value_or(""));
+    return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
 }
 
 } // namespace Quorvela::DevServer

@@ -23,5 +23,7 @@ private:
 };
 
 void RegisterTutorialGiftEndpoints(ApiRouter& router, TutorialGifts& gifts);
+// "tutorial/claim-gift" as registered above: the first-loss gift, else the world's reply.
+Reply ClaimTutorialGift(const ApiRouter& router, TutorialGifts& gifts, const ApiRequest& request);
 
 } // namespace Quorvela::DevServer

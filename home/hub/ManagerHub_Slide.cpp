@@ -149,6 +149,17 @@ void ManagerHub_Slide::OnDisable() {
     DisableTutorialArrow();
 }
 
+void ManagerHub_Slide::OnDestroy() {
+    // A page opened over the hub (a tapped push, a reload) takes the hub's unseen or unclaimed gift
+    // modal away with the hub; the flag is set again so the next visit of the hub offers it.
+    auto* modal = giftModal_.Get();
+    auto* modals = ModalManager::Instance();
+    if (!modal || !modals || modals->CurrentModal() != modal)
+        return;
+    modals->HideNow(*modal);
+    DataManager::Instance().SetLoginRewardShowValue(true);
+}
+
 void ManagerHub_Slide::SetupButtons() {
     auto open = [](PageState page, PageOptionsPtr options = nullptr) {
         if (auto* pages = PageManager::Instance())
@@ -603,6 +614,7 @@ void ManagerHub_Slide::OpenLoginRewardModal(ModalType type) {
     auto* modal = dynamic_cast<LoginRewardModal*>(modals->SetModal(type));
     if (!modal)
         return;
+    giftModal_ = modal->WeakThis<Modal>();
     const Gift gift = giftForPlayer ? *giftForPlayer : Gift();
     modals->OnBeforeShow =
         platform::OwnedCallback<>(modal->WeakThis(), [modal, gift] { modal->SetData(gift); });

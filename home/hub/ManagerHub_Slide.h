@@ -7,6 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/Weak.h"
 #include "platform/ui/Sprite.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ namespace Quorvela {
 class Countdown;
 class DailyQuest;
 class InvestorTutorialView;
+class Modal;
 class ManagerHubFixtureScrollerController;
 class PPLeagueLevelBadge;
 class PPMainButton;
@@ -199,6 +201,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
 
 private:
@@ -222,6 +225,8 @@ private:
     std::optional<double> focusLostAt_;
     platform::ScopedSubscription mainMenuSubscription_;
     platform::TaskHandle rewardTimerTask_;
+    // The login-reward modal this visit opened: it belongs to the hub and leaves with it.
+    platform::Weak<Modal> giftModal_;
 };
 
 } // namespace Quorvela

@@ -17,6 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture.h"
 
 namespace Quorvela {
 
@@ -52,6 +53,9 @@ platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     auto* film = platform::RectTransform::Create("rawImage", slideObject);
     film->Stretch();
     slide->rawImage = film->GetSceneObject().AddComponent<platform::RawImage>();
+    // No film is decoded here: its picture is a dark frame, on which the white subtitles and the Skip
+    // button read as they would over the film (a texture-less image would draw the frame white).
+    slide->rawImage->SetTexture(platform::Texture::Create(16, 9, FILM_STAND_IN, "introFilmStandIn"));
 
     // The tap area lies under the skip button, so a tap on the button skips.
     auto* tap = platform::RectTransform::Create("screenButton", slideObject);

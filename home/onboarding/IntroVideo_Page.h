@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/navigation/GamePage.h"
 
+#include "platform/engine/Math.h"
+
 #include <string>
 
 namespace platform {
@@ -17,6 +19,8 @@ public:
     static constexpr char LOAD_PATH[] = "IntroVideo_Page";
     static constexpr char CLIP[] = "intro";
     static constexpr char SUBTITLES[] = "config/introSubtitles.json";
+    // The stand-in film picture: a near-black night blue.
+    static constexpr platform::Color FILM_STAND_IN{0.04f, 0.05f, 0.08f, 1};
 
     static void RegisterTemplate();
     static platform::SceneObject* Build(platform::SceneObject* parent);

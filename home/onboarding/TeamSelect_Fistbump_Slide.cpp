@@ -12,6 +12,7 @@
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/displays/FadeTween.h"
 #include "ui/helpers/PrefabResourceLoader.h"
+#include "ui/helpers/UtilityFunctions.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -57,7 +58,8 @@ void TeamSelect_Fistbump_Slide::ShowModel() {
     // Without the model's template (a build without 3D) the timeline runs on without the figure.
     if (!modelHolder || !PrefabResourceLoader::Load(PrefabResourceType::PLAYER_MODEL))
         return;
-    playerObj = PrefabResourceLoader::Instantiate(PrefabResourceType::PLAYER_MODEL, modelHolder);
+    playerObj = PrefabResourceLoader::Instantiate(PrefabResourceType::PLAYER_MODEL,
+                                                  modelAnchor ? modelAnchor : modelHolder);
     playerModel = playerObj ? playerObj->GetComponentInChildren<PlayerModel>(true) : nullptr;
     if (!playerModel)
         return;
@@ -68,6 +70,9 @@ void TeamSelect_Fistbump_Slide::ShowModel() {
     playerModel->ToggleBlobShadow(true);
     playerModel->SetPlayer(ShownPlayer(), PlayerModelViewModes::FULL, std::string(POSE), 0);
     playerModel->PlayerAnimPose(POSE, false);
+    // A model on the canvas is drawn by no camera: only the celebration's own camera sees its layer.
+    if (modelAnchor)
+        UtilityFunctions::ChangeLayersRecursively(playerObj, RENDER_LAYER);
 }
 
 void TeamSelect_Fistbump_Slide::LoadingStep() {

@@ -27,8 +27,13 @@ public:
     static constexpr float LOADING_FILL = 4.0f;
     static constexpr float MODEL_SCALE = 315;
     static constexpr char POSE[] = "FP_celebration_06";
+    // The layer only the celebration's own camera sees.
+    static constexpr int RENDER_LAYER = 16;
 
     platform::SceneObject* modelHolder = nullptr;
+    // Where the footballer stands: far off in the scene under modelHolder, seen by a camera of its own
+    // whose picture fills modelHolder. Scaled so that the model's own scale makes it life-size.
+    platform::SceneObject* modelAnchor = nullptr;
     platform::SceneObject* playerObj = nullptr;
     PlayerModel* playerModel = nullptr;
     platform::FadeGroup* loadingObj = nullptr;

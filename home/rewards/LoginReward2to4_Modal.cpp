@@ -5,6 +5,7 @@
 #include "client/services/LocalNotificationHelper.h"
 #include "core/DebugLog.h"
 #include "core/Extensions.h"
+#include "core/RarityConfig.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -50,6 +51,9 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     auto* modal = object->AddComponent<LoginReward2to4_Modal>();
     modal->modalType = ModalType::LOGIN_REWARD_2_TO_4;
     modal->checkmarkSprite = TemplateBlocks::Tinted(TemplateBlocks::Disc(200), {0.3f, 0.8f, 0.35f, 1});
+    // Each day's gift as the chests it brings: day 2's super-rare, day 3's epic, day 4's the best.
+    const auto& rarity = RarityConfig::Instance();
+    const platform::SpritePtr chests[3] = {rarity.chestSuperRare, rarity.chestEpic, rarity.chestLegendary};
     for (int i = 0; i < 3; ++i) {
         const float x = -320 + 320.0f * i;
         auto* slot =
@@ -58,8 +62,7 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
             &TemplateBlocks::Child(slot, "headerObj", {300, 80}, {0, 300})->GetSceneObject();
         modal->headerLabel[i] = TemplateBlocks::Caption(modal->headerObj[i], "headerLabel", {300, 80}, 32);
         modal->giftImage[i] =
-            TemplateBlocks::Picture(slot, "giftImage", {240, 240}, ShapeSprites::RoundedRect(240, 240, 30),
-                                    {0.62f, 0.3f, 0.85f, 1}, {0, 80});
+            TemplateBlocks::Picture(slot, "giftImage", {240, 192}, chests[i], {1, 1, 1, 1}, {0, 80});
         modal->giftImageObj[i] = &modal->giftImage[i]->GetSceneObject();
         auto* timer = TemplateBlocks::Caption(slot, "countdownObj", {300, 70}, 36, {0, -150});
         modal->countdownObj[i] = &timer->GetSceneObject();

@@ -5,6 +5,7 @@
 #include "client/services/LocalNotificationHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
+#include "core/RarityConfig.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
@@ -50,8 +51,8 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->headerObj = &header->GetSceneObject();
     modal->headerLabel = TemplateBlocks::Caption(modal->headerObj, "headerLabel", {800, 120}, 60);
     modal->giftImageObj =
-        &TemplateBlocks::Picture(object, "giftImageObj", {360, 360}, ShapeSprites::RoundedRect(360, 360, 40),
-                                 {0.96f, 0.45f, 0.12f, 1}, {0, 150})
+        &TemplateBlocks::Picture(object, "giftImageObj", {360, 288}, RarityConfig::Instance().chestSuperRare,
+                                 {1, 1, 1, 1}, {0, 150})
              ->GetSceneObject();
     modal->availableInLabel = TemplateBlocks::Caption(object, "availableInLabel", {700, 70}, 40, {0, -110});
     auto* countdownLabel = TemplateBlocks::Caption(object, "countdownLabel", {700, 90}, 56, {0, -190});

@@ -48,17 +48,24 @@ std::string MatchDescription::Header(const std::string& matchType, bool tutorial
         return name;
     const platform::Json& info = *tournamentInfo;
     std::string description;
+    // The stage's texts (country, matchday, round) stand side by side; each text is also shown alone
+    // elsewhere, so the space between two of them is added here.
+    auto add = [&description](const std::string& part) {
+        if (!description.empty() && !part.empty())
+            description += ' ';
+        description += part;
+    };
     if (JsonRead::Has(info, "country"))
-        description += LocalizeHelper::CountryName(Text(info, "country"));
+        add(LocalizeHelper::CountryName(Text(info, "country")));
     if (JsonRead::Has(info, "match_day"))
-        description += Tr("Tournaments/Matchday") + " " + Text(info, "match_day");
+        add(Tr("Tournaments/Matchday") + " " + Text(info, "match_day"));
     if (JsonRead::Has(info, "int_cup")) {
         int round = 0;
         JsonRead::Field(info, "cup_round", round);
-        description += LocalizeHelper::SetChampionsLeagueHeader(Text(info, "int_cup"), round);
+        add(LocalizeHelper::SetChampionsLeagueHeader(Text(info, "int_cup"), round));
     }
     if (JsonRead::Has(info, "round_name") && matchType != "cl")
-        description += LocalizeHelper::SetCupRoundHeader(Text(info, "round_name"));
+        add(LocalizeHelper::SetCupRoundHeader(Text(info, "round_name")));
     if (JsonRead::Has(info, "legged_result")) {
         std::string leg = Tr("Matches/first_leg_result");
         const std::string result = Text(info, "legged_result");

@@ -2,8 +2,8 @@
 // of scorers, the card widgets and the tactics and match-card buttons.
 #include "match/page/Match_Slide.h"
 
-#include "presentation/matchcards/MatchCard2D.h"
 #include "presentation/clips/ClipViewer.h"
+#include "presentation/matchcards/MatchCard2D.h"
 #include "presentation/matchcards/MatchSlideMatchCard.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -17,6 +17,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Quorvela {
 
 namespace {
@@ -29,6 +32,62 @@ constexpr float kPitchHeight = 600;
 constexpr float kPitchY = 200;
 const Color kPitch = Color::FromBytes(34, 110, 52);
 const Color kZone = Color{1, 0.95f, 0.4f, 0.35f};
+// The mown stripes and the chalk of the 3D pitch.
+const Color kPitchStripe = Color::FromBytes(42, 124, 60);
+const Color kChalk = Color{1, 1, 1, 0.85f};
+constexpr float kLine = 4;
+constexpr int kStripes = 10;
+// Penalty and goal areas, in pitch units (the pitch is 1000 long and 600 wide).
+constexpr float kBoxDepth = 157, kBoxWidth = 356, kGoalAreaDepth = 45, kGoalAreaWidth = 160;
+constexpr float kCentreCircle = 160, kSpot = 10, kPenaltySpot = 105;
+
+void Chalk(SceneObject* pitch, const std::string& name, platform::Vec2 size, platform::Vec2 at) {
+    TemplateBlocks::Picture(pitch, name, size, nullptr, kChalk, at)->SetRaycastTarget(false);
+}
+
+// Stripes mown across the pitch, the same from either goal.
+void Stripes(SceneObject* pitch) {
+    const float width = kPitchWidth / kStripes;
+    for (int i = 0; i < kStripes; ++i)
+        if (std::min(i, kStripes - 1 - i) % 2 == 1)
+            TemplateBlocks::Picture(pitch, "stripe" + std::to_string(i), {width, kPitchHeight}, nullptr,
+                                    kPitchStripe,
+                                    {-kPitchWidth / 2 + (static_cast<float>(i) + 0.5f) * width, 0})
+                ->SetRaycastTarget(false);
+}
+
+// The touch and goal lines, the halfway line with the centre circle and spot, and at each end the
+// penalty area, the goal area and the penalty spot: drawn over the zones, so a lit zone keeps them.
+void Markings(SceneObject* pitch) {
+    const float halfW = kPitchWidth / 2, halfH = kPitchHeight / 2;
+    Chalk(pitch, "touchLineTop", {kPitchWidth, kLine}, {0, halfH - kLine / 2});
+    Chalk(pitch, "touchLineBottom", {kPitchWidth, kLine}, {0, -halfH + kLine / 2});
+    Chalk(pitch, "halfwayLine", {kLine, kPitchHeight}, {0, 0});
+    TemplateBlocks::Picture(pitch, "centreCircle", {kCentreCircle, kCentreCircle},
+                            ShapeSprites::Circle(static_cast<int>(kCentreCircle), false), kChalk)
+        ->SetRaycastTarget(false);
+    TemplateBlocks::Picture(pitch, "centreSpot", {kSpot, kSpot},
+                            TemplateBlocks::Disc(static_cast<int>(kSpot)), kChalk)
+        ->SetRaycastTarget(false);
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string end = side < 0 ? "Home" : "Away";
+        Chalk(pitch, "goalLine" + end, {kLine, kPitchHeight}, {side * (halfW - kLine / 2), 0});
+        Chalk(pitch, "penaltyArea" + end, {kLine, kBoxWidth}, {side * (halfW - kBoxDepth), 0});
+        Chalk(pitch, "penaltyAreaTop" + end, {kBoxDepth, kLine},
+              {side * (halfW - kBoxDepth / 2), kBoxWidth / 2});
+        Chalk(pitch, "penaltyAreaBottom" + end, {kBoxDepth, kLine},
+              {side * (halfW - kBoxDepth / 2), -kBoxWidth / 2});
+        Chalk(pitch, "goalArea" + end, {kLine, kGoalAreaWidth}, {side * (halfW - kGoalAreaDepth), 0});
+        Chalk(pitch, "goalAreaTop" + end, {kGoalAreaDepth, kLine},
+              {side * (halfW - kGoalAreaDepth / 2), kGoalAreaWidth / 2});
+        Chalk(pitch, "goalAreaBottom" + end, {kGoalAreaDepth, kLine},
+              {side * (halfW - kGoalAreaDepth / 2), -kGoalAreaWidth / 2});
+        TemplateBlocks::Picture(pitch, "penaltySpot" + end, {kSpot, kSpot},
+                                TemplateBlocks::Disc(static_cast<int>(kSpot)), kChalk,
+                                {side * (halfW - kPenaltySpot), 0})
+            ->SetRaycastTarget(false);
+    }
+}
 
 platform::Image* Zone(SceneObject* pitch, const char* name, float x) {
     auto* zone =
@@ -90,6 +149,7 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     auto* pitch =
         &TemplateBlocks::Picture(object, "pitch", {kPitchWidth, kPitchHeight}, nullptr, kPitch, {0, kPitchY})
              ->GetSceneObject();
+    Stripes(pitch);
     // Home attacks to the right: its zones run from its own goal to the halfway line.
     const float column = kPitchWidth / 10;
     platform::Image** home[] = {&slide->H1, &slide->H2, &slide->H3, &slide->H4, &slide->H5};
@@ -101,6 +161,7 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
         *home[i] = Zone(pitch, homeNames[i], -kPitchWidth / 2 + offset);
         *away[i] = Zone(pitch, awayNames[i], kPitchWidth / 2 - offset);
     }
+    Markings(pitch);
     slide->fieldEffectSpawnPointHome =
         &TemplateBlocks::Child(pitch, "fieldEffectSpawnPointHome", {10, 10}, {-250, 0})->GetSceneObject();
     slide->fieldEffectSpawnPointMiddle =
@@ -168,10 +229,13 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     slide->matchReportButton = menuButton("matchReportButton", {240, -162});
     slide->endOfMatchButtonHolder->SetActive(false);
 
-    auto* cardCentre = &TemplateBlocks::Child(object, "holderCenter", {10, 10}, {0, kPitchY})->GetSceneObject();
-    auto* cardPending = &TemplateBlocks::Child(object, "holderPending", {10, 10}, {360, -560})->GetSceneObject();
+    auto* cardCentre =
+        &TemplateBlocks::Child(object, "holderCenter", {10, 10}, {0, kPitchY})->GetSceneObject();
+    auto* cardPending =
+        &TemplateBlocks::Child(object, "holderPending", {10, 10}, {360, -560})->GetSceneObject();
     slide->matchSlideMatchCardPlayer = CardWidget(cardCentre, cardPending, "matchSlideMatchCardPlayer");
-    slide->matchSlideMatchCardPlayerRelive = CardWidget(cardCentre, cardPending, "matchSlideMatchCardPlayerRelive");
+    slide->matchSlideMatchCardPlayerRelive =
+        CardWidget(cardCentre, cardPending, "matchSlideMatchCardPlayerRelive");
     slide->matchSlideMatchCardOpponent = CardWidget(cardCentre, cardPending, "matchSlideMatchCardOpponent");
 
     object->SetActive(true);

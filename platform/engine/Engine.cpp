@@ -126,7 +126,7 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Render);
 }
 
-void Engine::Run(double maxSeconds) {
+void Engine::Run(double maxSeconds, const std::function<void()>& lastFrame) {
     double start = clock_->MonotonicSeconds();
     double next = start;
     while (!quitRequested_) {
@@ -139,6 +139,8 @@ void Engine::Run(double maxSeconds) {
             next = now; // fell behind: do not race to catch up
         std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
     }
+    if (lastFrame)
+        lastFrame();
     SendApplicationQuit();
 }
 

@@ -27,8 +27,7 @@ enum class FramePhase {
 // the fixed steps the frame's game time owes (each: FixedUpdate, then physics), component updates (Start
 // first for new components), network completions again, task steps, tweens, late updates, layout,
 // end-of-frame task steps, deferred destruction, saving of changed settings, rendering. Exceptions out of
-// any of these are logged and the
-// loop goes on.
+// any of these are logged and the loop goes on.
 class Engine {
 public:
     // Installs the clock (default: the system clock) and becomes the current engine.
@@ -47,8 +46,9 @@ public:
     // Runs one frame at the clock's current time.
     void RunFrame();
     // Runs frames in real time at the target rate until Quit() or, when maxSeconds > 0, that many
-    // seconds of frames. Sends application quit at the end.
-    void Run(double maxSeconds = 0);
+    // seconds of frames. Sends application quit at the end, after lastFrame (if any) has looked at the
+    // last frame as it was: a picture of the run's end, before quitting lets anything go.
+    void Run(double maxSeconds = 0, const std::function<void()>& lastFrame = {});
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 

@@ -1,5 +1,5 @@
-#include "tests/ui/modals/OverlayScene.h"
 #include "tests/support/TestPaths.h"
+#include "tests/ui/modals/OverlayScene.h"
 
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
@@ -389,8 +389,10 @@ TEST_F(LoginReward2to4Test, TheDay3ViewDrawsOffscreen) {
     const int w = shot->Width(), h = shot->Height();
     // The left slot: day 2's check mark in green.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 3, w / 3, h * 2 / 3, {0.3f, 0.8f, 0.35f}, 6));
-    // The right slot: day 4's gift still to come, in purple.
-    EXPECT_TRUE(testing_support::BoxHas(*shot, w * 2 / 3, h / 3, w, h * 2 / 3, {0.62f, 0.3f, 0.85f}, 6));
+    // The middle and right slots: the chests of days 3 and 4 still to come, epic yellow and legendary red.
+    EXPECT_TRUE(
+        testing_support::BoxHas(*shot, w / 3, h / 3, w * 2 / 3, h * 2 / 3, {0.99f, 0.79f, 0.31f}, 10));
+    EXPECT_TRUE(testing_support::BoxHas(*shot, w * 2 / 3, h / 3, w, h * 2 / 3, {0.75f, 0.15f, 0.17f}, 10));
 }
 
 } // namespace

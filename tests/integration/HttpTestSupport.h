@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "DevServerProcess.h"
 
 #include "core/Config.h"
 #include "model/Club.h"
-#include "session/DataManager.h"
 #include "platform/engine/Json.h"
 #include "platform/net/CurlHttpClient.h"
+#include "session/DataManager.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestWorld.h"
 
 namespace integration {
@@ -47,7 +50,8 @@ inline bool StepUntil(testing_support::TestWorld& world, platform::CurlHttpClien
 // Runs frames until no request is in flight; false after the time-out.
 inline bool StepUntilIdle(testing_support::TestWorld& world, platform::CurlHttpClient& client,
                           std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-    return StepUntil(world, client, [&] { return client.InFlight() == 0; }, timeout);
+    return StepUntil(
+        world, client, [&] { return client.InFlight() == 0; }, timeout);
 }
 
 // Points the client's settings at the local server: its requests and its live feed, debug lines off.
@@ -88,6 +92,16 @@ inline void PlanAnswer(const DevServerProcess& server, const platform::Json& pla
     request.json = plan;
     auto reply = Fetch(control, request);
     ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
+}
+
+// Plans "tutorial/claim-gift" to answer the world's reply for that day's gift, for a test that plans the
+// hub's gift itself whatever day the club's own run of gifts on the server has reached.
+inline void PlanWorldGiftClaim(const DevServerProcess& server, const std::string& type) {
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/replies/tutorial/claim-gift/" +
+                       type + ".json");
+    const platform::Json reply = platform::Json::parse(file, nullptr, false);
+    ASSERT_TRUE(reply.is_object()) << type;
+    PlanAnswer(server, {{"endpoint", "tutorial/claim-gift"}, {"status", 200}, {"json", reply}, {"times", 0}});
 }
 
 } // namespace integration

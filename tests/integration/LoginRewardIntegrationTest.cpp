@@ -79,6 +79,7 @@ protected:
         Json hub = {{"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},
                     {"error", nullptr}};
         Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
+        integration::PlanWorldGiftClaim(server, gift.value("type", std::string()));
         pages->ShowPage(PageState::MANAGER_HUB, false);
         // The hub asks the engagement service first, then loads; each reply passes through libcurl.
         for (int i = 0; i < 4; ++i)
@@ -129,6 +130,27 @@ TEST_F(LoginRewardIntegrationTest, TheCanisterAfterDayElevenShowsTheServersDNA) 
     EXPECT_NE(log.find("POST /api/v1/tutorial/claim-gift type=day11"), std::string::npos) << log;
     EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
     EXPECT_EQ(GiftRewardModal::dnaIds, (std::vector<std::int64_t>{205, 311}));
+}
+
+// A page opened over the hub (a tapped push) takes the gift modal the hub opened with it, and the next
+// visit of the hub offers the gift again.
+TEST_F(LoginRewardIntegrationTest, APageOpenedOverTheHubTakesItsGiftModalAway) {
+    RegisterPageTemplate("Pushed", PageState::MATCHES_TACTICS);
+    ServePage(PageState::MATCHES_TACTICS, "Pushed", false);
+    OpenHubWithGift({{"type", "day1"}, {"countdown", 0}, {"days", 0}});
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1) << server.LogText();
+    EXPECT_FALSE(DataManager::Instance().SHOWLOGINREWARDMODAL());
+
+    pages->ShowPage(PageState::MATCHES_TACTICS, true);
+    ASSERT_TRUE(Settle(0.5));
+    EXPECT_FALSE(ModalManager::CurrentType().has_value());
+    EXPECT_FALSE(modals->BlockHide());
+    EXPECT_TRUE(DataManager::Instance().SHOWLOGINREWARDMODAL());
+
+    pages->ShowPage(PageState::MANAGER_HUB, false);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Settle(0.5));
+    EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
 }
 
 } // namespace

@@ -86,6 +86,7 @@ protected:
             {"data", {{"league_status", "entered"}, {"gifts", gift}, {"quests", Json::array()}}},
             {"error", nullptr}};
         Plan({{"endpoint", "club/get-manager-hub"}, {"status", 200}, {"json", hub}, {"times", 0}});
+        integration::PlanWorldGiftClaim(server, gift.value("type", std::string()));
         pages->ShowPage(PageState::MANAGER_HUB, false);
         for (int i = 0; i < 4; ++i)
             ASSERT_TRUE(Settle(0.5));

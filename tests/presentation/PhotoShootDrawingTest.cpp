@@ -3,9 +3,11 @@
 #include "presentation/model/PhotoShoot.h"
 
 #include "core/Config.h"
+#include "model/Player.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TutorialManager.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/TestPaths.h"
 #include "tests/ui/cards/CardsFixture.h"
 #include "ui/cards/DNACard_Poolable.h"
 #include "ui/cards/PPSkillCircle.h"
@@ -26,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace Quorvela {
 namespace {
@@ -121,6 +125,49 @@ TEST_F(PhotoShootDrawingTest, AStudioMadeMidFrameDrawsNoScreenPictures) {
         ASSERT_NE(cam, nullptr);
         EXPECT_EQ(cam->ScreenTexture()->RenderCount(), 0) << cam->GetSceneObject().Name();
     }
+}
+
+} // namespace
+} // namespace Quorvela
+
+namespace Quorvela {
+namespace {
+
+// A squad robot of the sample world, with its looks, on a 2D card: the studio's portrait shows the robot
+// in the card's picture box.
+TEST_F(PhotoShootDrawingTest, ASampleSquadRobotShowsOnItsCard) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    TutorialManager::IsInTestingMode = true;
+    ASSERT_TRUE(DevPages::Install(*pages));
+    pages->ShowPage(PageState::DEVELOPER_TEST_PAGE);
+    world.Advance(1.0);
+    auto* page = canvas->Find("PageHolder/Test_Page");
+    ASSERT_NE(page, nullptr);
+    auto* slide = page->GetComponentInChildren<Test_Slide>();
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/squads/sample.json");
+    const platform::Json squad = platform::Json::parse(file, nullptr, false);
+    ASSERT_TRUE(squad.is_object());
+    auto robot = Player::PlayerFromToken(squad["players"][1]);
+    ASSERT_TRUE(robot && robot->appearance) << "the sample robot carries its looks";
+    auto* card = slide->playerCard->PlacedPrefab();
+    card->Setup(robot, false, nullptr);
+    world.Advance(1.0);
+    auto* portrait = card->playerCard2DFront->photoShootRequester;
+    ASSERT_TRUE(portrait->RenderTexture());
+    EXPECT_GT(Opaque(*portrait->RenderTexture()), 50) << "the studio drew the robot";
+    const auto path = world.DataFolder() / "squad-card.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("QUORVELA_KEEP_SQUAD_CARD_SHOT"))
+        platform::SavePng(*shot, keep);
+    // The card's face shows at the picture box's corner, which the portrait leaves clear.
+    const auto corners = portrait->GetSceneObject().GetComponent<platform::RectTransform>()->WorldCorners();
+    const platform::Color cardFace =
+        testing_support::At(*shot, static_cast<int>(std::min(corners[0].x, corners[2].x)) + 2,
+                            static_cast<int>(std::min(corners[0].y, corners[2].y)) + 2);
+    EXPECT_GT(Drawn(*shot, portrait, cardFace), 100) << "the robot's pixels in the card's picture box";
 }
 
 } // namespace

@@ -170,6 +170,11 @@ void ModalManager::ForceHide() {
     HideLogic();
 }
 
+void ModalManager::HideNow(const Modal& modal) {
+    if (currentModal.Get() == &modal)
+        HideInstantly();
+}
+
 void ModalManager::CloseButtonClicked() {
     auto* modal = currentModal.Get();
     if (TutorialManager::TutorialInProgress && modal && modal->modalType == ModalType::MAIN_MENU)

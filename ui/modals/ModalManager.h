@@ -77,6 +77,9 @@ public:
     // Refused while hiding is blocked.
     void Hide();
     void ForceHide();
+    // Takes the modal away at once, hide block or not, when it is the one set now: for a modal whose
+    // page is going away.
+    void HideNow(const Modal& modal);
 
     bool BlockHide() const { return blockHide; }
     void SetBlockHide(bool block);

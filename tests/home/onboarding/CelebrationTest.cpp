@@ -4,10 +4,21 @@
 #include "home/onboarding/TeamSelect_Fistbump_Page.h"
 #include "home/onboarding/TeamSelect_Fistbump_Slide.h"
 
+#include "presentation/model/PlayerModelTemplate.h"
+#include "tests/support/ScreenPixels.h"
+
 #include "model/Club.h"
 #include "model/ClubKit.h"
 #include "model/Player.h"
 #include "model/PlayerAppearance.h"
+
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+
+#include <cstdlib>
 
 namespace Quorvela::testing_overlays {
 namespace {
@@ -73,6 +84,42 @@ TEST_F(CelebrationTest, TheFootballerWearsTheClubsKitAndTheDefaultBoots) {
     EXPECT_EQ(look.boots->boots_color_2, "FFFFFF");
     EXPECT_EQ(look.boots->boots_color_3, "FF4F00");
     EXPECT_EQ(look.boots->boots_pattern, "2");
+}
+
+// The footballer stands on the canvas in a picture of its own camera: drawn offscreen, the holder's
+// middle shows the robot's lit parts against the page's dark backdrop.
+TEST_F(CelebrationTest, TheFootballerIsDrawnInItsHolder) {
+    std::string reason;
+    auto backend = platform::GlRenderBackend::Create(&reason);
+    ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+    platform::RenderSystem::Install(std::move(backend));
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    PlayerModelTemplate::Register();
+    http->Route(platform::HttpMethod::Post, Path("user/refresh"),
+                platform::FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"));
+    pages->ShowPage(PageState::TEAM_SELECT_FISTBUMP, false);
+    world.Advance(1.0);
+    auto* slide = ShownSlide<TeamSelect_Fistbump_Slide>();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_NE(slide->playerModel, nullptr);
+    const auto path = world.DataFolder() / "celebration.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    auto shot = platform::LoadTexture(path);
+    platform::RenderSystem::Install(nullptr);
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("QUORVELA_KEEP_CELEBRATION_SHOT"))
+        platform::SavePng(*shot, keep);
+    // The holder: 600 by 700 centred 300 below the middle of the 1080 by 1920 screen (y from the bottom).
+    int lit = 0;
+    for (int y = 960 - 300 - 350; y < 960 - 300 + 350; y += 4)
+        for (int x = 540 - 300; x < 540 + 300; x += 4) {
+            const auto c = testing_support::At(*shot, x, y);
+            if (c.r + c.g + c.b > 0.6f)
+                ++lit;
+        }
+    EXPECT_GT(lit, 200) << "the robot's pixels in the holder";
 }
 
 } // namespace

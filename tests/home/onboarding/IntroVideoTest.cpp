@@ -4,11 +4,17 @@
 #include "home/onboarding/IntroVideo_Slide.h"
 
 #include "core/localization/LocalizeHelper.h"
+#include "tests/support/ScreenPixels.h"
 #include "ui/effects/SubtitlePlayer.h"
 
 #include "platform/audio/VideoPlayer.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+
+#include <cstdlib>
 
 namespace Quorvela::testing_overlays {
 namespace {
@@ -63,6 +69,39 @@ TEST_F(IntroVideoTest, TheFilmIsPreparedOnlyAfterTheHintAndTapsBeforeDoNothing) 
                 track * 0.01f);
     ASSERT_FALSE(slide->subtitlePlayer->subtitleData.subtitles.empty());
     EXPECT_EQ(slide->subtitlePlayer->SubtitleTerm(), slide->subtitlePlayer->subtitleData.subtitles[0].term);
+}
+
+// The film is not decoded here, so what a new player sees is the stand-in frame: it must be dark
+// enough for the white subtitles and the Skip button to read on it.
+TEST_F(IntroVideoTest, TheStandInFilmIsDarkWithTheSubtitleAndSkipButtonReadableOnIt) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    world.Advance(4.0);
+    PlayUntil(slide, 3.0);
+    Click(slide->screenButton);
+    world.Advance(0.5);
+    ASSERT_FALSE(slide->subtitlePlayer->subtitleLabel->GetText().empty());
+    const auto path = world.DataFolder() / "intro.png";
+    ASSERT_TRUE(renderer->Capture(path));
+    auto shot = platform::LoadTexture(path);
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("QUORVELA_KEEP_INTRO_SHOT"))
+        platform::SavePng(*shot, keep);
+    const int w = shot->Width(), h = shot->Height();
+    const auto centre = testing_support::At(*shot, w / 2, h / 2);
+    EXPECT_TRUE(testing_support::Near(centre, IntroVideo_Page::FILM_STAND_IN)) << centre.r << " " << centre.g;
+    // The subtitle line's white letters below the middle of the frame.
+    EXPECT_TRUE(testing_support::BoxHas(*shot, w / 4, h / 4, w * 3 / 4, h / 2, {1, 1, 1}, 20));
+    // The Skip button, shown at the right above the middle, stands out from the frame.
+    bool skipSeen = false;
+    for (int y = h / 2; y < h * 3 / 4 && !skipSeen; y += 2)
+        for (int x = w / 2; x < w && !skipSeen; x += 2)
+            skipSeen = !testing_support::Near(testing_support::At(*shot, x, y),
+                                              IntroVideo_Page::FILM_STAND_IN, 0.3f);
+    EXPECT_TRUE(skipSeen);
 }
 
 TEST_F(IntroVideoTest, ATapShowsTheSkipButtonForThreeSecondsWhateverFurtherTaps) {

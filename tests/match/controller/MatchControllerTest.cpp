@@ -246,6 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"UnknownIsAFriendly", "xyz", false, nullptr, "Friendly"},
         HeaderCase{"Tutorial", "l", true, Json{{"match_day", 3}}, "Pre-Season Tournament - Final"},
         HeaderCase{"MatchDay", "l", false, Json{{"match_day", 5}}, "League - Matchday 5"},
+        HeaderCase{"CountryAndMatchDay", "l", false, Json{{"country", "dk"}, {"match_day", 5}},
+                   "League - Denmark Matchday 5"},
+        HeaderCase{"CountryAndCupRound", "c", false, Json{{"country", "dk"}, {"round_name", "final"}},
+                   "Cup - Denmark Final"},
         HeaderCase{"FirstLeg", "c", false, Json{{"legged_result", "2-1"}}, "Cup -  - First leg 2-1"},
         HeaderCase{"NullFieldsAreAbsent", "l", false, Json{{"match_day", nullptr}}, "League - "}),
     [](const auto& info) { return std::string(info.param.name); });

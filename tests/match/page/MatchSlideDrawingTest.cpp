@@ -82,6 +82,21 @@ TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads)
     const platform::Color lit = At(*shot, 290, 1160);
     EXPECT_GT(lit.r, pitch.r + 0.2f) << "lit zone";
     EXPECT_GT(lit.g, pitch.g + 0.1f) << "lit zone";
+    // It reads as a pitch: mown stripes, and chalk lines that stay over the lit zone.
+    EXPECT_TRUE(Near(At(*shot, 190, 1160), platform::Color::FromBytes(42, 124, 60))) << "stripe";
+    auto chalk = [&](int x, int y) {
+        const auto c = At(*shot, x, y);
+        return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+    };
+    EXPECT_TRUE(chalk(540, 1410)) << "halfway line";
+    EXPECT_TRUE(chalk(300, 1458)) << "touch line";
+    EXPECT_TRUE(chalk(42, 1000)) << "goal line";
+    EXPECT_TRUE(chalk(197, 1160)) << "home penalty area";
+    EXPECT_TRUE(chalk(883, 1160)) << "away penalty area";
+    bool ring = false;
+    for (int x = 600; x <= 620; ++x)
+        ring = ring || chalk(x, 1160);
+    EXPECT_TRUE(ring) << "centre circle";
     // The scorer row under the pitch, left half: its name and minute in white, 300 to 344 below the
     // centre (y 616 to 660).
     const platform::Color white{1, 1, 1, 1};

@@ -31,6 +31,7 @@ protected:
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 
 private:
     void Note(const char* hook) {
@@ -67,6 +68,15 @@ TEST_F(SceneObjectTest, LifecycleRunsInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
     world.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+// A look at the run's last frame (the last screenshot) comes before quitting lets anything go.
+TEST_F(SceneObjectTest, TheRunsLastFrameIsSeenBeforeTheApplicationQuits) {
+    SceneObject::Create("Root")->AddComponent<Recorder>("a");
+    log.clear();
+    world.Engine().Quit();
+    world.Engine().Run(0, [this] { log.push_back("last frame"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"last frame", "a.OnApplicationQuit"}));
 }
 
 TEST_F(SceneObjectTest, InactiveObjectAwakesOnFirstActivation) {
