@@ -57,6 +57,8 @@ void MatchController::SetMatchID(std::int64_t thisMatchId) {
     AppManager::Instance().OnCheckNetworkDisconnected =
         platform::OwnedCallback<>(WeakThis<MatchController>(), [this] { OnDeviceNetworkDisconnect(); });
     matchId = thisMatchId;
+    // The connection-lost panel needs its refresh button whichever way the match was opened.
+    SetupPanels();
     GetMatch();
 }
 
