@@ -97,9 +97,9 @@ void TutorialMatchController::InitTutMatch(const Json* data) {
     APICallManager::Instance().Get({{"tut_version", "2"}}, FAKE_MATCH_CALL,
                                    APICallManager::SuccessCallback(owner,
                                                                    [this](const Json& reply) {
+                                                                       OnGetMatchSuccess(reply);
                                                                        if (OnFakeMatch)
                                                                            OnFakeMatch(reply);
-                                                                       OnGetMatchSuccess(reply);
                                                                    }),
                                    nullptr);
 }
