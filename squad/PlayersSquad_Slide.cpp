@@ -8,12 +8,12 @@
 #include "core/APICallManager.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
+#include "core/JsonRead.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
-#include "core/JsonRead.h"
 #include "model/Player.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -32,6 +32,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
@@ -227,11 +228,12 @@ void PlayersSquad_Slide::SortPlayers(SortingOption option) {
 void PlayersSquad_Slide::SetupPage() {
     if (isInDismantleIntroFlow_ && !listWithBots.empty() && !listWithBots.front()->isEmptyBot) {
         ToggleElementsDismantleFlow(true);
-        const std::string text =
-            Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/first_dismantle1"), "[player]",
-                                   listWithBots.front()->GetName(Player::Names::NameType::FULL));
+        const std::string text = Extensions::ReplaceAll(
+            LocalizeHelper::Get("Staff/Staff_modals/first_dismantle1"), "[player]",
+            platform::RichText::Escape(listWithBots.front()->GetName(Player::Names::NameType::FULL)));
         if (auto* feedback = FeedbackModal::Instance()) {
-            feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER, true);
+            feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER,
+                                true);
             feedback->OnHide = platform::OwnedCallback<>(Self(), [this] { ShowArrow(-380, 45); });
         }
         SubscribeCardShowAndHide();

@@ -40,6 +40,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Layers.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -313,7 +314,8 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
         auto* button = skillButtons[i];
         if (i < availableSlots && i < own && playerDNAInfos[i]) {
             if (button) {
-                button->Setup(playerDNAInfos[i]->GetName(DNAInfo::PlayerNames::NameType::SHORT),
+                button->Setup(platform::RichText::Escape(
+                                  playerDNAInfos[i]->GetName(DNAInfo::PlayerNames::NameType::SHORT)),
                               MainButtonColorPreset::WHITE_STANDARD, [] {});
                 button->SetIsInteractable(false);
             }
@@ -380,7 +382,8 @@ void ResearchBuildChamber_Slide::DrawSlot(int index) {
     auto* button = skillButtons[index];
     const auto& strand = currentButtonDNAInfos[index];
     if (button && strand) {
-        button->UpdateLabel(strand->GetName(DNAInfo::PlayerNames::NameType::SHORT));
+        button->UpdateLabel(
+            platform::RichText::Escape(strand->GetName(DNAInfo::PlayerNames::NameType::SHORT)));
         button->UpdateButtonColor(MainButtonColorPreset::WHITE_STANDARD);
     }
 }

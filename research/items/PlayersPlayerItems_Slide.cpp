@@ -20,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -166,7 +167,7 @@ void PlayersPlayerItems_Slide::SetupPageElements() {
                          ? (equipped[static_cast<std::size_t>(k)]->CanUpgrade ? " [+]" : " [x]")
                          : " [ ]";
         }
-        row->SetText(player.GetName(Player::Names::NameType::FULL) + "  " +
+        row->SetText(platform::RichText::Escape(player.GetName(Player::Names::NameType::FULL)) + "  " +
                      std::to_string(player.topSkillValue) + slots);
     }
 }
