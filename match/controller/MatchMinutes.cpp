@@ -39,8 +39,7 @@ double MatchController::ConditionWear(int resistance) {
 void MatchController::Update() {
     if (!matchActive || !_running)
         return;
-    if (auto* modals = ModalManager::Instance(); modals && modals->ModalIsVisible())
-        HideMatchEffectPresenter();
+    EndEffectUnderModal();
     _timeGoneBy += platform::Time::DeltaTime();
     if (matchRunningType == MatchRunningType::LIVEMATCH) {
         if (!useMatchSequence)

@@ -107,8 +107,7 @@ void TutorialMatchController::InitTutMatch(const Json* data) {
 void TutorialMatchController::Update() {
     if (!matchActive || !_running)
         return;
-    if (auto* modals = ModalManager::Instance(); modals && modals->ModalIsVisible() && effectsPresenter.Get())
-        HideMatchEffectPresenter();
+    EndEffectUnderModal();
     _timeGoneBy += platform::Time::DeltaTime();
     if (sequenceActive)
         return;
