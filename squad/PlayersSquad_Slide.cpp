@@ -476,7 +476,7 @@ void PlayersSquad_Slide::HideCards(bool spawnNewCards) {
         if (!object)
             continue;
         auto tween = platform::Tweens::Scale(object, platform::Vec3{0, 0, 0}, 0.2f)
-                         .SetEase(platform::Ease::InCubic)
+                         .SetEase(platform::Ease::InBack)
                          .SetOwner(owner);
         if (i == amountOfSpawnedCards)
             tween.OnComplete([this, spawnNewCards] {
