@@ -2,6 +2,7 @@
 
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
+#include "client/startup/PerformanceMonitor.h"
 #include "club/factory/FactoryUpgrade_Modal.h"
 #include "club/factory/Factory_Slide.h"
 #include "club/info/AchievementCompleted_Modal.h"
@@ -249,6 +250,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     ClubStats_Page::RegisterTemplate();
     // The player-items screen.
     PlayersPlayerItems_Page::RegisterTemplate();
+    // The performance monitor of testing runs.
+    PerformanceMonitor::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -303,6 +306,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     if (testingMode) {
         initializer->isInTestingMode = true;
         initializer->isTestOptionSpecific = true;
+        initializer->showPerformanceMonitor = true;
         initializer->testPageStateSpecific =
             modelPage ? PageState::DEVELOPER_MODEL_TEST_PAGE : PageState::DEVELOPER_TEST_PAGE;
     }
