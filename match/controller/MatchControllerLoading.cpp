@@ -197,6 +197,8 @@ void MatchController::SetMatch(const Json& matchToken, bool skipIntro) {
         actionSpeedSetting = platform::Settings::GetInt(PREF_ACTION_SPEED, 2);
         if (actionSpeedSetting == 4)
             useMatchSequence = true;
+        // The stored speed's pace applies from the first minute on.
+        SetMatchSpeed();
     } else if (match->settings) {
         // Pacing milliseconds become whole seconds.
         _actionTime = static_cast<float>(match->settings->timeout / 1000);

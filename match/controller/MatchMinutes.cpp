@@ -441,8 +441,9 @@ float MatchController::GetActionTimeout(MatchEffect effect, const MatchAction* a
             return settings ? static_cast<float>(settings->timeout_empty) / 1000.0f : 0;
         return timeout;
     }
+    // Live, whole seconds, as every other duration of the match settings.
     if (matchRunningType == MatchRunningType::LIVEMATCH)
-        return timeout;
+        return settings ? static_cast<float>(settings->timeout / 1000) : 0;
     return actionSpeedSetting == 2   ? _actionSpeed2x
            : actionSpeedSetting == 3 ? _actionSpeed3x
                                      : _actionSpeed1x;

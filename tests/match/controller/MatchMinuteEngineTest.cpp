@@ -257,6 +257,13 @@ TEST(MatchPacing, ActionTimeouts) {
         EXPECT_FLOAT_EQ(c.GetActionTimeout(row.effect, row.action), row.seconds)
             << static_cast<int>(row.effect) << " at " << row.setting;
     }
+    // A live plain text lasts whole seconds of its timeout; the tutorial keeps the fraction.
+    c.match->settings->timeout = 1500;
+    c.useMatchSequence = false;
+    c.matchRunningType = RunType::LIVEMATCH;
+    EXPECT_FLOAT_EQ(c.GetActionTimeout(Effect::NONE, &plain), 1);
+    c.matchRunningType = RunType::TUTORIALMATCH;
+    EXPECT_FLOAT_EQ(c.GetActionTimeout(Effect::NONE, &plain), 1.5f);
 }
 
 TEST(MatchPacing, TheSpeedButtonCyclesAndClipModeWaitsForTheQueue) {
