@@ -219,6 +219,13 @@ TEST_F(MinuteEventsTest, SubstitutionsCardsAndMatchCards) {
     EXPECT_EQ(c.matchCardUsed, 0) << "the opponent's card";
     EXPECT_EQ(c.matchStats[5002].redCards, 1);
     EXPECT_EQ(c.matchStats[5002].redCardPlayers.at(30).size(), 1u);
+
+    // A second yellow is a yellow card and a red one, and sends the player off.
+    const int yellows = c.matchStats[5002].yellowCards;
+    Build(Json::array({Event(5002, "second", "red", Json::array({Json{{"yellow_red", 9106}}}))}), 31);
+    EXPECT_EQ(c.matchStats[5002].yellowCards, yellows + 1);
+    EXPECT_EQ(c.matchStats[5002].redCards, 2);
+    EXPECT_EQ(c.match->clubs->FindPlayer(9106)->matchPositionEnum, Quorvela::MatchPlayer::FieldPositions::NONE);
 }
 
 // --- Pacing and speed ---
