@@ -68,6 +68,22 @@ TEST(MatchPhases, ALiveMinute45InACatchUpKeepsTheClockAndExtraTimeJumpsOnce) {
     c._timeGoneBy = 10;
     c.SetMatchStateForMin(92);
     EXPECT_FLOAT_EQ(c._timeGoneBy, 10) << "the jump happens once";
+
+    // The shoot-out is announced when its minute comes.
+    Prepare(c, RunType::LIVEMATCH,
+            Json{{"half1", Period(1, 45)},
+                 {"half2", Period(46, 45)},
+                 {"extra_half1", Period(91, 15)},
+                 {"extra_half2", Period(106, 15)},
+                 {"penalties", Period(121, 1)}});
+    int shootOuts = 0;
+    c.OnPenaltiesStarted.Add([&] { ++shootOuts; });
+    c.SetMatchStateForMin(110);
+    EXPECT_EQ(c.matchState, State::SECONDEXTRATIME);
+    EXPECT_EQ(shootOuts, 0);
+    c.SetMatchStateForMin(121);
+    EXPECT_EQ(c.matchState, State::PENALTIES);
+    EXPECT_EQ(shootOuts, 1);
 }
 
 TEST(MatchPhases, AReplayRunsToItsEndAndAnnouncesItOnce) {
@@ -225,7 +241,8 @@ TEST_F(MinuteEventsTest, SubstitutionsCardsAndMatchCards) {
     Build(Json::array({Event(5002, "second", "red", Json::array({Json{{"yellow_red", 9106}}}))}), 31);
     EXPECT_EQ(c.matchStats[5002].yellowCards, yellows + 1);
     EXPECT_EQ(c.matchStats[5002].redCards, 2);
-    EXPECT_EQ(c.match->clubs->FindPlayer(9106)->matchPositionEnum, Quorvela::MatchPlayer::FieldPositions::NONE);
+    EXPECT_EQ(c.match->clubs->FindPlayer(9106)->matchPositionEnum,
+              Quorvela::MatchPlayer::FieldPositions::NONE);
 }
 
 // --- Pacing and speed ---
