@@ -59,7 +59,9 @@ void MatchController::EndEffectUnderModal() {
     const auto* modals = ModalManager::Instance();
     if (!presenter || !modals || !modals->ModalIsVisible())
         return;
-    // At once, without its closing animation, before the overlay goes.
+    // At once, without its closing animation, before the overlay goes; the end is announced once, by the
+    // removal.
+    presenter->OnEffectEnd = nullptr;
     presenter->EndEffectInstant();
     HideMatchEffectPresenter();
 }
