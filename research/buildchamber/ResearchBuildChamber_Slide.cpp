@@ -40,10 +40,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Layers.h"
-#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/text/RichText.h"
 
 namespace Quorvela {
 namespace {

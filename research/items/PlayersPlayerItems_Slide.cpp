@@ -20,7 +20,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/text/RichText.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -167,7 +166,7 @@ void PlayersPlayerItems_Slide::SetupPageElements() {
                          ? (equipped[static_cast<std::size_t>(k)]->CanUpgrade ? " [+]" : " [x]")
                          : " [ ]";
         }
-        row->SetText(platform::RichText::Escape(player.GetName(Player::Names::NameType::FULL)) + "  " +
+        row->SetText(player.GetName(Player::Names::NameType::FULL) + "  " +
                      std::to_string(player.topSkillValue) + slots);
     }
 }
