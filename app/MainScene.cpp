@@ -2,6 +2,7 @@
 
 #include "client/pages/StartupHooks.h"
 #include "client/startup/AppInitializer.h"
+#include "client/startup/PerformanceMonitor.h"
 #include "club/factory/FactoryUpgrade_Modal.h"
 #include "club/factory/Factory_Slide.h"
 #include "club/info/AchievementCompleted_Modal.h"
@@ -265,6 +266,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // Sponsors: the contract page and the handshake negotiation.
     Sponsor_Page::RegisterTemplate();
     MinigameSponsor_Page::RegisterTemplate();
+    // The performance monitor of testing runs.
+    PerformanceMonitor::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -320,6 +323,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     if (testingMode) {
         initializer->isInTestingMode = true;
         initializer->isTestOptionSpecific = true;
+        initializer->showPerformanceMonitor = true;
         initializer->testPageStateSpecific =
             modelPage ? PageState::DEVELOPER_MODEL_TEST_PAGE : PageState::DEVELOPER_TEST_PAGE;
     }

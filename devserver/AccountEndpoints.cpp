@@ -39,6 +39,23 @@ void RegisterSelect(ApiRouter& router, const char* endpoint, const char* outside
     });
 }
 
+// The google twins name the account given up instead of the one chosen: its login token and user id, which
+// must be a sample account's. Nothing is kept; the client logs in again with the token it chose.
+void RegisterDisconnect(ApiRouter& router, const char* endpoint) {
+    router.Register(endpoint, [](const ApiRequest& request) {
+        const auto token = request.Field("token");
+        if (!token || token->empty())
+            return Reply::ApiError(200, "missing_token");
+        const auto discarded = request.Field("disconnect_token");
+        if (!discarded || discarded->empty())
+            return Reply::ApiError(200, "missing_disconnect_token");
+        const auto userId = request.Field("disconnect_user_id");
+        if (!userId || SampleAccountToken(*userId).empty())
+            return Reply::ApiError(200, "user_not_found");
+        return Reply::FromJson(Success());
+    });
+}
+
 } // namespace
 
 std::string SampleAccountToken(const std::string& userId) {
@@ -68,6 +85,8 @@ void RegisterAccountEndpoints(ApiRouter& router, LoginState& state) {
     });
     RegisterSelect(router, "user/select-from-double-users-facebook", "facebook_token");
     RegisterSelect(router, "user/select-from-double-users-firebase", "firebase_token");
+    RegisterDisconnect(router, "user/select-from-double-users-google");
+    RegisterDisconnect(router, "user/reconnect-google");
 }
 
 } // namespace Quorvela::DevServer

@@ -9,6 +9,10 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "devserver/AchievementsState.h"
 #include "devserver/ApiRouter.h"
@@ -53,7 +57,28 @@ using tcp = net::ip::tcp;
 struct DevServerParts {
     DevServerParts(ServerOptions o, World w)
         : options(std::move(o)), world(std::move(w)), api(world), content(options.content),
-          router(api, content, options.testRoutes, &answers), feed(world, options.testRoutes), acceptor(io) {}
+          router(api, content, options.testRoutes, &answers), feed(world, options.testRoutes), acceptor(io) {
+        router.SetFeedCut([this] { return CutFeeds(); });
+    }
+
+    // An open feed connection: its session (gone once it ends) and how to cut it as a lost network would.
+    struct FeedConnection {
+        std::weak_ptr<void> session;
+        std::function<void()> cut;
+    };
+    void AddFeed(FeedConnection connection) {
+        std::erase_if(feeds, [](const FeedConnection& open) { return open.session.expired(); });
+        feeds.push_back(std::move(connection));
+    }
+    std::size_t CutFeeds() {
+        std::size_t cut = 0;
+        for (auto& open : std::exchange(feeds, {}))
+            if (!open.session.expired()) {
+                open.cut();
+                ++cut;
+            }
+        return cut;
+    }
 
     ServerOptions options;
     World world;
@@ -98,6 +123,8 @@ struct DevServerParts {
     net::steady_timer acceptPause{io};
     bool acceptStarved = false;
     std::atomic<unsigned> acceptRetries{0};
+    // Everything here runs on the server's one I/O thread.
+    std::vector<FeedConnection> feeds;
 };
 
 using HttpRequest = http::request<http::string_body>;

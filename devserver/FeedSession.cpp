@@ -31,8 +31,24 @@ public:
                 return;
             }
             platform::Log::Info("live feed: connection opened");
+            self->parts_.AddFeed({self, [weak = std::weak_ptr<FeedSession>(self)] {
+                                      if (auto session = weak.lock())
+                                          session->Cut();
+                                  }});
             self->Read();
         });
+    }
+
+    // Drops the connection without a closing handshake, as a lost network does.
+    void Cut() {
+        platform::Log::Info("live feed: connection cut");
+        closing_ = true;
+        closeSent_ = true;
+        ++generation_;
+        pace_.cancel();
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
 private:

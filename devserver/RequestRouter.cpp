@@ -157,6 +157,10 @@ Reply RequestRouter::HandleTest(const HttpExchange& exchange, std::string_view r
         answers_->Clear();
         return Reply::FromJson(Json{{"data", {{"cleared", true}}}, {"error", nullptr}});
     }
+    if (route == "feed/cut") {
+        const std::size_t cut = cutFeeds_ ? cutFeeds_() : 0;
+        return Reply::FromJson(Json{{"data", {{"cut", cut}}}, {"error", nullptr}});
+    }
     if (route == "cut") {
         Reply reply = Reply::FromJson(Json{{"data", {{"text", std::string(512, 'x')}}}, {"error", nullptr}});
         reply.cutShort = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
         : api_(api), content_(content), testRoutes_(testRoutes), answers_(answers) {}
 
     Reply Handle(const HttpExchange& exchange) const;
+    // What "/test/feed/cut" runs: cuts every open live-match feed connection, returns how many.
+    void SetFeedCut(std::function<std::size_t()> cut) { cutFeeds_ = std::move(cut); }
 
     // The game-API call in a request, or a reply that refuses it (a JSON body that is no object).
     static std::optional<ApiRequest> ParseApiRequest(const HttpExchange& exchange, std::string_view endpoint,
@@ -46,6 +49,7 @@ private:
     const ContentFiles& content_;
     bool testRoutes_;
     TestAnswers* answers_;
+    std::function<std::size_t()> cutFeeds_;
 };
 
 } // namespace Quorvela::DevServer

@@ -17,6 +17,7 @@
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -94,7 +95,7 @@ void PlayersSquadCellView::SetData(const PlayersSquadData& data) {
     if (!player)
         return;
     playerID = player->id;
-    SetText(playerNameLabel, player->GetName(Player::Names::NameType::FULL));
+    SetText(playerNameLabel, platform::RichText::Escape(player->GetName(Player::Names::NameType::FULL)));
     Show(playerProfile, !player->PlayerIsLocked);
     if (playerProfile && !player->PlayerIsLocked)
         playerProfile->Setup(player, false);

@@ -33,6 +33,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
@@ -228,9 +229,9 @@ void PlayersSquad_Slide::SortPlayers(SortingOption option) {
 void PlayersSquad_Slide::SetupPage() {
     if (isInDismantleIntroFlow_ && !listWithBots.empty() && !listWithBots.front()->isEmptyBot) {
         ToggleElementsDismantleFlow(true);
-        const std::string text =
-            Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/first_dismantle1"), "[player]",
-                                   listWithBots.front()->GetName(Player::Names::NameType::FULL));
+        const std::string text = Extensions::ReplaceAll(
+            LocalizeHelper::Get("Staff/Staff_modals/first_dismantle1"), "[player]",
+            platform::RichText::Escape(listWithBots.front()->GetName(Player::Names::NameType::FULL)));
         if (auto* feedback = FeedbackModal::Instance()) {
             feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"), text, StaffType::ASSISTANT_MANAGER,
                                 true);
@@ -476,7 +477,7 @@ void PlayersSquad_Slide::HideCards(bool spawnNewCards) {
         if (!object)
             continue;
         auto tween = platform::Tweens::Scale(object, platform::Vec3{0, 0, 0}, 0.2f)
-                         .SetEase(platform::Ease::InCubic)
+                         .SetEase(platform::Ease::InBack)
                          .SetOwner(owner);
         if (i == amountOfSpawnedCards)
             tween.OnComplete([this, spawnNewCards] {

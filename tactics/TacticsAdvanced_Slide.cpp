@@ -16,6 +16,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -68,17 +69,24 @@ std::string TacticsAdvanced_Slide::GetSlideName() {
 
 void TacticsAdvanced_Slide::OnShow() {
     Slide::OnShow();
-    if (!isFirstLoad)
+    // Shown again while the first load is under way, it asks once.
+    if (!isFirstLoad || loadRequested_)
         return;
+    loadRequested_ = true;
     ShowLoadingOverlay();
     APICallManager::Instance().Post(
         GET_TACTICS,
         APICallManager::SuccessCallback(WeakThis<TacticsAdvanced_Slide>(),
                                         [this](const platform::Json& reply) { OnTacticsReply(reply); }),
-        nullptr);
+        APICallManager::FailCallback(WeakThis<TacticsAdvanced_Slide>(), [this](auto&&...) {
+            // The next showing asks again.
+            loadRequested_ = false;
+            HideLoadingOverlay();
+        }));
 }
 
 void TacticsAdvanced_Slide::OnTacticsReply(const platform::Json& reply) {
+    loadRequested_ = false;
     const platform::Json* data = JsonRead::Present(reply, "data");
     if (JsonRead::Present(reply, "error") || !data) {
         // The slide stays transparent; the overlay must not stay up over a slide that shows nothing.
@@ -121,7 +129,8 @@ void TacticsAdvanced_Slide::Fill() {
                     r.frame->GetSceneObject().SetActive(true);
                 }
                 if (r.dropdown)
-                    r.dropdown->UpdateLabel(player->GetName(Player::Names::NameType::SHORT));
+                    r.dropdown->UpdateLabel(
+                        platform::RichText::Escape(player->GetName(Player::Names::NameType::SHORT)));
             }
     LeanTweenHelper::FadeInContent(contentCanvasGroup);
     isFirstLoad = false;
@@ -157,7 +166,7 @@ void TacticsAdvanced_Slide::ShowHolder(std::size_t role, const PlayerPtr& player
     if (!player)
         return;
     if (r.name)
-        r.name->SetText(player->GetName(Player::Names::NameType::SHORT));
+        r.name->SetText(platform::RichText::Escape(player->GetName(Player::Names::NameType::SHORT)));
     if (r.frame) {
         r.frame->GetSceneObject().SetActive(true);
         r.frame->Setup(player, false);

@@ -64,6 +64,7 @@ public:
 
     // State.
     bool isFirstLoad = true;
+    bool loadRequested_ = false;
     std::vector<PlayerPtr> _players;
     std::shared_ptr<TacticsStyle::Tactics> _tactics;
 

@@ -14,6 +14,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -83,7 +84,9 @@ void TacticsPlayerSelect_Modal::InitPlayerSelect(const std::vector<PlayerPtr>& p
     if (!Known(type) || !button_Player || !listContainer)
         return;
     for (const auto& player : players) {
-        if (!player || player->fieldPositionEnum == MatchPlayer::FieldPositions::NONE || player->IsSub(false))
+        // A player whose reply named no slot (position 0) is not on the pitch either.
+        if (!player || player->fieldPositionEnum == MatchPlayer::FieldPositions::NONE ||
+            static_cast<int>(player->fieldPositionEnum) == 0 || player->IsSub(false))
             continue;
         if (player->isGoalkeeper && type != TacticsPlayerModalType::CAPTAIN)
             continue;
@@ -95,7 +98,7 @@ void TacticsPlayerSelect_Modal::InitPlayerSelect(const std::vector<PlayerPtr>& p
         const std::int64_t id = row->id;
         if (row->thisButton) {
             // The modal owns its rows, which own these callbacks.
-            row->thisButton->Setup(player->GetName(Player::Names::NameType::FULL),
+            row->thisButton->Setup(platform::RichText::Escape(player->GetName(Player::Names::NameType::FULL)),
                                    MainButtonColorPreset::WHITE_STANDARD, [this, id] {
                                        if (!OnButtonClicked)
                                            return;

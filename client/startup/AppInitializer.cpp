@@ -11,6 +11,7 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "shop/store/ShopManager.h"
+#include "ui/helpers/PrefabResourceLoader.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/photo/PhotoShootService.h"
 #include "ui/sound/SoundManager.h"
@@ -110,8 +111,13 @@ void AppInitializer::ApplyTestingSwitches() {
             app.FirstPageAfterLogin = testPageStateSpecific;
         if (isInTutorialTestingMode && !bypassTutorial)
             TutorialManager::SetStartStateAndInit(tutorialTestingModeState);
-        if (showPerformanceMonitor)
-            Missing("performance monitor");
+        if (showPerformanceMonitor) {
+            if (auto* monitor =
+                    PrefabResourceLoader::Instantiate(PrefabResourceType::PERFORMANCE_MONITOR, nullptr))
+                monitor->DontDestroyOnLoad();
+            else
+                Missing("performance monitor");
+        }
     } else {
         session.FacebookToken.clear();
         app.FirstPageAfterLogin = PageState::MANAGER_HUB;

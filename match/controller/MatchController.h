@@ -125,6 +125,8 @@ public:
     void PopMathcEffectPresenter(const MatchAction& matchAction);
     // Removes the effect overlay when one is on screen.
     void HideMatchEffectPresenter();
+    // Each frame of a running match: while a modal shows, the overlay's effect ends at once and it goes.
+    void EndEffectUnderModal();
 
     // --- Sound cues of the highlight clips ---
     void PlayMatchClipSound1(const Dravonel::Animation::ClipAction& clipTimingData);

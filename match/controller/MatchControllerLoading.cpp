@@ -57,6 +57,8 @@ void MatchController::SetMatchID(std::int64_t thisMatchId) {
     AppManager::Instance().OnCheckNetworkDisconnected =
         platform::OwnedCallback<>(WeakThis<MatchController>(), [this] { OnDeviceNetworkDisconnect(); });
     matchId = thisMatchId;
+    // The connection-lost panel needs its refresh button whichever way the match was opened.
+    SetupPanels();
     GetMatch();
 }
 
@@ -195,6 +197,8 @@ void MatchController::SetMatch(const Json& matchToken, bool skipIntro) {
         actionSpeedSetting = platform::Settings::GetInt(PREF_ACTION_SPEED, 2);
         if (actionSpeedSetting == 4)
             useMatchSequence = true;
+        // The stored speed's pace applies from the first minute on.
+        SetMatchSpeed();
     } else if (match->settings) {
         // Pacing milliseconds become whole seconds.
         _actionTime = static_cast<float>(match->settings->timeout / 1000);

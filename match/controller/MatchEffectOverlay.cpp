@@ -54,6 +54,18 @@ void MatchController::PopMathcEffectPresenter(const MatchAction& matchAction) {
                                tutorialMinute24 ? false : _matchEnded);
 }
 
+void MatchController::EndEffectUnderModal() {
+    auto* presenter = effectsPresenter.Get();
+    const auto* modals = ModalManager::Instance();
+    if (!presenter || !modals || !modals->ModalIsVisible())
+        return;
+    // At once, without its closing animation, before the overlay goes; the end is announced once, by the
+    // removal.
+    presenter->OnEffectEnd = nullptr;
+    presenter->EndEffectInstant();
+    HideMatchEffectPresenter();
+}
+
 void MatchController::HideMatchEffectPresenter() {
     auto* presenter = effectsPresenter.Get();
     if (!presenter)

@@ -39,8 +39,7 @@ double MatchController::ConditionWear(int resistance) {
 void MatchController::Update() {
     if (!matchActive || !_running)
         return;
-    if (auto* modals = ModalManager::Instance(); modals && modals->ModalIsVisible())
-        HideMatchEffectPresenter();
+    EndEffectUnderModal();
     _timeGoneBy += platform::Time::DeltaTime();
     if (matchRunningType == MatchRunningType::LIVEMATCH) {
         if (!useMatchSequence)
@@ -441,8 +440,9 @@ float MatchController::GetActionTimeout(MatchEffect effect, const MatchAction* a
             return settings ? static_cast<float>(settings->timeout_empty) / 1000.0f : 0;
         return timeout;
     }
+    // Live, whole seconds, as every other duration of the match settings.
     if (matchRunningType == MatchRunningType::LIVEMATCH)
-        return timeout;
+        return settings ? static_cast<float>(settings->timeout / 1000) : 0;
     return actionSpeedSetting == 2   ? _actionSpeed2x
            : actionSpeedSetting == 3 ? _actionSpeed3x
                                      : _actionSpeed1x;

@@ -159,10 +159,11 @@ platform::Task Match_Page::BeginMatch() {
             platform::Log::Error("the tutorial match controller is of another kind");
             co_return;
         }
+        // The intro shows the clubs of the controller's match, so it is prepared once that match is built.
         if (data) {
             co_await platform::NextFrame();
-            PrepareTutorialAnimations(*data);
             tutorial->InitTutMatch(&*data);
+            PrepareTutorialAnimations(*data);
         } else {
             // Opened without a match (a push): the intro is prepared once the fake match arrives.
             tutorial->OnFakeMatch = [this](const Json& reply) { PrepareTutorialAnimations(reply); };

@@ -15,6 +15,7 @@
 #include "match/page/PostMatch_Modal.h"
 #include "presentation/effects/MatchPreAnimation.h"
 #include "tactics/live/LiveTactics_Modal.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
 
 #include "platform/engine/Resources.h"
@@ -64,6 +65,27 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
                                           platform::Color{0.05f, 0.05f, 0.1f, 0.85f}, {0, -420});
     auto* label = TemplateBlocks::Caption(&strip->GetSceneObject(), "labelErrorMessage", {960, 80}, 28);
     strip->GetSceneObject().SetActive(false);
+
+    // Over the slides and the bar, hidden until the controller shows them: the connection-lost panel, which
+    // covers the screen so that only its refresh button answers, and the strip shown while a live match
+    // catches up with its broadcast.
+    auto* reconnect = TemplateBlocks::Picture(page, "reconnectPanel", {1080, 2400}, nullptr,
+                                              platform::Color{0.02f, 0.02f, 0.06f, 0.88f});
+    auto* reconnectObject = &reconnect->GetSceneObject();
+    controller->reconnectText =
+        TemplateBlocks::Caption(reconnectObject, "reconnectText", {900, 200}, 44, {0, 140});
+    controller->reconnectButton =
+        TemplateBlocks::Child(reconnectObject, "reconnectButton", {420, 120}, {0, -80})
+            ->GetSceneObject()
+            .AddComponent<PPMainButton>();
+    controller->reconnectPanel = reconnectObject;
+    reconnectObject->SetActive(false);
+    auto* waiting = TemplateBlocks::Picture(page, "waitingOnBroadcastPanel", {1000, 200}, nullptr,
+                                            platform::Color{0.05f, 0.05f, 0.1f, 0.85f}, {0, 300});
+    controller->waitingOnBroadcastText =
+        TemplateBlocks::Caption(&waiting->GetSceneObject(), "waitingOnBroadcastText", {960, 180}, 34);
+    controller->waitingOnBroadcastPanel = &waiting->GetSceneObject();
+    waiting->GetSceneObject().SetActive(false);
 
     // Above the slides and the bar; the tutorial match shows it.
     controller->tutorialOverlay = MatchTutorialOverlay::Build(page)->WeakThis<MatchTutorialOverlay>();

@@ -12,6 +12,7 @@
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -178,7 +179,7 @@ void Match_PlayersSlide_RowCellView::SetPlayer(Side& side, const std::shared_ptr
         return;
     }
     if (side.namePlayer)
-        side.namePlayer->SetText(player->GetName(Player::Names::NameType::SHORT));
+        side.namePlayer->SetText(platform::RichText::Escape(player->GetName(Player::Names::NameType::SHORT)));
     SetFavoritePosition(endMatch, *player, side.favPos, side.scramblePositions);
     SetBatteryIndicator(side.bat, *player);
     if (requestPlayerPicture && side.playerFace)

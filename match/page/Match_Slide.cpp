@@ -9,8 +9,11 @@
 #include "presentation/clips/ClipViewer.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/topbar/TopBar.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
@@ -69,11 +72,28 @@ bool Match_Slide::MatchOver() const {
 
 void Match_Slide::OnEnable() {
     Slide::OnEnable();
+    if (fulltimeButton)
+        fulltimeButton->GetSceneObject().SetActive(false);
+    if (endOfMatchButtonHolder)
+        endOfMatchButtonHolder->SetActive(false);
+    // The arrows that point at the end-of-match menu would stay over the main menu.
+    mainMenuOpen_ = TopBar::OnMainMenuOpen().Subscribe(
+        platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] { DisableTutorialArrow(); }));
 }
 
 void Match_Slide::OnDisable() {
+    Slide::OnDisable();
+    mainMenuOpen_.Reset();
+    DisableTutorialArrow();
+}
+
+void Match_Slide::DisableTutorialArrow() {
     if (auto* c = Controller())
         c->HideMatchEffectPresenter();
+    if (auto* arrow = tutorialArrowEffect.Get())
+        if (auto* effects = EffectManager::Instance())
+            effects->HideEffect(arrow);
+    tutorialArrowEffect = {};
 }
 
 void Match_Slide::Unsubscribe() {

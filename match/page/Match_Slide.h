@@ -192,6 +192,8 @@ public:
     void PopPostMatchModal();
     void UpdateCashPostgame();
     void OnUpdateCashPostgameSuccess(const platform::Json& reply);
+    // Ends the running effect and removes the tutorial arrow, when there is one.
+    void DisableTutorialArrow();
 
 protected:
     void OnEnable() override;
@@ -219,6 +221,7 @@ private:
     bool ownBoosterActive_ = false;
     // The slide's handlers on the controller and the clip viewer, removed when the slide goes.
     std::vector<std::function<void()>> unsubscribe_;
+    platform::ScopedSubscription mainMenuOpen_;
 };
 
 } // namespace Quorvela

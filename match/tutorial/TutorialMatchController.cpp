@@ -97,9 +97,9 @@ void TutorialMatchController::InitTutMatch(const Json* data) {
     APICallManager::Instance().Get({{"tut_version", "2"}}, FAKE_MATCH_CALL,
                                    APICallManager::SuccessCallback(owner,
                                                                    [this](const Json& reply) {
+                                                                       OnGetMatchSuccess(reply);
                                                                        if (OnFakeMatch)
                                                                            OnFakeMatch(reply);
-                                                                       OnGetMatchSuccess(reply);
                                                                    }),
                                    nullptr);
 }
@@ -107,8 +107,7 @@ void TutorialMatchController::InitTutMatch(const Json* data) {
 void TutorialMatchController::Update() {
     if (!matchActive || !_running)
         return;
-    if (auto* modals = ModalManager::Instance(); modals && modals->ModalIsVisible() && effectsPresenter.Get())
-        HideMatchEffectPresenter();
+    EndEffectUnderModal();
     _timeGoneBy += platform::Time::DeltaTime();
     if (sequenceActive)
         return;

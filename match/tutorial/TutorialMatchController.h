@@ -37,7 +37,7 @@ public:
     static Resume ResumeFor(int storedMinute);
 
     bool matchBoostersSetupOnce = false;
-    // Called with the fake match's reply before it is built (the page prepares its intro from it).
+    // Called with the fake match's reply once it is built (the page prepares its intro from its clubs).
     std::function<void(const platform::Json& reply)> OnFakeMatch;
 
     // Sets the match page's hook: the page's controller is replaced by this one, which takes its state.

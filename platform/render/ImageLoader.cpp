@@ -168,7 +168,8 @@ std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) {
             }
             return texture->Pixels();
         },
-        std::move(name));
+        // A copy: the lambda above captures name too, and arguments are evaluated in no fixed order.
+        name);
 }
 
 SpritePtr LoadSprite(const std::string& relativePath) {

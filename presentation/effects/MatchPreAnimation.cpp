@@ -443,14 +443,14 @@ void MatchPreAnimation::SetupTactics() {
 void MatchPreAnimation::EndAnimation(std::function<void()> OnComplete) {
     if (versus && versus->ActiveSelf()) {
         auto* sign = versus;
-        Tweens::Scale(sign, {0, 0, 0}, 0.4f).SetEase(Ease::OutBack).SetOwner(Owner()).OnComplete([sign] {
+        Tweens::Scale(sign, {0, 0, 0}, 0.4f).SetEase(Ease::OutElastic).SetOwner(Owner()).OnComplete([sign] {
             sign->SetActive(false);
         });
     }
     if (matchTypeHolder) {
         auto* label = matchTypeLabel;
         Tweens::Scale(matchTypeHolder, {0, 0, 0}, 0.2f)
-            .SetEase(Ease::OutBack)
+            .SetEase(Ease::OutElastic)
             .SetOwner(Owner())
             .OnComplete([label] {
                 if (label)

@@ -54,6 +54,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/text/RichText.h"
 
 namespace Quorvela {
 namespace {
@@ -359,7 +360,8 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
             button->buttonGraphics->SetEnabled(true);
         if (i < availableSlots && i < own && playerDNAInfos[i]) {
             if (button) {
-                button->Setup(playerDNAInfos[i]->GetName(DNAInfo::PlayerNames::NameType::SHORT),
+                button->Setup(platform::RichText::Escape(
+                                  playerDNAInfos[i]->GetName(DNAInfo::PlayerNames::NameType::SHORT)),
                               MainButtonColorPreset::WHITE_STANDARD, [] {});
                 button->SetIsInteractable(false);
                 button->UpdateLabelColor(ColorPresets::WHITE);
@@ -434,7 +436,8 @@ void ResearchBuildChamber_Slide::DrawSlot(int index) {
     auto* button = skillButtons[index];
     const auto& strand = currentButtonDNAInfos[index];
     if (button && strand) {
-        button->UpdateLabel(strand->GetName(DNAInfo::PlayerNames::NameType::SHORT));
+        button->UpdateLabel(
+            platform::RichText::Escape(strand->GetName(DNAInfo::PlayerNames::NameType::SHORT)));
         button->UpdateButtonColor(MainButtonColorPreset::WHITE_STANDARD);
         SetLabelX(index, 30);
         ShowRarityIcon(index, strand->Rarity);

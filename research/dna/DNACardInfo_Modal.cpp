@@ -24,6 +24,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -97,8 +98,8 @@ void DNACardInfo_Modal::Setup(std::shared_ptr<DNAInfo> record) {
     if (labelBio) {
         using Name = Player::Names::NameType;
         std::string bio = LocalizeHelper::Get("Players/bio/bio" + std::to_string(record_->ID));
-        bio = Replace(std::move(bio), "[player]", record_->GetName(Name::FULL));
-        const std::string last = record_->GetName(Name::LAST);
+        bio = Replace(std::move(bio), "[player]", platform::RichText::Escape(record_->GetName(Name::FULL)));
+        const std::string last = platform::RichText::Escape(record_->GetName(Name::LAST));
         bio = Replace(std::move(bio), "[player_lastname]", last);
         labelBio->SetText(Replace(std::move(bio), "[lastname]", last));
     }

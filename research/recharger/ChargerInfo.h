@@ -19,7 +19,8 @@ struct ChargerInfo {
     // The league level at which a locked charger opens, as a formatted league level.
     std::string Unlock;
     bool Enabled = false;
-    std::shared_ptr<Player> Player;
+    // Qualified: the member takes the type's name.
+    std::shared_ptr<Quorvela::Player> Player;
     std::int64_t TimeLeft = 0;
     std::int64_t ChargerCooldown = 0;
 

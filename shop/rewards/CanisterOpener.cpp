@@ -16,6 +16,7 @@
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Tweens3D.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Text.h"
 
 #include <cmath>
@@ -301,8 +302,9 @@ void CanisterOpener::ShowFirstPersonalityHint() {
     } else {
         return;
     }
-    const std::string text = Replace(LocalizeHelper::Get(term), "[player_lastname]",
-                                     dnaInfo->GetName(Player::Names::NameType::LAST));
+    const std::string text =
+        Replace(LocalizeHelper::Get(term), "[player_lastname]",
+                platform::RichText::Escape(dnaInfo->GetName(Player::Names::NameType::LAST)));
     Tweens::DelayedCall(
         isSingleLayout ? 1.6f : 1.1f,
         [text] {

@@ -22,6 +22,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Tweens3D.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -435,8 +436,8 @@ void Reward_Modal::SpawnSingleDNACardLayoutInfo(const std::shared_ptr<DNAInfo>& 
     if (bioDescription) {
         using Name = Player::Names::NameType;
         std::string text = Tr("Players/bio/bio" + std::to_string(dnaInfo->ID));
-        text = Replace(std::move(text), "[player]", dnaInfo->GetName(Name::FULL));
-        const std::string last = dnaInfo->GetName(Name::LAST);
+        text = Replace(std::move(text), "[player]", platform::RichText::Escape(dnaInfo->GetName(Name::FULL)));
+        const std::string last = platform::RichText::Escape(dnaInfo->GetName(Name::LAST));
         text = Replace(std::move(text), "[player_lastname]", last);
         // Some biographies name the last name by the card's placeholder.
         bioDescription->SetText(Replace(std::move(text), "[lastname]", last));

@@ -23,6 +23,7 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -84,7 +85,7 @@ void PlayerCard3DBack::Setup3D(std::shared_ptr<Player> data, const PlayerCardCon
         const auto info = i < infos.size() ? infos[i] : nullptr;
         if (info) {
             if (label) {
-                label->SetText(info->GetName(Player::Names::NameType::SHORT));
+                label->SetText(platform::RichText::Escape(info->GetName(Player::Names::NameType::SHORT)));
                 label->SetColor(UIColorPresets::GetColorF(ColorPresets::WHITE));
             }
             if (icon) {

@@ -178,8 +178,10 @@ void PlayerCard3DController::OnEnable() {
         cardHolderAnchor->GetTransform().SetLocalScale({0, 0, 0});
     currentCardSideIndex = 0;
     cardTurnDisabled = false;
-    if (navigationArrowPrevious)
-        navigationArrowPrevious->GetSceneObject().SetActive(false);
+    // The arrows come and go with their slide rectangles; the previous arrow's button stays active inside
+    // its rectangle, which the first turn shows.
+    if (navigationArrowPreviousRect)
+        navigationArrowPreviousRect->GetSceneObject().SetActive(false);
     if (navigationArrowNextRect)
         navigationArrowNextRect->GetSceneObject().SetActive(false);
     ShowSide(frontCover, true);

@@ -449,7 +449,9 @@ void PlayerCard3DMiddle::OnItemSlotClicked(PlayerItemButton* button, PlayerItemB
     }
     if (!playerData->status || playerData->status->charge <= 0) {
         const std::string last =
-            playerData->names ? playerData->names->Get(Player::Names::NameType::LAST) : "";
+            playerData->names
+                ? platform::RichText::Escape(playerData->names->Get(Player::Names::NameType::LAST))
+                : "";
         Staff("Misc/Buttons/Okay",
               Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/itemblock"), "[player_lastname]",
                                      last),

@@ -5,6 +5,7 @@
 #include "squad/card/PlayerCard3DController.h"
 #include "ui/buttons/CustomButtonDivided.h"
 #include "ui/helpers/SpriteHelper.h"
+#include "ui/helpers/UtilityFunctions.h"
 #include "ui/overlays/PlayerCardAdditionalData.h"
 
 #include "platform/engine/SceneObject.h"
@@ -25,7 +26,7 @@ bool PlayerCardBuyButton::Setup(PlayerCard3DController* controller, const std::s
     if (!button || !player || !player->ScoutingData)
         return false;
     button->Setup(LocalizeHelper::Get("Game/Shop/Buy"),
-                  std::to_string(player->ScoutingData->Price) +
+                  UtilityFunctions::CashToString(static_cast<float>(player->ScoutingData->Price), false) +
                       SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL),
                   MainButtonColorPreset::ORANGE_IMPORTANT, MainButtonColorPreset::PURPLE_CREDITS,
                   [controller, player] {

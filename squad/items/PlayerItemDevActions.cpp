@@ -31,8 +31,11 @@ void WithItems(std::function<void(std::vector<std::shared_ptr<PlayerItem>>, int)
                                          const Json* data = JsonRead::Present(reply, "data");
                                          if (!data || !data->is_object())
                                              return;
+                                         // Read first: ItemsOf sets the cost, and arguments are
+                                         // evaluated in no fixed order.
                                          int cost = 0;
-                                         open(PlayerItemDevActions::ItemsOf(*data, cost), cost);
+                                         auto items = PlayerItemDevActions::ItemsOf(*data, cost);
+                                         open(std::move(items), cost);
                                      }},
                                     nullptr);
 }

@@ -18,6 +18,7 @@
 #include "core/DebugLog.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -64,7 +65,7 @@ void PlayerTransferAttributesCellView::SetData(PlayerTransferAttributesScrollerD
     const Player& player = *shownPlayer;
     playerID = player.id;
     if (playerNameLabel)
-        playerNameLabel->SetText(player.GetName(Player::Names::NameType::FULL));
+        playerNameLabel->SetText(platform::RichText::Escape(player.GetName(Player::Names::NameType::FULL)));
     const auto sum = player.skillSum ? *player.skillSum : Player::SkillSum{};
     if (skillCircle) {
         switch (player.FieldPosToInt()) {

@@ -118,9 +118,12 @@ void BuildCards(PlayersTransferMarket_Slide* s, SceneObject* slide) {
     auto* area =
         &TemplateBlocks::Child(slide, "objClassicViewSearchResults", {1080, 1500}, {0, 60})->GetSceneObject();
     s->objClassicViewSearchResults = area;
-    auto* swipe = area->AddComponent<CustomSwipe>();
-    // The whole area takes swipes, also between the cards.
-    TemplateBlocks::Picture(area, "swipeArea", {1080, 1500}, ShapeSprites::Plain(), {0, 0, 0, 0});
+    // The whole area takes swipes, also between the cards. The detector sits beside the cards, not above
+    // them: the pager hands it the cards' drags itself, and a card's button would hand them on a second time.
+    auto* swipe =
+        TemplateBlocks::Picture(area, "swipeArea", {1080, 1500}, ShapeSprites::Plain(), {0, 0, 0, 0})
+            ->GetSceneObject()
+            .AddComponent<CustomSwipe>();
     auto* spawn = area->AddComponent<CardSpawnAnimation>();
     spawn->cardScale = {0.95f, 0.95f, 1};
     auto* view = area->AddComponent<PlayerResultClassicView>();

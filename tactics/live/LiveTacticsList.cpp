@@ -8,6 +8,7 @@
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
@@ -107,9 +108,9 @@ platform::RecyclingCellView* LiveTacticsList::GetCellView(platform::RecyclingLis
 void PlayerChangeRow::SetRow(const LiveTacticsList::LiveOrder& order) {
     using NameType = Player::Names::NameType;
     if (order.player1 && leftText)
-        leftText->SetText(order.player1->GetName(NameType::LAST));
+        leftText->SetText(platform::RichText::Escape(order.player1->GetName(NameType::LAST)));
     if (order.player2 && rightText)
-        rightText->SetText(order.player2->GetName(NameType::LAST));
+        rightText->SetText(platform::RichText::Escape(order.player2->GetName(NameType::LAST)));
     if (!icon)
         return;
     icon->SetPreserveAspect(true);

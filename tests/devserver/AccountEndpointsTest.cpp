@@ -64,6 +64,29 @@ TEST_F(AccountEndpointsTest, ASelectAnswersTheChosenSampleAccountsToken) {
     EXPECT_EQ(noOutside["error"], "missing_firebase_token");
 }
 
+// The google twins name the account given up; the client only needs to hear that it went.
+TEST_F(AccountEndpointsTest, TheGoogleTwinsAnswerForTheAccountGivenUp) {
+    struct Case {
+        Fields fields;
+        Json error;
+    };
+    const std::vector<Case> cases = {
+        {{{"token", kClubToken}, {"disconnect_token", "old"}, {"disconnect_user_id", "100002"}}, nullptr},
+        {{{"token", kClubToken}, {"disconnect_token", "old"}, {"disconnect_user_id", "999999"}},
+         "user_not_found"},
+        {{{"token", kClubToken}, {"disconnect_user_id", "100002"}}, "missing_disconnect_token"},
+        {{{"disconnect_token", "old"}, {"disconnect_user_id", "100002"}}, "missing_token"},
+    };
+    for (const char* endpoint : {"user/select-from-double-users-google", "user/reconnect-google"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(endpoint) + " " + c.error.dump());
+            const Json reply = Call("POST", endpoint, c.fields);
+            EXPECT_EQ(reply["error"], c.error);
+            if (c.error.is_null())
+                EXPECT_EQ(reply["data"]["success"], true);
+        }
+}
+
 TEST_F(AccountEndpointsTest, ANameAndANationalityAreShownOnTheNextLogin) {
     EXPECT_EQ(
         Call("POST", "user/set-manager-name", {{"token", kClubToken}, {"manager_name", " Ada "}})["error"],

@@ -8,9 +8,13 @@
 #include "session/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
+#include "core/localization/LocalizeHelper.h"
 #include "platform/engine/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <chrono>
 #include <string>
@@ -184,6 +188,17 @@ TEST(QuestRulesTest, PlaceholdersApplyInOrderByTheirRules) {
     text = QuestDescription(platform::Json::parse(R"({"type":"win_matches","text_key":"Plain"})"), translate,
                             "", nullptr);
     EXPECT_EQ(text, "<Plain>");
+
+    // A youth pull's target is a rarity, named in lower case.
+    std::string rarity = LocalizeHelper::GetRarityName(3);
+    ASSERT_FALSE(rarity.empty());
+    std::transform(rarity.begin(), rarity.end(), rarity.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    text = QuestDescription(
+        platform::Json::parse(R"({"type":"youth_pull","text_key":"Q","text_replace":{"[target]":3}})"),
+        [](const std::string& t) { return t == "Q" ? std::string("Pull a [target] robot") : "<" + t + ">"; },
+        "", nullptr);
+    EXPECT_EQ(text, "Pull a " + rarity + " robot");
 }
 
 TEST(HubRulesTest, LeagueStatusReadsUnknownTextsAsEntered) {

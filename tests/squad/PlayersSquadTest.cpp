@@ -128,8 +128,13 @@ TEST_F(PlayersSquadTest, PagesOfEightCardsWithEmptyAndLockedBots) {
     EXPECT_FALSE(slide->BlockPageChange);
     EXPECT_EQ(CardIds(slide), (std::vector<std::int64_t>{109, 108, 107, 106, 105, 104, 103, 102}));
 
+    // The cards shrink away with a short swell first (ease-in-back).
+    auto& first = slide->playerCard[0]->GetSceneObject().GetTransform();
+    const float before = first.LocalScale().x;
     Click(slide->nextPage);
-    world.Advance(2);
+    world.Advance(0.05);
+    EXPECT_GT(first.LocalScale().x, before);
+    world.Advance(1.95);
     EXPECT_EQ(slide->currentPage, 1);
     EXPECT_TRUE(Shown(slide->previousPage));
     EXPECT_FALSE(Shown(slide->nextPage)) << "the last page";

@@ -6,6 +6,8 @@
 #include "tactics/TacticsAdvanced_Slide.h"
 #include "tactics/TacticsFocusSelect_Modal.h"
 #include "tactics/TacticsPlayerSelect_Modal.h"
+
+#include "client/AppManager.h"
 #include "tactics/pitch/SkillNumbers.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/cards/PPSkillCircle.h"
@@ -77,7 +79,8 @@ protected:
     }
     std::vector<PlayerPtr> Squad() const {
         return {Starter(1, P::GK, true), Starter(2, P::DL), Starter(3, P::FCR, false, 87.5f),
-                Starter(21, P::SUB1), Starter(31, P::NONE)};
+                // 41's reply had no "field_position": it holds no slot.
+                Starter(21, P::SUB1), Starter(31, P::NONE), Starter(41, static_cast<P>(0))};
     }
 };
 
@@ -214,6 +217,22 @@ TEST_F(TacticsAdvancedSlideTest, AReplyWithAnErrorLeavesTheSlideUnfilled) {
     EXPECT_TRUE(slide->isFirstLoad);
     EXPECT_FLOAT_EQ(slide->contentCanvasGroup->Alpha(), 0);
     EXPECT_TRUE(world.Logged("no tactics in the reply", platform::LogLevel::Warning));
+}
+
+// Shown again while its load is under way the slide asks once; a load that fails is asked again at the
+// next showing, as the tactics slide does.
+TEST_F(TacticsAdvancedSlideTest, TheLoadIsAskedOnceAtATimeAndAgainAfterAFailure) {
+    const std::string load = "/api/v1/tactics/get-tactics";
+    AppManager::Instance(); // hands failures back to their callers
+    http->Route(platform::HttpMethod::Post, load, platform::FakeHttpClient::Reply::With(500, "", 3));
+    slide->OnShow();
+    slide->OnShow();
+    EXPECT_EQ(http->RequestsTo(load).size(), 1u);
+    world.ExpectLog("tactics/get-tactics");
+    world.Advance(3);
+    modals->ForceHide();
+    slide->OnShow();
+    EXPECT_EQ(http->RequestsTo(load).size(), 2u);
 }
 
 } // namespace

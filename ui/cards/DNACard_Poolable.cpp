@@ -10,6 +10,7 @@
 #include "ui/photo/PhotoShootRequester.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -115,8 +116,9 @@ void DNACard_Poolable::Setup(std::shared_ptr<DNAInfo> data, bool showAsIncognito
     }
     SetMentality(data->Personality, showAsIncognito);
     Show(imageIncognito, showAsIncognito);
-    SetText(labelName, showAsIncognito ? LocalizeHelper::Get("Players/Unknown")
-                                       : data->GetName(Player::Names::NameType::FULL));
+    SetText(labelName, showAsIncognito
+                           ? LocalizeHelper::Get("Players/Unknown")
+                           : platform::RichText::Escape(data->GetName(Player::Names::NameType::FULL)));
     if (imageRarityHeader)
         imageRarityHeader->SetSprite(config.GetRarityHeaderSprite(data->Rarity));
     FontMaterial::Apply(labelName, config.GetRarityFontMaterial(data->Rarity));

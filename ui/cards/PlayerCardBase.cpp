@@ -9,6 +9,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/GraphicMaterial.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -73,7 +74,7 @@ void PlayerCardBase::SetupPageElements(const std::shared_ptr<Player>& data,
     Show(imageBottom, !placeholder);
     Show(imageRarity, !placeholder);
 
-    Write(labelName, data->GetName(Player::Names::NameType::FULL));
+    Write(labelName, platform::RichText::Escape(data->GetName(Player::Names::NameType::FULL)));
 
     const int charge = data->status ? data->status->charge : 0;
     const bool enough = charge > LOW_ENERGY_THRESHOLD || placeholder;

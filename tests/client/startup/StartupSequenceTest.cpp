@@ -6,14 +6,17 @@
 #include "tests/client/startup/StartupTestSupport.h"
 
 #include "client/startup/AppInitializer.h"
+#include "client/startup/PerformanceMonitor.h"
 #include "core/Alerts.h"
 #include "core/PlayerPrefsHelper.h"
 #include "model/DNAManager.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/services/FakeAppAnalyticsService.h"
+#include "platform/ui/Text.h"
 #include "shop/store/ShopManager.h"
 
 #include <chrono>
@@ -137,6 +140,32 @@ TEST_F(StartupSequenceTest, TestingModeTakesTheTestTokenAndPage) {
     EXPECT_TRUE(Session().BuildWithTokenAndroid);
     EXPECT_EQ(App().FirstPageAfterLogin, PageState::INBOX);
     EXPECT_TRUE(App().IsInTestingMode);
+}
+
+// The monitor is the client's own template: made when asked for in testing mode, it shows its figures
+// twice a second over every canvas.
+TEST_F(StartupSequenceTest, TestingModeShowsThePerformanceMonitorWhenAskedFor) {
+    PerformanceMonitor::RegisterTemplate();
+    Begin();
+    initializer->isInTestingMode = true;
+    initializer->showPerformanceMonitor = true;
+    world.Step(20);
+    EXPECT_FALSE(world.Logged("no performance monitor", platform::LogLevel::Info));
+    auto* object = platform::SceneManager::Instance().Find("PerformanceMonitor");
+    ASSERT_NE(object, nullptr);
+    auto* monitor = object->GetComponent<PerformanceMonitor>();
+    ASSERT_NE(monitor, nullptr);
+    world.Advance(PerformanceMonitor::SAMPLE_SECONDS + 0.1);
+    const std::string line = monitor->label->GetText();
+    EXPECT_NE(line.find(" ms  "), std::string::npos) << line;
+    EXPECT_NE(line.find(" fps  "), std::string::npos) << line;
+    EXPECT_NE(line.find(" MB  "), std::string::npos) << line;
+    EXPECT_NE(line.find(" drawn"), std::string::npos) << line;
+}
+
+TEST(PerformanceMonitorTest, TheLineReadsFrameTimeRateMemoryAndDrawnItems) {
+    EXPECT_EQ(PerformanceMonitor::Line(0.025, 3 * 1048576, 12), "25.0 ms  40 fps  3 MB  12 drawn");
+    EXPECT_EQ(PerformanceMonitor::Line(0, std::nullopt, 0), "- ms  - fps  - MB  0 drawn");
 }
 
 TEST_F(StartupSequenceTest, StartAppRunsOnce) {

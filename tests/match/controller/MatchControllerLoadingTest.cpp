@@ -3,6 +3,8 @@
 #include "match/controller/MatchFinalePreparation.h"
 #include "platform/ui/Text.h"
 
+#include "platform/engine/Settings.h"
+
 #include <gtest/gtest.h>
 
 namespace Quorvela {
@@ -137,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(
                  .playMatch = Json{{"error", nullptr}},
                  .playCalls = 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A replay takes the stored speed's plain-text pace as soon as its minutes run.
+TEST(MatchLoad, AReplayTakesTheStoredSpeedsPace) {
+    match_test::ControllerWorld w;
+    platform::Settings::SetInt(MatchController::PREF_ACTION_SPEED, 3);
+    w.controller->SetMatch(Running(false), std::int64_t{700001});
+    ASSERT_EQ(w.controller->matchRunningType, Mode::RELIVE);
+    w.controller->sequenceActive = false;
+    if (w.controller->currentMinute == 0)
+        w.controller->currentMinute = 1;
+    w.world.Step(2);
+    EXPECT_GT(w.controller->_actionSpeed3x, 0);
+    EXPECT_FLOAT_EQ(w.controller->_actionTime, w.controller->_actionSpeed3x);
+}
 
 TEST(MatchLoad, AStartReplyWhoseMatchHasNoClubsIsLoggedAndAnnouncesNothing) {
     match_test::ControllerWorld w;

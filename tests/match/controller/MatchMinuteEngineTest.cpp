@@ -68,6 +68,22 @@ TEST(MatchPhases, ALiveMinute45InACatchUpKeepsTheClockAndExtraTimeJumpsOnce) {
     c._timeGoneBy = 10;
     c.SetMatchStateForMin(92);
     EXPECT_FLOAT_EQ(c._timeGoneBy, 10) << "the jump happens once";
+
+    // The shoot-out is announced when its minute comes.
+    Prepare(c, RunType::LIVEMATCH,
+            Json{{"half1", Period(1, 45)},
+                 {"half2", Period(46, 45)},
+                 {"extra_half1", Period(91, 15)},
+                 {"extra_half2", Period(106, 15)},
+                 {"penalties", Period(121, 1)}});
+    int shootOuts = 0;
+    c.OnPenaltiesStarted.Add([&] { ++shootOuts; });
+    c.SetMatchStateForMin(110);
+    EXPECT_EQ(c.matchState, State::SECONDEXTRATIME);
+    EXPECT_EQ(shootOuts, 0);
+    c.SetMatchStateForMin(121);
+    EXPECT_EQ(c.matchState, State::PENALTIES);
+    EXPECT_EQ(shootOuts, 1);
 }
 
 TEST(MatchPhases, AReplayRunsToItsEndAndAnnouncesItOnce) {
@@ -219,6 +235,14 @@ TEST_F(MinuteEventsTest, SubstitutionsCardsAndMatchCards) {
     EXPECT_EQ(c.matchCardUsed, 0) << "the opponent's card";
     EXPECT_EQ(c.matchStats[5002].redCards, 1);
     EXPECT_EQ(c.matchStats[5002].redCardPlayers.at(30).size(), 1u);
+
+    // A second yellow is a yellow card and a red one, and sends the player off.
+    const int yellows = c.matchStats[5002].yellowCards;
+    Build(Json::array({Event(5002, "second", "red", Json::array({Json{{"yellow_red", 9106}}}))}), 31);
+    EXPECT_EQ(c.matchStats[5002].yellowCards, yellows + 1);
+    EXPECT_EQ(c.matchStats[5002].redCards, 2);
+    EXPECT_EQ(c.match->clubs->FindPlayer(9106)->matchPositionEnum,
+              Quorvela::MatchPlayer::FieldPositions::NONE);
 }
 
 // --- Pacing and speed ---
@@ -257,6 +281,13 @@ TEST(MatchPacing, ActionTimeouts) {
         EXPECT_FLOAT_EQ(c.GetActionTimeout(row.effect, row.action), row.seconds)
             << static_cast<int>(row.effect) << " at " << row.setting;
     }
+    // A live plain text lasts whole seconds of its timeout; the tutorial keeps the fraction.
+    c.match->settings->timeout = 1500;
+    c.useMatchSequence = false;
+    c.matchRunningType = RunType::LIVEMATCH;
+    EXPECT_FLOAT_EQ(c.GetActionTimeout(Effect::NONE, &plain), 1);
+    c.matchRunningType = RunType::TUTORIALMATCH;
+    EXPECT_FLOAT_EQ(c.GetActionTimeout(Effect::NONE, &plain), 1.5f);
 }
 
 TEST(MatchPacing, TheSpeedButtonCyclesAndClipModeWaitsForTheQueue) {

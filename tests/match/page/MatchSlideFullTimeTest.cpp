@@ -8,6 +8,7 @@
 #include "match/page/PlayerScoredRow.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/effects/EffectTutorialArrow.h"
+#include "ui/topbar/TopBar.h"
 
 #include "platform/ui/Text.h"
 
@@ -159,6 +160,33 @@ TEST_F(MatchSlideFullTimeTest, ClosingTheFirstSummaryPointsTheWayOnceAndAnEntere
     EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED));
     ASSERT_NE(slide->tutorialArrowEffect.Get(), nullptr);
     EXPECT_EQ(modals->CurrentType(), ModalType::LEAGUE_UNLOCKED);
+}
+
+// The arrow shown after the first summary points at the end-of-match menu: it goes when the main menu
+// opens over the page, or when the page is left.
+TEST_F(MatchSlideFullTimeTest, TheArrowAfterTheFirstSummaryGoesWhenTheMainMenuOpensOrTheSlideIsLeft) {
+    for (const bool mainMenu : {true, false}) {
+        SCOPED_TRACE(mainMenu ? "main menu" : "slide left");
+        PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
+        PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT);
+        Start("l");
+        End(Post("2-1"));
+        auto* summary = Summary();
+        ASSERT_NE(summary, nullptr);
+        Run(0.5);
+        testing_overlays::Click(summary->buttonClose);
+        Run(1);
+        const auto arrow = slide->tutorialArrowEffect;
+        ASSERT_NE(arrow.Get(), nullptr);
+        if (mainMenu)
+            TopBar::OnMainMenuOpen().Invoke();
+        else
+            slide->GetSceneObject().SetActive(false);
+        Run(0.1);
+        EXPECT_EQ(arrow.Get(), nullptr);
+        page->Destroy();
+        Run(0.1);
+    }
 }
 
 } // namespace

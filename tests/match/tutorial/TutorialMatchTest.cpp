@@ -102,6 +102,16 @@ protected:
         Run(0.5);
     }
 
+    // The intro was set up with the clubs of the built match, not merely shown.
+    void ExpectTheIntroShowsTheClubs() {
+        auto* intro = Page()->preAnimation;
+        EXPECT_TRUE(intro->GetSceneObject().ActiveSelf());
+        ASSERT_NE(Tutorial()->HomeClub(), nullptr);
+        EXPECT_FALSE(Tutorial()->HomeClub()->ManagerName.empty());
+        EXPECT_EQ(intro->homeManagerLabel->GetText(), Tutorial()->HomeClub()->ManagerName);
+        EXPECT_EQ(intro->awayManagerLabel->GetText(), Tutorial()->AwayClub()->ManagerName);
+    }
+
     Json fake;
 };
 
@@ -118,7 +128,7 @@ TEST_F(TutorialMatchTest, APushWithoutAMatchFetchesTheFakeMatchAndPreparesTheInt
     EXPECT_TRUE(tutorial->isTut);
     EXPECT_EQ(RunType::TUTORIALMATCH, tutorial->matchRunningType);
     ASSERT_NE(tutorial->HomeClub(), nullptr);
-    EXPECT_TRUE(Page()->preAnimation->GetSceneObject().ActiveSelf()) << "the intro was prepared";
+    ExpectTheIntroShowsTheClubs();
 }
 
 TEST_F(TutorialMatchTest, TheScriptStopsAtItsLessonsAndGoesOnWhenTheyAreDone) {
@@ -128,6 +138,8 @@ TEST_F(TutorialMatchTest, TheScriptStopsAtItsLessonsAndGoesOnWhenTheyAreDone) {
     options->SetData(fake);
     pages->ShowPage(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, options);
 
+    Run(0.1);
+    ExpectTheIntroShowsTheClubs();
     // Minute 1: the assistant's message; closing it brings the end button and the match on.
     ASSERT_TRUE(RunToPause(1));
     EXPECT_TRUE(http->RequestsTo(kFake).empty()) << "the attached match is not fetched";

@@ -144,7 +144,10 @@ TEST_F(MatchPreAnimationTest, TheLogosFlyInAndReturnToRestWhenTheIntroEnds) {
 
     int completed = 0;
     intro->EndAnimation([&] { ++completed; });
-    world.Advance(0.7);
+    // The versus sign springs past nothing on its way out (ease-out-elastic).
+    world.Advance(0.05);
+    EXPECT_LT(intro->versus->GetTransform().LocalScale().x, 0);
+    world.Advance(0.65);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(swipe->GetBlockSliding());
     EXPECT_FALSE(intro->versus->ActiveSelf());

@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/helpers/UtilityFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -360,7 +361,11 @@ TEST_F(PlayerCardMainSideTest, AScoutedDiscountStrikesTheOldPriceAndTheNextPlaye
                 main->labelPreviousPrice->RenderedWidth() + 10, 1e-3);
     card->ClosePlayerCard();
     world.Advance(1);
-    main = OpenMain({{"club_id", 0}, {"transfer", {{"price", 800}}}}, scouted);
+    main = OpenMain({{"club_id", 0}, {"transfer", {{"price", 12500}}}}, scouted);
+    // The price reads as cash text, as every other price does.
+    const std::string cash = UtilityFunctions::CashToString(12500, false);
+    EXPECT_NE(cash, "12500");
+    EXPECT_EQ(main->buyButton->buttonLabelRight->GetText().rfind(cash, 0), 0u);
     EXPECT_FALSE(main->stickerObj->ActiveSelf());
     EXPECT_FALSE(main->labelPreviousPrice->GetSceneObject().ActiveSelf());
     EXPECT_NEAR(main->buyButton->buttonLabelRight->GetSceneObject().GetTransform().LocalPosition().y, 6.8f,

@@ -66,6 +66,7 @@ TEST_F(PlayerCardTurningTest, TurnsGoOneSideAtATimeWithTheirCameraAndArrows) {
     EXPECT_NEAR(e.x, 0, 0.01);
     EXPECT_NEAR(e.z, -90, 0.01);
     EXPECT_TRUE(Shown(card->navigationArrowPreviousRect));
+    EXPECT_TRUE(card->navigationArrowPrevious->GetSceneObject().ActiveInHierarchy()) << "a player can tap it";
     Turn(+1);
     EXPECT_EQ(card->currentCardSideIndex, 2);
     EXPECT_TRUE(Shown(card->backSides[1]));

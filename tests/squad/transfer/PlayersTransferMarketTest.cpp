@@ -13,9 +13,11 @@
 #include "session/DataManager.h"
 #include "squad/transfer/TransferSearchParameters.h"
 #include "squad/transfer/TransferSelectValue_Modal.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/CardTemplates.h"
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/controls/PPFormButtonRadioController.h"
+#include "ui/scroll/CustomSwipe.h"
 #include "ui/scroll/ShowMoreCellView.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -230,6 +232,26 @@ TEST_F(PlayersTransferMarketTest, BackFromTheResultsKeepsTheFormAndACardChangeRe
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->_searchParameters->rarity, 1);
     EXPECT_EQ(DataManager::Instance().SearchParameters, slide->_searchParameters);
+}
+
+// A drag that starts on a result card reaches the pager's swipe detector once, so it pages at the same
+// distance as a drag between the cards.
+TEST_F(PlayersTransferMarketTest, ADragOnAResultCardReachesThePagersSwipeOnce) {
+    auto* slide = Open();
+    Click(slide->btnSearch);
+    world.Advance(3);
+    ASSERT_TRUE(slide->objClassicViewSearchResults->ActiveSelf());
+    auto* card = slide->classicView->_playerCards[0]->playerCard->PlacedPrefab();
+    ASSERT_NE(card, nullptr);
+    auto* button = card->buttonClickBehaviour;
+    platform::PointerEventData event;
+    event.position = {0, 0};
+    button->OnPointerDown(event);
+    event.delta = {40, 0};
+    event.position = {40, 0};
+    button->OnDrag(event);
+    EXPECT_FLOAT_EQ(slide->scroller->customSwipe->totalHorizontalDrag, 40);
+    button->OnPointerUp(event);
 }
 
 TEST_F(PlayersTransferMarketTest, CardPagesOfEightSortedByPriceAndAskingForMore) {
