@@ -14,6 +14,10 @@
 #include "club/sponsor/Sponsor_Page.h"
 #include "club/stadium/ClubStadium_Modal.h"
 #include "club/stadium/ClubStadium_Page.h"
+#include "club/training/DoubleDribbleUI.h"
+#include "club/training/StatOverlayScript.h"
+#include "club/training/TrainingRedirect_Page.h"
+#include "club/training/TrainingReport_Slide.h"
 #include "competitions/knockout/ChampionsLeagueKnockOut_Page.h"
 #include "competitions/knockout/ChampionsLeaguePages.h"
 #include "competitions/knockout/TournamentsChampionsLeagueGroupView_Page.h"
@@ -63,8 +67,19 @@
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
+#include "research/modals/DiscoveryClaim_Modal.h"
+#include "research/buildchamber/AssistantDevActions.h"
+#include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamber_Page.h"
+#include "research/dna/DNACardInfo_Modal.h"
+#include "research/dna/DNAPicker_Modal.h"
+#include "research/dna/DnaDevActions.h"
+#include "research/archive/PlayersDiscoveries_Page.h"
+#include "research/archive/PlayersInventory_Page.h"
+#include "research/items/ItemUpgradeDevActions.h"
 #include "research/items/PlayersPlayerItems_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
+#include "research/market/ResearchDNAMarket_Page.h"
 #include "research/modals/DiscoveryClaim_Modal.h"
 #include "research/recharger/RechargerAbortConfirm_Modal.h"
 #include "research/recharger/RechargerSelectPlayer_Modal.h"
@@ -243,6 +258,13 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     // Sponsors: the contract page and the handshake negotiation.
     Sponsor_Page::RegisterTemplate();
     MinigameSponsor_Page::RegisterTemplate();
+    // The daily training: the mini-game, the report, the routing page and the skill-gain overlay.
+    Training_Page::RegisterTemplate();
+    TrainingReport_Page::RegisterTemplate();
+    TrainingRedirect_Page::RegisterTemplate();
+    StatOverlayScript::RegisterTemplate();
+    // The DNA market.
+    ResearchDNAMarket_Page::RegisterTemplate();
 
     auto* root = platform::RectTransform::Create("MainCanvas");
     platform::SceneObject* canvasObject = &root->GetSceneObject();
@@ -286,6 +308,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
         PlayerItemDevActions::Install();
         DnaDevActions::Install();
         AssistantDevActions::Install();
+        ItemUpgradeDevActions::Install();
     }
 
     // The forced menu alerts that come with time run for the whole session.

@@ -245,8 +245,12 @@ BuildChamberState::Result BuildChamberState::Suggest(std::int64_t club,
     Json picked = Json::array();
     std::vector<int> rarities;
     const Json owned = research.Inventory(club).data["dna"];
+    // A goalkeeper is built from goalkeeper strands only, every other position from outfield strands.
+    const bool goalkeeper = *position == "g";
     for (const auto& entry : owned)
-        for (int copy = 0; copy < entry.value("available", 0) && picked.size() < kSlotsAvailable; ++copy) {
+        for (int copy = 0; copy < entry.value("available", 0) && picked.size() < kSlotsAvailable &&
+                           research.IsGoalkeeper(entry.value("id", std::int64_t{0})) == goalkeeper;
+             ++copy) {
             picked.push_back(entry["id"]);
             rarities.push_back(research.RarityOf(entry["id"].get<std::int64_t>()));
         }

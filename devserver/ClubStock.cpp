@@ -148,7 +148,16 @@ ClubStock::Result ClubStock::GetItems(std::int64_t club) {
     const auto& stock = Of(club).stock;
     for (int kind = 1; kind <= kItemKinds; ++kind)
         items.push_back(ItemRecord(kind, stock[static_cast<std::size_t>(kind - 1)], 1));
-    Json data{{"items", items}, {"upgrade_costs", Costs()}, {"item_cost", kItemCost}};
+    // The squad with its fitted items, for the item screens' player lists.
+    Json players = Json::array();
+    for (auto& player : squads_.Squad(club)["players"])
+        if (player.is_object())
+            players.push_back(Refreshed(club, player));
+    Json data{{"items", items},
+              {"upgrade_costs", Costs()},
+              {"item_cost", kItemCost},
+              {"players", players},
+              {"sell_value", kItemSellValue}};
     Json offers = Json::array();
     for (const auto& offer : kItemOffers) {
         if (Of(club).offersBought.count(offer.id))

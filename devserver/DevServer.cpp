@@ -33,6 +33,7 @@
 #include "devserver/StaffFactoryState.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/TestAnswers.h"
+#include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
 #include "platform/engine/Log.h"
@@ -149,6 +150,12 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // Sponsors: the offer and the signing, kept in the club directory's records.
     RegisterSponsorEndpoints(parts.api, parts.login, parts.sponsors, parts.stock,
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // The daily training: its due time, runs and the last run's report.
+    RegisterTrainingEndpoints(parts.api, parts.login, parts.stock, parts.training,
+                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // Research: the DNA market's packs, free pull and goodwill on the clubs' DNA copies and credits.
+    RegisterDnaMarketEndpoints(parts.api, parts.login, parts.dnaMarket, parts.research, parts.stock,
+                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

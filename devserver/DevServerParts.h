@@ -14,6 +14,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/BuildChamberState.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/DnaMarketState.h"
 #include "devserver/FriendlyMatches.h"
 #include "devserver/FanZoneState.h"
 #include "devserver/FriendsState.h"
@@ -36,6 +37,7 @@
 #include "devserver/StadiumState.h"
 #include "devserver/StaffFactoryState.h"
 #include "devserver/TestAnswers.h"
+#include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/WorldTourState.h"
 #include "devserver/World.h"
@@ -73,6 +75,7 @@ struct DevServerParts {
     ShopState shop;
     ResearchState research;
     BuildChamberState buildChamber;
+    DnaMarketState dnaMarket;
     StadiumState stadium{stock};
     FanZoneState fanZone{stock};
     WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
@@ -80,6 +83,7 @@ struct DevServerParts {
     StaffFactoryState staffFactory{stock};
     AchievementsState achievements{stock};
     SponsorContracts sponsors{clubDirectory, stock};
+    TrainingState training{stock, squads};
     ApiRouter api;
     ContentFiles content;
     TestAnswers answers;

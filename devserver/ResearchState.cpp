@@ -49,6 +49,9 @@ ResearchState::ResearchState(const Json& dnaData) {
         if (entry.contains("franchise") && entry["franchise"].is_object() &&
             entry["franchise"].contains("rarity") && entry["franchise"]["rarity"].is_number_integer())
             definition.rarity = std::clamp(entry["franchise"]["rarity"].get<int>(), 1, 7);
+        if (entry.contains("franchise") && entry["franchise"].is_object() &&
+            entry["franchise"].contains("is_gk") && entry["franchise"]["is_gk"].is_boolean())
+            definition.goalkeeper = entry["franchise"]["is_gk"].get<bool>();
         definitions_[entry["id"].get<std::int64_t>()] = definition;
     }
 }
@@ -95,9 +98,32 @@ Json ResearchState::OwnedEntry(std::int64_t club, std::int64_t dna) {
     return Entry(dna, CopiesOf(club, dna));
 }
 
+Json ResearchState::AddCopy(std::int64_t club, std::int64_t dna) {
+    if (!definitions_.contains(dna))
+        return nullptr;
+    auto& copies = Of(club)[dna];
+    ++copies.available;
+    ++copies.total;
+    copies.isNew = true;
+    return Entry(dna, copies);
+}
+
+std::vector<std::int64_t> ResearchState::DefinitionsOf(int lowest, int highest) const {
+    std::vector<std::int64_t> ids;
+    for (const auto& [dna, definition] : definitions_)
+        if (definition.rarity >= lowest && definition.rarity <= highest)
+            ids.push_back(dna);
+    return ids;
+}
+
 int ResearchState::RarityOf(std::int64_t dna) const {
     const auto it = definitions_.find(dna);
     return it == definitions_.end() ? 1 : it->second.rarity;
+}
+
+bool ResearchState::IsGoalkeeper(std::int64_t dna) const {
+    const auto it = definitions_.find(dna);
+    return it != definitions_.end() && it->second.goalkeeper;
 }
 
 std::int64_t ResearchState::SellValue(std::int64_t dna) const {

@@ -85,14 +85,22 @@ public:
     bool TakeCopies(std::int64_t club, const std::vector<std::int64_t>& dnas);
     // The DNA in the owned-DNA form with the club's copies.
     platform::Json OwnedEntry(std::int64_t club, std::int64_t dna);
+    // One more copy of a DNA the world knows (marked new), answered in the owned-DNA form; null for an
+    // unknown DNA.
+    platform::Json AddCopy(std::int64_t club, std::int64_t dna);
+    // The ids of the world's definitions of rarities from lowest to highest, in id order.
+    std::vector<std::int64_t> DefinitionsOf(int lowest, int highest) const;
     // 1 to 7; 1 for a DNA the world does not know.
     int RarityOf(std::int64_t dna) const;
+    // False for a DNA the world does not know.
+    bool IsGoalkeeper(std::int64_t dna) const;
     std::int64_t SellValue(std::int64_t dna) const;
 
 private:
     struct Definition {
         std::string checksum;
         int rarity = 1;
+        bool goalkeeper = false;
     };
     struct Merge {
         int rowId = 0;

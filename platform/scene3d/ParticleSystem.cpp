@@ -99,7 +99,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
-    Simulate(platform::Time::DeltaTime());
+    Simulate(platform::Time::DeltaTime() * simulationSpeed);
 }
 
 void ParticleSystem::LateUpdate() {

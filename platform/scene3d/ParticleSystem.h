@@ -34,7 +34,8 @@ public:
     float duration = 5; // seconds of one cycle
     bool looping = true;
     bool playOnAwake = false;
-    float emissionRate = 10; // particles per second while emitting
+    float simulationSpeed = 1; // multiplies the frame time of each step
+    float emissionRate = 10;   // particles per second while emitting
     std::vector<Burst> bursts;
     float startLifetime = 2;
     float startSpeed = 2;

@@ -1,17 +1,23 @@
 #include "research/buildchamber/ResearchBuildChamber_Slide.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
+#include "research/buildchamber/ResearchBuildChamberCanisters.h"
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Page.h"
+#include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
+
+#include "client/services/DeltaDNAEngageHelper.h"
 
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
+#include "core/RarityConfig.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
+#include "core/tween/LeanTweenHelper.h"
 #include "model/DNAInfo.h"
 #include "model/DNAManager.h"
 #include "model/Player.h"
@@ -25,6 +31,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircleDefinitions.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/PrefabResourceLoader.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
@@ -33,13 +40,17 @@
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/overlays/GameCardManager.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/visuals/FloatWobble.h"
 #include "ui/widgets/ColorPresets.h"
 #include "ui/widgets/UIColorPresets.h"
+#include "ui/widgets/WidgetSound.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Layers.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -111,6 +122,10 @@ void ResearchBuildChamber_Slide::OnEnable() {
             PlayerPrefsHelper::MarkAsComplete(visited);
     ShowLoadingOverlay();
     viewState = ViewState::LOADING;
+    for (auto* catcher : buttonResetColliders)
+        SetShown(catcher, true);
+    if (fadeParentGroup)
+        fadeParentGroup->SetAlpha(0);
     SetShown(fadeParent, false);
     SetShown(errorView, false);
     SetShown(buttonBlockerScreen, false);
@@ -124,6 +139,12 @@ void ResearchBuildChamber_Slide::OnEnable() {
     if (buttonError)
         buttonError->Setup("", [] {});
     LoadData();
+}
+
+void ResearchBuildChamber_Slide::OnDisable() {
+    platform::Tweens::Cancel(playerAnimationTweenID1);
+    platform::Tweens::Cancel(playerAnimationTweenID2);
+    Slide::OnDisable();
 }
 
 void ResearchBuildChamber_Slide::LoadData() {
@@ -216,18 +237,23 @@ void ResearchBuildChamber_Slide::DecideMode() {
 
 void ResearchBuildChamber_Slide::SetupPageElements() {
     viewState = ViewState::EDITING;
+    SetupRobotChamber();
     SetShown(fadeParent, true);
+    const Mode mode = CurrentMode();
+    ToggleDefaultSlotsView(mode != Mode::OVERCLOCK);
+    if (mode == Mode::BUILD)
+        DeactivateGainLabels();
     SetShown(labelOverclockEnergy ? &labelOverclockEnergy->GetSceneObject() : nullptr, isOverclockingPlayer);
     if (isOverclockingPlayer)
         SetText(labelOverclockHeader, LocalizeHelper::Get("Players/Overclock"));
+    if (infoBoxRect)
+        infoBoxRect->SetSizeDelta({infoBoxRect->SizeDelta().x, mode == Mode::OVERCLOCK ? 260.0f : 200.0f});
     SetupSlotButtons();
     if (buttonClear)
         buttonClear->Setup("", [this] { ButtonClearClick(); });
     if (buttonBuild)
         buttonBuild->Setup("", [this] { ButtonBuildClick(); });
     UpdateBuildButton();
-    SetupRobotChamber();
-    const Mode mode = CurrentMode();
     if (mode == Mode::OVERCLOCK &&
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_OVERCLOCK)) {
         ShowStaff("Players/Overclock_text");
@@ -246,6 +272,10 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE);
     }
     ToggleInfoView(mode != Mode::BUILD);
+    if (labelStatViewEmpty) {
+        auto* rect = platform::RectTransform::Of(&labelStatViewEmpty->GetSceneObject());
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, mode == Mode::OVERCLOCK ? -115.0f : -145.0f});
+    }
     if (skillCircleCenter)
         skillCircleCenter->Setup(SkillCircleType::PLAYER_ATTACK, 2, false);
     if (CheckAndSetPageOptionsDNA()) {
@@ -260,6 +290,17 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
     }
     EmptyButtonsInteractivityController();
     TutorialCheck();
+    LeanTweenHelper::FadeInContent(fadeParentGroup);
+}
+
+void ResearchBuildChamber_Slide::ToggleDefaultSlotsView(bool on) {
+    SetShown(slotsDefault, on);
+    SetShown(slotsOverclock, !on);
+}
+
+void ResearchBuildChamber_Slide::DeactivateGainLabels() {
+    SetShown(labelBrutalityGainValue ? &labelBrutalityGainValue->GetSceneObject() : nullptr, false);
+    SetShown(labelProtectionGainValue ? &labelProtectionGainValue->GetSceneObject() : nullptr, false);
 }
 
 bool ResearchBuildChamber_Slide::CheckAndSetPageOptionsDNA() {
@@ -311,12 +352,24 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
     const int own = isUpgradingPlayer ? static_cast<int>(playerDNAInfos.size()) : 0;
     for (int i = 0; i < DNA_SLOTS_AMOUNT; ++i) {
         auto* button = skillButtons[i];
+        SetLabelX(i, 0);
+        SetShown(skillButtonRarityIcons[i] ? &skillButtonRarityIcons[i]->GetSceneObject() : nullptr, false);
+        SetShown(lockedPlayerBackgrounds[i], false);
+        if (button && button->buttonGraphics)
+            button->buttonGraphics->SetEnabled(true);
         if (i < availableSlots && i < own && playerDNAInfos[i]) {
             if (button) {
                 button->Setup(playerDNAInfos[i]->GetName(DNAInfo::PlayerNames::NameType::SHORT),
                               MainButtonColorPreset::WHITE_STANDARD, [] {});
                 button->SetIsInteractable(false);
+                button->UpdateLabelColor(ColorPresets::WHITE);
+                // The robot's own strand sits on its locked background instead of the button.
+                if (button->buttonGraphics)
+                    button->buttonGraphics->SetEnabled(false);
             }
+            SetLabelX(i, 30);
+            ShowRarityIcon(i, playerDNAInfos[i]->Rarity);
+            SetShown(lockedPlayerBackgrounds[i], true);
         } else if (i < availableSlots) {
             emptyButtons.push_back(i);
             if (button)
@@ -324,6 +377,7 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
         } else if (button) {
             button->Setup(LocalizeHelper::Get("Players/unlocks at LL"), MainButtonColorPreset::GREY_DISABLED,
                           [] { ShowStaff("Staff/Staff_modals/slotlocked", true); });
+            button->UpdateLabelColor(ColorPresets::DARK_GREY);
             auto* badge = leagueLevelBadges[i];
             if (badge)
                 badge->GetSceneObject().SetActive(false);
@@ -382,7 +436,25 @@ void ResearchBuildChamber_Slide::DrawSlot(int index) {
     if (button && strand) {
         button->UpdateLabel(strand->GetName(DNAInfo::PlayerNames::NameType::SHORT));
         button->UpdateButtonColor(MainButtonColorPreset::WHITE_STANDARD);
+        SetLabelX(index, 30);
+        ShowRarityIcon(index, strand->Rarity);
     }
+}
+
+void ResearchBuildChamber_Slide::SetLabelX(int index, float x) {
+    auto* button = skillButtons[index];
+    if (!button || !button->buttonLabel)
+        return;
+    auto* rect = platform::RectTransform::Of(&button->buttonLabel->GetSceneObject());
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+}
+
+void ResearchBuildChamber_Slide::ShowRarityIcon(int index, RarityConfig::Rarity rarity) {
+    auto* icon = skillButtonRarityIcons[index];
+    if (!icon)
+        return;
+    icon->SetSprite(RarityConfig::Instance().GetIconFramed(rarity));
+    icon->GetSceneObject().SetActive(true);
 }
 
 void ResearchBuildChamber_Slide::UpdateDNAButton(int index, std::shared_ptr<DNAInfo> info) {
@@ -471,6 +543,8 @@ platform::HttpFields ResearchBuildChamber_Slide::StrandFields() const {
 void ResearchBuildChamber_Slide::UpdateInfoView() {
     const int number = ++updateInfoCallTotal;
     ToggleInfoView(currentFilledSlots > 0 || CurrentMode() == Mode::UPGRADE);
+    if (fadeStatView)
+        fadeStatView->SetAlpha(0);
     platform::HttpFields fields;
     if (CurrentMode() != Mode::BUILD)
         fields.emplace_back(ResearchBuildChamber_Page::PLAYER_ID, std::to_string(playerID));
@@ -483,6 +557,7 @@ void ResearchBuildChamber_Slide::UpdateInfoView() {
                                          if (number != updateInfoCallTotal || !data)
                                              return;
                                          UpdateInfoViewDraw(false, *data);
+                                         LeanTweenHelper::FadeInContent(fadeStatView);
                                      }},
                                     nullptr);
 }
@@ -493,17 +568,140 @@ void ResearchBuildChamber_Slide::SuggestedBuildGetAndFill(const std::string& pos
     const bool tutorial = TutorialBuildPending();
     platform::HttpFields fields{tutorial ? std::pair<std::string, std::string>{"tut_version", "2"}
                                          : std::pair<std::string, std::string>{"position", position}};
-    // The placement of the suggestion comes with the canister row; until then the chamber stays editable.
     APICallManager::Instance().Post(std::move(fields), tutorial ? TUTORIAL_SUGGEST_CALL : SUGGEST_CALL,
                                     {WeakThis<ResearchBuildChamber_Slide>(),
-                                     [this](const Json&) {
-                                         viewState = ViewState::EDITING;
-                                         HideLoadingOverlay();
-                                     }},
+                                     [this, position](const Json& reply) { OnSuggestion(reply, position); }},
                                     {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) {
                                          viewState = ViewState::EDITING;
                                          HideLoadingOverlay();
                                      }});
+}
+
+void ResearchBuildChamber_Slide::OnSuggestion(const Json& reply, const std::string& position) {
+    const Json* data = DataOf(reply);
+    if (!data) {
+        viewState = ViewState::EDITING;
+        HideLoadingOverlay();
+        return;
+    }
+    std::string message, button;
+    bool perfect = false, notEnough = false;
+    const Json* verdict = JsonRead::Present(*data, "result");
+    const std::string result = verdict && verdict->is_string() ? verdict->get<std::string>() : "";
+    if (result == "perfect") {
+        message = LocalizeHelper::Get("Players/build_assdone1");
+        button = LocalizeHelper::Get("Misc/Buttons/Thanks");
+        perfect = true;
+    } else if (result == "not_perfect") {
+        message = Extensions::ReplaceAll(LocalizeHelper::Get("Players/build_assdone3"), "[position]",
+                                         LocalizeHelper::PlayerPosition(position));
+        button = LocalizeHelper::Get("Misc/Buttons/Okay");
+    } else if (result == "not_full") {
+        message = LocalizeHelper::Get("Players/build_assdone5");
+        button = LocalizeHelper::Get("Misc/Buttons/Thanks");
+    } else if (result == "not_enough_dna") {
+        message = LocalizeHelper::Get(position == "g" ? "Players/build_assdone2" : "Players/build_assdone4");
+        button = LocalizeHelper::Get("Misc/Buttons/Okay");
+        notEnough = true;
+        SuggestedBuildReturn(button, message, false);
+    }
+    const Json* dna = JsonRead::Present(*data, "dna");
+    std::vector<int> ids;
+    if (dna && dna->is_array())
+        for (const auto& id : *dna)
+            if (id.is_number_integer())
+                ids.push_back(static_cast<int>(id.get<std::int64_t>()));
+    // Without strands there is no row; a shortage has had its message, any other verdict gets its
+    // closing step, so the chamber never stays behind the touch blocker.
+    if (!dna || (notEnough && ids.empty())) {
+        viewState = ViewState::EDITING;
+        HideLoadingOverlay();
+        return;
+    }
+    DNAManager::GetDNAList(
+        ids, {WeakThis<ResearchBuildChamber_Slide>(),
+              [this, button, message, perfect](const std::vector<std::shared_ptr<DNAInfo>>& got) {
+                  PlaceSuggestion(got, button, message, perfect);
+              }});
+}
+
+void ResearchBuildChamber_Slide::PlaceSuggestion(const std::vector<std::shared_ptr<DNAInfo>>& strands,
+                                                 const std::string& button, const std::string& message,
+                                                 bool perfect) {
+    HideLoadingOverlay();
+    SetShown(buttonBlockerScreen, true);
+    if (strands.empty()) {
+        SuggestionClosingStep(button, message, perfect);
+        return;
+    }
+    const auto owner = platform::Weak<void>(WeakThis<ResearchBuildChamber_Slide>());
+    const int last = static_cast<int>(strands.size()) - 1;
+    auto placed = [this, strands, last, owner, button, message, perfect](int i) {
+        UpdateDNAButton(i, strands[i]);
+        if (i != last)
+            return;
+        if (canisterController) {
+            canisterController->RemoveBackdrop();
+            canisterController->ClearList();
+        }
+        EmptyButtonsInteractivityController();
+        platform::Tweens::DelayedCall(
+            0.25f, [this, button, message, perfect] { SuggestionClosingStep(button, message, perfect); },
+            owner);
+    };
+    // Without the canister template there is no row to fly: the strands go in at once.
+    if (!canisterController || !PrefabResourceLoader::Load(PrefabResourceType::CANISTER)) {
+        for (int i = 0; i <= last; ++i)
+            placed(i);
+        return;
+    }
+    canisterController->Setup(strands, [this, last, owner, placed] {
+        for (int i = 0; i <= last; ++i)
+            platform::Tweens::DelayedCall(
+                i * 0.05f,
+                [this, i, last, placed] {
+                    canisterController->MoveCanister(
+                        i,
+                        [this, i, last] {
+                            if (i == last)
+                                canisterController->RemoveBackdrop();
+                        },
+                        [placed, i] { placed(i); });
+                },
+                owner);
+    });
+}
+
+void ResearchBuildChamber_Slide::SuggestionClosingStep(const std::string& button, const std::string& message,
+                                                       bool perfect) {
+    SuggestedBuildReturn(button, message, perfect);
+    SetShown(buttonBlockerScreen, false);
+    viewState = ViewState::EDITING;
+    if (TutorialManager::IsNotComplete(TutorialState::BUILD_PLAYER_DNA_FOUND))
+        if (auto* feedback = FeedbackModal::Instance())
+            feedback->OnHide = [weak = WeakThis<ResearchBuildChamber_Slide>()] {
+                if (auto* slide = weak.Get())
+                    slide->TutorialHandOver();
+            };
+}
+
+void ResearchBuildChamber_Slide::TutorialHandOver() {
+    TutorialManager::MarkComplete(TutorialState::BUILD_PLAYER_DNA_FOUND);
+    // Points at the build button.
+    EffectTutorialArrow::ShowIn(tutorialArrow, {70, -205}, 130);
+}
+
+void ResearchBuildChamber_Slide::SuggestedBuildReturn(const std::string& button, const std::string& message,
+                                                      bool isPerfectBuild) {
+    UpdateInfoView();
+    HideLoadingOverlay();
+    DeltaDNAEngageHelper::Engage(DeltaDNAEngageHelper::DecisionPoints::BUILD_CHAMBER, nullptr);
+    if (isPerfectBuild && PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::BUILD_CHAMBER_PERFECT_BUILD_SHOWN))
+        return;
+    if (isPerfectBuild)
+        PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::BUILD_CHAMBER_PERFECT_BUILD_SHOWN);
+    if (auto* feedback = FeedbackModal::Instance())
+        feedback->ShowStaff(button, message, StaffType::ROBOT_CONSTRUCTOR, true);
 }
 
 void ResearchBuildChamber_Slide::ButtonBuildClick() {
@@ -557,18 +755,126 @@ void ResearchBuildChamber_Slide::OnBuildReply(const Json& reply) {
     }
     viewState = ViewState::BUILT;
     SetShown(buttonBlockerScreen, false);
+    EffectTutorialArrow::HideIn(tutorialArrow);
     TutorialManager::MarkComplete(TutorialState::BUILD_PLAYER_PLAYER_BUILT);
     if (isBuildFirstPlayerIntroFlow && !suggestedBuiltChosen)
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_ON_OWN_FIRST_TIME);
-    auto options = PageOptions::GetInstance();
-    options->Add(std::string(Tactics_Page::IS_NEW_CARD), CurrentMode() == Mode::BUILD);
+    redirectPageOptions = PageOptions::GetInstance();
+    redirectPageOptions->Add(std::string(Tactics_Page::IS_NEW_CARD), CurrentMode() == Mode::BUILD);
     if (!isUpgradingPlayerBaseToken.is_null())
-        options->Add(std::string(Tactics_Page::ORIGINAL_CARD_BEFORE_UPGRADE), isUpgradingPlayerBaseToken);
-    // A new robot goes to its card and the tactics page like an upgrade until its build sequence exists.
+        redirectPageOptions->Add(std::string(Tactics_Page::ORIGINAL_CARD_BEFORE_UPGRADE),
+                                 isUpgradingPlayerBaseToken);
+    if (CurrentMode() == Mode::BUILD) {
+        StartPlayerAnimation(built);
+        HideLoadingOverlay();
+        return;
+    }
     GameCardManager::ShowPlayerCard(built, true, nullptr);
     HideLoadingOverlay();
     if (auto* pages = PageManager::Instance())
-        pages->ShowPage(PageState::MATCHES_TACTICS, options, true);
+        pages->ShowPage(PageState::MATCHES_TACTICS, redirectPageOptions, true);
+}
+
+void ResearchBuildChamber_Slide::StartPlayerAnimation(std::shared_ptr<Player> p) {
+    using platform::Ease;
+    using platform::Tweens;
+    const auto owner = platform::Weak<void>(WeakThis<ResearchBuildChamber_Slide>());
+    if (fadeStatView)
+        Tweens::Value(fadeStatView->Alpha(), 0.0f, 0.5f, [this](float a) { fadeStatView->SetAlpha(a); })
+            .SetOwner(owner)
+            .OnComplete([this] {
+                if (infoBoxRect)
+                    infoBoxRect->GetSceneObject().SetActive(false);
+            });
+    if (auto* pages = PageManager::Instance(); pages && pages->topBar)
+        pages->topBar->ToggleVisibility(false, true);
+    for (int i = 0; i < DNA_SLOTS_AMOUNT; ++i) {
+        auto* button = skillButtons[i] ? &skillButtons[i]->GetSceneObject() : nullptr;
+        if (!button)
+            continue;
+        if (i < currentFilledSlots) {
+            Tweens::DelayedCall(
+                i * 0.1f + 0.3f, [] { WidgetSound::Play(&SoundConfig::buildChamberAddUpgrade); }, owner);
+            Tweens::MoveLocal(button, {620, -150, 0}, 0.7f).SetDelay(0.2f).SetOwner(owner);
+            Tweens::Scale(button, 0.0f, 0.6f).SetDelay(0.4f).SetOwner(owner);
+        } else {
+            Tweens::Scale(button, 0.0f, 0.3f).SetOwner(owner);
+        }
+    }
+    if (fadeParentGroup)
+        Tweens::Value(1.0f, 0.0f, 0.3f, [this](float a) { fadeParentGroup->SetAlpha(a); })
+            .SetDelay(1)
+            .SetOwner(owner);
+    SetShown(buildPlayerParticleObj, true);
+    SetShown(idleParticleObj, false);
+    SetShown(robotEffectAnimator ? &robotEffectAnimator->GetSceneObject() : nullptr, false);
+    Tweens::Value(1.0f, 3.5f, 2, [this](float speed) {
+        for (auto* whirlwind : {whirlwindCrosses, whirlwindHexagon})
+            if (whirlwind)
+                whirlwind->simulationSpeed = speed;
+    }).SetOwner(owner);
+    Tweens::DelayedCall(
+        1.2f, [] { WidgetSound::Play(&SoundConfig::rewardsCanisterBuildUp); }, owner);
+    if (robotSpawnPoint)
+        if (auto* wobble = robotSpawnPoint->GetComponent<FloatWobble>())
+            wobble->SetEnabled(false);
+    if (cylinderHolder)
+        Tweens::To([this] { return cylinderHolder->GetTransform().LocalScale().z; },
+                   [this](float z) {
+                       auto scale = cylinderHolder->GetTransform().LocalScale();
+                       cylinderHolder->GetTransform().SetLocalScale({scale.x, scale.y, z});
+                   },
+                   500, 3)
+            .SetDelay(1.5f)
+            .SetEase(Ease::OutExpo)
+            .SetOwner(owner);
+    if (robotSpawnPoint)
+        Tweens::MoveLocal(robotSpawnPoint, {-195, -175, 950}, 2)
+            .SetDelay(3)
+            .SetEase(Ease::InOutCubic)
+            .SetOwner(owner);
+    if (buildPlayerParticleObj)
+        Tweens::MoveLocal(buildPlayerParticleObj, {-174.0115f, -158, 816.3925f}, 2)
+            .SetDelay(3)
+            .SetEase(Ease::InOutCubic)
+            .SetOwner(owner);
+    playerAnimationTweenID1 = Tweens::DelayedCall(
+                                  SEQUENCE_WHIRLWIND_STEP,
+                                  [this] {
+                                      for (auto* whirlwind : {whirlwindCrosses, whirlwindHexagon})
+                                          if (whirlwind) {
+                                              whirlwind->startSize = 0.3f;
+                                              whirlwind->emissionRate = 250;
+                                          }
+                                  },
+                                  owner)
+                                  .Id();
+    playerAnimationTweenID2 = Tweens::DelayedCall(
+                                  SEQUENCE_MODAL_STEP, [this, p] { PresentBuiltRobot(p); }, owner)
+                                  .Id();
+}
+
+void ResearchBuildChamber_Slide::PresentBuiltRobot(const std::shared_ptr<Player>& p) {
+    auto* modals = ModalManager::Instance();
+    auto* modal = modals ? dynamic_cast<BuildChamberPlayerComplete_Modal*>(
+                               modals->SetModal(ModalType::BUILD_CHAMBER_PLAYER_COMPLETE))
+                         : nullptr;
+    if (!modal)
+        return;
+    modals->OnBeforeShow =
+        platform::OwnedCallback<>(modal->WeakThis<BuildChamberPlayerComplete_Modal>(), [this, modal, p] {
+            modal->Setup(p);
+            modal->pageOptions = redirectPageOptions;
+            if (buildPlayerParticleObj)
+                buildPlayerParticleObj->GetTransform().SetLocalPosition({-2149, 829, 1890});
+            for (auto* whirlwind : {whirlwindCrosses, whirlwindHexagon})
+                if (whirlwind) {
+                    whirlwind->looping = false;
+                    whirlwind->emissionRate = 10;
+                    whirlwind->startSize = 0.15f;
+                }
+        });
+    modals->Show();
 }
 
 void ResearchBuildChamber_Slide::ButtonClearClick() {
@@ -578,6 +884,7 @@ void ResearchBuildChamber_Slide::ButtonClearClick() {
     currentSlotIDs.clear();
     currentFilledSlots = 0;
     suggestedBuiltChosen = false;
+    SetShown(robotEffectAnimator ? &robotEffectAnimator->GetSceneObject() : nullptr, false);
     playerSkills = playerBaseSkills;
     playerSkillGains = {};
     ResetBarHighlights();
@@ -753,6 +1060,7 @@ void ResearchBuildChamber_Slide::OpenDNAFilter(int index) {
                 EmptyButtonsInteractivityController();
                 UpdateInfoView();
                 IntroFlowController();
+                WidgetSound::Play(&SoundConfig::buildChamberAddUpgrade);
             };
         });
     modals->Show();

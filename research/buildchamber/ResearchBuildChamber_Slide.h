@@ -1,10 +1,13 @@
 #pragma once
+#include "core/RarityConfig.h"
 #include "model/SkillCircleType.h"
 #include "research/DNAFilter.h"
+#include "ui/navigation/PageOptions.h"
 #include "ui/navigation/Slide.h"
 
 #include "platform/engine/Json.h"
 #include "platform/net/HttpClient.h"
+#include "platform/tween/Tweens.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +17,10 @@
 
 namespace platform {
 class Animator;
+class FadeGroup;
 class Image;
+class ParticleSystem;
+class RectTransform;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -23,11 +29,13 @@ namespace Quorvela {
 
 class CustomButton;
 class DNAInfo;
+class EffectTutorialArrow;
 class PPLeagueLevelBadge;
 class PPMainButton;
 class PPSkillCircle;
 class Player;
 class PlayerModel;
+class ResearchBuildChamberCanisters;
 class ResearchBuildChamberSkillBar;
 
 // The build chamber's slide: 12 strand slots, of which the server unlocks some, filled one after the
@@ -49,6 +57,9 @@ public:
     static constexpr int MAX_UPGRADE_STRANDS = 7;
     static constexpr int ROBOT_RENDER_LAYER = 12;
     static constexpr char BUILD_STATE_PARAMETER[] = "BuildState";
+    // The build sequence's two delayed steps, in seconds after its start.
+    static constexpr float SEQUENCE_WHIRLWIND_STEP = 1;
+    static constexpr float SEQUENCE_MODAL_STEP = 6;
 
     enum class ViewState : int {
         LOADING = 0,
@@ -93,6 +104,12 @@ public:
     bool suggestedBuiltChosen = false;
     std::array<bool, 5> introFlowStepShown{};
     ViewState viewState = ViewState::LOADING;
+    // Options handed to the tactics page after a build.
+    PageOptionsPtr redirectPageOptions;
+    // The tutorial's arrow at the build button, while shown.
+    platform::Weak<EffectTutorialArrow> tutorialArrow;
+    // The two delayed steps of the build sequence, cancelled when the slide is hidden.
+    platform::TweenId playerAnimationTweenID1 = 0, playerAnimationTweenID2 = 0;
 
     // The latest drawn preview.
     std::array<float, 8> playerBaseSkills{};
@@ -110,6 +127,13 @@ public:
 
     // Scene references (made by the page).
     std::array<CustomButton*, DNA_SLOTS_AMOUNT> skillButtons{};
+    std::array<platform::Image*, DNA_SLOTS_AMOUNT> skillButtonRarityIcons{};
+    // Behind a slot that holds one of the robot's own strands.
+    std::array<platform::SceneObject*, DNA_SLOTS_AMOUNT> lockedPlayerBackgrounds{};
+    platform::SceneObject *slotsDefault = nullptr, *slotsOverclock = nullptr;
+    platform::FadeGroup *fadeParentGroup = nullptr, *fadeStatView = nullptr;
+    platform::RectTransform* infoBoxRect = nullptr;
+    ResearchBuildChamberCanisters* canisterController = nullptr;
     std::array<platform::Text*, 8> labelSkillNames{};
     std::array<ResearchBuildChamberSkillBar*, 8> skillBars{};
     PPMainButton *buttonBuild = nullptr, *buttonError = nullptr;
@@ -133,6 +157,11 @@ public:
     platform::SceneObject* robotSpawnPoint = nullptr;
     platform::Animator* robotEffectAnimator = nullptr;
     platform::Weak<PlayerModel> robotModel;
+    // The build sequence's scene: the build effect with its two whirlwinds, the chamber's cylinder and
+    // its idle effect.
+    platform::SceneObject* buildPlayerParticleObj = nullptr;
+    platform::ParticleSystem *whirlwindHexagon = nullptr, *whirlwindCrosses = nullptr;
+    platform::SceneObject *cylinderHolder = nullptr, *idleParticleObj = nullptr;
 
     std::string GetSlideName() override;
 
@@ -151,6 +180,10 @@ public:
     void EmptyButtonsInteractivityController();
     void UpdateInfoView();
     void SuggestedBuildGetAndFill(const std::string& position);
+    // The closing step of a suggestion: a preview, the engagement point and the constructor's message.
+    void SuggestedBuildReturn(const std::string& button, const std::string& message, bool isPerfectBuild);
+    // The six-second sequence of a newly built robot, ending in its presentation.
+    void StartPlayerAnimation(std::shared_ptr<Player> p);
     void ButtonBuildClick();
     void ButtonClearClick();
     void ShowErrorViewNotEnoughPlayers();
@@ -178,6 +211,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnChamberReply(const platform::Json& reply);
@@ -187,7 +221,17 @@ private:
     void BuildFailed();
     void SetupSlotButtons();
     void ToggleInfoView(bool on);
+    void ToggleDefaultSlotsView(bool on);
+    void DeactivateGainLabels();
+    void OnSuggestion(const platform::Json& reply, const std::string& position);
+    void PlaceSuggestion(const std::vector<std::shared_ptr<DNAInfo>>& strands, const std::string& button,
+                         const std::string& message, bool perfect);
+    void SuggestionClosingStep(const std::string& button, const std::string& message, bool perfect);
+    void TutorialHandOver();
+    void PresentBuiltRobot(const std::shared_ptr<Player>& p);
     void DrawSlot(int index);
+    void SetLabelX(int index, float x);
+    void ShowRarityIcon(int index, RarityConfig::Rarity rarity);
     static void ShowStaff(const std::string& term, bool secretary = false);
 
     bool waitingForRobotStrands_ = false;

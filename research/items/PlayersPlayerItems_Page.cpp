@@ -1,15 +1,22 @@
 #include "research/items/PlayersPlayerItems_Page.h"
 
+#include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
+#include "research/items/PlayersPlayerItemsPlayerCell.h"
+#include "research/items/PlayersPlayerItems_ScrollerController.h"
 #include "research/items/PlayersPlayerItems_Slide.h"
 
-#include "ui/buttons/ButtonClickBehaviour.h"
+#include "squad/items/PlayerItemStockTable.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/items/PlayerItemButton.h"
 #include "ui/labels/Countdown.h"
-#include "ui/widgets/ShapeSprites.h"
+#include "ui/scroll/MagicScroll.h"
+#include "ui/scroll/ScrollRectExtended.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -19,6 +26,35 @@ namespace Quorvela {
 using platform::SceneObject;
 using P = TemplateBlocks;
 
+namespace {
+
+// A stretched holder over the whole slide.
+SceneObject* Layer(SceneObject* parent, const char* name) {
+    auto* rect = P::Child(parent, name);
+    rect->Stretch();
+    return &rect->GetSceneObject();
+}
+
+platform::RecyclingListView* List(SceneObject* parent, const char* name,
+                                  ScrollRectExtended** scroll = nullptr) {
+    auto* object = Layer(parent, name);
+    auto* rect = object->AddComponent<ScrollRectExtended>();
+    rect->SetHorizontal(false);
+    if (scroll)
+        *scroll = rect;
+    return object->AddComponent<platform::RecyclingListView>();
+}
+
+MagicScroll* Follower(SceneObject* parent, const char* name, platform::RecyclingListView* list) {
+    auto* object = Layer(parent, name);
+    auto* follower = object->AddComponent<MagicScroll>();
+    follower->scroller = list;
+    follower->magicScrollContent = object;
+    return follower;
+}
+
+} // namespace
+
 SceneObject* PlayersPlayerItems_Page::Build(SceneObject* parent) {
     auto* slideRect = P::PageWithOneSlide(parent, LOAD_PATH, "PlayersPlayerItems_Slide");
     slideRect->Stretch(0, 0, 0, 140);
@@ -26,43 +62,48 @@ SceneObject* PlayersPlayerItems_Page::Build(SceneObject* parent) {
     auto* page = slideObject->Parent()->Parent();
     auto* s = slideObject->AddComponent<PlayersPlayerItems_Slide>();
 
-    // The stock: two rows of five item buttons.
+    // The squad list fills the slide; its top padding leaves room for the stock and the offers, which
+    // scroll away with it.
+    auto* overview = Layer(slideObject, "overview");
+    s->overviewCanvasGroup = overview->AddComponent<platform::FadeGroup>();
+    ScrollRectExtended* scroll = nullptr;
+    auto* list = List(overview, "overviewList", &scroll);
+    s->overviewScroller =
+        list->GetSceneObject().AddComponent<PlayersPlayerItemsOverview_ScrollerController>();
+    s->overviewScroller->listView = list;
+    s->overviewScroller->linkedScrollRectExtended = scroll;
+
+    s->magicScrollTop = Follower(overview, "magicScrollTop", list);
+    auto* top = &s->magicScrollTop->GetSceneObject();
+    s->itemButtonLayoutGroup = &P::Child(top, "itemButtons", {1040, 360})->GetSceneObject();
     for (int i = 0; i < ITEM_BUTTONS; ++i) {
         const float x = -400.0f + 200.0f * static_cast<float>(i % 5);
-        const float y = 800.0f - 190.0f * static_cast<float>(i / 5);
-        auto* button =
-            &P::Child(slideObject, "itemButton" + std::to_string(i), {180, 170}, {x, y})->GetSceneObject();
-        P::Picture(button, "background", {180, 170}, ShapeSprites::RoundedRect(180, 170, 24),
-                   {0.92f, 0.94f, 0.98f, 1});
-        s->itemLabels.push_back(P::Caption(button, "label", {170, 160}, 26));
-        s->itemButtons.push_back(P::Input(button));
+        const float y = 780.0f - 175.0f * static_cast<float>(i / 5);
+        s->itemButtons.push_back(PlayersPlayerItemsPlayerCell::BuildItemButton(
+            s->itemButtonLayoutGroup, "itemButton" + std::to_string(i), 200, {x, y}));
     }
-
-    // The offers and their countdown.
-    auto* offers = &P::Child(slideObject, "offerHolder", {1040, 420}, {0, 200})->GetSceneObject();
-    s->offerHolder = offers;
-    s->expiryLabel = P::Caption(offers, "expiryLabel", {1000, 50}, 32, {0, 180});
+    s->itemButtonLayoutGroup->SetActive(false);
+    s->offerHolder = &P::Child(top, "offerHolder", {1040, 385}, {0, 332})->GetSceneObject();
+    s->expiryLabel = P::Caption(s->offerHolder, "expiryLabel", {1000, 40}, 30, {0, 172});
     s->countdown = s->expiryLabel->GetSceneObject().AddComponent<Countdown>();
-    for (int i = 0; i < PlayerItemOffers::MAX_OFFERS; ++i) {
-        auto* card = &P::Child(offers, "offer" + std::to_string(i), {320, 320}, {-340.0f + 340.0f * i, -30})
-                          ->GetSceneObject();
-        P::Picture(card, "background", {320, 320}, ShapeSprites::RoundedRect(320, 320, 30),
-                   {0.95f, 0.9f, 1, 1});
-        s->offerSaleLabels[i] = P::Caption(card, "saleLabel", {300, 50}, 40, {0, 120});
-        s->offerLabels[i] = P::Caption(card, "label", {300, 90}, 28, {0, 40});
-        auto* button = &P::Child(card, "button", {300, 100}, {0, -100})->GetSceneObject();
-        P::Picture(button, "background", {300, 100}, ShapeSprites::RoundedRect(300, 100, 30),
-                   {0.6f, 0.4f, 0.9f, 1});
-        s->offerPriceLabels[i] = P::Caption(button, "priceLabel", {290, 90}, 26);
-        s->offerButtons[i] = P::Input(button);
-    }
-    offers->SetActive(false);
+    s->offerLayoutGroup =
+        &P::Child(s->offerHolder, "offerLayoutGroup", {1040, 330}, {0, -20})->GetSceneObject();
+    s->offerHolder->SetActive(false);
 
-    // The squad, upgradable players first.
-    for (int i = 0; i < OVERVIEW_ROWS; ++i)
-        s->overviewRows.push_back(P::Caption(slideObject, "playerRow" + std::to_string(i), {1000, 40}, 28,
-                                             {0, -80.0f - 42.0f * static_cast<float>(i)},
-                                             platform::TextAlignment::Left));
+    s->magicScrollContent = Follower(overview, "magicScrollContent", list);
+    s->contentOffsetter =
+        &P::Child(&s->magicScrollContent->GetSceneObject(), "contentOffsetter", {1040, 40})->GetSceneObject();
+    const float headerX[] = {-330, -100, 255};
+    for (std::size_t i = 0; i < s->headerLabels.size(); ++i)
+        s->headerLabels[i] = P::Caption(s->contentOffsetter, "header" + std::to_string(i), {300, 36}, 24,
+                                        {headerX[i], HEADER_Y});
+
+    // The item upgrade list, shown in place of the squad when the page is opened for it.
+    s->upgradeListHolder = Layer(slideObject, "upgradeList");
+    auto* upgrades = List(s->upgradeListHolder, "upgradeScroller");
+    s->upgradeScroller = upgrades->GetSceneObject().AddComponent<PlayersPlayerItems_ScrollerController>();
+    s->upgradeScroller->listView = upgrades;
+    s->upgradeListHolder->SetActive(false);
 
     page->AddComponent<PlayersPlayerItems_Page>()->pageState = PageState::PLAYERS_PLAYER_ITEMS;
     page->SetActive(true);

@@ -1,5 +1,16 @@
 #include "research/items/PlayersPlayerItems_Slide.h"
 
+#include "research/items/PlayerItemOffer.h"
+#include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
+#include "research/items/PlayersPlayerItems_Page.h"
+#include "research/items/PlayersPlayerItems_ScrollerController.h"
+#include "ui/buttons/MainButtonDivided_Poolable.h"
+#include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/displays/FadeTween.h"
+#include "ui/items/PlayerItemButton.h"
+#include "ui/scroll/MagicScroll.h"
+#include "ui/scroll/ScrollRectExtended.h"
+
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
@@ -20,6 +31,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -35,23 +48,56 @@ float NumberOr(const Json& token, const char* key, float fallback) {
     return value && value->is_number() ? value->get<float>() : fallback;
 }
 
-std::string Plain(double value) {
-    // Whole numbers without a decimal tail; others with up to two places.
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 } // namespace
 
 std::string PlayersPlayerItems_Slide::GetSlideName() {
     return Extensions::AllCapsWordCorrector(LocalizeHelper::Get("Players/Player items"));
 }
 
+void PlayersPlayerItems_Slide::Awake() {
+    Slide::Awake();
+    // Dragging across the item row scrolls the squad list under it.
+    for (auto* button : itemButtons)
+        if (button)
+            RelayDrags(button->clickBehaviour);
+}
+
+void PlayersPlayerItems_Slide::RelayDrags(ButtonClickBehaviour* behaviour) {
+    if (!behaviour || !overviewScroller)
+        return;
+    auto* list = overviewScroller;
+    auto relay = [list](void (ScrollRectExtended::*handler)(platform::PointerEventData&)) {
+        return [list, handler](platform::PointerEventData& event) {
+            if (auto* rect = list->linkedScrollRectExtended)
+                (rect->*handler)(event);
+        };
+    };
+    // The slide owns both the buttons and the list, so the relays never outlive them.
+    behaviour->OnOnDrag = relay(&ScrollRectExtended::OnDrag);
+    behaviour->OnOnBeginDrag = relay(&ScrollRectExtended::OnBeginDrag);
+    behaviour->OnOnEndDrag = relay(&ScrollRectExtended::OnEndDrag);
+}
+
+void PlayersPlayerItems_Slide::SetupItemButtons() {
+    for (std::size_t i = 0; i < itemButtons.size(); ++i) {
+        auto* button = itemButtons[i];
+        const bool shown = i < playerItems.size() && playerItems[i];
+        button->GetSceneObject().SetActive(shown);
+        if (!shown)
+            continue;
+        auto item = playerItems[i];
+        button->Setup(item, PlayerItemButton::State::OVERVIEW_WITH_AMOUNT,
+                      [this, item] { OpenPlayerItemModal(item); });
+        button->GetSceneObject().GetTransform().SetLocalScale({0.8f, 0.8f, 1});
+    }
+}
+
 void PlayersPlayerItems_Slide::OnEnable() {
     Slide::OnEnable();
+    if (overviewCanvasGroup) {
+        overviewCanvasGroup->SetAlpha(1);
+        overviewCanvasGroup->GetSceneObject().SetActive(true);
+    }
     FirstVisit();
     ShowLoadingOverlay();
     LoadData();
@@ -87,7 +133,9 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
                 allPlayers = Player::PlayersFromToken(*players);
             if (const Json* items = JsonRead::Present(*data, "items"))
                 playerItems = PlayerItem::PlayerItemsFromToken(*items);
+            SetupItemButtons();
             if (const Json* offers = JsonRead::Present(*data, "offers"); offers && offers->is_array()) {
+                Alerts::ForcedAlertRemove(Alerts::AlertType::PLAYER_ITEMS);
                 showOffer = true;
                 playerItemsOffers = PlayerItem::PlayerItemsFromToken(*offers);
                 // Only three offers have a place on the screen.
@@ -97,14 +145,20 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
                     const Json& offer = (*offers)[i];
                     offerExpiry[i] = NumberOr(offer, "expires_in", 0);
                     offerDiscountAmount[i] = NumberOr(offer, "discount", 0);
-                    offerItemID[i] = static_cast<int>(NumberOr(offer, "item_id", 0));
-                    offerID[i] = static_cast<int>(NumberOr(offer, "offer_id", 0));
+                    offerItemID[i] = 0;
+                    offerID[i] = 0;
+                    JsonRead::Field(offer, "item_id", offerItemID[i]);
+                    JsonRead::Field(offer, "offer_id", offerID[i]);
                 }
-                offerItemCost = NumberOr(*data, "item_cost", 0);
+                // Whole credits in 64 bits: a float would show large prices with wrong digits.
+                offerItemCost = 0;
+                JsonRead::Field(*data, "item_cost", offerItemCost);
+                if (expiryLabel)
+                    expiryLabel->SetText(LocalizeHelper::Get("Game/Shop/Offer expires in"));
                 if (!playerItemsOffers.empty())
                     SetTimerSeconds(offerExpiry[0]);
             }
-            SetupPageElements();
+            SetupPageElements(*data);
         } catch (const std::exception& e) {
             platform::Log::Warning(std::string("player items: unreadable reply: ") + e.what());
         }
@@ -134,66 +188,64 @@ void PlayersPlayerItems_Slide::SetTimerSeconds(float seconds) {
         }));
 }
 
-void PlayersPlayerItems_Slide::SetupPageElements() {
-    for (std::size_t i = 0; i < itemButtons.size(); ++i) {
-        auto* button = itemButtons[i];
-        const bool shown = i < playerItems.size() && playerItems[i];
-        button->GetSceneObject().SetActive(shown);
-        if (!shown)
-            continue;
-        auto item = playerItems[i];
-        itemLabels[i]->SetText(LocalizeHelper::GetItemName(item->ItemType) + "\nx" +
-                               std::to_string(item->Amount));
-        button->OnButtonClick = [this, item] { OpenPlayerItemModal(item); };
+void PlayersPlayerItems_Slide::SetupPageElements(const Json& data) {
+    if (ShowsUpgradeList()) {
+        if (overviewCanvasGroup)
+            overviewCanvasGroup->GetSceneObject().SetActive(false);
+        if (upgradeListHolder)
+            upgradeListHolder->SetActive(true);
+        if (upgradeScroller)
+            upgradeScroller->FillData(data, allPlayers, this);
+        return;
     }
+    if (overviewScroller)
+        overviewScroller->FillData(allPlayers, [this] { ReloadPage(); });
+    const char* headers[] = {"Matches/Players", "Players/Headers/Quality", "Players/Player items"};
+    for (std::size_t i = 0; i < headerLabels.size(); ++i)
+        if (headerLabels[i])
+            headerLabels[i]->SetText(LocalizeHelper::Get(headers[i]));
+    if (itemButtonLayoutGroup)
+        itemButtonLayoutGroup->SetActive(true);
+
+    const bool withOffers = showOffer && !playerItemsOffers.empty();
     if (offerHolder)
-        offerHolder->SetActive(showOffer && !playerItemsOffers.empty());
-    for (std::size_t i = 0; i < PlayerItemOffers::MAX_OFFERS; ++i)
-        SetupOffer(i);
-
-    listData = PlayerItemOffers::OverviewOrder(allPlayers);
-    for (std::size_t i = 0; i < overviewRows.size(); ++i) {
-        auto* row = overviewRows[i];
-        const bool shown = i < listData.size();
-        row->GetSceneObject().SetActive(shown);
-        if (!shown)
-            continue;
-        const auto& player = *listData[i];
-        std::string slots;
-        for (int k = 0; k < player.PlayerItemsAvailableSlots; ++k) {
-            const auto& equipped = player.EquippedPlayerItems;
-            slots += k < static_cast<int>(equipped.size()) && equipped[static_cast<std::size_t>(k)]
-                         ? (equipped[static_cast<std::size_t>(k)]->CanUpgrade ? " [+]" : " [x]")
-                         : " [ ]";
+        offerHolder->SetActive(withOffers);
+    if (withOffers) {
+        offsetValue_ScrollerTopPadding = TOP_PADDING_OFFERS;
+        offsetValue_MagicScrollContentOffset = CONTENT_OFFSET_OFFERS;
+        for (std::size_t i = 0; i < playerItemsOffers.size(); ++i) {
+            if (!playerItemsOffers[i] || !offerLayoutGroup)
+                continue;
+            auto* card = PlayerItemOffer::Create(offerLayoutGroup, "offer" + std::to_string(i));
+            card->GetSceneObject().GetTransform().SetLocalPosition(
+                {-340.0f + 340.0f * static_cast<float>(i), 0, 0});
+            const auto prices = PlayerItemOffers::OfferPrices(offerItemCost, playerItemsOffers[i]->Amount,
+                                                              offerDiscountAmount[i]);
+            card->Setup(playerItemsOffers[i], offerDiscountAmount[i], offerItemID[i], offerID[i],
+                        prices.previous, prices.current);
+            if (auto* placed = card->button ? card->button->PlacedPrefab() : nullptr)
+                RelayDrags(placed->clickBehaviour);
+            offers.push_back(card);
         }
-        row->SetText(player.GetName(Player::Names::NameType::FULL) + "  " +
-                     std::to_string(player.topSkillValue) + slots);
+    } else {
+        if (itemButtonLayoutGroup) {
+            auto& transform = itemButtonLayoutGroup->GetTransform();
+            transform.SetLocalPosition({transform.LocalPosition().x, ITEM_ROW_Y_NO_OFFERS, 0});
+        }
+        offsetValue_ScrollerTopPadding = TOP_PADDING_NO_OFFERS;
+        offsetValue_MagicScrollContentOffset = CONTENT_OFFSET_NO_OFFERS;
     }
-}
-
-void PlayersPlayerItems_Slide::SetupOffer(std::size_t i) {
-    auto* button = offerButtons[i];
-    if (!button)
-        return;
-    const bool shown = i < playerItemsOffers.size() && playerItemsOffers[i];
-    button->GetSceneObject().Parent()->SetActive(shown);
-    if (!shown)
-        return;
-    const auto& item = *playerItemsOffers[i];
-    const auto rarity = PlayerItemOffers::GetItemRarity(item.Amount);
-    const auto prices = PlayerItemOffers::OfferPrices(static_cast<std::int64_t>(offerItemCost), item.Amount,
-                                                      offerDiscountAmount[i]);
-    offerSaleLabels[i]->SetText("-" + Plain(offerDiscountAmount[i]) + "%");
-    offerLabels[i]->SetText(LocalizeHelper::GetRarityName(rarity) + " " +
-                            LocalizeHelper::GetItemName(offerItemID[i]));
-    std::string buy = LocalizeHelper::Get("Game/Buy amount");
-    if (auto at = buy.find("[amount]"); at != std::string::npos)
-        buy.replace(at, 8, std::to_string(item.Amount));
-    offerPriceLabels[i]->SetText(buy + "  <s>" + std::to_string(prices.previous) + "</s> " +
-                                 Plain(prices.current));
-    const int itemID = offerItemID[i];
-    const int id = offerID[i];
-    button->OnButtonClick = [this, itemID, id] { BuyOffer(itemID, id); };
+    if (auto* list = overviewScroller ? overviewScroller->listView : nullptr) {
+        auto padding = list->GetPadding();
+        padding.top = offsetValue_ScrollerTopPadding;
+        list->SetPadding(padding);
+        list->ReloadData();
+    }
+    for (auto* follower : {magicScrollTop, magicScrollContent})
+        if (follower)
+            follower->Set();
+    if (contentOffsetter)
+        contentOffsetter->GetTransform().SetLocalPosition({0, offsetValue_MagicScrollContentOffset, 0});
 }
 
 void PlayersPlayerItems_Slide::OpenPlayerItemModal(std::shared_ptr<PlayerItem> item) {
@@ -214,33 +266,27 @@ void PlayersPlayerItems_Slide::OpenPlayerItemModal(std::shared_ptr<PlayerItem> i
     modals->Show();
 }
 
-void PlayersPlayerItems_Slide::BuyOffer(int itemID, int offerID) {
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"item_id", std::to_string(itemID)}, {"offer_id", std::to_string(offerID)}},
-        BUY_CALL,
-        {WeakThis<PlayersPlayerItems_Slide>(),
-         [](const Json& reply) {
-             const Json* data = reply.is_object() && !JsonRead::Present(reply, "error")
-                                    ? JsonRead::Present(reply, "data")
-                                    : nullptr;
-             auto* modals = ModalManager::Instance();
-             if (!data || !data->is_object() || !modals || !modals->SetModal(ModalType::REWARD_CHESTS))
-                 return;
-             const Json rewards = data->value("rewards", Json::array());
-             // The rewards reopen the modal, which hides this first one: the page reloads behind them.
-             modals->OnShow = [rewards] { ModalHelper::PopRewardsModal(rewards); };
-             modals->OnHide = [] {
-                 if (auto* pages = PageManager::Instance())
-                     pages->ReloadPage();
-             };
-             modals->Show();
-         }},
-        nullptr);
-}
-
 void PlayersPlayerItems_Slide::ReloadPage() {
     if (auto* pages = PageManager::Instance())
         pages->ReloadPageAndSlide();
+}
+
+void PlayersPlayerItems_Slide::ToggleOverviewView(bool toggle) {
+    if (!toggle) {
+        ReloadPage();
+        return;
+    }
+    if (!overviewCanvasGroup)
+        return;
+    overviewCanvasGroup->GetSceneObject().SetActive(true);
+    overviewCanvasGroup->SetAlpha(0);
+    FadeTween::To(overviewCanvasGroup, 1, FADE_SECONDS);
+}
+
+bool PlayersPlayerItems_Slide::ShowsUpgradeList() const {
+    auto* pages = PageManager::Instance();
+    return upgradeScroller && pages && pages->GetPageOptions() &&
+           pages->GetPageOptions()->GetBool(PlayersPlayerItems_Page::UPGRADE_LIST);
 }
 
 } // namespace Quorvela

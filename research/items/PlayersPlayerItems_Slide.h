@@ -6,10 +6,12 @@
 #include "platform/engine/Json.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace platform {
+class FadeGroup;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -18,15 +20,23 @@ namespace Quorvela {
 
 class ButtonClickBehaviour;
 class Countdown;
+class MagicScroll;
 class Player;
 class PlayerItem;
+class PlayerItemButton;
+class PlayerItemOffer;
+class PlayersPlayerItemsOverview_ScrollerController;
+class PlayersPlayerItems_ScrollerController;
 
 // The club's item stock (each type opens the buy modal), up to three discounted offers with their
-// countdown, and the squad ordered by who can upgrade an item.
+// countdown, and the squad ordered by who can upgrade an item. Opened with UPGRADE_LIST set, it shows
+// the item upgrade list in place of the squad.
 class PlayersPlayerItems_Slide : public Slide {
 public:
     static constexpr char ITEMS_CALL[] = "club/get-items";
-    static constexpr char BUY_CALL[] = "club/buy-items";
+    static constexpr float TOP_PADDING_OFFERS = 800, CONTENT_OFFSET_OFFERS = -540;
+    static constexpr float TOP_PADDING_NO_OFFERS = 380, CONTENT_OFFSET_NO_OFFERS = -130;
+    static constexpr float ITEM_ROW_Y_NO_OFFERS = 30;
 
     int itemCost = 0;
     std::array<int, PlayerItemOffers::UPGRADE_LEVELS> upgradeCosts{};
@@ -38,40 +48,50 @@ public:
     std::array<float, PlayerItemOffers::MAX_OFFERS> offerDiscountAmount{};
     std::array<int, PlayerItemOffers::MAX_OFFERS> offerItemID{};
     std::array<int, PlayerItemOffers::MAX_OFFERS> offerID{};
-    float offerItemCost = 0;
+    std::int64_t offerItemCost = 0;
+    float offsetValue_ScrollerTopPadding = 0;
+    float offsetValue_MagicScrollContentOffset = 0;
     float timeLeft = 0;
-    // The overview rows, in the order shown.
-    std::vector<std::shared_ptr<Player>> listData;
 
-    // Scene: one button per item type, three offer cards (label, sale label, buy button), the expiry
-    // label with its countdown, the offer holder and the overview rows' labels.
-    std::vector<ButtonClickBehaviour*> itemButtons;
-    std::vector<platform::Text*> itemLabels;
+    // Scene.
+    platform::FadeGroup* overviewCanvasGroup = nullptr;
+    PlayersPlayerItemsOverview_ScrollerController* overviewScroller = nullptr;
+    std::array<platform::Text*, 3> headerLabels{};
+    MagicScroll* magicScrollTop = nullptr;
+    MagicScroll* magicScrollContent = nullptr;
+    platform::SceneObject* contentOffsetter = nullptr;
+    std::vector<PlayerItemButton*> itemButtons;
+    platform::SceneObject* itemButtonLayoutGroup = nullptr;
     platform::SceneObject* offerHolder = nullptr;
-    std::array<platform::Text*, PlayerItemOffers::MAX_OFFERS> offerLabels{};
-    std::array<platform::Text*, PlayerItemOffers::MAX_OFFERS> offerSaleLabels{};
-    std::array<platform::Text*, PlayerItemOffers::MAX_OFFERS> offerPriceLabels{};
-    std::array<ButtonClickBehaviour*, PlayerItemOffers::MAX_OFFERS> offerButtons{};
+    platform::SceneObject* offerLayoutGroup = nullptr;
+    // The cards made for this visit's offers, in the reply's order.
+    std::vector<PlayerItemOffer*> offers;
     platform::Text* expiryLabel = nullptr;
     Countdown* countdown = nullptr;
-    std::vector<platform::Text*> overviewRows;
+    platform::SceneObject* upgradeListHolder = nullptr;
+    PlayersPlayerItems_ScrollerController* upgradeScroller = nullptr;
 
     std::string GetSlideName() override;
     void LoadData();
     void OnGetDataSuccess(const platform::Json& reply);
     void SetTimerSeconds(float seconds);
-    void SetupPageElements();
+    void SetupPageElements(const platform::Json& data);
     void OpenPlayerItemModal(std::shared_ptr<PlayerItem> item);
-    void BuyOffer(int itemID, int offerID);
     void ReloadPage();
+    void ToggleOverviewView(bool toggle);
     int GetUpgradeCost(int rarity) const { return PlayerItemOffers::GetUpgradeCost(upgradeCosts, rarity); }
 
+    static constexpr float FADE_SECONDS = 0.25f;
+
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:
     void FirstVisit();
-    void SetupOffer(std::size_t i);
+    void SetupItemButtons();
+    void RelayDrags(ButtonClickBehaviour* behaviour);
+    bool ShowsUpgradeList() const;
 
     platform::ScopedSubscription countdownEnd_;
     platform::ScopedSubscription countdownTick_;

@@ -835,11 +835,8 @@ void PlayerCard3DMiddle::FlexMan(float aiGain) {
     object->GetTransform().SetLocalPosition({0, 0, 0});
     object->GetTransform().SetLocalScale({1, 1, 1});
     object->SetAsLastSibling();
-    if (flex->trainingLabel) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(aiGain));
-        flex->trainingLabel->SetText(std::string(text) + "% AI");
-    }
+    if (flex->trainingLabel)
+        flex->trainingLabel->SetText(StatOverlayScript::AiGainText(aiGain));
     if (flex->personCanvas) {
         auto& transform = flex->personCanvas->GetSceneObject().GetTransform();
         auto s = transform.LocalScale();

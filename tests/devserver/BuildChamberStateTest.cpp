@@ -96,6 +96,15 @@ TEST_F(BuildChamberStateTest, SuggestionsAnswerAVerdict) {
         << "ten copies of one strand";
     EXPECT_EQ(Post("player/suggest-build", {{"position", "x"}})["error"], "unknown_position");
     EXPECT_EQ(Post("tutorial/suggest-build", {{"tut_version", "2"}})["data"]["result"], "perfect");
+    for (const std::string position : {"a", "g"}) {
+        const Json suggested = Post("player/suggest-build", {{"position", position}})["data"];
+        ASSERT_TRUE(suggested["dna"].is_array()) << position;
+        for (const auto& id : suggested["dna"])
+            EXPECT_EQ(research.IsGoalkeeper(id.get<std::int64_t>()), position == "g")
+                << position << ": strand " << id;
+        if (suggested["dna"].empty())
+            EXPECT_EQ(suggested["result"], "not_enough_dna") << position;
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Quorvela::DevServer;
@@ -66,6 +68,14 @@ TEST_F(PlayerCardEndpointsTest, ItemsAreFittedUpgradedAndDestroyedOnTheClubsStoc
     ASSERT_EQ(fitted["data"]["player"]["items"].size(), 1u);
     EXPECT_EQ(fitted["data"]["player"]["items"][0]["rarity"], 1);
     EXPECT_EQ(Call("club/get-item", {{"item_id", "5"}})["data"]["item"]["amount"], 11);
+    // The item screens' squad carries the fitted item, with what one item sells for.
+    const auto listed = Call("club/get-items", {{"all", "1"}})["data"];
+    EXPECT_EQ(listed["sell_value"], ClubStock::kItemSellValue);
+    const auto robot = std::find_if(listed["players"].begin(), listed["players"].end(),
+                                    [](const auto& p) { return p["id"] == kOutfielder; });
+    ASSERT_NE(robot, listed["players"].end());
+    EXPECT_EQ((*robot)["items"][0]["item_id"], 5);
+    EXPECT_EQ((*robot)["items"][0]["can_upgrade"], true) << "11 in stock, 4 to upgrade";
     struct Case {
         const char* name;
         Fields fields;

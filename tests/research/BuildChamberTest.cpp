@@ -1,5 +1,5 @@
+#include "tests/research/BuildChamberScene.h"
 #include "tests/research/ResearchDrawing.h"
-#include "tests/research/ResearchTestSupport.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
@@ -17,139 +17,14 @@
 #include "ui/topbar/TopBar.h"
 
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela::testing_research::build_chamber {
 namespace {
-
-using platform::FakeHttpClient;
-using platform::Json;
-using Slide = ResearchBuildChamber_Slide;
-using State = Slide::ViewState;
-using Mode = Slide::Mode;
-
-constexpr char kChamber[] = "/api/v1/player/get-build-chamber";
-constexpr char kPreview[] = "/api/v1/player/get-tmp-build-result";
-constexpr char kBuild[] = "/api/v1/player/build";
-constexpr char kTutorialBuild[] = "/api/v1/tutorial/build";
-
-// Owned-DNA entries of the world's definitions (501, 502, 503, 505 outfield; 504, 508 goalkeepers).
-Json Owned(const std::vector<int>& ids) {
-    Json list = Json::array();
-    for (int id : ids)
-        list.push_back({{"id", id}, {"checksum", ""}, {"available", 2}, {"total", 2}, {"owned", true}});
-    return list;
-}
-Json Preview(int first) {
-    return {{"skills_pct", {first, 20, 30, 40, 50, 60, 70, 80}},
-            {"skills_pct_diff", {{"501", {1, 2, 3, 4, 5, 6, 7, 8}}, {"502", {{"0", 5}, {"3", 7}}}}},
-            {"skill_sums", {{"a", 30}, {"m", 30}, {"d", 30}}},
-            {"personality", -12},
-            {"protection", 10},
-            {"brutality", 10},
-            {"charge", 96}};
-}
-Json NewBuild(int robots, int minimum, Json dna) {
-    Json data = {{"available_robots", robots},
-                 {"slots_available", 10},
-                 {"minimum_dnas", minimum},
-                 {"dna_slots", Json::array()}};
-    if (!dna.is_null())
-        data["dna"] = std::move(dna);
-    return {{"data", data}, {"error", nullptr}};
-}
-Json Robot(int strands, int minimum = 4) {
-    std::vector<int> carried;
-    for (int i = 0; i < strands; ++i)
-        carried.push_back(i % 2 ? 502 : 501);
-    Json player = {{"id", 910004},
-                   {"is_gk", false},
-                   {"skills", {10, 20, 30, 40, 50, 60, 70, 80}},
-                   {"names", {{"short_name", "D. Tornet"}}},
-                   {"dna", Owned(carried)}};
-    return {{"data",
-             {{"player", player},
-              {"available_robots", 0},
-              {"slots_available", 10},
-              {"minimum_dnas", minimum},
-              {"tmp_build", Preview(10)},
-              {"dna", Owned({501, 502, 503})}}},
-            {"error", nullptr}};
-}
-Json Ok(Json data) {
-    return {{"data", std::move(data)}, {"error", nullptr}};
-}
-
-class BuildChamberTest : public ResearchScene {
-protected:
-    void SetUp() override {
-        ResearchScene::SetUp();
-        ResearchBuildChamber_Page::RegisterTemplate();
-        BuildChamberAssistant_Modal::RegisterTemplate();
-        modals->modalConfig.modals.push_back(
-            {ModalType::BUILD_CHAMBER_ASSISTANT, "BuildChamberAssistant_Modal"});
-        ServePage(PageState::RESEARCH_BUILD_CHAMBER, ResearchBuildChamber_Page::LOAD_PATH, true);
-        for (auto event : {PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_VISIT,
-                           PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE,
-                           PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_OVERCLOCK,
-                           PlayerPrefsEvent::FACTORY_HAS_BEEN_BUILT})
-            PlayerPrefsHelper::MarkAsComplete(event);
-        Answer(kPreview, Ok(Preview(11)));
-    }
-    void TearDown() override {
-        TutorialManager::TutorialInProgress = false;
-        TopBar::BlockMainMenuOpen = false;
-        ResearchScene::TearDown();
-    }
-    Slide* Open(const Json& reply, std::int64_t playerId = 0) {
-        Answer(kChamber, reply);
-        auto options = PageOptions::GetInstance();
-        if (playerId)
-            options->Add(std::string(ResearchBuildChamber_Page::PLAYER_ID), std::to_string(playerId));
-        pages->ShowPage(PageState::RESEARCH_BUILD_CHAMBER, options, false);
-        world.Advance(1);
-        http->PollUntilIdle();
-        world.Advance(1);
-        return ShownSlide<Slide>();
-    }
-    // Opens a new build of outfield strands and answers the assistant with a manual build.
-    Slide* OpenManual(int minimum = 2) {
-        auto* slide = Open(NewBuild(1, minimum, Owned({501, 502, 503})));
-        if (auto* assistant = dynamic_cast<BuildChamberAssistant_Modal*>(modals->CurrentModal())) {
-            assistant->SelectionNo(false);
-            world.Advance(1);
-        }
-        return slide;
-    }
-    // Taps slot i and picks the offered strand of that id.
-    void Place(Slide* slide, int slot, std::int64_t id) {
-        Click(slide->skillButtons[slot]);
-        world.Advance(1);
-        auto* picker = dynamic_cast<DNAPicker_Modal*>(modals->CurrentModal());
-        ASSERT_NE(picker, nullptr) << "slot " << slot;
-        for (const auto& strand : picker->dnaScroller->dnaToShow)
-            if (strand->ID == id) {
-                picker->dnaScroller->OnDNACardClick(strand);
-                world.Advance(1);
-                return;
-            }
-        FAIL() << "strand " << id << " not offered";
-    }
-    static std::string Label(PPMainButton* button) { return button->PlacedPrefab()->buttonLabel->GetText(); }
-    // The form the chamber sent last to the path, without the REST client's common fields.
-    std::vector<std::pair<std::string, std::string>> Fields(const char* path) {
-        auto sent = http->RequestsTo(path);
-        std::vector<std::pair<std::string, std::string>> own;
-        if (!sent.empty())
-            for (const auto& field : sent.back().request.fields)
-                if (field.first != "token" && field.first != "APP_VERSION" &&
-                    field.first != "DEVICE_PLATFORM")
-                    own.push_back(field);
-        return own;
-    }
-};
 
 TEST_F(BuildChamberTest, TheLoadReplyDecidesStateModeAndMinimum) {
     struct Case {
@@ -290,16 +165,11 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         Click(slide->buttonBuild);
         http->PollUntilIdle();
         world.Advance(1);
-        // A new robot may already have left the chamber for its card and the tactics page.
-        if (c.state == State::BUILT) {
-            const auto* left = handle.Get();
-            EXPECT_TRUE(!left || left->viewState == State::BUILT) << c.name;
-        } else {
-            ASSERT_NE(handle.Get(), nullptr) << c.name;
-            EXPECT_EQ(slide->viewState, c.state) << c.name;
-            EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
-            EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
-        }
+        // A new robot stays in the chamber for its build sequence; a failure leaves the strands placed.
+        ASSERT_NE(handle.Get(), nullptr) << c.name;
+        EXPECT_EQ(slide->viewState, c.state) << c.name;
+        EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
+        EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
         world.ClearLogs();
     }
 }
@@ -426,6 +296,45 @@ TEST_F(BuildChamberTest, TheUpgradeViewIsDrawnWithItsPreview) {
     EXPECT_TRUE(
         Has(*shot, &slide->labelSkillNames[0]->GetSceneObject(), platform::Color{0.92f, 0.94f, 0.98f, 1}))
         << "the skill names";
+}
+
+// The robot's picture stands between the slot columns, where the page draws nothing over it: with the
+// model hidden the same region changes, so what shows there is the robot.
+TEST_F(BuildChamberTest, TheRobotIsSeenBetweenTheSlotColumns) {
+    std::string reason;
+    auto backend = platform::GlRenderBackend::Create(&reason);
+    ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+    platform::RenderSystem::Install(std::move(backend));
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    Json reply = Robot(3);
+    reply["data"]["player"]["appearance"] = Json::object();
+    auto* slide = Open(reply, 910004);
+    ASSERT_NE(slide, nullptr);
+    ASSERT_NE(slide->robotModel.Get(), nullptr);
+    world.Advance(0.5);
+    auto* view = slide->GetSceneObject().Find("robotView");
+    ASSERT_NE(view, nullptr);
+    const auto r = platform::RectTransform::Of(view)->WorldRect();
+    for (auto* slot : slide->skillButtons) {
+        const auto s = platform::RectTransform::Of(&slot->GetSceneObject())->WorldRect();
+        EXPECT_TRUE(s.XMax() <= r.x || s.x >= r.XMax() || s.YMax() <= r.y || s.y >= r.YMax())
+            << "a slot lies over the robot";
+    }
+    auto withRobot = Shoot(*renderer, world, modals, "build-chamber-robot");
+    slide->robotModel.Get()->GetSceneObject().SetActive(false);
+    world.Advance(0.1);
+    auto without = Shoot(*renderer, world, modals, "build-chamber-no-robot");
+    ASSERT_TRUE(withRobot && without);
+    int changed = 0, looked = 0;
+    for (int y = int(r.y); y < int(r.YMax()); y += 4)
+        for (int x = int(r.x); x < int(r.XMax()); x += 4, ++looked)
+            if (!testing_support::Near(testing_support::At(*withRobot, x, y),
+                                       testing_support::At(*without, x, y), 0.06f))
+                ++changed;
+    EXPECT_GT(changed, looked / 20) << "the robot covers a good part of its picture";
+    platform::RenderSystem::Install(nullptr);
 }
 
 TEST_F(BuildChamberTest, AFirstTapOnAPlacedSlotAsksToReplaceItsStrand) {

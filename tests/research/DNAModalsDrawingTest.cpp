@@ -6,6 +6,7 @@
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/navigation/PageManager.h"
 
 #include "platform/render/ImageLoader.h"
