@@ -88,10 +88,10 @@ SceneObject* BuildTackler(SceneObject* parent) {
     // The body stands behind the tackler's point, so that its short ray reaches ahead of it.
     auto* collider = root->AddComponent<platform::BoxCollider3D>();
     collider->isTrigger = true;
-    collider->center = {0, 0.9f, -0.6f};
+    collider->center = {0, 0.9f, -1.2f};
     collider->size = {0.8f / kLaneScale, 1.8f, 0.8f};
     auto* body =
-        Shape(root, "body", platform::Mesh::Capsule(0.35f, 1.7f), {0.9f, 0.9f, 0.95f, 1}, {0, 0.85f, -0.6f});
+        Shape(root, "body", platform::Mesh::Capsule(0.35f, 1.7f), {0.9f, 0.9f, 0.95f, 1}, {0, 0.85f, -1.2f});
     body->GetSceneObject().GetTransform().SetLocalScale({1 / kLaneScale, 1, 1});
     auto* fade = root->AddComponent<ColorFadeIn>();
     fade->target = &body->GetSceneObject();
