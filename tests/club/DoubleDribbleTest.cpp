@@ -14,6 +14,7 @@
 #include "session/DataManager.h"
 #include "shop/modal/Shop_Modal.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/buttons/PPMainButtonDivided.h"
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Random.h"
@@ -34,7 +35,7 @@ using platform::Json;
 using State = DoubleDribbleUI::GameState;
 namespace Rules = DoubleDribbleRules;
 
-constexpr char kRun[] = "/api/v1/training/run-training";
+constexpr char kDribbleRun[] = "/api/v1/training/run-training";
 
 TEST(DoubleDribbleRulesTest, ScoresTurnIntoResultsAndGradesByTheTable) {
     struct Case {
@@ -140,7 +141,7 @@ protected:
         StatOverlayScript::RegisterTemplate();
         ServePage(PageState::MINIGAME_TRAINING, Training_Page::LOAD_PATH, true);
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
-        http->Route(platform::HttpMethod::Post, kRun,
+        http->Route(platform::HttpMethod::Post, kDribbleRun,
                     FakeHttpClient::Reply::With(
                         200, Json{{"data", nullptr}, {"error", "training_not_ready"}}.dump()));
         platform::DeviceInfo::SetScreen(1080, 1920, 400);
@@ -183,7 +184,8 @@ protected:
         return box && box->textBoxText ? box->textBoxText->GetText() : "<no box>";
     }
     std::string Field(const char* name, std::size_t index = 0) const {
-        return FakeHttpClient::Field(http->RequestsTo(kRun).at(index).request, name).value_or("<none>");
+        return FakeHttpClient::Field(http->RequestsTo(kDribbleRun).at(index).request, name)
+            .value_or("<none>");
     }
     platform::SceneObject* FirstTackler(DoubleDribbleUI* game) const {
         return game->enemiesSpawned.empty() ? nullptr : game->enemiesSpawned.front();
@@ -208,9 +210,9 @@ TEST_F(DoubleDribbleTest, WithoutTapsTheScoreStaysAtTheBaseAndTheLeastResultIsPo
     EXPECT_NE(
         BoxText(game->endTextBoxHolder).find(LocalizeHelper::Get("Matches/MotivationalSpeech/No Boost")),
         std::string::npos);
-    EXPECT_TRUE(http->RequestsTo(kRun).empty());
+    EXPECT_TRUE(http->RequestsTo(kDribbleRun).empty());
     world.Advance(2.1);
-    ASSERT_EQ(http->RequestsTo(kRun).size(), 1u) << "a later game posts 2 s after its end";
+    ASSERT_EQ(http->RequestsTo(kDribbleRun).size(), 1u) << "a later game posts 2 s after its end";
     EXPECT_EQ(Field("minigame"), "100");
     EXPECT_EQ(Field("skip"), "<none>");
     world.ClearLogs();
@@ -256,7 +258,7 @@ TEST_F(DoubleDribbleTest, TheFirstGameOffersARetryBelow110AndPostsAt110) {
         EXPECT_EQ(game->gameScoreCalc, retry ? 109 : 110);
         EXPECT_EQ(game->retryButtonContainer->ActiveSelf(), retry) << pulse;
         EXPECT_EQ(game->proceedButtonContainer->ActiveSelf(), retry) << pulse;
-        EXPECT_EQ(http->RequestsTo(kRun).size(), retry ? 0u : 1u) << pulse;
+        EXPECT_EQ(http->RequestsTo(kDribbleRun).size(), retry ? 0u : 1u) << pulse;
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::MINIGAME_DRIBBLE), !retry) << pulse;
         if (retry) {
             // Proceeding accepts the low result and marks the game as played.
@@ -301,7 +303,7 @@ TEST_F(DoubleDribbleTest, EveryStartCountsAndTheFirstFiveAreLenientRetriesInclud
         ASSERT_TRUE(game->retryButtonContainer->ActiveSelf()) << start;
     }
     EXPECT_TRUE(game->day1EasyScore && game->day5EasyScore) << "the day flags stay for the slide's life";
-    EXPECT_TRUE(http->RequestsTo(kRun).empty());
+    EXPECT_TRUE(http->RequestsTo(kDribbleRun).empty());
 }
 
 TEST_F(DoubleDribbleTest, TheTutorialTeachesTapsThenTheLaneThenTheGoal) {
@@ -414,7 +416,7 @@ TEST_F(DoubleDribbleTest, TacklersScoreCleanPassesNearMissesAndContacts) {
 TEST_F(DoubleDribbleTest, ASkipFreezesTacklersConesAndPitchUntilTheShopCloses) {
     Veteran();
     http->Route(
-        platform::HttpMethod::Post, kRun,
+        platform::HttpMethod::Post, kDribbleRun,
         FakeHttpClient::Reply::With(200, Json{{"data", nullptr}, {"error", "not_enough_credits"}}.dump(), 3));
     auto* game = Started(Open());
     world.Advance(0.5);
