@@ -1,3 +1,4 @@
+#include "club/training/DoubleDribblePlayerMovement.h"
 #include "club/training/DoubleDribbleUI.h"
 
 #include "core/PlayerPrefsHelper.h"
@@ -81,6 +82,11 @@ TEST_F(DoubleDribbleDrawingTest, AFrameOfPlayShowsThePitchTheScoreAndTheFlashOfA
         world.Step(2);
     }
     world.Advance(0.3);
+    // The run clip's foot events touch the ball along: it has left its rest at the runner's feet.
+    auto* runner = Quorvela::DoubleDribblePlayerMovement::instance;
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(runner->thisPlayerModel, nullptr) << "the runner took the game's model";
+    EXPECT_NE(runner->ballToDribble->GetTransform().LocalPosition(), runner->ballPositionOne);
     const std::string score = game->scoreCountText->GetText();
     EXPECT_GT(std::stoi(score), 95) << "the taps raised the score";
 

@@ -475,3 +475,25 @@ TEST_F(DoubleDribbleTest, APressDuringALaneSwitchStartsNoOtherButStillCounts) {
 
 } // namespace
 } // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+TEST_F(DoubleDribbleTest, TheResultLeavesHeldWithinWhatATrainingCanGive) {
+    Veteran();
+    auto* game = Open();
+    ASSERT_NE(game, nullptr);
+    // Replies that do not come while the test looks: the game stays on its page.
+    http->Route(platform::HttpMethod::Post, kDribbleRun, FakeHttpClient::Reply::With(200, "{}", 100000));
+    for (const auto& [held, sent] :
+         std::vector<std::pair<float, const char*>>{{250, "120"}, {0, "100"}, {113.9f, "113"}}) {
+        game->gameScoreCalc = held;
+        game->InvokeStartTraining();
+        world.Step();
+        EXPECT_EQ(Field("minigame", http->RequestsTo(kDribbleRun).size() - 1), sent) << held;
+    }
+    world.ClearLogs();
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
