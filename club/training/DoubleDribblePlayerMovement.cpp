@@ -18,7 +18,7 @@ using platform::Vec3;
 using State = DoubleDribbleUI::GameState;
 
 void DoubleDribblePlayerMovement::Awake() {
-    if (instance && instance != this) {
+    if (instance && instance != this && !instance->GetSceneObject().BeingDestroyed()) {
         GetSceneObject().Destroy();
         return;
     }

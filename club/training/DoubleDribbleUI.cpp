@@ -91,10 +91,16 @@ std::string DoubleDribbleUI::GetSlideName() {
 void DoubleDribbleUI::Awake() {
     Slide::Awake();
     PageManager::HideLoadingOverlay();
-    if (instance && instance != this)
+    if (instance && instance != this) {
+        if (auto* earlier = instance->sceneRoot.Get())
+            earlier->Destroy();
         instance->GetSceneObject().Destroy();
+    }
     instance = this;
     SetupPlayerModel();
+    // The pitch wakes only now, so that its runner finds this game and its model, not an earlier one.
+    if (auto* root = sceneRoot.Get())
+        root->SetActive(true);
     if (PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::MINIGAME_DRIBBLE)) {
         tutorialShouldStart = false;
     } else {
@@ -146,8 +152,6 @@ void DoubleDribbleUI::SetupPlayerModel() {
         model->SetPlayer(TeamSelect_Fistbump_Slide::ShownPlayer(), PlayerModelViewModes::FULL, std::nullopt,
                          0);
     platform::Layers::SetLayerRecursively(*spawnedPlayer, RENDER_LAYER);
-    if (auto* runner = Runner())
-        runner->TakeModel(spawnedPlayer);
 }
 
 void DoubleDribbleUI::Start() {

@@ -113,6 +113,8 @@ SceneObject* BuildLabel(SceneObject* parent, const std::string& name, const std:
 // The pitch, the runner, the cones, the finish line, the progress bar and the camera.
 void BuildPitch(DoubleDribbleUI* game, platform::RawImage* view) {
     auto* root = SceneObject::Create("dribbleScene");
+    // Woken by the game itself (DoubleDribbleUI::Awake).
+    root->SetActive(false);
     root->GetTransform().SetLocalPosition(kSceneOrigin);
     game->sceneRoot = root->WeakThis();
 
