@@ -506,6 +506,8 @@ bool GlRenderBackend::Impl::DrawNow(const RenderList& list, const std::shared_pt
             glUniform1i(at, unit++);
             mainSet = mainSet || name == "_MainTex";
         }
+        const Vec2 offset = material.GetTextureOffset("_MainTex");
+        glUniform2f(program->Location("uMainTexOffset"), offset.x, offset.y);
         if (!mainSet) {
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, white);

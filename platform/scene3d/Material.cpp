@@ -60,6 +60,20 @@ bool Material::HasProperty(std::string_view property) const {
     return floats_.count(property) || colors_.count(property) || textures_.count(property);
 }
 
+void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
+    auto it = textureOffsets_.find(property);
+    if (it == textureOffsets_.end())
+        textureOffsets_.emplace(std::string(property), offset);
+    else
+        it->second = offset;
+    ++revision_;
+}
+
+Vec2 Material::GetTextureOffset(std::string_view property) const {
+    auto it = textureOffsets_.find(property);
+    return it == textureOffsets_.end() ? Vec2{} : it->second;
+}
+
 void Material::EnableKeyword(std::string_view keyword) {
     if (keywords_.insert(std::string(keyword)).second)
         ++revision_;

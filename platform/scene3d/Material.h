@@ -38,6 +38,10 @@ public:
     void SetTexture(std::string_view property, std::shared_ptr<const Texture> texture);
     std::shared_ptr<const Texture> GetTexture(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
+    // Where a texture property's picture starts, in texture units: the scrolling of a pitch. The built-in
+    // shaders read "_MainTex"'s. (0, 0) when never set.
+    void SetTextureOffset(std::string_view property, Vec2 offset);
+    Vec2 GetTextureOffset(std::string_view property) const;
 
     // "_Color" and "_MainTex", the properties every built-in shader reads.
     Color GetMainColor() const { return GetColor("_Color"); }
@@ -69,6 +73,7 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+    std::map<std::string, Vec2, std::less<>> textureOffsets_;
     std::set<std::string, std::less<>> keywords_;
     BlendMode blend_ = BlendMode::Opaque;
     int renderQueue_ = 2000;

@@ -40,6 +40,12 @@ void ParticleSystem::Clear() {
     SyncSprites();
 }
 
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
+    const auto count = std::min(particles.size(), static_cast<std::size_t>(std::max(maxParticles, 0)));
+    particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
+    SyncSprites();
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i)
         SpawnOne();

@@ -59,6 +59,9 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     float Time() const { return time_; }
     const std::vector<Particle>& Particles() const { return particles_; }
+    // Replaces the live particles with these (at most maxParticles of them): effects that steer
+    // particles read them, move them and write them back.
+    void SetParticles(const std::vector<Particle>& particles);
 
     // Advances by dt seconds (the frame does this with game time).
     void Simulate(float dt);

@@ -15,10 +15,11 @@ uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec2 vUv;
+uniform vec2 uMainTexOffset;
 out vec4 vColor;
 out vec3 vNormal;
 void main() {
-    vUv = aUv;
+    vUv = aUv + uMainTexOffset;
     vColor = aColor;
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
     gl_Position = uProjection * uView * uModel * vec4(aPosition, 1.0);

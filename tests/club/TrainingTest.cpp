@@ -145,6 +145,16 @@ protected:
         world.Advance(0.5);
         return ShownSlide<DoubleDribbleUI>();
     }
+    // The game under way, past its start (no tutorial): the skip button shows from here.
+    DoubleDribbleUI* PlayingGame() {
+        PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::MINIGAME_DRIBBLE);
+        auto* game = OpenGame();
+        if (!game)
+            return nullptr;
+        Click(game->startGameBtn->PlacedPrefab()->clickBehaviour);
+        world.Advance(1.5);
+        return game;
+    }
     StatOverlayScript* Overlay() const { return root->GetComponentInChildren<StatOverlayScript>(true); }
     // A fresh overlay from its template, handed a run's reply.
     StatOverlayScript* NewOverlay(const Json& reply) {
@@ -220,7 +230,7 @@ TEST_F(TrainingTest, ADueTrainingOpensTheGameWithTheSkipPriceAndACountdownTheRep
 }
 
 TEST_F(TrainingTest, TheSkipPostsTheBestResultFreezesTheGameAndHandsTheRunToTheOverlay) {
-    auto* game = OpenGame();
+    auto* game = PlayingGame();
     ASSERT_NE(game, nullptr);
     http->Route(platform::HttpMethod::Post, kRun, FakeHttpClient::Reply::With(200, RunReply().dump(), 3));
     Click(game->skipToWinBtn->PlacedPrefab()->clickBehaviour);
@@ -237,7 +247,7 @@ TEST_F(TrainingTest, TheSkipPostsTheBestResultFreezesTheGameAndHandsTheRunToTheO
 }
 
 TEST_F(TrainingTest, ARefusedSkipWaitsForTheShopOrResumesAtOnceWithoutOne) {
-    auto* game = OpenGame();
+    auto* game = PlayingGame();
     ASSERT_NE(game, nullptr);
     http->Route(
         platform::HttpMethod::Post, kRun,
@@ -278,7 +288,7 @@ TEST_F(TrainingTest, OtherRefusalsAFailedCallAndAReplyWithoutBothListsOpenTheRep
         {"transport failure", std::nullopt},
     };
     for (const auto& [name, reply] : cases) {
-        auto* game = OpenGame();
+        auto* game = PlayingGame();
         ASSERT_NE(game, nullptr) << name;
         if (reply)
             Answer(kRun, *reply);

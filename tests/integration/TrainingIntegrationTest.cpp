@@ -12,6 +12,9 @@
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 
+#include "platform/engine/DeviceInfo.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +68,14 @@ protected:
 };
 
 TEST_F(TrainingIntegrationTest, ASkippedTrainingShowsTheGainOnTheCardAndLeadsToTheReport) {
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::MINIGAME_DRIBBLE);
     pages->ShowPage(PageState::TRAINING_REDIRECT, false);
     ASSERT_TRUE(Settle());
     auto* game = ShownSlide<DoubleDribbleUI>();
     ASSERT_NE(game, nullptr) << server.LogText();
+    // The skip shows once the game runs.
+    Click(game->startGameBtn);
+    world.Advance(1.5);
     auto* skip = game->skipToWinBtn->PlacedPrefab();
     ASSERT_NE(skip, nullptr);
     EXPECT_EQ(skip->buttonLabelRight->GetText().rfind("150 ", 0), 0u);
@@ -120,6 +127,64 @@ TEST_F(TrainingIntegrationTest, ASkippedTrainingShowsTheGainOnTheCardAndLeadsToT
     ASSERT_TRUE(Settle());
     EXPECT_NE(ShownSlide<TrainingReport_Slide>(), nullptr);
     EXPECT_EQ(ShownSlide<DoubleDribbleUI>(), nullptr);
+}
+
+// A seeded game on the engine clock: the tutorial, then taps at a steady pace with lane switches; the
+// result the game reaches is the one the server is sent.
+TEST_F(TrainingIntegrationTest, AScriptedGamePostsTheResultItPlayedFor) {
+    platform::Random::InitState(2024);
+    platform::DeviceInfo::SetScreen(1080, 1920, 400);
+    pages->ShowPage(PageState::TRAINING_REDIRECT, false);
+    ASSERT_TRUE(Settle());
+    auto* game = ShownSlide<DoubleDribbleUI>();
+    ASSERT_NE(game, nullptr) << server.LogText();
+    auto press = [&](float x) {
+        platform::PointerEventData event;
+        event.position = {x, 900};
+        game->OnPointerDown(event);
+        world.Step();
+    };
+    Click(game->startGameBtn);
+    world.Advance(1.5);
+    ASSERT_EQ(game->currentGameState, DoubleDribbleUI::GameState::TUTORIAL);
+    for (int tap = 0; tap < 10; ++tap)
+        press(100);
+    world.Step(2);
+    ASSERT_TRUE(game->tutorialPart2Playing);
+    press(900);
+    world.Advance(0.5);
+    press(900);
+    world.Advance(1.5);
+    ASSERT_EQ(game->currentGameState, DoubleDribbleUI::GameState::PLAYING);
+    int frame = 0;
+    while (game->currentGameState == DoubleDribbleUI::GameState::PLAYING && frame < 600) {
+        // Three taps a second on the left half (back to lane 0 when in lane 1), and every other second
+        // one on the right half (over to lane 1).
+        if (frame % 10 == 0)
+            press(frame % 60 == 0 ? 900.0f : 100.0f);
+        else
+            world.Step();
+        ++frame;
+    }
+    ASSERT_EQ(game->currentGameState, DoubleDribbleUI::GameState::END_SCREEN);
+    const int result = static_cast<int>(game->gameScoreCalc);
+    EXPECT_EQ(result, 117) << "the seeded script plays the same game every run";
+    // The first game posts from the result box only at 110 or more; proceed accepts a lower one.
+    if (result < 110) {
+        ASSERT_TRUE(game->proceedButtonContainer->ActiveSelf());
+        Click(game->proceedBtn);
+    } else {
+        world.Advance(2.1);
+    }
+    world.Step();
+    ASSERT_TRUE(integration::StepUntilIdle(world, *curl, std::chrono::seconds(20)));
+    const auto runs = Calls("training/run-training");
+    ASSERT_EQ(runs.size(), 1u) << server.LogText();
+    EXPECT_NE(runs[0].find("minigame=" + std::to_string(result)), std::string::npos) << runs[0];
+    EXPECT_EQ(runs[0].find("skip="), std::string::npos) << runs[0];
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(root->GetComponentInChildren<StatOverlayScript>(true), nullptr)
+        << "the overlay follows the run";
 }
 
 } // namespace

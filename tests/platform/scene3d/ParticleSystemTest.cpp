@@ -105,3 +105,20 @@ TEST_F(ParticleSystemTest, InACanvasParticlesAreImagesInItsOrder) {
     holder->GetSceneObject().GetComponentsInChildren(images);
     EXPECT_TRUE(images.empty());
 }
+
+TEST_F(ParticleSystemTest, WrittenParticlesReplaceTheLiveOnesUpToTheLimit) {
+    system->emissionRate = 0;
+    system->startLifetime = 10;
+    system->maxParticles = 3;
+    system->Emit(2);
+    auto particles = system->Particles();
+    ASSERT_EQ(particles.size(), 2u);
+    particles[0].position = {1, 2, 3};
+    particles.push_back(particles[1]);
+    particles.push_back(particles[1]);
+    system->SetParticles(particles);
+    ASSERT_EQ(system->ParticleCount(), 3);
+    EXPECT_EQ(system->Particles()[0].position, (Vec3{1, 2, 3}));
+    system->SetParticles({});
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
