@@ -183,6 +183,8 @@ struct Collector {
                 continue;
             auto quads = std::make_shared<Mesh>();
             p->BuildBillboards(cameraRotation, *quads);
+            if (OutsideView(Matrix4{}, quads->BoundsMin(), quads->BoundsMax()))
+                continue; // moving particles out of sight would make an unchanged view look changed
             static const MaterialPtr fallback = Material::Create("Particle", "Default-Particle");
             MaterialPtr material = p->material ? p->material : fallback;
             float depth = ViewDepth(model, {});
