@@ -123,7 +123,8 @@ void BM_MatchFrame(benchmark::State& state) {
     }
     state.counters["items"] = RenderSystem::LastItemCount();
 }
-BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+// Wall time sets the run length: the frame waits on the rasteriser, not on this thread.
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Singleton.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -44,6 +45,10 @@ std::mutex& StateMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// The debug switch as loaded (0 or 1), or -1 before loading: DEBUG() is read on hot paths (every record
+// built), so it reads this without the lock or a copy of the shared state.
+std::atomic<int> loadedDebug{-1};
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -149,12 +154,14 @@ void Config::LoadSettings(const ConfigOverrides& overrides) {
     state->halviksApiToken = FirstGiven({Environment("HALVIKS_API_TOKEN"), fromBuild("HALVIKS_API_TOKEN")});
 
     std::lock_guard lock(StateMutex());
+    loadedDebug.store(state->debug ? 1 : 0, std::memory_order_release);
     Slot() = std::move(state);
 }
 
 std::shared_ptr<const Config::State>& Config::Slot() {
     return platform::Singleton<std::shared_ptr<const State>>([](std::shared_ptr<const State>& slot) {
         std::lock_guard lock(StateMutex());
+        loadedDebug.store(-1, std::memory_order_release);
         slot.reset();
     });
 }
@@ -204,6 +211,8 @@ Config::ANDROID_STORES Config::ANDROID_STORE() {
     return Current()->androidStore;
 }
 bool Config::DEBUG() {
+    if (int debug = loadedDebug.load(std::memory_order_acquire); debug >= 0)
+        return debug == 1;
     return Current()->debug;
 }
 

@@ -10,6 +10,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +44,48 @@ struct GpuTarget {
     std::uint64_t generation = 0;
     int width = 0, height = 0, depth = 0;
     GLuint fbo = 0, color = 0, depthBuffer = 0;
+    // What was last drawn into it: the digest of its render list, the meshes and textures that digest
+    // names by address (alive, so no other object took an address), and the target's revision after
+    // the drawing (anything else writing its pixels means a redraw).
+    std::uint64_t drawnDigest = 0;
+    std::vector<std::weak_ptr<const void>> drawnInputs;
+    std::uint64_t drawnRevision = 0;
+    // The drawing whose pixels the target has not read back yet.
+    std::uint64_t drawing = 0;
+    bool pending = false;
+};
+
+// 64 bits of everything one render depends on, so an unchanged view is not drawn again.
+class Digest {
+public:
+    void Bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            Mix(w);
+        }
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        Mix(w ^ (std::uint64_t(n) << 56));
+    }
+    template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
+    template <class T> void List(const std::vector<T>& v) {
+        Value(v.size());
+        Bytes(v.data(), v.size() * sizeof(T));
+    }
+    void Text(std::string_view s) {
+        Value(s.size());
+        Bytes(s.data(), s.size());
+    }
+    std::uint64_t Result() const { return h_; }
+
+private:
+    void Mix(std::uint64_t w) {
+        h_ = (h_ ^ w) * 0x9e3779b97f4a7c15ull;
+        h_ ^= h_ >> 29;
+    }
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
 struct Program {
@@ -122,6 +166,12 @@ struct GlRenderBackend::Impl {
     GpuMesh* MeshFor(const RenderItem& item);
     Program* ProgramFor(const Material& material);
     void Purge();
+    std::uint64_t DigestOf(const RenderList& list, const RenderTexture& target,
+                           std::vector<std::weak_ptr<const void>>& inputs) const;
+    // The pixels of one drawing, rows from the top; empty when that drawing is gone.
+    std::vector<std::uint8_t> ReadBack(const Texture* key, std::uint64_t drawing);
+    // Reads back what a target still owes before its colour buffer goes.
+    void Settle(GpuTarget& t);
 };
 
 } // namespace platform
@@ -225,6 +275,11 @@ std::string GlRenderBackend::Impl::Start() {
 void GlRenderBackend::Impl::Stop() {
     if (!worker.joinable())
         return;
+    // Pictures not read back yet are read now: their colour buffers go with the context.
+    Run([this] {
+        for (auto& [_, t] : targets)
+            Settle(t);
+    });
     {
         std::lock_guard lock(mutex);
         quit = true;
@@ -272,6 +327,7 @@ GpuTarget* GlRenderBackend::Impl::TargetFor(const std::shared_ptr<RenderTexture>
                    t.depth == target->DepthBits();
     if (current)
         return &t;
+    Settle(t);
     glDeleteFramebuffers(1, &t.fbo);
     glDeleteTextures(1, &t.color);
     glDeleteRenderbuffers(1, &t.depthBuffer);
@@ -535,21 +591,124 @@ bool GlRenderBackend::Impl::DrawNow(const RenderList& list, const std::shared_pt
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    // Read back, rows from the top as textures keep them.
-    pixels.resize(std::size_t(t->width) * t->height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t->width, t->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    std::vector<std::uint8_t> rows(pixels.size());
-    std::size_t stride = std::size_t(t->width) * 4;
-    for (int row = 0; row < t->height; ++row)
-        std::memcpy(&rows[row * stride], &pixels[(t->height - 1 - row) * stride], stride);
-    target->SetPixels(std::move(rows));
+    // The pixels are read back only when something reads them (the flat renderer showing the target, a
+    // capture); a target drawn here is sampled from its colour buffer. Asking later also leaves the
+    // rasteriser the time to finish before the read waits on it.
+    glFlush();
+    t->pending = true;
+    const std::uint64_t drawing = ++t->drawing;
+    const Texture* key = target.get();
+    target->SetPixelSource([this, key, drawing] { return ReadBack(key, drawing); });
     GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
         Log::Error("OpenGL error " + std::to_string(error) + " while drawing");
         return false;
     }
     return true;
+}
+
+std::vector<std::uint8_t> GlRenderBackend::Impl::ReadBack(const Texture* key, std::uint64_t drawing) {
+    std::vector<std::uint8_t> rows;
+    auto read = [&] {
+        auto it = targets.find(key);
+        if (it == targets.end() || it->second.drawing != drawing || !it->second.pending)
+            return;
+        GpuTarget& t = it->second;
+        t.pending = false;
+        pixels.resize(std::size_t(t.width) * t.height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // Rows from the top, as textures keep them.
+        rows.resize(pixels.size());
+        std::size_t stride = std::size_t(t.width) * 4;
+        for (int row = 0; row < t.height; ++row)
+            std::memcpy(&rows[row * stride], &pixels[(t.height - 1 - row) * stride], stride);
+    };
+    if (std::this_thread::get_id() == worker.get_id())
+        read();
+    else
+        Run(read);
+    return rows;
+}
+
+void GlRenderBackend::Impl::Settle(GpuTarget& t) {
+    if (!t.pending)
+        return;
+    if (auto source = t.source.lock())
+        source->Pixels(); // runs its pixel source, which reads back here on this thread
+    t.pending = false;
+}
+
+std::uint64_t GlRenderBackend::Impl::DigestOf(const RenderList& list, const RenderTexture& target,
+                                              std::vector<std::weak_ptr<const void>>& inputs) const {
+    Digest d;
+    d.Value(target.GpuGeneration());
+    d.Value(target.Width());
+    d.Value(target.Height());
+    d.Value(target.DepthBits());
+    d.Value(ShaderLibrary::Revision());
+    d.Value(list.view.m);
+    d.Value(list.projection.m);
+    d.Value(list.viewport);
+    d.Value(list.clearColor);
+    d.Value(list.clearDepth);
+    d.Value(list.background);
+    d.Value(list.ambient);
+    for (const auto& l : list.lights) {
+        d.Value(l.direction);
+        d.Value(l.color);
+    }
+    auto texture = [&](const std::shared_ptr<const Texture>& t) {
+        d.Value(t.get());
+        if (!t)
+            return;
+        d.Value(t->Revision());
+        d.Value(t->Width());
+        d.Value(t->Height());
+        inputs.push_back(t);
+    };
+    for (const auto& item : list.items) {
+        const Mesh* mesh = item.mesh.get();
+        d.Value(mesh);
+        if (mesh && item.transient) {
+            // Made for this frame: its contents are what count.
+            d.List(mesh->positions);
+            d.List(mesh->normals);
+            d.List(mesh->uvs);
+            d.List(mesh->colors);
+            d.List(mesh->indices);
+            d.List(mesh->subMeshes);
+        } else if (mesh) {
+            d.Value(mesh->Revision());
+            inputs.push_back(item.mesh);
+        }
+        d.Value(item.subMesh);
+        d.Value(item.model.m);
+        d.Value(item.transient);
+        const Material* m = item.material.get();
+        d.Value(m != nullptr);
+        if (!m)
+            continue;
+        d.Text(m->ShaderName());
+        for (const auto& k : m->Keywords())
+            d.Text(k);
+        for (const auto& [name, value] : m->Floats()) {
+            d.Text(name);
+            d.Value(value);
+        }
+        for (const auto& [name, c] : m->Colors()) {
+            d.Text(name);
+            d.Value(c);
+        }
+        for (const auto& [name, t] : m->Textures()) {
+            d.Text(name);
+            texture(t);
+        }
+        d.Value(m->Blend());
+        d.Value(m->RenderQueue());
+    }
+    return d.Result();
 }
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string* reason) {
@@ -580,8 +739,24 @@ std::string GlRenderBackend::Name() const {
 bool GlRenderBackend::Draw(const RenderList& list, const std::shared_ptr<RenderTexture>& target) {
     if (!target || target->Width() <= 0 || target->Height() <= 0)
         return false;
+    // The worker is idle between draws, so its tables are read here without it.
+    std::vector<std::weak_ptr<const void>> inputs;
+    const std::uint64_t digest = impl_->DigestOf(list, *target, inputs);
+    if (auto it = impl_->targets.find(target.get()); it != impl_->targets.end()) {
+        const GpuTarget& t = it->second;
+        auto alive = [](const std::weak_ptr<const void>& w) { return !w.expired(); };
+        if (t.source.lock() == target && t.drawnDigest == digest && t.drawnRevision == target->Revision() &&
+            std::all_of(t.drawnInputs.begin(), t.drawnInputs.end(), alive))
+            return true; // the same view again: the picture is already there
+    }
     bool drawn = false;
     impl_->Run([&] { drawn = impl_->DrawNow(list, target); });
+    if (auto it = impl_->targets.find(target.get()); it != impl_->targets.end()) {
+        GpuTarget& t = it->second;
+        t.drawnDigest = drawn ? digest : 0;
+        t.drawnInputs = drawn ? std::move(inputs) : std::vector<std::weak_ptr<const void>>{};
+        t.drawnRevision = target->Revision();
+    }
     return drawn;
 }
 

@@ -9,7 +9,9 @@ namespace platform {
 // OpenGL 3.3 core through Mesa. The context comes from EGL on Mesa's surfaceless platform, so it needs
 // no display (CI, --screenshot) and never meets the window's own context: it lives on a thread of its
 // own, and Draw hands each render to that thread and waits for it. Meshes, textures and programs are
-// uploaded once and again when their revision changes; targets are read back after every render.
+// uploaded once and again when their revision changes. A render whose list and inputs are those of the
+// last one into that target draws nothing (the picture is there); a target's pixels are read back only
+// when something reads them.
 class GlRenderBackend : public RenderBackend {
 public:
     // Null, with the reason in reason and logged once, when no context can be made.

@@ -151,8 +151,7 @@ struct Collector {
     }
 
     void AddMesh(std::shared_ptr<const Mesh> mesh, const MeshRenderer& renderer, const Matrix4& model,
-                 bool transient) {
-        Vec3 centre = (mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f;
+                 Vec3 centre, bool transient) {
         float depth = ViewDepth(model, centre);
         for (std::size_t s = 0; s < mesh->SubMeshCount(); ++s)
             list.items.push_back({mesh, s, renderer.MaterialFor(s), model, depth, order++, transient});
@@ -164,14 +163,19 @@ struct Collector {
             if (!r->Enabled() || !r->GetMesh())
                 continue;
             const auto& mesh = r->GetMesh();
-            if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-                if (!skinned->updateWhenOffscreen && OutsideView(model, mesh->BoundsMin(), mesh->BoundsMax()))
-                    continue;
+            auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r);
+            // What lies wholly outside the view would only cost the rasteriser its vertices. A skinned
+            // mesh asked to pose offscreen too is kept: its pose may reach into view.
+            bool keepOffscreen = skinned && skinned->updateWhenOffscreen;
+            Vec3 lo = mesh->BoundsMin(), hi = mesh->BoundsMax();
+            if (!keepOffscreen && OutsideView(model, lo, hi))
+                continue;
+            if (skinned) {
                 auto posed = std::make_shared<Mesh>();
                 skinned->BakeMesh(*posed);
-                AddMesh(posed, *r, model, true);
+                AddMesh(posed, *r, model, (posed->BoundsMin() + posed->BoundsMax()) * 0.5f, true);
             } else {
-                AddMesh(mesh, *r, model, false);
+                AddMesh(mesh, *r, model, (lo + hi) * 0.5f, false);
             }
         }
         for (auto* p : o.GetComponents<ParticleSystem>()) {
@@ -179,6 +183,8 @@ struct Collector {
                 continue;
             auto quads = std::make_shared<Mesh>();
             p->BuildBillboards(cameraRotation, *quads);
+            if (OutsideView(Matrix4{}, quads->BoundsMin(), quads->BoundsMax()))
+                continue; // moving particles out of sight would make an unchanged view look changed
             static const MaterialPtr fallback = Material::Create("Particle", "Default-Particle");
             MaterialPtr material = p->material ? p->material : fallback;
             float depth = ViewDepth(model, {});

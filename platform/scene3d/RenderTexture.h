@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// A picture that cameras draw into. It is a Texture, so a RawImage shows it: after each render the
-// backend reads the pixels back into it (and only then). The depth buffer has 0, 16 or 24 bits (other
+// A picture that cameras draw into. It is a Texture, so a RawImage shows it: each render bumps its
+// revision, and the backend reads the pixels back when something first reads them after it. The depth buffer has 0, 16 or 24 bits (other
 // values become 24). Release gives the GPU memory back; the next render makes it again.
 class RenderTexture : public Texture {
 public:

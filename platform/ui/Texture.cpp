@@ -38,6 +38,13 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource ma
     return texture;
 }
 
+void Texture::SetPixelSource(PixelSource make) {
+    if (!make)
+        return;
+    make_ = std::move(make);
+    ++revision_;
+}
+
 std::size_t Texture::ByteCount() const {
     return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
 }

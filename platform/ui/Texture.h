@@ -35,6 +35,9 @@ public:
     }
     // Replaces every pixel; a buffer of the wrong size is refused (false, nothing changes).
     bool SetPixels(std::vector<std::uint8_t> rgba);
+    // Replaces every pixel by what `make` gives when something next reads them (a render target read
+    // back only when its pixels are wanted). Bumps the revision; a null source leaves the pixels as they are.
+    void SetPixelSource(PixelSource make);
     // Writes a block of RGBA pixels (rows from the top) at (x, y); a block that does not fit is refused.
     bool SetRegion(int x, int y, int width, int height, const std::vector<std::uint8_t>& rgba);
     Color GetPixel(int x, int y) const;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace platform;
 
@@ -123,4 +124,57 @@ TEST_F(OffscreenRenderTest, EnabledCamerasDrawEveryFrameAndBadShadersAreReported
     ExpectColor(At({0, 1.5f, 4.5f}), {0, 255, 0}, "unknown shader drawn unlit");
     ExpectColor(At({0, 0, 4.5f}), {0, 0, 0}, "broken shader not drawn");
     world.ClearLogs();
+}
+
+// An unchanged view is not drawn again, so each change a camera can see must still reach the picture,
+// and the picture must survive what happens to the target between renders.
+TEST_F(OffscreenRenderTest, EachVisibleChangeReachesThePictureAndAnUnchangedOneKeepsIt) {
+    auto* box = Add("Box", Mesh::Box({1.2f, 1.2f, 1.2f}), "Unlit", {1, 0, 0, 1}, {-1.5f, 1, 6});
+    auto picture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+    auto* quad = Add("Picture", Mesh::Quad(1.6f, 1.6f), "Unlit", {1, 1, 1, 1}, {1.5f, -1.3f, 6});
+    quad->SharedMaterial()->SetMainTexture(picture);
+    const auto& target = camera->TargetTexture();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Vec3 at;
+        std::array<int, 3> expected;
+    };
+    const Step steps[] = {
+        {"first drawing", [] {}, {-1.5f, 1, 5.4f}, {255, 0, 0}},
+        {"nothing changed", [] {}, {-1.5f, 1, 5.4f}, {255, 0, 0}},
+        {"material colour",
+         [&] {
+             box->SharedMaterial()->SetMainColor({0, 1, 0, 1});
+         },
+         {-1.5f, 1, 5.4f},
+         {0, 255, 0}},
+        {"texture pixels",
+         [&] {
+             picture->SetPixel(0, 0, {1, 1, 0, 1});
+         },
+         {1.5f, -1.3f, 6},
+         {255, 255, 0}},
+        {"object moved",
+         [&] {
+             box->GetTransform().SetLocalPosition({-1.5f, -1.3f, 6});
+         },
+         {-1.5f, 1, 5.4f},
+         {0, 0, 0}},
+        {"target overwritten",
+         [&] { target->SetPixels(std::vector<std::uint8_t>(std::size_t(64) * 64 * 4, 255)); },
+         {-1.5f, -1.3f, 5.4f},
+         {0, 255, 0}},
+        {"target released", [&] { target->Release(); }, {-1.5f, -1.3f, 5.4f}, {0, 255, 0}},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        ASSERT_TRUE(camera->Render()) << step.change;
+        ExpectColor(At(step.at), step.expected, step.change);
+    }
+    // Released before its last picture was read, the target still gives that picture.
+    box->SharedMaterial()->SetMainColor({0, 0, 1, 1});
+    ASSERT_TRUE(camera->Render());
+    target->Release();
+    ExpectColor(At({-1.5f, -1.3f, 5.4f}), {0, 0, 255}, "released before reading");
 }
