@@ -158,6 +158,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     // The login gifts: each club's run of daily gifts, offered on the hub and claimed when due.
     parts.loginGifts.SetFirstGift(FirstLoginGift(parts.api));
+    parts.loginGifts.SetFirstGiftDelay(options.firstGiftIn);
     RegisterLoginGiftEndpoints(parts.api, parts.login, parts.gifts, parts.loginGifts,
                                [] { return static_cast<std::int64_t>(std::time(nullptr)); });
 

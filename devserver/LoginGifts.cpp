@@ -40,10 +40,15 @@ void LoginGifts::SetFirstGift(const std::string& type) {
     firstStage_ = StageOf(type).value_or(0);
 }
 
+void LoginGifts::SetFirstGiftDelay(std::int64_t seconds) {
+    std::lock_guard guard(lock_);
+    firstDelay_ = std::max<std::int64_t>(0, seconds);
+}
+
 LoginGifts::Run& LoginGifts::Of(std::int64_t club, std::int64_t now) {
     auto [at, made] = runs_.try_emplace(club);
     if (made)
-        at->second = Run{.stage = firstStage_, .dueAt = now, .since = now};
+        at->second = Run{.stage = firstStage_, .dueAt = now + firstDelay_, .since = now};
     return at->second;
 }
 

@@ -27,6 +27,8 @@ public:
 
     // The gift a club's run starts at (one of the run's types; another leaves "day1").
     void SetFirstGift(const std::string& type);
+    // Seconds from a club's first offer until its first gift is due (0: at once).
+    void SetFirstGiftDelay(std::int64_t seconds);
 
     // True for the gift types of the run.
     static bool IsRunGift(const std::string& type);
@@ -50,6 +52,7 @@ private:
     static platform::Json OfferOf(const Run& run, std::int64_t now);
 
     int firstStage_ = 0;
+    std::int64_t firstDelay_ = 0;
     std::mutex lock_;
     std::map<std::int64_t, Run> runs_;
 };

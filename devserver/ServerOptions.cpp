@@ -8,12 +8,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorvela-devserver --port P --world DIR [--content DIR] [--app-id ID] [--pace-ms N] "
-    "[--test-routes]\n"
+    "[--first-gift-in S] [--test-routes]\n"
     "  --port P        port on 127.0.0.1; 0 picks a free one (printed as \"listening on 127.0.0.1:<port>\")\n"
     "  --world DIR     the sample world (replies/, matches/)\n"
     "  --content DIR   content files served below /content/ (default: DIR/content of the world)\n"
     "  --app-id ID     path of the live-match feed (default quor_dev)\n"
     "  --pace-ms N     milliseconds between two live-match messages (default 1000)\n"
+    "  --first-gift-in S  seconds until each club's first login gift is due (default 0: at once)\n"
     "  --test-routes   enable /test/... routes and test feed controls\n";
 
 std::optional<long long> Number(const std::string& text) {
@@ -55,7 +56,7 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         } else if (arg == "--test-routes") {
             options.testRoutes = true;
         } else if (arg == "--port" || arg == "--world" || arg == "--content" || arg == "--app-id" ||
-                   arg == "--pace-ms") {
+                   arg == "--pace-ms" || arg == "--first-gift-in") {
             auto text = value();
             if (!text) {
                 message = arg + " needs a value\n" + kUsage;
@@ -79,6 +80,13 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
                     return std::nullopt;
                 }
                 options.appId = *text;
+            } else if (arg == "--first-gift-in") {
+                auto seconds = Number(*text);
+                if (!seconds || *seconds < 0 || *seconds > 864000) {
+                    message = "--first-gift-in must be 0 to 864000\n";
+                    return std::nullopt;
+                }
+                options.firstGiftIn = *seconds;
             } else {
                 auto pace = Number(*text);
                 if (!pace || *pace < 0 || *pace > 3600000) {

@@ -13,6 +13,9 @@ struct ServerOptions {
     std::filesystem::path content; // empty: <world>/content
     std::string appId = "quor_dev";
     std::chrono::milliseconds pace{1000}; // between two messages of a stored match
+    // Seconds until a club's first login gift is due: scripted runs that pass the day's gift by start
+    // with it counting down, as a manager who has claimed it already sees it.
+    long long firstGiftIn = 0;
     bool testRoutes = false;
 };
 

@@ -48,7 +48,7 @@ struct GpuTarget {
     // names by address (alive, so no other object took an address), and the target's revision after
     // the drawing (anything else writing its pixels means a redraw).
     std::uint64_t drawnDigest = 0;
-    std::vector<std::weak_ptr<const void>> drawnInputs;
+    std::vector<std::weak_ptr<const void>> drawnInputs{};
     std::uint64_t drawnRevision = 0;
     // The drawing whose pixels the target has not read back yet.
     std::uint64_t drawing = 0;

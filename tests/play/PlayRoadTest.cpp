@@ -67,7 +67,8 @@ std::string TokenOf(const std::string& account) {
 struct PlayRoadTest : ::testing::TestWithParam<std::string> {
     const fs::path script = PlayFolder() / (GetParam() + ".play");
     const Header header = ReadHeader(script);
-    integration::DevServerProcess server{{"--pace-ms", header.paceMs}};
+    // The day's login gift counts down, as for a manager who claimed it: the roads close it and go on.
+    integration::DevServerProcess server{{"--pace-ms", header.paceMs, "--first-gift-in", "7265"}};
     fs::path folder =
         fs::temp_directory_path() / ("quorvela-play-" + GetParam() + "-" + std::to_string(getpid()));
     PlayRoadTest() {
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, PlayRoadTest, ::testing::ValuesIn(Scripts()), []
 namespace {
 
 struct PlayExitTest : ::testing::Test {
-    integration::DevServerProcess server{{"--pace-ms", "0"}};
+    integration::DevServerProcess server{{"--pace-ms", "0", "--first-gift-in", "7265"}};
     fs::path folder = fs::temp_directory_path() / ("quorvela-play-exit-" + std::to_string(getpid()));
     PlayExitTest() {
         fs::remove_all(folder);

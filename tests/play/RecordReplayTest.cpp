@@ -57,7 +57,7 @@ struct RecordReplayTest : ::testing::Test {
     }
     // Runs the client against a fresh server; the endpoints it called.
     std::vector<std::string> Run(std::vector<std::string> args, const std::string& name) {
-        integration::DevServerProcess server{{"--pace-ms", "0"}};
+        integration::DevServerProcess server{{"--pace-ms", "0", "--first-gift-in", "7265"}};
         EXPECT_TRUE(server.Started()) << server.StartError();
         args.insert(args.end(),
                     {"--data", ClubData(name).string(), "--api", server.HttpBase(), "--cdn",
