@@ -66,7 +66,9 @@ public:
             Mix(w);
         }
         std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
+        // An empty list may have no storage at all: memcpy is not given its null pointer.
+        if (n > 0)
+            std::memcpy(&w, p, n);
         Mix(w ^ (std::uint64_t(n) << 56));
     }
     template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }

@@ -253,11 +253,15 @@ TEST_F(DoubleDribbleTest, TheFirstGameOffersARetryBelow110AndPostsAt110) {
         Started(game);
         game->AddPoint(1000);
         PlayToTheEnd(game);
-        world.Advance(2.1);
         const bool retry = pulse == 56;
+        // A posted result leaves the game for the overlay: the game is read before that moment.
+        auto weakGame = game->WeakThis<DoubleDribbleUI>();
+        world.Advance(1.9);
+        ASSERT_TRUE(weakGame.Get()) << pulse;
         EXPECT_EQ(game->gameScoreCalc, retry ? 109 : 110);
         EXPECT_EQ(game->retryButtonContainer->ActiveSelf(), retry) << pulse;
         EXPECT_EQ(game->proceedButtonContainer->ActiveSelf(), retry) << pulse;
+        world.Advance(0.2);
         EXPECT_EQ(http->RequestsTo(kDribbleRun).size(), retry ? 0u : 1u) << pulse;
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::MINIGAME_DRIBBLE), !retry) << pulse;
         if (retry) {
@@ -387,8 +391,11 @@ TEST_F(DoubleDribbleTest, TacklersScoreCleanPassesNearMissesAndContacts) {
         auto* tackler = object->GetComponent<DoubleDribbleEnemyMovement>();
         auto weak = object->WeakThis();
         auto z = [&] { return object->GetTransform().LocalPosition().z; };
+        // Its lane as last seen: the tackler is gone once past the runner.
+        float lastX = object->GetTransform().LocalPosition().x;
         bool pressed = false;
         for (int i = 0; i < 300 && weak.Alive(); ++i) {
+            lastX = object->GetTransform().LocalPosition().x;
             if (!pressed && c.dodge == Dodge::Early && z() > 0.5f) {
                 PressRight();
                 pressed = true;
@@ -406,7 +413,7 @@ TEST_F(DoubleDribbleTest, TacklersScoreCleanPassesNearMissesAndContacts) {
         EXPECT_EQ(game->praiseSpawnHolder->ChildCount() > 0, c.praise) << c.name;
         EXPECT_EQ(game->fullScreenImpact->GetSceneObject().ActiveSelf(), c.dodge == Dodge::Never) << c.name;
         if (c.dodge == Dodge::Early)
-            EXPECT_NEAR(object->GetTransform().LocalPosition().x, DoubleDribbleEnemyMovement::LANE_X, 1e-4f)
+            EXPECT_NEAR(lastX, DoubleDribbleEnemyMovement::LANE_X, 1e-4f)
                 << "past z 0 a tackler keeps its lane";
         world.Advance(12);
         world.ClearLogs();

@@ -88,7 +88,9 @@ protected:
         world.Advance(2);
     }
     bool ServerSquadHolds(std::int64_t id) {
-        for (const auto& player : Ask("player/get-players", {})["data"]["players"])
+        // Held first: a loop over a member of a temporary reply would read it after it is gone.
+        const auto reply = Ask("player/get-players", {});
+        for (const auto& player : reply["data"]["players"])
             if (player["id"].get<std::int64_t>() == id)
                 return true;
         return false;
