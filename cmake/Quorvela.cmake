@@ -208,12 +208,17 @@ function(quorvela_fuzz_marks target)
   endif()
 endfunction()
 
-# quorvela_fuzz_program(<name> SOURCES <files...> DEPS <targets...> [SEEDS <folders...>] [ENVIRONMENT <k=v...>])
-# A libFuzzer program and its short, repeatable CI run from the seed folders; inputs it finds go to a
-# corpus folder in the build tree. A longer run: build it, then
+# quorvela_fuzz_program(<name> SOURCES <files...> DEPS <targets...> [SEEDS <folders...>] [ENVIRONMENT <k=v...>]
+#                       [RUNS <n>])
+# A libFuzzer program and its short, repeatable CI run from the seed folders (RUNS inputs, 20000 unless a
+# program whose every input runs a whole scene asks for fewer); inputs it finds go to a corpus folder in
+# the build tree. A longer run: build it, then
 #   build/sanitize/<folder>/<name> -max_total_time=60 -max_len=4096 build/sanitize/<folder>/corpus <seeds>
 function(quorvela_fuzz_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEEDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUNS" "SOURCES;DEPS;SEEDS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 20000)
+  endif()
   if(NOT QUORVELA_FUZZ)
     return()
   endif()
@@ -224,7 +229,7 @@ function(quorvela_fuzz_program name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(corpus "${CMAKE_CURRENT_BINARY_DIR}/corpus")
   file(MAKE_DIRECTORY "${corpus}")
-  add_test(NAME ${name}_short COMMAND ${name} -runs=20000 -seed=1 -max_len=4096 "${corpus}" ${ARG_SEEDS})
+  add_test(NAME ${name}_short COMMAND ${name} -runs=${ARG_RUNS} -seed=1 -max_len=4096 "${corpus}" ${ARG_SEEDS})
   if(ARG_ENVIRONMENT)
     set_tests_properties(${name}_short PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
