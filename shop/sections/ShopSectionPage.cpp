@@ -1,8 +1,8 @@
 #include "shop/sections/ShopSectionPage.h"
 
 #include "shop/ShopProduct.h"
+#include "shop/cards/OfferShopProductCard.h"
 #include "shop/cards/ShopProductPrefab.h"
-#include "shop/cards/SpecialShopProductPrefab.h"
 #include "shop/modal/Shop_Modal.h"
 #include "shop/store/ShopManager.h"
 

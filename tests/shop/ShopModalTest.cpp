@@ -1,5 +1,5 @@
+#include "shop/cards/OfferShopProductCard.h"
 #include "shop/cards/ShopProductPrefab.h"
-#include "shop/cards/SpecialShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "shop/modal/Shop_Modal.h"
 #include "shop/modal/SnapScroll.h"

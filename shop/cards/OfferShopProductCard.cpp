@@ -1,4 +1,4 @@
-#include "shop/cards/SpecialShopProductPrefab.h"
+#include "shop/cards/OfferShopProductCard.h"
 
 #include "shop/modal/Shop_Modal.h"
 
