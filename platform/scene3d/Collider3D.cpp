@@ -1,6 +1,6 @@
 #include "platform/scene3d/Collider3D.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/ContactPairs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Math3D.h"
 #include "platform/scene3d/Transform3D.h"
@@ -16,70 +16,19 @@ namespace {
 
 using Shape = Collider3D::Shape;
 
-struct Physics3D {
-    std::uint64_t installedGeneration = 0;
-    std::vector<std::weak_ptr<Component>> colliders;
-    // Pairs overlapping after the last step, kept by identity (lower address first).
-    std::vector<std::pair<const Collider3D*, const Collider3D*>> touching;
-};
+void Step();
 
-Physics3D& P() {
-    static Physics3D p;
+ContactPairs<Collider3D>& P() {
+    static ContactPairs<Collider3D> p(Step);
     return p;
 }
 
-std::vector<std::shared_ptr<Collider3D>> LiveColliders() {
-    auto& p = P();
-    std::erase_if(p.colliders, [](auto& w) { return w.expired(); });
-    std::vector<std::shared_ptr<Collider3D>> live;
-    for (auto& w : p.colliders)
-        if (auto c = std::static_pointer_cast<Collider3D>(w.lock()); c && c->IsActiveAndEnabled())
-            live.push_back(std::move(c));
-    return live;
-}
-
 void Step() {
-    auto& p = P();
-    auto live = LiveColliders();
-    std::vector<Shape> shapes;
-    shapes.reserve(live.size());
-    for (auto& c : live)
-        shapes.push_back(c->WorldShape());
-    decltype(p.touching) now;
-    std::vector<std::pair<std::shared_ptr<Collider3D>, std::shared_ptr<Collider3D>>> entered;
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            if (!(live[i]->isTrigger || live[j]->isTrigger) || !ShapesOverlap(shapes[i], shapes[j]))
-                continue;
-            auto key = live[i].get() < live[j].get()
-                           ? std::pair<const Collider3D*, const Collider3D*>{live[i].get(), live[j].get()}
-                           : std::pair<const Collider3D*, const Collider3D*>{live[j].get(), live[i].get()};
-            now.push_back(key);
-            if (std::find(p.touching.begin(), p.touching.end(), key) == p.touching.end())
-                entered.emplace_back(live[i], live[j]);
-        }
-    p.touching = std::move(now);
-    // Raised once the whole step is known, so a handler that moves or destroys a volume cannot change
-    // what the other pairs of this step saw.
-    for (auto& [a, b] : entered) {
-        if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled())
-            a->TriggerEntered(*b);
-        if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled())
-            b->TriggerEntered(*a);
-    }
-}
-
-void EnsureInstalled() {
-    if (!Engine::HasCurrent())
-        return;
-    auto& engine = Engine::Current();
-    auto& p = P();
-    if (p.installedGeneration == engine.Generation())
-        return;
-    p.installedGeneration = engine.Generation();
-    p.colliders.clear();
-    p.touching.clear();
-    engine.AddFrameHook(FramePhase::Physics, [] { Step(); });
+    P().Step([](const Collider3D& c) { return c.WorldShape(); },
+             [](const Collider3D& a, const Shape& sa, const Collider3D& b, const Shape& sb) {
+                 return (a.isTrigger || b.isTrigger) && ShapesOverlap(sa, sb);
+             },
+             [](Collider3D& a, Collider3D& b) { a.TriggerEntered(b); });
 }
 
 // Lowest and highest y of a shape's core: the box itself, or a capsule's segment.
@@ -181,18 +130,11 @@ bool ShapesOverlap(const Shape& a, const Shape& b) {
 }
 
 void Collider3D::OnEnable() {
-    EnsureInstalled();
-    auto& p = P();
-    auto self = weak_from_this();
-    if (std::none_of(p.colliders.begin(), p.colliders.end(),
-                     [&](auto& w) { return !w.owner_before(self) && !self.owner_before(w); }))
-        p.colliders.push_back(self);
+    P().Add(weak_from_this());
 }
 
 void Collider3D::OnDisable() {
-    auto& p = P();
-    std::erase_if(p.touching, [this](auto& k) { return k.first == this || k.second == this; });
-    std::erase_if(p.colliders, [this](auto& w) { return w.expired() || w.lock().get() == this; });
+    P().Remove(this);
 }
 
 Vec3 Collider3D::WorldCenter() const {
@@ -224,7 +166,7 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float length) {
         return std::nullopt;
     const Vec3 d = Normalize(direction);
     std::optional<RaycastHit> best;
-    for (auto& c : LiveColliders()) {
+    for (auto& c : P().Live()) {
         const Shape s = c->WorldShape();
         std::optional<float> t;
         if (s.kind == Shape::Kind::Box) {
