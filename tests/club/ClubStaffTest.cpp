@@ -184,8 +184,9 @@ TEST_F(ClubStaffTest, TheLevelUpButtonNamesTheNextLevelAndThePerkTextsTheirSizes
         slide->SelectSlot(c.slot);
         world.Step();
         EXPECT_EQ(Shown(slide->levelUpButton), c.label != nullptr) << c.slot;
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(Label(slide->levelUpButton), c.label) << c.slot;
+        }
     }
     auto* slide = ShownSlide<ClubStaff_Slide>();
     // The secretary's sizes end with the credit sprite; the DNA specialist keeps "DNA" in capitals.
@@ -298,8 +299,9 @@ TEST_F(ClubStaffTest, TheUnlockCountdownRunsOnlyBelowEightHired) {
         ASSERT_NE(slide, nullptr);
         EXPECT_FALSE(slide->hireMode);
         EXPECT_EQ(Shown(slide->unlockCountdownObj), c.countdown) << c.hired.size();
-        if (c.countdown)
+        if (c.countdown) {
             EXPECT_NEAR(slide->unlockCountdown->seconds, 90000, 2);
+        }
     }
     // Its end loads the slide again.
     Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 4, 5, 6, 8}, 2, {7})));

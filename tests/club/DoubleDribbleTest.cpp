@@ -412,9 +412,10 @@ TEST_F(DoubleDribbleTest, TacklersScoreCleanPassesNearMissesAndContacts) {
         EXPECT_EQ(game->Points(), c.expected) << c.name;
         EXPECT_EQ(game->praiseSpawnHolder->ChildCount() > 0, c.praise) << c.name;
         EXPECT_EQ(game->fullScreenImpact->GetSceneObject().ActiveSelf(), c.dodge == Dodge::Never) << c.name;
-        if (c.dodge == Dodge::Early)
+        if (c.dodge == Dodge::Early) {
             EXPECT_NEAR(lastX, DoubleDribbleEnemyMovement::LANE_X, 1e-4f)
                 << "past z 0 a tackler keeps its lane";
+        }
         world.Advance(12);
         world.ClearLogs();
     }

@@ -133,17 +133,19 @@ TEST_F(ItemFactoryTest, TheReplyPicksNotBuiltReadyOrProducing) {
         EXPECT_EQ(Shown(slide->startProductionBtn), c.start) << c.data;
         EXPECT_EQ(Shown(slide->skipTimerBtn), c.skip) << c.data;
         EXPECT_EQ(Shown(slide->upgradeFactoryBtn), c.upgrade) << c.data;
-        if (c.build)
+        if (c.build) {
             EXPECT_EQ(
                 slide->tutorialBuildFactoryBtn->PlacedPrefab()->buttonLabelRight->GetText().rfind("2500", 0),
                 0u);
+        }
         if (c.skip) {
             EXPECT_EQ(slide->batteryImg->GetSprite(), slide->batterySprites[4]);
             EXPECT_TRUE(PlayerPrefsHelper::IsComplete(
                 PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED));
         }
-        if (c.upgrade)
+        if (c.upgrade) {
             EXPECT_EQ(slide->currentLevelLabel->GetText(), "Factory level 3/50");
+        }
         if (FeedbackModal::Instance())
             FeedbackModal::Instance()->GetSceneObject().SetActive(false);
     }
@@ -221,8 +223,9 @@ TEST_F(ItemFactoryTest, TheUpgradeModalShowsTheSectionsItsLevelAllows) {
         EXPECT_EQ(Shown(modal->sections[S::BOTTOM].value), c.bottom) << c.level;
         EXPECT_EQ(Shown(modal->button), c.button) << c.level;
         EXPECT_EQ(Shown(modal->maxLevelLabel), !c.button) << c.level;
-        if (c.bottom)
+        if (c.bottom) {
             EXPECT_EQ(modal->sections[S::BOTTOM].value->GetText(), std::to_string(c.level + 2));
+        }
         modals->ForceHide();
         world.Advance(1);
     }

@@ -319,8 +319,9 @@ TEST_F(TrainingTest, TheOverlaySplitsTheBonusOffTheTotalAndCountsItOnLast) {
             overlay->DataNumberExtractor();
         else
             overlay->StartOverlay(c.result);
-        if (c.bonusText)
+        if (c.bonusText) {
             EXPECT_EQ(overlay->extraScoreTextLabel->GetText(), c.bonusText) << c.result;
+        }
         world.Advance(c.bonusText ? 1.0 : 0.0);
         world.Advance(0.65);
         EXPECT_NEAR(overlay->totalTiNumber, c.total, 1e-3) << c.result;

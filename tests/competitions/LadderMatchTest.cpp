@@ -168,9 +168,10 @@ TEST_F(LadderMatchTest, PanelsByReply) {
         EXPECT_EQ(Active(slide->challengeBlockHolder), c.block);
         EXPECT_EQ(Active(slide->seasonUpdateHolder), c.seasonUpdate);
         EXPECT_EQ(Active(slide->statsHolder), !c.claim && !c.seasonUpdate);
-        if (c.block)
+        if (c.block) {
             EXPECT_EQ(slide->challengeBlockLabel->GetText(),
                       "You have played all 5 ladder matches for today. Come back tomorrow!");
+        }
         if (c.claim) {
             EXPECT_EQ(Label(slide->claimButtons[0]), "-");
             EXPECT_EQ(Label(slide->claimButtons[1]), "Claim");

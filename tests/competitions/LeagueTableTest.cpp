@@ -159,8 +159,9 @@ TEST_F(LeagueTableTest, AStatusOtherThanEnteredShowsAPanelAndBlocksSwiping) {
         auto* slide = OpenTable(c.reply);
         ASSERT_NE(slide, nullptr);
         EXPECT_EQ(slide->objNoLeague->ActiveSelf(), c.panel);
-        if (c.panel)
+        if (c.panel) {
             EXPECT_EQ(slide->labelNoLeague->GetText(), c.panelText);
+        }
         EXPECT_EQ(slide->suPendingObj->ActiveSelf(), c.seasonUpdate);
         EXPECT_EQ(slide->scroller->GetSceneObject().ActiveSelf(), !c.seasonUpdate);
         EXPECT_EQ(swipe->GetBlockSliding(), c.blocked);
@@ -194,8 +195,9 @@ TEST_F(LeagueTableTest, TheOwnClubBelowFourthPlaceShowsAsTheFourthRow) {
         auto* own = c.ownPlace
                         ? dynamic_cast<LeagueTableCellView*>(list->GetCellViewAtDataIndex(c.ownPlace - 1))
                         : nullptr;
-        if (own)
+        if (own) {
             EXPECT_EQ(own->rowButton->buttonGraphics->GetColor(), MainButtonDefinitions::colorBlue);
+        }
     }
 }
 

@@ -82,8 +82,9 @@ TEST_F(AccountEndpointsTest, TheGoogleTwinsAnswerForTheAccountGivenUp) {
             SCOPED_TRACE(std::string(endpoint) + " " + c.error.dump());
             const Json reply = Call("POST", endpoint, c.fields);
             EXPECT_EQ(reply["error"], c.error);
-            if (c.error.is_null())
+            if (c.error.is_null()) {
                 EXPECT_EQ(reply["data"]["success"], true);
+            }
         }
 }
 

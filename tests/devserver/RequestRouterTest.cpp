@@ -74,8 +74,9 @@ TEST_F(RequestRouterTest, TextThatIsNoUtf8IsRefused) {
     for (const auto& c : cases) {
         const Reply reply = Handle(c.exchange);
         EXPECT_EQ(reply.status, c.status) << c.exchange.target << " " << c.exchange.body;
-        if (c.status == 400)
+        if (c.status == 400) {
             EXPECT_EQ(Json::parse(reply.body)["error"], "text_not_utf8") << c.exchange.target;
+        }
     }
 }
 

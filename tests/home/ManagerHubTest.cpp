@@ -375,9 +375,10 @@ TEST_F(ManagerHubTest, TheNextMatchCountdownIsDecrementedBeforeItShows) {
     const std::string term = LocalizeHelper::Get("Matches/NextMatch/Waitingfor_HomeTeam_KickOff");
     EXPECT_EQ(hub->matchTimeCountdownValue, 3599);
     EXPECT_EQ(hub->matchCountdown->GetText().rfind(term.substr(0, term.find("[countdown]")), 0), 0u);
-    if (term.find("[countdown]") != std::string::npos)
+    if (term.find("[countdown]") != std::string::npos) {
         EXPECT_NE(hub->matchCountdown->GetText().find("59:59"), std::string::npos)
             << hub->matchCountdown->GetText();
+    }
     EXPECT_EQ(hub->matchOpponent->GetText(), platform::RichText::Escape("<b>Rust</b>"));
     EXPECT_TRUE(hub->nextMatchCounter);
 }

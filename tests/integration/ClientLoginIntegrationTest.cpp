@@ -79,8 +79,9 @@ TEST_F(ClientLoginIntegrationTest, AMissingSoundCardGetsOneClearWarning) {
     const std::string output = ReadFile(folder / "client.log");
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
-        if (line.find("ALSA") != std::string::npos)
+        if (line.find("ALSA") != std::string::npos) {
             EXPECT_EQ(line.rfind("[warning] no audio device", 0), 0u) << line;
+        }
 }
 
 TEST_F(ClientLoginIntegrationTest, AKnownTokenLogsIntoItsClub) {

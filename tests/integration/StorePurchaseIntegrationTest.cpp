@@ -87,8 +87,9 @@ TEST_F(StorePurchaseIntegrationTest,
             EXPECT_EQ(output.find(payload), std::string::npos) << payload;
     // Nor does any file of its data folder but the store's own.
     for (const auto& entry : fs::recursive_directory_iterator(folder / "data"))
-        if (entry.is_regular_file() && entry.path() != StoreFile())
+        if (entry.is_regular_file() && entry.path() != StoreFile()) {
             EXPECT_EQ(ReadFile(entry.path()).find("rejected-receipt"), std::string::npos) << entry.path();
+        }
 }
 
 } // namespace

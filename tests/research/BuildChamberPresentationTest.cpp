@@ -141,8 +141,9 @@ TEST_F(BuildChamberPresentationTest, CirclesFollowTheGoalkeeperOrTheTopCircle) {
             EXPECT_EQ(modal->skillCirclesLabels[i]->GetText(), c.titles[i]) << i;
         }
         EXPECT_EQ(Value(modal->skillCircles[1]), c.middleValue);
-        if (!c.robot.goalkeeper)
+        if (!c.robot.goalkeeper) {
             EXPECT_EQ(modal->skillCircles[0]->GetSceneObject().GetTransform().LocalPosition().y, 10);
+        }
         modals->SetBlockHide(false);
         modals->ForceHide();
         world.Advance(1);
@@ -234,8 +235,9 @@ TEST_F(BuildChamberPresentationTest, AnEarlyClaimCancelsTheDiscoveryConfetti) {
         Click(modal->button);
         // Past the confetti's start: a claim before it stopped it from starting.
         world.Advance(0.6);
-        if (auto* left = confetti.Get())
+        if (auto* left = confetti.Get()) {
             EXPECT_FALSE(left->isEmitting) << claimAfter;
+        }
         world.Advance(1.4);
         EXPECT_EQ(modals->CurrentModal(), nullptr);
         world.Advance(1);

@@ -62,10 +62,12 @@ TEST_F(BuildChamberTest, TheLoadReplyDecidesStateModeAndMinimum) {
         EXPECT_EQ(slide->CurrentMode(), c.mode) << c.name;
         EXPECT_EQ(slide->minDnaToBuild, c.minimum) << c.name;
         EXPECT_EQ(slide->errorView->ActiveSelf(), c.errorHeader != nullptr) << c.name;
-        if (c.errorHeader)
+        if (c.errorHeader) {
             EXPECT_EQ(slide->labelErrorHeader->GetText(), LocalizeHelper::Get(c.errorHeader)) << c.name;
-        if (c.state == State::EDITING && c.mode == Mode::BUILD)
+        }
+        if (c.state == State::EDITING && c.mode == Mode::BUILD) {
             EXPECT_NE(dynamic_cast<BuildChamberAssistant_Modal*>(modals->CurrentModal()), nullptr) << c.name;
+        }
         modals->SetBlockHide(false);
         modals->Hide();
         world.Advance(1);
@@ -262,11 +264,13 @@ TEST_F(BuildChamberTest, ASkillBarDrawsGainsAndHighlightsWithinItsValue) {
         };
         EXPECT_FLOAT_EQ(length(bar->imageFill), 0.6f * 195) << c.name;
         EXPECT_EQ(bar->imageFillAdditional->GetSceneObject().ActiveSelf(), c.gainShown) << c.name;
-        if (c.gainShown)
+        if (c.gainShown) {
             EXPECT_FLOAT_EQ(length(bar->imageFillAdditional), c.gain / 100 * 195) << c.name;
+        }
         EXPECT_EQ(bar->imageFillHighlight->GetSceneObject().ActiveSelf(), c.highlightShown) << c.name;
-        if (c.highlightShown)
+        if (c.highlightShown) {
             EXPECT_FLOAT_EQ(length(bar->imageFillHighlight), c.highlightLength / 100 * 195) << c.name;
+        }
         const std::string colour = c.colour;
         const auto expected = colour == "orange" ? bar->colorOrange
                               : colour == "dark" ? bar->colorDark
@@ -425,17 +429,19 @@ TEST_F(BuildChamberTest, TheAlignmentPictureFollowsTheStrongerSideAndGainsShowOn
         slide->UpdateInfoViewDraw(false, preview);
         EXPECT_EQ(slide->labelAlignmentValue->GetText(), std::to_string(std::abs(c.personality))) << c.name;
         EXPECT_EQ(slide->imageAlignment->GetSceneObject().ActiveSelf(), c.picture) << c.name;
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(slide->imageAlignment->GetSprite(),
                       c.protective ? slide->spritePesonalityProtection : slide->spritePesonalityBrutality)
                 << c.name;
+        }
         EXPECT_EQ(slide->labelBrutalityValue->GetText(),
                   LocalizeHelper::Get("Players/Brutality") + "   " + std::to_string(c.brutality))
             << c.name;
         auto& gain = *slide->labelProtectionGainValue;
         EXPECT_EQ(gain.GetSceneObject().ActiveSelf(), c.protectionGain != nullptr) << c.name;
-        if (c.protectionGain)
+        if (c.protectionGain) {
             EXPECT_EQ(gain.GetText(), c.protectionGain) << c.name;
+        }
     }
 }
 

@@ -126,8 +126,9 @@ TEST_F(DNALabTest, TheReplyDecidesTheViewMode) {
         EXPECT_EQ(slide->_pageViewMode, c.mode) << c.name;
         EXPECT_EQ(Shown(slide->mainView), c.mainShown) << c.name;
         EXPECT_EQ(Shown(slide->notEnoughDNAErrorView), c.notEnoughShown) << c.name;
-        if (c.mode == Mode::PICK_DNA)
+        if (c.mode == Mode::PICK_DNA) {
             EXPECT_EQ(slide->currentDNALabData->DNAList().size(), c.offered) << c.name;
+        }
         if (c.mode == Mode::MERGING || c.mode == Mode::CLAIM) {
             EXPECT_EQ(slide->currentDNALabData->CurrentlyFilledDnaPositions(), 6) << c.name;
             EXPECT_FALSE(slide->selectDNAButtons[0]->dnaButton->IsInteractable()) << c.name;

@@ -167,8 +167,9 @@ TEST_F(DnaMarketTest, EachOfferKindSetsTheButtonsAndStickersAndTheDrawSendsTheOf
         ToTier(slide, 1);
         EXPECT_EQ(Shown(slide->buttonFreePull), c.freeButton);
         EXPECT_EQ(Shown(slide->buttonBuy), c.buyButton);
-        if (c.buyButton)
+        if (c.buyButton) {
             EXPECT_EQ(slide->buttonBuy->PlacedPrefab()->graphicsSaleStrikeOut->ActiveSelf(), c.sale);
+        }
         EXPECT_EQ(Shown(slide->amountBonusSticker), c.boostSticker);
         EXPECT_EQ(Shown(slide->discountSticker), c.discountSticker);
         EXPECT_EQ(Shown(slide->expirationHolder), !c.offerId.empty());
@@ -382,10 +383,12 @@ TEST_F(DnaMarketTest, AClaimableChestBlocksDrawingOnEveryTierUntilItIsClaimed) {
     ASSERT_NE(slide, nullptr);
     for (int tier = 0; tier < 5; ++tier) {
         ToTier(slide, tier);
-        if (Shown(slide->buttonBuy))
+        if (Shown(slide->buttonBuy)) {
             EXPECT_FALSE(slide->buttonBuy->PlacedPrefab()->IsInteractable()) << tier;
-        if (Shown(slide->buttonFreePull))
+        }
+        if (Shown(slide->buttonFreePull)) {
             EXPECT_FALSE(slide->buttonFreePull->PlacedPrefab()->IsInteractable()) << tier;
+        }
         EXPECT_TRUE(Shown(slide->goodwillClaimButton)) << tier;
         EXPECT_FALSE(Shown(slide->chestImg)) << tier;
     }

@@ -267,8 +267,9 @@ TEST_F(RewardModalTest, OneItemOrCardGetsTheLargeLayoutAndMoreGetRows) {
         EXPECT_EQ(names, c.containers);
         std::vector<PlayerItemLargeIcon*> icons;
         modal->itemLayoutGroup->GetSceneObject().GetComponentsInChildren(icons, true);
-        if (!icons.empty())
+        if (!icons.empty()) {
             EXPECT_EQ(icons[0]->rewardAmount, 20);
+        }
         EXPECT_EQ(modal->tmpItemAmount.size() == 2 ? modal->tmpItemAmount[1] : 1, 1);
         modals->ForceHide();
         world.Advance(1);

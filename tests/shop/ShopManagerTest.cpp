@@ -175,8 +175,9 @@ TEST_F(ShopManagerTest, ReceiptsGoToTheServerUnlessTheyAreATestStoresOwn) {
         EXPECT_EQ(store->results.back(), platform::StoreListener::ProcessingResult::Pending) << row.name;
         EXPECT_EQ(raised.size(), row.toServer ? 1u : 0u) << row.name;
         EXPECT_EQ(store->confirmed.size(), row.confirmedAtOnce ? 1u : 0u) << row.name;
-        if (row.toServer)
+        if (row.toServer) {
             EXPECT_EQ(ShopManager::ReceiptEntry(raised[0].first, "Payload"), row.payload) << row.name;
+        }
     }
     // A purchase without receipt is left pending and raises nothing.
     raised.clear();

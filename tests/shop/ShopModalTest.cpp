@@ -427,8 +427,9 @@ TEST_F(ShopModalTest, ClaimsShowTheirRewardsAndReturnToTheShop) {
         EXPECT_EQ(FieldOf(sent.back(), "type"), row.key);
         ASSERT_EQ(screens->Rewards().size(), 1u) << row.key;
         EXPECT_EQ(screens->Rewards()[0].chestAmount, row.chests) << row.key;
-        if (row.chests > 0)
+        if (row.chests > 0) {
             EXPECT_EQ(screens->Rewards()[0].rarity, row.rarity);
+        }
         ModalManager::Instance()->Hide();
         world.Advance(1);
     }

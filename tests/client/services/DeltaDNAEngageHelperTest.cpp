@@ -342,8 +342,9 @@ TEST_F(DeltaDNAEngageHelperTest, TheRateAppPromptReturnsAfterItsWaitingTime) {
         Helper::PopAppRating();
         EXPECT_EQ(Screens::Opened().size(), row.opens ? 1u : 0u)
             << "answer " << row.lastAnswer << " age " << row.age.value_or(-1);
-        if (row.opens && !Screens::Opened().empty())
+        if (row.opens && !Screens::Opened().empty()) {
             EXPECT_EQ(Screens::Opened()[0], (std::pair<int, std::optional<int>>{47, std::nullopt}));
+        }
     }
 }
 

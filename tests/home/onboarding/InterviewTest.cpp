@@ -75,8 +75,9 @@ TEST_F(InterviewTest, EitherControlOfASideGivesItsLetterAndAllThreeAreStoredToge
             EXPECT_EQ(slide->interviewStep, static_cast<int>(i) + 1);
             Press(slide, c.controls[i]);
             // Nothing is stored before the last answer.
-            if (i + 1 < c.controls.size())
+            if (i + 1 < c.controls.size()) {
                 EXPECT_NE(platform::Settings::GetString("InterviewAnswers"), c.letters);
+            }
             world.Advance(4.0);
         }
         EXPECT_EQ(slide->chosenInterviewPath, c.letters);

@@ -133,8 +133,9 @@ TEST_F(TeamSelectPageTest, TheFiltersPickSortAndDropAsTheTablesSay) {
         EXPECT_FLOAT_EQ(slide->emptyView->Alpha(), any ? 0.f : 1.f);
         EXPECT_EQ(slide->emptyView->BlocksInput(), !any);
         EXPECT_EQ(slide->buttonNext->GetSceneObject().ActiveSelf(), c.names.size() > 1);
-        if (any)
+        if (any) {
             EXPECT_EQ(slide->labelHeader->GetText(), slide->CurrentFranchiseList[0]->Name);
+        }
     }
     slide->SetupFranchiseList(Region::SUGGESTED, Expertise::AI, 0);
     const std::string any = LocalizeHelper::Get("Clubs/Any");

@@ -203,9 +203,10 @@ TEST_F(SettingsPageTest, TheGoogleLinksRepliesAreReadAsTheyCome) {
         EXPECT_EQ(modals->ModalIsVisible() && ModalManager::CurrentType() == ModalType::SELECT_BETWEEN_CLUBS,
                   c.chooser);
         EXPECT_EQ(slide->googleButton->GetSceneObject().ActiveSelf(), c.firebaseId.empty() || c.chooser);
-        if (!c.firebaseId.empty() && !c.chooser)
+        if (!c.firebaseId.empty() && !c.chooser) {
             EXPECT_EQ(slide->labelGoogle->GetText(),
                       LocalizeHelper::Get("Users/Google ID") + ": " + c.firebaseId);
+        }
         modals->Hide();
         world.Step(2);
     }
@@ -330,8 +331,9 @@ TEST_F(SettingsPageTest, ATokenFromTheGameServiceStoreLinksOrAsksAboutTheOtherAc
         EXPECT_EQ(GameSettings_Slide::loadedToken, c.token);
         EXPECT_EQ(Sent("user/connect-google").size(), c.connects ? 1u : 0u);
         ASSERT_EQ(Sent("user/get-double-users-google").size(), c.asksForDoubles ? 1u : 0u);
-        if (c.asksForDoubles)
+        if (c.asksForDoubles) {
             EXPECT_EQ(FieldOf(Sent("user/get-double-users-google")[0], "google_token"), c.token);
+        }
         EXPECT_EQ(GameSettings_Slide::isConnectedGoogle, c.linked);
         EXPECT_FALSE(LoadingSpinner::IsActive());
         EXPECT_FALSE(modals->ModalIsVisible());

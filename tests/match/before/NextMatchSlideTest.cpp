@@ -202,8 +202,9 @@ TEST_F(NextMatchSlideTest, EachStateShowsItsPanelButtonAndTexts) {
             EXPECT_EQ(TextOf(slide->matchPrepareButton->buttonLabel), row.button) << what;
             EXPECT_TRUE(Painted(slide->matchPrepareButton, row.colour)) << what;
         }
-        if (!row.overButton.empty())
+        if (!row.overButton.empty()) {
             EXPECT_EQ(TextOf(slide->labelOverButtonMatch), row.overButton) << what;
+        }
         EXPECT_EQ(TextOf(slide->headerNoMatch), row.header) << what;
     }
     // The other screens' button goes to the competition: the cup's own page once knocked out.

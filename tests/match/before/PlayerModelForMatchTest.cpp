@@ -62,8 +62,9 @@ TEST(PlayerModelForMatchTest, TwoDressedSidesStandInTheirPosesOnLayer15WithTheSp
         EXPECT_EQ(f.Pose(home), f.Model(home)->homeTeamPoses[i]);
         EXPECT_EQ(f.Pose(away), f.Model(away)->awayTeamPoses[i]);
         EXPECT_EQ(home->Layer(), PlayerModelForMatch::RENDER_LAYER);
-        if (auto* light = f.Model(home)->playerModelSpotLight)
+        if (auto* light = f.Model(home)->playerModelSpotLight) {
             EXPECT_FALSE(light->ActiveSelf());
+        }
     }
     EXPECT_EQ(f.models->spawnedHomePlayersInfo.size(), 3u);
 }

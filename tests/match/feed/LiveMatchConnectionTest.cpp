@@ -135,8 +135,9 @@ TEST_P(IncomingTextTest, IsSortedAndHandedOn) {
     Socket().RaiseMessage(c.text);
     world.Step();
     EXPECT_EQ(events, c.events);
-    if (!c.error.empty())
+    if (!c.error.empty()) {
         EXPECT_TRUE(world.Logged(c.error));
+    }
     EXPECT_EQ(world.Logged("dropped 1 feed messages", platform::LogLevel::Warning), c.dropped);
 }
 

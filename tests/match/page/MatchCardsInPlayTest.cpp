@@ -299,8 +299,9 @@ TEST_F(MatchCardChooserTest, SixCardsTakeTwoRowsOfFiveAndThreeCardsOneRowWithThe
         EXPECT_EQ(slot->GetSceneObject().ActiveSelf(), i < 10) << i;
         if (i < 6)
             EXPECT_EQ(static_cast<int>(slot->thisCard->Type), order[i]) << i;
-        else if (i < 10)
+        else if (i < 10) {
             EXPECT_FLOAT_EQ(slot->fadeGroup->Alpha(), 0.2f) << i;
+        }
     }
     chooser->Setup(Cards({3, 1, 2}));
     EXPECT_FLOAT_EQ(grid.LocalPosition().y, 0);

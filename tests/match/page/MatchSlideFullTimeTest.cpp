@@ -59,8 +59,9 @@ TEST_F(MatchSlideFullTimeTest, TheFullTimeButtonLeadsToTheCompetitionOfTheMatchT
         slide->ClickFullTimeButton();
         Run(0.1);
         EXPECT_EQ(ShownPage(), c.target);
-        if (c.target == PageState::MATCHES_NEXTMATCH_LADDER)
+        if (c.target == PageState::MATCHES_NEXTMATCH_LADDER) {
             EXPECT_EQ(pages->GetPageOptions()->GetInt("ladderPointsGained", -1), 12);
+        }
         page->Destroy();
         world.Step();
     }

@@ -219,11 +219,12 @@ TEST_F(TutorialMatchTest, TheTiredPlayerAndTheSecondAnswerLetter) {
         const std::string name = tutorial->ChooseTiredPlayer();
         EXPECT_EQ(c.named, !name.empty()) << c.answers;
         EXPECT_EQ(c.stored, DataManager::Instance().InterviewAnswers()) << c.answers;
-        if (c.named)
+        if (c.named) {
             EXPECT_EQ((c.oml && std::string(c.answers).size() > 1 && c.answers[1] == 'a' ? oml : omcl)
                           ->GetName(Player::Names::NameType::LAST),
                       name)
                 << c.answers;
+        }
     }
 }
 

@@ -80,8 +80,9 @@ TEST_F(ImageLoaderTest, AFileIsDecodedOnlyWhenItsPixelsAreFirstRead) {
     ASSERT_TRUE(sprite && sprite->texture);
     EXPECT_GT(sprite->texture->Width(), 0);
     EXPECT_GT(sprite->texture->Height(), 0);
-    if (!decodersLoaded)
+    if (!decodersLoaded) {
         EXPECT_FALSE(SdlLibraries::Loaded("SDL2_image"));
+    }
     auto decoded = LoadTexture(*Resources::PathOf("Backgrounds/quorvela_default.png"));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(

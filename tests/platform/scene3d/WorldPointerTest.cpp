@@ -115,8 +115,9 @@ TEST_P(WorldPointerTap, ATapOverThePictureReachesTheButtonOfTheTurningCard) {
                      ->GetSceneObject();
     TapAt(at);
     EXPECT_EQ(clicks, c.expectClick ? 1 : 0);
-    if (cover)
+    if (cover) {
         EXPECT_EQ(EventSystem::Raycast(at), cover);
+    }
 }
 
 const WorldPointerCase kCases[] = {

@@ -205,8 +205,9 @@ TEST_F(ClipControllerTest, PlatesShowTheLastNameUnlessOffFallbackOrNameless) {
         auto* plate = model->nameLabelPlate;
         EXPECT_EQ(plate->GetSceneObject().ActiveSelf(), c.plate) << c.what;
         EXPECT_EQ(plate->nameLabel->GetText(), c.text) << c.what;
-        if (c.plate)
+        if (c.plate) {
             EXPECT_EQ(plate->lookAtTransform, root) << c.what;
+        }
         EXPECT_EQ(!model->savedGhostMaterials.empty(), c.ghost) << c.what;
         root->Destroy();
         world.Step();

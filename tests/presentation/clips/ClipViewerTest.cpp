@@ -281,8 +281,9 @@ TEST_F(ClipViewerTest, CuesFallAtTheNominalEndPlusTheirOffsets) {
         ASSERT_TRUE(cues[0].ClipMatchAction) << c.id;
         EXPECT_EQ(cues[0].ClipMatchAction->text, c.id);
         EXPECT_FLOAT_EQ(cues[0].clipLenght, c.id == std::string("unknown_clip") ? 2 : 5);
-        if (c.id == std::string("unknown_clip"))
+        if (c.id == std::string("unknown_clip")) {
             EXPECT_EQ(cues[0].sound1Volume + cues[0].sound2Volume, 0);
+        }
     }
 }
 
@@ -343,8 +344,9 @@ TEST_F(BuiltInClipsTest, EveryBuiltInClipPlaysToItsEnd) {
         std::vector<Action> list{action};
         ASSERT_TRUE(viewer->PrepareSequenceData(list)) << id;
         const float length = viewer->CurrentClips().front()->Clips().front().clip->Length();
-        if (id.rfind("intro", 0) == 0)
+        if (id.rfind("intro", 0) == 0) {
             EXPECT_FLOAT_EQ(length, 2) << id;
+        }
         viewer->Play(true);
         world.Advance(length * 2 + 0.5);
         ASSERT_FALSE(events.empty()) << id;

@@ -144,7 +144,7 @@ TEST_F(MatchCardConfigTest, EffectDataByType) {
     }
     // Each call makes its own record.
     auto card = Card(MatchCardType::HELL_FIRE, 1, 1);
-    auto first = config.GetMatchCardEffectData(*card);
+    [[maybe_unused]] auto first = config.GetMatchCardEffectData(*card);
     auto second = config.GetMatchCardEffectData(*card);
     first.ShatterOnPlay = false;
     EXPECT_TRUE(second.ShatterOnPlay);

@@ -211,8 +211,9 @@ TEST_F(MatchCardEffectsTest, TheStrikesFloatTheFirstConditionsFigure) {
         EXPECT_NE(label->GetText(), c.text);
         world.Advance(0.1);
         EXPECT_EQ(label->GetText(), c.text);
-        if (c.type == T::GAMMATORNADO)
+        if (c.type == T::GAMMATORNADO) {
             EXPECT_EQ(label->GetColor(), (platform::Color{0, 0.99215686f, 0.2f, 1}));
+        }
         strike->StopAllEffects();
         world.Step();
     }

@@ -76,8 +76,9 @@ TEST_F(MatchCardFacesTest, WhatTheFlagsShow) {
         EXPECT_EQ(face->imageFrame->GetSprite(), k.frame);
         EXPECT_EQ(Shown(face->imageFrameTop), k.topFrame);
         EXPECT_EQ(Shown(face->labelAmount), k.topFrame);
-        if (k.topFrame)
+        if (k.topFrame) {
             EXPECT_EQ(face->imageFrameTop->GetSprite(), config.frameTopRare);
+        }
         EXPECT_EQ(face->labelAmount->GetText(), "75");
         EXPECT_EQ(face->imageCover->GetSprite(), config.covers[7]);
         // Not translated, in every language.

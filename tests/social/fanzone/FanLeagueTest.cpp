@@ -105,8 +105,9 @@ TEST_F(FanLeagueTest, NoticesShowAloneAndOnlyTheBuiltScreenGreetsAFirstVisit) {
         ASSERT_NE(slide, nullptr);
         EXPECT_EQ(Shown(slide->relegatedObj), c.relegated);
         EXPECT_EQ(Shown(slide->suPendingObj), c.seasonNotice);
-        if (c.relegated)
+        if (c.relegated) {
             EXPECT_NE(slide->relegatedLabel->GetText().find("Dev Circuit was relegated"), std::string::npos);
+        }
         EXPECT_EQ(slide->scroller->listOfCellData.size(), static_cast<std::size_t>(c.rows));
         const bool built = c.rows > 0;
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FAN_LEAGUE_FIRST_VISIT), built);
@@ -198,8 +199,9 @@ TEST_F(FanLeagueTest, ClaimsOpenTheRewardModalWithTheirChestOrBringTheButtonBack
         EXPECT_EQ(RecordingRewardModal::rarity,
                   c.season ? RarityConfig::Rarity::EPIC : RarityConfig::Rarity::SUPER_RARE);
         EXPECT_EQ(RecordingRewardModal::rewards, c.reply["data"].value("rewards", Json::array()));
-        if (c.season)
+        if (c.season) {
             EXPECT_TRUE(Shown(slide->headerSeasonGoalLabel));
+        }
         ModalManager::Instance()->ForceHide();
         Settle();
     }

@@ -148,8 +148,9 @@ TEST_F(FanSectionTest, NoticesAndEmptyRepliesBuildNothingAndTheFirstVisitMessage
         ASSERT_NE(slide, nullptr);
         EXPECT_EQ(Shown(slide->seasonUpdateObj), c.seasonNotice);
         EXPECT_EQ(Shown(slide->changeClubObj), c.relegation);
-        if (c.relegation)
+        if (c.relegation) {
             EXPECT_NE(slide->changeClubText->GetText().find("Dev Circuit was relegated"), std::string::npos);
+        }
         EXPECT_EQ(slide->linkFranchise, 0);
         EXPECT_FLOAT_EQ(slide->clubInfoCanvas->Alpha(), 0);
         EXPECT_TRUE(

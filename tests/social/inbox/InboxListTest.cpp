@@ -47,8 +47,9 @@ TEST_F(InboxListTest, PagesOfTenEndInShowMoreAndTheNewestUnreadOpens) {
     for (int header : list.headerList)
         EXPECT_TRUE(list.listOfCellData[header]->showDateInfo);
     for (int i = 0; i < static_cast<int>(list.listOfCellData.size()); ++i)
-        if (!list.listOfCellData[i]->showDateInfo)
+        if (!list.listOfCellData[i]->showDateInfo) {
             EXPECT_EQ(list.listOfCellData[i]->messageIndexNumber, i);
+        }
 }
 
 TEST_F(InboxListTest, ShowMoreStopsAtTheNinthPageAndAWholeInboxIsLoadedOnce) {

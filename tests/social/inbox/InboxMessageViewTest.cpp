@@ -168,8 +168,9 @@ TEST_F(InboxMessageViewTest, PageButtonsOpenOnlyPagesMessagesMayOpen) {
         EXPECT_EQ(ShownPage(), c.opens) << c.button.dump();
         const bool left = c.opens != PageState::INBOX;
         EXPECT_EQ(DataManager::Instance().InboxMessageID(), left ? 1 : 0) << "remembered only when it left";
-        if (!c.clubSlide.empty())
+        if (!c.clubSlide.empty()) {
             EXPECT_EQ(pages->GetPageOptions()->GetString("club_slide"), c.clubSlide);
+        }
         DataManager::Instance().SetInboxMessageID(0);
         DataManager::Instance().SetInboxMessageSelectionID(0);
     }

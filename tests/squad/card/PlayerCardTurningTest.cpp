@@ -171,9 +171,10 @@ TEST_F(PlayerCardTurningTest, TheDnaSideShowsStrandsAndTheRightButton) {
         auto* dna = dynamic_cast<PlayerCard3DBack*>(card->backSides[1]);
         ASSERT_NE(dna, nullptr);
         EXPECT_EQ(Shown(dna->buttonForUpgradeAndOverClock), c.upgradeButton) << c.strands;
-        if (c.upgradeButton)
+        if (c.upgradeButton) {
             EXPECT_EQ(dna->buttonForUpgradeAndOverClock->buttonLabel->GetText(),
                       LocalizeHelper::Get(c.label));
+        }
         EXPECT_FALSE(Shown(dna->buttonBuy));
         EXPECT_EQ(dna->overClockStrandObj->ActiveSelf(), c.overclockShown) << c.strands;
         EXPECT_NEAR(dna->overClockStrandObj->GetTransform().LocalPosition().y, c.overclockY, 1e-4);
@@ -181,8 +182,9 @@ TEST_F(PlayerCardTurningTest, TheDnaSideShowsStrandsAndTheRightButton) {
         for (std::size_t i = 0; i < dna->dnaStrands.size(); ++i) {
             const bool filled = static_cast<int>(i) < c.strands;
             EXPECT_EQ(dna->dnaStrandsRarity[i]->Enabled(), filled) << c.strands << " strand " << i;
-            if (!filled)
+            if (!filled) {
                 EXPECT_EQ(dna->dnaStrands[i]->GetText(), LocalizeHelper::Get("Players/Empty"));
+            }
         }
         card->ClosePlayerCard();
         world.Advance(1);

@@ -93,8 +93,9 @@ TEST_F(CardSpawnAnimationTest, StagedTasksRaiseTheirEventsAroundTheRuns) {
     auto start = animation->OnAnimationStart.Subscribe([&] { events.push_back("start"); });
     auto middle = animation->OnAnimationMiddle.Subscribe([&] {
         events.push_back("middle " + std::to_string(first[0]->GetTransform().LocalScale().x > 0.5f));
-        if (events.size() == 2)
+        if (events.size() == 2) {
             EXPECT_NEAR(platform::Time::TimeSinceStart() - started, 0.8 + 1.0 / 30, 0.07);
+        }
     });
     auto end = animation->OnAnimationEnd.Subscribe([&] { events.push_back("end"); });
 

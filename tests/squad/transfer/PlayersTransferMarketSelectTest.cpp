@@ -86,8 +86,9 @@ TEST_F(PlayersTransferMarketSelectTest, TheLastTappedPlayerGoesBackToTheMarket) 
     EXPECT_EQ(slide->card->PlacedPrefab()->PlayerID(), 42) << "the market's reference until a tap";
     // Only occupied slots stay on the pitch.
     for (auto* box : slide->tacticsField->fieldPositions)
-        if (box->GetSceneObject().ActiveInHierarchy())
+        if (box->GetSceneObject().ActiveInHierarchy()) {
             EXPECT_NE(box->Player(), nullptr);
+        }
 
     Tap(slide, 910002);
     Tap(slide, 910005);

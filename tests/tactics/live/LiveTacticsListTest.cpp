@@ -66,8 +66,9 @@ TEST(LiveTacticsListTest, EachChangeIsRecordedWithThePlayerGoingOffFirst) {
         EXPECT_EQ(order.player2 ? order.player2->id : 0, c.player2);
         EXPECT_EQ(order.position1, c.position1);
         for (const auto& player : {c.moved, c.displaced})
-            if (player)
+            if (player) {
                 EXPECT_EQ(player->subbedOut, player->id == c.subbedOut) << player->id;
+            }
         // The order keeps copies: a later move leaves it as recorded.
         const P recorded = order.player1->fieldPositionEnum;
         c.moved->fieldPositionEnum = P::GK;

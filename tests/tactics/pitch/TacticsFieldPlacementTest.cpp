@@ -157,8 +157,9 @@ TEST_F(TacticsFieldPlacementTest, MovesUnderTheSwapAndLimitRules) {
 
         EXPECT_EQ(Player(row.mover)->fieldPosition, row.moverAfter);
         EXPECT_EQ(Player(row.mover)->onField, !row.moverAfter.empty());
-        if (!row.moverAfter.empty())
+        if (!row.moverAfter.empty()) {
             EXPECT_EQ(Occupant(MatchPlayer::ParseFieldPosition(row.moverAfter)), row.mover);
+        }
         if (row.displaced) {
             EXPECT_EQ(Player(row.displaced)->fieldPosition, row.displacedAfter);
             EXPECT_EQ(Player(row.displaced)->onField, !row.displacedAfter.empty());
