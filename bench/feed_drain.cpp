@@ -1,5 +1,6 @@
 // The live feed's per-frame step under a burst: 1,000 minute texts of about 4 KB queued by the socket,
 // then drained, sorted and handed on in one step (the controller's handler keeps each text).
+#include "bench/FeedTexts.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "platform/net/FakeWebSocket.h"
 #include "tests/support/TestWorld.h"
@@ -11,18 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string MinuteText(int minute) {
-    const std::string event =
-        R"({"club":5001,"priority":3,"name":"shot","score":"1-0","content":[{"texts":[{"text":"A low shot )"
-        R"(into the corner \u266A","team":"a","effect":"goal"}],"highlight":"box"}],"parameters":[{"shot":)"
-        R"({"team":5001,"player":9001,"assist":9004,"target":"on","goal":true,"set_piece":false,"penalty":false}}]})";
-    std::string text = R"({"half":"half1","min":)" + std::to_string(minute) + R"(,"min_total":)" +
-                       std::to_string(minute) + R"(,"min_length_ms":2000,"data":[)";
-    for (bool first = true; text.size() < 4000; first = false)
-        text += (first ? "" : ",") + event;
-    return text + "]}";
-}
 
 void BM_DrainBurstOfMinuteTexts(benchmark::State& state) {
     testing_support::TestWorld world;
@@ -38,7 +27,7 @@ void BM_DrainBurstOfMinuteTexts(benchmark::State& state) {
     connection.OnMessage.Add([&](const std::string& text) { liveStack.push_back(text); });
     std::vector<std::string> texts;
     for (int i = 0; i < 1000; ++i)
-        texts.push_back(MinuteText(i + 1));
+        texts.push_back(bench_support::MinuteText(i + 1));
     world.Step();
     for (auto _ : state) {
         state.PauseTiming();

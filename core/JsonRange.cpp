@@ -1,6 +1,7 @@
 #include "core/JsonRange.h"
 
 #include "core/ParseError.h"
+#include "platform/engine/Log.h"
 
 #include <string>
 
@@ -17,7 +18,9 @@ std::string Number(double n) {
 } // namespace
 
 void RefuseOutOfRange(std::string_view key, double least, double most) {
-    throw ParseError("\"" + std::string(key) + "\": outside " + Number(least) + " to " + Number(most));
+    const std::string why = "\"" + std::string(key) + "\": outside " + Number(least) + " to " + Number(most);
+    platform::Log::Warning("Refused from the server: " + why);
+    throw ParseError(why);
 }
 
 } // namespace Quorvela

@@ -6,14 +6,26 @@
 
 namespace Quorvela {
 
-// Throws the ParseError of a value outside [least, most]; the value itself is left out of it, as replies
-// carry ids that have no place in a log.
+// The most of anything a reply counts (copies held, stock, slots, levels bought): far beyond what a club
+// gathers, and low enough that sums and differences of two such counts stay within an int.
+inline constexpr int kMostCount = 1'000'000;
+
+// Logs a warning line naming the key and its range, whatever the debug switch, then throws the ParseError
+// of a value outside [least, most]. The value itself is left out of both, as replies carry ids that have
+// no place in a log.
 [[noreturn]] void RefuseOutOfRange(std::string_view key, double least, double most);
+
+// The same check for a number already read: refused as above when outside [least, most].
+template <class T> T InRange(std::string_view key, T value, T least, T most) {
+    if (value < least || value > most)
+        RefuseOutOfRange(key, static_cast<double>(least), static_cast<double>(most));
+    return value;
+}
 
 // A ranged read through the one conversion rule (JsonRead::Field), for a number the game can show only
 // within [least, most]: a count, an index, a minute, a rarity. A value outside is refused as one that
 // does not convert is (ParseError, the field left as it was), so the record's guard logs it and no screen
-// ever meets it. Answers whether the field was read.
+// ever meets it; the refusal is always logged as a warning. Answers whether the field was read.
 // Use: every such number read from a reply or the live feed.
 template <class T>
 bool FieldInRange(const platform::Json& object, std::string_view key, T& field, T least, T most) {

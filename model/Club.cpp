@@ -1,6 +1,7 @@
 #include "model/Club.h"
 
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "model/RecordParsing.h"
 
@@ -12,7 +13,7 @@ std::shared_ptr<Club::LevelInfo> ReadLevelInfo(const Json& level, std::string_vi
     auto info = std::make_shared<Club::LevelInfo>();
     const Json* object = JsonRead::Member(level, key);
     if (object != nullptr && !object->is_null()) {
-        JsonRead::Field(*object, "level", info->level);
+        FieldInRange(*object, "level", info->level, 0, kMostCount);
         JsonRead::Field(*object, "xp", info->xp);
     }
     return info;
@@ -56,7 +57,7 @@ void Club::ClubFromToken(const Json& data, Club& club) {
         JsonRead::Field(data, "manager_name", club.ManagerName);
         JsonRead::Field(data, "manager_country", club.ManagerCountry);
         JsonRead::Field(data, "group", club.Group);
-        JsonRead::Field(data, "dna_slots", club.DNASlots);
+        FieldInRange(data, "dna_slots", club.DNASlots, 0, kMostCount);
         JsonRead::Field(data, "entered_league", club.EnteredLeague);
         // The division comes first so that the league type uses the division of the same reply.
         JsonRead::Field(data, "division", club.league_division);
@@ -151,8 +152,8 @@ void Club::ClubFromToken(const Json& data, Club& club) {
             level->current = ReadLevelInfo(token, "current");
             level->next = ReadLevelInfo(token, "next");
             JsonRead::Field(token, "percent", level->percent);
-            JsonRead::Field(token, "spent_levels", level->spent_levels);
-            JsonRead::Field(token, "available_boosters", level->boostersAvailable);
+            FieldInRange(token, "spent_levels", level->spent_levels, 0, kMostCount);
+            FieldInRange(token, "available_boosters", level->boostersAvailable, 0, kMostCount);
             club.manager_level = level;
         }
     });

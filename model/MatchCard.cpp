@@ -17,9 +17,9 @@ void MatchCard::MatchCardFromJTokenConstructor(const Json& token, MatchCard& car
     bool complete = RecordParsing::Guarded("Construct match card error ", ParseFailureLog::DebugLog, [&] {
         JsonRead::Field(token, "card_id", card.Type);
         FieldInRange(token, "rarity", card.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
-        JsonRead::Field(token, "amount", card.Amount);
-        JsonRead::Field(token, "current", card.Current);
-        JsonRead::Field(token, "next", card.Next);
+        FieldInRange(token, "amount", card.Amount, 0, kMostCount);
+        FieldInRange(token, "current", card.Current, 0, kMostCount);
+        FieldInRange(token, "next", card.Next, 0, kMostCount);
         JsonRead::Field(token, "value", card.Value);
         JsonRead::Field(token, "last_used", card.LastUsed);
         JsonRead::Field(token, "is_new", card.IsNew);

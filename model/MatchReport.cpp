@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/DebugLog.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
 #include "model/MatchMinutes.h"
@@ -217,7 +218,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             const Json& token = MemberOf(element, "matchcard");
             auto card = std::make_shared<MatchCardParams>();
             JsonRead::Field(token, "team", card->team);
-            JsonRead::Field(token, "min", card->mins);
+            FieldInRange(token, "min", card->mins, 0, MatchMinutes::kLatest);
             JsonRead::Field(token, "id", card->type);
             JsonRead::Field(token, "anim", card->animationTime);
             facts->matchCardParam = card;

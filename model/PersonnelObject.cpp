@@ -1,6 +1,7 @@
 #include "model/PersonnelObject.h"
 
 #include "core/DebugLog.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
 
@@ -9,6 +10,7 @@
 
 using platform::Json;
 using Quorvela::DebugLog;
+using Quorvela::InRange;
 using Quorvela::JsonRead;
 using Quorvela::ParseError;
 
@@ -19,7 +21,7 @@ std::shared_ptr<PersonnelObject> PersonnelObject::CreateFromJObject(const Json& 
             personnel->type = JsonRead::As<int>(*type, "personnel_type");
         personnel->personnelType = static_cast<StaffType>(personnel->type);
         if (const Json* boost = JsonRead::Member(object, "boost"))
-            personnel->level = JsonRead::As<int>(*boost, "boost");
+            personnel->level = InRange("boost", JsonRead::As<int>(*boost, "boost"), 0, kMostLevel);
         if (JsonRead::Has(object, "levels_diff")) {
             const Json& levels = *JsonRead::Member(object, "levels_diff");
             auto perks = std::make_shared<PerkLevels>();

@@ -30,6 +30,8 @@ public:
 
     // A StaffType number; SECRETARY unless sent.
     int type = static_cast<int>(StaffType::SECRETARY);
+    // The staff member's level, 0 (none yet) to kMostLevel; it picks the perk rows shown.
+    static constexpr int kMostLevel = 7;
     int level = 0;
     StaffType personnelType = StaffType::SECRETARY;
     // Null unless "levels_diff" was read whole.

@@ -139,7 +139,7 @@ std::shared_ptr<Player::Scouting> ReadScouting(const Json& token) {
     JsonRead::Field(token, "is_new", offer->IsNew);
     JsonRead::Field(token, "offer_expires_in", offer->offerExpiresIn);
     JsonRead::Field(token, "offer_id", offer->offer_id);
-    JsonRead::Field(token, "discount", offer->discount);
+    FieldInRange(token, "discount", offer->discount, 0, 100);
     JsonRead::Field(token, "price_before", offer->priceBefore);
     return offer;
 }
@@ -236,8 +236,8 @@ void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
         JsonRead::Field(token, "is_new", player.is_new);
         JsonRead::Field(token, "can_upgrade", player.can_upgrade);
         JsonRead::Field(token, "can_overclock", player.can_overclock);
-        JsonRead::Field(token, "item_slots", player.PlayerItemsAvailableSlots);
-        JsonRead::Field(token, "items_available", player.PlayerItemsUsable);
+        FieldInRange(token, "item_slots", player.PlayerItemsAvailableSlots, 0, kMostItemSlots);
+        FieldInRange(token, "items_available", player.PlayerItemsUsable, 0, kMostCount);
         if (JsonRead::Has(token, "items"))
             player.EquippedPlayerItems = PlayerItem::PlayerItemsFromToken(MemberOf(token, "items"));
         if (JsonRead::Has(token, "skill_sum")) {

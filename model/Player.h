@@ -205,6 +205,8 @@ public:
     bool can_upgrade = false;
     bool can_overclock = false;
     std::vector<std::shared_ptr<PlayerItem>> EquippedPlayerItems;
+    // Open item slots, of the card's five.
+    static constexpr int kMostItemSlots = 5;
     int PlayerItemsAvailableSlots = 0;
     // The record stands for a locked squad slot (only GetLockedBot sets it).
     bool PlayerIsLocked = false;

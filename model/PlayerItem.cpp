@@ -45,7 +45,7 @@ std::shared_ptr<PlayerItem> PlayerItem::PlayerItemFromToken(const Json& token) {
 void PlayerItem::PlayerItemFromJTokenConstructor(const Json& token, PlayerItem& item) {
     RecordParsing::Guarded("Construct player item error ", ParseFailureLog::DebugLog, [&] {
         JsonRead::Field(token, "item_id", item.ItemType);
-        JsonRead::Field(token, "amount", item.Amount);
+        FieldInRange(token, "amount", item.Amount, 0, kMostCount);
         FieldInRange(token, "rarity", item.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
         JsonRead::Field(token, "can_upgrade", item.CanUpgrade);
         ReadSkillList(token, "skills", item.SkillsOutfielder);

@@ -7,6 +7,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
@@ -157,7 +158,8 @@ void ClubStadium_Slide::OnDataSuccess(const Json& reply) {
         const Json* boosts = stadium ? JsonRead::Present(*stadium, "boosts") : nullptr;
         try {
             if (stadium)
-                JsonRead::Field(*stadium, "level", stadiumLevel);
+                // The level picks the stadium's pictures and names.
+                FieldInRange(*stadium, "level", stadiumLevel, 0, StadiumTables::MAX_STADIUM_LEVEL);
         } catch (const std::exception& failure) {
             platform::Log::Warning(std::string("stadium: unreadable level: ") + failure.what());
         }

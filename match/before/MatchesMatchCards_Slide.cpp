@@ -3,6 +3,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Quorvela {
@@ -116,7 +118,7 @@ void MatchesMatchCards_Slide::OnCards(const Json& reply) {
             float expiresIn = 0;
             bool expires = false;
             try {
-                JsonRead::Field(*data, "card_cost", offerCardCost);
+                FieldInRange(*data, "card_cost", offerCardCost, 0.0f, static_cast<float>(kMostCount));
                 expires = JsonRead::Field(*offer, "expires_in", expiresIn);
             } catch (const std::exception& e) {
                 platform::Log::Error(std::string("the match-card offer could not be read: ") + e.what());
@@ -170,7 +172,7 @@ void MatchesMatchCards_Slide::SetupOffer() {
     try {
         JsonRead::Field(offerToken, "card_id", cardID);
         JsonRead::Field(offerToken, "offer_id", offerID);
-        JsonRead::Field(offerToken, "discount", discount);
+        FieldInRange(offerToken, "discount", discount, 0.0f, 100.0f);
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("the match-card offer could not be read: ") + e.what());
     }
@@ -218,7 +220,8 @@ void MatchesMatchCards_Slide::SetupOffer() {
                         PlainNumber(price.full), PlainNumber(price.discounted),
                         [this, cardID, offerID, amount] { BuyOffer(cardID, offerID, amount); });
         if (auto* placed = offerBtn->PlacedPrefab())
-            placed->UseConfirm(static_cast<int>(price.discounted));
+            // A thousand copies at the dearest cost pass an int: the confirmation only needs "large".
+            placed->UseConfirm(static_cast<int>(std::min(price.discounted, 1e9f)));
     }
 }
 

@@ -240,6 +240,25 @@ TEST_F(ClubStadiumTest, AnUnusableReplyLeavesTheScreenEmpty) {
     }
 }
 
+TEST_F(ClubStadiumTest, AStadiumLevelWithoutItsPicturesIsRefusedAndTheScreenStillShows) {
+    world.ExpectLog("stadium: unreadable level: \"level\": outside 0 to 5", platform::LogLevel::Warning);
+    for (const long long level : {-1LL, 6LL, 2147483647LL, -2147483648LL}) {
+        SCOPED_TRACE(level);
+        Json reply = Stadium();
+        reply["data"]["stadium"]["level"] = level;
+        AnswerStadium(reply);
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(slide->stadiumLevel, 0);
+        EXPECT_TRUE(
+            world.Logged("Refused from the server: \"level\": outside 0 to 5", platform::LogLevel::Warning));
+        EXPECT_TRUE(slide->currentStadiumObj->ActiveSelf());
+        pages->ShowPage(PageState::MANAGER_HUB, PageOptions::GetInstance(), false);
+        world.Advance(1);
+        world.ClearLogs();
+    }
+}
+
 TEST_F(ClubStadiumTest, WithEveryFacilityAtItsMaximumTheFirstIsSelected) {
     Json facilities = Json::object();
     for (const auto& facility : StadiumTables::Facilities())

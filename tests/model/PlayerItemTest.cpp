@@ -93,6 +93,8 @@ TEST(PlayerItemTest, KindsAreKeptAsSentAndRaritiesOnlyWithinTheTable) {
                                        ->Rarity),
                   0)
             << rarity;
+    EXPECT_TRUE(
+        world.Logged("Refused from the server: \"rarity\": outside 0 to 7", platform::LogLevel::Warning));
 }
 
 TEST(PlayerItemTest, FailuresGoThroughTheDebugLogger) {

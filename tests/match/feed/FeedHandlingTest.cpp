@@ -15,7 +15,7 @@ namespace {
 TEST(FeedHandlingTest, SeedsAndHostileFeedsAreHandledOrRefused) {
     match_test::ControllerWorld w;
     // What the feed's refusals say; which lines come depends on the input.
-    for (const char* part : {"live match:", "LiveMatchConnection:", "report:"})
+    for (const char* part : {"live match:", "LiveMatchConnection:", "report:", "Refused from the server:"})
         w.world.ExpectLog(part, platform::LogLevel::Warning);
     const std::filesystem::path seeds =
         std::filesystem::path(testing_support::FixturesDir()) / "../match/feed/fuzz/handling-seeds";

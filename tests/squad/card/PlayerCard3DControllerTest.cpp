@@ -53,6 +53,8 @@ TEST_F(PlayerCardViewerTest, TheCardIsBuiltOnceAndItsModelDrawsIntoItsOwnTexture
     world.Advance(1);
     EXPECT_FALSE(GameCardManager::PlayerCardIsActive());
     // A second card dresses the same model again; nothing new is made.
+    // Its rarity is beyond the table, which the record refuses with a warning.
+    world.ExpectLog("Refused from the server: \"rarity\": outside 0 to 7", platform::LogLevel::Warning);
     auto other = Robot({{"id", 1000002}, {"club_id", 12}, {"is_gk", true}, {"rarity", 12}});
     auto* again = Open(other);
     EXPECT_EQ(again, card);
