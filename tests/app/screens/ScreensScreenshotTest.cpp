@@ -7,6 +7,7 @@
 
 #include "core/PageState.h"
 #include "match/page/PostMatch_Modal.h"
+#include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
@@ -193,6 +194,21 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
         ASSERT_TRUE(Settle(2));
         ExpectClean(page.name);
     }
+}
+
+// The scouted players as a search shows them: their cards and prices.
+TEST_F(ScreensScreenshotTest, ScoutingAfterASearch) {
+    PageManager::Instance()->ShowPage(PageState::PLAYERS_SCOUTING);
+    ASSERT_TRUE(Settle(2));
+    std::vector<PlayersScouting_Slide*> slides;
+    for (auto* root : platform::SceneManager::Instance().Roots())
+        root->GetComponentsInChildren(slides);
+    ASSERT_EQ(slides.size(), 1u);
+    slides.front()->Search();
+    // The scan sweeps three times there and back, then the cards fly in.
+    ASSERT_TRUE(Settle(
+        PlayersScouting_Slide::ANIMATION_SCAN_LOOPS * 2 * PlayersScouting_Slide::ANIMATION_SCAN_SPEED + 2));
+    ExpectClean("scouted");
 }
 
 TEST_F(ScreensScreenshotTest, TheTacticsPage) {
