@@ -196,6 +196,13 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
     }
 }
 
+// The franchise choice a new manager starts on (and a manager changing club comes back to).
+TEST_F(ScreensScreenshotTest, TheFranchiseChoice) {
+    PageManager::Instance()->ShowPage(PageState::TEAM_SELECT);
+    ASSERT_TRUE(Settle(2));
+    ExpectClean("franchises");
+}
+
 // The scouted players as a search shows them: their cards and prices.
 TEST_F(ScreensScreenshotTest, ScoutingAfterASearch) {
     PageManager::Instance()->ShowPage(PageState::PLAYERS_SCOUTING);
