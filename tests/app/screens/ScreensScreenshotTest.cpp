@@ -7,6 +7,7 @@
 
 #include "core/PageState.h"
 #include "match/page/PostMatch_Modal.h"
+#include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -194,6 +195,19 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
         ASSERT_TRUE(Settle(2));
         ExpectClean(page.name);
     }
+}
+
+// The squad as a list: its rows reach down the screen.
+TEST_F(ScreensScreenshotTest, TheSquadAsAList) {
+    PageManager::Instance()->ShowPage(PageState::PLAYERS_SQUAD);
+    ASSERT_TRUE(Settle(2));
+    std::vector<PlayersSquad_Slide*> slides;
+    for (auto* root : platform::SceneManager::Instance().Roots())
+        root->GetComponentsInChildren(slides);
+    ASSERT_EQ(slides.size(), 1u);
+    slides.front()->ActivateListMode();
+    ASSERT_TRUE(Settle(2));
+    ExpectClean("squad-list");
 }
 
 // The franchise choice a new manager starts on (and a manager changing club comes back to).
