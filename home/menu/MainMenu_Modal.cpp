@@ -77,8 +77,9 @@ void Tint(platform::Graphic* graphic, platform::Color color) {
 void ShowOwnLogo(platform::Image* image) {
     if (!image)
         return;
+    const auto club = DataManager::Instance().Club();
     image->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(
-        static_cast<int>(DataManager::Instance().CLUBFRANCHISEID())));
+        static_cast<int>(DataManager::Instance().CLUBFRANCHISEID()), club ? club->Name() : ""));
     image->SetEnabled(true);
 }
 
