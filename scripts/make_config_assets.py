@@ -103,6 +103,41 @@ def boxed(width, height, color, edge):
     return pixel
 
 
+def shade(colour, factor):
+    return tuple(min(255, int(c * factor)) for c in colour[:3]) + (255,)
+
+
+def chest(width, height, colour, edge=(60, 40, 20, 255)):
+    """A treasure chest: a rounded lid over the body in the rarity's colour, two metal bands and a lock."""
+    lid_top, seam, bottom = height * 0.10, height * 0.42, height - 3
+    band = (205, 175, 90, 255)
+    lock = (235, 195, 70, 255)
+    cx = (width - 1) / 2
+
+    def pixel(x, y):
+        if x < 2 or x > width - 3 or y < lid_top or y > bottom:
+            return CLEAR
+        # The lid's top is an arc from side to side.
+        if y < seam:
+            rise = (seam - lid_top) * math.sqrt(max(0.0, 1 - ((x - cx) / (width / 2 - 2)) ** 2))
+            if y < seam - rise:
+                return CLEAR
+            on_edge = y < seam - rise + 2
+        else:
+            on_edge = y > bottom - 2
+        if on_edge or x < 4 or x > width - 5:
+            return edge
+        if abs(x - cx) <= width * 0.06 and seam - height * 0.08 <= y <= seam + height * 0.14:
+            keyhole = abs(x - cx) <= 1 and seam <= y <= seam + height * 0.08
+            return edge if keyhole else lock
+        if abs(y - seam) <= 1:
+            return edge
+        if abs(x - width * 0.25) <= width * 0.04 or abs(x - width * 0.75) <= width * 0.04:
+            return band
+        return shade(colour, 0.78) if y < seam else colour
+    return pixel
+
+
 RARITY_WORDS = ["Common", "Uncommon", "Rare", "SuperRare", "Epic", "Legendary", "Mythical"]
 RARITY_COLOURS = [(143, 128, 115), (64, 178, 0), (158, 89, 20), (181, 178, 204), (252, 201, 79),
                   (191, 38, 43), (145, 38, 143)]
@@ -294,10 +329,10 @@ def pictures():
         rarity["iconFramed" + word] = save_png("pictures/rarity/icon_framed_%s.png" % snake(word), 24, 24,
                                                diamond(24, colour, (240, 240, 240, 255)))
         rarity["iconNotFramed" + word] = save_png("pictures/rarity/icon_%s.png" % snake(word), 24, 24, diamond(24, colour))
-        rarity["chest" + word] = save_png("pictures/rarity/chest_%s.png" % snake(word), 40, 32, boxed(40, 32, colour, (60, 40, 20, 255)))
+        rarity["chest" + word] = save_png("pictures/rarity/chest_%s.png" % snake(word), 80, 64, chest(80, 64, colour))
         key = "indicator_" + word[0].lower() + word[1:]
         rarity[key] = save_png("pictures/rarity/indicator_%s.png" % snake(word), 12, 12, circle(12, colour))
-    rarity["chestEmpty"] = save_png("pictures/rarity/chest_empty.png", 40, 32, boxed(40, 32, (60, 60, 60, 120), (60, 40, 20, 255)))
+    rarity["chestEmpty"] = save_png("pictures/rarity/chest_empty.png", 80, 64, chest(80, 64, (60, 60, 60, 120)))
     tables["rarityConfig.json"] = rarity
 
     tables["matchCardConfig.json"] = match_card_pictures()

@@ -87,9 +87,15 @@ void BuildOverview(PlayersSquad_Slide* s, SceneObject* slide) {
 }
 
 void BuildList(PlayersSquad_Slide* s, SceneObject* slide) {
+    // The list fills the slide, its headers below the mode button and the rows below them to the bottom, so
+    // that a long squad is not cut off above an empty half of the screen.
     auto* list = TemplateBlocks::Child(slide, "listObj", {1060, 1100}, {0, 40});
+    list->Stretch(10, 20, 10, 160);
     s->listObj = &list->GetSceneObject();
-    auto* headers = &TemplateBlocks::Child(s->listObj, "listHeaders", {1040, 50}, {0, 525})->GetSceneObject();
+    auto* headersRect = TemplateBlocks::Child(s->listObj, "listHeaders", {1040, 50});
+    headersRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    headersRect->SetAnchoredPosition({0, -25});
+    auto* headers = &headersRect->GetSceneObject();
     s->listHeader_name = Header(headers, "listHeader_name", {250, 40}, {-310, 0});
     s->listHeader_quality = Header(headers, "listHeader_quality", {200, 40}, {-60, 0});
     // The skill columns match the rows' order: robustness, vision, resistance, speed, tackling, heading,
@@ -106,7 +112,8 @@ void BuildList(PlayersSquad_Slide* s, SceneObject* slide) {
     s->listHeader_energy = Header(headers, "listHeader_energy", {200, 40}, {300, 0});
     s->listHeader_sellPrice = Header(headers, "listHeader_sellPrice", {240, 40}, {300, 0});
 
-    auto* rows = TemplateBlocks::Child(s->listObj, "playerScrollerController", {1060, 1000}, {0, -20});
+    auto* rows = TemplateBlocks::Child(s->listObj, "playerScrollerController", {1060, 1000});
+    rows->Stretch(0, 0, 0, 60);
     auto* view = rows->GetSceneObject().AddComponent<platform::RecyclingListView>();
     s->playerScrollerController = rows->GetSceneObject().AddComponent<PlayersSquadScrollerController>();
     s->playerScrollerController->myReportScroller = view;

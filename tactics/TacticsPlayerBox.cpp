@@ -200,32 +200,36 @@ void TacticsPlayerBox::PreMatchSpawnEffect() {
 
 TacticsPlayerBox* TacticsPlayerBox::Build(SceneObject* parent) {
     using Parts = TacticsTemplateParts;
+    // Everything stays inside the token's box: scaled onto a pitch slot, the box is the slot's tap area,
+    // and neighbouring rows (the goalkeeper's and the defenders' most) sit close.
     auto* rect = platform::RectTransform::Create("TacticsPlayerBox", parent);
-    rect->SetSizeDelta({180, 220});
+    rect->SetSizeDelta({174, 188});
     auto* object = &rect->GetSceneObject();
     auto* token = object->AddComponent<TacticsPlayerBox>();
     token->fader = object->AddComponent<platform::FadeGroup>();
-    token->playerProfile = Parts::Portrait(object, "playerProfile", 170, {0, 25});
-    token->bloodAndGore = &Parts::Mark(object, "bloodAndGore", {150, 150}, TemplateBlocks::Disc(150),
-                                       {0.55f, 0.05f, 0.05f, 0.45f}, {0, 25})
+    token->playerProfile = Parts::Portrait(object, "playerProfile", 140, {0, 24});
+    token->bloodAndGore = &Parts::Mark(object, "bloodAndGore", {124, 124}, TemplateBlocks::Disc(124),
+                                       {0.55f, 0.05f, 0.05f, 0.45f}, {0, 24})
                                ->GetSceneObject();
-    auto* plate = Parts::Mark(object, "NamePlate", {190, 46}, ShapeSprites::RoundedRect(190, 46, 12),
-                              {0.05f, 0.07f, 0.1f, 0.85f}, {0, -88});
-    token->text_Name = TemplateBlocks::Caption(&plate->GetSceneObject(), "text_Name", {180, 40}, 26);
+    auto* plate = Parts::Mark(object, "NamePlate", {174, 40}, ShapeSprites::RoundedRect(174, 40, 12),
+                              {0.05f, 0.07f, 0.1f, 0.85f}, {0, -72});
+    token->text_Name = TemplateBlocks::Caption(&plate->GetSceneObject(), "text_Name", {166, 36}, 24);
+    // The number sits at the portrait's side rather than above it, clear of the name plate of the row
+    // above.
     token->skillCircle =
-        Parts::Mark(object, "skillCircle", {64, 64}, TemplateBlocks::Disc(64), {1, 1, 1, 1}, {70, 90});
-    token->skillLabel = TemplateBlocks::Caption(&token->skillCircle->GetSceneObject(), "Skill", {64, 40}, 26);
-    token->starPlayerStar = &Parts::Mark(object, "starPlayerStar", {56, 56}, TemplateBlocks::Disc(56),
-                                         UIColorPresets::GetColorF(ColorPresets::YELLOW), {-70, 90})
+        Parts::Mark(object, "skillCircle", {56, 56}, TemplateBlocks::Disc(56), {1, 1, 1, 1}, {58, -20});
+    token->skillLabel = TemplateBlocks::Caption(&token->skillCircle->GetSceneObject(), "Skill", {56, 36}, 24);
+    token->starPlayerStar = &Parts::Mark(object, "starPlayerStar", {48, 48}, TemplateBlocks::Disc(48),
+                                         UIColorPresets::GetColorF(ColorPresets::YELLOW), {-60, 68})
                                  ->GetSceneObject();
-    token->injuryIcon = &Parts::Mark(object, "injuryIcon", {44, 44}, ShapeSprites::Box(44, true),
-                                     UIColorPresets::GetColorF(ColorPresets::RED), {-75, 20})
+    token->injuryIcon = &Parts::Mark(object, "injuryIcon", {40, 40}, ShapeSprites::Box(40, true),
+                                     UIColorPresets::GetColorF(ColorPresets::RED), {-62, 28})
                              ->GetSceneObject();
-    token->redCardIcon = &Parts::Mark(object, "redCardIcon", {32, 44}, nullptr,
-                                      UIColorPresets::GetColorF(ColorPresets::RED), {75, 20})
+    token->redCardIcon = &Parts::Mark(object, "redCardIcon", {28, 40}, nullptr,
+                                      UIColorPresets::GetColorF(ColorPresets::RED), {66, 36})
                               ->GetSceneObject();
-    token->yellowCardIcon = &Parts::Mark(object, "yellowCardIcon", {32, 44}, nullptr,
-                                         UIColorPresets::GetColorF(ColorPresets::YELLOW), {75, 20})
+    token->yellowCardIcon = &Parts::Mark(object, "yellowCardIcon", {28, 40}, nullptr,
+                                         UIColorPresets::GetColorF(ColorPresets::YELLOW), {66, 36})
                                  ->GetSceneObject();
     auto battery = [](platform::Color colour) {
         return TemplateBlocks::Tinted(ShapeSprites::RoundedRect(60, 28, 6), colour);
@@ -237,15 +241,15 @@ TacticsPlayerBox* TacticsPlayerBox::Build(SceneObject* parent) {
     token->batRed = battery({0.9f, 0.2f, 0.15f, 1});
     token->batEmpty = battery({0.3f, 0.3f, 0.3f, 1});
     token->batteryHolder =
-        Parts::Mark(object, "batteryHolder", {60, 28}, token->batGreen, {1, 1, 1, 1}, {-70, -40});
-    auto badge = Parts::PersonalityBadge(object, {-60, 60}, 40);
+        Parts::Mark(object, "batteryHolder", {60, 28}, token->batGreen, {1, 1, 1, 1}, {0, -36});
+    auto badge = Parts::PersonalityBadge(object, {-50, -22}, 36);
     token->mentalityHolder = badge.holder;
     token->mentalityIcon = badge.icon;
     token->mentalityLabel = badge.label;
     token->brutalityIcon = Parts::BrutalitySprite();
     token->protectionIcon = Parts::ProtectionSprite();
     token->flashSpawnEffect =
-        Parts::Mark(object, "flashSpawnEffect", {200, 200}, TemplateBlocks::Disc(200), {1, 1, 1, 1}, {0, 25});
+        Parts::Mark(object, "flashSpawnEffect", {170, 170}, TemplateBlocks::Disc(170), {1, 1, 1, 1}, {0, 24});
     token->flashFader = token->flashSpawnEffect->GetSceneObject().AddComponent<platform::FadeGroup>();
     token->flashFader->SetAlpha(0);
     for (auto* hidden : {token->bloodAndGore, token->starPlayerStar, token->injuryIcon, token->redCardIcon,

@@ -242,7 +242,7 @@ void ClubOwn_Slide::FillClub(const Json& data) {
     if (circleGoalkeeper)
         circleGoalkeeper->Setup(SkillCircleType::CLUB_GOALKEEPER, strengths.Goalkeeping, true, true);
     if (clubLogo) {
-        clubLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(club.FranchiseID));
+        clubLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(club.FranchiseID, club.Name()));
         clubLogo->SetEnabled(true);
     }
     if (clubNameLabel)

@@ -29,12 +29,14 @@ const ClubLogoConfig& ClubLogoConfig::Instance() {
     return LoadedTable<ClubLogoConfig>::Get([] { return FromJson(TableReader::Load(DEFAULT_FILE)); });
 }
 
-platform::SpritePtr ClubLogoConfig::GetClubLogoSprite(int franchiseId) const {
+platform::SpritePtr ClubLogoConfig::GetClubLogoSprite(int franchiseId, const std::string& clubName) const {
     for (const auto& definition : clubLogos)
         if (definition.id == franchiseId)
-            return TableReader::ShownPicture(folder, definition.loadPath);
+            return ClubLogoPicture::WithInitials(TableReader::ShownPicture(folder, definition.loadPath),
+                                                 clubName);
     // Franchises the folder has no picture of get one drawn for them; no franchise (0) has no logo.
-    return franchiseId > 0 ? ClubLogoPicture::For(franchiseId) : nullptr;
+    return franchiseId > 0 ? ClubLogoPicture::WithInitials(ClubLogoPicture::For(franchiseId), clubName)
+                           : nullptr;
 }
 
 bool ClubLogoConfig::EditorUpdateList() {

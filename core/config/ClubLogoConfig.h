@@ -25,12 +25,13 @@ public:
     static const ClubLogoConfig& Instance();
     static ClubLogoConfig FromJson(const platform::Json& table);
 
-    // The logo of the first definition of that franchise; one drawn for the franchise when no definition
-    // names it, none for no franchise (0 or below), and none with a missing-picture warning when a
-    // definition's picture is missing.
-    platform::SpritePtr GetClubLogoSprite(int franchiseId) const;
-    platform::SpritePtr GetClubLogoSprite(long long franchiseId) const {
-        return GetClubLogoSprite(static_cast<int>(franchiseId));
+    // The logo of the first definition of that franchise, or one drawn for the franchise when no
+    // definition names it, with the club's initials across it when its name is given; none for no
+    // franchise (0 or below), and none with a missing-picture warning when a definition's picture is
+    // missing.
+    platform::SpritePtr GetClubLogoSprite(int franchiseId, const std::string& clubName = {}) const;
+    platform::SpritePtr GetClubLogoSprite(long long franchiseId, const std::string& clubName = {}) const {
+        return GetClubLogoSprite(static_cast<int>(franchiseId), clubName);
     }
 
     // Editor upkeep: one definition per picture of the folder, its id read after the first underscore.

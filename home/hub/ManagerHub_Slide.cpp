@@ -430,8 +430,8 @@ void ManagerHub_Slide::RenderNextMatch() {
         if (JsonRead::Has(next, "opponent_info")) {
             const Json& opponent = ObjectOf(next, "opponent_info");
             if (JsonRead::Has(opponent, "kit"))
-                if (auto logo =
-                        ClubLogoConfig::Instance().GetClubLogoSprite(Read(opponent, "franchise_id", 0)))
+                if (auto logo = ClubLogoConfig::Instance().GetClubLogoSprite(
+                        Read(opponent, "franchise_id", 0), Read<std::string>(opponent, "name", "")))
                     nextMatchClubLogo->SetSprite(logo);
             // Another manager's club and name.
             matchOpponent->SetText(platform::RichText::Escape(Read<std::string>(opponent, "name", "")));

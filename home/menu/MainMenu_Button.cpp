@@ -6,6 +6,7 @@
 #include "core/config/ClubLogoConfig.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
+#include "model/Club.h"
 #include "model/LiveMatch.h"
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
@@ -154,7 +155,8 @@ void MainMenu_Button::SetupMatchButton(MainMenu_Modal&, MainMenuItemType, const 
         imageMatchTeamLeft->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(match.FranchiseID));
     if (imageMatchTeamRight)
         imageMatchTeamRight->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(
-            static_cast<int>(DataManager::Instance().CLUBFRANCHISEID())));
+            static_cast<int>(DataManager::Instance().CLUBFRANCHISEID()),
+            DataManager::Instance().Club() ? DataManager::Instance().Club()->Name() : ""));
 }
 
 } // namespace Quorvela

@@ -77,8 +77,9 @@ void Tint(platform::Graphic* graphic, platform::Color color) {
 void ShowOwnLogo(platform::Image* image) {
     if (!image)
         return;
+    const auto club = DataManager::Instance().Club();
     image->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(
-        static_cast<int>(DataManager::Instance().CLUBFRANCHISEID())));
+        static_cast<int>(DataManager::Instance().CLUBFRANCHISEID()), club ? club->Name() : ""));
     image->SetEnabled(true);
 }
 
@@ -183,7 +184,10 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     menu->modalType = ModalType::MAIN_MENU;
 
     // Top row: the home entry, then the block of small entries.
-    auto* top = TemplateBlocks::Child(object, "topRow", {1000, 150}, {0, 780});
+    // The row keeps clear of the modal close button in the corner above the menu's top right: it is
+    // drawn a little smaller and to the left.
+    auto* top = TemplateBlocks::Child(object, "topRow", {1000, 150}, {-56, 780});
+    top->GetSceneObject().GetTransform().SetLocalScale({0.88f, 0.88f, 1});
     auto* homeGraphics =
         TemplateBlocks::Child(&top->GetSceneObject(), "topButtonHome", {465, 150}, {-260, 0});
     menu->topButtonHomeGraphicsRectTransform = homeGraphics;

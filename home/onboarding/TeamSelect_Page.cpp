@@ -59,7 +59,7 @@ void BuildViewer(TeamSelect_Slide* s, SceneObject* slide) {
     s->logoFadeHolder = fade->AddComponent<platform::FadeGroup>();
     s->imageLogo = TemplateBlocks::Picture(fade, "imageLogo", {240, 240}, nullptr);
 
-    auto* header = Holder(viewer, "header", {800, 70}, {0, 20});
+    auto* header = Holder(viewer, "header", {800, 70}, {0, 40});
     s->labelHeader = Label(header, "labelHeader", {600, 70}, 42, {0, 0});
     s->flagHolder = Holder(header, "flagHolder", {48, 32});
     // The holder marks the flag's left edge.
@@ -67,9 +67,10 @@ void BuildViewer(TeamSelect_Slide* s, SceneObject* slide) {
                                            {TeamSelect_Slide::FLAG_WIDTH_HALF, 0});
 
     s->labelExpertsIn =
-        Label(viewer, "labelExpertsIn", {800, 40}, 26, {0, -30}, platform::TextAlignment::Left);
+        Label(viewer, "labelExpertsIn", {800, 40}, 26, {0, -5}, platform::TextAlignment::Left);
+    // The three rows end above the Select button, a two-line description included.
     for (int i = 0; i < 3; ++i) {
-        const float y = -90.0f - 75.0f * static_cast<float>(i);
+        const float y = -60.0f - 70.0f * static_cast<float>(i);
         auto* row = Holder(viewer, "expertise" + std::to_string(i + 1), {800, 70}, {0, y});
         s->expertiseSquares[i] = TemplateBlocks::Squares(row, "expertiseSquares", {264, 48}, {-268, 14});
         s->expertiseSquares[i]->GetSceneObject().GetTransform().SetLocalScale({0.8f, 0.6f, 1});

@@ -369,8 +369,8 @@ void TeamSelect_Slide::UpdateFranchiseInfo(const Franchise& franchise, Caroussel
         FadeTween::To(logoFadeHolder, 1, 0.3f).SetOwner(platform::Weak<void>(WeakThis<TeamSelect_Slide>()));
     }
     if (imageLogo)
-        imageLogo->SetSprite(
-            ClubLogoConfig::Instance().GetClubLogoSprite(static_cast<long long>(franchise.ID)));
+        imageLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(
+            static_cast<long long>(franchise.ID), franchise.Name));
     if (imageFlag)
         imageFlag->SetSprite(FlagConfig::Instance().GetFlagSprite(franchise.Country));
     if (labelHeader) {

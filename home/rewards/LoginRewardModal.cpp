@@ -4,9 +4,11 @@
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quorvela {
@@ -14,8 +16,9 @@ namespace Quorvela {
 ButtonClickBehaviour* LoginRewardModal::AddCloseControl(platform::SceneObject* modal,
                                                         platform::Vec2 position) {
     auto* close = TemplateBlocks::Child(modal, "closeModalBtn", {110, 110}, position);
-    TemplateBlocks::Picture(&close->GetSceneObject(), "icon", {90, 90}, TemplateBlocks::Disc(90),
-                            {0.2f, 0.2f, 0.2f, 1});
+    auto* disc = TemplateBlocks::Picture(&close->GetSceneObject(), "icon", {90, 90}, TemplateBlocks::Disc(90),
+                                         {0.2f, 0.2f, 0.2f, 1});
+    IconTable::Show(TemplateBlocks::Picture(&disc->GetSceneObject(), "cross", {60, 60}, nullptr), "close");
     return TemplateBlocks::Input(&close->GetSceneObject());
 }
 

@@ -102,7 +102,8 @@ void PlayerSettings_Slide::ShowPage() {
     }
     if (imageClubLogo) {
         const auto club = session.Club();
-        imageClubLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(club ? club->FranchiseID : 0));
+        imageClubLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(club ? club->FranchiseID : 0,
+                                                                              club ? club->Name() : ""));
     }
 }
 

@@ -204,9 +204,9 @@ void PreMatch_Slide::OnData(const Json& reply, std::int64_t matchId) {
     }
 
     if (homeLogo)
-        homeLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(home->FranchiseID));
+        homeLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(home->FranchiseID, home->Name()));
     if (awayLogo)
-        awayLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(away->FranchiseID));
+        awayLogo->SetSprite(ClubLogoConfig::Instance().GetClubLogoSprite(away->FranchiseID, away->Name()));
     awayTeamBlocking = IsOwn(home) ? away->NameMed() : home->NameMed();
 
     tournamentButtonType = preMatchData->matchType;

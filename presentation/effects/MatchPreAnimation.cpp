@@ -98,9 +98,9 @@ void MatchPreAnimation::OnDisable() {
 void MatchPreAnimation::SetLogoSprites(const Club* home, const Club* away) {
     const auto& config = logoConfig ? *logoConfig : ClubLogoConfig::Instance();
     if (imageLogoHome && home)
-        imageLogoHome->SetSprite(config.GetClubLogoSprite(home->FranchiseID));
+        imageLogoHome->SetSprite(config.GetClubLogoSprite(home->FranchiseID, home->Name()));
     if (imageLogoAway && away)
-        imageLogoAway->SetSprite(config.GetClubLogoSprite(away->FranchiseID));
+        imageLogoAway->SetSprite(config.GetClubLogoSprite(away->FranchiseID, away->Name()));
 }
 
 void MatchPreAnimation::Setup(const std::shared_ptr<Club>& homeTeam, const std::shared_ptr<Club>& awayTeam,

@@ -58,14 +58,16 @@ PlayersScouting_CardInfo* CardSlot(SceneObject* parent, int index) {
              ->GetSceneObject();
     info->labelBought = Caption(info->boughtStamp, "labelBought", {210, 70}, 32, {0, 0});
     info->boughtStamp->SetActive(false);
-    info->offerHolder = &TemplateBlocks::Child(slot, "offerHolder", {280, 140}, {0, -200})->GetSceneObject();
-    info->labelPreviousPrice = Caption(info->offerHolder, "labelPreviousPrice", {250, 40}, 24, {0, 30});
+    // A discount's old and new prices share the price tag, side by side, with its sticker on the card's
+    // corner.
+    info->offerHolder = &TemplateBlocks::Child(slot, "offerHolder", {260, 60}, {0, -140})->GetSceneObject();
+    info->labelPreviousPrice = Caption(info->offerHolder, "labelPreviousPrice", {120, 40}, 22, {-64, 0});
     info->graphicsSaleStrikeOut =
         &TemplateBlocks::Picture(info->offerHolder, "graphicsSaleStrikeOut", {100, 4}, ShapeSprites::Plain(),
-                                 {0.9f, 0.2f, 0.2f, 1}, {0, 30})
+                                 {0.9f, 0.2f, 0.2f, 1}, {-64, 0})
              ->GetSceneObject();
-    info->labelNewPrice = Caption(info->offerHolder, "labelNewPrice", {250, 50}, 30, {0, -20});
-    info->stickerLabel = Caption(info->offerHolder, "stickerLabel", {100, 50}, 28, {110, 110});
+    info->labelNewPrice = Caption(info->offerHolder, "labelNewPrice", {130, 50}, 28, {62, 0});
+    info->stickerLabel = Caption(info->offerHolder, "stickerLabel", {100, 50}, 28, {100, 330});
     info->offerHolder->SetActive(false);
     auto* band = &TemplateBlocks::Child(slot, "dnaRarityBand", {260, 30}, {0, -260})->GetSceneObject();
     info->dnaRarityBand = band->AddComponent<DNARarityBand>();

@@ -266,9 +266,13 @@ platform::Task PlayersScouting_Slide::AnimateDots() {
 }
 
 void PlayersScouting_Slide::SetupPlayersView(bool animateCardsIn) {
-    for (std::size_t i = 0; i < playerCards.size() && i < players.size(); ++i) {
+    for (std::size_t i = 0; i < playerCards.size(); ++i) {
         auto* card = playerCards[i];
         if (!card)
+            continue;
+        // A batch of fewer players leaves the other slots out, not an empty price tag.
+        card->GetSceneObject().SetActive(i < players.size());
+        if (i >= players.size())
             continue;
         card->Setup(players[i]);
         if (!animateCardsIn)

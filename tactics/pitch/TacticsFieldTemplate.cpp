@@ -11,6 +11,7 @@
 #include "tactics/pitch/TacticsField.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/visuals/MaterialProperties.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -104,6 +105,15 @@ void BuildBench(TacticsField& field, SceneObject* root) {
         *slots[i] = PitchRows::BuildSlot(object, "Sub" + std::to_string(i + 1), true);
 }
 
+// The icon in its table colour as a picture of its own, for a button whose picture changes with its mode.
+platform::SpritePtr ColouredIcon(int pixels, const std::string& icon) {
+    const auto* entry = IconTable::Instance().Find(icon);
+    return entry ? TemplateBlocks::Tinted(IconTable::Picture(icon, pixels), entry->colour) : nullptr;
+}
+
+// The dark icon on a white button.
+constexpr platform::Color kOnWhite{0.2f, 0.23f, 0.3f, 1};
+
 void BuildStrength(TacticsField& field, SceneObject* root) {
     auto* holder = TemplateBlocks::Child(root, "StrengthHolder", {140, 80}, {240, 450});
     auto* holderObject = &holder->GetSceneObject();
@@ -115,6 +125,8 @@ void BuildStrength(TacticsField& field, SceneObject* root) {
         TemplateBlocks::Picture(holderObject, "Strength", {120, 60}, ShapeSprites::RoundedRect(120, 60, 30),
                                 UIColorPresets::GetColorF(ColorPresets::WHITE));
     display->SetRaycastTarget(false);
+    IconTable::Show(TemplateBlocks::Picture(&display->GetSceneObject(), "icon", {44, 44}, nullptr),
+                    "strength", kOnWhite);
     field.strength = &display->GetSceneObject();
     auto* strObj = TemplateBlocks::Child(holderObject, "StrObj", {120, 60}, {0, 40});
     field.strObj = &strObj->GetSceneObject();
@@ -160,9 +172,18 @@ TacticsField* TacticsFieldTemplate::Build(SceneObject* parent) {
         field->GK,   field->Sub1, field->Sub2, field->Sub3, field->Sub4, field->Sub5};
     field->button_Refresh = WidgetTemplates::BuildCustomButton(object, "Refresh", {200, 80});
     field->button_Refresh->GetTransform().SetLocalPosition({-200, 450, 0});
+    IconTable::Show(TemplateBlocks::Picture(&field->button_Refresh->buttonGraphics->GetSceneObject(), "icon",
+                                            {56, 56}, nullptr),
+                    "tactics", kOnWhite);
     field->toggleBrutProtButton = WidgetTemplates::BuildCustomButton(object, "ToggleBrutProt", {90, 90});
     field->toggleBrutProtButton->GetTransform().SetLocalPosition({-270, -250, 0});
     field->toggleSpriteButton = field->toggleBrutProtButton->buttonGraphics;
+    // One picture per overlay mode: both overlays, protection lines only, brutality zones only, none.
+    field->toggleSpriteBrutProt = ColouredIcon(90, "overlays");
+    field->ToggleSpriteProt = ColouredIcon(90, "protection");
+    field->ToggleSpriteBrut = ColouredIcon(90, "brutality");
+    field->ToggleSpriteBrutProtOff = ColouredIcon(90, "overlays_off");
+    field->toggleSpriteButton->SetSprite(field->toggleSpriteBrutProt);
     field->toggleBrutProtButton->GetSceneObject().SetActive(false);
     object->SetActive(true);
     return field;

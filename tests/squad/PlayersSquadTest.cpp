@@ -74,6 +74,8 @@ protected:
         WidgetTemplates::RegisterAll();
         CardTemplates::RegisterAll();
         PlayersSquad_Page::RegisterTemplate();
+        // A phone's screen: the list fills the page.
+        platform::RectTransform::Of(pageHolder)->SetSizeDelta({1080, 1920});
         // The intro flows' arrow.
         RegisterTutorialArrowTemplate();
         auto config = pages->PageConfig();

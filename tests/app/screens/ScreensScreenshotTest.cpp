@@ -6,7 +6,11 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "match/page/PostMatch_Modal.h"
+#include "squad/PlayersSquad_Slide.h"
+#include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
 
 #include "platform/engine/DeviceInfo.h"
@@ -18,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -40,9 +45,15 @@ platform::Rect Drawn(platform::Text& text) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Drawn at all: active, with characters, and neither it nor a group above it faded out.
 bool Shown(platform::Text& text) {
-    return text.GetSceneObject().ActiveInHierarchy() && text.Enabled() && !text.GetText().empty() &&
-           text.GetColor().a > 0.05f && text.TextBounds().width > 0;
+    if (!text.GetSceneObject().ActiveInHierarchy() || !text.Enabled() || text.GetText().empty() ||
+        text.GetColor().a <= 0.05f || text.TextBounds().width <= 0)
+        return false;
+    for (const auto* object = &text.GetSceneObject(); object; object = object->Parent())
+        if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
+            return false;
+    return true;
 }
 
 // How far two boxes cover each other, in units of the interface (both ways).
@@ -91,15 +102,23 @@ protected:
             platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
     }
 
-    // Texts of one canvas that cover each other, and button labels outside their buttons.
-    std::vector<std::string> LayoutFaults() {
+    // Texts of one canvas that cover each other, and button labels outside their buttons; only those
+    // under one object when it is given.
+    std::vector<std::string> LayoutFaults(const platform::SceneObject* within = nullptr) {
         std::vector<std::string> faults;
         std::vector<platform::Canvas*> canvases;
         for (auto* root : platform::SceneManager::Instance().Roots())
             root->GetComponentsInChildren(canvases);
+        auto outside = [within](const platform::Component* part) {
+            for (const auto* object = &part->GetSceneObject(); object; object = object->Parent())
+                if (object == within)
+                    return false;
+            return within != nullptr;
+        };
         for (auto* canvas : canvases) {
             std::vector<platform::Text*> texts;
             canvas->GetSceneObject().GetComponentsInChildren(texts);
+            std::erase_if(texts, outside);
             std::erase_if(texts, [](platform::Text* t) { return !Shown(*t); });
             for (std::size_t i = 0; i < texts.size(); ++i)
                 for (std::size_t j = i + 1; j < texts.size(); ++j)
@@ -108,6 +127,7 @@ protected:
                                          PathOf(texts[j]->GetSceneObject()));
             std::vector<platform::Button*> buttons;
             canvas->GetSceneObject().GetComponentsInChildren(buttons);
+            std::erase_if(buttons, outside);
             for (auto* button : buttons) {
                 auto* rect = button->GetSceneObject().GetComponent<platform::RectTransform>();
                 if (!rect)
@@ -135,9 +155,9 @@ protected:
         return faults;
     }
 
-    void ExpectClean(const std::string& screen) {
+    void ExpectClean(const std::string& screen, const platform::SceneObject* within = nullptr) {
         Shoot(screen);
-        for (const auto& fault : LayoutFaults())
+        for (const auto& fault : LayoutFaults(within))
             ADD_FAILURE() << screen << ": " << fault;
     }
 
@@ -175,6 +195,70 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
         ASSERT_TRUE(Settle(2));
         ExpectClean(page.name);
     }
+}
+
+// The squad as a list: its rows reach down the screen.
+TEST_F(ScreensScreenshotTest, TheSquadAsAList) {
+    PageManager::Instance()->ShowPage(PageState::PLAYERS_SQUAD);
+    ASSERT_TRUE(Settle(2));
+    std::vector<PlayersSquad_Slide*> slides;
+    for (auto* root : platform::SceneManager::Instance().Roots())
+        root->GetComponentsInChildren(slides);
+    ASSERT_EQ(slides.size(), 1u);
+    slides.front()->ActivateListMode();
+    ASSERT_TRUE(Settle(2));
+    ExpectClean("squad-list");
+}
+
+// The franchise choice a new manager starts on (and a manager changing club comes back to).
+TEST_F(ScreensScreenshotTest, TheFranchiseChoice) {
+    PageManager::Instance()->ShowPage(PageState::TEAM_SELECT);
+    ASSERT_TRUE(Settle(2));
+    ExpectClean("franchises");
+}
+
+// The scouted players as a search shows them: their cards and prices.
+TEST_F(ScreensScreenshotTest, ScoutingAfterASearch) {
+    PageManager::Instance()->ShowPage(PageState::PLAYERS_SCOUTING);
+    ASSERT_TRUE(Settle(2));
+    std::vector<PlayersScouting_Slide*> slides;
+    for (auto* root : platform::SceneManager::Instance().Roots())
+        root->GetComponentsInChildren(slides);
+    ASSERT_EQ(slides.size(), 1u);
+    slides.front()->Search();
+    // The scan sweeps three times there and back, then the cards fly in.
+    ASSERT_TRUE(Settle(
+        PlayersScouting_Slide::ANIMATION_SCAN_LOOPS * 2 * PlayersScouting_Slide::ANIMATION_SCAN_SPEED + 2));
+    ExpectClean("scouted");
+}
+
+TEST_F(ScreensScreenshotTest, TheTacticsPage) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_TACTICS);
+    ASSERT_TRUE(Settle(2));
+    ExpectClean("tactics");
+}
+
+// A league match of the club followed to full time (the local server sends the whole feed at once): the
+// summary opens over the match page, and the checks read the summary.
+TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
+                                      PageOptions::GetInstance("matchId", 700001));
+    auto shownSummary = []() -> PostMatch_Modal* {
+        std::vector<PostMatch_Modal*> summaries;
+        for (auto* root : platform::SceneManager::Instance().Roots())
+            root->GetComponentsInChildren(summaries);
+        for (auto* summary : summaries)
+            if (summary->GetSceneObject().ActiveInHierarchy())
+                return summary;
+        return nullptr;
+    };
+    // The intro and the match's highlight clips play first.
+    for (int second = 0; second < 60 && !shownSummary(); ++second)
+        ASSERT_TRUE(Settle(1));
+    ASSERT_NE(shownSummary(), nullptr);
+    // The amounts count up before they stand still.
+    ASSERT_TRUE(Settle(8));
+    ExpectClean("summary", &shownSummary()->GetSceneObject());
 }
 
 } // namespace

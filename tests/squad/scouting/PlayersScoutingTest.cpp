@@ -140,8 +140,14 @@ TEST_F(PlayersScoutingTest, AKnownBatchShowsAtOnceAndADiscountShowsItsOffer) {
     EXPECT_TRUE(bought->boughtStamp->ActiveSelf());
     EXPECT_FALSE(bought->priceTagObject->ActiveSelf());
     EXPECT_EQ(bought->labelBought->GetText(), "Bought!");
-    // A third slot without a player keeps its layout state.
+    // A third slot without a player is left out, and a full batch brings it back.
     EXPECT_EQ(slide->playerCards[2]->playerCard->PlacedPrefab(), nullptr);
+    EXPECT_FALSE(slide->playerCards[2]->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(slide->playerCards[1]->GetSceneObject().ActiveSelf());
+    slide->players =
+        Player::PlayersFromToken(Json::array({Agent(1, false), Agent(2, false), Agent(3, false)}));
+    slide->SetupPlayersView(false);
+    EXPECT_TRUE(slide->playerCards[2]->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(PlayersScoutingTest, SearchesTwoToSixAreRecordedAndTheSeventhEndsTheSeries) {

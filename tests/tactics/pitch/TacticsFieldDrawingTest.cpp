@@ -66,8 +66,9 @@ TEST_F(TacticsFieldDrawingTest, TokensStandOnTheirSlotsAndMoveUpInAllOut) {
     const platform::Color orange = UIColorPresets::GetColorF(ColorPresets::ORANGE);
     // The token's frame disc sits 25 units (scaled 0.55) above the slot's centre.
     const platform::Vec2 frame{0, 25 * 0.55f};
-    // The bottom of a pitch slot's ring: 75 below the centre, radius 55.
-    const platform::Vec2 ringBottom{-2, -75 - 55 + 3};
+    // The right of a pitch slot's ring: 75 below the centre, radius 55 (its bottom and left lie under
+    // the goalkeeper's token, for a centre-back).
+    const platform::Vec2 ringSide{-2 + 55 - 3, -75};
 
     auto normal = Shot("normal");
     ASSERT_TRUE(normal);
@@ -77,8 +78,8 @@ TEST_F(TacticsFieldDrawingTest, TokensStandOnTheirSlotsAndMoveUpInAllOut) {
     }
     // Empty slots show no token, only their ring.
     EXPECT_FALSE(Near(Pixel(*normal, Centre(P::DC) + frame), epic));
-    EXPECT_TRUE(Near(Pixel(*normal, Centre(P::DC) + ringBottom), orange));
-    EXPECT_TRUE(Near(Pixel(*normal, Centre(P::DCL) + ringBottom), orange));
+    EXPECT_TRUE(Near(Pixel(*normal, Centre(P::DC) + ringSide), orange));
+    EXPECT_TRUE(Near(Pixel(*normal, Centre(P::DCL) + ringSide), orange));
     const platform::Vec2 normalFullBack = Centre(P::DL);
     const platform::Vec2 normalCentreBack = Centre(P::DCL);
 
@@ -93,7 +94,7 @@ TEST_F(TacticsFieldDrawingTest, TokensStandOnTheirSlotsAndMoveUpInAllOut) {
         SCOPED_TRACE(MatchPlayer::FieldPositionText(position));
         EXPECT_TRUE(Near(Pixel(*allOut, Centre(position) + frame), epic));
     }
-    EXPECT_TRUE(Near(Pixel(*allOut, Centre(P::DL) + ringBottom), orange));
+    EXPECT_TRUE(Near(Pixel(*allOut, Centre(P::DL) + ringSide), orange));
     // Where the full-back's frame was drawn before, its name plate is now.
     EXPECT_FALSE(Near(Pixel(*allOut, normalFullBack + frame), epic));
 }
