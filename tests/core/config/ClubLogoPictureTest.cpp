@@ -58,8 +58,8 @@ TEST(ClubLogoPictureTest, AClubsNameGivesItsLogoItsInitialsOncePerLogoAndInitial
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
     const auto& logos = ClubLogoConfig::Instance();
-    const int n = ClubLogoPicture::SIZE;
-    auto white = [n](const platform::Texture& logo) {
+    constexpr int n = ClubLogoPicture::SIZE;
+    auto white = [](const platform::Texture& logo) {
         int count = 0;
         for (int y = n / 4; y < 3 * n / 4; ++y)
             for (int x = n / 4; x < 3 * n / 4; ++x) {
