@@ -18,6 +18,7 @@
 #include <cxxabi.h>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace Quorvela {
 
@@ -264,13 +265,20 @@ void APICallManager::Request::setData(Form formData) {
 }
 
 void APICallManager::Request::CallOnFail(const std::optional<std::string>& text) const {
-    if (!OnFail)
-        return;
-    if (OnFail.OwnerGone()) {
+    if (OnFail && OnFail.OwnerGone())
         DebugLog::Log("failure callback of", apiFunction, "dropped: its owner is gone");
-        return;
+    else if (OnFail)
+        OnFail(text.value_or(std::string()));
+    // After the failure's own handling, so the state loaded again is what the screen ends on.
+    if (outcomeUnknown && OnLostReply) {
+        DebugLog::Log("reply of", apiFunction, "lost: loading its state again");
+        OnLostReply();
     }
-    OnFail(text.value_or(std::string()));
+}
+
+APICallManager& APICallManager::AfterLostReply(platform::OwnedCallback<> reload) {
+    nextLostReply_ = std::move(reload);
+    return *this;
 }
 
 // --- The client ---
@@ -387,6 +395,7 @@ APICallManager::createRequest(Method method, const std::string& url,
     request->OnSuccess = std::move(onSuccess);
     request->OnFail = std::move(onFail);
     request->silent = silent;
+    request->OnLostReply = std::exchange(nextLostReply_, {});
     request->baseUrl_ = apiCallUrl_;
     request->platform_ = GetPlatform();
     if (dictionary)

@@ -84,6 +84,9 @@ public:
         // A Change that failed after it may have reached the server: the server may have carried it out
         // even though no reply says so.
         bool outcomeUnknown = false;
+        // Loads again what the call may have changed; run after the failure callback when the outcome
+        // is unknown (see AfterLostReply).
+        platform::OwnedCallback<> OnLostReply;
         std::optional<platform::Json> response;
         SuccessCallback OnSuccess;
         SuccessRequestCallback OnSuccessRequest;
@@ -107,7 +110,8 @@ public:
         void setData(Form formData);
         static Form DictionaryToWWWData(const platform::HttpFields& map);
 
-        // Calls the failure callback with the text (when it is set and its owner exists).
+        // Calls the failure callback with the text (when it is set and its owner exists), then, when the
+        // outcome is unknown, OnLostReply.
         void CallOnFail(const std::optional<std::string>& text) const;
 
     private:
@@ -173,6 +177,12 @@ public:
     // The reply is downloaded as a picture into the request's texture.
     void GetTexture(platform::HttpFields data, const std::string& url,
                     SuccessRequestCallback onSuccessRequest, FailCallback onFail);
+
+    // The next call made through this client runs `reload` when its reply is lost after it may have
+    // reached the server (Request::outcomeUnknown), once the failure is reported, so the screen shows what
+    // the server holds rather than what the caller guessed. The rule for every state-changing call:
+    //     api.AfterLostReply({owner, [this] { Load(); }}).Post(fields, "club/hire-staff", …);
+    APICallManager& AfterLostReply(platform::OwnedCallback<> reload);
 
     // --- Building blocks ---
     // A new request with the path, method, callbacks and silent flag set and each given body filled
@@ -243,6 +253,8 @@ private:
     std::string appVersion_;
     std::string platform_;
     std::string probeAddress_;
+    // AfterLostReply's reload, taken by the next request made.
+    platform::OwnedCallback<> nextLostReply_;
 };
 
 } // namespace Quorvela

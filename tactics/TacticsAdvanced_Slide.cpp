@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <cstdlib>
 #include <exception>
 
 namespace Quorvela {
@@ -29,16 +30,13 @@ namespace Quorvela {
 TacticsAdvanced_Slide::Role TacticsAdvanced_Slide::RoleAt(std::size_t role) const {
     switch (role) {
     case 0:
-        return {freeKickDropdown, freeKickerFrame, freeKickPlayer, PickerKind::FREEKICKS,
-                "tactics/set-freekick"};
+        return {freeKickDropdown, freeKickerFrame, freeKickPlayer, PickerKind::FREEKICKS, ROLE_CALLS[0]};
     case 1:
-        return {penaltyDropdown, penaltyKickerFrame, penaltyKickPlayer, PickerKind::PENALTY,
-                "tactics/set-penalty"};
+        return {penaltyDropdown, penaltyKickerFrame, penaltyKickPlayer, PickerKind::PENALTY, ROLE_CALLS[1]};
     case 2:
-        return {cornerKickDropdown, cornerKickerFrame, cornerKickPlayer, PickerKind::CORNER,
-                "tactics/set-corner"};
+        return {cornerKickDropdown, cornerKickerFrame, cornerKickPlayer, PickerKind::CORNER, ROLE_CALLS[2]};
     default:
-        return {captainDropdown, captainFrame, captainPlayer, PickerKind::CAPTAIN, "tactics/set-captain"};
+        return {captainDropdown, captainFrame, captainPlayer, PickerKind::CAPTAIN, ROLE_CALLS[3]};
     }
 }
 
@@ -155,9 +153,16 @@ void TacticsAdvanced_Slide::OpenPicker(std::size_t role) {
 }
 
 void TacticsAdvanced_Slide::OnPicked(std::size_t role, std::int64_t playerId) {
+    const std::int64_t before = RoleId(role);
     RoleId(role) = playerId;
-    APICallManager::Instance().Post(platform::HttpFields{{"player_id", std::to_string(playerId)}},
-                                    RoleAt(role).endpoint, nullptr, nullptr);
+    roleSaves_[role].Save(std::to_string(playerId), std::to_string(before),
+                          platform::Weak<void>(WeakThis<TacticsAdvanced_Slide>()),
+                          [this, role](const std::string& taken) {
+                              // The server holds another taker: the slide shows that one again.
+                              const std::int64_t held = std::strtoll(taken.c_str(), nullptr, 10);
+                              RoleId(role) = held;
+                              ShowHolder(role, SquadPlayer(held));
+                          });
     ShowHolder(role, SquadPlayer(playerId));
 }
 
@@ -191,7 +196,11 @@ void TacticsAdvanced_Slide::OpenFocusPicker() {
     }
     if (!_tactics)
         _tactics = std::make_shared<TacticsStyle::Tactics>();
-    picker->SetContent(_tactics);
+    picker->SetContent(_tactics, &focusSave_, platform::Weak<void>(WeakThis<TacticsAdvanced_Slide>()),
+                       [this](int side) {
+                           if (focusSet)
+                               focusSet->SetText(LocalizeHelper::FocusSide(side));
+                       });
     picker->OnButtonClicked = [owner = WeakThis<TacticsAdvanced_Slide>()](const std::string& side) {
         if (auto* slide = owner.Get(); slide && slide->focusSet)
             slide->focusSet->SetText(side);

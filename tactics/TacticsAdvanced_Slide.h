@@ -1,6 +1,8 @@
 #pragma once
 #include "model/MatchPlayer.h"
+#include "tactics/TacticsFocusSelect_Modal.h"
 #include "tactics/TacticsPlayerSelect_Modal.h"
+#include "tactics/TacticsSave.h"
 #include "tactics/TacticsStyle.h"
 #include "ui/navigation/Slide.h"
 
@@ -24,7 +26,7 @@ class PlayerProfileFrame;
 
 // The second slide of the tactics page: the attacking style, the focus side, the captain and the takers
 // of free kicks, corners and penalties. It loads the club's tactics once per page and saves each choice
-// at once; a failed save is not reported and the slide keeps showing the choice.
+// at once; a refused or failed save shows the choice the server holds again.
 class TacticsAdvanced_Slide : public Slide {
 public:
     using PickerKind = TacticsPlayerSelect_Modal::TacticsPlayerModalType;
@@ -41,6 +43,8 @@ public:
     };
     // The roles in the order a player's roles are looked up: free kicks, penalties, corners, captain.
     static constexpr std::size_t ROLE_COUNT = 4;
+    static constexpr const char* ROLE_CALLS[ROLE_COUNT] = {"tactics/set-freekick", "tactics/set-penalty",
+                                                           "tactics/set-corner", "tactics/set-captain"};
 
     // Layout.
     platform::FadeGroup* contentCanvasGroup = nullptr;
@@ -85,6 +89,12 @@ protected:
     void OnEnable() override;
 
 private:
+    // One save queue per role, in RoleAt's order, and the focus side's.
+    TacticsSave roleSaves_[ROLE_COUNT] = {{ROLE_CALLS[0], "player_id"},
+                                          {ROLE_CALLS[1], "player_id"},
+                                          {ROLE_CALLS[2], "player_id"},
+                                          {ROLE_CALLS[3], "player_id"}};
+    TacticsSave focusSave_{TacticsFocusSelect_Modal::SET_FOCUS_SIDE_CALL, "focus_side"};
     PlayerPtr SquadPlayer(std::int64_t id) const;
     void ShowHolder(std::size_t role, const PlayerPtr& player);
 };

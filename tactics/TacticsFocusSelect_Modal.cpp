@@ -11,6 +11,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
+#include <cstdlib>
+
 namespace Quorvela {
 
 std::string TacticsFocusSelect_Modal::FocusTerm(int side) {
@@ -28,8 +30,12 @@ std::string TacticsFocusSelect_Modal::FocusTerm(int side) {
     }
 }
 
-void TacticsFocusSelect_Modal::SetContent(std::shared_ptr<TacticsStyle::Tactics> tactics) {
+void TacticsFocusSelect_Modal::SetContent(std::shared_ptr<TacticsStyle::Tactics> tactics, TacticsSave* save,
+                                          platform::Weak<void> owner, std::function<void(int side)> putBack) {
     tactics_ = std::move(tactics);
+    save_ = save ? save : &ownSave_;
+    saveOwner_ = std::move(owner);
+    putBack_ = std::move(putBack);
     const std::array<PPMainButton*, 4> buttons = {buttonBalanced, buttonLeft, buttonCenter, buttonRight};
     for (int side = 1; side <= 4; ++side)
         if (auto* button = buttons[static_cast<std::size_t>(side - 1)])
@@ -38,9 +44,10 @@ void TacticsFocusSelect_Modal::SetContent(std::shared_ptr<TacticsStyle::Tactics>
 }
 
 void TacticsFocusSelect_Modal::Choose(int side) {
+    const int before = tactics_ ? tactics_->focusSide : side;
     if (tactics_)
         tactics_->focusSide = side;
-    SetFocusSide(side);
+    SetFocusSide(side, before);
     if (!OnButtonClicked)
         return;
     OnButtonClicked(LocalizeHelper::Get(FocusTerm(side)));
@@ -48,9 +55,21 @@ void TacticsFocusSelect_Modal::Choose(int side) {
         modals->Hide();
 }
 
-void TacticsFocusSelect_Modal::SetFocusSide(int focus) {
-    APICallManager::Instance().Post(platform::HttpFields{{"focus_side", std::to_string(focus)}},
-                                    SET_FOCUS_SIDE_CALL, nullptr, nullptr);
+void TacticsFocusSelect_Modal::SetFocusSide(int focus, int shownBefore) {
+    // The opener's saves live as long as the opener; once it is gone the modal saves through its own.
+    if (save_ == &ownSave_ || !saveOwner_) {
+        save_ = &ownSave_;
+        saveOwner_ = platform::Weak<void>(WeakThis<TacticsFocusSelect_Modal>());
+    }
+    // The record and the put-back are the opener's and outlive the modal; the saves keep copies.
+    save_->Save(std::to_string(focus), std::to_string(shownBefore), saveOwner_,
+                [tactics = tactics_, putBack = putBack_](const std::string& taken) {
+                    const int held = std::atoi(taken.c_str());
+                    if (tactics)
+                        tactics->focusSide = held;
+                    if (putBack)
+                        putBack(held);
+                });
 }
 
 void TacticsFocusSelect_Modal::RegisterTemplate() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "tactics/TacticsSave.h"
 #include "tactics/TacticsStyle.h"
 #include "ui/modals/Modal.h"
 
@@ -13,6 +14,9 @@ class PPMainButton;
 
 // The focus-side chooser (TACTICS_FOCUS_SELECT): balanced, left, central or right. A choice updates the
 // given tactics record and is saved on the game server at once, also when it is the side already set.
+// The saves go through the opener's TacticsSave when it gives one, so a reply that comes after the modal
+// has gone still counts: a refused or failed newest save puts the record back on the server's side and
+// calls the opener's put-back with it.
 class TacticsFocusSelect_Modal : public Modal {
 public:
     static constexpr char PREFAB[] = "Modals/TacticsFocusSelect_Modal";
@@ -30,14 +34,20 @@ public:
     // The term of a side 1 to 4; empty for another value.
     static std::string FocusTerm(int side);
 
-    void SetContent(std::shared_ptr<TacticsStyle::Tactics> tactics);
-    void SetFocusSide(int focus);
+    void SetContent(std::shared_ptr<TacticsStyle::Tactics> tactics, TacticsSave* save = nullptr,
+                    platform::Weak<void> owner = {}, std::function<void(int side)> putBack = nullptr);
+    // `shownBefore`: the side the record held before this choice.
+    void SetFocusSide(int focus, int shownBefore);
     void Choose(int side);
 
     static void RegisterTemplate();
 
 private:
     std::shared_ptr<TacticsStyle::Tactics> tactics_;
+    TacticsSave ownSave_{SET_FOCUS_SIDE_CALL, "focus_side"};
+    TacticsSave* save_ = &ownSave_;
+    platform::Weak<void> saveOwner_;
+    std::function<void(int side)> putBack_;
 };
 
 } // namespace Quorvela

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/engine/Weak.h"
+#include "platform/net/HttpClient.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,34 +13,55 @@ namespace Quorvela {
 // under way a newer value waits, and when it ends only the newest waiting value follows, so the server
 // ends on the last tap whichever way its replies come back; a reply to an earlier save changes nothing on
 // the screen. The value the server last took is kept: when the newest save is refused (its reply carries
-// an "error") or fails, PutBack gets that value, so the control shows what the server holds.
-// Use: a setting that one control shows (mentality, attacking style).
+// an "error") or fails, the put-back gets that value, so the control shows what the server holds.
+// Use: a setting that one control shows (mentality, attacking style, focus side, a set-piece taker), or a
+// setting sent as a whole form (the line-up), whose put-back loads it again from the server. The saves go
+// on when the owner is gone (the last tap still reaches the server once its page has closed); only the
+// put-back waits for the owner.
 class TacticsSave {
 public:
     // The control shows `taken` again.
     using PutBack = std::function<void(const std::string& taken)>;
+    // What one save sends.
+    struct Body {
+        std::string endpoint;
+        platform::HttpFields fields;
+        bool operator==(const Body&) const = default;
+    };
 
+    // A one-field setting: `field` of `endpoint`.
     TacticsSave(std::string endpoint, std::string field)
         : endpoint_(std::move(endpoint)), field_(std::move(field)) {}
+    TacticsSave() = default;
+    TacticsSave(const TacticsSave&) = delete;
+    TacticsSave& operator=(const TacticsSave&) = delete;
 
     // Saves `value`; `shown` is what the control showed before this tap, the server's value when no save
     // is under way. Nothing is called back once `owner` is gone.
     void Save(const std::string& value, const std::string& shown, platform::Weak<void> owner,
               PutBack putBack);
+    // Saves a whole form; when the newest save is refused or fails, `reload` loads the setting again.
+    void SaveForm(Body body, platform::Weak<void> owner, std::function<void()> reload);
 
-    bool UnderWay() const { return underWay_; }
+    bool UnderWay() const { return state_->underWay; }
 
 private:
-    void Send(const std::string& value);
-    void Ended(bool taken, const std::string& value);
+    // Shared with the replies under way, which may outlive this object.
+    struct State {
+        platform::Weak<void> owner;
+        std::function<void(const Body& taken)> putBack;
+        std::optional<Body> taken;
+        std::optional<Body> waiting;
+        bool underWay = false;
+    };
+    void Start(Body body, std::optional<Body> shown, platform::Weak<void> owner,
+               std::function<void(const Body& taken)> putBack);
+    static void Send(const std::shared_ptr<State>& state, const Body& body);
+    static void Ended(const std::shared_ptr<State>& state, bool taken, const Body& body);
 
     std::string endpoint_;
     std::string field_;
-    platform::Weak<void> owner_;
-    PutBack putBack_;
-    std::string taken_;
-    std::optional<std::string> waiting_;
-    bool underWay_ = false;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 } // namespace Quorvela

@@ -131,6 +131,10 @@ void Factory_Slide::OnEnable() {
         leftGun->GetTransform().SetLocalPosition({left.x, 740, left.z});
         rightGun->GetTransform().SetLocalPosition({right.x, 740, right.z});
     }
+    LoadData();
+}
+
+void Factory_Slide::LoadData() {
     APICallManager::Instance().Post(
         platform::HttpFields{}, GET_CALL,
         {WeakThis<Factory_Slide>(), [this](const Json& reply) { OnDataSuccess(reply); }}, nullptr);
@@ -291,17 +295,19 @@ void Factory_Slide::SetTimerSeconds(int seconds) {
 
 void Factory_Slide::StartProductionAction() {
     HideTutorialArrow();
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"speed", "false"}}, PRODUCE_CALL,
-        {WeakThis<Factory_Slide>(), [this](const Json& reply) { OnGetItemsSuccess(reply); }}, nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<Factory_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{"speed", "false"}}, PRODUCE_CALL,
+              {WeakThis<Factory_Slide>(), [this](const Json& reply) { OnGetItemsSuccess(reply); }}, nullptr);
 }
 
 void Factory_Slide::SkipTimer() {
     PageManager::ShowLoadingOverlay();
     HideTutorialArrow();
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"speed", "true"}}, PRODUCE_CALL,
-        {WeakThis<Factory_Slide>(), [this](const Json& reply) { SkipTimerSuccess(reply); }}, nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<Factory_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{"speed", "true"}}, PRODUCE_CALL,
+              {WeakThis<Factory_Slide>(), [this](const Json& reply) { SkipTimerSuccess(reply); }}, nullptr);
 }
 
 void Factory_Slide::SkipTimerSuccess(const Json& reply) {
@@ -420,19 +426,20 @@ void Factory_Slide::OnAnimationFinished() {
 }
 
 void Factory_Slide::BuildFactory() {
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, BUILD_CALL,
-        {WeakThis<Factory_Slide>(),
-         [](const Json& reply) {
-             if (JsonRead::Present(reply, "error") || !JsonRead::Present(reply, "data"))
-                 return;
-             if (const Json* data = JsonRead::Present(reply, "data"); data->is_object())
-                 SetCurrentLevelValue(IntOf(*data, "level", 1));
-             WidgetSound::Play(&SoundConfig::factoryFirstBuild);
-             if (auto* pages = PageManager::Instance())
-                 pages->ReloadPage();
-         }},
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<Factory_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{}, BUILD_CALL,
+              {WeakThis<Factory_Slide>(),
+               [](const Json& reply) {
+                   if (JsonRead::Present(reply, "error") || !JsonRead::Present(reply, "data"))
+                       return;
+                   if (const Json* data = JsonRead::Present(reply, "data"); data->is_object())
+                       SetCurrentLevelValue(IntOf(*data, "level", 1));
+                   WidgetSound::Play(&SoundConfig::factoryFirstBuild);
+                   if (auto* pages = PageManager::Instance())
+                       pages->ReloadPage();
+               }},
+              nullptr);
 }
 
 void Factory_Slide::OpenFactoryUpgradeModal() {

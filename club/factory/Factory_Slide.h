@@ -77,6 +77,8 @@ public:
     static int BatteryIndex(int secondsLeft);
 
     std::string GetSlideName() override;
+    // Loads the factory ("club/get-item-factory"); also after a lost reply to one of its orders.
+    void LoadData();
     void OnDataSuccess(const platform::Json& reply);
     void SetupFactoryLayout();
     void UpdateBattery(int secondsLeft);

@@ -430,40 +430,43 @@ void ClubStaff_Slide::IncreaseLevel() {
     platform::HttpFields fields;
     fields.emplace_back("type", std::to_string(static_cast<int>(staffType)));
     const auto owner = WeakThis<ClubStaff_Slide>();
-    APICallManager::Instance().Post(
-        std::move(fields), ADD_BOOSTER_CALL,
-        {owner,
-         [this](const Json& reply) {
-             const Json* data = JsonRead::Present(reply, "data");
-             const Json* success = data && data->is_object() ? JsonRead::Present(*data, "success") : nullptr;
-             if (!JsonRead::Present(reply, "error") && data && !JsonRead::Present(*data, "error") &&
-                 success && success->is_boolean() && success->get<bool>()) {
-                 ActivateLevelUpEffects(currentStaffID);
-                 LoadData(false);
-             } else {
-                 increaseLevelPressed = false;
-             }
-         }},
-        {owner, [this](const std::string&) { increaseLevelPressed = false; }});
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ClubStaff_Slide>(), [this] { LoadData(true); }})
+        .Post(std::move(fields), ADD_BOOSTER_CALL,
+              {owner,
+               [this](const Json& reply) {
+                   const Json* data = JsonRead::Present(reply, "data");
+                   const Json* success =
+                       data && data->is_object() ? JsonRead::Present(*data, "success") : nullptr;
+                   if (!JsonRead::Present(reply, "error") && data && !JsonRead::Present(*data, "error") &&
+                       success && success->is_boolean() && success->get<bool>()) {
+                       ActivateLevelUpEffects(currentStaffID);
+                       LoadData(false);
+                   } else {
+                       increaseLevelPressed = false;
+                   }
+               }},
+              {owner, [this](const std::string&) { increaseLevelPressed = false; }});
 }
 
 void ClubStaff_Slide::ResetStaff() {
     if (resetButton)
         SetShown(resetButton, false);
-    APICallManager::Instance().Post(platform::HttpFields{}, RESET_CALL,
-                                    {WeakThis<ClubStaff_Slide>(),
-                                     [this](const Json& reply) {
-                                         const Json* data = JsonRead::Present(reply, "data");
-                                         const Json* success = data && data->is_object()
-                                                                   ? JsonRead::Present(*data, "success")
-                                                                   : nullptr;
-                                         if (!JsonRead::Present(reply, "error") && success &&
-                                             success->is_boolean() && success->get<bool>())
-                                             LoadData(true);
-                                         else if (resetButton)
-                                             SetShown(resetButton, true);
-                                     }},
-                                    nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ClubStaff_Slide>(), [this] { LoadData(true); }})
+        .Post(platform::HttpFields{}, RESET_CALL,
+              {WeakThis<ClubStaff_Slide>(),
+               [this](const Json& reply) {
+                   const Json* data = JsonRead::Present(reply, "data");
+                   const Json* success =
+                       data && data->is_object() ? JsonRead::Present(*data, "success") : nullptr;
+                   if (!JsonRead::Present(reply, "error") && success && success->is_boolean() &&
+                       success->get<bool>())
+                       LoadData(true);
+                   else if (resetButton)
+                       SetShown(resetButton, true);
+               }},
+              nullptr);
 }
 
 void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
@@ -611,9 +614,10 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
     const bool tutorial = StaffStepOpen();
     if (tutorial)
         fields.emplace_back("tut_version", "2");
-    APICallManager::Instance().Post(
-        std::move(fields), tutorial ? TUTORIAL_HIRE_CALL : HIRE_CALL,
-        {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }}, nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ClubStaff_Slide>(), [this] { LoadData(true); }})
+        .Post(std::move(fields), tutorial ? TUTORIAL_HIRE_CALL : HIRE_CALL,
+              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }}, nullptr);
 }
 
 void ClubStaff_Slide::HireSuccess(const Json& reply) {

@@ -454,9 +454,10 @@ void Sponsor_Slide::SignContract() {
     // Only the flag goes out; the server charges the skip.
     form.emplace_back("skip", Settings::GetInt(skipKey, 0) != 0 ? "1" : "0");
     SetShown(buttonSignContract ? &buttonSignContract->GetSceneObject() : nullptr, false);
-    APICallManager::Instance().Post(
-        std::move(form), endpoint,
-        {WeakThis<Sponsor_Slide>(), [this](const Json& reply) { OnSignReply(reply); }}, nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<Sponsor_Slide>(), [this] { OnShow(); }})
+        .Post(std::move(form), endpoint,
+              {WeakThis<Sponsor_Slide>(), [this](const Json& reply) { OnSignReply(reply); }}, nullptr);
 }
 
 void Sponsor_Slide::OnSignReply(const Json& reply) {

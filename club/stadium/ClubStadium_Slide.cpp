@@ -499,13 +499,16 @@ void ClubStadium_Slide::RunUpgrade() {
     if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED)) {
         TutorialManager::MarkComplete(TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED);
         tutCompleteStadium = true;
-        APICallManager::Instance().Post(
-            platform::HttpFields{{"tut_version", "2"}, {"facility_name", currentFacilitySelection}},
-            TUTORIAL_UPGRADE_CALL, std::move(done), nullptr);
+        APICallManager::Instance()
+            .AfterLostReply({WeakThis<ClubStadium_Slide>(), [this] { LoadData(); }})
+            .Post(platform::HttpFields{{"tut_version", "2"}, {"facility_name", currentFacilitySelection}},
+                  TUTORIAL_UPGRADE_CALL, std::move(done), nullptr);
         return;
     }
-    APICallManager::Instance().Post(platform::HttpFields{{"facility_name", currentFacilitySelection}},
-                                    UPGRADE_CALL, std::move(done), nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ClubStadium_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{"facility_name", currentFacilitySelection}}, UPGRADE_CALL,
+              std::move(done), nullptr);
 }
 
 void ClubStadium_Slide::OnUpgradeSuccess(const Json& reply) {

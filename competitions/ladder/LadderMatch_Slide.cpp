@@ -436,11 +436,12 @@ void LadderMatch_Slide::AnimateLadderGainPoints() {
 }
 
 void LadderMatch_Slide::ChallengeOpponent(std::int64_t id) {
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"opponent_id", std::to_string(id)}}, CREATE_CALL,
-        APICallManager::SuccessCallback(WeakThis<LadderMatch_Slide>(),
-                                        [this](const Json& r) { OnChallengeSuccess(r); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<LadderMatch_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{{"opponent_id", std::to_string(id)}}, CREATE_CALL,
+              APICallManager::SuccessCallback(WeakThis<LadderMatch_Slide>(),
+                                              [this](const Json& r) { OnChallengeSuccess(r); }),
+              nullptr);
 }
 
 void LadderMatch_Slide::OnChallengeSuccess(const Json& reply) {
@@ -468,11 +469,12 @@ void LadderMatch_Slide::OnChallengeSuccess(const Json& reply) {
 void LadderMatch_Slide::ClaimReward(const std::string& type) {
     claimedType = type;
     // The reply greys the scope it was sent for, whatever was tapped meanwhile.
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"type", type}}, CLAIM_CALL,
-        APICallManager::SuccessCallback(WeakThis<LadderMatch_Slide>(),
-                                        [this, type](const Json& r) { OnClaimSuccess(type, r); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<LadderMatch_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{{"type", type}}, CLAIM_CALL,
+              APICallManager::SuccessCallback(WeakThis<LadderMatch_Slide>(),
+                                              [this, type](const Json& r) { OnClaimSuccess(type, r); }),
+              nullptr);
 }
 
 void LadderMatch_Slide::OnClaimSuccess(const std::string& type, const Json& reply) {

@@ -267,27 +267,28 @@ void WorldTourNew_Slide::ShowRewards(const Json& rewards, bool blockHide) {
 }
 
 void WorldTourNew_Slide::ClaimLifetimeReward(int claimPoints) {
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, CLAIM_LIFETIME_CALL,
-        APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
-                                        [this, claimPoints](const Json& reply) {
-                                            auto& session = DataManager::Instance();
-                                            session.SetWorldTourClaimPoints(claimPoints);
-                                            if (const Json* error = Key(reply, "error")) {
-                                                if (error->is_string() && *error == "reward_fail" &&
-                                                    claimPoints == 16)
-                                                    ShowStaff("Staff/Staff_modals/wt_16pclaim",
-                                                              StaffType::SECRETARY, "Misc/Buttons/Okay");
-                                                return;
-                                            }
-                                            const Json* data = Key(reply, "data");
-                                            const Json* rewards = data ? Key(*data, "rewards") : nullptr;
-                                            if (!rewards)
-                                                return;
-                                            session.SetWorldTourPoints(pointsTotal);
-                                            ShowRewards(*rewards, true);
-                                        }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<WorldTourNew_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{}, CLAIM_LIFETIME_CALL,
+              APICallManager::SuccessCallback(
+                  WeakThis<WorldTourNew_Slide>(),
+                  [this, claimPoints](const Json& reply) {
+                      auto& session = DataManager::Instance();
+                      session.SetWorldTourClaimPoints(claimPoints);
+                      if (const Json* error = Key(reply, "error")) {
+                          if (error->is_string() && *error == "reward_fail" && claimPoints == 16)
+                              ShowStaff("Staff/Staff_modals/wt_16pclaim", StaffType::SECRETARY,
+                                        "Misc/Buttons/Okay");
+                          return;
+                      }
+                      const Json* data = Key(reply, "data");
+                      const Json* rewards = data ? Key(*data, "rewards") : nullptr;
+                      if (!rewards)
+                          return;
+                      session.SetWorldTourPoints(pointsTotal);
+                      ShowRewards(*rewards, true);
+                  }),
+              nullptr);
 }
 
 void WorldTourNew_Slide::PostClaim(int p) {
@@ -549,15 +550,17 @@ void WorldTourNew_Slide::SetClaimValues() {
 
 void WorldTourNew_Slide::ClaimReward(const std::string& type) {
     claimedType = type;
-    APICallManager::Instance().Post(platform::HttpFields{{"type", type}}, CLAIM_SEASON_CALL,
-                                    APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
-                                                                    [this, type](const Json& reply) {
-                                                                        // Each reply greys the scope it
-                                                                        // answers.
-                                                                        claimedType = type;
-                                                                        OnClaimSuccess(reply);
-                                                                    }),
-                                    nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<WorldTourNew_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{{"type", type}}, CLAIM_SEASON_CALL,
+              APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
+                                              [this, type](const Json& reply) {
+                                                  // Each reply greys the scope it
+                                                  // answers.
+                                                  claimedType = type;
+                                                  OnClaimSuccess(reply);
+                                              }),
+              nullptr);
 }
 
 void WorldTourNew_Slide::OnClaimSuccess(const Json& reply) {

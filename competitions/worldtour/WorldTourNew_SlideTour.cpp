@@ -170,24 +170,25 @@ void WorldTourNew_Slide::KickOff(int i) {
         OpenMatch(*slots[i].matchId);
         return;
     }
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, CREATE_CALL,
-        APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
-                                        [this, i](const Json& reply) {
-                                            if (JsonRead::Present(reply, "error"))
-                                                return;
-                                            const Json* data = JsonRead::Present(reply, "data");
-                                            std::int64_t id = 0;
-                                            try {
-                                                if (!data || !JsonRead::Field(*data, "match_id", id))
-                                                    return;
-                                            } catch (const std::exception&) {
-                                                return;
-                                            }
-                                            slots[i].matchId = id;
-                                            OpenMatch(id);
-                                        }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<WorldTourNew_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{}, CREATE_CALL,
+              APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
+                                              [this, i](const Json& reply) {
+                                                  if (JsonRead::Present(reply, "error"))
+                                                      return;
+                                                  const Json* data = JsonRead::Present(reply, "data");
+                                                  std::int64_t id = 0;
+                                                  try {
+                                                      if (!data || !JsonRead::Field(*data, "match_id", id))
+                                                          return;
+                                                  } catch (const std::exception&) {
+                                                      return;
+                                                  }
+                                                  slots[i].matchId = id;
+                                                  OpenMatch(id);
+                                              }),
+              nullptr);
 }
 
 void WorldTourNew_Slide::GainGoodwill() {
@@ -304,11 +305,12 @@ void WorldTourNew_Slide::SetupTravelScreen() {
 }
 
 void WorldTourNew_Slide::EndTour() {
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, END_CALL,
-        APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
-                                        [this](const Json& reply) { OnEndTour(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<WorldTourNew_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{}, END_CALL,
+              APICallManager::SuccessCallback(WeakThis<WorldTourNew_Slide>(),
+                                              [this](const Json& reply) { OnEndTour(reply); }),
+              nullptr);
     // The overlay goes as soon as the request is on its way.
     HideLoadingOverlay();
 }

@@ -323,26 +323,28 @@ void WorldTour_Slide::PlayMatch(std::int64_t matchId) {
         open(matchId);
         return;
     }
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, CREATE_CALL,
-        APICallManager::SuccessCallback(
-            WeakThis<WorldTour_Slide>(),
-            [open](const Json& reply) {
-                const Json* data = JsonRead::Present(reply, "data");
-                std::int64_t id = 0;
-                try {
-                    if (!JsonRead::Present(reply, "error") && data && data->is_object())
-                        JsonRead::Field(*data, "match_id", id);
-                } catch (const std::exception& failure) {
-                    platform::Log::Error(std::string("the tour match has no readable id: ") + failure.what());
-                }
-                if (id == 0) {
-                    HideLoadingOverlay();
-                    return;
-                }
-                open(id);
-            }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<WorldTour_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{}, CREATE_CALL,
+              APICallManager::SuccessCallback(
+                  WeakThis<WorldTour_Slide>(),
+                  [open](const Json& reply) {
+                      const Json* data = JsonRead::Present(reply, "data");
+                      std::int64_t id = 0;
+                      try {
+                          if (!JsonRead::Present(reply, "error") && data && data->is_object())
+                              JsonRead::Field(*data, "match_id", id);
+                      } catch (const std::exception& failure) {
+                          platform::Log::Error(std::string("the tour match has no readable id: ") +
+                                               failure.what());
+                      }
+                      if (id == 0) {
+                          HideLoadingOverlay();
+                          return;
+                      }
+                      open(id);
+                  }),
+              nullptr);
 }
 
 void WorldTour_Slide::ShowCurrentTourView() {
@@ -480,11 +482,13 @@ void WorldTour_Slide::Claim(bool grandPrize) {
         ShowButton(claimPrizeButton, false);
         Show(claimPrizeText, false);
     }
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, CLAIM_CALL,
-        APICallManager::SuccessCallback(WeakThis<WorldTour_Slide>(),
-                                        [this, grandPrize](const Json& r) { OnClaimReply(grandPrize, r); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<WorldTour_Slide>(), [this] { Load(); }})
+        .Post(platform::HttpFields{}, CLAIM_CALL,
+              APICallManager::SuccessCallback(
+                  WeakThis<WorldTour_Slide>(),
+                  [this, grandPrize](const Json& r) { OnClaimReply(grandPrize, r); }),
+              nullptr);
 }
 
 void WorldTour_Slide::OnClaimReply(bool grandPrize, const Json& reply) {

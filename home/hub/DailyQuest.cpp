@@ -245,13 +245,19 @@ bool DailyQuest::ButtonsBlocked() const {
     return leaving_ || (parentSlide && parentSlide->isAnimating);
 }
 
+void DailyQuest::ReloadHub() {
+    if (parentSlide)
+        parentSlide->LoadData();
+}
+
 void DailyQuest::ClaimQuest(std::int64_t id) {
     if (ButtonsBlocked())
         return;
     DebugLog::Log("id: ", id);
-    APICallManager::Instance().Post({{"quest_id", std::to_string(id)}}, CLAIM_QUEST_CALL,
-                                    {WeakThis<DailyQuest>(), [this](const Json& r) { OnClaimSuccess(r); }},
-                                    nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<DailyQuest>(), [this] { ReloadHub(); }})
+        .Post({{"quest_id", std::to_string(id)}}, CLAIM_QUEST_CALL,
+              {WeakThis<DailyQuest>(), [this](const Json& r) { OnClaimSuccess(r); }}, nullptr);
 }
 
 void DailyQuest::OnClaimSuccess(const Json& reply) {
@@ -300,9 +306,10 @@ void DailyQuest::OnClaimSuccess(const Json& reply) {
 void DailyQuest::DeleteQuest(std::int64_t id) {
     if (ButtonsBlocked())
         return;
-    APICallManager::Instance().Post({{"quest_id", std::to_string(id)}}, DELETE_QUEST_CALL,
-                                    {WeakThis<DailyQuest>(), [this](const Json& r) { OnDeleteSuccess(r); }},
-                                    nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<DailyQuest>(), [this] { ReloadHub(); }})
+        .Post({{"quest_id", std::to_string(id)}}, DELETE_QUEST_CALL,
+              {WeakThis<DailyQuest>(), [this](const Json& r) { OnDeleteSuccess(r); }}, nullptr);
 }
 
 void DailyQuest::OnDeleteSuccess(const Json& reply) {

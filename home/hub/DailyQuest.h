@@ -72,6 +72,8 @@ public:
     void SetupDescription();
     void QuestPageNavigator(const std::string& type);
     void QuestBtnPress();
+    // The hub loads again: after a lost reply its quests are as the server holds them.
+    void ReloadHub();
     void ClaimQuest(std::int64_t id);
     void DeleteQuest(std::int64_t id);
     void HideThisObject();

@@ -233,9 +233,10 @@ void ManagerHub_Slide::OnDataSuccess(const Json& reply) {
     PageManager::HideLoadingOverlay();
     if (popSeasonEval) {
         popSeasonEval = false;
-        APICallManager::Instance().Post(CLAIM_SEASON_EVALUATION_CALL,
-                                        {Self(), [this](const Json& r) { OnSeasonEvaluationClaimed(r); }},
-                                        nullptr);
+        APICallManager::Instance()
+            .AfterLostReply({WeakThis<ManagerHub_Slide>(), [this] { LoadData(); }})
+            .Post(CLAIM_SEASON_EVALUATION_CALL,
+                  {Self(), [this](const Json& r) { OnSeasonEvaluationClaimed(r); }}, nullptr);
     }
 }
 
@@ -291,8 +292,10 @@ void ManagerHub_Slide::StarterReturnRewardFlow(const std::string&) {
     auto self = Self();
     // The message outlives no visit: a closed hub claims nothing.
     feedback->OnHide = platform::OwnedCallback<>(self, [this, self] {
-        APICallManager::Instance().Post({{"type", "welcome_back"}}, CLAIM_GIFTS_CALL,
-                                        {self, [this](const Json& r) { OnWelcomeBackClaimed(r); }}, nullptr);
+        APICallManager::Instance()
+            .AfterLostReply({WeakThis<ManagerHub_Slide>(), [this] { LoadData(); }})
+            .Post({{"type", "welcome_back"}}, CLAIM_GIFTS_CALL,
+                  {self, [this](const Json& r) { OnWelcomeBackClaimed(r); }}, nullptr);
     });
 }
 

@@ -256,30 +256,36 @@ void MatchesMatchCards_Slide::SetTimerSeconds(float secondsLeft) {
 }
 
 void MatchesMatchCards_Slide::BuyOffer(int cardID, int offerID, int amount) {
-    APICallManager::Instance().Post(
-        {{"card_id", std::to_string(cardID)},
-         {"offer_id", std::to_string(offerID)},
-         {"amount", std::to_string(amount)}},
-        BUY_CALL,
-        APICallManager::SuccessCallback(WeakThis<MatchesMatchCards_Slide>(),
-                                        [](const Json& reply) {
-                                            const Json* data = JsonRead::Present(reply, "data");
-                                            if (!data || !data->is_object() ||
-                                                JsonRead::Present(reply, "error"))
-                                                return;
-                                            auto* modals = ModalManager::Instance();
-                                            if (!modals || !modals->SetModal(ModalType::REWARD_CHESTS))
-                                                return;
-                                            const Json* rewards = JsonRead::Present(*data, "rewards");
-                                            const Json given = rewards ? *rewards : Json::array();
-                                            modals->OnShow = [given] { ModalHelper::PopRewardsModal(given); };
-                                            modals->OnHide = [] {
-                                                if (auto* pages = PageManager::Instance())
-                                                    pages->ReloadPage();
-                                            };
-                                            modals->Show();
-                                        }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<MatchesMatchCards_Slide>(),
+                         [] {
+                             // The cards and their offers come with the page's own load.
+                             if (auto* pages = PageManager::Instance())
+                                 pages->ReloadPage();
+                         }})
+        .Post({{"card_id", std::to_string(cardID)},
+               {"offer_id", std::to_string(offerID)},
+               {"amount", std::to_string(amount)}},
+              BUY_CALL,
+              APICallManager::SuccessCallback(
+                  WeakThis<MatchesMatchCards_Slide>(),
+                  [](const Json& reply) {
+                      const Json* data = JsonRead::Present(reply, "data");
+                      if (!data || !data->is_object() || JsonRead::Present(reply, "error"))
+                          return;
+                      auto* modals = ModalManager::Instance();
+                      if (!modals || !modals->SetModal(ModalType::REWARD_CHESTS))
+                          return;
+                      const Json* rewards = JsonRead::Present(*data, "rewards");
+                      const Json given = rewards ? *rewards : Json::array();
+                      modals->OnShow = [given] { ModalHelper::PopRewardsModal(given); };
+                      modals->OnHide = [] {
+                          if (auto* pages = PageManager::Instance())
+                              pages->ReloadPage();
+                      };
+                      modals->Show();
+                  }),
+              nullptr);
 }
 
 } // namespace Quorvela

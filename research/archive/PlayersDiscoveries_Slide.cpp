@@ -454,39 +454,43 @@ void PlayersDiscoveries_Slide::OpenDNACard(std::shared_ptr<DNAInfo> dna) {
 void PlayersDiscoveries_Slide::ButtonClaimRewardClick(float x, float y) {
     ShowLoadingOverlay();
     const int index = currentDetailViewIndex;
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"collection_id", std::to_string(index + 1)}}, CLAIM_CALL,
-        {WeakThis<PlayersDiscoveries_Slide>(),
-         [this, index, x, y](const Json& reply) {
-             const Json* data = DataOf(reply);
-             if (data && index < static_cast<int>(collectionGroupInfos.size())) {
-                 auto& info = collectionGroupInfos[index];
-                 // The prize paid is the one that was claimable before this claim.
-                 const int paid = info.rewardStatus3 == Status::READY   ? info.rewardAmount3
-                                  : info.rewardStatus6 == Status::READY ? info.rewardAmount6
-                                  : info.rewardStatus9 == Status::READY ? info.rewardAmount9
-                                                                        : 0;
-                 const Json* rewards = data->is_object() ? JsonRead::Present(*data, "rewards") : nullptr;
-                 SetRewardStatus(rewards, info, index + 1);
-                 if (auto* effects = EffectManager::Instance())
-                     effects->ShowCreditsGain(paid, DNACardInfo_Modal::CREDITS_COUNTER_DELAY, {x, y});
-                 WidgetSound::Play(&SoundConfig::discoveriesRewardClaim);
-                 RefreshCarousselView();
-             }
-             HideLoadingOverlay();
-         }},
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<PlayersDiscoveries_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{"collection_id", std::to_string(index + 1)}}, CLAIM_CALL,
+              {WeakThis<PlayersDiscoveries_Slide>(),
+               [this, index, x, y](const Json& reply) {
+                   const Json* data = DataOf(reply);
+                   if (data && index < static_cast<int>(collectionGroupInfos.size())) {
+                       auto& info = collectionGroupInfos[index];
+                       // The prize paid is the one that was claimable before this claim.
+                       const int paid = info.rewardStatus3 == Status::READY   ? info.rewardAmount3
+                                        : info.rewardStatus6 == Status::READY ? info.rewardAmount6
+                                        : info.rewardStatus9 == Status::READY ? info.rewardAmount9
+                                                                              : 0;
+                       const Json* rewards =
+                           data->is_object() ? JsonRead::Present(*data, "rewards") : nullptr;
+                       SetRewardStatus(rewards, info, index + 1);
+                       if (auto* effects = EffectManager::Instance())
+                           effects->ShowCreditsGain(paid, DNACardInfo_Modal::CREDITS_COUNTER_DELAY, {x, y});
+                       WidgetSound::Play(&SoundConfig::discoveriesRewardClaim);
+                       RefreshCarousselView();
+                   }
+                   HideLoadingOverlay();
+               }},
+              nullptr);
 }
 
 void PlayersDiscoveries_Slide::ResetProgress() {
-    APICallManager::Instance().Post(RESTART_CALL,
-                                    {WeakThis<PlayersDiscoveries_Slide>(),
-                                     [](const Json& reply) {
-                                         if (DataOf(reply))
-                                             if (auto* pages = PageManager::Instance())
-                                                 pages->ReloadPage();
-                                     }},
-                                    nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<PlayersDiscoveries_Slide>(), [this] { LoadData(); }})
+        .Post(RESTART_CALL,
+              {WeakThis<PlayersDiscoveries_Slide>(),
+               [](const Json& reply) {
+                   if (DataOf(reply))
+                       if (auto* pages = PageManager::Instance())
+                           pages->ReloadPage();
+               }},
+              nullptr);
 }
 
 } // namespace Quorvela

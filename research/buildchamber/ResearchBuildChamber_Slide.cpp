@@ -50,11 +50,11 @@
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Layers.h"
 #include "platform/scene3d/ParticleSystem.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/text/RichText.h"
 
 namespace Quorvela {
 namespace {
@@ -717,16 +717,18 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
     if (TutorialBuildPending()) {
         SetShown(buttonBlockerScreen, true);
         TopBar::BlockMainMenuOpen = true;
-        APICallManager::Instance().Post(
-            platform::HttpFields{{"tut_version", "2"}}, TUTORIAL_BUILD_CALL, std::move(onReply),
-            {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
+        APICallManager::Instance()
+            .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
+            .Post(platform::HttpFields{{"tut_version", "2"}}, TUTORIAL_BUILD_CALL, std::move(onReply),
+                  {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
         return;
     }
     auto fields = StrandFields();
     fields.emplace_back(ResearchBuildChamber_Page::PLAYER_ID, std::to_string(playerID));
-    APICallManager::Instance().Post(std::move(fields),
-                                    CurrentMode() == Mode::OVERCLOCK ? OVERCLOCK_CALL : BUILD_CALL,
-                                    std::move(onReply), nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
+        .Post(std::move(fields), CurrentMode() == Mode::OVERCLOCK ? OVERCLOCK_CALL : BUILD_CALL,
+              std::move(onReply), nullptr);
 }
 
 void ResearchBuildChamber_Slide::BuildFailed() {

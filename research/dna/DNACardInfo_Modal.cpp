@@ -174,11 +174,18 @@ void DNACardInfo_Modal::ButtonSellDNA(const std::shared_ptr<DNAInfo>& record, in
     PageManager::ShowLoadingOverlay();
     platform::HttpFields form{{"franchise_id", std::to_string(record->ID)},
                               {"amount", std::to_string(amount)}};
-    // No failure callback: the request layer reports a failed call and takes the overlay down.
-    APICallManager::Instance().Post(
-        std::move(form), SELL_CALL,
-        {WeakThis<DNACardInfo_Modal>(), [this, amount](const Json& reply) { OnSellReply(reply, amount); }},
-        nullptr);
+    // No failure callback: the request layer reports a failed call and takes the overlay down. After a
+    // lost reply the host is told as after a sale, so it loads what the server holds.
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<DNACardInfo_Modal>(),
+                         [this] {
+                             if (OnSell)
+                                 OnSell();
+                         }})
+        .Post(std::move(form), SELL_CALL,
+              {WeakThis<DNACardInfo_Modal>(),
+               [this, amount](const Json& reply) { OnSellReply(reply, amount); }},
+              nullptr);
 }
 
 void DNACardInfo_Modal::OnSellReply(const Json& reply, int amount) {

@@ -43,7 +43,8 @@ public:
 
     // The canister of the last set-up, or none.
     platform::Weak<Canister> can;
-    // Raised after every successful sale; one subscriber, assigned by the host.
+    // Raised after every successful sale, and after a sale whose reply was lost; one subscriber, assigned
+    // by the host, which loads the strands again.
     std::function<void()> OnSell;
     int amountToSellMultipleInt = 1;
 

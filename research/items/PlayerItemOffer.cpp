@@ -94,27 +94,34 @@ void PlayerItemOffer::Setup(std::shared_ptr<const PlayerItem> item, double disco
 }
 
 void PlayerItemOffer::BuyOffer(int itemID, int offerID) {
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"item_id", std::to_string(itemID)}, {"offer_id", std::to_string(offerID)}},
-        BUY_CALL,
-        {WeakThis<PlayerItemOffer>(),
-         [](const Json& reply) {
-             const Json* data = reply.is_object() && !JsonRead::Present(reply, "error")
-                                    ? JsonRead::Present(reply, "data")
-                                    : nullptr;
-             auto* modals = ModalManager::Instance();
-             if (!data || !data->is_object() || !modals || !modals->SetModal(ModalType::REWARD_CHESTS))
-                 return;
-             const Json rewards = data->value("rewards", Json::array());
-             // The rewards reopen the modal, which hides this first one: the page reloads behind them.
-             modals->OnShow = [rewards] { ModalHelper::PopRewardsModal(rewards); };
-             modals->OnHide = [] {
-                 if (auto* pages = PageManager::Instance())
-                     pages->ReloadPage();
-             };
-             modals->Show();
-         }},
-        nullptr);
+    // After a lost reply the page loads again, as after a purchase, and shows what the club owns.
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<PlayerItemOffer>(),
+                         [] {
+                             if (auto* pages = PageManager::Instance())
+                                 pages->ReloadPage();
+                         }})
+        .Post(
+            platform::HttpFields{{"item_id", std::to_string(itemID)}, {"offer_id", std::to_string(offerID)}},
+            BUY_CALL,
+            {WeakThis<PlayerItemOffer>(),
+             [](const Json& reply) {
+                 const Json* data = reply.is_object() && !JsonRead::Present(reply, "error")
+                                        ? JsonRead::Present(reply, "data")
+                                        : nullptr;
+                 auto* modals = ModalManager::Instance();
+                 if (!data || !data->is_object() || !modals || !modals->SetModal(ModalType::REWARD_CHESTS))
+                     return;
+                 const Json rewards = data->value("rewards", Json::array());
+                 // The rewards reopen the modal, which hides this first one: the page reloads behind them.
+                 modals->OnShow = [rewards] { ModalHelper::PopRewardsModal(rewards); };
+                 modals->OnHide = [] {
+                     if (auto* pages = PageManager::Instance())
+                         pages->ReloadPage();
+                 };
+                 modals->Show();
+             }},
+            nullptr);
 }
 
 } // namespace Quorvela

@@ -467,32 +467,33 @@ void ResearchDNALab_Slide::MergeStrands() {
         Interactable(mergeButton, true);
         ShowGeneralErrorView();
     };
-    APICallManager::Instance().Post(
-        platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)}, {"ids", ids}},
-        UPGRADE_CALL,
-        {WeakThis<ResearchDNALab_Slide>(),
-         [this, refused](const Json& reply) {
-             const Json* data = DataOf(reply);
-             if (!data) {
-                 platform::Log::Debug("Cannot merge");
-                 refused();
-                 return;
-             }
-             const Json* upgrade = JsonRead::Present(*data, "new_dna_upgrade");
-             if (!upgrade)
-                 return;
-             try {
-                 JsonRead::Field(*upgrade, "upgrade_row_id", upgradeRowId);
-                 JsonRead::Field(*upgrade, "ready_in", countdownSeconds);
-             } catch (const std::exception& failure) {
-                 platform::Log::Warning(std::string("DNA lab: the new merge is unreadable: ") +
-                                        failure.what());
-                 refused();
-                 return;
-             }
-             OnMergeStrandsSuccess();
-         }},
-        {WeakThis<ResearchDNALab_Slide>(), [refused](const std::string&) { refused(); }});
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchDNALab_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)}, {"ids", ids}},
+              UPGRADE_CALL,
+              {WeakThis<ResearchDNALab_Slide>(),
+               [this, refused](const Json& reply) {
+                   const Json* data = DataOf(reply);
+                   if (!data) {
+                       platform::Log::Debug("Cannot merge");
+                       refused();
+                       return;
+                   }
+                   const Json* upgrade = JsonRead::Present(*data, "new_dna_upgrade");
+                   if (!upgrade)
+                       return;
+                   try {
+                       JsonRead::Field(*upgrade, "upgrade_row_id", upgradeRowId);
+                       JsonRead::Field(*upgrade, "ready_in", countdownSeconds);
+                   } catch (const std::exception& failure) {
+                       platform::Log::Warning(std::string("DNA lab: the new merge is unreadable: ") +
+                                              failure.what());
+                       refused();
+                       return;
+                   }
+                   OnMergeStrandsSuccess();
+               }},
+              {WeakThis<ResearchDNALab_Slide>(), [refused](const std::string&) { refused(); }});
 }
 
 void ResearchDNALab_Slide::OnMergeStrandsSuccess() {
@@ -529,18 +530,19 @@ void ResearchDNALab_Slide::ClaimUpgradedDNAStrand() {
         Interactable(claimButton, true);
         ShowGeneralErrorView();
     };
-    APICallManager::Instance().Post(
-        platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)},
-                             {"id", std::to_string(upgradeRowId)}},
-        CLAIM_CALL,
-        {WeakThis<ResearchDNALab_Slide>(),
-         [this, refused](const Json& reply) {
-             if (const Json* data = DataOf(reply))
-                 OnClaimDNASuccess(*data);
-             else
-                 refused();
-         }},
-        {WeakThis<ResearchDNALab_Slide>(), [refused](const std::string&) { refused(); }});
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchDNALab_Slide>(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{ResearchDNALab_Page::PLAYER_ID, std::to_string(playerID)},
+                                   {"id", std::to_string(upgradeRowId)}},
+              CLAIM_CALL,
+              {WeakThis<ResearchDNALab_Slide>(),
+               [this, refused](const Json& reply) {
+                   if (const Json* data = DataOf(reply))
+                       OnClaimDNASuccess(*data);
+                   else
+                       refused();
+               }},
+              {WeakThis<ResearchDNALab_Slide>(), [refused](const std::string&) { refused(); }});
 }
 
 void ResearchDNALab_Slide::OnClaimDNASuccess(const Json& data) {

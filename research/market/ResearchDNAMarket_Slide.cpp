@@ -550,23 +550,24 @@ void ResearchDNAMarket_Slide::UpdateGoodwillInfo() {
 
 void ResearchDNAMarket_Slide::ClickClaimButton() {
     ShowLoadingOverlay();
-    APICallManager::Instance().Post(
-        {}, CLAIM_GOODWILL_CALL,
-        {WeakThis<ResearchDNAMarket_Slide>(),
-         [this](const Json& reply) {
-             HideLoadingOverlay();
-             const Json* data = UsableData(reply);
-             const Json* rewards = data ? JsonRead::Present(*data, "rewards") : nullptr;
-             if (!rewards || !rewards->is_array() || rewards->empty())
-                 return;
-             const Json* dnas = JsonRead::Present((*rewards)[0], "dnas");
-             if (!dnas)
-                 return;
-             DNAManager::GetDNAList(*dnas,
-                                    {WeakThis<ResearchDNAMarket_Slide>(),
-                                     [this](const DNAList& strands) { OnClaimRewardSuccess(strands); }});
-         }},
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchDNAMarket_Slide>(), [this] { LoadData(); }})
+        .Post({}, CLAIM_GOODWILL_CALL,
+              {WeakThis<ResearchDNAMarket_Slide>(),
+               [this](const Json& reply) {
+                   HideLoadingOverlay();
+                   const Json* data = UsableData(reply);
+                   const Json* rewards = data ? JsonRead::Present(*data, "rewards") : nullptr;
+                   if (!rewards || !rewards->is_array() || rewards->empty())
+                       return;
+                   const Json* dnas = JsonRead::Present((*rewards)[0], "dnas");
+                   if (!dnas)
+                       return;
+                   DNAManager::GetDNAList(
+                       *dnas, {WeakThis<ResearchDNAMarket_Slide>(),
+                               [this](const DNAList& strands) { OnClaimRewardSuccess(strands); }});
+               }},
+              nullptr);
 }
 
 void ResearchDNAMarket_Slide::OnClaimRewardSuccess(const DNAList& strands) {
@@ -738,17 +739,19 @@ void ResearchDNAMarket_Slide::SetTimerSeconds(float seconds) {
 
 void ResearchDNAMarket_Slide::BuyButtonClick(int tier) {
     ShowLoadingOverlay();
-    APICallManager::Instance().Post(
-        Packs::DrawForm(tier, currentOfferId), DRAW_CALL,
-        {WeakThis<ResearchDNAMarket_Slide>(), [this](const Json& reply) { OnDrawReply(reply, false); }},
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchDNAMarket_Slide>(), [this] { LoadData(); }})
+        .Post(Packs::DrawForm(tier, currentOfferId), DRAW_CALL,
+              {WeakThis<ResearchDNAMarket_Slide>(), [this](const Json& reply) { OnDrawReply(reply, false); }},
+              nullptr);
 }
 
 void ResearchDNAMarket_Slide::ButtonTutorialClick() {
-    APICallManager::Instance().Post(
-        {{"tut_version", "2"}}, TUTORIAL_DRAW_CALL,
-        {WeakThis<ResearchDNAMarket_Slide>(), [this](const Json& reply) { OnDrawReply(reply, true); }},
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchDNAMarket_Slide>(), [this] { LoadData(); }})
+        .Post({{"tut_version", "2"}}, TUTORIAL_DRAW_CALL,
+              {WeakThis<ResearchDNAMarket_Slide>(), [this](const Json& reply) { OnDrawReply(reply, true); }},
+              nullptr);
 }
 
 void ResearchDNAMarket_Slide::OnDrawReply(const Json& reply, bool tutorial) {

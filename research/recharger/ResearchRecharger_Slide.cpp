@@ -174,38 +174,39 @@ void ResearchRecharger_Slide::SelectFlow(std::size_t i) {
 
 void ResearchRecharger_Slide::ChargePlayer(std::shared_ptr<Player> player, int chargerId) {
     ShowLoadingOverlay();
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"player_id", std::to_string(player->id)},
-                             {"charger", std::to_string(chargerId)}},
-        CHARGE_CALL,
-        {WeakThis<ResearchRecharger_Slide>(),
-         [this, player](const Json& reply) {
-             if (DataOf(reply)) {
-                 LoadData([this, player] {
-                     if (PlayerPrefsHelper::IsNotComplete(
-                             PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE)) {
-                         PlayerPrefsHelper::MarkAsComplete(
-                             PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE);
-                         const std::string last = player->names
-                                                      ? platform::RichText::Escape(
-                                                            player->names->Get(Player::Names::NameType::LAST))
-                                                      : "";
-                         StaffMessage(
-                             Extensions::ReplaceAll(LocalizeHelper::Get("Staff/Staff_modals/first_recharge"),
-                                                    "[player]", last),
-                             "Misc/Buttons/Okay");
-                     }
-                     SetupButtons();
-                     SetupChargers();
-                 });
-             } else {
-                 // A refused charge leaves the robot out of the charger: offer it again.
-                 UpdatePlayerChargingStatus(player, false);
-             }
-             HideLoadingOverlay();
-         }},
-        {WeakThis<ResearchRecharger_Slide>(),
-         [this, player](const std::string&) { UpdatePlayerChargingStatus(player, false); }});
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchRecharger_Slide>(), [this] { Reload(); }})
+        .Post(platform::HttpFields{{"player_id", std::to_string(player->id)},
+                                   {"charger", std::to_string(chargerId)}},
+              CHARGE_CALL,
+              {WeakThis<ResearchRecharger_Slide>(),
+               [this, player](const Json& reply) {
+                   if (DataOf(reply)) {
+                       LoadData([this, player] {
+                           if (PlayerPrefsHelper::IsNotComplete(
+                                   PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE)) {
+                               PlayerPrefsHelper::MarkAsComplete(
+                                   PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE);
+                               const std::string last =
+                                   player->names ? platform::RichText::Escape(
+                                                       player->names->Get(Player::Names::NameType::LAST))
+                                                 : "";
+                               StaffMessage(Extensions::ReplaceAll(
+                                                LocalizeHelper::Get("Staff/Staff_modals/first_recharge"),
+                                                "[player]", last),
+                                            "Misc/Buttons/Okay");
+                           }
+                           SetupButtons();
+                           SetupChargers();
+                       });
+                   } else {
+                       // A refused charge leaves the robot out of the charger: offer it again.
+                       UpdatePlayerChargingStatus(player, false);
+                   }
+                   HideLoadingOverlay();
+               }},
+              {WeakThis<ResearchRecharger_Slide>(),
+               [this, player](const std::string&) { UpdatePlayerChargingStatus(player, false); }});
 }
 
 void ResearchRecharger_Slide::AbortFlow(std::size_t i) {
@@ -243,48 +244,49 @@ void ResearchRecharger_Slide::ReleasePlayer(std::shared_ptr<ChargerInfo> charger
         return;
     ShowLoadingOverlay();
     auto robot = charger->Player;
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"player_id", std::to_string(robot->id)}}, RELEASE_CALL,
-        {WeakThis<ResearchRecharger_Slide>(),
-         [this, isClaim, robot](const Json& reply) {
-             const Json* data = DataOf(reply);
-             if (!data) {
-                 // The robot stays in its charger: keep it out of the picker.
-                 UpdatePlayerChargingStatus(robot, true);
-                 HideLoadingOverlay();
-                 return;
-             }
-             LoadData([this, isClaim, kept = *data] {
-                 SetupButtons();
-                 SetupChargers();
-                 if (!isClaim)
-                     return;
-                 std::shared_ptr<Player> released;
-                 int amount = 0;
-                 try {
-                     if (const Json* player = JsonRead::Present(kept, "player");
-                         player && JsonRead::HasContent(*player))
-                         released = Player::PlayerFromToken(*player);
-                     JsonRead::Field(kept, "charge_added", amount);
-                 } catch (const std::exception& failure) {
-                     platform::Log::Warning(std::string("recharger: the claimed robot is unreadable: ") +
-                                            failure.what());
-                 }
-                 // Without a robot there is no card to show.
-                 if (released) {
-                     auto extra = std::make_shared<PlayerCardAdditionalData>();
-                     extra->ShowEffectRecharged = true;
-                     extra->EffectRechargeAmount = amount;
-                     GameCardManager::ShowPlayerCard(released, false, extra);
-                 }
-                 if (healBotController)
-                     healBotController->GetSceneObject().SetActive(false);
-                 WidgetSound::Play(&SoundConfig::rechargerClaim);
-             });
-             HideLoadingOverlay();
-         }},
-        {WeakThis<ResearchRecharger_Slide>(),
-         [this, robot](const std::string&) { UpdatePlayerChargingStatus(robot, true); }});
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<ResearchRecharger_Slide>(), [this] { Reload(); }})
+        .Post(platform::HttpFields{{"player_id", std::to_string(robot->id)}}, RELEASE_CALL,
+              {WeakThis<ResearchRecharger_Slide>(),
+               [this, isClaim, robot](const Json& reply) {
+                   const Json* data = DataOf(reply);
+                   if (!data) {
+                       // The robot stays in its charger: keep it out of the picker.
+                       UpdatePlayerChargingStatus(robot, true);
+                       HideLoadingOverlay();
+                       return;
+                   }
+                   LoadData([this, isClaim, kept = *data] {
+                       SetupButtons();
+                       SetupChargers();
+                       if (!isClaim)
+                           return;
+                       std::shared_ptr<Player> released;
+                       int amount = 0;
+                       try {
+                           if (const Json* player = JsonRead::Present(kept, "player");
+                               player && JsonRead::HasContent(*player))
+                               released = Player::PlayerFromToken(*player);
+                           JsonRead::Field(kept, "charge_added", amount);
+                       } catch (const std::exception& failure) {
+                           platform::Log::Warning(
+                               std::string("recharger: the claimed robot is unreadable: ") + failure.what());
+                       }
+                       // Without a robot there is no card to show.
+                       if (released) {
+                           auto extra = std::make_shared<PlayerCardAdditionalData>();
+                           extra->ShowEffectRecharged = true;
+                           extra->EffectRechargeAmount = amount;
+                           GameCardManager::ShowPlayerCard(released, false, extra);
+                       }
+                       if (healBotController)
+                           healBotController->GetSceneObject().SetActive(false);
+                       WidgetSound::Play(&SoundConfig::rechargerClaim);
+                   });
+                   HideLoadingOverlay();
+               }},
+              {WeakThis<ResearchRecharger_Slide>(),
+               [this, robot](const std::string&) { UpdatePlayerChargingStatus(robot, true); }});
 }
 
 void ResearchRecharger_Slide::UpdatePlayerChargingStatus(const std::shared_ptr<Player>& player,

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
+#include "social/crosspromo/CrossPromoCodes_Slide.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/confirm/ModalHelper.h"
@@ -105,11 +106,16 @@ void CrossPromoTemplate::OnDisable() {
 
 void CrossPromoTemplate::ClaimPromoCode() {
     const std::string code = codeField ? codeField->GetText() : std::string();
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"game", gameToClaim}, {"code", code}}, CLAIM_CALL,
-        APICallManager::SuccessCallback(WeakThis<CrossPromoTemplate>(),
-                                        [this](const Json& reply) { OnPromoClaimSuccess(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<CrossPromoTemplate>(),
+                         [this] {
+                             if (parentSlide)
+                                 parentSlide->Load();
+                         }})
+        .Post(platform::HttpFields{{"game", gameToClaim}, {"code", code}}, CLAIM_CALL,
+              APICallManager::SuccessCallback(WeakThis<CrossPromoTemplate>(),
+                                              [this](const Json& reply) { OnPromoClaimSuccess(reply); }),
+              nullptr);
 }
 
 void CrossPromoTemplate::OnPromoClaimSuccess(const Json& reply) {

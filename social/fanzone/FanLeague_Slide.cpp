@@ -239,20 +239,22 @@ platform::Task FanLeague_Slide::CountdownTicks() {
 
 void FanLeague_Slide::ClaimPersonalReward() {
     Show(personalClaimButton, false);
-    APICallManager::Instance().Post(
-        {{"reward_type", "personal"}}, CLAIM_CALL,
-        APICallManager::SuccessCallback(WeakThis<FanLeague_Slide>(),
-                                        [this](const Json& reply) { OnPersonalClaimSuccess(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<FanLeague_Slide>(), [this] { LoadData(); }})
+        .Post({{"reward_type", "personal"}}, CLAIM_CALL,
+              APICallManager::SuccessCallback(WeakThis<FanLeague_Slide>(),
+                                              [this](const Json& reply) { OnPersonalClaimSuccess(reply); }),
+              nullptr);
 }
 
 void FanLeague_Slide::ClaimSeasonReward() {
     Show(seasonClaimButton, false);
-    APICallManager::Instance().Post(
-        {{"reward_type", "team"}}, CLAIM_CALL,
-        APICallManager::SuccessCallback(WeakThis<FanLeague_Slide>(),
-                                        [this](const Json& reply) { OnSeasonClaimSuccess(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<FanLeague_Slide>(), [this] { LoadData(); }})
+        .Post({{"reward_type", "team"}}, CLAIM_CALL,
+              APICallManager::SuccessCallback(WeakThis<FanLeague_Slide>(),
+                                              [this](const Json& reply) { OnSeasonClaimSuccess(reply); }),
+              nullptr);
 }
 
 void FanLeague_Slide::OnPersonalClaimSuccess(const Json& reply) {

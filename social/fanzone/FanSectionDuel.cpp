@@ -227,11 +227,12 @@ platform::Task FanSection_Slide::CountdownTicks() {
 }
 
 void FanSection_Slide::ClaimReward() {
-    APICallManager::Instance().Post(
-        {{"reward_type", "fan"}}, CLAIM_CALL,
-        APICallManager::SuccessCallback(WeakThis<FanSection_Slide>(),
-                                        [this](const Json& reply) { OnClaimSuccess(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<FanSection_Slide>(), [this] { LoadData(); }})
+        .Post({{"reward_type", "fan"}}, CLAIM_CALL,
+              APICallManager::SuccessCallback(WeakThis<FanSection_Slide>(),
+                                              [this](const Json& reply) { OnClaimSuccess(reply); }),
+              nullptr);
 }
 
 void FanSection_Slide::OnClaimSuccess(const Json& reply) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/MatchPlayer.h"
 #include "model/Player.h"
+#include "tactics/TacticsSave.h"
 #include "tactics/pitch/LineUpGroups.h"
 
 #include "platform/engine/Component.h"
@@ -43,7 +44,10 @@ class Tactics_Slide;
 // callbacks they listen to and call InitField once.
 //
 // Each manual move outside a live match is sent to the game server at once ("tactics/set-players-pos");
-// the pitch never waits for the reply and never rolls back. Main thread only.
+// the pitch does not wait for the reply, and a refused or failed newest move puts it back. A whole new
+// line-up (a fill or a preset) is saved once it settles ("tactics/set-full-lineup"), the newest after
+// the one under way; a refused or failed newest one loads the server's line-up onto the pitch again.
+// Main thread only.
 class TacticsField : public platform::Component {
 public:
     using FieldPositions = MatchPlayer::FieldPositions;
@@ -274,6 +278,10 @@ public:
     platform::Task CheckForSave(int counter);
     void SetAllPositions(const std::vector<PlayerPtr>& players);
     void SetValueSucces(const platform::Json& reply);
+    // Loads the line-up the server holds ("tactics/get-tactics") and puts the pitch on it.
+    void ReloadLineUp();
+    void SaveLineUp(TacticsSave::Body body);
+    TacticsSave lineUpSave_;
 
     // --- Presets on the device ---
     void UpdateStoredFormations();

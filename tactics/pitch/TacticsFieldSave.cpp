@@ -2,11 +2,16 @@
 
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
+#include "core/JsonRead.h"
 #include "session/TutorialManager.h"
 #include "tactics/TacticsPlayerList.h"
 #include "tactics/Tactics_Slide.h"
 
+#include "platform/engine/Log.h"
+
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <tuple>
 
 namespace Quorvela {
@@ -80,10 +85,47 @@ void TacticsField::SetAllPositions(const std::vector<PlayerPtr>& players) {
     if (TutorialManager::IsComplete(TutorialState::TACTICS_ADD_PLAYER_TO_LINEUP) &&
         !TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED)) {
         form.emplace_back("tut_version", "2");
-        APICallManager::Instance().Post(std::move(form), "tutorial/set-full-lineup", nullptr, nullptr);
+        SaveLineUp({"tutorial/set-full-lineup", std::move(form)});
     } else {
-        APICallManager::Instance().Post(std::move(form), "tactics/set-full-lineup", nullptr, nullptr);
+        SaveLineUp({"tactics/set-full-lineup", std::move(form)});
     }
+}
+
+void TacticsField::SaveLineUp(TacticsSave::Body body) {
+    lineUpSave_.SaveForm(std::move(body), platform::Weak<void>(WeakThis<TacticsField>()),
+                         [this] { ReloadLineUp(); });
+}
+
+void TacticsField::ReloadLineUp() {
+    APICallManager::Instance().Post(
+        platform::HttpFields{}, "tactics/get-tactics",
+        APICallManager::SuccessCallback(
+            WeakThis<TacticsField>(),
+            [this](const platform::Json& reply) {
+                const platform::Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
+                const platform::Json* players =
+                    data && data->is_object() ? JsonRead::Present(*data, "players") : nullptr;
+                if (!players || !players->is_array())
+                    return;
+                std::vector<PlayerPtr> held;
+                try {
+                    held = MatchPlayer::PlayersFromToken(*players);
+                } catch (const std::exception& failure) {
+                    platform::Log::Warning(
+                        std::string("tactics/get-tactics: the line-up could not be read: ") + failure.what());
+                    return;
+                }
+                // The list's own players take the positions the server holds; one it does not name is off.
+                LineUp lineUp = CurrentLineUp();
+                for (auto& [player, position] : lineUp) {
+                    position = FieldPositions::NONE;
+                    for (const auto& fresh : held)
+                        if (fresh && fresh->id == player->id)
+                            position = fresh->fieldPositionEnum;
+                }
+                PutBackLineUp(lineUp);
+            }),
+        nullptr);
 }
 
 void TacticsField::SetValueSucces(const platform::Json& reply) {

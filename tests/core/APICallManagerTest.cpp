@@ -187,6 +187,9 @@ TEST_F(APICallManagerTest, ResendRule) {
                                    ? cut
                                    : FakeHttpClient::Reply::With(200, "{}");
                     });
+        // The caller's reload runs only after a lost reply, once its failure is handled.
+        int reloads = 0;
+        Api().AfterLostReply([&reloads] { ++reloads; });
         switch (c.form) {
         case POST:
             Api().Post({}, c.endpoint, OnSuccess(), OnFail());
@@ -208,6 +211,13 @@ TEST_F(APICallManagerTest, ResendRule) {
                 << c.name;
             EXPECT_EQ(errors[0].request->outcomeUnknown, c.outcomeUnknown) << c.name;
         }
+        EXPECT_EQ(reloads, 0) << c.name;
+        EXPECT_TRUE(failures.empty()) << c.name;
+        // The failure handler's part.
+        for (const auto& error : errors)
+            error.request->CallOnFail(error.request->error);
+        EXPECT_EQ(reloads, c.outcomeUnknown ? 1 : 0) << c.name;
+        failures.clear();
     }
     // The client never calls an ordinary call's failure callback itself.
     EXPECT_TRUE(failures.empty());

@@ -1,13 +1,16 @@
 #include "CardIntegrationFixture.h"
+#include "ClientProcess.h"
 #include "HttpTestSupport.h"
 
 #include "research/market/ResearchDNAMarket_Page.h"
 #include "research/market/ResearchDNAMarket_Slide.h"
 #include "tests/research/ResearchTestSupport.h"
 
+#include "client/AppManager.h"
 #include "core/APICallManager.h"
 #include "core/PlayerPrefsHelper.h"
 #include "research/dna/DnaDevActions.h"
+#include "session/DataManager.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "shop/rewards/Reward_Modal.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -94,6 +97,31 @@ TEST_F(DnaMarketIntegrationTest, TheServerAnswersTheDrawFormAndRefusesAStaleOffe
     EXPECT_TRUE(drawn["user"]["credits"].is_number());
     EXPECT_EQ(draw({{"type", "5"}, {"goodwill", "1"}, {"offer_id", "1"}})["error"], "offer_not_found");
     EXPECT_EQ(draw({{"type", "9"}, {"goodwill", "1"}})["error"], "invalid_type");
+}
+
+// A draw whose reply is lost is drawn once, and the market loads again, with the credits the server
+// holds.
+TEST_F(DnaMarketIntegrationTest, ADrawWhoseReplyIsLostIsDrawnOnceAndTheMarketLoadsAgain) {
+    AppManager::Instance(); // reports failures and hands them back to their callers
+    const int copiesBefore = ServerCopies();
+    pages->ShowPage(PageState::RESEARCH_DNA_MARKET, false);
+    ASSERT_TRUE(Settle());
+    auto* slide = ShownSlide<ResearchDNAMarket_Slide>();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->tierPackInfoList.size(), 5u) << server.LogText();
+    const int packs = slide->tierPackInfoList[2].packsAmount;
+    const std::int64_t creditsBefore = DataManager::Instance().Credits;
+    integration::PlanAnswer(server, {{"endpoint", "player/draw-dna"}, {"lose", true}});
+    Click(slide->buttonBuy->PlacedPrefab()->clickBehaviour);
+    ASSERT_TRUE(Settle());
+    const std::string log = server.LogText();
+    EXPECT_EQ(integration::Occurrences(log, "/api/v1/player/draw-dna"), 1u) << log;
+    EXPECT_LT(log.rfind("player/draw-dna"), log.rfind("player/get-dna-draw")) << log;
+    const std::int64_t shown = DataManager::Instance().Credits;
+    const std::int64_t held = Ask(DnaDevActions::INVENTORY_CALL)["user"]["credits"].get<std::int64_t>();
+    EXPECT_LT(held, creditsBefore) << "the server took the price";
+    EXPECT_EQ(shown, held);
+    EXPECT_EQ(ServerCopies(), copiesBefore + packs * 5);
 }
 
 } // namespace

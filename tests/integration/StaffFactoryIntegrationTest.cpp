@@ -1,11 +1,17 @@
 #include "ServerOverlayScene.h"
 
+#include "ClientProcess.h"
 #include "HttpTestSupport.h"
+
+#include "client/AppManager.h"
 
 #include "club/factory/FactoryUpgrade_Modal.h"
 #include "club/factory/Factory_Slide.h"
 #include "club/page/ClubStaff_Slide.h"
 #include "club/page/Club_Page.h"
+#include "club/stadium/ClubStadium_Page.h"
+#include "club/stadium/ClubStadium_Slide.h"
+#include "club/stadium/StadiumUpgradeScrollerController.h"
 #include "club/staff/ClubStaffHires.h"
 
 #include "core/APICallManager.h"
@@ -21,10 +27,12 @@
 
 #include "platform/net/CurlHttpClient.h"
 
+#include <functional>
 #include <string>
 
-// The staff slide and the item factory against the local game server: a hire, a booster, building
-// the factory, a production and an upgrade, each checked in the server's own answers.
+// The staff slide, the item factory and the stadium against the local game server: a hire, a booster,
+// building the factory, a production and an upgrade, each checked in the server's own answers, and
+// orders whose replies are lost.
 namespace Quorvela::testing_overlays {
 namespace {
 
@@ -44,8 +52,10 @@ protected:
         Factory_Page::RegisterTemplate();
         FactoryUpgrade_Modal::RegisterTemplate();
         Reward_Modal::RegisterTemplate();
+        ClubStadium_Page::RegisterTemplate();
         ServePage(PageState::CLUB, Club_Page::LOAD_PATH, true);
         ServePage(PageState::RESEARCH_FACTORY, Factory_Page::LOAD_PATH, true);
+        ServePage(PageState::CLUB_STADIUM, ClubStadium_Page::LOAD_PATH, true);
         integration::SignInSampleClub();
     }
     void TearDown() override {
@@ -121,6 +131,85 @@ TEST_F(StaffFactoryIntegrationTest, AHireABoosterAFactoryAProductionAndAnUpgrade
     EXPECT_EQ(Credits(), start - 2500 - 750);
     EXPECT_EQ(DataManager::Instance().FactoryLevel, 2);
     EXPECT_FALSE(modals->ModalIsVisible());
+}
+
+// Orders whose reply is lost after the server carried them out: the screen loads what the server holds
+// instead of only reporting the failure.
+TEST_F(StaffFactoryIntegrationTest, AnOrderWhoseReplyIsLostShowsTheServersStateAfterwards) {
+    const struct {
+        const char* change;
+        const char* reload;
+        // Opens the screen and gives the order; answers whether the screen then shows the order carried
+        // out, read from the server's own state.
+        std::function<void()> open;
+        std::function<void()> order;
+        std::function<bool()> showsTheOrder;
+    } cases[] = {
+        {"club/upgrade-facility", "club/get-stadium",
+         [&] { pages->ShowPage(PageState::CLUB_STADIUM, false); },
+         [&] {
+             auto* slide = ShownSlide<ClubStadium_Slide>();
+             ASSERT_NE(slide, nullptr);
+             slide->scroller->PressRow(2);
+             Click(slide->btnUpgrade->PlacedPrefab()->clickBehaviour);
+         },
+         [&] {
+             // The stadium loaded again shows the build under way.
+             auto* slide = ShownSlide<ClubStadium_Slide>();
+             return slide && slide->countdownHolder->ActiveSelf();
+         }},
+        {"club/hire-staff", "club/get-staff",
+         [&] {
+             pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_slide", std::string("Staff")));
+         },
+         [&] {
+             auto* staff = ShownSlide<ClubStaff_Slide>();
+             ASSERT_NE(staff, nullptr);
+             ASSERT_TRUE(staff->hireMode);
+             Click(staff->hireCards[0]->hireButton);
+         },
+         [&] {
+             auto* staff = ShownSlide<ClubStaff_Slide>();
+             return staff && !staff->hireMode && DataManager::Instance().AvailableStaff &&
+                    DataManager::Instance().AvailableStaff->size() == 7u;
+         }},
+        {"club/create-item-factory", "club/get-item-factory",
+         [&] { pages->ShowPage(PageState::RESEARCH_FACTORY, false); },
+         [&] {
+             auto* factory = ShownSlide<Factory_Slide>();
+             ASSERT_NE(factory, nullptr);
+             factory->BuildFactory();
+         },
+         [&] {
+             // The level and the credits the server now holds (read before asking, which shows them too).
+             const auto shownCredits = DataManager::Instance().Credits;
+             const int shownLevel = DataManager::Instance().FactoryLevel;
+             const Json held = Ask("club/get-item-factory");
+             return shownLevel == 1 && held["data"]["level"] == 1 &&
+                    shownCredits == held["user"]["credits"].get<std::int64_t>();
+         }},
+    };
+    AppManager::Instance(); // reports failures and hands them back to their callers
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED);
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_APPLIED);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.open();
+        ASSERT_TRUE(Settle(1)) << server.LogText();
+        Plan({{"endpoint", c.change}, {"lose", true}});
+        const std::size_t loadsBefore =
+            integration::Occurrences(server.LogText(), std::string("/api/v1/") + c.reload);
+        c.order();
+        ASSERT_TRUE(Settle(2));
+        const std::string log = server.LogText();
+        EXPECT_EQ(integration::Occurrences(log, std::string("/api/v1/") + c.change), 1u)
+            << "carried out once";
+        EXPECT_GT(integration::Occurrences(log, std::string("/api/v1/") + c.reload), loadsBefore) << log;
+        EXPECT_LT(log.rfind(c.change), log.rfind(c.reload)) << "loaded again after the lost reply";
+        EXPECT_TRUE(c.showsTheOrder());
+        modals->ForceHide();
+        ASSERT_TRUE(Settle(0.5));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
@@ -244,6 +245,55 @@ TEST_F(TacticsFieldIntegrationTest, AFillSendsItsWholeLineUpOnceAndTheServerKeep
     ASSERT_NE(twin, std::string::npos);
     EXPECT_NE(log.substr(twin, log.find('\n', twin) - twin).find("tut_version=2"), std::string::npos);
     EXPECT_EQ(Count(log, "POST /api/v1/tactics/set-full-lineup"), 1u);
+}
+
+// A fill whose save the server refuses, or whose reply is lost, leaves the pitch on the line-up the
+// server holds: the one before the fill when it refused or never took it, the fill when it took it.
+TEST_F(TacticsFieldIntegrationTest, ARefusedOrLostLineUpSaveShowsTheServersLineUp) {
+    // The failure handler's part: a failed call's failure callback runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    const auto pitchOf = [](const std::vector<std::shared_ptr<MatchPlayer>>& players) {
+        std::map<std::int64_t, std::string> positions;
+        for (const auto& player : players)
+            positions[player->id] =
+                player->onField ? MatchPlayer::FieldPositionText(player->fieldPositionEnum) : "";
+        return positions;
+    };
+    const auto serverOf = [](const std::vector<std::shared_ptr<MatchPlayer>>& players) {
+        std::map<std::int64_t, std::string> positions;
+        for (const auto& player : players)
+            positions[player->id] = player->fieldPosition;
+        return positions;
+    };
+    const struct {
+        Json plan;
+        bool taken;
+    } cases[] = {
+        {{{"endpoint", "tactics/set-full-lineup"},
+          {"json", {{"data", nullptr}, {"error", "invalid_lineup"}}}},
+         false},
+        {{{"endpoint", "tactics/set-full-lineup"}, {"drop", true}}, false},
+        {{{"endpoint", "tactics/set-full-lineup"}, {"lose", true}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan.dump());
+        auto squad = GetSquad();
+        const auto held = serverOf(squad);
+        auto [field, list] = OpenPitch(squad);
+        ASSERT_EQ(pitchOf(squad), held);
+        integration::PlanAnswer(server, c.plan);
+        FillBestFourFourTwo(field);
+        ASSERT_TRUE(Settle());
+        const auto after = serverOf(GetSquad());
+        EXPECT_EQ(after != held, c.taken) << "the server took the fill";
+        EXPECT_EQ(pitchOf(squad), after) << "the pitch shows the server's line-up";
+        field->GetSceneObject().Parent()->Parent()->Destroy();
+        world.Step();
+    }
+    APICallManager::OnApiError.Remove(handler);
 }
 
 } // namespace

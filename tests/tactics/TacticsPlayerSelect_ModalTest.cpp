@@ -237,3 +237,80 @@ TEST_F(TacticsAdvancedSlideTest, TheLoadIsAskedOnceAtATimeAndAgainAfterAFailure)
 
 } // namespace
 } // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+// Each taker's and the focus side's saves follow the last pick, and a refused or failed newest save
+// shows what the server holds again.
+TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOneShowsTheServers) {
+    using Reply = platform::FakeHttpClient::Reply;
+    AppManager::Instance(); // hands failures back to their callers
+    Load();
+    const std::int64_t first = slide->_players[1]->id;
+    const std::int64_t second = slide->_players[2]->id;
+    const Reply taken = Reply::With(200, kRoleSaved);
+    const Reply late = Reply::With(200, kRoleSaved, 5);
+    const Reply refused = Reply::With(200, R"({"data":null,"error":"unknown_player"})");
+    const Reply lost = Reply::Failure(platform::HttpTransportError::Truncated);
+    const struct {
+        const char* name;
+        std::vector<Reply> replies; // in the order the requests go out
+        bool twoPicks;
+        std::size_t sent;
+        int shows; // 0: the loaded holder, 1: the first pick, 2: the second
+    } cases[] = {
+        {"a late first reply: the second pick follows it and stays", {late, taken}, true, 2, 2},
+        {"a refused pick shows the loaded holder", {refused}, false, 1, 0},
+        {"a lost reply shows the loaded holder", {lost}, false, 1, 0},
+        {"the newest refused after a late first: the first stays", {late, refused}, true, 2, 1},
+    };
+    for (std::size_t role = 0; role < TacticsAdvanced_Slide::ROLE_COUNT; ++role)
+        for (const auto& c : cases) {
+            Load();
+            const std::string endpoint = TacticsAdvanced_Slide::ROLE_CALLS[role];
+            const std::int64_t loaded = slide->RoleId(role);
+            http->ClearRequests();
+            std::size_t answered = 0;
+            http->Route(platform::HttpMethod::Post, "/api/v1/" + endpoint, [&](const platform::HttpRequest&) {
+                return c.replies[std::min(answered++, c.replies.size() - 1)];
+            });
+            ASSERT_NE(loaded, first);
+            slide->OnPicked(role, first);
+            if (c.twoPicks)
+                slide->OnPicked(role, second);
+            world.Advance(2);
+            modals->ForceHide();
+            EXPECT_EQ(Sent(endpoint).size(), c.sent) << endpoint << ": " << c.name;
+            const std::int64_t shown[] = {loaded, first, second};
+            EXPECT_EQ(slide->RoleId(role), shown[c.shows]) << endpoint << ": " << c.name;
+        }
+    const std::string focusCall = std::string("/api/v1/") + TacticsFocusSelect_Modal::SET_FOCUS_SIDE_CALL;
+    for (const auto& c : cases) {
+        Load();
+        const int loaded = slide->_tactics->focusSide;
+        const int sides[] = {loaded, loaded % 4 + 1, (loaded + 1) % 4 + 1};
+        http->ClearRequests();
+        std::size_t answered = 0;
+        http->Route(platform::HttpMethod::Post, focusCall, [&](const platform::HttpRequest&) {
+            return c.replies[std::min(answered++, c.replies.size() - 1)];
+        });
+        // Each choice in a modal of its own, which is gone before the replies come.
+        for (int pick = 1; pick <= (c.twoPicks ? 2 : 1); ++pick) {
+            slide->OpenFocusPicker();
+            auto* picker = dynamic_cast<TacticsFocusSelect_Modal*>(modals->CurrentModal());
+            ASSERT_NE(picker, nullptr);
+            picker->Choose(sides[pick]);
+            modals->ForceHide();
+        }
+        world.Advance(2);
+        modals->ForceHide();
+        EXPECT_EQ(http->RequestsTo(focusCall).size(), c.sent) << "focus side: " << c.name;
+        EXPECT_EQ(slide->_tactics->focusSide, sides[c.shows]) << "focus side: " << c.name;
+        if (c.shows == 0)
+            EXPECT_EQ(slide->focusSet->GetText(), LocalizeHelper::FocusSide(loaded)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
