@@ -241,16 +241,45 @@ TEST_F(ManagerHubTest, AnEvaluationWithoutTournamentStatusStaysUnshown) {
 }
 
 TEST_F(ManagerHubTest, TheEvaluationClaimShowsItsRewardsAndTheGiftVariantClearsTheHideAction) {
-    AnswerHub({{"season_evaluation_claim", true}, {"gifts", {{"type", "day3"}, {"countdown", 50}}}});
-    OpenHub();
-    ASSERT_NE(Evaluation(), nullptr);
-    Evaluation()->Claim();
-    world.Advance(1);
-    ASSERT_EQ(HubRewardModal::shown.size(), 1u);
-    EXPECT_EQ(HubRewardModal::shown[0], R"(rewards [{"credits":9}] 0 1)");
-    modals->OnHide = [] { FAIL() << "replaced by the evaluation's action"; };
-    modals->OnHide = nullptr;
-    EXPECT_EQ(modals->CurrentModal()->modalType, ModalType::REWARD_CHESTS);
+    struct Case {
+        const char* name;
+        Json hub;
+        bool clears;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"gift",
+              {{"season_evaluation_claim", true}, {"gifts", {{"type", "day3"}, {"countdown", 50}}}},
+              true},
+             {"no gift", {{"season_evaluation_claim", true}}, false}}) {
+        SCOPED_TRACE(c.name);
+        HubRewardModal::shown.clear();
+        AnswerHub(c.hub);
+        OpenHub();
+        ASSERT_NE(Evaluation(), nullptr);
+        Evaluation()->Claim();
+        world.Advance(1);
+        ASSERT_EQ(HubRewardModal::shown.size(), 1u);
+        EXPECT_EQ(HubRewardModal::shown[0], R"(rewards [{"credits":9}] 0 1)");
+        ASSERT_NE(modals->CurrentModal(), nullptr);
+        EXPECT_EQ(modals->CurrentModal()->modalType, ModalType::REWARD_CHESTS);
+        // The claim hands the evaluation's after-hide action to the reward modal's close.
+        auto installed = modals->OnHide;
+        EXPECT_EQ(static_cast<bool>(installed), c.clears);
+        if (installed) {
+            modals->OnHide = [] { ADD_FAILURE() << "a hide action the gift variant should have cleared"; };
+            installed();
+            EXPECT_FALSE(modals->OnHide) << "the gift variant leaves nothing to run on close";
+            modals->OnHide = installed;
+        }
+        modals->Hide();
+        world.Advance(1);
+        EXPECT_EQ(modals->CurrentModal(), nullptr);
+        EXPECT_FALSE(modals->OnHide);
+        modals->ForceHide();
+        if (feedback->ModalIsVisible())
+            CloseStaffMessage();
+        world.Advance(0.5);
+    }
 }
 
 struct QuestCountCase {
