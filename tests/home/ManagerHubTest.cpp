@@ -411,6 +411,23 @@ TEST_F(ManagerHubTest, TheNextMatchCountdownIsDecrementedBeforeItShows) {
     EXPECT_TRUE(hub->nextMatchCounter);
 }
 
+TEST_F(ManagerHubTest, TheHubReloadsWhenItsNextMatchCountdownEnds) {
+    AnswerHub(
+        {{"next_match",
+          {{"match_type", "l"}, {"play_info", {{"play_now", false}, {"play_before", -1}, {"play_in", 3}}}}}});
+    auto* hub = OpenHub(0.1);
+    ASSERT_NE(hub, nullptr);
+    auto visit = hub->WeakThis<ManagerHub_Slide>();
+    world.Advance(1.5);
+    EXPECT_NE(visit.Get(), nullptr) << "still counting";
+    EXPECT_EQ(Calls(kHub), 1u);
+    for (int frame = 0; frame < 150 && visit.Get(); ++frame)
+        world.Step();
+    EXPECT_EQ(visit.Get(), nullptr) << "the page reloaded";
+    world.Advance(0.5);
+    EXPECT_EQ(Calls(kHub), 2u);
+}
+
 TEST_F(ManagerHubTest, ALiveMatchShowsLiveAndNoSecondText) {
     AnswerHub({{"next_match", {{"match_type", "l"}, {"play_info", {{"is_live", true}, {"play_in", 50}}}}}});
     auto* hub = OpenHub(2);
