@@ -553,6 +553,21 @@ TEST_F(ManagerHubTest, ADayElevenGiftWithoutCountdownShowsDaysLeftAndRewritesThe
     EXPECT_GE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds() - 2);
 }
 
+TEST_F(ManagerHubTest, ADayElevenModalNotDueYetStillRewritesTheDate) {
+    using namespace std::chrono;
+    const auto now = sys_days{year{2026} / 12 / 27} + hours(12);
+    world.Clock().SetUtc(now);
+    const auto earlier = duration_cast<seconds>((now - minutes(20)).time_since_epoch()).count();
+    DataManager::Instance().SetLoginRewardDay5t11FirstDate(std::to_string(earlier));
+    AnswerHub({{"gifts", {{"type", "day11"}, {"days", 3}, {"countdown", 600}}}});
+    OpenHub();
+    EXPECT_FALSE(world.Logged("the login-reward modal is not in this build", platform::LogLevel::Info))
+        << "seen today already: no modal";
+    const auto stored = std::stoll(DataManager::Instance().GetLoginRewardDay5t11FirstDateValue());
+    EXPECT_GE(stored, duration_cast<seconds>(now.time_since_epoch()).count()) << "rewritten to the visit";
+    EXPECT_LE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds());
+}
+
 TEST_F(ManagerHubTest, InfoPanelsPickTheFirstThatApplies) {
     AnswerHub({{"achievement", {{"type", "UP_RISING"}, {"gift_rarity", 9}, {"claimable", false}}},
                {"manager_info", {{"available_boosters", 2}}}});
