@@ -396,6 +396,29 @@ TEST_F(TacticsPageTest, TheTacticsTutorialNamesTheNewPlayerAndPointsAtThePresets
     TopBar::BlockMainMenuOpen = false;
 }
 
+TEST_F(TacticsPageTest, TheSecondTutorialStepEndsWhenThePresidentsMessageCloses) {
+    TutorialManager::TutorialInProgress = true;
+    TutorialManager::CurrentTutorialState = TutorialState::TACTICS_PRESET_SAVED;
+    Answer({{"data", SampleSquad()}, {"error", nullptr}});
+    pages->ShowPage(PageState::MATCHES_TACTICS, PageOptions::GetInstance(), false);
+    world.Advance(0.5);
+    auto* slide = ShownSlide<Tactics_Slide>();
+    ASSERT_NE(slide, nullptr);
+    // A change on the pitch that raises nothing.
+    slide->tacticsField->AnimateTeamStrength(false, 0);
+    world.Advance(1.2);
+    ASSERT_TRUE(feedback->ModalIsVisible());
+    EXPECT_EQ(feedback->labelStaffText->PlainText(),
+              LocalizeHelper::Get("Staff/Staff_modals/tuttactics_set"));
+    EXPECT_FALSE(TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED));
+    world.Advance(2);
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(0.5);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED));
+    EXPECT_NE(slide->effect.Get(), nullptr) << "the arrow points at the presets button";
+    TopBar::BlockMainMenuOpen = false;
+}
+
 TEST_F(TacticsPageTest, TheCelebrationsButtonAppearsOnlyAfterTheStars) {
     auto* modal =
         dynamic_cast<TacticsLineupConfettiModal*>(modals->SetModal(ModalType::TACTICS_LINEUP_CONFETTI));
