@@ -12,6 +12,7 @@
 #include "tactics/pitch/FieldPositionBox.h"
 #include "tactics/pitch/TacticsField.h"
 
+#include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
@@ -230,6 +231,38 @@ TEST_F(TacticsPageTest, ALongPressOnARowDragsThePlayerOntoASlot) {
     platform::Input::TouchUp({start.x, start.y + 21});
     world.Step(3);
     EXPECT_EQ(Sent(kMoves).size(), 1u);
+}
+
+TEST_F(TacticsPageTest, TheFirstProtectivePlacementByDropMarksItsOwnEvent) {
+    world.Engine().SetTargetFrameRate(100);
+    DataManager::Instance().SetCreatedDate(DateAndTimeHelper::CurrentDateTimeInSeconds() - 3600);
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_PROT_PLAYER_BUILT);
+    auto squad = SampleSquad();
+    squad["players"][17]["is_new"] = true; // 910018, protective
+    Answer({{"data", squad}, {"error", nullptr}});
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    auto* row = RowOf(slide, 910018);
+    ASSERT_NE(row, nullptr);
+    const auto from = Centre(&row->GetSceneObject());
+    platform::Input::TouchDown(from);
+    world.Step(32);
+    ASSERT_NE(slide->_draggedObject, nullptr);
+    world.Step(2);
+    auto* target = slide->tacticsField->foundPlayerBox;
+    ASSERT_NE(target, nullptr) << "the placement tutorial opens one slot";
+    const auto to = Centre(&target->GetSceneObject());
+    platform::Input::TouchMove(to);
+    world.Step();
+    platform::Input::TouchUp(to);
+    world.Step(3);
+    EXPECT_EQ(slide->_draggedObject, nullptr);
+    EXPECT_EQ(target->Player() ? target->Player()->id : 0, 910018);
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_PROT_PLACED_TACTICS));
+    EXPECT_FALSE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_BRUT_PLACED_TACTICS));
+    EXPECT_FALSE(PageManager::forceBlockSliding) << "the pitch is unlocked";
+    feedback->Hide();
+    TopBar::BlockMainMenuOpen = false;
 }
 
 TEST_F(TacticsPageTest, ATokenDraggedOntoTheListLeavesThePitchAndOtherDropsChangeNothing) {
