@@ -111,9 +111,9 @@ private:
 
     // Sends the next message of the match and tells the feed how far the match has got.
     void QueuePlayed() {
-        // A minute carries the match cards ordered since the last one.
+        // A minute carries the orders given since the last one.
         if (session_.matchId && LiveOrders::IsMinute(playing_[next_]))
-            Queue(LiveOrders::WithCards(playing_[next_], parts_.liveOrders.Take(*session_.matchId)));
+            Queue(LiveOrders::WithEvents(playing_[next_], parts_.liveOrders.Take(*session_.matchId)));
         else
             Queue(playing_[next_]);
         ++next_;

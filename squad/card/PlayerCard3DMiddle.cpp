@@ -192,6 +192,9 @@ std::string PlayerCard3DMiddle::DecimalSkillText(float value) {
 }
 
 platform::Text* PlayerCard3DMiddle::CircleLabel(SkillCircleType type) const {
+    // A goalkeeper's card names the goalkeeping sum on all three circles but shows only the centre one.
+    if (type == SkillCircleType::PLAYER_GOALKEEPER && type == CurrentCenterType())
+        return skillCircleLogic ? skillCircleLogic->textLabel : nullptr;
     if (type == CurrentLeftType())
         return labelSkillCircleLeft;
     if (type == CurrentCenterType())

@@ -302,15 +302,16 @@ TEST_F(LoginReward2to4Test, ADay2GiftWithoutCountdownOnlyFliesAway) {
 }
 
 TEST_F(LoginReward2to4Test, ClaimsScheduleTheNextDayAndShowTheRewards) {
+    using Type = LocalNotificationHelper::NotificationType;
     struct Case {
         const char* type;
-        std::size_t notifications;
+        std::optional<Type> notification; // the next day's
         const char* shown;
     };
     const Case cases[] = {
-        {"day2", 1, R"([{"credits":1}] 3 4)"},
-        {"day3", 1, R"([{"credits":1}] 3 5)"},
-        {"day4", 0, nullptr},
+        {"day2", Type::DAY_3_GIFT_READY, R"([{"credits":1}] 3 4)"},
+        {"day3", Type::DAY_4_GIFT_READY, R"([{"credits":1}] 3 5)"},
+        {"day4", std::nullopt, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -324,7 +325,10 @@ TEST_F(LoginReward2to4Test, ClaimsScheduleTheNextDayAndShowTheRewards) {
         Click(modal->claimBtn[modal->giftDayIndex]);
         http->PollUntilIdle();
         world.Advance(1);
-        EXPECT_EQ(scheduler->scheduled.size(), c.notifications);
+        ASSERT_EQ(scheduler->scheduled.size(), c.notification ? 1u : 0u);
+        if (c.notification)
+            EXPECT_EQ(scheduler->scheduled[0].body,
+                      LocalNotificationHelper::GetNotificationInfo(*c.notification).Description);
         EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
         if (c.shown)
             EXPECT_EQ(RecordingRewardModal::shown, (std::vector<std::string>{c.shown}));

@@ -241,16 +241,45 @@ TEST_F(ManagerHubTest, AnEvaluationWithoutTournamentStatusStaysUnshown) {
 }
 
 TEST_F(ManagerHubTest, TheEvaluationClaimShowsItsRewardsAndTheGiftVariantClearsTheHideAction) {
-    AnswerHub({{"season_evaluation_claim", true}, {"gifts", {{"type", "day3"}, {"countdown", 50}}}});
-    OpenHub();
-    ASSERT_NE(Evaluation(), nullptr);
-    Evaluation()->Claim();
-    world.Advance(1);
-    ASSERT_EQ(HubRewardModal::shown.size(), 1u);
-    EXPECT_EQ(HubRewardModal::shown[0], R"(rewards [{"credits":9}] 0 1)");
-    modals->OnHide = [] { FAIL() << "replaced by the evaluation's action"; };
-    modals->OnHide = nullptr;
-    EXPECT_EQ(modals->CurrentModal()->modalType, ModalType::REWARD_CHESTS);
+    struct Case {
+        const char* name;
+        Json hub;
+        bool clears;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"gift",
+              {{"season_evaluation_claim", true}, {"gifts", {{"type", "day3"}, {"countdown", 50}}}},
+              true},
+             {"no gift", {{"season_evaluation_claim", true}}, false}}) {
+        SCOPED_TRACE(c.name);
+        HubRewardModal::shown.clear();
+        AnswerHub(c.hub);
+        OpenHub();
+        ASSERT_NE(Evaluation(), nullptr);
+        Evaluation()->Claim();
+        world.Advance(1);
+        ASSERT_EQ(HubRewardModal::shown.size(), 1u);
+        EXPECT_EQ(HubRewardModal::shown[0], R"(rewards [{"credits":9}] 0 1)");
+        ASSERT_NE(modals->CurrentModal(), nullptr);
+        EXPECT_EQ(modals->CurrentModal()->modalType, ModalType::REWARD_CHESTS);
+        // The claim hands the evaluation's after-hide action to the reward modal's close.
+        auto installed = modals->OnHide;
+        EXPECT_EQ(static_cast<bool>(installed), c.clears);
+        if (installed) {
+            modals->OnHide = [] { ADD_FAILURE() << "a hide action the gift variant should have cleared"; };
+            installed();
+            EXPECT_FALSE(modals->OnHide) << "the gift variant leaves nothing to run on close";
+            modals->OnHide = installed;
+        }
+        modals->Hide();
+        world.Advance(1);
+        EXPECT_EQ(modals->CurrentModal(), nullptr);
+        EXPECT_FALSE(modals->OnHide);
+        modals->ForceHide();
+        if (feedback->ModalIsVisible())
+            CloseStaffMessage();
+        world.Advance(0.5);
+    }
 }
 
 struct QuestCountCase {
@@ -383,6 +412,23 @@ TEST_F(ManagerHubTest, TheNextMatchCountdownIsDecrementedBeforeItShows) {
     EXPECT_TRUE(hub->nextMatchCounter);
 }
 
+TEST_F(ManagerHubTest, TheHubReloadsWhenItsNextMatchCountdownEnds) {
+    AnswerHub(
+        {{"next_match",
+          {{"match_type", "l"}, {"play_info", {{"play_now", false}, {"play_before", -1}, {"play_in", 3}}}}}});
+    auto* hub = OpenHub(0.1);
+    ASSERT_NE(hub, nullptr);
+    auto visit = hub->WeakThis<ManagerHub_Slide>();
+    world.Advance(1.5);
+    EXPECT_NE(visit.Get(), nullptr) << "still counting";
+    EXPECT_EQ(Calls(kHub), 1u);
+    for (int frame = 0; frame < 150 && visit.Get(); ++frame)
+        world.Step();
+    EXPECT_EQ(visit.Get(), nullptr) << "the page reloaded";
+    world.Advance(0.5);
+    EXPECT_EQ(Calls(kHub), 2u);
+}
+
 TEST_F(ManagerHubTest, ALiveMatchShowsLiveAndNoSecondText) {
     AnswerHub({{"next_match", {{"match_type", "l"}, {"play_info", {{"is_live", true}, {"play_in", 50}}}}}});
     auto* hub = OpenHub(2);
@@ -506,6 +552,21 @@ TEST_F(ManagerHubTest, ADayElevenGiftWithoutCountdownShowsDaysLeftAndRewritesThe
     const auto stored = std::stoll(DataManager::Instance().GetLoginRewardDay5t11FirstDateValue());
     EXPECT_LE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds());
     EXPECT_GE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds() - 2);
+}
+
+TEST_F(ManagerHubTest, ADayElevenModalNotDueYetStillRewritesTheDate) {
+    using namespace std::chrono;
+    const auto now = sys_days{year{2026} / 12 / 27} + hours(12);
+    world.Clock().SetUtc(now);
+    const auto earlier = duration_cast<seconds>((now - minutes(20)).time_since_epoch()).count();
+    DataManager::Instance().SetLoginRewardDay5t11FirstDate(std::to_string(earlier));
+    AnswerHub({{"gifts", {{"type", "day11"}, {"days", 3}, {"countdown", 600}}}});
+    OpenHub();
+    EXPECT_FALSE(world.Logged("the login-reward modal is not in this build", platform::LogLevel::Info))
+        << "seen today already: no modal";
+    const auto stored = std::stoll(DataManager::Instance().GetLoginRewardDay5t11FirstDateValue());
+    EXPECT_GE(stored, duration_cast<seconds>(now.time_since_epoch()).count()) << "rewritten to the visit";
+    EXPECT_LE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds());
 }
 
 TEST_F(ManagerHubTest, InfoPanelsPickTheFirstThatApplies) {

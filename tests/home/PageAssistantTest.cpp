@@ -93,6 +93,21 @@ TEST_F(PageAssistantTest, TopicsAreReadAdviceByAdviceAndWrapAtBothEnds) {
     EXPECT_TRUE(PageAssistantSave::Load().Contains(PageState::MANAGER_HUB, SlideState::EMPTY_IGNORE));
 }
 
+TEST_F(PageAssistantTest, AVisitIsRecordedWithTheSlideShown) {
+    ASSERT_NE(viewer, nullptr);
+    RegisterPageTemplate("ClubStub", PageState::CLUB);
+    ServePage(PageState::CLUB, "ClubStub", true);
+    pages->ShowPage(PageState::CLUB, false);
+    world.Advance(1);
+    auto* slide = ShownSlide<Slide>();
+    ASSERT_NE(slide, nullptr);
+    slide->slideState = SlideState::CLUB_STAFF;
+    Open(Content({{"Only", {"x1"}}}));
+    const auto saved = PageAssistantSave::Load();
+    EXPECT_TRUE(saved.Contains(PageState::CLUB, SlideState::CLUB_STAFF));
+    EXPECT_FALSE(saved.Contains(PageState::CLUB, SlideState::EMPTY_IGNORE));
+}
+
 TEST_F(PageAssistantTest, ASingleTopicOpensDirectlyWithoutPaging) {
     ASSERT_NE(viewer, nullptr);
     Open(Content({{"Only", {"x1", "x2"}}}));

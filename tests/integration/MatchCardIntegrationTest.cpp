@@ -55,6 +55,29 @@ protected:
         return integration::StepUntil(world, *http, done, timeout);
     }
 
+    // The running match 700007, past its pre-match screen (the club has prepared for it), live on the feed.
+    void OpenRunningMatch() {
+        bool prepared = false;
+        APICallManager::Instance().Post(
+            {{"match_id", "700007"}}, "match/set-match-prepped",
+            [&prepared](const platform::Json&) { prepared = true; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return prepared; }));
+        controller->SetMatchID(700007);
+        ASSERT_TRUE(
+            RunUntil([&] { return controller->matchActive && controller->webSocketConnectedAndSubscribed; }));
+        EXPECT_EQ(controller->matchRunningType, MatchControllerData::MatchRunningType::LIVEMATCH);
+    }
+    // Sends the form the live tactics editor and the match page send.
+    void SendOrders(platform::HttpFields orders) {
+        orders.insert(orders.begin(),
+                      {{"match_id", "700007"}, {"min", std::to_string(controller->currentMinute)}});
+        bool answered = false;
+        APICallManager::Instance().Post(
+            std::move(orders), "match/run-live-orders",
+            [&answered](const platform::Json&) { answered = true; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return answered; }));
+    }
+
     // The feed sends a minute every 0.3 s.
     DevServerProcess server{{"--pace-ms", "300"}};
     testing_support::TestWorld world;
@@ -65,16 +88,8 @@ protected:
 };
 
 TEST_F(MatchCardIntegrationTest, AnOrderedCardIsReportedByALaterMinuteOfTheRunningMatch) {
-    // The match is past its pre-match screen: the club has prepared for it.
-    bool prepared = false;
-    APICallManager::Instance().Post(
-        {{"match_id", "700007"}}, "match/set-match-prepped",
-        [&prepared](const platform::Json&) { prepared = true; }, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return prepared; }));
-    controller->SetMatchID(700007);
-    ASSERT_TRUE(
-        RunUntil([&] { return controller->matchActive && controller->webSocketConnectedAndSubscribed; }));
-    EXPECT_EQ(controller->matchRunningType, MatchControllerData::MatchRunningType::LIVEMATCH);
+    OpenRunningMatch();
+    ASSERT_FALSE(HasFatalFailure());
     const auto home = controller->HomeClub();
     ASSERT_TRUE(home);
     std::shared_ptr<MatchCard> card;
@@ -96,6 +111,47 @@ TEST_F(MatchCardIntegrationTest, AnOrderedCardIsReportedByALaterMinuteOfTheRunni
                        " orders[0][command]=match_card orders[0][par1]=6"),
               std::string::npos)
         << log;
+}
+
+TEST_F(MatchCardIntegrationTest, ASubstitutionAndAStyleChangeComeBackOnTheFeed) {
+    OpenRunningMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(controller->subs, 3);
+    SendOrders({{"orders[0][command]", "sub"},
+                {"orders[0][par1]", "9010"},
+                {"orders[0][par2]", "9012"},
+                {"orders[1][command]", "att"},
+                {"orders[1][par1]", "5"}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return controller->subs == 2; })) << server.LogText();
+    const auto home = controller->HomeClub();
+    ASSERT_TRUE(home && home->matchData);
+    EXPECT_EQ(home->matchData->attackingStyle, 5);
+    for (const auto& player : home->players) {
+        if (player->id == 9012)
+            EXPECT_EQ(player->matchPositionEnum, MatchPlayer::FieldPositions::FCL);
+        if (player->id == 9010)
+            EXPECT_TRUE(player->subbedOut);
+    }
+}
+
+TEST_F(MatchCardIntegrationTest, AnOwnHellFireIsReportedWithTheDamageItDid) {
+    OpenRunningMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<MatchReport::Condition> reported;
+    bool used = false;
+    auto subscription = controller->OnBoostUsed.Subscribe(
+        [&](int, std::shared_ptr<MatchReport::MatchCardParams> params, bool) {
+            used = true;
+            for (const auto& condition : params->conditions)
+                reported.push_back(*condition);
+        });
+    SendOrders({{"orders[0][command]", "match_card"}, {"orders[0][par1]", "2"}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return used; }));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].teamID, controller->AwayClub()->ID);
+    EXPECT_LT(reported[0].amount, 0);
 }
 
 } // namespace

@@ -437,6 +437,20 @@ TEST_F(PlayersSquadTest, TheFilterStoresItsChoiceAndReloadsOnlyOnAChange) {
     EXPECT_EQ(session.SquadSortingOption(), static_cast<int>(SortingOption::ENERGY));
     EXPECT_TRUE(slide->overviewObj->ActiveSelf());
     EXPECT_EQ(Loads(), 1u) << "the squad is re-sorted, not loaded again";
+
+    // A new sorting deals the overview's cards again; a page tap meanwhile waits: it neither turns nor
+    // drops the dealing over and over.
+    filter = open();
+    ASSERT_NE(filter, nullptr);
+    filter->sortingController->SetSelectedIndex(0, false);
+    Click(filter->btnOkay);
+    for (int frame = 0; frame < 60 && !slide->BlockPageChange; ++frame)
+        world.Step();
+    ASSERT_TRUE(slide->BlockPageChange);
+    slide->PageChange(+1);
+    EXPECT_EQ(slide->currentPage, 0);
+    world.Advance(2);
+    EXPECT_FALSE(slide->BlockPageChange);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tactics/pitch/FieldPositionBox.h"
 #include "tactics/pitch/TacticsField.h"
 
+#include "core/DateAndTimeHelper.h"
 #include "core/Extensions.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
@@ -232,6 +233,38 @@ TEST_F(TacticsPageTest, ALongPressOnARowDragsThePlayerOntoASlot) {
     EXPECT_EQ(Sent(kMoves).size(), 1u);
 }
 
+TEST_F(TacticsPageTest, TheFirstProtectivePlacementByDropMarksItsOwnEvent) {
+    world.Engine().SetTargetFrameRate(100);
+    DataManager::Instance().SetCreatedDate(DateAndTimeHelper::CurrentDateTimeInSeconds() - 3600);
+    PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_PROT_PLAYER_BUILT);
+    auto squad = SampleSquad();
+    squad["players"][17]["is_new"] = true; // 910018, protective
+    Answer({{"data", squad}, {"error", nullptr}});
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    auto* row = RowOf(slide, 910018);
+    ASSERT_NE(row, nullptr);
+    const auto from = Centre(&row->GetSceneObject());
+    platform::Input::TouchDown(from);
+    world.Step(32);
+    ASSERT_NE(slide->_draggedObject, nullptr);
+    world.Step(2);
+    auto* target = slide->tacticsField->foundPlayerBox;
+    ASSERT_NE(target, nullptr) << "the placement tutorial opens one slot";
+    const auto to = Centre(&target->GetSceneObject());
+    platform::Input::TouchMove(to);
+    world.Step();
+    platform::Input::TouchUp(to);
+    world.Step(3);
+    EXPECT_EQ(slide->_draggedObject, nullptr);
+    EXPECT_EQ(target->Player() ? target->Player()->id : 0, 910018);
+    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_PROT_PLACED_TACTICS));
+    EXPECT_FALSE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_BRUT_PLACED_TACTICS));
+    EXPECT_FALSE(PageManager::forceBlockSliding) << "the pitch is unlocked";
+    feedback->Hide();
+    TopBar::BlockMainMenuOpen = false;
+}
+
 TEST_F(TacticsPageTest, ATokenDraggedOntoTheListLeavesThePitchAndOtherDropsChangeNothing) {
     world.Engine().SetTargetFrameRate(100);
     auto* slide = Open();
@@ -393,6 +426,29 @@ TEST_F(TacticsPageTest, TheTacticsTutorialNamesTheNewPlayerAndPointsAtThePresets
     EXPECT_EQ(slide->_draggedObject, nullptr) << "no drag while the tutorial step is open";
     platform::Input::TouchUp(forward);
     world.Step(3);
+    TopBar::BlockMainMenuOpen = false;
+}
+
+TEST_F(TacticsPageTest, TheSecondTutorialStepEndsWhenThePresidentsMessageCloses) {
+    TutorialManager::TutorialInProgress = true;
+    TutorialManager::CurrentTutorialState = TutorialState::TACTICS_PRESET_SAVED;
+    Answer({{"data", SampleSquad()}, {"error", nullptr}});
+    pages->ShowPage(PageState::MATCHES_TACTICS, PageOptions::GetInstance(), false);
+    world.Advance(0.5);
+    auto* slide = ShownSlide<Tactics_Slide>();
+    ASSERT_NE(slide, nullptr);
+    // A change on the pitch that raises nothing.
+    slide->tacticsField->AnimateTeamStrength(false, 0);
+    world.Advance(1.2);
+    ASSERT_TRUE(feedback->ModalIsVisible());
+    EXPECT_EQ(feedback->labelStaffText->PlainText(),
+              LocalizeHelper::Get("Staff/Staff_modals/tuttactics_set"));
+    EXPECT_FALSE(TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED));
+    world.Advance(2);
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(0.5);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED));
+    EXPECT_NE(slide->effect.Get(), nullptr) << "the arrow points at the presets button";
     TopBar::BlockMainMenuOpen = false;
 }
 

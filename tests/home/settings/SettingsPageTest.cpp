@@ -123,6 +123,34 @@ TEST_F(SettingsPageTest, TheColumnSitsAtZeroWithFiveRowsAndMovesSixtyPerRow) {
     EXPECT_FLOAT_EQ(slide->fadeParent->Alpha(), 1.f);
 }
 
+TEST_F(SettingsPageTest, TheShownLanguageIsTheSessionsThenThePackagesThenEnglish) {
+    struct Case {
+        const char* session;
+        Json languages;
+        const char* shown;
+    };
+    const Json usFirst = Json::array(
+        {LanguageRow("de-DE", "Deutsch", "German"),
+         LanguageRow("en-US", "English (US)", platform::Localization::Instance().CurrentLanguage().c_str()),
+         LanguageRow("en-GB", "English", "English")});
+    const Case cases[] = {
+        {"de-DE", usFirst, "de-DE"},
+        // No row has the session's code: the row of the package's current language comes next.
+        {"xx-XX", usFirst, "en-US"},
+        {"xx-XX", Languages(), "en-GB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.session) + " " + c.shown);
+        DataManager::Instance().SetLanguage(c.session);
+        AnswerPost("user/get-settings",
+                   SettingsReply({{"email", "ada@example.test"}, {"languages", c.languages}}));
+        auto* slide = Account();
+        ASSERT_NE(slide, nullptr);
+        ASSERT_TRUE(slide->currentLanguage);
+        EXPECT_EQ(slide->currentLanguage->suffix, c.shown);
+    }
+}
+
 TEST_F(SettingsPageTest, AReplyWithoutDataLeavesTheColumnTransparent) {
     AnswerPost("user/get-settings", SettingsReply(Json::object()));
     auto* slide = Account();

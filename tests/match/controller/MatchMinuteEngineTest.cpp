@@ -490,8 +490,16 @@ TEST_F(LiveMessagesTest, SkipRefusalsComeInOrder) {
          .cards = 1,
          .errors = {Skip::BOOSTERORSUB, Skip::NOTSTARTER}},
     };
+    // The feed, to see which rows send the skip: only the one without a refusal.
+    auto& feed = Quorvela::VornicConnection::LiveMatchConnection::Instance();
+    feed.Init("app").Connect();
+    c._con = feed.WeakThis<Quorvela::VornicConnection::LiveMatchConnection>();
+    ASSERT_EQ(w.sockets.size(), 1u);
+    w.sockets[0]->RaiseOpen();
+    w.world.Step();
     for (const auto& row : rows) {
         errors.clear();
+        const std::size_t sentBefore = w.sockets[0]->Sent().size();
         c.SetMatchButtonsLocked(row.locked);
         c.canSkip = row.canSkip;
         c.blockSkipOnAction = row.block;
@@ -499,6 +507,10 @@ TEST_F(LiveMessagesTest, SkipRefusalsComeInOrder) {
         c.matchCardUsed = row.cards;
         c.SkipdMatch();
         EXPECT_EQ(errors, row.errors);
+        const auto sent = w.sockets[0]->Sent();
+        EXPECT_EQ(sent.size() - sentBefore, row.errors.empty() ? 1u : 0u);
+        if (row.errors.empty() && !sent.empty())
+            EXPECT_NE(sent.back().find("skip_match"), std::string::npos);
     }
 }
 

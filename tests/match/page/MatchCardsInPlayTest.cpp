@@ -355,13 +355,25 @@ TEST_F(MatchCardsInPlayTest, SwipingStaysBlockedUntilTheOwnCardsEffectOrItsMissi
     ASSERT_NE(slide->activeCardInfoHome->ActiveEffect.Get(), nullptr);
     EXPECT_FALSE(swipe->blockSlideMovement);
 
+    // The healer's player card holds swiping past the card's landing and parking, until it stops.
+    Activate(*OwnCard(MatchCardType::ACHILLES_HEALER));
+    ASSERT_TRUE(slide->matchCardIsPending);
+    world.Advance(0.2);
+    ReportCard(5001, 7, 32);
+    for (int frame = 0; frame < 200 && slide->matchCardIsPending; ++frame)
+        world.Step();
+    ASSERT_FALSE(slide->matchCardIsPending) << "the card has landed and parked";
+    EXPECT_TRUE(swipe->blockSlideMovement) << "its effect still runs";
+    world.Advance(3.5);
+    EXPECT_FALSE(swipe->blockSlideMovement);
+
     // The cryo cube's template is gone: nothing can release the block but the landing itself.
     platform::Resources::ClearTemplates();
     SoundManager::RegisterTemplate();
     Activate(*OwnCard(MatchCardType::CRYO_CUBE));
     EXPECT_TRUE(swipe->blockSlideMovement);
     world.Advance(0.2);
-    ReportCard(5001, 6, 32);
+    ReportCard(5001, 6, 33);
     world.Advance(2.5);
     EXPECT_FALSE(slide->matchCardIsPending);
     EXPECT_FALSE(swipe->blockSlideMovement);

@@ -204,6 +204,24 @@ TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPa
     EXPECT_EQ(Calls("match/get-match").size(), 2u);
 }
 
+TEST_F(MatchPageTest, AHealthyLiveStartIsLeftAloneByTheStallCheck) {
+    ProvideClips({"intro1", "intro2", "intro3", "intro5"});
+    Answer("match/get-match", NotStartedReply());
+    Answer("match/play-match-live", StartedReply());
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+    ASSERT_NE(Controller(), nullptr);
+    for (int i = 0; i < 200 && sockets.empty(); ++i)
+        Run(0.1);
+    ASSERT_FALSE(sockets.empty()) << "the feed connects";
+    sockets[0]->RaiseOpen();
+    sockets[0]->RaiseMessage(R"({"subscribed":"700001"})");
+    Run(32);
+    EXPECT_TRUE(Controller() && Controller()->webSocketConnectedAndSubscribed);
+    EXPECT_TRUE(Calls("public/log-error").empty());
+    EXPECT_EQ(Calls("match/get-match").size(), 1u) << "no reload of the intro";
+}
+
 TEST_F(MatchPageTest, ANewerMessageReplacesTheStripAndStaysItsOwnFiveSeconds) {
     Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 45)}}));
     Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700006);

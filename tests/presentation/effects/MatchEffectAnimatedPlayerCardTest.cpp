@@ -124,6 +124,17 @@ TEST_F(MatchEffectAnimatedPlayerCardTest, EachEventStrikesItsPose) {
               "FP_dissapointment_02");
     EXPECT_EQ(Make(50, Alignment::RIGHT, Pose::PENALTY_MISS)->Model()->anim->CurrentState(0),
               "new_Dissapointments_b01");
+    // Each pose starts at its own keyframe, at 30 frames a second.
+    for (auto [event, keyframe] : {std::pair{Pose::RED_CARD, 88}, {Pose::PENALTY_MISS, 6}}) {
+        auto* anim = Make(50, Alignment::RIGHT, event)->Model()->anim;
+        float length = 0;
+        for (const auto& clip : anim->Clips())
+            if (clip.name == anim->CurrentState(0))
+                length = clip.length;
+        ASSERT_GT(length, 0);
+        EXPECT_NEAR(anim->NormalizedTime(0), static_cast<float>(keyframe) / 30.0f / length, 1e-3f)
+            << keyframe;
+    }
     const std::set<std::string> celebrations{"FP_celebration_06",    "FP_celebration_03",
                                              "new_Celebrations_b01", "new_Celebrations_b03",
                                              "new_Celebrations_b04", "new_Celebrations_b06"};

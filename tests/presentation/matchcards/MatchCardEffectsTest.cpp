@@ -51,13 +51,13 @@ Spot Mirror(Spot spot) {
 
 TEST_F(MatchCardEffectsTest, EachMemberPlacesItsFieldObjectReleasesAndStopsOnItsOwnTime) {
     const FamilyCase cases[] = {
-        {T::CROSSHAIR, Spot::Away, {}},       {T::HELL_FIRE, Spot::Away, 4.4},
-        {T::DEFENSIVE_WALL, Spot::Home, {}},  {T::ANTISERUM, Spot::None, 3.1},
-        {T::BLITZ_ATTACK, Spot::Middle, {}},  {T::CRYO_CUBE, Spot::None, 3.1},
+        {T::CROSSHAIR, Spot::Away, {}},        {T::HELL_FIRE, Spot::Away, 4.4},
+        {T::DEFENSIVE_WALL, Spot::Home, {}},   {T::ANTISERUM, Spot::None, 3.1},
+        {T::BLITZ_ATTACK, Spot::Middle, {}},   {T::CRYO_CUBE, Spot::None, 3.1},
         {T::ACHILLES_HEALER, Spot::None, 3.1}, {T::SAFE_ZONE, Spot::Home, {}},
-        {T::INFERNO, Spot::Home, {}},         {T::MEMORY_OVERRIDE, Spot::Home, {}},
-        {T::GAMMATORNADO, Spot::Home, 4.4},   {T::FORCE_FIELD, Spot::None, 2.1},
-        {T::ION_CANNON, Spot::Middle, 3.0},   {T::IRON_FIST, Spot::Home, {}},
+        {T::INFERNO, Spot::Home, {}},          {T::MEMORY_OVERRIDE, Spot::Home, {}},
+        {T::GAMMATORNADO, Spot::Home, 4.4},    {T::FORCE_FIELD, Spot::None, 2.1},
+        {T::ION_CANNON, Spot::Middle, 3.0},    {T::IRON_FIST, Spot::Home, {}},
         {T::QUANTUM_CONFUSER, Spot::Away, {}},
     };
     for (const auto& c : cases)
@@ -75,7 +75,8 @@ TEST_F(MatchCardEffectsTest, EachMemberPlacesItsFieldObjectReleasesAndStopsOnIts
                 EXPECT_EQ(effect->fieldEffect->Parent(), SpawnPoint(spot));
             }
             const auto alive = effect->WeakThis<MatchCardEffect>();
-            const auto field = effect->fieldEffect ? effect->fieldEffect->WeakThis() : platform::Weak<platform::SceneObject>{};
+            const auto field = effect->fieldEffect ? effect->fieldEffect->WeakThis()
+                                                   : platform::Weak<platform::SceneObject>{};
             if (!c.stopsAt) {
                 // Released in the same frame as the start, in this order; then it stays.
                 EXPECT_EQ(log, (std::vector<std::string>{"lockStart", "start", "lockStop"}));
@@ -144,9 +145,9 @@ std::shared_ptr<MatchPlayer> Member(std::int64_t id, double condition, int quali
 TEST_F(MatchCardEffectsTest, TheCardMembersChooseAmongNonSubstitutesWithStableTies) {
     using Pos = MatchPlayer::FieldPositions;
     using E = MatchCardPlayerCardEffect;
-    const std::vector<std::shared_ptr<MatchPlayer>> side = {
-        Member(1, 80, 50, Pos::GK, true), Member(2, 60, 70), Member(3, 60, 70), Member(4, 90, 40),
-        Member(5, 10, 99, Pos::SUB2)};
+    const std::vector<std::shared_ptr<MatchPlayer>> side = {Member(1, 80, 50, Pos::GK, true),
+                                                            Member(2, 60, 70), Member(3, 60, 70),
+                                                            Member(4, 90, 40), Member(5, 10, 99, Pos::SUB2)};
     // The lowest condition, the later of the two at 60; the substitute at 10 never.
     EXPECT_EQ(E::WorstCondition(side)->id, 3);
     // The best quality value, the earlier of the two at 70; the substitute at 99 never.
@@ -168,7 +169,8 @@ TEST_F(MatchCardEffectsTest, TheHealIsTheOwnClubsCardValueWhoeverPlayedIt) {
         other->Value = 40;
         return other;
     }()};
-    Away()->players = {Member(20, 70, 50), Member(21, 30, 50), Member(22, 5, 50, MatchPlayer::FieldPositions::SUB1)};
+    Away()->players = {Member(20, 70, 50), Member(21, 30, 50),
+                       Member(22, 5, 50, MatchPlayer::FieldPositions::SUB1)};
     // The opponent plays it: the opponent's weakest starter, with the user's own card's heal.
     auto* healer = static_cast<MatchCardEffect_AchillesHealer*>(Start(T::ACHILLES_HEALER, Team::AWAY));
     EXPECT_EQ(healer->healAmount, 12);
@@ -246,13 +248,19 @@ TEST_F(MatchCardEffectsTest, TheCannonShowsTheFirstConditionLeftAndTheSecondRigh
     EXPECT_EQ(cannon->obj1.Get()->ShownPlayer()->id, 9101);
     EXPECT_EQ(cannon->obj2.Get()->ShownPlayer()->id, 9001);
     EXPECT_LT(cannon->obj1.Get()->GetSceneObject().GetTransform().LocalPosition().x, 0);
+    // Each card shows its own player's damage.
+    world.Advance(0.35);
+    ASSERT_NE(cannon->obj1.Get()->damageNumberLabel, nullptr);
+    EXPECT_EQ(cannon->obj1.Get()->damageNumberLabel->PlainText(), "-20%");
+    EXPECT_EQ(cannon->obj2.Get()->damageNumberLabel->PlainText(), "-35%");
 
     cannon->StopAllEffects();
     world.Step();
 
     // A player found in neither club gets no card, and the strike still stops on time.
     log.clear();
-    auto* lonely = static_cast<MatchCardEffect_IonCannon*>(Start(T::ION_CANNON, Team::HOME, {Condition(123, -5)}));
+    auto* lonely =
+        static_cast<MatchCardEffect_IonCannon*>(Start(T::ION_CANNON, Team::HOME, {Condition(123, -5)}));
     const auto alive = lonely->WeakThis<MatchCardEffect>();
     world.Advance(1);
     EXPECT_EQ(lonely->obj1.Get(), nullptr);

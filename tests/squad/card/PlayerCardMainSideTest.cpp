@@ -332,6 +332,24 @@ TEST_F(PlayerCardMainSideTest, ASumTheCardShowsNoCircleForGetsNoCirclePopup) {
     EXPECT_TRUE(main->skillEffectsInUse.empty());
 }
 
+TEST_F(PlayerCardMainSideTest, AGoalkeepersGainPopsUpAndRollsOnTheCentreCircle) {
+    auto* main = OpenMain({{"is_gk", true}, {"skill_sum", {{"g", 40}}}});
+    auto before = card->playerData;
+    auto after = Robot({{"is_gk", true}, {"skill_sum", {{"g", 44}}}});
+    main->ItemEquipAnimation(before, after, false);
+    ASSERT_EQ(main->skillEffectsInUse.size(), 1u);
+    world.Advance(0.1);
+    auto* centre = main->skillCircleLogic->textLabel;
+    auto at = centre->GetSceneObject().GetTransform().Position();
+    auto* popup = main->skillEffectsInUse[0];
+    EXPECT_TRUE(popup->IsCirclePopup());
+    EXPECT_NEAR(popup->PlacedAt().x, at.x + 0.9f, 1e-3);
+    EXPECT_NEAR(popup->PlacedAt().y, at.y + 0.5f, 1e-3);
+    EXPECT_TRUE(centre->GetSceneObject().ActiveInHierarchy());
+    world.Advance(2.5);
+    EXPECT_EQ(centre->GetText(), "44");
+}
+
 TEST_F(PlayerCardMainSideTest, AnUpgradeShowsTheChargeOnlyWhenItChanged) {
     auto* main = OpenMain({{"skills", {12, 10, 10, 10, 10, 10, 10, 10}}, {"status", {{"charge", 80}}}});
     main->UpdatePlayerStats({{"skills", {10.6, 10, 10, 10, 10, 10, 10, 10}}, {"charge", 80}});

@@ -18,12 +18,14 @@
 #include "ui/overlays/GameCardManager.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "platform/engine/Time.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <cmath>
 #include <string>
 
 namespace Quorvela::testing_overlays {
@@ -113,11 +115,19 @@ TEST_F(PlayersScoutingTest, ANewBatchWaitsForTheSearchThenScansAndFliesTheCardsI
             .x;
     };
     EXPECT_GT(x(2), 1000);
-    world.Advance(0.72);
-    EXPECT_NEAR(x(0), -360, 0.5) << "landed after 0.2 + 0.5 s";
-    EXPECT_GT(x(2), 0) << "the third still flying";
-    world.Advance(1);
-    EXPECT_NEAR(x(2), 360, 0.5);
+    const double homes[] = {-360, 0, 360};
+    double landed[] = {-1, -1, -1};
+    const double start = platform::Time::TimeSinceStart();
+    for (int frame = 0; frame < 90; ++frame) {
+        world.Step();
+        for (int i = 0; i < 3; ++i)
+            if (landed[i] < 0 && std::abs(x(i) - homes[i]) < 0.5)
+                landed[i] = platform::Time::TimeSinceStart() - start;
+    }
+    EXPECT_GT(landed[0], 0);
+    EXPECT_LE(landed[0], 0.72) << "landed after 0.2 + 0.5 s";
+    EXPECT_NEAR(landed[1] - landed[0], 0.14, 0.04);
+    EXPECT_NEAR(landed[2] - landed[1], 0.14, 0.04);
     EXPECT_EQ(slide->playerCards[1]->playerCard->PlacedPrefab()->PlayerID(), 2);
 }
 

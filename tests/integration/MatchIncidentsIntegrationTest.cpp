@@ -1,0 +1,100 @@
+#include "DevServerProcess.h"
+#include "HttpTestSupport.h"
+
+#include "client/AppManager.h"
+#include "match/controller/MatchController.h"
+#include "model/Club.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/net/CurlHttpClient.h"
+#include "session/DataManager.h"
+#include "tests/support/TestWorld.h"
+#include "ui/sound/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+// The sample world's matches with the rarer turns of a match, followed with the real clients against the
+// local game server: the cup match 700009 (sendings-off, a tactical change, extra time and penalties on
+// the feed) and the forfeited 700010.
+namespace {
+
+using namespace Quorvela;
+using integration::DevServerProcess;
+using State = MatchControllerData::MatchState;
+
+class MatchIncidentsIntegrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        integration::UseServer(server);
+        platform::HttpClient::Install(http);
+        auto club = std::make_shared<Club>();
+        club->ID = 5001;
+        DataManager::Instance().SetClub(club);
+        DataManager::Instance().SetLanguage("en-GB");
+        AppManager::Instance();
+        SoundManager::RegisterTemplate();
+        object = platform::SceneObject::Create("MatchPage");
+        controller = object->AddComponent<MatchController>();
+        controller->OnMatchAvailable.Add([this](auto, auto) { available = true; });
+        controller->OnMatchStart.Add([this] { ++starts; });
+        controller->OnEndMatch.Add([this] { ++ends; });
+        controller->OnPenaltiesStarted.Add([this] { ++shootOuts; });
+    }
+    void TearDown() override { platform::HttpClient::Install(nullptr); }
+
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::seconds timeout = std::chrono::seconds(30)) {
+        return integration::StepUntil(world, *http, done, timeout);
+    }
+
+    // Paced, so that the match is under way before the skip.
+    DevServerProcess server{{"--pace-ms", "40"}};
+    testing_support::TestWorld world;
+    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
+    platform::SceneObject* object = nullptr;
+    MatchController* controller = nullptr;
+    bool available = false;
+    int starts = 0, ends = 0, shootOuts = 0;
+};
+
+TEST_F(MatchIncidentsIntegrationTest, ACupMatchGoesThroughSendingsOffExtraTimeAndPenalties) {
+    controller->SetMatchID(700009);
+    ASSERT_TRUE(RunUntil([&] { return available; }));
+    EXPECT_EQ(controller->matchType, "c");
+    controller->SetMatchData();
+    ASSERT_TRUE(RunUntil([&] { return starts > 0; }));
+    controller->Play();
+    ASSERT_TRUE(RunUntil([&] { return controller->lastMinute >= 1 && !controller->MatchButtonsLocked(); }));
+    controller->SkipdMatch();
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
+    EXPECT_EQ(ends, 1);
+    const auto& home = controller->matchStats[5001];
+    const auto& away = controller->matchStats[5002];
+    EXPECT_EQ(home.redCards, 1) << "a straight red";
+    EXPECT_EQ(home.yellowCards, 0);
+    EXPECT_EQ(away.redCards, 1) << "the second yellow sends the player off";
+    EXPECT_EQ(away.yellowCards, 2);
+    const auto awayClub = controller->AwayClub();
+    ASSERT_TRUE(awayClub && awayClub->matchData);
+    EXPECT_EQ(awayClub->matchData->mentality, 6);
+    EXPECT_EQ(awayClub->matchData->attackingStyle, 4);
+    ASSERT_TRUE(controller->match && controller->match->report);
+    EXPECT_TRUE(controller->match->report->extra1 && controller->match->report->extra2);
+    EXPECT_TRUE(controller->match->report->penalties);
+    EXPECT_GE(shootOuts, 1);
+    EXPECT_TRUE(controller->postMatchData);
+}
+
+TEST_F(MatchIncidentsIntegrationTest, AForfeitedMatchStartsAtOnceWithItsResult) {
+    controller->SetMatchID(700010);
+    ASSERT_TRUE(RunUntil([&] { return starts > 0; }));
+    EXPECT_TRUE(controller->forfeit);
+    EXPECT_EQ(controller->forfeitWinner, 5001);
+    EXPECT_EQ(controller->homeForfeitScore, 3);
+    EXPECT_EQ(controller->awayForfeitScore, 0);
+}
+
+} // namespace
