@@ -582,8 +582,8 @@ void CanvasPainter::DrawText(Text& text, const DrawItem& item) {
     auto* rt = text.GetRectTransform();
     rt->Sync();
     Affine a = AffineOf(text.GetSceneObject());
-    // A text on a mirrored or turned-round surface still reads left to right: it is drawn unmirrored in
-    // the same box (turned about the box's middle).
+    // A text mirrored by a negative horizontal scale (its own or a parent's) still reads left to right: it
+    // is drawn unmirrored in the same box, turned about the box's middle.
     if (a.ax.x * a.ay.y - a.ax.y * a.ay.x < 0) {
         const Rect box = rt->GetRect();
         const float middle = box.x + box.width / 2;

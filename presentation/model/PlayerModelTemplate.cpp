@@ -224,8 +224,8 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     m->cryoCharge2D = effect("cryoCharge2D", {0.5f, 0.8f, 1, 1});
     m->noEnergy2D = effect("noEnergy2D", {0.3f, 0.3f, 0.3f, 1});
     m->shadowCastOrigin = Node("shadowCastOrigin", root);
-    // The shadow and the light pool lie on the floor, facing up: a disc stands upright as it is made, and
-    // stood behind the legs as a black disc.
+    // A disc is made upright: the shadow and the light pool are laid flat on the floor, facing up (upright,
+    // the shadow stood behind the legs as a black disc).
     m->shadowPlane = MeshPart("shadowPlane", root, Mesh::Disc(0.4f), {}, Tint({0, 0, 0, 1}));
     m->shadowPlane->GetTransform().SetLocalEulerAngles({90, 0, 0});
     auto* plate = Node("NamePlate", root, {0, 0.5f, 0});

@@ -136,10 +136,7 @@ void Reward_Modal::SpawnGift(int amount, RarityConfig::Rarity rarity, const plat
     } else {
         SetupContinueButton(LocalizeHelper::Get("Misc/Buttons/Awesome"));
         // Out of sight until this reward is on show: a button that takes no tap does not stay up.
-        if (continueBtn) {
-            Tweens::CancelAll(&continueBtn->GetSceneObject());
-            continueBtn->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
-        }
+        HideContinueButton();
     }
     SetChestRarity(static_cast<int>(rarity));
     SetupRewardObjects();
@@ -581,7 +578,16 @@ void Reward_Modal::EndFlight(int flight) {
     if (!flightPending_ || flight != flight_)
         return;
     flightPending_ = false;
+    // The button's tap was for the flight; whatever comes next shows it again when it can take one.
+    HideContinueButton();
     PostGiftHandler();
+}
+
+void Reward_Modal::HideContinueButton() {
+    if (!continueBtn)
+        return;
+    Tweens::CancelAll(&continueBtn->GetSceneObject());
+    continueBtn->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
 }
 
 void Reward_Modal::CutFlightShort() {

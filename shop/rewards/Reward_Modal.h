@@ -266,6 +266,7 @@ private:
     // tap on the continue button.
     void EndFlight(int flight);
     void CutFlightShort();
+    void HideContinueButton();
     void ShowBonusCountLabel(bool on);
     void ShowTutorialArrowAtOverview();
     void DestroyCanisters();
