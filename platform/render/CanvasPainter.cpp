@@ -579,8 +579,17 @@ void CanvasPainter::DrawText(Text& text, const DrawItem& item) {
         return;
     const TextInfo& info = text.GetTextInfo();
     const auto& colors = text.DrawnColors();
-    text.GetRectTransform()->Sync();
+    auto* rt = text.GetRectTransform();
+    rt->Sync();
     Affine a = AffineOf(text.GetSceneObject());
+    // A text mirrored by a negative horizontal scale (its own or a parent's) still reads left to right: it
+    // is drawn unmirrored in the same box, turned about the box's middle.
+    if (a.ax.x * a.ay.y - a.ax.y * a.ay.x < 0) {
+        const Rect box = rt->GetRect();
+        const float middle = box.x + box.width / 2;
+        a.origin = {a.origin.x + a.ax.x * 2 * middle, a.origin.y + a.ax.y * 2 * middle};
+        a.ax = {-a.ax.x, -a.ax.y};
+    }
     float scale = a.ax.Length();
     if (scale <= 0)
         return;

@@ -224,7 +224,10 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     m->cryoCharge2D = effect("cryoCharge2D", {0.5f, 0.8f, 1, 1});
     m->noEnergy2D = effect("noEnergy2D", {0.3f, 0.3f, 0.3f, 1});
     m->shadowCastOrigin = Node("shadowCastOrigin", root);
+    // A disc is made upright: the shadow and the light pool are laid flat on the floor, facing up (upright,
+    // the shadow stood behind the legs as a black disc).
     m->shadowPlane = MeshPart("shadowPlane", root, Mesh::Disc(0.4f), {}, Tint({0, 0, 0, 1}));
+    m->shadowPlane->GetTransform().SetLocalEulerAngles({90, 0, 0});
     auto* plate = Node("NamePlate", root, {0, 0.5f, 0});
     m->nameLabelPlate = plate->AddComponent<NamePlateRotation>();
     m->nameLabelPlate->followThisObjPosition = root;
@@ -246,6 +249,7 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
     pool->SetMainColor({1, 1, 0.9f, 0.25f});
     pool->SetBlend(platform::BlendMode::Alpha);
     m->playerModelSpotLight = MeshPart("PlayerModelSpotLight", root, Mesh::Disc(0.8f), {0, 0.001f, 0}, pool);
+    m->playerModelSpotLight->GetTransform().SetLocalEulerAngles({90, 0, 0});
     m->playerModelSpotLight->SetActive(true);
     root->SetActive(true);
     return root;

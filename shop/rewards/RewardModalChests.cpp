@@ -135,6 +135,8 @@ void Reward_Modal::SpawnGift(int amount, RarityConfig::Rarity rarity, const plat
         }
     } else {
         SetupContinueButton(LocalizeHelper::Get("Misc/Buttons/Awesome"));
+        // Out of sight until this reward is on show: a button that takes no tap does not stay up.
+        HideContinueButton();
     }
     SetChestRarity(static_cast<int>(rarity));
     SetupRewardObjects();
@@ -540,27 +542,26 @@ void Reward_Modal::RemoveChest() {
                 counter->Setup(credits - rewardAmount, credits, 0.3f);
             }
         }
-        // Shown for the next reward, but not taken while the coins fly: a second tap would run the
-        // after-reward step twice.
+        // The button stays up and takes a tap while the coins fly: the tap ends the flight and goes on.
+        flightPending_ = true;
+        const int flight = ++flight_;
         ShowContinueButton();
-        if (auto* button = continueBtn ? continueBtn->PlacedPrefab() : nullptr)
-            button->SetIsInteractable(false);
         if (auto* main = rewardMainObj.Get()) {
             Tweens::Scale(main, 255.0f, 0.2f)
                 .SetEase(Ease::OutCubic)
                 .SetOwner(Owner())
-                .OnComplete([this, main] {
+                .OnComplete([this, main, flight] {
                     Tweens::Scale(main, 0.0f, 0.9f)
                         .SetEase(Ease::InOutQuart)
                         .SetOwner(Owner())
-                        .OnComplete([this, main] {
+                        .OnComplete([this, main, flight] {
                             main->Destroy();
                             rewardMainObj = {};
-                            Later(0.65f, [this] { PostGiftHandler(); });
+                            Later(0.65f, [this, flight] { EndFlight(flight); });
                         });
                 });
         } else {
-            Later(0.65f, [this] { PostGiftHandler(); });
+            Later(0.65f, [this, flight] { EndFlight(flight); });
         }
         return;
     }
@@ -570,6 +571,32 @@ void Reward_Modal::RemoveChest() {
         rewardMainObj = {};
         PostGiftHandler();
     }
+}
+
+void Reward_Modal::EndFlight(int flight) {
+    // Once per flight, whether the flight ended by itself or by a tap.
+    if (!flightPending_ || flight != flight_)
+        return;
+    flightPending_ = false;
+    // The button's tap was for the flight; whatever comes next shows it again when it can take one.
+    HideContinueButton();
+    PostGiftHandler();
+}
+
+void Reward_Modal::HideContinueButton() {
+    if (!continueBtn)
+        return;
+    Tweens::CancelAll(&continueBtn->GetSceneObject());
+    continueBtn->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
+}
+
+void Reward_Modal::CutFlightShort() {
+    if (auto* main = rewardMainObj.Get()) {
+        Tweens::CancelAll(main);
+        main->Destroy();
+    }
+    rewardMainObj = {};
+    EndFlight(flight_);
 }
 
 void Reward_Modal::ShowContinueButton() {

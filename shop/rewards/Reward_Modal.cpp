@@ -406,6 +406,10 @@ void Reward_Modal::PostGiftHandler() {
 void Reward_Modal::ContinueButtonAction() {
     platform::Tweens::CancelAll(&GetSceneObject());
     HideTutorialArrow();
+    if (flightPending_) {
+        CutFlightShort();
+        return;
+    }
     if (auto* main = rewardMainObj.Get()) {
         if (chestCamera)
             chestCamera->SetEnabled(true);

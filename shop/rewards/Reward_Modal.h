@@ -262,6 +262,11 @@ private:
     platform::TweenHandle Later(float seconds, std::function<void()> step);
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<Reward_Modal>()); }
     void CancelPending();
+    // The credits' flight to the top bar, after which the next reward comes: ended once, by itself or by a
+    // tap on the continue button.
+    void EndFlight(int flight);
+    void CutFlightShort();
+    void HideContinueButton();
     void ShowBonusCountLabel(bool on);
     void ShowTutorialArrowAtOverview();
     void DestroyCanisters();
@@ -269,6 +274,8 @@ private:
     std::vector<platform::TweenId> pending_;
     bool shownOnce_ = false;
     bool canisterShown_ = false;
+    bool flightPending_ = false;
+    int flight_ = 0;
 };
 
 } // namespace Quorvela

@@ -3,10 +3,15 @@
 #include "HttpTestSupport.h"
 
 #include "home/hub/ManagerHub_Page.h"
+#include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
 #include "shop/rewards/CanisterTemplate.h"
+#include "shop/rewards/OpenRewardChest.h"
+#include "shop/rewards/Reward_Modal.h"
 #include "ui/confirm/RewardModal.h"
+#include "ui/effects/CreditEffectTemplates.h"
+#include "ui/effects/OverlayEffectTemplates.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/Vornic_PushNotifications.h"
@@ -151,6 +156,83 @@ TEST_F(LoginRewardIntegrationTest, APageOpenedOverTheHubTakesItsGiftModalAway) {
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(Settle(0.5));
     EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+// The hub's day-two gift claimed at the local server and shown by the client's own reward modal.
+class HubGiftRewardsTest : public LoginRewardIntegrationTest {
+protected:
+    void SetUp() override {
+        LoginRewardIntegrationTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LoginReward2to4_Modal::RegisterTemplate();
+        Reward_Modal::RegisterTemplate();
+        CreditEffectTemplates::Register();
+        OverlayEffectTemplates::Register();
+    }
+    Reward_Modal* Rewards() const { return dynamic_cast<Reward_Modal*>(modals->CurrentModal()); }
+    void ClaimAndTapThrough(double pause);
+};
+
+// The sample club's day-two gift, claimed at the local server: three credit rewards, the first out of the
+// chest chosen. Whenever the "Awesome" button is up it takes the tap, whether tapped at once (while the
+// coins still fly) or after the flight; after the last reward the modal closes and the hub, reloaded,
+// offers the next day's gift counting down.
+void HubGiftRewardsTest::ClaimAndTapThrough(double pause) {
+    DataManager::Instance().SetLoginRewardShowValue(true);
+    pages->ShowPage(PageState::MANAGER_HUB, false);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Settle(0.5));
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_2_TO_4) << server.LogText();
+    auto* gift = dynamic_cast<LoginReward2to4_Modal*>(modals->CurrentModal());
+    ASSERT_TRUE(gift && gift->giftClaimable);
+    ASSERT_TRUE(Settle(1.5));
+    Click(gift->claimBtn[0]);
+    ASSERT_TRUE(Settle(0.5));
+    auto* rewards = Rewards();
+    ASSERT_NE(rewards, nullptr) << server.LogText();
+    ASSERT_TRUE(Settle(1.5));
+    ASSERT_EQ(rewards->Chests().size(), 3u);
+    Click(rewards->Chests()[1]->collider.Get());
+    std::vector<int> taken;
+    for (int step = 0; step < 200 && Rewards() == rewards; ++step) {
+        world.Advance(0.25);
+        if (Rewards() != rewards)
+            break;
+        auto& object = rewards->continueBtn->GetSceneObject();
+        if (!object.ActiveInHierarchy() || object.GetTransform().LocalScale().x < 0.5f)
+            continue;
+        auto* button = rewards->continueBtn->PlacedPrefab();
+        ASSERT_TRUE(button && button->IsInteractable()) << "shown but dead after " << taken.size();
+        if (taken.empty() || taken.back() != rewards->rewardAmount)
+            taken.push_back(rewards->rewardAmount);
+        Click(rewards->continueBtn);
+        world.Advance(pause);
+    }
+    EXPECT_EQ(taken, (std::vector<int>{800, 1000, 1200}));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Settle(0.5));
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_2_TO_4);
+    auto* next = dynamic_cast<LoginReward2to4_Modal*>(modals->CurrentModal());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->giftType, "day3");
+    EXPECT_FALSE(next->giftClaimable);
+    modals->ForceHide();
+    world.Advance(1);
+}
+
+TEST_F(HubGiftRewardsTest, AwesomeTappedAtOnceCutsTheCoinsFlightShortAndGoesOn) {
+    ClaimAndTapThrough(0);
+}
+
+TEST_F(HubGiftRewardsTest, AwesomeTappedAfterTheCoinsFlightGoesOn) {
+    ClaimAndTapThrough(3);
 }
 
 } // namespace

@@ -16,8 +16,10 @@
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
 // ("# account: new", "club" or "tactics-tutorial"), how fast the feed plays a match ("# pace-ms: 300"
-// for a road that acts during one; else at once), and which calls its taps must send, in order
-// ("# server: <endpoint and fields as the server logs them>").
+// for a road that acts during one; else at once), when the day's login gift is due ("# first-gift-in: 0"
+// for a road that claims it; else it counts down, as for a manager who claimed it, and the road closes
+// it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
+// them>").
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,6 +40,7 @@ std::vector<std::string> Scripts() {
 struct Header {
     std::string account = "new";
     std::string paceMs = "0"; // the feed's pace: 0 sends a stored match at once
+    std::string firstGiftIn = "7265";
     std::vector<std::string> calls;
 };
 
@@ -49,6 +52,8 @@ Header ReadHeader(const fs::path& script) {
             header.account = line.substr(11);
         else if (line.rfind("# pace-ms: ", 0) == 0)
             header.paceMs = line.substr(11);
+        else if (line.rfind("# first-gift-in: ", 0) == 0)
+            header.firstGiftIn = line.substr(17);
         else if (line.rfind("# server: ", 0) == 0)
             header.calls.push_back(line.substr(10));
     }
@@ -67,8 +72,7 @@ std::string TokenOf(const std::string& account) {
 struct PlayRoadTest : ::testing::TestWithParam<std::string> {
     const fs::path script = PlayFolder() / (GetParam() + ".play");
     const Header header = ReadHeader(script);
-    // The day's login gift counts down, as for a manager who claimed it: the roads close it and go on.
-    integration::DevServerProcess server{{"--pace-ms", header.paceMs, "--first-gift-in", "7265"}};
+    integration::DevServerProcess server{{"--pace-ms", header.paceMs, "--first-gift-in", header.firstGiftIn}};
     fs::path folder =
         fs::temp_directory_path() / ("quorvela-play-" + GetParam() + "-" + std::to_string(getpid()));
     PlayRoadTest() {

@@ -206,6 +206,62 @@ TEST_F(SdlRendererTest, TextIsDrawnWithTheFontItIsMeasuredWith) {
     EXPECT_FALSE(TextMetrics::Installed()); // back to the fixed measures
 }
 
+// A label mirrored by its own horizontal scale or by a mirrored parent (as the home side's rank badge is)
+// reads as the upright label: the same pixels in the same box.
+TEST_F(SdlRendererTest, ATextOnAMirroredSurfaceReadsTheRightWayRound) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* holder = RectTransform::Create("Holder", canvas);
+    holder->Stretch();
+    auto* rt = RectTransform::Create("Label", &holder->GetSceneObject());
+    rt->SetSizeDelta({160, 60});
+    rt->SetAnchoredPosition({10, 0});
+    auto* text = rt->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(36);
+    text->SetText("<color=#00FF00>WW</color>ii");
+    text->SetAlignment(TextAlignment::Left);
+    auto shoot = [&](const char* name) {
+        auto file = world.DataFolder() / name;
+        EXPECT_TRUE(renderer->Capture(file));
+        return LoadTexture(file);
+    };
+    auto upright = shoot("upright.png");
+    ASSERT_TRUE(upright);
+    // The green letters lead on the left.
+    int greenLeft = 0, greenRight = 0;
+    for (int y = 0; y < upright->Height(); ++y)
+        for (int x = 0; x < upright->Width(); ++x) {
+            Color c = upright->GetPixel(x, y);
+            if (c.g > 0.8f && c.r < 0.2f)
+                ++(x < 100 ? greenLeft : greenRight);
+        }
+    EXPECT_GT(greenLeft, 50);
+    EXPECT_GT(greenLeft, 4 * greenRight);
+
+    struct Mirror {
+        const char* name;
+        float own, parent;
+    };
+    // The parent mirrors about the screen's middle, so the label's box lands on the other side.
+    const Mirror mirrors[] = {{"its own scale", -1, 1}, {"its parent's scale", 1, -1}};
+    for (const auto& mirror : mirrors) {
+        SCOPED_TRACE(mirror.name);
+        rt->GetTransform().SetLocalScale({mirror.own, 1, 1});
+        holder->GetTransform().SetLocalScale({mirror.parent, 1, 1});
+        rt->SetAnchoredPosition({10 * mirror.parent, 0});
+        auto shot = shoot("mirrored.png");
+        ASSERT_TRUE(shot);
+        int differing = 0;
+        for (int y = 0; y < shot->Height(); ++y)
+            for (int x = 0; x < shot->Width(); ++x) {
+                Color a = shot->GetPixel(x, y), b = upright->GetPixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f)
+                    ++differing;
+            }
+        EXPECT_LE(differing, 10);
+    }
+}
+
 TEST_F(SdlRendererTest, TheDemoCanvasShowsAndItsButtonCounts) {
     RendererOptions options;
     options.width = 540;
