@@ -1,4 +1,7 @@
-// Compiled into each program that allocates through mimalloc (the client and the benchmarks).
+// Compiled into each program that links the client's allocator (the client and the benchmarks).
+#include "app/allocator/AllocatorSettings.h"
+
+#ifdef QUORVELA_MIMALLOC
 #include <mimalloc.h>
 
 namespace {
@@ -10,4 +13,18 @@ namespace {
     mi_option_set(mi_option_decommit_delay, 0);
     return true;
 }();
+
+// mimalloc's own default, in milliseconds.
+constexpr long kDrawingDecommitDelay = 25;
 } // namespace
+#endif
+
+namespace Quorvela {
+
+void KeepFreedPagesWhileDrawing3D() {
+#ifdef QUORVELA_MIMALLOC
+    mi_option_set(mi_option_decommit_delay, kDrawingDecommitDelay);
+#endif
+}
+
+} // namespace Quorvela

@@ -672,9 +672,9 @@ std::uint64_t GlRenderBackend::Impl::DigestOf(const RenderList& list, const Rend
     };
     for (const auto& item : list.items) {
         const Mesh* mesh = item.mesh.get();
-        d.Value(mesh);
+        d.Value(mesh != nullptr);
         if (mesh && item.transient) {
-            // Made for this frame: its contents are what count.
+            // Made for this frame: its contents are what count, not where it was made.
             d.List(mesh->positions);
             d.List(mesh->normals);
             d.List(mesh->uvs);
@@ -682,6 +682,7 @@ std::uint64_t GlRenderBackend::Impl::DigestOf(const RenderList& list, const Rend
             d.List(mesh->indices);
             d.List(mesh->subMeshes);
         } else if (mesh) {
+            d.Value(mesh);
             d.Value(mesh->Revision());
             inputs.push_back(item.mesh);
         }

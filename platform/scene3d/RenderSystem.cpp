@@ -224,6 +224,9 @@ struct Collector {
             auto* own = item.graphic->GetSceneObject().GetComponent<GraphicMaterial>();
             MaterialPtr base = own && own->material ? own->material : uiDefault;
             for (auto& [texture, mesh] : batch.meshes) {
+                // Out of sight it would only cost a draw, and make an unchanged view look changed.
+                if (OutsideView(item.world, mesh->BoundsMin(), mesh->BoundsMax()))
+                    continue;
                 auto material = base->Copy();
                 material->SetMainTexture(texture);
                 list.items.push_back({mesh, 0, material, item.world, depth, order++, true});

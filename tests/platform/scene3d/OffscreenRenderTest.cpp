@@ -178,3 +178,30 @@ TEST_F(OffscreenRenderTest, EachVisibleChangeReachesThePictureAndAnUnchangedOneK
     target->Release();
     ExpectColor(At({-1.5f, -1.3f, 5.4f}), {0, 0, 255}, "released before reading");
 }
+
+// A world canvas is rebuilt into new meshes each render; an unchanged one must still count as unchanged
+// (a card's studio that sees one would otherwise draw its whole picture every frame), and a change to it
+// must still reach the picture.
+TEST_F(OffscreenRenderTest, AnUnchangedWorldCanvasIsNotDrawnAgain) {
+    auto* canvas = RectTransform::Create("Card");
+    canvas->GetSceneObject().AddComponent<WorldCanvas>();
+    canvas->GetTransform().SetLocalPosition({0, 0, 6});
+    auto* face = RectTransform::Create("Face", &canvas->GetSceneObject());
+    face->SetSizeDelta({0.8f, 0.8f});
+    auto* image = face->GetSceneObject().AddComponent<Image>();
+    image->SetColor({1, 1, 0, 1});
+    const auto& target = camera->TargetTexture();
+    ASSERT_TRUE(camera->Render());
+    ExpectColor(At({0, 0, 6}), {255, 255, 0}, "first drawing");
+    const std::uint64_t drawn = target->Revision();
+    // Meshes made in between take the storage the last render's meshes had.
+    std::vector<std::shared_ptr<Mesh>> inBetween;
+    for (int i = 0; i < 8; ++i)
+        inBetween.push_back(std::make_shared<Mesh>());
+    ASSERT_TRUE(camera->Render());
+    EXPECT_EQ(target->Revision(), drawn) << "drawn again though nothing changed";
+    image->SetColor({0, 1, 1, 1});
+    ASSERT_TRUE(camera->Render());
+    EXPECT_NE(target->Revision(), drawn);
+    ExpectColor(At({0, 0, 6}), {0, 255, 255}, "changed colour");
+}

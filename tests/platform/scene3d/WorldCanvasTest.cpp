@@ -65,6 +65,24 @@ TEST_F(WorldCanvasTest, ItemsCarryTheirThreeDimensionalPlacement) {
     EXPECT_EQ(RenderSystem::Collect(*camera).items.size(), 1u);
 }
 
+// A camera leaves out the canvas's pictures wholly outside its view, and keeps one that only reaches in.
+TEST_F(WorldCanvasTest, PicturesOutOfACamerasViewAreLeftOut) {
+    const struct {
+        const char* where;
+        Vec3 at;
+        std::size_t items;
+    } cases[] = {
+        {"in front", {0, 0, 0}, 1},
+        {"behind the camera", {0, 0, -20}, 0},
+        {"far to the side", {40, 0, 0}, 0},
+        {"reaching in from the side", {5.5f, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        card->GetTransform().SetLocalPosition(c.at);
+        EXPECT_EQ(RenderSystem::Collect(*camera).items.size(), c.items) << c.where;
+    }
+}
+
 TEST_F(WorldCanvasTest, RotationTweensTurnTheCard) {
     auto& object = card->GetSceneObject();
     Tweens3D::RotateAround(&object, {0, 1, 0}, 180, 1);
