@@ -326,9 +326,10 @@ TEST_F(LoginReward2to4Test, ClaimsScheduleTheNextDayAndShowTheRewards) {
         http->PollUntilIdle();
         world.Advance(1);
         ASSERT_EQ(scheduler->scheduled.size(), c.notification ? 1u : 0u);
-        if (c.notification)
+        if (c.notification) {
             EXPECT_EQ(scheduler->scheduled[0].body,
                       LocalNotificationHelper::GetNotificationInfo(*c.notification).Description);
+        }
         EXPECT_EQ(ModalManager::CurrentType(), ModalType::REWARD_CHESTS);
         if (c.shown)
             EXPECT_EQ(RecordingRewardModal::shown, (std::vector<std::string>{c.shown}));

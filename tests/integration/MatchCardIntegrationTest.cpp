@@ -128,10 +128,12 @@ TEST_F(MatchCardIntegrationTest, ASubstitutionAndAStyleChangeComeBackOnTheFeed) 
     ASSERT_TRUE(home && home->matchData);
     EXPECT_EQ(home->matchData->attackingStyle, 5);
     for (const auto& player : home->players) {
-        if (player->id == 9012)
+        if (player->id == 9012) {
             EXPECT_EQ(player->matchPositionEnum, MatchPlayer::FieldPositions::FCL);
-        if (player->id == 9010)
+        }
+        if (player->id == 9010) {
             EXPECT_TRUE(player->subbedOut);
+        }
     }
 }
 

@@ -307,8 +307,9 @@ TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOn
         modals->ForceHide();
         EXPECT_EQ(http->RequestsTo(focusCall).size(), c.sent) << "focus side: " << c.name;
         EXPECT_EQ(slide->_tactics->focusSide, sides[c.shows]) << "focus side: " << c.name;
-        if (c.shows == 0)
+        if (c.shows == 0) {
             EXPECT_EQ(slide->focusSet->GetText(), LocalizeHelper::FocusSide(loaded)) << c.name;
+        }
     }
 }
 

@@ -509,8 +509,9 @@ TEST_F(LiveMessagesTest, SkipRefusalsComeInOrder) {
         EXPECT_EQ(errors, row.errors);
         const auto sent = w.sockets[0]->Sent();
         EXPECT_EQ(sent.size() - sentBefore, row.errors.empty() ? 1u : 0u);
-        if (row.errors.empty() && !sent.empty())
+        if (row.errors.empty() && !sent.empty()) {
             EXPECT_NE(sent.back().find("skip_match"), std::string::npos);
+        }
     }
 }
 
