@@ -1,7 +1,16 @@
 // A long list should cost what a short one costs per frame while it scrolls, and load in time that grows
-// in step with its rows. The squad list with 20, 200 and 2,000 robots: loading it (rows made, list
-// reloaded) and one frame while it scrolls by a little more than a row.
+// in step with its rows. Each list as its page builds it: the squad list with 20, 200 and 2,000 robots,
+// the transfer market's attribute list with 20 to 5,000 results, a league table with 20 to 200 clubs.
+// Loading it (the reply read into rows, list reloaded) and one frame while it scrolls by a little more
+// than a row.
+#include "competitions/league/LeaguePageLayout.h"
+#include "competitions/league/LeagueTableScrollerController.h"
 #include "squad/PlayersSquadScrollerController.h"
+#include "squad/transfer/PlayerTransferAttributesScrollerController.h"
+#include "squad/transfer/PlayersTransferMarket_Page.h"
+#include "squad/transfer/PlayersTransferMarket_Slide.h"
+#include "ui/cards/CardTemplates.h"
+#include "ui/controls/PPFormButtonRadioController.h"
 
 #include "model/Player.h"
 #include "ui/widgets/PoolManager.h"
@@ -83,6 +92,140 @@ void BM_SquadListScrollFrame(benchmark::State& state) {
     state.counters["rows"] = squad.list->NumberOfCells();
 }
 BENCHMARK(BM_SquadListScrollFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Back and forth in the list's first screenful, so every list, short or long, moves the same rows.
+template <class World>
+void ScrollFrames(benchmark::State& state, World& world, platform::RecyclingListView* list, float rowHeight) {
+    const float step = rowHeight * 1.5f;
+    bool down = true;
+    for (auto _ : state) {
+        list->SetScrollPosition(down ? step : 0);
+        down = !down;
+        world.Step();
+    }
+    state.counters["rows"] = list->NumberOfCells();
+}
+
+Json Transfers(int count) {
+    Json transfers = Json::array();
+    for (int i = 0; i < count; ++i)
+        transfers.push_back(
+            {{"id", 100 + i},
+             {"names", {{"full_name", "Robot " + std::to_string(i)}}},
+             {"skill_sum", {{"a", 10 + i % 50}, {"m", 10}, {"d", 10}}},
+             {"skills", {1, 2, 3, 4, 5, 6, 7, 8}},
+             {"status", {{"charge", 50 + i % 50}}},
+             {"rarity", 1 + i % 7},
+             {"transfer", {{"transfer_id", 5000 + i}, {"price", 100 * (i + 1)}, {"expires_in", 600}}}});
+    return {{"data", {{"transfers", transfers}}}, {"error", nullptr}};
+}
+
+// The market page as the app builds it, showing its results as the attribute list.
+struct MarketList {
+    testing_support::TestWorld world;
+    Quorvela::PlayersTransferMarket_Slide* slide = nullptr;
+    platform::RecyclingListView* list = nullptr;
+
+    MarketList() {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        Quorvela::CardTemplates::RegisterAll();
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* page = Quorvela::PlayersTransferMarket_Page::Build(&canvas->GetSceneObject());
+        slide = page->GetComponentInChildren<Quorvela::PlayersTransferMarket_Slide>(true);
+        world.Step();
+        slide->sortingController->SetSelectedIndex(1, false);
+        list = slide->attributesScrollerController->enhancedScroller;
+    }
+    // A fresh search's results.
+    void Show(const Json& reply) {
+        slide->allPlayersFound.clear();
+        slide->attributesScrollerController->listData.clear();
+        slide->OnSearchPlayers(reply);
+    }
+};
+
+void BM_MarketListLoad(benchmark::State& state) {
+    MarketList market;
+    const Json reply = Transfers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        market.Show(reply);
+        benchmark::DoNotOptimize(market.list->NumberOfCells());
+    }
+    state.counters["rows"] = market.list->NumberOfCells();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MarketListLoad)->Arg(20)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_MarketListScrollFrame(benchmark::State& state) {
+    MarketList market;
+    market.Show(Transfers(static_cast<int>(state.range(0))));
+    market.world.Step();
+    ScrollFrames(state, market.world, market.list, Quorvela::PlayerTransferAttributesCellView::ROW_HEIGHT);
+}
+BENCHMARK(BM_MarketListScrollFrame)->Arg(20)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+Json LeagueTable(int clubs) {
+    Json rows = Json::array();
+    for (int place = 1; place <= clubs; ++place)
+        rows.push_back({{"id", 6000 + place},
+                        {"user_id", 200000 + place},
+                        {"franchise_id", place},
+                        {"name", "Club " + std::to_string(place)},
+                        {"manager_name", "Manager " + std::to_string(place)},
+                        {"club_form", {3, 1, 0}},
+                        {"league_info",
+                         {{"won", 5},
+                          {"lost", 3},
+                          {"drawn", 2},
+                          {"points", 400 - place},
+                          {"goals", 12},
+                          {"goals_against", 7},
+                          {"games_played", 10}}}});
+    return {{"data", {{"league_status", "entered"}, {"season_day", 4}, {"clubs", rows}}}, {"error", nullptr}};
+}
+
+// A league table slide's list as the league page lays it out.
+struct TableList {
+    testing_support::TestWorld world;
+    Quorvela::LeaguePageLayout::Table table;
+
+    TableList() {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* slide = platform::RectTransform::Create("LeagueTable_Slide", &canvas->GetSceneObject());
+        slide->Stretch();
+        table = Quorvela::LeaguePageLayout::BuildTable(&slide->GetSceneObject());
+        world.Step();
+    }
+};
+
+void BM_LeagueTableLoad(benchmark::State& state) {
+    TableList table;
+    const Json reply = LeagueTable(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        table.table.controller->FillData(reply);
+        benchmark::DoNotOptimize(table.table.scroller->NumberOfCells());
+    }
+    state.counters["rows"] = table.table.scroller->NumberOfCells();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LeagueTableLoad)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_LeagueTableScrollFrame(benchmark::State& state) {
+    TableList table;
+    table.table.controller->FillData(LeagueTable(static_cast<int>(state.range(0))));
+    table.world.Step(2);
+    ScrollFrames(state, table.world, table.table.scroller, Quorvela::LeagueTableCellView::ROW_HEIGHT);
+}
+BENCHMARK(BM_LeagueTableScrollFrame)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
