@@ -5,6 +5,11 @@
 // than a row.
 #include "competitions/league/LeaguePageLayout.h"
 #include "competitions/league/LeagueTableScrollerController.h"
+#include "match/controller/MatchController.h"
+#include "match/page/ExpandPanel.h"
+#include "match/page/IconsConfig.h"
+#include "match/page/Match_Page.h"
+#include "match/page/Match_Report_Slide.h"
 #include "squad/PlayersSquadScrollerController.h"
 #include "squad/transfer/PlayerTransferAttributesScrollerController.h"
 #include "squad/transfer/PlayersTransferMarket_Page.h"
@@ -19,8 +24,11 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/match/MatchTestSupport.h"
 #include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
@@ -66,6 +74,23 @@ struct SquadList {
     }
 };
 
+// Back and forth in the list's first screenful, so every list, short or long, moves the same rows; each
+// frame is stepped and its drawing collected, as the renderer does.
+template <class World>
+void ScrollFrames(benchmark::State& state, World& world, platform::RecyclingListView* list, float rowHeight) {
+    const float step = rowHeight * 1.5f;
+    bool down = true;
+    std::vector<platform::DrawItem> items;
+    for (auto _ : state) {
+        list->SetScrollPosition(down ? step : 0);
+        down = !down;
+        world.Step();
+        platform::DrawList::Collect(items);
+    }
+    state.counters["rows"] = list->NumberOfCells();
+    state.counters["items"] = static_cast<double>(items.size());
+}
+
 void BM_SquadListLoad(benchmark::State& state) {
     SquadList squad(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -81,30 +106,9 @@ void BM_SquadListScrollFrame(benchmark::State& state) {
     SquadList squad(static_cast<int>(state.range(0)));
     squad.controller->AddPlayers(squad.players, false);
     squad.world.Step();
-    // Back and forth in the list's first screenful, so every list, short or long, moves the same rows.
-    const float step = Quorvela::PlayersSquadCellView::ROW_HEIGHT * 1.5f;
-    bool down = true;
-    for (auto _ : state) {
-        squad.list->SetScrollPosition(down ? step : 0);
-        down = !down;
-        squad.world.Step();
-    }
-    state.counters["rows"] = squad.list->NumberOfCells();
+    ScrollFrames(state, squad.world, squad.list, Quorvela::PlayersSquadCellView::ROW_HEIGHT);
 }
 BENCHMARK(BM_SquadListScrollFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
-
-// Back and forth in the list's first screenful, so every list, short or long, moves the same rows.
-template <class World>
-void ScrollFrames(benchmark::State& state, World& world, platform::RecyclingListView* list, float rowHeight) {
-    const float step = rowHeight * 1.5f;
-    bool down = true;
-    for (auto _ : state) {
-        list->SetScrollPosition(down ? step : 0);
-        down = !down;
-        world.Step();
-    }
-    state.counters["rows"] = list->NumberOfCells();
-}
 
 Json Transfers(int count) {
     Json transfers = Json::array();
@@ -187,6 +191,108 @@ Json LeagueTable(int clubs) {
                           {"games_played", 10}}}});
     return {{"data", {{"league_status", "entered"}, {"season_day", 4}, {"clubs", rows}}}, {"error", nullptr}};
 }
+
+// The match report's rows, spread over minutes 1 to 119, as a normally ended match renders them.
+struct ReportList {
+    testing_support::TestWorld world;
+    Quorvela::MatchController* controller = nullptr;
+    Quorvela::Match_Report_Slide* slide = nullptr;
+    platform::RectTransform* content = nullptr;
+
+    explicit ReportList(int rows) {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        Quorvela::Match_Page::iconsConfigPublic = Quorvela::IconsConfig::BuiltIn();
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* page = platform::SceneObject::Create("MatchPage", &canvas->GetSceneObject());
+        page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
+        controller = page->AddComponent<Quorvela::MatchController>();
+        match_test::Prepare(*controller, Quorvela::MatchControllerData::MatchRunningType::LIVEMATCH,
+                            Json{{"half1", match_test::Period(1, 45)}});
+        controller->homeTeamId = 5001;
+        controller->awayTeamId = 5002;
+        slide = Quorvela::Match_Report_Slide::Build(page);
+        slide->GetSceneObject().SetActive(true);
+        world.Step();
+        slide->OnData(controller);
+        for (int i = 0; i < rows; ++i) {
+            Quorvela::MatchControllerData::MatchEvent event;
+            event.club = i % 2 ? 5001 : 5002;
+            event.eventIcon1 = Quorvela::MatchIcon::SHOTOFF;
+            event.playerName1 = "Robot " + std::to_string(i);
+            auto minute = std::make_shared<Quorvela::MatchReport::MinuteContent>();
+            auto line = std::make_shared<Quorvela::MatchReport::MatchText>();
+            line->text = "A low shot past the post.";
+            minute->texts.push_back(line);
+            event.text.push_back(minute);
+            controller->matchEvents[1 + i % 119].push_back(event);
+        }
+        controller->currentMinute = 120;
+        content = slide->content->GetComponent<platform::RectTransform>();
+    }
+    int Rows() const {
+        int rows = 0;
+        for (auto& child : slide->content->Children())
+            rows += child->GetComponent<Quorvela::ExpandPanel>() != nullptr;
+        return rows;
+    }
+    // Renders the report; the frames it took.
+    int Render(int rows) {
+        slide->ActivateReportElements();
+        int frames = 0;
+        while (Rows() < rows || slide->MinutesRendered() < 120) {
+            world.Step();
+            ++frames;
+        }
+        world.Step(2);
+        return frames;
+    }
+};
+
+// The whole report rendered, a row a frame, each frame drawn as a renderer collects it.
+void BM_MatchReportLoad(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    int frames = 0;
+    std::vector<platform::DrawItem> items;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ReportList report(rows);
+            const auto hook = report.world.Engine().AddFrameHook(
+                platform::FramePhase::Render, [&items] { platform::DrawList::Collect(items); });
+            state.ResumeTiming();
+            frames = report.Render(rows);
+            state.PauseTiming();
+            report.world.Engine().RemoveFrameHook(hook);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.counters["frames"] = frames;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MatchReportLoad)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_MatchReportScrollFrame(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    ReportList report(rows);
+    report.Render(rows);
+    std::vector<platform::DrawItem> items;
+    bool down = true;
+    const float y = report.content->AnchoredPosition().y;
+    for (auto _ : state) {
+        report.content->SetAnchoredPosition({0, y + (down ? 150.0f : 0.0f)});
+        down = !down;
+        report.world.Step();
+        platform::DrawList::Collect(items);
+    }
+    state.counters["rows"] = report.Rows();
+    state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_MatchReportScrollFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A league table slide's list as the league page lays it out.
 struct TableList {
