@@ -1,8 +1,8 @@
 // A long list should cost what a short one costs per frame while it scrolls, and load in time that grows
 // in step with its rows. Each list as its page builds it: the squad list with 20, 200 and 2,000 robots,
-// the transfer market's attribute list with 20 to 5,000 results, a league table with 20 to 200 clubs.
-// Loading it (the reply read into rows, list reloaded) and one frame while it scrolls by a little more
-// than a row.
+// the transfer market's attribute list with 20 to 5,000 results, the match report with 20 to 1,000 rows
+// and a league table with 20 to 200 clubs. Loading it (the reply read into rows, the list reloaded; the
+// report rendered a row a frame) and one frame while it scrolls by a little more than a row.
 #include "competitions/league/LeaguePageLayout.h"
 #include "competitions/league/LeagueTableScrollerController.h"
 #include "match/controller/MatchController.h"
