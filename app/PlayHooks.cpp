@@ -26,7 +26,7 @@ platform::PlayHooks MakePlayHooks(platform::Renderer* renderer, std::filesystem:
     hooks.screenshot = [renderer, folder = std::move(screenshotFolder)](const std::string& name) {
         if (!renderer || folder.empty())
             return false;
-        return renderer->Capture(folder / (name + ".png"));
+        return renderer->CaptureLater(folder / (name + ".png"));
     };
     return hooks;
 }

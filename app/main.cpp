@@ -201,6 +201,9 @@ int main(int argc, char** argv) {
         if (renderer && !line->screenshotFolder.empty())
             renderer->CaptureInto(line->screenshotFolder);
     });
+    // Pictures are written off the frame: every one taken, the last frame's too, is on disk before the end.
+    if (renderer)
+        renderer->FinishCaptures();
     if (runner && !runner->Finished()) {
         platform::Log::Error("play: " + runner->Unfinished() + ": the run ended before the script did");
         exitStatus = platform::PlayRunner::kFailed;

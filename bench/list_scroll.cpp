@@ -1,7 +1,21 @@
 // A long list should cost what a short one costs per frame while it scrolls, and load in time that grows
-// in step with its rows. The squad list with 20, 200 and 2,000 robots: loading it (rows made, list
-// reloaded) and one frame while it scrolls by a little more than a row.
+// in step with its rows. Each list as its page builds it: the squad list with 20, 200 and 2,000 robots,
+// the transfer market's attribute list with 20 to 5,000 results, the match report with 20 to 1,000 rows
+// and a league table with 20 to 200 clubs. Loading it (the reply read into rows, the list reloaded; the
+// report rendered a row a frame) and one frame while it scrolls by a little more than a row.
+#include "competitions/league/LeaguePageLayout.h"
+#include "competitions/league/LeagueTableScrollerController.h"
+#include "match/controller/MatchController.h"
+#include "match/page/ExpandPanel.h"
+#include "match/page/IconsConfig.h"
+#include "match/page/Match_Page.h"
+#include "match/page/Match_Report_Slide.h"
 #include "squad/PlayersSquadScrollerController.h"
+#include "squad/transfer/PlayerTransferAttributesScrollerController.h"
+#include "squad/transfer/PlayersTransferMarket_Page.h"
+#include "squad/transfer/PlayersTransferMarket_Slide.h"
+#include "ui/cards/CardTemplates.h"
+#include "ui/controls/PPFormButtonRadioController.h"
 
 #include "model/Player.h"
 #include "ui/widgets/PoolManager.h"
@@ -10,8 +24,11 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/match/MatchTestSupport.h"
 #include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
@@ -57,6 +74,23 @@ struct SquadList {
     }
 };
 
+// Back and forth in the list's first screenful, so every list, short or long, moves the same rows; each
+// frame is stepped and its drawing collected, as the renderer does.
+template <class World>
+void ScrollFrames(benchmark::State& state, World& world, platform::RecyclingListView* list, float rowHeight) {
+    const float step = rowHeight * 1.5f;
+    bool down = true;
+    std::vector<platform::DrawItem> items;
+    for (auto _ : state) {
+        list->SetScrollPosition(down ? step : 0);
+        down = !down;
+        world.Step();
+        platform::DrawList::Collect(items);
+    }
+    state.counters["rows"] = list->NumberOfCells();
+    state.counters["items"] = static_cast<double>(items.size());
+}
+
 void BM_SquadListLoad(benchmark::State& state) {
     SquadList squad(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -72,17 +106,232 @@ void BM_SquadListScrollFrame(benchmark::State& state) {
     SquadList squad(static_cast<int>(state.range(0)));
     squad.controller->AddPlayers(squad.players, false);
     squad.world.Step();
-    // Back and forth in the list's first screenful, so every list, short or long, moves the same rows.
-    const float step = Quorvela::PlayersSquadCellView::ROW_HEIGHT * 1.5f;
-    bool down = true;
-    for (auto _ : state) {
-        squad.list->SetScrollPosition(down ? step : 0);
-        down = !down;
-        squad.world.Step();
-    }
-    state.counters["rows"] = squad.list->NumberOfCells();
+    ScrollFrames(state, squad.world, squad.list, Quorvela::PlayersSquadCellView::ROW_HEIGHT);
 }
 BENCHMARK(BM_SquadListScrollFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+Json Transfers(int count) {
+    Json transfers = Json::array();
+    for (int i = 0; i < count; ++i)
+        transfers.push_back(
+            {{"id", 100 + i},
+             {"names", {{"full_name", "Robot " + std::to_string(i)}}},
+             {"skill_sum", {{"a", 10 + i % 50}, {"m", 10}, {"d", 10}}},
+             {"skills", {1, 2, 3, 4, 5, 6, 7, 8}},
+             {"status", {{"charge", 50 + i % 50}}},
+             {"rarity", 1 + i % 7},
+             {"transfer", {{"transfer_id", 5000 + i}, {"price", 100 * (i + 1)}, {"expires_in", 600}}}});
+    return {{"data", {{"transfers", transfers}}}, {"error", nullptr}};
+}
+
+// The market page as the app builds it, showing its results as the attribute list.
+struct MarketList {
+    testing_support::TestWorld world;
+    Quorvela::PlayersTransferMarket_Slide* slide = nullptr;
+    platform::RecyclingListView* list = nullptr;
+
+    MarketList() {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        Quorvela::CardTemplates::RegisterAll();
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* page = Quorvela::PlayersTransferMarket_Page::Build(&canvas->GetSceneObject());
+        slide = page->GetComponentInChildren<Quorvela::PlayersTransferMarket_Slide>(true);
+        world.Step();
+        slide->sortingController->SetSelectedIndex(1, false);
+        list = slide->attributesScrollerController->enhancedScroller;
+    }
+    // A fresh search's results.
+    void Show(const Json& reply) {
+        slide->allPlayersFound.clear();
+        slide->attributesScrollerController->listData.clear();
+        slide->OnSearchPlayers(reply);
+    }
+};
+
+void BM_MarketListLoad(benchmark::State& state) {
+    MarketList market;
+    const Json reply = Transfers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        market.Show(reply);
+        benchmark::DoNotOptimize(market.list->NumberOfCells());
+    }
+    state.counters["rows"] = market.list->NumberOfCells();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MarketListLoad)->Arg(20)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_MarketListScrollFrame(benchmark::State& state) {
+    MarketList market;
+    market.Show(Transfers(static_cast<int>(state.range(0))));
+    market.world.Step();
+    ScrollFrames(state, market.world, market.list, Quorvela::PlayerTransferAttributesCellView::ROW_HEIGHT);
+}
+BENCHMARK(BM_MarketListScrollFrame)->Arg(20)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+Json LeagueTable(int clubs) {
+    Json rows = Json::array();
+    for (int place = 1; place <= clubs; ++place)
+        rows.push_back({{"id", 6000 + place},
+                        {"user_id", 200000 + place},
+                        {"franchise_id", place},
+                        {"name", "Club " + std::to_string(place)},
+                        {"manager_name", "Manager " + std::to_string(place)},
+                        {"club_form", {3, 1, 0}},
+                        {"league_info",
+                         {{"won", 5},
+                          {"lost", 3},
+                          {"drawn", 2},
+                          {"points", 400 - place},
+                          {"goals", 12},
+                          {"goals_against", 7},
+                          {"games_played", 10}}}});
+    return {{"data", {{"league_status", "entered"}, {"season_day", 4}, {"clubs", rows}}}, {"error", nullptr}};
+}
+
+// The match report's rows, spread over minutes 1 to 119, as a normally ended match renders them.
+struct ReportList {
+    testing_support::TestWorld world;
+    Quorvela::MatchController* controller = nullptr;
+    Quorvela::Match_Report_Slide* slide = nullptr;
+    platform::RectTransform* content = nullptr;
+
+    explicit ReportList(int rows) {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        Quorvela::Match_Page::iconsConfigPublic = Quorvela::IconsConfig::BuiltIn();
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* page = platform::SceneObject::Create("MatchPage", &canvas->GetSceneObject());
+        page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
+        controller = page->AddComponent<Quorvela::MatchController>();
+        match_test::Prepare(*controller, Quorvela::MatchControllerData::MatchRunningType::LIVEMATCH,
+                            Json{{"half1", match_test::Period(1, 45)}});
+        controller->homeTeamId = 5001;
+        controller->awayTeamId = 5002;
+        slide = Quorvela::Match_Report_Slide::Build(page);
+        slide->GetSceneObject().SetActive(true);
+        world.Step();
+        slide->OnData(controller);
+        for (int i = 0; i < rows; ++i) {
+            Quorvela::MatchControllerData::MatchEvent event;
+            event.club = i % 2 ? 5001 : 5002;
+            event.eventIcon1 = Quorvela::MatchIcon::SHOTOFF;
+            event.playerName1 = "Robot " + std::to_string(i);
+            auto minute = std::make_shared<Quorvela::MatchReport::MinuteContent>();
+            auto line = std::make_shared<Quorvela::MatchReport::MatchText>();
+            line->text = "A low shot past the post.";
+            minute->texts.push_back(line);
+            event.text.push_back(minute);
+            controller->matchEvents[1 + i % 119].push_back(event);
+        }
+        controller->currentMinute = 120;
+        content = slide->content->GetComponent<platform::RectTransform>();
+    }
+    int Rows() const {
+        int rows = 0;
+        for (auto& child : slide->content->Children())
+            rows += child->GetComponent<Quorvela::ExpandPanel>() != nullptr;
+        return rows;
+    }
+    // Renders the report; the frames it took.
+    int Render(int rows) {
+        slide->ActivateReportElements();
+        int frames = 0;
+        while (Rows() < rows || slide->MinutesRendered() < 120) {
+            world.Step();
+            ++frames;
+        }
+        world.Step(2);
+        return frames;
+    }
+};
+
+// The whole report rendered, a row a frame, each frame drawn as a renderer collects it.
+void BM_MatchReportLoad(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    int frames = 0;
+    std::vector<platform::DrawItem> items;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ReportList report(rows);
+            const auto hook = report.world.Engine().AddFrameHook(
+                platform::FramePhase::Render, [&items] { platform::DrawList::Collect(items); });
+            state.ResumeTiming();
+            frames = report.Render(rows);
+            state.PauseTiming();
+            report.world.Engine().RemoveFrameHook(hook);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.counters["frames"] = frames;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MatchReportLoad)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_MatchReportScrollFrame(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    ReportList report(rows);
+    report.Render(rows);
+    std::vector<platform::DrawItem> items;
+    bool down = true;
+    const float y = report.content->AnchoredPosition().y;
+    for (auto _ : state) {
+        report.content->SetAnchoredPosition({0, y + (down ? 150.0f : 0.0f)});
+        down = !down;
+        report.world.Step();
+        platform::DrawList::Collect(items);
+    }
+    state.counters["rows"] = report.Rows();
+    state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_MatchReportScrollFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A league table slide's list as the league page lays it out.
+struct TableList {
+    testing_support::TestWorld world;
+    Quorvela::LeaguePageLayout::Table table;
+
+    TableList() {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* slide = platform::RectTransform::Create("LeagueTable_Slide", &canvas->GetSceneObject());
+        slide->Stretch();
+        table = Quorvela::LeaguePageLayout::BuildTable(&slide->GetSceneObject());
+        world.Step();
+    }
+};
+
+void BM_LeagueTableLoad(benchmark::State& state) {
+    TableList table;
+    const Json reply = LeagueTable(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        table.table.controller->FillData(reply);
+        benchmark::DoNotOptimize(table.table.scroller->NumberOfCells());
+    }
+    state.counters["rows"] = table.table.scroller->NumberOfCells();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LeagueTableLoad)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_LeagueTableScrollFrame(benchmark::State& state) {
+    TableList table;
+    table.table.controller->FillData(LeagueTable(static_cast<int>(state.range(0))));
+    table.world.Step(2);
+    ScrollFrames(state, table.world, table.table.scroller, Quorvela::LeagueTableCellView::ROW_HEIGHT);
+}
+BENCHMARK(BM_LeagueTableScrollFrame)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -128,6 +128,8 @@ Match_Report_Slide* Match_Report_Slide::Build(SceneObject* parent) {
     layout->SetChildForceExpandHeight(false);
     layout->SetChildControlHeight(false);
     view->SetContent(content);
+    // Every row of a long report stays alive: only those in view cost a frame.
+    view->SetCullsOutOfView(true);
     slide->content = &content->GetSceneObject();
     slide->content->SetActive(false);
 

@@ -155,7 +155,7 @@ TaskHandle Engine::StartTask(Task task, std::weak_ptr<void> lifetime) {
 namespace {
 template <class F> void ForEachActive(F&& f) {
     std::vector<std::shared_ptr<Component>> components;
-    SceneManager::Instance().CollectActiveComponents(components);
+    SceneManager::Instance().CollectActiveComponents(components, true);
     for (auto& c : components)
         if (c->IsActiveAndEnabled())
             f(*c);

@@ -80,22 +80,23 @@ SceneObject* SceneManager::Find(std::string_view path) const {
 }
 
 namespace {
-void Collect(const SceneObject& object, std::vector<std::shared_ptr<Component>>& out) {
-    if (!object.ActiveSelf() || object.DestroyPending())
+void Collect(const SceneObject& object, std::vector<std::shared_ptr<Component>>& out, bool withCulled) {
+    if (!object.ActiveSelf() || object.DestroyPending() || (object.Culled() && !withCulled))
         return;
     for (auto& c : object.Components())
         if (c->Enabled() && c->Awoken())
             out.push_back(c);
     for (auto& child : object.Children())
-        Collect(*child, out);
+        Collect(*child, out, withCulled);
 }
 } // namespace
 
-void SceneManager::CollectActiveComponents(std::vector<std::shared_ptr<Component>>& out) const {
+void SceneManager::CollectActiveComponents(std::vector<std::shared_ptr<Component>>& out,
+                                           bool withCulled) const {
     for (auto& r : keptRoots_)
-        Collect(*r, out);
+        Collect(*r, out, withCulled);
     for (auto& r : sceneRoots_)
-        Collect(*r, out);
+        Collect(*r, out, withCulled);
 }
 
 void SceneManager::QueueDestroy(SceneObject* object) {

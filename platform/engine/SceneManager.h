@@ -38,7 +38,8 @@ public:
 
     // Frame-loop use.
     void ProcessPendingLoads();
-    void CollectActiveComponents(std::vector<std::shared_ptr<Component>>& out) const;
+    // Culled subtrees are passed by unless asked for (the application's pause, focus and quit reach all).
+    void CollectActiveComponents(std::vector<std::shared_ptr<Component>>& out, bool withCulled = false) const;
     void QueueDestroy(SceneObject* object);
     void QueueComponentDestroy(SceneObject* object);
     void FlushDestroyed();

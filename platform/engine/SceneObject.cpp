@@ -96,6 +96,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     auto self = DetachFromParent();
     if (!self)
         return;
+    culled_ = false;
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));

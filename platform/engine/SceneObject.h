@@ -38,6 +38,11 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    // Out of view: the frame's updates, layout and drawing pass the object and its subtree by, while its
+    // active state and hooks stay as they are. The view that shows it decides (a scroll view's content);
+    // another parent clears it.
+    bool Culled() const { return culled_; }
+    void SetCulled(bool culled) { culled_ = culled; }
 
     SceneObject* Parent() const { return parent_; }
     // Moves the object under another parent (null: a root of the current scene). With worldPositionStays
@@ -142,6 +147,7 @@ private:
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool kept_ = false;
+    bool culled_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-bool NullRenderer::Capture(const std::filesystem::path& file) {
+bool NullRenderer::CaptureLater(const std::filesystem::path& file) {
     Log::Warning("no renderer: " + file.string() + " not captured");
     return false;
 }

@@ -9,7 +9,7 @@ public:
     NullRenderer() = default;
     RendererKind Kind() const override { return RendererKind::None; }
     void RenderFrame() override {}
-    bool Capture(const std::filesystem::path& file) override;
+    bool CaptureLater(const std::filesystem::path& file) override;
 };
 
 } // namespace platform

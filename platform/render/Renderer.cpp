@@ -18,6 +18,10 @@ std::unique_ptr<Renderer> Renderer::Create(RendererKind kind, RendererOptions op
     return SdlRenderer::Open(kind, options);
 }
 
+bool Renderer::Capture(const std::filesystem::path& file) {
+    return CaptureLater(file) && FinishCaptures();
+}
+
 std::filesystem::path Renderer::CaptureInto(const std::filesystem::path& folder) {
     std::error_code ec;
     for (; nextCapture_ < 100000; ++nextCapture_) {
@@ -27,7 +31,7 @@ std::filesystem::path Renderer::CaptureInto(const std::filesystem::path& folder)
         if (std::filesystem::exists(file, ec))
             continue;
         ++nextCapture_;
-        return Capture(file) ? file : std::filesystem::path{};
+        return CaptureLater(file) ? file : std::filesystem::path{};
     }
     Log::Error("no free capture name left in " + folder.string());
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
+#include "platform/render/PictureWriter.h"
 #include "platform/ui/Input.h"
 
 #include <cstdint>
@@ -42,10 +43,16 @@ public:
     virtual RendererKind Kind() const = 0;
     // Draws every canvas now (a window shows it).
     virtual void RenderFrame() = 0;
-    // Lays out and draws every canvas now and writes the picture to the PNG file (folders made as
-    // needed); false, with the reason logged, when it cannot.
-    virtual bool Capture(const std::filesystem::path& file) = 0;
-    // Captures to the next free "capture-NNNN.png" in the folder; the file written, or empty.
+    // Lays out and draws every canvas now and hands a copy of the picture on, to be written to the PNG
+    // file (folders made as needed) off the frame, after every picture handed on before it; false, with
+    // the reason logged, when no picture could be taken.
+    virtual bool CaptureLater(const std::filesystem::path& file) = 0;
+    // As CaptureLater, and waits until the file is written; false, with the reason logged, when it
+    // cannot be (or an earlier picture could not).
+    bool Capture(const std::filesystem::path& file);
+    // Waits until every picture handed on is written; false when one could not be (logged).
+    bool FinishCaptures() { return writer_.Finish(); }
+    // Captures later to the next free "capture-NNNN.png" in the folder; the file it goes to, or empty.
     std::filesystem::path CaptureInto(const std::filesystem::path& folder);
 
     // Joins the engine's frame; an earlier engine is left first.
@@ -55,12 +62,15 @@ public:
 protected:
     Renderer() = default;
     virtual void PumpEvents() {}
+    PictureWriter& Writer() { return writer_; }
 
 private:
     std::uint64_t engineGeneration_ = 0;
     Engine::HookId renderHook_ = 0;
     Engine::HookId inputHook_ = 0;
     int nextCapture_ = 1;
+    // Holds its own copies of the pictures, so it still writes them once the drawing state is gone.
+    PictureWriter writer_;
 };
 
 } // namespace platform

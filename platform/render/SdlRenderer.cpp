@@ -9,10 +9,10 @@
 #include "platform/ui/Input.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -59,17 +59,6 @@ Key KeyOf(SDL_Keycode code) {
     default:
         return Key::None;
     }
-}
-
-bool WritePng(SDL_Surface* surface, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        Log::Error("cannot write " + file.string() + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -250,28 +239,36 @@ void SdlRenderer::RenderFrame() {
         SDL_RenderPresent(renderer_);
 }
 
-bool SdlRenderer::Capture(const std::filesystem::path& file) {
+bool SdlRenderer::CaptureLater(const std::filesystem::path& file) {
     Canvas::ForceUpdateCanvases();
     Draw();
     if (!renderer_)
         return false;
+    // The frame goes on drawing into the target: the picture is copied out as it is, unconverted.
+    ScreenPicture picture;
+    picture.file = file;
     if (kind_ == RendererKind::Offscreen) {
         SDL_RenderFlush(renderer_);
-        return WritePng(surface_, file);
+        picture.width = surface_->w;
+        picture.height = surface_->h;
+        picture.pitch = static_cast<std::size_t>(surface_->pitch);
+        const auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
+        picture.pixels.assign(pixels, pixels + picture.pitch * static_cast<std::size_t>(picture.height));
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &picture.width, &picture.height);
+        picture.pitch = static_cast<std::size_t>(std::max(picture.width, 0)) * 4;
+        picture.pixels.resize(picture.pitch * static_cast<std::size_t>(std::max(picture.height, 0)));
+        const bool read = picture.width > 0 && picture.height > 0 &&
+                          SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               picture.pixels.data(), static_cast<int>(picture.pitch)) == 0;
+        SDL_RenderPresent(renderer_);
+        if (!read) {
+            Log::Error(std::string("cannot read the window's pixels: ") + SDL_GetError());
+            return false;
+        }
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = false;
-    if (shot &&
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
-        ok = WritePng(shot, file);
-    else
-        Log::Error(std::string("cannot read the window's pixels: ") + SDL_GetError());
-    if (shot)
-        SDL_FreeSurface(shot);
-    SDL_RenderPresent(renderer_);
-    return ok;
+    Writer().Write(std::move(picture));
+    return true;
 }
 
 void SdlRenderer::PumpEvents() {

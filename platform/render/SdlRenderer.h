@@ -27,7 +27,7 @@ public:
     // A window draws and shows the frame; offscreen draws only when asked to draw every frame. Either skips
     // a frame that would draw just what the target already shows.
     void RenderFrame() override;
-    bool Capture(const std::filesystem::path& file) override;
+    bool CaptureLater(const std::filesystem::path& file) override;
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     // Draws every canvas into the target without showing or saving it.
     void Draw();

@@ -75,7 +75,7 @@ void ApplyMask(const SceneObject& o, Inherited& s) {
 }
 
 void Walk(SceneObject& o, Inherited s, Canvas* canvas, bool isPassRoot, std::vector<DrawItem>& out) {
-    if (!o.ActiveSelf())
+    if (!o.ActiveSelf() || o.Culled())
         return;
     if (!isPassRoot) {
         for (auto* c : o.GetComponents<Canvas>()) {

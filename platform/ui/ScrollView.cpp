@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ViewCulling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,30 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 } // namespace
 
 void ScrollView::SetContent(RectTransform* content) {
+    if (auto* old = content_.Get(); old && old != content)
+        if (auto* culling = old->GetSceneObject().GetComponent<ViewCulling>())
+            culling->SetEnabled(false);
     content_ = content ? content->WeakThis<RectTransform>() : Weak<RectTransform>();
     Remember();
+    ApplyCulling();
+}
+
+void ScrollView::SetCullsOutOfView(bool on) {
+    cullsOutOfView_ = on;
+    ApplyCulling();
+}
+
+void ScrollView::ApplyCulling() {
+    auto* content = Content();
+    if (!content)
+        return;
+    auto* culling = content->GetSceneObject().GetComponent<ViewCulling>();
+    if (!culling && !cullsOutOfView_)
+        return;
+    if (!culling)
+        culling = content->GetSceneObject().AddComponent<ViewCulling>();
+    culling->SetView(Viewport());
+    culling->SetEnabled(cullsOutOfView_);
 }
 
 RectTransform* ScrollView::Viewport() const {
@@ -61,6 +84,7 @@ RectTransform* ScrollView::Viewport() const {
 void ScrollView::SetViewport(RectTransform* viewport) {
     viewport_ = viewport ? viewport->WeakThis<RectTransform>() : Weak<RectTransform>();
     Remember();
+    ApplyCulling();
 }
 
 Rect ScrollView::ViewBounds() {

@@ -35,6 +35,10 @@ public:
     // Without a viewport of its own the scroll view's rect is the view.
     RectTransform* Viewport() const;
     void SetViewport(RectTransform* viewport);
+    // Rows of the content wholly outside the view are left out of the frame's updates, layout and
+    // drawing (ViewCulling): for long lists that keep every row alive.
+    bool CullsOutOfView() const { return cullsOutOfView_; }
+    void SetCullsOutOfView(bool on);
 
     bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool on) { horizontal_ = on; }
@@ -88,6 +92,7 @@ private:
     Vec2 ContentPosition() const;
     void SetContentPosition(Vec2 position);
     void SetNormalizedAxis(float value, int axis);
+    void ApplyCulling();
 
     Weak<RectTransform> content_, viewport_;
     bool horizontal_ = true;
@@ -99,6 +104,7 @@ private:
     float scrollSensitivity_ = 1;
     Vec2 velocity_;
     bool dragging_ = false;
+    bool cullsOutOfView_ = false;
     bool scrolling_ = false;
     Vec2 pointerStart_;
     Vec2 contentStart_;

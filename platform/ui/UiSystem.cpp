@@ -32,7 +32,7 @@ State& S() {
 }
 
 void Visit(SceneObject& object) {
-    if (!object.ActiveInHierarchy())
+    if (!object.ActiveInHierarchy() || object.Culled())
         return;
     auto components = object.Components();
     for (auto& c : components) {
@@ -45,6 +45,10 @@ void Visit(SceneObject& object) {
         if (auto* lc = dynamic_cast<LayoutController*>(c.get()))
             lc->OnLayoutPass();
     }
+    // Where the children were just placed, so the ones that came into view are laid out below.
+    for (auto& c : components)
+        if (auto* culler = dynamic_cast<ChildCuller*>(c.get()); culler && c->IsActiveAndEnabled())
+            culler->CullChildren();
     auto children = object.Children();
     for (auto& child : children)
         Visit(*child);

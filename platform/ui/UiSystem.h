@@ -12,6 +12,14 @@ public:
     virtual void OnLayoutPass() = 0;
 };
 
+// A component that, once its object is laid out and before its children are, decides which children
+// lie out of view (SceneObject::SetCulled).
+class ChildCuller {
+public:
+    virtual ~ChildCuller() = default;
+    virtual void CullChildren() = 0;
+};
+
 // The interface's place in the frame loop: it installs itself into the current engine on first use
 // (a canvas waking, input injected) and then, every frame, takes in input and routes pointer events in
 // the input phase, and lays out every canvas in the layout phase.

@@ -20,9 +20,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <utility>
 
 using namespace platform;
 
@@ -336,6 +339,51 @@ TEST_F(SdlRendererTest, TheNullRendererDrawsNothing) {
     EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "none.png"));
     EXPECT_TRUE(world.Logged("no renderer:", platform::LogLevel::Warning));
     EXPECT_FALSE(TextMetrics::Installed());
+}
+
+// Pictures taken for later show the screen as it was when each was taken, reach their files in the order
+// they were taken (the same file twice: the later picture stays), and are all written before the renderer
+// is gone; one that cannot be written is reported and the others still are.
+TEST_F(SdlRendererTest, PicturesTakenForLaterAreWrittenInOrderAndNoneIsLost) {
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* box = Box("Box", {0, 0, 200, 100}, {1, 0, 0, 1});
+    const auto folder = world.DataFolder() / "later";
+    ASSERT_TRUE(renderer->CaptureLater(folder / "red.png"));
+    ASSERT_TRUE(renderer->CaptureLater(folder / "same.png"));
+    box->SetColor({0, 0, 1, 1});
+    ASSERT_TRUE(renderer->CaptureLater(folder / "blue.png"));
+    ASSERT_TRUE(renderer->CaptureLater(folder / "same.png"));
+    // A folder that cannot be made: a file stands where it would be.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "blocked").put('x');
+    ASSERT_TRUE(renderer->CaptureLater(folder / "blocked" / "lost.png"));
+    box->SetColor({0, 1, 0, 1});
+    ASSERT_TRUE(renderer->CaptureLater(folder / "green.png"));
+    world.ExpectLog("cannot write " + (folder / "blocked" / "lost.png").string());
+    EXPECT_FALSE(renderer->FinishCaptures());
+    EXPECT_TRUE(renderer->FinishCaptures()) << "a failure is reported once";
+    const std::pair<const char*, std::array<int, 3>> expected[] = {{"red.png", {255, 0, 0}},
+                                                                   {"blue.png", {0, 0, 255}},
+                                                                   {"same.png", {0, 0, 255}},
+                                                                   {"green.png", {0, 255, 0}}};
+    for (const auto& [name, rgb] : expected) {
+        SCOPED_TRACE(name);
+        auto shot = LoadTexture(folder / name);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->Width(), 200);
+        EXPECT_EQ(shot->Height(), 100);
+        ExpectPixel(*shot, 100, 50, rgb[0], rgb[1], rgb[2]);
+        EXPECT_NEAR(shot->GetPixel(100, 50).a, 1.0f, 0.01f);
+    }
+
+    // Quitting right after a capture, as a timed run does with its last frame.
+    box->SetColor({1, 1, 0, 1});
+    ASSERT_TRUE(renderer->CaptureLater(folder / "last.png"));
+    renderer.reset();
+    auto last = LoadTexture(folder / "last.png");
+    ASSERT_TRUE(last);
+    ExpectPixel(*last, 100, 50, 255, 255, 0);
 }
 
 // A large turning ring, as the glow behind modals is: SDL's software renderer crashed on the two large

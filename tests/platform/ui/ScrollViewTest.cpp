@@ -2,6 +2,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -107,4 +108,85 @@ TEST_F(ScrollViewTest, TheWheelScrollsBySensitivity) {
     Input::Scroll({500, 500}, {0, -2}); // towards the user: further down the content
     world.Step();
     EXPECT_EQ(content->AnchoredPosition().y, 660);
+}
+
+namespace {
+
+// Counts what the frame and the application do to a row.
+struct RowProbe : Component {
+    int updates = 0, disables = 0, pauses = 0;
+    void Update() override { ++updates; }
+    void OnDisable() override { ++disables; }
+    void OnApplicationPause(bool) override { ++pauses; }
+};
+
+// Ten rows of 150 down the content: the view (300..700) shows rows 0 and 1 whole and row 2 in part.
+struct CulledRowsTest : ScrollViewTest {
+    std::vector<RowProbe*> rows;
+
+    CulledRowsTest() {
+        scroll->SetMovement(MovementType::Unrestricted);
+        for (int i = 0; i < 10; ++i) {
+            auto* image = ui_test::PlaceImage("Row " + std::to_string(i), &content->GetSceneObject(),
+                                              {0, 1600 - 150.0f * static_cast<float>(i + 1), 400, 150});
+            rows.push_back(image->GetSceneObject().AddComponent<RowProbe>());
+        }
+        scroll->SetCullsOutOfView(true);
+        world.Step();
+    }
+    std::vector<int> Drawn() {
+        std::vector<DrawItem> items;
+        DrawList::Collect(items);
+        std::vector<int> drawn;
+        for (auto& item : items)
+            for (int i = 0; i < 10; ++i)
+                if (&item.graphic->GetSceneObject() == &rows[i]->GetSceneObject())
+                    drawn.push_back(i);
+        return drawn;
+    }
+    std::vector<int> Updated() {
+        for (auto* row : rows)
+            row->updates = 0;
+        world.Step();
+        std::vector<int> updated;
+        for (int i = 0; i < 10; ++i)
+            if (rows[i]->updates > 0)
+                updated.push_back(i);
+        return updated;
+    }
+};
+
+} // namespace
+
+TEST_F(CulledRowsTest, OnlyRowsInViewAreUpdatedAndDrawnTheOthersStayActive) {
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Updated(), (std::vector<int>{0, 1, 2}));
+    for (auto* row : rows) {
+        EXPECT_TRUE(row->GetSceneObject().ActiveInHierarchy());
+        EXPECT_TRUE(row->IsActiveAndEnabled());
+        EXPECT_EQ(row->disables, 0);
+    }
+    // The application's own events reach every row.
+    world.Engine().SendApplicationPause(true);
+    for (auto* row : rows)
+        EXPECT_EQ(row->pauses, 1);
+}
+
+TEST_F(CulledRowsTest, RowsScrolledIntoViewAreDrawnAndTappedInTheSameFrame) {
+    content->SetAnchoredPosition({0, 1000}); // rows 7 and 8, rows 6 and 9 in part
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{6, 7, 8, 9}));
+    std::vector<DrawItem> items;
+    DrawList::Collect(items);
+    EXPECT_EQ(DrawList::Raycast(items, {400, 600}), &rows[7]->GetSceneObject());
+    EXPECT_EQ(Updated(), (std::vector<int>{6, 7, 8, 9}));
+}
+
+TEST_F(CulledRowsTest, EveryRowIsBackWhenCullingStopsOrTheRowMoves) {
+    auto* moved = &rows[9]->GetSceneObject();
+    moved->SetParent(&scroll->GetSceneObject());
+    EXPECT_FALSE(moved->Culled());
+    scroll->SetCullsOutOfView(false);
+    EXPECT_EQ(Updated().size(), 10u);
+    EXPECT_EQ(Drawn().size(), 10u);
 }
