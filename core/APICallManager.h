@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ApiReply.h"
 #include "core/DebugLog.h"
 #include "core/ResultEvent.h"
 #include "platform/engine/Component.h"
@@ -59,7 +60,8 @@ public:
     };
 
     class Request;
-    using SuccessCallback = platform::OwnedCallback<const platform::Json&>;
+    // Gets the reply; a callback taking a platform::JsonValue reads it with no Json document built.
+    using SuccessCallback = platform::OwnedCallback<const ApiReply&>;
     using SuccessRequestCallback = platform::OwnedCallback<Request&>;
     // Gets the failure text of the request's last failed attempt; empty when no attempt failed.
     using FailCallback = platform::OwnedCallback<const std::string&>;
@@ -84,6 +86,7 @@ public:
         // A Change that failed after it may have reached the server: the server may have carried it out
         // even though no reply says so.
         bool outcomeUnknown = false;
+        // The reply as Json, once a reader asked for it as Json.
         std::optional<platform::Json> response;
         SuccessCallback OnSuccess;
         SuccessRequestCallback OnSuccessRequest;
@@ -116,7 +119,7 @@ public:
         std::string platform_;
     };
 
-    using ApiDataEvent = ResultEvent<const platform::Json&, Request&>;
+    using ApiDataEvent = ResultEvent<const ApiReply&, Request&>;
     using ApiErrorEvent = platform::Event<ErrorType, std::shared_ptr<Request>>;
 
     // Enables the "[API]" log lines.
