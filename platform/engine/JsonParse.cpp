@@ -267,9 +267,19 @@ simdjson::dom::parser& FastReader() {
     return *reader;
 }
 
+// The sketch of every object's names, by the object's place in its document: a search for a name the
+// sketch does not hold (most of what records ask for is not sent) is answered without walking the members.
+struct Sketches {
+    std::vector<NameSketch> names;
+    std::vector<std::uint32_t> at;
+};
+
+std::size_t PlaceOf(simdjson::dom::element element);
+
 // Whether every object of the element names each member once and nothing nests deeper than the limit:
-// then its views read as the reader of record's document would, without folding anything.
-bool Plain(simdjson::dom::element element, int depth) {
+// then its views read as the reader of record's document would, without folding anything. Sketches the
+// names of every object on the way.
+bool Plain(simdjson::dom::element element, int depth, Sketches& sketches) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
     case Type::OBJECT: {
@@ -295,7 +305,6 @@ bool Plain(simdjson::dom::element element, int depth) {
                     earlier([&](std::string_view name) { repeated = repeated || name == field.key; });
                 if (repeated)
                     return false;
-                sketch.Add(field.key);
             } else {
                 if (index.empty()) {
                     index.reserve(object.size());
@@ -304,17 +313,23 @@ bool Plain(simdjson::dom::element element, int depth) {
                 if (!index.insert(field.key).second)
                     return false;
             }
+            sketch.Add(field.key);
             ++count;
-            if (!Plain(field.value, depth + 1))
+            if (!Plain(field.value, depth + 1, sketches))
                 return false;
         }
+        const std::size_t place = PlaceOf(element);
+        if (place >= sketches.at.size())
+            sketches.at.resize(place + 1);
+        sketches.at[place] = static_cast<std::uint32_t>(sketches.names.size());
+        sketches.names.push_back(sketch);
         return true;
     }
     case Type::ARRAY: {
         if (depth >= kJsonDepthLimit)
             return false;
         for (const simdjson::dom::element item : simdjson::dom::array(element.get_array().value_unsafe()))
-            if (!Plain(item, depth + 1))
+            if (!Plain(item, depth + 1, sketches))
                 return false;
         return true;
     }
@@ -341,6 +356,23 @@ struct ElementWords {
     std::size_t place;
 };
 static_assert(sizeof(Element) == sizeof(ElementWords) && std::is_trivially_copyable_v<Element>);
+
+std::size_t PlaceOf(simdjson::dom::element element) {
+    ElementWords words;
+    std::memcpy(&words, &element, sizeof words);
+    return words.place;
+}
+
+// The sketches of the thread's last text read, while its document lives; views of other documents
+// search without them.
+struct LastRead {
+    const void* document = nullptr;
+    const Sketches* sketches = nullptr;
+};
+LastRead& TheLastRead() {
+    thread_local LastRead last;
+    return last;
+}
 
 // Comparing the length and first letter before the rest skips nearly every name that differs.
 bool SameName(std::string_view name, std::string_view key) {
@@ -486,6 +518,10 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
                 return JsonValue(member.second);
         return std::nullopt;
     }
+    if (const LastRead& last = TheLastRead(); last.document == document_ && last.sketches != nullptr &&
+                                              place_ < last.sketches->at.size() &&
+                                              !last.sketches->names[last.sketches->at[place_]].MayHold(key))
+        return std::nullopt;
     // Names are unique here (a document with repeats is held as Json), so the first match is the one,
     // and the search may start anywhere: records mostly ask for fields in the order they are sent, so it
     // starts at the member found last in the same object and wraps around.
@@ -565,6 +601,7 @@ constexpr std::size_t kLargestKeptDocument = std::size_t{1} << 20;
 
 struct JsonDocument::Fast {
     simdjson::dom::document document;
+    Sketches sketches;
 
     static std::vector<std::unique_ptr<Fast>>& Spare() {
         thread_local std::vector<std::unique_ptr<Fast>> spare;
@@ -579,6 +616,8 @@ struct JsonDocument::Fast {
         return taken;
     }
     static void Give(std::unique_ptr<Fast> fast) {
+        if (fast != nullptr && TheLastRead().document == &fast->document)
+            TheLastRead() = LastRead{};
         auto& spare = Spare();
         if (fast != nullptr && fast->document.capacity() <= kLargestKeptDocument && spare.size() < 2)
             spare.push_back(std::move(fast));
@@ -609,16 +648,19 @@ JsonValue JsonDocument::Root() const {
 
 JsonDocument ReadJson(std::string_view text, bool allowExceptions) {
     TheFindHint() = FindHint{};
+    TheLastRead() = LastRead{};
     JsonDocument read;
     if (!TakesZeroBytes(text, allowExceptions)) {
         read.json_ = std::make_unique<Json>(Json::value_t::discarded);
         return read;
     }
     std::unique_ptr<JsonDocument::Fast> fast = JsonDocument::Fast::Take();
+    fast->sketches.names.clear();
     simdjson::dom::element root;
     if (FastReader().parse_into_document(fast->document, text.data(), text.size()).get(root) ==
             simdjson::SUCCESS &&
-        Plain(root, 0)) {
+        Plain(root, 0, fast->sketches)) {
+        TheLastRead() = LastRead{&fast->document, &fast->sketches};
         read.fast_ = std::move(fast);
         return read;
     }
