@@ -160,3 +160,19 @@ TEST(JsonDocumentTest, ViewsStayValidWhenTheDocumentMoves) {
     EXPECT_EQ(list.dump(), "[1,2,3]");
     EXPECT_EQ(moved.Root().dump(), R"({"list":[1,2,3]})");
 }
+
+// Names are looked up in an older document while a newer one is the thread's last read, and names the
+// older one lacks stay missing in both.
+TEST(JsonDocumentTest, OlderDocumentsStillFindTheirNames) {
+    const JsonDocument older = ReadJson(R"({"kept": {"a": 1, "b": 2}, "other": 3})");
+    const JsonDocument newer = ReadJson(R"({"fresh": {"c": 4}})");
+    const JsonValue kept = *older.Root().Find("kept");
+    EXPECT_EQ(kept.Find("b")->Unsigned(), 2u);
+    EXPECT_EQ(newer.Root().Find("fresh")->Find("c")->Unsigned(), 4u);
+    EXPECT_EQ(older.Root().Find("other")->Unsigned(), 3u);
+    for (const char* missing : {"c", "fresh", "aa", ""}) {
+        EXPECT_FALSE(kept.Find(missing)) << missing;
+        EXPECT_FALSE(newer.Root().Find("fresh")->Find(missing == std::string("c") ? "a" : missing))
+            << missing;
+    }
+}
