@@ -1,9 +1,10 @@
 // Parsing a whole match reply: the largest match fixture with its report stretched to 120 minutes
 // (two halves and extra time), from text and from the parsed document.
 #include "bench/ScaledMatch.h"
-#include "model/Match.h"
 #include "core/SecretMask.h"
+#include "model/Match.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonDocument.h"
 #include "platform/engine/JsonParse.h"
 #include "tests/support/TestWorld.h"
 
@@ -104,8 +105,25 @@ const Input& TheInput() {
     return input;
 }
 
-// What the client does with a reply: parse the text, then build the match.
+// What the client does with a reply: read the text, then build the match from the reader's elements.
 void BM_MatchFromReplyText(benchmark::State& state) {
+    testing_support::TestWorld world;
+    const Input& input = TheInput();
+    AllocationCount counted(state);
+    for (auto _ : state) {
+        const platform::JsonDocument reply = platform::ReadJson(input.text);
+        Quorvela::Match match(*reply.Root().Find("data")->Find("match"));
+        benchmark::DoNotOptimize(match.report);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.text.size()));
+    state.SetItemsProcessed(state.iterations() * input.records);
+    state.counters["reply_bytes"] = static_cast<double>(input.text.size());
+    state.counters["records_per_match"] = static_cast<double>(input.records);
+}
+BENCHMARK(BM_MatchFromReplyText)->Unit(benchmark::kMicrosecond);
+
+// The same through a whole Json document first, as replies kept for later are read.
+void BM_MatchFromReplyTextThroughJson(benchmark::State& state) {
     testing_support::TestWorld world;
     const Input& input = TheInput();
     AllocationCount counted(state);
@@ -116,10 +134,8 @@ void BM_MatchFromReplyText(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.text.size()));
     state.SetItemsProcessed(state.iterations() * input.records);
-    state.counters["reply_bytes"] = static_cast<double>(input.text.size());
-    state.counters["records_per_match"] = static_cast<double>(input.records);
 }
-BENCHMARK(BM_MatchFromReplyText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFromReplyTextThroughJson)->Unit(benchmark::kMicrosecond);
 
 // The records alone, from the already parsed document.
 void BM_MatchFromDocument(benchmark::State& state) {
@@ -135,7 +151,19 @@ void BM_MatchFromDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFromDocument)->Unit(benchmark::kMicrosecond);
 
-// The text to document step alone, as the client reads every reply.
+// The reading step alone, as the client reads a reply for its records.
+void BM_ReplyTextRead(benchmark::State& state) {
+    const Input& input = TheInput();
+    AllocationCount counted(state);
+    for (auto _ : state) {
+        const platform::JsonDocument reply = platform::ReadJson(input.text);
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.text.size()));
+}
+BENCHMARK(BM_ReplyTextRead)->Unit(benchmark::kMicrosecond);
+
+// The text to document step alone, as the client reads a reply it keeps.
 void BM_ReplyTextToDocument(benchmark::State& state) {
     const Input& input = TheInput();
     AllocationCount counted(state);

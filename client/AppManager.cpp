@@ -167,7 +167,8 @@ void AppManager::OnEnable() {
     auto self = WeakThis<AppManager>();
     // This handler answers whether the reply may go on to its caller, which a bound callback cannot carry:
     // with the manager gone, replies pass.
-    dataHandle_ = APICallManager::OnApiData.Add([self](const Json& data, Request& request) {
+    // The reply is read as a view: no Json document is built for the checks.
+    dataHandle_ = APICallManager::OnApiData.Add([self](platform::JsonValue data, Request& request) {
         auto* app = self.Get();
         return app ? app->OnApiCallData(data, request) : true;
     });
@@ -207,7 +208,7 @@ bool AppManager::IsNetworkStateConnected() const {
 
 // --- Application-wide reply checks ---
 
-bool AppManager::OnApiCallData(const Json& data, Request& request) {
+bool AppManager::OnApiCallData(platform::JsonValue data, Request& request) {
     // The reply written again and masked costs about a third of reading it: only when it is printed.
     if (DebugLog::DEBUG())
         DebugLog::Log("On API call data", request.apiFunction, Masked(data.dump()));
@@ -272,7 +273,7 @@ bool AppManager::OnApiCallData(const Json& data, Request& request) {
 
     if (verdict.message) {
         if (DebugLog::DEBUG())
-            DebugLog::Log("MESSAGE: " + Masked(data.at("message").dump()));
+            DebugLog::Log("MESSAGE: " + Masked(data.Find("message")->dump()));
         const auto& message = *verdict.message;
         std::string button = Tr("Misc/Buttons/Okay");
         if (message.buttonTerm) {

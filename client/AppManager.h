@@ -122,7 +122,7 @@ public:
     // --- Application-wide reply checks (the game-API client's reply hook) ---
     // Carries out ReplyChecks' verdict. True lets the reply pass to the caller's success callback; false
     // stops it.
-    bool OnApiCallData(const platform::Json& data, APICallManager::Request& request);
+    bool OnApiCallData(platform::JsonValue data, APICallManager::Request& request);
     // Shows the staff message of a transfer that no longer exists (a test operation).
     void TestTransferError();
 

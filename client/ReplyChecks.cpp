@@ -4,9 +4,9 @@
 
 namespace Quorvela {
 
-using platform::Json;
+using platform::JsonValue;
 
-ReplyChecks::Verdict ReplyChecks::Check(const Json& data, std::string_view apiFunction) {
+ReplyChecks::Verdict ReplyChecks::Check(JsonValue data, std::string_view apiFunction) {
     Verdict verdict;
     if (!data.is_object())
         return verdict;
@@ -18,13 +18,13 @@ ReplyChecks::Verdict ReplyChecks::Check(const Json& data, std::string_view apiFu
     }
     if (JsonRead::Present(data, "backup")) {
         verdict.stop = Stop::Maintenance;
-        if (const Json* text = JsonRead::Present(data, "backup_message"))
+        if (const auto text = JsonRead::Present(data, "backup_message"))
             verdict.maintenanceText = JsonRead::TextOf(*text);
         verdict.loginFailed = apiFunction == "public/connect";
         return verdict;
     }
 
-    if (const Json* error = JsonRead::Present(data, "error")) {
+    if (const auto error = JsonRead::Present(data, "error")) {
         const std::string key = JsonRead::TextOf(*error);
         if (key == "not_enough_credits")
             verdict.error = ErrorAction::CreditsShopUnlessOpen;
@@ -36,28 +36,28 @@ ReplyChecks::Verdict ReplyChecks::Check(const Json& data, std::string_view apiFu
             verdict.error = ErrorAction::SkipTutorial;
     }
 
-    if (const Json* user = JsonRead::Present(data, "user")) {
+    if (const auto user = JsonRead::Present(data, "user")) {
         verdict.hasUser = true;
-        if (const Json* credits = JsonRead::Present(*user, "credits"))
+        if (const auto credits = JsonRead::Present(*user, "credits"))
             verdict.credits = JsonRead::As<std::int64_t>(*credits, "credits");
-        if (const Json* notifications = JsonRead::Present(*user, "notifications")) {
-            if (const Json* liveMatches = JsonRead::Present(*notifications, "live_matches"))
-                verdict.liveMatches = *liveMatches;
-            if (const Json* menu = JsonRead::Present(*notifications, "menu"))
-                verdict.menu = *menu;
+        if (const auto notifications = JsonRead::Present(*user, "notifications")) {
+            if (const auto liveMatches = JsonRead::Present(*notifications, "live_matches"))
+                verdict.liveMatches = liveMatches->ToJson();
+            if (const auto menu = JsonRead::Present(*notifications, "menu"))
+                verdict.menu = menu->ToJson();
         }
     }
 
-    if (const Json* message = JsonRead::Present(data, "message")) {
+    if (const auto message = JsonRead::Present(data, "message")) {
         StaffMessage staff;
         if (message->is_object()) {
-            if (const Json* term = JsonRead::Present(*message, "message"))
+            if (const auto term = JsonRead::Present(*message, "message"))
                 staff.term = JsonRead::TextOf(*term);
-            else if (const Json* english = JsonRead::Present(*message, "message_eng"))
+            else if (const auto english = JsonRead::Present(*message, "message_eng"))
                 staff.text = JsonRead::TextOf(*english);
-            if (const Json* personnel = JsonRead::Present(*message, "personnel_type"))
+            if (const auto personnel = JsonRead::Present(*message, "personnel_type"))
                 staff.staff = static_cast<StaffType>(JsonRead::As<int>(*personnel, "personnel_type"));
-            if (const Json* label = JsonRead::Present(*message, "button"))
+            if (const auto label = JsonRead::Present(*message, "button"))
                 staff.buttonTerm = JsonRead::TextOf(*label);
         } else {
             staff.text = JsonRead::TextOf(*message);

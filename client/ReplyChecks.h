@@ -1,6 +1,7 @@
 #pragma once
 #include "core/StaffType.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,7 @@ public:
         bool ReachesCaller() const { return stop == Stop::None; }
     };
 
-    static Verdict Check(const platform::Json& data, std::string_view apiFunction);
+    static Verdict Check(platform::JsonValue data, std::string_view apiFunction);
 };
 
 } // namespace Quorvela

@@ -5,7 +5,7 @@
 #include "core/ManagerHost.h"
 #include "core/SecretMask.h"
 #include "platform/engine/DeviceInfo.h"
-#include "platform/engine/JsonParse.h"
+#include "platform/engine/JsonDocument.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/SceneObject.h"
@@ -474,11 +474,12 @@ platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, 
 
 void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
     Log("On Data:", request->text());
+    // The document outlives every reader of the reply below.
+    platform::JsonDocument parsed;
     try {
-        platform::Json parsed = platform::ParseJson(request->text());
-        if (!parsed.is_object())
+        parsed = platform::ReadJson(request->text());
+        if (!parsed.Root().is_object())
             throw std::runtime_error("the reply is not a JSON object");
-        request->response = std::move(parsed);
     } catch (...) {
         request->exception = std::current_exception();
         RaiseError(ErrorType::PARSE_ERROR, request);
@@ -486,10 +487,11 @@ void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
         return;
     }
 
+    const ApiReply reply(parsed.Root(), request->response);
     bool passes = true;
     try {
         if (!OnApiData.Empty())
-            passes = OnApiData.Invoke(*request->response, *request).value_or(true);
+            passes = OnApiData.Invoke(reply, *request).value_or(true);
     } catch (...) {
         request->exception = std::current_exception();
         RaiseError(ErrorType::SUCCESS_ERROR, request);
@@ -504,7 +506,7 @@ void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
         return;
     }
     try {
-        request->OnSuccess(*request->response);
+        request->OnSuccess(reply);
     } catch (...) {
         request->exception = std::current_exception();
         LogError("OnSuccess call error: " + FailureTrace(request->exception));

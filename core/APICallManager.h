@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ApiReply.h"
 #include "core/DebugLog.h"
 #include "core/ResultEvent.h"
 #include "platform/engine/Component.h"
@@ -59,7 +60,8 @@ public:
     };
 
     class Request;
-    using SuccessCallback = platform::OwnedCallback<const platform::Json&>;
+    // Gets the reply; a callback taking a platform::JsonValue reads it with no Json document built.
+    using SuccessCallback = platform::OwnedCallback<const ApiReply&>;
     using SuccessRequestCallback = platform::OwnedCallback<Request&>;
     // Gets the failure text of the request's last failed attempt; empty when no attempt failed.
     using FailCallback = platform::OwnedCallback<const std::string&>;
@@ -87,6 +89,7 @@ public:
         // Loads again what the call may have changed; run after the failure callback when the outcome
         // is unknown (see AfterLostReply).
         platform::OwnedCallback<> OnLostReply;
+        // The reply as Json, once a reader asked for it as Json.
         std::optional<platform::Json> response;
         SuccessCallback OnSuccess;
         SuccessRequestCallback OnSuccessRequest;
@@ -120,7 +123,7 @@ public:
         std::string platform_;
     };
 
-    using ApiDataEvent = ResultEvent<const platform::Json&, Request&>;
+    using ApiDataEvent = ResultEvent<const ApiReply&, Request&>;
     using ApiErrorEvent = platform::Event<ErrorType, std::shared_ptr<Request>>;
 
     // Enables the "[API]" log lines.

@@ -28,7 +28,7 @@ template <class T> T InRange(std::string_view key, T value, T least, T most) {
 // ever meets it; the refusal is always logged as a warning. Answers whether the field was read.
 // Use: every such number read from a reply or the live feed.
 template <class T>
-bool FieldInRange(const platform::Json& object, std::string_view key, T& field, T least, T most) {
+bool FieldInRange(platform::JsonValue object, std::string_view key, T& field, T least, T most) {
     static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "ranges are for numbers");
     auto number = [](T n) {
         if constexpr (std::is_enum_v<T>)

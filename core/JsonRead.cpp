@@ -158,24 +158,108 @@ std::string_view JsonRead::KindOf(const Json& value) {
     return "an unknown value";
 }
 
-void JsonRead::Fail(std::string_view what, std::string_view expected, const Json& value) {
+std::string_view JsonRead::KindOf(View value) {
+    if (value.Node() != nullptr)
+        return KindOf(*value.Node());
+    using Kind = View::Kind;
+    switch (value.kind()) {
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return "a boolean";
+    case Kind::Integer:
+    case Kind::Unsigned:
+        return "a whole number";
+    case Kind::Float:
+        return "a number";
+    case Kind::String:
+        return "a text";
+    case Kind::Array:
+        return "an array";
+    case Kind::Object:
+        return "an object";
+    }
+    return "an unknown value";
+}
+
+std::optional<JsonRead::View> JsonRead::Member(View object, std::string_view key) {
+    if (!object.is_object())
+        throw ParseError("\"" + std::string(key) + "\" asked of " + std::string(KindOf(object)) +
+                         ", which has no members");
+    return object.Find(key);
+}
+
+bool JsonRead::Has(View object, std::string_view key) {
+    const std::optional<View> value = Member(object, key);
+    return value && !value->is_null();
+}
+
+bool JsonRead::HasContent(View value) {
+    return (value.is_array() || value.is_object()) && !value.empty();
+}
+
+std::optional<JsonRead::View> JsonRead::Present(View object, std::string_view key) {
+    if (!object.is_object())
+        return std::nullopt;
+    std::optional<View> value = object.Find(key);
+    if (value && value->is_null())
+        return std::nullopt;
+    return value;
+}
+
+std::string JsonRead::TextOf(View value) {
+    return value.is_string() ? std::string(value.String()) : value.dump();
+}
+
+bool JsonRead::Flag(View value) {
+    if (value.is_boolean())
+        return value.Boolean();
+    if (value.is_number())
+        return value.Double() != 0;
+    return false;
+}
+
+void JsonRead::RequireArray(View value, std::string_view what) {
+    if (!value.is_array())
+        Fail(what, "an array", value);
+}
+
+JsonRead::View JsonRead::Element(View array, std::size_t index, std::string_view what) {
+    RequireArray(array, what);
+    const std::size_t size = array.size();
+    if (index >= size)
+        throw ParseError(Context(what) + "element " + std::to_string(index) + " asked of an array of " +
+                         std::to_string(size));
+    return *array.At(index);
+}
+
+std::vector<JsonRead::View> JsonRead::Elements(View array, std::string_view what) {
+    RequireArray(array, what);
+    std::vector<View> elements;
+    elements.reserve(array.size());
+    array.EachElement([&](View element) { elements.push_back(element); });
+    return elements;
+}
+
+void JsonRead::Fail(std::string_view what, std::string_view expected, View value) {
     // The value itself is left out: replies can carry ids that have no place in a log.
     throw ParseError(Context(what) + "expected " + std::string(expected) + ", got " +
                      std::string(KindOf(value)));
 }
 
-bool JsonRead::ToBool(const Json& value, std::string_view what) {
-    switch (value.type()) {
-    case Json::value_t::boolean:
-        return value.get<bool>();
-    case Json::value_t::number_integer:
-        return value.get<std::int64_t>() != 0;
-    case Json::value_t::number_unsigned:
-        return value.get<std::uint64_t>() != 0;
-    case Json::value_t::number_float:
-        return value.get<double>() != 0.0;
-    case Json::value_t::string: {
-        const auto& text = value.get_ref<const std::string&>();
+bool JsonRead::ToBool(View value, std::string_view what) {
+    using Kind = View::Kind;
+    switch (value.kind()) {
+    case Kind::Boolean:
+        return value.Boolean();
+    case Kind::Integer:
+        return value.Integer() != 0;
+    case Kind::Unsigned:
+        return value.Unsigned() != 0;
+    case Kind::Float:
+        return value.Double() != 0.0;
+    case Kind::String: {
+        const std::string_view text = value.String();
         auto equalsFolded = [&](std::string_view word) {
             if (text.size() != word.size())
                 return false;
@@ -202,26 +286,27 @@ bool JsonRead::ToBool(const Json& value, std::string_view what) {
     Fail(what, "a boolean", value);
 }
 
-std::int64_t JsonRead::ToWhole(const Json& value, std::int64_t min, std::int64_t max, std::string_view what) {
+std::int64_t JsonRead::ToWhole(View value, std::int64_t min, std::int64_t max, std::string_view what) {
+    using Kind = View::Kind;
     std::optional<std::int64_t> result;
-    switch (value.type()) {
-    case Json::value_t::number_integer: {
-        auto number = value.get<std::int64_t>();
+    switch (value.kind()) {
+    case Kind::Integer: {
+        auto number = value.Integer();
         if (number >= min && number <= max)
             result = number;
         break;
     }
-    case Json::value_t::number_unsigned: {
-        auto number = value.get<std::uint64_t>();
+    case Kind::Unsigned: {
+        auto number = value.Unsigned();
         if (number <= static_cast<std::uint64_t>(max))
             result = static_cast<std::int64_t>(number);
         break;
     }
-    case Json::value_t::number_float:
-        result = Truncate(value.get<double>(), min, max);
+    case Kind::Float:
+        result = Truncate(value.Double(), min, max);
         break;
-    case Json::value_t::string: {
-        const auto& text = value.get_ref<const std::string&>();
+    case Kind::String: {
+        const std::string_view text = value.String();
         auto scanned = ScanNumber(text);
         if (!scanned)
             break;
@@ -247,36 +332,37 @@ std::int64_t JsonRead::ToWhole(const Json& value, std::int64_t min, std::int64_t
     return *result;
 }
 
-double JsonRead::ToDouble(const Json& value, std::string_view what) {
+double JsonRead::ToDouble(View value, std::string_view what) {
     if (value.is_number())
-        return value.get<double>();
+        return value.Double();
     if (value.is_string()) {
-        if (auto number = TextToDouble(value.get_ref<const std::string&>()))
+        if (auto number = TextToDouble(value.String()))
             return *number;
     }
     Fail(what, "a number", value);
 }
 
-float JsonRead::ToFloat(const Json& value, std::string_view what) {
+float JsonRead::ToFloat(View value, std::string_view what) {
     double number = ToDouble(value, what);
     if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
         Fail(what, "a number within the range of a 32-bit float", value);
     return static_cast<float>(number);
 }
 
-std::string JsonRead::ToText(const Json& value, std::string_view what) {
-    switch (value.type()) {
-    case Json::value_t::string:
-        return value.get<std::string>();
-    case Json::value_t::boolean:
-        return value.get<bool>() ? "true" : "false";
-    case Json::value_t::number_integer:
-        return std::to_string(value.get<std::int64_t>());
-    case Json::value_t::number_unsigned:
-        return std::to_string(value.get<std::uint64_t>());
-    case Json::value_t::number_float: {
+std::string JsonRead::ToText(View value, std::string_view what) {
+    using Kind = View::Kind;
+    switch (value.kind()) {
+    case Kind::String:
+        return std::string(value.String());
+    case Kind::Boolean:
+        return value.Boolean() ? "true" : "false";
+    case Kind::Integer:
+        return std::to_string(value.Integer());
+    case Kind::Unsigned:
+        return std::to_string(value.Unsigned());
+    case Kind::Float: {
         char buffer[64];
-        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value.Double());
         if (error == std::errc())
             return std::string(buffer, end);
         break;

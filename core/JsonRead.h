@@ -1,9 +1,11 @@
 #pragma once
 #include "core/ParseError.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,8 +35,13 @@ namespace Quorvela {
 //
 // JSON null and missing keys never reach a conversion through Field(): the field guard leaves the field
 // as it was.
+//
+// Each read is also there for a view (platform::JsonValue), so records read a reply straight from the
+// reader's document by the same rule; where a Json read answers a node, the view's answers a view.
 class JsonRead {
 public:
+    using View = platform::JsonValue;
+
     // The member of an object, or null when it has none of that name. Throws when the value is no object.
     static const platform::Json* Member(const platform::Json& object, std::string_view key);
     // The field guard: the member is there and is not JSON null.
@@ -51,6 +58,9 @@ public:
     // The value converted to T by the rule above. T is bool, int, std::int64_t, float, double,
     // std::string, an enumeration, or a std::vector of one of these (from a JSON array).
     template <class T> static T As(const platform::Json& value, std::string_view what = {}) {
+        return As<T>(View(value), what);
+    }
+    template <class T> static T As(View value, std::string_view what = {}) {
         if constexpr (std::is_same_v<T, bool>) {
             return ToBool(value, what);
         } else if constexpr (std::is_enum_v<T>) {
@@ -69,9 +79,9 @@ public:
         } else {
             using Element = typename T::value_type;
             static_assert(std::is_same_v<T, std::vector<Element>>, "no conversion to this type");
+            RequireArray(value, what);
             T result;
-            for (const auto& element : Array(value, what))
-                result.push_back(As<Element>(element, what));
+            value.EachElement([&](View element) { result.push_back(As<Element>(element, what)); });
             return result;
         }
     }
@@ -84,6 +94,33 @@ public:
             return false;
         field = As<T>(*value, key);
         return true;
+    }
+    template <class T> static bool Field(View object, std::string_view key, T& field) {
+        const std::optional<View> value = Member(object, key);
+        if (!value || value->is_null())
+            return false;
+        field = As<T>(*value, key);
+        return true;
+    }
+
+    // The reads above over a view.
+    static std::optional<View> Member(View object, std::string_view key);
+    static bool Has(View object, std::string_view key);
+    static bool HasContent(View value);
+    static std::optional<View> Present(View object, std::string_view key);
+    static std::string TextOf(View value);
+    static bool Flag(View value);
+    static std::string_view KindOf(View value);
+    // Throws as Array() does when the value is no array.
+    static void RequireArray(View value, std::string_view what = {});
+    // Element i of an array, as Element() answers it.
+    static View Element(View array, std::size_t index, std::string_view what = {});
+    // The elements of an array, as Array() answers them.
+    static std::vector<View> Elements(View array, std::string_view what = {});
+    // Visits every element of an array in order; throws as Array() does when the value is no array.
+    template <class Visit> static void EachElement(View array, std::string_view what, Visit&& visit) {
+        RequireArray(array, what);
+        array.EachElement(visit);
     }
 
     // Reading the loose parts of a reply (flags, messages, error keys), which never fail:
@@ -98,14 +135,12 @@ public:
     static std::string_view KindOf(const platform::Json& value);
 
 private:
-    static bool ToBool(const platform::Json& value, std::string_view what);
-    static std::int64_t ToWhole(const platform::Json& value, std::int64_t min, std::int64_t max,
-                                std::string_view what);
-    static double ToDouble(const platform::Json& value, std::string_view what);
-    static float ToFloat(const platform::Json& value, std::string_view what);
-    static std::string ToText(const platform::Json& value, std::string_view what);
-    [[noreturn]] static void Fail(std::string_view what, std::string_view expected,
-                                  const platform::Json& value);
+    static bool ToBool(View value, std::string_view what);
+    static std::int64_t ToWhole(View value, std::int64_t min, std::int64_t max, std::string_view what);
+    static double ToDouble(View value, std::string_view what);
+    static float ToFloat(View value, std::string_view what);
+    static std::string ToText(View value, std::string_view what);
+    [[noreturn]] static void Fail(std::string_view what, std::string_view expected, View value);
 };
 
 } // namespace Quorvela

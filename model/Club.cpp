@@ -8,11 +8,12 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 
-std::shared_ptr<Club::LevelInfo> ReadLevelInfo(const Json& level, std::string_view key) {
+std::shared_ptr<Club::LevelInfo> ReadLevelInfo(JsonValue level, std::string_view key) {
     auto info = std::make_shared<Club::LevelInfo>();
-    const Json* object = JsonRead::Member(level, key);
-    if (object != nullptr && !object->is_null()) {
+    const std::optional<JsonValue> object = JsonRead::Member(level, key);
+    if (object && !object->is_null()) {
         FieldInRange(*object, "level", info->level, 0, kMostCount);
         JsonRead::Field(*object, "xp", info->xp);
     }
@@ -38,13 +39,13 @@ bool Club::IsInSuperLeague() const {
            LeagueType == LeaguelLevelType::GOLD;
 }
 
-std::shared_ptr<Club> Club::ClubFromToken(const Json& clubdata) {
+std::shared_ptr<Club> Club::ClubFromToken(JsonValue clubdata) {
     auto club = std::make_shared<Club>();
     ClubFromToken(clubdata, *club);
     return club;
 }
 
-void Club::ClubFromToken(const Json& data, Club& club) {
+void Club::ClubFromToken(JsonValue data, Club& club) {
     RecordParsing::Guarded("Construct player error ", ParseFailureLog::DeviceLog, [&] {
         JsonRead::Field(data, "id", club.ID);
         JsonRead::Field(data, "franchise_id", club.FranchiseID);
@@ -89,7 +90,7 @@ void Club::ClubFromToken(const Json& data, Club& club) {
 
         // Each nested record is attached only once all its keys are read.
         if (JsonRead::Has(data, "team_strength")) {
-            const Json& token = *JsonRead::Member(data, "team_strength");
+            JsonValue token = *JsonRead::Member(data, "team_strength");
             auto strength = std::make_shared<ClubStrength>();
             JsonRead::Field(token, "g", strength->Goalkeeping);
             JsonRead::Field(token, "d", strength->Defending);
@@ -102,7 +103,7 @@ void Club::ClubFromToken(const Json& data, Club& club) {
         JsonRead::Field(data, "rank", club.listRank);
         JsonRead::Field(data, "manager_reputation_level", club.managerReputationLevel);
         if (JsonRead::Has(data, "ranks")) {
-            const Json& token = *JsonRead::Member(data, "ranks");
+            JsonValue token = *JsonRead::Member(data, "ranks");
             auto rank = std::make_shared<Rank>();
             if (!JsonRead::Field(token, "world", rank->world))
                 JsonRead::Field(token, "global", rank->world);
@@ -113,19 +114,20 @@ void Club::ClubFromToken(const Json& data, Club& club) {
             club.ranks = rank;
         }
         if (JsonRead::Has(data, "reputation_next_level")) {
-            const Json& token = *JsonRead::Member(data, "reputation_next_level");
+            JsonValue token = *JsonRead::Member(data, "reputation_next_level");
             auto progress = std::make_shared<ReputationNextLevel>();
-            const Json& current = JsonRead::Element(token, 0, "reputation_next_level");
+            JsonValue current = JsonRead::Element(token, 0, "reputation_next_level");
             if (!current.is_null())
                 progress->currentExperience = JsonRead::As<int>(current, "reputation_next_level");
-            const Json& next = JsonRead::Element(token, 1, "reputation_next_level");
+            JsonValue next = JsonRead::Element(token, 1, "reputation_next_level");
             if (!next.is_null())
                 progress->nextLevelExperience = JsonRead::As<int>(next, "reputation_next_level");
             club.reputationNextLevel = progress;
         }
         auto form = std::make_shared<ClubForm>();
         if (JsonRead::Has(data, "club_form")) {
-            const auto& results = JsonRead::Array(*JsonRead::Member(data, "club_form"), "club_form");
+            const std::vector<JsonValue> results =
+                JsonRead::Elements(*JsonRead::Member(data, "club_form"), "club_form");
             Outcome* matches[5] = {&form->Match1, &form->Match2, &form->Match3, &form->Match4, &form->Match5};
             for (std::size_t i = 0; i < 5; ++i)
                 if (i < results.size() && !results[i].is_null())
@@ -133,7 +135,7 @@ void Club::ClubFromToken(const Json& data, Club& club) {
         }
         club.club_form = form;
         if (JsonRead::Has(data, "league_info")) {
-            const Json& token = *JsonRead::Member(data, "league_info");
+            JsonValue token = *JsonRead::Member(data, "league_info");
             auto row = std::make_shared<League_info>();
             JsonRead::Field(token, "position", row->position);
             JsonRead::Field(token, "won", row->won);
@@ -146,7 +148,7 @@ void Club::ClubFromToken(const Json& data, Club& club) {
             club.league_info = row;
         }
         if (JsonRead::Has(data, "manager_level")) {
-            const Json& token = *JsonRead::Member(data, "manager_level");
+            JsonValue token = *JsonRead::Member(data, "manager_level");
             auto level = std::make_shared<ManagerLevel>();
             JsonRead::Field(token, "xp", level->xp);
             level->current = ReadLevelInfo(token, "current");
@@ -159,9 +161,9 @@ void Club::ClubFromToken(const Json& data, Club& club) {
     });
 }
 
-std::vector<std::shared_ptr<Club>> Club::ClubsFromToken(const Json& clubs) {
+std::vector<std::shared_ptr<Club>> Club::ClubsFromToken(JsonValue clubs) {
     return RecordParsing::ListFromArray<Club>(clubs,
-                                              [](const Json& element) { return ClubFromToken(element); });
+                                              [](JsonValue element) { return ClubFromToken(element); });
 }
 
 Club::LeaguelLevelType Club::GetLeagueLevelType(std::string_view leagueTypeAbbreviation,

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ClubKit.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -144,12 +145,12 @@ public:
     bool IsInSuperLeague() const;
 
     // A new club from one JSON object. Never throws.
-    static std::shared_ptr<Club> ClubFromToken(const platform::Json& clubdata);
+    static std::shared_ptr<Club> ClubFromToken(platform::JsonValue clubdata);
     // The filler: reads the keys into the given club (a match club fills its club part with it).
-    static void ClubFromToken(const platform::Json& data, Club& club);
+    static void ClubFromToken(platform::JsonValue data, Club& club);
     // One club per element of an array that has content, in order. Throws ParseError for a value that is
     // no array.
-    static std::vector<std::shared_ptr<Club>> ClubsFromToken(const platform::Json& clubs);
+    static std::vector<std::shared_ptr<Club>> ClubsFromToken(platform::JsonValue clubs);
 
     // "ll" NORMAL; "sl" SILVER for a division that is not 0 and below 4, else BRONZE; "pd" GOLD; any
     // other text NORMAL. The abbreviation is compared in lower case.

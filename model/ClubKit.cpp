@@ -30,7 +30,7 @@ std::shared_ptr<ClubKit> ClubKit::CreateDefault() {
     return kit;
 }
 
-std::shared_ptr<ClubKit> ClubKit::FromJToken(const platform::Json& token) {
+std::shared_ptr<ClubKit> ClubKit::FromJToken(platform::JsonValue token) {
     auto kit = CreateDefault();
     RecordParsing::Guarded("Construct t-shirt error ", ParseFailureLog::DeviceLog, [&] {
         JsonRead::Field(token, "shirt_color_1", kit->shirt_color_1);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ public:
 
     // A kit read over the default kit. Guarded ("Construct t-shirt error "): a value that is no object
     // gives the default kit, and a failure keeps what was read over the defaults. Never throws.
-    static std::shared_ptr<ClubKit> FromJToken(const platform::Json& token);
+    static std::shared_ptr<ClubKit> FromJToken(platform::JsonValue token);
     // All white, plain pattern, no collar.
     static std::shared_ptr<ClubKit> CreateDefault();
     // Random colours ("#" and six upper-case hexadecimal digits, each drawn on its own) and patterns.

@@ -8,24 +8,25 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 
-const Json& MemberOf(const Json& token, std::string_view key) {
+JsonValue MemberOf(JsonValue token, std::string_view key) {
     return *JsonRead::Member(token, key);
 }
 
-void DebugDump(const char* what, const Json& value) {
+void DebugDump(const char* what, JsonValue value) {
     if (Config::DEBUG())
         platform::Log::Info(std::string(what) + value.dump());
 }
 
-std::shared_ptr<Match::MatchSettings> ReadSettings(const Json& token) {
+std::shared_ptr<Match::MatchSettings> ReadSettings(JsonValue token) {
     auto settings = std::make_shared<Match::MatchSettings>();
     JsonRead::Field(token, "timeout", settings->timeout);
     JsonRead::Field(token, "timeout_empty", settings->timeout_empty);
     JsonRead::Field(token, "priority_level", settings->priorityLevel);
     JsonRead::Field(token, "live_clips_on", settings->liveClipsOn);
     if (JsonRead::Has(token, "effects")) {
-        const Json& effects = MemberOf(token, "effects");
+        JsonValue effects = MemberOf(token, "effects");
         auto timings = std::make_shared<Match::EffectsTimeings>();
         JsonRead::Field(effects, "whistle", timings->whistle);
         JsonRead::Field(effects, "goal", timings->goal);
@@ -41,7 +42,7 @@ std::shared_ptr<Match::MatchSettings> ReadSettings(const Json& token) {
         settings->effects = timings;
     }
     if (JsonRead::Has(token, "relive_timeouts")) {
-        const Json& relive = MemberOf(token, "relive_timeouts");
+        JsonValue relive = MemberOf(token, "relive_timeouts");
         auto timeouts = std::make_shared<Match::ReliveTimeouts>();
         JsonRead::Field(relive, "1", timeouts->x1);
         JsonRead::Field(relive, "2", timeouts->x2);
@@ -52,20 +53,20 @@ std::shared_ptr<Match::MatchSettings> ReadSettings(const Json& token) {
     return settings;
 }
 
-std::shared_ptr<Match::MatchData> ReadMatchData(const Json& match, const Json& token) {
+std::shared_ptr<Match::MatchData> ReadMatchData(JsonValue match, JsonValue token) {
     auto data = std::make_shared<Match::MatchData>();
     if (JsonRead::Has(token, "postmatch")) {
-        const Json& postmatch = MemberOf(token, "postmatch");
+        JsonValue postmatch = MemberOf(token, "postmatch");
         auto post = std::make_shared<Match::PostMatchData>();
         if (JsonRead::Has(postmatch, "possession")) {
-            const Json& possession = MemberOf(postmatch, "possession");
+            JsonValue possession = MemberOf(postmatch, "possession");
             auto shares = std::make_shared<Match::Possession>();
             JsonRead::Field(possession, "home", shares->home);
             JsonRead::Field(possession, "away", shares->away);
             post->possesion = shares;
         }
         if (JsonRead::Has(postmatch, "ratings")) {
-            const Json& ratings = MemberOf(postmatch, "ratings");
+            JsonValue ratings = MemberOf(postmatch, "ratings");
             auto both = std::make_shared<Match::Ratings>();
             if (JsonRead::Has(ratings, "home"))
                 both->home = RecordParsing::MembersToMap<float>(MemberOf(ratings, "home"), "ratings");
@@ -78,7 +79,7 @@ std::shared_ptr<Match::MatchData> ReadMatchData(const Json& match, const Json& t
     }
     // The competition type sits beside "match_data", at the top of the match object.
     if (JsonRead::Has(match, "prematch")) {
-        const Json& prematch = MemberOf(match, "prematch");
+        JsonValue prematch = MemberOf(match, "prematch");
         auto pre = std::make_shared<Match::PreMatch>();
         if (JsonRead::Field(prematch, "match_type", pre->matchType))
             pre->matchTypeEnum = Fixture::MatchTypeFromText(pre->matchType);
@@ -87,7 +88,7 @@ std::shared_ptr<Match::MatchData> ReadMatchData(const Json& match, const Json& t
     return data;
 }
 
-std::shared_ptr<Match::Clubs> ReadClubs(const Json& token) {
+std::shared_ptr<Match::Clubs> ReadClubs(JsonValue token) {
     auto clubs = std::make_shared<Match::Clubs>();
     if (JsonRead::Has(token, "home")) {
         DebugDump("Home club: ", MemberOf(token, "home"));
@@ -110,7 +111,7 @@ std::shared_ptr<MatchPlayer> FirstWithId(const std::shared_ptr<MatchClub>& club,
 }
 } // namespace
 
-Match::Match(const Json& match) {
+Match::Match(JsonValue match) {
     DebugDump("Match: ", match);
     parsedWhole = RecordParsing::Guarded("Construct Matches error ", ParseFailureLog::DeviceLog, [&] {
         JsonRead::Field(match, "started_by", startedBy);

@@ -4,6 +4,7 @@
 #include "model/MatchReport.h"
 #include "model/OrderedMap.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -122,7 +123,7 @@ public:
 
     Match() = default;
     // Parses a whole "match" object. Never throws.
-    explicit Match(const platform::Json& match);
+    explicit Match(platform::JsonValue match);
     std::shared_ptr<Match> Clone() const { return std::make_shared<Match>(*this); }
 };
 

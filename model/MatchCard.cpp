@@ -6,14 +6,15 @@
 
 namespace Quorvela {
 using platform::Json;
+using platform::JsonValue;
 
-std::shared_ptr<MatchCard> MatchCard::MatchCardFromToken(const Json& token, bool isLiveMatch) {
+std::shared_ptr<MatchCard> MatchCard::MatchCardFromToken(JsonValue token, bool isLiveMatch) {
     auto card = std::make_shared<MatchCard>();
     MatchCardFromJTokenConstructor(token, *card, isLiveMatch);
     return card;
 }
 
-void MatchCard::MatchCardFromJTokenConstructor(const Json& token, MatchCard& card, bool isLiveMatch) {
+void MatchCard::MatchCardFromJTokenConstructor(JsonValue token, MatchCard& card, bool isLiveMatch) {
     bool complete = RecordParsing::Guarded("Construct match card error ", ParseFailureLog::DebugLog, [&] {
         JsonRead::Field(token, "card_id", card.Type);
         FieldInRange(token, "rarity", card.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
@@ -30,14 +31,14 @@ void MatchCard::MatchCardFromJTokenConstructor(const Json& token, MatchCard& car
     }
 }
 
-std::vector<std::shared_ptr<MatchCard>> MatchCard::MatchCardsFromToken(const Json& token, bool isLiveMatch) {
+std::vector<std::shared_ptr<MatchCard>> MatchCard::MatchCardsFromToken(JsonValue token, bool isLiveMatch) {
     return RecordParsing::ListFromArray<MatchCard>(
-        token, [isLiveMatch](const Json& element) { return MatchCardFromToken(element, isLiveMatch); });
+        token, [isLiveMatch](JsonValue element) { return MatchCardFromToken(element, isLiveMatch); });
 }
 
-std::vector<std::shared_ptr<MatchCard>> MatchCard::MatchCardsFromObject(const Json& token) {
+std::vector<std::shared_ptr<MatchCard>> MatchCard::MatchCardsFromObject(JsonValue token) {
     return RecordParsing::ListFromObject<MatchCard>(
-        token, [](const Json& element) { return MatchCardFromToken(element, false); });
+        token, [](JsonValue element) { return MatchCardFromToken(element, false); });
 }
 
 std::shared_ptr<MatchCard> MatchCard::CreateMatchCardTemplate(MatchCardType type, RarityConfig::Rarity rarity,

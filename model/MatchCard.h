@@ -2,6 +2,7 @@
 #include "core/RarityConfig.h"
 #include "model/MatchCardType.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <functional>
 #include <memory>
@@ -42,13 +43,12 @@ public:
 
     // Guarded ("Construct match card error " through DebugLog): a failure keeps what was read and then
     // skips the live-match marking. Never throws.
-    static std::shared_ptr<MatchCard> MatchCardFromToken(const platform::Json& token, bool isLiveMatch);
-    static void MatchCardFromJTokenConstructor(const platform::Json& token, MatchCard& card,
-                                               bool isLiveMatch);
+    static std::shared_ptr<MatchCard> MatchCardFromToken(platform::JsonValue token, bool isLiveMatch);
+    static void MatchCardFromJTokenConstructor(platform::JsonValue token, MatchCard& card, bool isLiveMatch);
     // One card per element with content, in order. Throw ParseError for a value of the wrong kind.
-    static std::vector<std::shared_ptr<MatchCard>> MatchCardsFromToken(const platform::Json& token,
+    static std::vector<std::shared_ptr<MatchCard>> MatchCardsFromToken(platform::JsonValue token,
                                                                        bool isLiveMatch);
-    static std::vector<std::shared_ptr<MatchCard>> MatchCardsFromObject(const platform::Json& token);
+    static std::vector<std::shared_ptr<MatchCard>> MatchCardsFromObject(platform::JsonValue token);
     // A card with only its type, rarity and amount set.
     static std::shared_ptr<MatchCard> CreateMatchCardTemplate(MatchCardType type, RarityConfig::Rarity rarity,
                                                               int amount = 1);

@@ -3,6 +3,7 @@
 #include "model/MatchCard.h"
 #include "model/MatchPlayer.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     // Null unless "match_data" or "mentality" was sent.
     std::shared_ptr<MatchData> matchData;
 
-    static std::shared_ptr<MatchClub> ClubFromToken(const platform::Json& token);
+    static std::shared_ptr<MatchClub> ClubFromToken(platform::JsonValue token);
     // The first player of the list with that id, or null.
     static std::shared_ptr<MatchPlayer> FindPlayer(const std::vector<std::shared_ptr<MatchPlayer>>& players,
                                                    int id);

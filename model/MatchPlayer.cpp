@@ -9,6 +9,7 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 
 constexpr std::array<std::string_view, 32> kPositionNames = {
     "",    "GK", "DL",  "DCL",  "DC",   "DCR",  "DR",   "DML",  "DMCL",   "DMC",  "DMCR",
@@ -17,7 +18,7 @@ constexpr std::array<std::string_view, 32> kPositionNames = {
 
 using FieldPositions = MatchPlayer::FieldPositions;
 
-FieldPositions ReadPosition(const Json& value, std::string_view key) {
+FieldPositions ReadPosition(JsonValue value, std::string_view key) {
     return MatchPlayer::ParseFieldPosition(JsonRead::As<std::string>(value, key));
 }
 } // namespace
@@ -48,18 +49,18 @@ std::string MatchPlayer::FieldPositionText(FieldPositions position) {
     return text;
 }
 
-std::shared_ptr<MatchPlayer> MatchPlayer::PlayerFromToken(const Json& token) {
+std::shared_ptr<MatchPlayer> MatchPlayer::PlayerFromToken(JsonValue token) {
     auto player = std::make_shared<MatchPlayer>();
     Player::PlayerFromJTokenConstructor(token, *player);
-    if (const Json* position = JsonRead::Member(token, "field_position"))
+    if (const std::optional<JsonValue> position = JsonRead::Member(token, "field_position"))
         player->fieldPositionEnum = ReadPosition(*position, "field_position");
-    if (const Json* position = JsonRead::Member(token, "match_position"))
+    if (const std::optional<JsonValue> position = JsonRead::Member(token, "match_position"))
         player->matchPositionEnum = ReadPosition(*position, "match_position");
     return player;
 }
 
-std::vector<std::shared_ptr<MatchPlayer>> MatchPlayer::PlayersFromToken(const Json& token) {
-    return RecordParsing::ListFromArray<MatchPlayer>(token, [](const Json& e) { return PlayerFromToken(e); });
+std::vector<std::shared_ptr<MatchPlayer>> MatchPlayer::PlayersFromToken(JsonValue token) {
+    return RecordParsing::ListFromArray<MatchPlayer>(token, [](JsonValue e) { return PlayerFromToken(e); });
 }
 
 bool MatchPlayer::IsSub(bool matchPos) const {

@@ -2,6 +2,7 @@
 #include "model/MatchIcon.h"
 #include "model/Player.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,9 +63,9 @@ public:
 
     // The player filler handles its own failures; the position keys are tested for presence only, so a
     // JSON null there throws ParseError.
-    static std::shared_ptr<MatchPlayer> PlayerFromToken(const platform::Json& token);
+    static std::shared_ptr<MatchPlayer> PlayerFromToken(platform::JsonValue token);
     // One player per element with content, in order. Throws ParseError (no partial list).
-    static std::vector<std::shared_ptr<MatchPlayer>> PlayersFromToken(const platform::Json& token);
+    static std::vector<std::shared_ptr<MatchPlayer>> PlayersFromToken(platform::JsonValue token);
 
     // The slot of a position text: upper-cased and matched exactly; "dmc" and "omc" land on the
     // left-centre slot of their row and a text that names no slot gives NONE.

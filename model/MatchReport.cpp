@@ -15,13 +15,14 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 
-const Json& MemberOf(const Json& token, std::string_view key) {
+JsonValue MemberOf(JsonValue token, std::string_view key) {
     return *JsonRead::Member(token, key);
 }
 
 // A minute is the member name in decimal, optionally signed.
-int MinuteNumber(const std::string& name) {
+int MinuteNumber(std::string_view name) {
     const char* begin = name.data();
     const char* end = begin + name.size();
     if (begin != end && *begin == '+')
@@ -29,17 +30,17 @@ int MinuteNumber(const std::string& name) {
     int minute = 0;
     auto [stop, error] = std::from_chars(begin, end, minute);
     if (begin == end || error != std::errc() || stop != end)
-        throw ParseError("report: the minute \"" + name + "\" is no 32-bit number");
+        throw ParseError("report: the minute \"" + std::string(name) + "\" is no 32-bit number");
     if (minute < MatchMinutes::kEarliest || minute > MatchMinutes::kLatest)
-        throw ParseError("report: the minute \"" + name + "\" is outside " +
+        throw ParseError("report: the minute \"" + std::string(name) + "\" is outside " +
                          std::to_string(MatchMinutes::kEarliest) + " to " +
                          std::to_string(MatchMinutes::kLatest));
     return minute;
 }
 
-std::shared_ptr<MatchReport::MatchVideo> ReadClip(const Json& element) {
+std::shared_ptr<MatchReport::MatchVideo> ReadClip(JsonValue element) {
     auto clip = std::make_shared<MatchReport::MatchVideo>();
-    clip->orgData = element;
+    clip->orgData = element.ToJson();
     if (element.is_null())
         return clip;
     JsonRead::Field(element, "v", clip->id);
@@ -63,7 +64,7 @@ std::shared_ptr<MatchReport::MatchVideo> ReadClip(const Json& element) {
 
 } // namespace
 
-std::shared_ptr<MatchReport> MatchReport::GetMatchReport(const Json& report) {
+std::shared_ptr<MatchReport> MatchReport::GetMatchReport(JsonValue report) {
     auto result = std::make_shared<MatchReport>();
     if (Config::DEBUG())
         platform::Log::Info("Report: " + report.dump());
@@ -78,24 +79,24 @@ std::shared_ptr<MatchReport> MatchReport::GetMatchReport(const Json& report) {
     return result;
 }
 
-std::shared_ptr<MatchReport::Minutes> MatchReport::MakeReportDict(const Json& minutes) {
+std::shared_ptr<MatchReport::Minutes> MatchReport::MakeReportDict(JsonValue minutes) {
     if (!minutes.is_object())
         throw ParseError("report: expected an object of minutes, got " +
                          std::string(JsonRead::KindOf(minutes)));
     auto result = std::make_shared<Minutes>();
-    for (const auto& member : minutes.items()) {
+    minutes.EachMember([&](std::string_view name, JsonValue events) {
         if (Config::DEBUG())
-            platform::Log::Info("Report Min " + member.key() + ": " + member.value().dump());
-        int minute = MinuteNumber(member.key());
-        if (!result->Add(minute, MakeMinuteEventList(member.value())))
+            platform::Log::Info("Report Min " + std::string(name) + ": " + events.dump());
+        int minute = MinuteNumber(name);
+        if (!result->Add(minute, MakeMinuteEventList(events)))
             throw ParseError("report: the minute " + std::to_string(minute) + " comes twice");
-    }
+    });
     return result;
 }
 
-MatchReport::Events MatchReport::MakeMinuteEventList(const Json& events) {
+MatchReport::Events MatchReport::MakeMinuteEventList(JsonValue events) {
     Events result;
-    for (const auto& element : JsonRead::Array(events, "events")) {
+    JsonRead::EachElement(events, "events", [&](JsonValue element) {
         auto event = std::make_shared<MinuteEvent>();
         JsonRead::Field(element, "name", event->name);
         JsonRead::Field(element, "club", event->club);
@@ -106,14 +107,14 @@ MatchReport::Events MatchReport::MakeMinuteEventList(const Json& events) {
         JsonRead::Field(element, "priority", event->priority);
         JsonRead::Field(element, "score", event->score);
         result.push_back(event);
-    }
+    });
     return result;
 }
 
 std::vector<std::shared_ptr<MatchReport::MinuteContent>>
-MatchReport::MakeMinuteContentList(const Json& content) {
+MatchReport::MakeMinuteContentList(JsonValue content) {
     std::vector<std::shared_ptr<MinuteContent>> result;
-    for (const auto& element : JsonRead::Array(content, "content")) {
+    JsonRead::EachElement(content, "content", [&](JsonValue element) {
         auto entry = std::make_shared<MinuteContent>();
         JsonRead::Field(element, "highlight", entry->highlight);
         if (JsonRead::Has(element, "texts"))
@@ -123,71 +124,72 @@ MatchReport::MakeMinuteContentList(const Json& content) {
         if (JsonRead::Has(element, "video"))
             entry->clips = MakeMatchVideoList(MemberOf(element, "video"));
         result.push_back(entry);
-    }
+    });
     return result;
 }
 
-std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextList(const Json& texts) {
+std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextList(JsonValue texts) {
     std::vector<std::shared_ptr<MatchText>> result;
-    for (const auto& element : JsonRead::Array(texts, "texts")) {
+    JsonRead::EachElement(texts, "texts", [&](JsonValue element) {
         auto text = std::make_shared<MatchText>();
         JsonRead::Field(element, "text", text->text);
         JsonRead::Field(element, "team", text->team);
         JsonRead::Field(element, "effect", text->effect);
         result.push_back(text);
-    }
+    });
     return result;
 }
 
-std::vector<std::shared_ptr<MatchReport::MatchVideo>> MatchReport::MakeMatchVideoList(const Json& clips) {
+std::vector<std::shared_ptr<MatchReport::MatchVideo>> MatchReport::MakeMatchVideoList(JsonValue clips) {
     std::vector<std::shared_ptr<MatchVideo>> result;
-    for (const auto& element : JsonRead::Array(clips, "video")) {
+    JsonRead::EachElement(clips, "video", [&](JsonValue element) {
         try {
             result.push_back(ReadClip(element));
         } catch (const std::exception& failure) {
             // One broken clip must not cost the rest of the report; logged in every build.
             platform::Log::Error(" " + std::string(63, '%') + " Video Parse error:" + failure.what());
         }
-    }
+    });
     return result;
 }
 
-std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameters(const Json& parameters) {
-    DebugLog::Log(parameters);
+std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameters(JsonValue parameters) {
+    if (DebugLog::DEBUG())
+        DebugLog::Log(parameters.ToJson());
     std::vector<std::shared_ptr<Parameters>> result;
-    for (const auto& element : JsonRead::Array(parameters, "parameters")) {
+    JsonRead::EachElement(parameters, "parameters", [&](JsonValue element) {
         auto facts = std::make_shared<Parameters>();
         // Only the last of the three tactical changes an element carries remains.
         if (JsonRead::Has(element, "mentality_change")) {
-            const Json& token = MemberOf(element, "mentality_change");
+            JsonValue token = MemberOf(element, "mentality_change");
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "mentality", change->mentality);
             facts->tacticalChange = change;
         }
         if (JsonRead::Has(element, "attacking_change")) {
-            const Json& token = MemberOf(element, "attacking_change");
+            JsonValue token = MemberOf(element, "attacking_change");
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "attacking", change->style);
             facts->tacticalChange = change;
         }
         if (JsonRead::Has(element, "focus_change")) {
-            const Json& token = MemberOf(element, "focus_change");
+            JsonValue token = MemberOf(element, "focus_change");
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "side", change->focus);
             facts->tacticalChange = change;
         }
         if (JsonRead::Has(element, "player_change")) {
-            const Json& token = MemberOf(element, "player_change");
+            JsonValue token = MemberOf(element, "player_change");
             auto change = std::make_shared<PlayerChange>();
             JsonRead::Field(token, "player", change->player);
             JsonRead::Field(token, "position", change->position);
             facts->player_change = change;
         }
         if (JsonRead::Has(element, "sub")) {
-            const Json& token = MemberOf(element, "sub");
+            JsonValue token = MemberOf(element, "sub");
             auto sub = std::make_shared<Sub>();
             JsonRead::Field(token, "player_in", sub->player_in);
             JsonRead::Field(token, "player_out", sub->player_out);
@@ -195,7 +197,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             facts->sub = sub;
         }
         if (JsonRead::Has(element, "condition")) {
-            const Json& token = MemberOf(element, "condition");
+            JsonValue token = MemberOf(element, "condition");
             auto condition = std::make_shared<Condition>();
             JsonRead::Field(token, "player", condition->playerID);
             JsonRead::Field(token, "team", condition->teamID);
@@ -203,7 +205,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             facts->condition = condition;
         }
         if (JsonRead::Has(element, "shot")) {
-            const Json& token = MemberOf(element, "shot");
+            JsonValue token = MemberOf(element, "shot");
             auto shot = std::make_shared<Shot>();
             JsonRead::Field(token, "assist", shot->assist);
             JsonRead::Field(token, "player", shot->player);
@@ -215,7 +217,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             facts->shot = shot;
         }
         if (JsonRead::Has(element, "matchcard")) {
-            const Json& token = MemberOf(element, "matchcard");
+            JsonValue token = MemberOf(element, "matchcard");
             auto card = std::make_shared<MatchCardParams>();
             JsonRead::Field(token, "team", card->team);
             FieldInRange(token, "min", card->mins, 0, MatchMinutes::kLatest);
@@ -227,17 +229,17 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
         JsonRead::Field(element, "yellow_red", facts->yellow_red);
         JsonRead::Field(element, "red", facts->red);
         result.push_back(facts);
-    }
+    });
     return result;
 }
 
-std::optional<MatchReport::Events> MatchReport::AddToLiveReport(const Json& minuteMessage,
+std::optional<MatchReport::Events> MatchReport::AddToLiveReport(JsonValue minuteMessage,
                                                                 MatchReport& report) {
     if (!JsonRead::Has(minuteMessage, "half"))
         return std::nullopt;
     const std::string half = JsonRead::As<std::string>(MemberOf(minuteMessage, "half"), "half");
-    const Json* minValue = JsonRead::Member(minuteMessage, "min");
-    if (minValue == nullptr)
+    const std::optional<JsonValue> minValue = JsonRead::Member(minuteMessage, "min");
+    if (!minValue)
         throw ParseError("live minute without \"min\"");
     const int minute = JsonRead::As<int>(*minValue, "min");
     std::shared_ptr<Minutes>* period = nullptr;
@@ -257,8 +259,8 @@ std::optional<MatchReport::Events> MatchReport::AddToLiveReport(const Json& minu
         *period = std::make_shared<Minutes>();
     if ((*period)->ContainsKey(minute))
         return std::nullopt;
-    const Json* data = JsonRead::Member(minuteMessage, "data");
-    if (data == nullptr)
+    const std::optional<JsonValue> data = JsonRead::Member(minuteMessage, "data");
+    if (!data)
         throw ParseError("live minute without \"data\"");
     Events events = MakeMinuteEventList(*data);
     (*period)->Add(minute, events);

@@ -2,6 +2,7 @@
 #include "model/MatchCardType.h"
 #include "model/OrderedMap.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <map>
@@ -134,20 +135,20 @@ public:
     std::shared_ptr<Minutes> extra2;
     std::shared_ptr<Minutes> penalties;
 
-    static std::shared_ptr<MatchReport> GetMatchReport(const platform::Json& report);
+    static std::shared_ptr<MatchReport> GetMatchReport(platform::JsonValue report);
     // Adds one minute of the live feed ({"half", "min", "data"}); answers the events added, or nothing
     // when the message names no period or the minute is already there (a minute is never replaced).
-    static std::optional<Events> AddToLiveReport(const platform::Json& minuteMessage, MatchReport& report);
+    static std::optional<Events> AddToLiveReport(platform::JsonValue minuteMessage, MatchReport& report);
     // Whether the report holds the minute: a normal-time minute by its total number, an extra-time or
     // penalty minute by its own.
     bool ContainsKey(int min, int totmin) const;
 
-    static std::shared_ptr<Minutes> MakeReportDict(const platform::Json& minutes);
-    static Events MakeMinuteEventList(const platform::Json& events);
-    static std::vector<std::shared_ptr<MinuteContent>> MakeMinuteContentList(const platform::Json& content);
-    static std::vector<std::shared_ptr<MatchText>> MakeMatchTextList(const platform::Json& texts);
-    static std::vector<std::shared_ptr<MatchVideo>> MakeMatchVideoList(const platform::Json& clips);
-    static std::vector<std::shared_ptr<Parameters>> MakeParameters(const platform::Json& parameters);
+    static std::shared_ptr<Minutes> MakeReportDict(platform::JsonValue minutes);
+    static Events MakeMinuteEventList(platform::JsonValue events);
+    static std::vector<std::shared_ptr<MinuteContent>> MakeMinuteContentList(platform::JsonValue content);
+    static std::vector<std::shared_ptr<MatchText>> MakeMatchTextList(platform::JsonValue texts);
+    static std::vector<std::shared_ptr<MatchVideo>> MakeMatchVideoList(platform::JsonValue clips);
+    static std::vector<std::shared_ptr<Parameters>> MakeParameters(platform::JsonValue parameters);
 };
 
 } // namespace Quorvela

@@ -15,12 +15,13 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 
-const Json& MemberOf(const Json& token, std::string_view key) {
+JsonValue MemberOf(JsonValue token, std::string_view key) {
     return *JsonRead::Member(token, key);
 }
 
-std::shared_ptr<Player::SkillSum> ReadSkillSum(const Json& token) {
+std::shared_ptr<Player::SkillSum> ReadSkillSum(JsonValue token) {
     auto sum = std::make_shared<Player::SkillSum>();
     JsonRead::Field(token, "a", sum->attack);
     JsonRead::Field(token, "m", sum->midfield);
@@ -47,9 +48,9 @@ void SetTopSkill(Player& player, const Player::SkillSum& sum) {
     }
 }
 
-std::shared_ptr<Player::PlayerDNAList> ReadDNAList(const Json& token) {
+std::shared_ptr<Player::PlayerDNAList> ReadDNAList(JsonValue token) {
     auto list = std::make_shared<Player::PlayerDNAList>();
-    for (const auto& strand : JsonRead::Array(token, "dna")) {
+    for (const JsonValue strand : JsonRead::Elements(token, "dna")) {
         int id = 0;
         if (JsonRead::Field(strand, "id", id))
             list->dnaIDs.push_back(id);
@@ -67,7 +68,7 @@ std::shared_ptr<Player::PlayerDNAList> ReadDNAList(const Json& token) {
     return list;
 }
 
-std::shared_ptr<Player::Status> ReadStatus(const Json& token) {
+std::shared_ptr<Player::Status> ReadStatus(JsonValue token) {
     auto status = std::make_shared<Player::Status>();
     status->canPlay = true;
     JsonRead::Field(token, "injury", status->injury);
@@ -114,7 +115,7 @@ void SetTypeFromSums(Player& player) {
     }
 }
 
-std::shared_ptr<Player::Stats> ReadStats(const Json& token) {
+std::shared_ptr<Player::Stats> ReadStats(JsonValue token) {
     auto stats = std::make_shared<Player::Stats>();
     JsonRead::Field(token, "season", stats->season);
     JsonRead::Field(token, "goals", stats->goals);
@@ -131,7 +132,7 @@ std::shared_ptr<Player::Stats> ReadStats(const Json& token) {
     return stats;
 }
 
-std::shared_ptr<Player::Scouting> ReadScouting(const Json& token) {
+std::shared_ptr<Player::Scouting> ReadScouting(JsonValue token) {
     auto offer = std::make_shared<Player::Scouting>();
     JsonRead::Field(token, "is_bought", offer->IsBought);
     JsonRead::Field(token, "price", offer->Price);
@@ -144,7 +145,7 @@ std::shared_ptr<Player::Scouting> ReadScouting(const Json& token) {
     return offer;
 }
 
-std::shared_ptr<Player::Transfer> ReadTransfer(const Json& token) {
+std::shared_ptr<Player::Transfer> ReadTransfer(JsonValue token) {
     auto entry = std::make_shared<Player::Transfer>();
     JsonRead::Field(token, "transfer_id", entry->Transfer_Id);
     JsonRead::Field(token, "price", entry->Price);
@@ -171,7 +172,7 @@ std::shared_ptr<Player> Placeholder(std::string_view term) {
 }
 } // namespace
 
-std::shared_ptr<Player::Names> Player::Names::FromJToken(const Json& token) {
+std::shared_ptr<Player::Names> Player::Names::FromJToken(JsonValue token) {
     auto names = std::make_shared<Player::Names>();
     JsonRead::Field(token, "name", names->name);
     JsonRead::Field(token, "first_name", names->firstName);
@@ -209,13 +210,13 @@ bool Player::IsOverclocked() const {
     return dnaDataList != nullptr && dnaDataList->dnaIDs.size() > 8;
 }
 
-std::shared_ptr<Player> Player::PlayerFromToken(const Json& token) {
+std::shared_ptr<Player> Player::PlayerFromToken(JsonValue token) {
     auto player = std::make_shared<Player>();
     PlayerFromJTokenConstructor(token, *player);
     return player;
 }
 
-void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
+void Player::PlayerFromJTokenConstructor(JsonValue token, Player& player) {
     player.Personality = std::make_shared<PersonalityInfo>();
     RecordParsing::Guarded("Construct player error ", ParseFailureLog::DeviceLog, [&] {
         JsonRead::Field(token, "id", player.id);
@@ -288,12 +289,12 @@ void Player::PlayerFromJTokenConstructor(const Json& token, Player& player) {
     });
 }
 
-std::vector<std::shared_ptr<Player>> Player::PlayersFromToken(const Json& token) {
-    return RecordParsing::ListFromArray<Player>(token, [](const Json& e) { return PlayerFromToken(e); });
+std::vector<std::shared_ptr<Player>> Player::PlayersFromToken(JsonValue token) {
+    return RecordParsing::ListFromArray<Player>(token, [](JsonValue e) { return PlayerFromToken(e); });
 }
 
-std::vector<std::shared_ptr<Player>> Player::PlayersFromObjects(const Json& token) {
-    return RecordParsing::ListFromObject<Player>(token, [](const Json& e) { return PlayerFromToken(e); });
+std::vector<std::shared_ptr<Player>> Player::PlayersFromObjects(JsonValue token) {
+    return RecordParsing::ListFromObject<Player>(token, [](JsonValue e) { return PlayerFromToken(e); });
 }
 
 std::shared_ptr<Player> Player::GetEmptyBot() {

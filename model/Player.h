@@ -6,6 +6,7 @@
 #include "model/SkillCircleType.h"
 #include "model/Skills.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -84,7 +85,7 @@ public:
         std::string shortName;
 
         // The five names of a "names" object, with the fallback for `name`.
-        static std::shared_ptr<Names> FromJToken(const platform::Json& token);
+        static std::shared_ptr<Names> FromJToken(platform::JsonValue token);
         // The chosen name, or `name` when that one is empty.
         std::string Get(NameType type) const;
     };
@@ -221,19 +222,17 @@ public:
 
     // A new player from one JSON object. Never throws. TransferFromToken and ClubFromToken are the same
     // factory under the names the transfer and club screens use.
-    static std::shared_ptr<Player> PlayerFromToken(const platform::Json& token);
-    static std::shared_ptr<Player> TransferFromToken(const platform::Json& token) {
+    static std::shared_ptr<Player> PlayerFromToken(platform::JsonValue token);
+    static std::shared_ptr<Player> TransferFromToken(platform::JsonValue token) {
         return PlayerFromToken(token);
     }
-    static std::shared_ptr<Player> ClubFromToken(const platform::Json& token) {
-        return PlayerFromToken(token);
-    }
+    static std::shared_ptr<Player> ClubFromToken(platform::JsonValue token) { return PlayerFromToken(token); }
     // The filler; a match player fills its player part with it.
-    static void PlayerFromJTokenConstructor(const platform::Json& token, Player& player);
+    static void PlayerFromJTokenConstructor(platform::JsonValue token, Player& player);
     // Players of an array, or of an object's member values, skipping elements without content, in
     // order. Throw ParseError for a value of the wrong kind.
-    static std::vector<std::shared_ptr<Player>> PlayersFromToken(const platform::Json& token);
-    static std::vector<std::shared_ptr<Player>> PlayersFromObjects(const platform::Json& token);
+    static std::vector<std::shared_ptr<Player>> PlayersFromToken(platform::JsonValue token);
+    static std::vector<std::shared_ptr<Player>> PlayersFromObjects(platform::JsonValue token);
 
     // Placeholders for a free and a locked squad slot.
     static std::shared_ptr<Player> GetEmptyBot();

@@ -11,6 +11,7 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 using Face = PlayerAppearance::Face;
 
 // Each face bone: its key in "face", its scale and its range in the player-model configuration, in the
@@ -32,7 +33,7 @@ constexpr FaceBone kFaceBones[] = {
     {"maxilars", &Face::maxilars, &PlayerModelConfig::xyzMaxilarScale},
 };
 
-bool IsFullAppearance(const Json& token) {
+bool IsFullAppearance(JsonValue token) {
     if (!token.is_object() || token.empty())
         return false;
     if (JsonRead::Has(token, "error"))
@@ -41,7 +42,7 @@ bool IsFullAppearance(const Json& token) {
 }
 
 // The token's own kit, else the own club's kit object (null before the session holds a club).
-std::shared_ptr<ClubKit> KitOf(const Json& token) {
+std::shared_ptr<ClubKit> KitOf(JsonValue token) {
     if (token.is_object() && JsonRead::Has(token, "kit"))
         return ClubKit::FromJToken(*JsonRead::Member(token, "kit"));
     return PlayerAppearance::OwnClubKit ? PlayerAppearance::OwnClubKit() : nullptr;
@@ -55,7 +56,7 @@ RobotType RobotTypeFromServer(int sent) {
     return static_cast<RobotType>(tier);
 }
 
-void ReadFull(const Json& token, PlayerAppearance& look) {
+void ReadFull(JsonValue token, PlayerAppearance& look) {
     int robotType = 0;
     if (JsonRead::Field(token, "robot_type", robotType))
         look.robotType = RobotTypeFromServer(robotType);
@@ -67,14 +68,14 @@ void ReadFull(const Json& token, PlayerAppearance& look) {
     JsonRead::Field(token, "head_type", look.head_type);
     JsonRead::Field(token, "head_texture", look.head_texture);
     if (JsonRead::Has(token, "face")) {
-        const Json& object = *JsonRead::Member(token, "face");
+        JsonValue object = *JsonRead::Member(token, "face");
         auto face = std::make_shared<Face>();
         for (const auto& bone : kFaceBones)
             JsonRead::Field(object, bone.key, (*face).*bone.scale);
         look.face = face;
     }
     if (JsonRead::Has(token, "gloves")) {
-        const Json& object = *JsonRead::Member(token, "gloves");
+        JsonValue object = *JsonRead::Member(token, "gloves");
         auto gloves = std::make_shared<PlayerAppearance::Gloves>();
         JsonRead::Field(object, "color1", gloves->gloves_color_1);
         JsonRead::Field(object, "color2", gloves->gloves_color_2);
@@ -83,7 +84,7 @@ void ReadFull(const Json& token, PlayerAppearance& look) {
         look.gloves = gloves;
     }
     if (JsonRead::Has(token, "boots")) {
-        const Json& object = *JsonRead::Member(token, "boots");
+        JsonValue object = *JsonRead::Member(token, "boots");
         auto boots = std::make_shared<PlayerAppearance::Boots>();
         JsonRead::Field(object, "color1", boots->boots_color_1);
         if (!JsonRead::Field(object, "color2", boots->boots_color_2))
@@ -96,7 +97,7 @@ void ReadFull(const Json& token, PlayerAppearance& look) {
     look.kit = KitOf(token);
 }
 
-void FillDefault(const Json& token, PlayerAppearance& look) {
+void FillDefault(JsonValue token, PlayerAppearance& look) {
     look.robotType = RobotType::ROBOT_TIER_ZERO;
     look.skin_color = 0;
     look.hair_color = "000000";
@@ -113,7 +114,7 @@ void FillDefault(const Json& token, PlayerAppearance& look) {
 }
 } // namespace
 
-std::shared_ptr<PlayerAppearance> PlayerAppearance::FromJToken(const Json& token) {
+std::shared_ptr<PlayerAppearance> PlayerAppearance::FromJToken(JsonValue token) {
     auto look = std::make_shared<PlayerAppearance>();
     if (IsFullAppearance(token)) {
         RecordParsing::Guarded("Construct t-shirt error ", ParseFailureLog::DeviceLog,

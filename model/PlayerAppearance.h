@@ -2,6 +2,7 @@
 #include "model/ClubKit.h"
 #include "model/RobotType.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <functional>
 #include <memory>
@@ -59,7 +60,7 @@ public:
 
     // The look a token describes, or the default look when it has no usable appearance (an "error", no
     // content, no "robot_type"). Guarded ("Construct t-shirt error "); never null, never throws.
-    static std::shared_ptr<PlayerAppearance> FromJToken(const platform::Json& token);
+    static std::shared_ptr<PlayerAppearance> FromJToken(platform::JsonValue token);
     // The own club's kit, worn by robots without a kit of their own. The session cache, which holds the
     // own club above the records, provides it; unset (or without a club) such robots have no kit.
     static inline std::function<std::shared_ptr<ClubKit>()> OwnClubKit;

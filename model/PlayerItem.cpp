@@ -11,12 +11,13 @@
 namespace Quorvela {
 namespace {
 using platform::Json;
+using platform::JsonValue;
 
 // Zero-based skill indices, stored one up; at most three.
-void ReadSkillList(const Json& token, std::string_view key, std::vector<PlayerSkills>& list) {
+void ReadSkillList(JsonValue token, std::string_view key, std::vector<PlayerSkills>& list) {
     if (!JsonRead::Has(token, key))
         return;
-    const auto& indices = JsonRead::Array(*JsonRead::Member(token, key), key);
+    const std::vector<JsonValue> indices = JsonRead::Elements(*JsonRead::Member(token, key), key);
     list.assign(3, static_cast<PlayerSkills>(0));
     for (std::size_t i = 0; i < indices.size(); ++i) {
         if (i >= list.size())
@@ -36,13 +37,13 @@ std::shared_ptr<PlayerItem::SkillValues> PlayerItem::ValuesAtRarity(RarityConfig
     return Values[static_cast<std::size_t>(level - 1)];
 }
 
-std::shared_ptr<PlayerItem> PlayerItem::PlayerItemFromToken(const Json& token) {
+std::shared_ptr<PlayerItem> PlayerItem::PlayerItemFromToken(JsonValue token) {
     auto item = std::make_shared<PlayerItem>();
     PlayerItemFromJTokenConstructor(token, *item);
     return item;
 }
 
-void PlayerItem::PlayerItemFromJTokenConstructor(const Json& token, PlayerItem& item) {
+void PlayerItem::PlayerItemFromJTokenConstructor(JsonValue token, PlayerItem& item) {
     RecordParsing::Guarded("Construct player item error ", ParseFailureLog::DebugLog, [&] {
         JsonRead::Field(token, "item_id", item.ItemType);
         FieldInRange(token, "amount", item.Amount, 0, kMostCount);
@@ -51,11 +52,11 @@ void PlayerItem::PlayerItemFromJTokenConstructor(const Json& token, PlayerItem& 
         ReadSkillList(token, "skills", item.SkillsOutfielder);
         ReadSkillList(token, "gk_skills", item.SkillsGoalkeeper);
         if (JsonRead::Has(token, "values")) {
-            const Json& values = *JsonRead::Member(token, "values");
+            JsonValue values = *JsonRead::Member(token, "values");
             for (std::size_t r = 1; r <= item.Values.size(); ++r) {
                 auto key = std::to_string(r);
-                const Json* bonus = JsonRead::Member(values, key);
-                if (bonus == nullptr || bonus->is_null())
+                const std::optional<JsonValue> bonus = JsonRead::Member(values, key);
+                if (!bonus || bonus->is_null())
                     continue;
                 auto entry = std::make_shared<SkillValues>();
                 entry->values = JsonRead::As<std::vector<int>>(*bonus, "values");
@@ -65,14 +66,14 @@ void PlayerItem::PlayerItemFromJTokenConstructor(const Json& token, PlayerItem& 
     });
 }
 
-std::vector<std::shared_ptr<PlayerItem>> PlayerItem::PlayerItemsFromToken(const Json& token) {
+std::vector<std::shared_ptr<PlayerItem>> PlayerItem::PlayerItemsFromToken(JsonValue token) {
     return RecordParsing::ListFromArray<PlayerItem>(token,
-                                                    [](const Json& e) { return PlayerItemFromToken(e); });
+                                                    [](JsonValue e) { return PlayerItemFromToken(e); });
 }
 
-std::vector<std::shared_ptr<PlayerItem>> PlayerItem::PlayerItemsFromObject(const Json& token) {
+std::vector<std::shared_ptr<PlayerItem>> PlayerItem::PlayerItemsFromObject(JsonValue token) {
     return RecordParsing::ListFromObject<PlayerItem>(token,
-                                                     [](const Json& e) { return PlayerItemFromToken(e); });
+                                                     [](JsonValue e) { return PlayerItemFromToken(e); });
 }
 
 } // namespace Quorvela

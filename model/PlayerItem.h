@@ -2,6 +2,7 @@
 #include "core/RarityConfig.h"
 #include "model/PlayerSkills.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <array>
 #include <memory>
@@ -49,12 +50,12 @@ public:
     std::shared_ptr<SkillValues> ValuesAtRarity(RarityConfig::Rarity rarity) const;
 
     // Guarded ("Construct player item error ", through DebugLog): never throws.
-    static std::shared_ptr<PlayerItem> PlayerItemFromToken(const platform::Json& token);
-    static void PlayerItemFromJTokenConstructor(const platform::Json& token, PlayerItem& item);
+    static std::shared_ptr<PlayerItem> PlayerItemFromToken(platform::JsonValue token);
+    static void PlayerItemFromJTokenConstructor(platform::JsonValue token, PlayerItem& item);
     // Items of an array, or of an object's member values, skipping elements without content, in order.
     // Throw ParseError for a value of the wrong kind.
-    static std::vector<std::shared_ptr<PlayerItem>> PlayerItemsFromToken(const platform::Json& token);
-    static std::vector<std::shared_ptr<PlayerItem>> PlayerItemsFromObject(const platform::Json& token);
+    static std::vector<std::shared_ptr<PlayerItem>> PlayerItemsFromToken(platform::JsonValue token);
+    static std::vector<std::shared_ptr<PlayerItem>> PlayerItemsFromObject(platform::JsonValue token);
 };
 
 } // namespace Quorvela

@@ -46,10 +46,10 @@ public:
 
     // Whether a list factory skips the element: JSON null, or a value without content (an empty array,
     // an empty object or a plain value).
-    static bool SkipsElement(const platform::Json& element) { return !JsonRead::HasContent(element); }
+    static bool SkipsElement(platform::JsonValue element) { return !JsonRead::HasContent(element); }
 
     // One record per element of the array that has content, in the array's order. Unguarded: a value
-    // that is no array throws.
+    // that is no array throws. Over a Json the factory gets each element's node, over a view a view.
     template <class Record, class Factory>
     static std::vector<std::shared_ptr<Record>> ListFromArray(const platform::Json& array,
                                                               Factory&& factory) {
@@ -57,6 +57,17 @@ public:
         for (const auto& element : JsonRead::Array(array))
             if (!SkipsElement(element))
                 result.push_back(factory(element));
+        return result;
+    }
+    template <class Record, class Factory>
+    static std::vector<std::shared_ptr<Record>> ListFromArray(platform::JsonValue array, Factory&& factory) {
+        JsonRead::RequireArray(array);
+        std::vector<std::shared_ptr<Record>> result;
+        result.reserve(array.size());
+        array.EachElement([&](platform::JsonValue element) {
+            if (!SkipsElement(element))
+                result.push_back(factory(element));
+        });
         return result;
     }
 
@@ -72,17 +83,30 @@ public:
                 result.push_back(factory(member.value()));
         return result;
     }
+    template <class Record, class Factory>
+    static std::vector<std::shared_ptr<Record>> ListFromObject(platform::JsonValue object,
+                                                               Factory&& factory) {
+        if (!object.is_object())
+            throw ParseError("expected an object, got " + std::string(JsonRead::KindOf(object)));
+        std::vector<std::shared_ptr<Record>> result;
+        object.EachMember([&](std::string_view, platform::JsonValue value) {
+            if (!SkipsElement(value))
+                result.push_back(factory(value));
+        });
+        return result;
+    }
 
     // Every member of an object as (name, converted value), in member order. Unguarded.
     template <class T>
-    static std::shared_ptr<OrderedMap<std::string, T>> MembersToMap(const platform::Json& object,
+    static std::shared_ptr<OrderedMap<std::string, T>> MembersToMap(platform::JsonValue object,
                                                                     std::string_view what) {
         if (!object.is_object())
             throw ParseError("\"" + std::string(what) + "\": expected an object, got " +
                              std::string(JsonRead::KindOf(object)));
         auto map = std::make_shared<OrderedMap<std::string, T>>();
-        for (const auto& member : object.items())
-            map->Add(member.key(), JsonRead::As<T>(member.value(), what));
+        object.EachMember([&](std::string_view name, platform::JsonValue value) {
+            map->Add(std::string(name), JsonRead::As<T>(value, what));
+        });
         return map;
     }
 

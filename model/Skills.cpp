@@ -4,7 +4,7 @@
 
 namespace Quorvela {
 
-std::shared_ptr<Skills> Skills::FromJToken(const platform::Json& skillsJson) {
+std::shared_ptr<Skills> Skills::FromJToken(platform::JsonValue skillsJson) {
     auto skills = std::make_shared<Skills>();
     int* whole[8] = {&skills->Robustness, &skills->Vision,  &skills->Resistance, &skills->Speed,
                      &skills->Tackling,   &skills->Heading, &skills->Shooting,   &skills->Technique};

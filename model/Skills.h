@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 
 #include <array>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     // From the positional array of eight numbers; elements after the eighth are ignored. No catch of its
     // own: a shorter array, a null or non-number among the eight, or a value that is no array throws
     // ParseError, and the calling parser stops at its "skills" key.
-    static std::shared_ptr<Skills> FromJToken(const platform::Json& skillsJson);
+    static std::shared_ptr<Skills> FromJToken(platform::JsonValue skillsJson);
 };
 
 } // namespace Quorvela

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 #include "platform/engine/Task.h"
 
 #include <cstdint>
@@ -54,8 +55,11 @@ public:
     // Builds the match kept from the start request, with the intro (the match page calls it when its
     // intro reaches its third clip, or at once without intro).
     void SetMatchData();
-    // Builds the match from a match object.
-    void SetMatch(const platform::Json& matchToken, bool skipIntro);
+    // Builds the match from a match object (read straight from a reply, or held as Json).
+    void SetMatch(platform::JsonValue matchToken, bool skipIntro);
+    void SetMatch(const platform::Json& matchToken, bool skipIntro) {
+        SetMatch(platform::JsonValue(matchToken), skipIntro);
+    }
     void Play();
     void Pause() { _running = false; }
     void PauseTimer() { matchActive = false; }
@@ -150,7 +154,7 @@ protected:
     // The program ends with the match page still shown: the feed is closed as when the page goes.
     void OnApplicationQuit() override;
     void Update() override;
-    void OnGetMatchSuccess(const platform::Json& reply);
+    void OnGetMatchSuccess(platform::JsonValue reply);
 
 private:
     // A feed message joins liveStack while it has room, and is dropped (and counted) beyond it.

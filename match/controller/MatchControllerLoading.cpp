@@ -25,6 +25,7 @@
 namespace Quorvela {
 
 using platform::Json;
+using platform::JsonValue;
 
 namespace {
 
@@ -33,18 +34,18 @@ std::string Tr(std::string_view term) {
 }
 
 // The text of a reply's "error"; a structured value is shown as its JSON text.
-std::string ErrorText(const Json& reply) {
-    const Json& error = *JsonRead::Member(reply, "error");
-    return error.is_structured() ? error.dump() : JsonRead::As<std::string>(error, "error");
+std::string ErrorText(JsonValue reply) {
+    const JsonValue error = *JsonRead::Member(reply, "error");
+    return error.is_object() || error.is_array() ? error.dump() : JsonRead::As<std::string>(error, "error");
 }
 
-void ReadServerFlags(const Json& data, MatchControllerData& state) {
+void ReadServerFlags(JsonValue data, MatchControllerData& state) {
     JsonRead::Field(data, "is_live", state.isLive);
     JsonRead::Field(data, "can_skip", state.canSkip);
     JsonRead::Field(data, "block_skip_on_action", state.blockSkipOnAction);
 }
 
-std::int64_t ClubId(const Json& clubs, std::string_view side) {
+std::int64_t ClubId(JsonValue clubs, std::string_view side) {
     if (!JsonRead::Has(clubs, side))
         return 0;
     const auto club = MatchClub::ClubFromToken(*JsonRead::Member(clubs, side));
@@ -74,7 +75,8 @@ void MatchController::GetMatch() {
     APICallManager::Instance().Post(
         {{"match_id", std::to_string(matchId)}, {"empty_bots", "true"}}, "match/get-match",
         APICallManager::SuccessCallback(WeakThis<MatchController>(),
-                                        [this](const Json& reply) { OnGetMatchSuccess(reply); }),
+                                        // The match is read straight from the reply, with no Json document.
+                                        [this](JsonValue reply) { OnGetMatchSuccess(reply); }),
         nullptr);
 }
 
@@ -89,18 +91,20 @@ bool MatchController::HandleNodeError(const std::string& error) {
     return true;
 }
 
-void MatchController::OnGetMatchSuccess(const Json& reply) {
+void MatchController::OnGetMatchSuccess(JsonValue reply) {
     if (JsonRead::Has(reply, "error") && !HandleNodeError(ErrorText(reply)))
         AppManager::Instance().PopErrorMessage(Tr("Game/Error/Match could not be found"), true);
     if (!JsonRead::Has(reply, "data"))
         return;
-    const Json& data = *JsonRead::Member(reply, "data");
+    const JsonValue data = *JsonRead::Member(reply, "data");
     JsonRead::Field(data, "match_type", matchType);
     if (JsonRead::Has(data, "settings"))
         JsonRead::Field(*JsonRead::Member(data, "settings"), "live_clips_on", liveClipsOnFromServer);
 
-    const Json* info = JsonRead::Member(data, "tournament_info");
-    SetMatchDescription(info && info->is_object() ? info : nullptr);
+    const std::optional<JsonValue> info = JsonRead::Member(data, "tournament_info");
+    const std::optional<Json> infoJson =
+        info && info->is_object() ? std::optional<Json>(info->ToJson()) : std::nullopt;
+    SetMatchDescription(infoJson ? &*infoJson : nullptr);
 
     if (!JsonRead::Has(data, "match")) {
         // Not started yet: ask the server to start it.
@@ -113,9 +117,9 @@ void MatchController::OnGetMatchSuccess(const Json& reply) {
             nullptr);
         return;
     }
-    const Json& matchToken = *JsonRead::Member(data, "match");
+    const JsonValue matchToken = *JsonRead::Member(data, "match");
     if (JsonRead::Has(matchToken, "clubs")) {
-        const Json& clubs = *JsonRead::Member(matchToken, "clubs");
+        const JsonValue clubs = *JsonRead::Member(matchToken, "clubs");
         homeTeamId = ClubId(clubs, "home");
         awayTeamId = ClubId(clubs, "away");
     }
@@ -159,10 +163,10 @@ void MatchController::SetMatchData() {
         platform::Log::Error("match " + std::to_string(matchId) + ": no started match to build");
         return;
     }
-    SetMatch(_matchData, false);
+    SetMatch(JsonValue(_matchData), false);
 }
 
-void MatchController::SetMatch(const Json& matchToken, bool skipIntro) {
+void MatchController::SetMatch(JsonValue matchToken, bool skipIntro) {
     SkipIntroAnimation = skipIntro;
     loadAPICallReturned = true;
     match = std::make_shared<Match>(matchToken);
@@ -204,7 +208,7 @@ void MatchController::SetMatch(const Json& matchToken, bool skipIntro) {
         _actionTime = static_cast<float>(match->settings->timeout / 1000);
     }
 
-    const Json* report = JsonRead::Member(matchToken, "report");
+    const std::optional<JsonValue> report = JsonRead::Member(matchToken, "report");
     if (report && report->is_object() && JsonRead::Has(*report, "nomatch")) {
         JsonRead::Field(*report, "nomatch", forfeitWinner);
         JsonRead::Field(*report, "home_score", homeForfeitScore);

@@ -1,13 +1,19 @@
 #include "platform/engine/JsonParse.h"
 
+#include "platform/engine/JsonDocument.h"
+#include "platform/engine/JsonValue.h"
+
 #include <simdjson.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -261,16 +267,412 @@ simdjson::dom::parser& FastReader() {
     return *reader;
 }
 
-} // namespace
+// The sketch of every object's names, by the object's place in its document: a search for a name the
+// sketch does not hold (most of what records ask for is not sent) is answered without walking the members.
+struct Sketches {
+    std::vector<NameSketch> names;
+    std::vector<std::uint32_t> at;
+};
 
-Json ParseJson(std::string_view text, bool allowExceptions) {
+std::size_t PlaceOf(simdjson::dom::element element);
+
+// Whether every object of the element names each member once and nothing nests deeper than the limit:
+// then its views read as the reader of record's document would, without folding anything. Sketches the
+// names of every object on the way.
+bool Plain(simdjson::dom::element element, int depth, Sketches& sketches) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::OBJECT: {
+        if (depth >= kJsonDepthLimit)
+            return false;
+        const simdjson::dom::object object(element.get_object().value_unsafe());
+        NameSketch sketch;
+        std::size_t count = 0;
+        std::unordered_set<std::string_view> index;
+        // The names before the count-th, to look a possible repeat up among.
+        auto earlier = [&](auto&& visit) {
+            std::size_t at = 0;
+            for (const simdjson::dom::key_value_pair before : object) {
+                if (at++ == count)
+                    break;
+                visit(before.key);
+            }
+        };
+        for (const simdjson::dom::key_value_pair field : object) {
+            if (count < kIndexedFrom) {
+                bool repeated = false;
+                if (sketch.MayHold(field.key))
+                    earlier([&](std::string_view name) { repeated = repeated || name == field.key; });
+                if (repeated)
+                    return false;
+            } else {
+                if (index.empty()) {
+                    index.reserve(object.size());
+                    earlier([&](std::string_view name) { index.insert(name); });
+                }
+                if (!index.insert(field.key).second)
+                    return false;
+            }
+            sketch.Add(field.key);
+            ++count;
+            if (!Plain(field.value, depth + 1, sketches))
+                return false;
+        }
+        const std::size_t place = PlaceOf(element);
+        if (place >= sketches.at.size())
+            sketches.at.resize(place + 1);
+        sketches.at[place] = static_cast<std::uint32_t>(sketches.names.size());
+        sketches.names.push_back(sketch);
+        return true;
+    }
+    case Type::ARRAY: {
+        if (depth >= kJsonDepthLimit)
+            return false;
+        for (const simdjson::dom::element item : simdjson::dom::array(element.get_array().value_unsafe()))
+            if (!Plain(item, depth + 1, sketches))
+                return false;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+// Answers whether the text may be read on; a zero byte is refused as the caller asks.
+bool TakesZeroBytes(std::string_view text, bool allowExceptions) {
     // The reader of record takes a zero byte for the end of the text, so "{}\0anything" would read as
     // "{}"; JSON has no raw zero byte anywhere (inside a string it is written "\u0000").
-    if (text.find('\0') != std::string_view::npos) {
-        if (allowExceptions)
-            throw std::runtime_error("the JSON text holds a zero byte");
-        return Json(Json::value_t::discarded);
+    if (text.find('\0') == std::string_view::npos)
+        return true;
+    if (allowExceptions)
+        throw std::runtime_error("the JSON text holds a zero byte");
+    return false;
+}
+
+// A view's element is kept as its two words, so the view's header needs nothing of the fast reader.
+using Element = simdjson::dom::element;
+struct ElementWords {
+    const void* document;
+    std::size_t place;
+};
+static_assert(sizeof(Element) == sizeof(ElementWords) && std::is_trivially_copyable_v<Element>);
+
+std::size_t PlaceOf(simdjson::dom::element element) {
+    ElementWords words;
+    std::memcpy(&words, &element, sizeof words);
+    return words.place;
+}
+
+// The sketches of the thread's last text read, while its document lives; views of other documents
+// search without them.
+struct LastRead {
+    const void* document = nullptr;
+    const Sketches* sketches = nullptr;
+};
+LastRead& TheLastRead() {
+    thread_local LastRead last;
+    return last;
+}
+
+// Comparing the length and first letter before the rest skips nearly every name that differs.
+bool SameName(std::string_view name, std::string_view key) {
+    return name.size() == key.size() && (key.empty() || (name[0] == key[0] && name == key));
+}
+
+// Where the thread's last search by name found its member. Every new text read clears it, since a
+// document's storage is reused by the next.
+struct FindHint {
+    const void* document = nullptr;
+    std::size_t place = 0;
+    simdjson::dom::object::iterator at;
+};
+FindHint& TheFindHint() {
+    thread_local FindHint hint;
+    return hint;
+}
+
+} // namespace
+
+struct JsonValue::Access {
+    static JsonValue Of(Element element) {
+        JsonValue value;
+        ElementWords words;
+        std::memcpy(&words, &element, sizeof words);
+        value.document_ = words.document;
+        value.place_ = words.place;
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+        case Type::OBJECT:
+            value.kind_ = Kind::Object;
+            break;
+        case Type::ARRAY:
+            value.kind_ = Kind::Array;
+            break;
+        case Type::STRING:
+            value.kind_ = Kind::String;
+            break;
+        case Type::INT64:
+            // The reader of record keeps every integer from zero up as unsigned.
+            value.kind_ = element.get_int64().value_unsafe() >= 0 ? Kind::Unsigned : Kind::Integer;
+            break;
+        case Type::UINT64:
+            value.kind_ = Kind::Unsigned;
+            break;
+        case Type::DOUBLE:
+            value.kind_ = Kind::Float;
+            break;
+        case Type::BOOL:
+            value.kind_ = Kind::Boolean;
+            break;
+        case Type::NULL_VALUE:
+            value.kind_ = Kind::Null;
+            break;
+        }
+        return value;
     }
+    static Element ElementOf(const JsonValue& value) {
+        const ElementWords words{value.document_, value.place_};
+        Element element;
+        std::memcpy(&element, &words, sizeof words);
+        return element;
+    }
+};
+
+JsonValue::JsonValue(const Json& node) : node_(&node) {
+    switch (node.type()) {
+    case Json::value_t::boolean:
+        kind_ = Kind::Boolean;
+        break;
+    case Json::value_t::number_integer:
+        kind_ = Kind::Integer;
+        break;
+    case Json::value_t::number_unsigned:
+        kind_ = Kind::Unsigned;
+        break;
+    case Json::value_t::number_float:
+        kind_ = Kind::Float;
+        break;
+    case Json::value_t::string:
+        kind_ = Kind::String;
+        break;
+    case Json::value_t::array:
+        kind_ = Kind::Array;
+        break;
+    case Json::value_t::object:
+        kind_ = Kind::Object;
+        break;
+    default:
+        // Null, and what text never reads as (binary data, a discarded value): a view sees null.
+        kind_ = Kind::Null;
+        break;
+    }
+}
+
+bool JsonValue::Boolean() const {
+    return node_ != nullptr ? node_->get<bool>() : Access::ElementOf(*this).get_bool().value_unsafe();
+}
+
+std::int64_t JsonValue::Integer() const {
+    return node_ != nullptr ? node_->get<std::int64_t>()
+                            : Access::ElementOf(*this).get_int64().value_unsafe();
+}
+
+std::uint64_t JsonValue::Unsigned() const {
+    if (node_ != nullptr)
+        return node_->get<std::uint64_t>();
+    const Element element = Access::ElementOf(*this);
+    if (element.type() == simdjson::dom::element_type::INT64)
+        return static_cast<std::uint64_t>(element.get_int64().value_unsafe());
+    return element.get_uint64().value_unsafe();
+}
+
+double JsonValue::Double() const {
+    if (node_ != nullptr)
+        return node_->get<double>();
+    return Access::ElementOf(*this).get_double().value_unsafe();
+}
+
+std::string_view JsonValue::String() const {
+    if (node_ != nullptr)
+        return node_->get_ref<const std::string&>();
+    return Access::ElementOf(*this).get_string().value_unsafe();
+}
+
+std::size_t JsonValue::size() const {
+    if (kind_ != Kind::Object && kind_ != Kind::Array)
+        return 0;
+    if (node_ != nullptr)
+        return node_->size();
+    const Element element = Access::ElementOf(*this);
+    if (kind_ == Kind::Object)
+        return element.get_object().value_unsafe().size();
+    return element.get_array().value_unsafe().size();
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+    if (kind_ != Kind::Object)
+        return std::nullopt;
+    if (node_ != nullptr) {
+        for (const auto& member : node_->get_ref<const Json::object_t&>())
+            if (SameName(member.first, key))
+                return JsonValue(member.second);
+        return std::nullopt;
+    }
+    if (const LastRead& last = TheLastRead(); last.document == document_ && last.sketches != nullptr &&
+                                              place_ < last.sketches->at.size() &&
+                                              !last.sketches->names[last.sketches->at[place_]].MayHold(key))
+        return std::nullopt;
+    // Names are unique here (a document with repeats is held as Json), so the first match is the one,
+    // and the search may start anywhere: records mostly ask for fields in the order they are sent, so it
+    // starts at the member found last in the same object and wraps around.
+    const simdjson::dom::object object(Access::ElementOf(*this).get_object().value_unsafe());
+    FindHint& hint = TheFindHint();
+    const bool hinted = hint.document == document_ && hint.place == place_;
+    const simdjson::dom::object::iterator first = object.begin();
+    const simdjson::dom::object::iterator last = object.end();
+    const simdjson::dom::object::iterator start = hinted ? hint.at : first;
+    // The hint stays on the member found, so a name asked twice in a row (Has, then Member) is found
+    // at once, and the next name in order one step on.
+    auto found = [&](simdjson::dom::object::iterator at) {
+        hint = FindHint{document_, place_, at};
+        return Access::Of(at.value());
+    };
+    for (auto at = start; at != last; ++at)
+        if (SameName(at.key(), key))
+            return found(at);
+    for (auto at = first; at != start; ++at)
+        if (SameName(at.key(), key))
+            return found(at);
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonValue::At(std::size_t index) const {
+    if (kind_ != Kind::Array || index >= size())
+        return std::nullopt;
+    if (node_ != nullptr)
+        return JsonValue((*node_)[index]);
+    simdjson::dom::element item;
+    if (Access::ElementOf(*this).get_array().value_unsafe().at(index).get(item) != simdjson::SUCCESS)
+        return std::nullopt;
+    return Access::Of(item);
+}
+
+void JsonValue::Walk(Visitor visit, void* context) const {
+    if (node_ != nullptr) {
+        if (kind_ == Kind::Object) {
+            for (const auto& member : node_->get_ref<const Json::object_t&>())
+                visit(context, member.first, JsonValue(member.second));
+        } else if (kind_ == Kind::Array) {
+            for (const auto& item : node_->get_ref<const Json::array_t&>())
+                visit(context, {}, JsonValue(item));
+        }
+        return;
+    }
+    const Element element = Access::ElementOf(*this);
+    if (kind_ == Kind::Object) {
+        for (const simdjson::dom::key_value_pair field : element.get_object().value_unsafe())
+            visit(context, field.key, Access::Of(field.value));
+    } else if (kind_ == Kind::Array) {
+        for (const Element item : element.get_array().value_unsafe())
+            visit(context, {}, Access::Of(item));
+    }
+}
+
+Json JsonValue::ToJson() const {
+    if (node_ != nullptr)
+        return *node_;
+    if (document_ == nullptr)
+        return Json(nullptr);
+    // Plain documents only: nothing here is deeper than the limit nor folded.
+    return Convert(Access::ElementOf(*this), 0);
+}
+
+std::string JsonValue::dump() const {
+    if (node_ != nullptr)
+        return node_->dump();
+    return ToJson().dump();
+}
+
+namespace {
+// Documents let go are kept for the thread's next read, so their buffers are made once; one grown by a
+// large text is let go.
+constexpr std::size_t kLargestKeptDocument = std::size_t{1} << 20;
+} // namespace
+
+struct JsonDocument::Fast {
+    simdjson::dom::document document;
+    Sketches sketches;
+
+    static std::vector<std::unique_ptr<Fast>>& Spare() {
+        thread_local std::vector<std::unique_ptr<Fast>> spare;
+        return spare;
+    }
+    static std::unique_ptr<Fast> Take() {
+        auto& spare = Spare();
+        if (spare.empty())
+            return std::make_unique<Fast>();
+        std::unique_ptr<Fast> taken = std::move(spare.back());
+        spare.pop_back();
+        return taken;
+    }
+    static void Give(std::unique_ptr<Fast> fast) {
+        if (fast != nullptr && TheLastRead().document == &fast->document)
+            TheLastRead() = LastRead{};
+        auto& spare = Spare();
+        if (fast != nullptr && fast->document.capacity() <= kLargestKeptDocument && spare.size() < 2)
+            spare.push_back(std::move(fast));
+    }
+};
+
+JsonDocument::JsonDocument() = default;
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&& other) noexcept {
+    if (this != &other) {
+        Fast::Give(std::move(fast_));
+        fast_ = std::move(other.fast_);
+        json_ = std::move(other.json_);
+    }
+    return *this;
+}
+JsonDocument::~JsonDocument() {
+    Fast::Give(std::move(fast_));
+}
+
+JsonValue JsonDocument::Root() const {
+    if (fast_ != nullptr)
+        return JsonValue::Access::Of(fast_->document.root());
+    if (json_ != nullptr)
+        return JsonValue(*json_);
+    return JsonValue();
+}
+
+JsonDocument ReadJson(std::string_view text, bool allowExceptions) {
+    TheFindHint() = FindHint{};
+    TheLastRead() = LastRead{};
+    JsonDocument read;
+    if (!TakesZeroBytes(text, allowExceptions)) {
+        read.json_ = std::make_unique<Json>(Json::value_t::discarded);
+        return read;
+    }
+    std::unique_ptr<JsonDocument::Fast> fast = JsonDocument::Fast::Take();
+    fast->sketches.names.clear();
+    simdjson::dom::element root;
+    if (FastReader().parse_into_document(fast->document, text.data(), text.size()).get(root) ==
+            simdjson::SUCCESS &&
+        Plain(root, 0, fast->sketches)) {
+        TheLastRead() = LastRead{&fast->document, &fast->sketches};
+        read.fast_ = std::move(fast);
+        return read;
+    }
+    JsonDocument::Fast::Give(std::move(fast));
+    // Repeated names, deep nesting and whatever the fast reader refused: as ParseJson reads them.
+    read.json_ = std::make_unique<Json>(ParseJson(text, allowExceptions));
+    return read;
+}
+
+Json ParseJson(std::string_view text, bool allowExceptions) {
+    if (!TakesZeroBytes(text, allowExceptions))
+        return Json(Json::value_t::discarded);
     simdjson::dom::element root;
     if (FastReader().parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
         try {

@@ -337,6 +337,35 @@ TEST_F(APICallManagerTest, TheReplyHookSeesEveryReplyFirstAndItsLastHandlerDecid
     EXPECT_EQ(successes.size(), 1u);
 }
 
+// A callback that takes a view reads the reply where the reader put it: no Json document is built for it,
+// while a callback that takes a Json gets the same reply as a document.
+TEST_F(APICallManagerTest, AViewCallbackReadsTheReplyWithoutADocument) {
+    AnswerPost("club/x", 200, R"({"data": {"level": 2, "name": "caf\u00e9"}})");
+    Request* current = nullptr;
+    APICallManager::OnApiData.Add([&](platform::JsonValue reply, Request& request) {
+        current = &request;
+        return reply.is_object();
+    });
+    std::vector<std::string> read;
+    Api().Post({}, "club/x", APICallManager::SuccessCallback([&](platform::JsonValue reply) {
+                   ASSERT_NE(current, nullptr);
+                   EXPECT_FALSE(current->response.has_value());
+                   read.push_back(reply.Find("data")->dump());
+               }),
+               OnFail());
+    Settle();
+    Api().Post({}, "club/x", APICallManager::SuccessCallback([&](const Json& reply) {
+                   ASSERT_NE(current, nullptr);
+                   EXPECT_TRUE(current->response.has_value());
+                   read.push_back(reply["data"].dump());
+               }),
+               OnFail());
+    Settle();
+    EXPECT_EQ(read,
+              (std::vector<std::string>{R"({"level":2,"name":"café"})", R"({"level":2,"name":"café"})"}));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(APICallManagerTest, AThrowingReplyHookIsASuccessError) {
     AnswerPost("club/x", 200, R"({"user": {"credits": "many"}})");
     APICallManager::OnApiData.Add(

@@ -1,5 +1,6 @@
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
+#include "platform/engine/JsonDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,59 @@ TEST(JsonReadTest, LooseReplyReadsNeverFail) {
     for (const auto& c : {FlagCase{"on", true}, FlagCase{"one", true}, FlagCase{"zero", false},
                           FlagCase{"word", false}, FlagCase{"gone", false}, FlagCase{"detail", false}})
         EXPECT_EQ(JsonRead::Flag(reply[c.key]), c.expected) << c.key;
+}
+
+namespace {
+// A conversion's outcome: the value as text, or the failure's words.
+template <class T> std::string Outcome(const auto& value) {
+    try {
+        return JsonRead::TextOf(Json(JsonRead::As<T>(value)));
+    } catch (const ParseError& failure) {
+        return failure.what();
+    }
+}
+} // namespace
+
+// Records read replies straight from the reader's elements too: every conversion there answers as it does
+// over the parsed document, down to the failure's words.
+TEST(JsonReadTest, ViewsOfTheReadTextConvertByTheSameRule) {
+    const char* values[] = {"5",
+                            "-5",
+                            "21.9",
+                            "\"42\"",
+                            "\"12.5\"",
+                            "2147483648",
+                            "-9223372036854775808",
+                            "9223372036854775808",
+                            "1e300",
+                            "\"abc\"",
+                            "\"TRUE\"",
+                            "true",
+                            "0",
+                            "null",
+                            "[1, 2]",
+                            "{\"a\": 1}",
+                            "\"\"",
+                            "0.1"};
+    for (const char* value : values) {
+        const std::string text = std::string(R"({"v": )") + value + "}";
+        const Json parsed = J(text.c_str());
+        const platform::JsonDocument read = platform::ReadJson(text);
+        const Json& node = parsed["v"];
+        const platform::JsonValue view = *JsonRead::Member(read.Root(), "v");
+        EXPECT_EQ(Outcome<int>(view), Outcome<int>(node)) << value;
+        EXPECT_EQ(Outcome<std::int64_t>(view), Outcome<std::int64_t>(node)) << value;
+        EXPECT_EQ(Outcome<float>(view), Outcome<float>(node)) << value;
+        EXPECT_EQ(Outcome<bool>(view), Outcome<bool>(node)) << value;
+        EXPECT_EQ(Outcome<std::string>(view), Outcome<std::string>(node)) << value;
+        EXPECT_EQ(Outcome<std::vector<int>>(view), Outcome<std::vector<int>>(node)) << value;
+        EXPECT_EQ(JsonRead::TextOf(view), JsonRead::TextOf(node)) << value;
+        EXPECT_EQ(JsonRead::Flag(view), JsonRead::Flag(node)) << value;
+        EXPECT_EQ(JsonRead::HasContent(view), JsonRead::HasContent(node)) << value;
+        EXPECT_EQ(JsonRead::Has(read.Root(), "v"), JsonRead::Has(parsed, "v")) << value;
+        EXPECT_EQ(JsonRead::Present(read.Root(), "v").has_value(), JsonRead::Present(parsed, "v") != nullptr);
+    }
+    EXPECT_THROW(JsonRead::Member(*JsonRead::Member(platform::ReadJson("{\"a\": [1]}").Root(), "a"), "x"),
+                 ParseError);
+    EXPECT_THROW(JsonRead::Element(platform::ReadJson("[1]").Root(), 1), ParseError);
 }

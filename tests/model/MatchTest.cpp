@@ -1,4 +1,6 @@
 #include "model/Match.h"
+#include "platform/engine/JsonDocument.h"
+#include "platform/engine/JsonParse.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -161,4 +163,59 @@ TEST(MatchTest, ACloneSharesNestedRecords) {
     EXPECT_EQ(match.clubs->home->matchData->mentality, 7);
     copy->startedBy = 1;
     EXPECT_EQ(match.startedBy, 100001);
+}
+
+namespace {
+// What a match's records hold, written out, so two ways of reading can be compared whole.
+std::string Summary(const Match& match) {
+    std::string out = std::to_string(match.parsedWhole) + " " + std::to_string(match.startedBy);
+    if (match.settings)
+        out += " s" + std::to_string(match.settings->timeout) + "/" +
+               std::to_string(match.settings->liveClipsOn);
+    if (match.data && match.data->postMatch && match.data->postMatch->ratings &&
+        match.data->postMatch->ratings->home)
+        for (const auto& [id, rating] : *match.data->postMatch->ratings->home)
+            out += " r" + id + "=" + std::to_string(rating);
+    if (match.clubs)
+        for (const auto* club : {match.clubs->home.get(), match.clubs->away.get()})
+            if (club != nullptr) {
+                out += " club" + std::to_string(club->ID) + club->Name();
+                for (const auto& player : club->players)
+                    out += " p" + std::to_string(player->id) +
+                           std::string(MatchPlayer::FieldPositionName(player->fieldPositionEnum));
+                for (const auto& card : club->availableMatchCards)
+                    out += " c" + std::to_string(static_cast<int>(card->Type)) + "x" +
+                           std::to_string(card->Amount);
+            }
+    if (match.report)
+        for (const auto* period : {match.report->half1.get(), match.report->half2.get()})
+            if (period != nullptr)
+                for (const auto& [minute, events] : *period)
+                    for (const auto& event : events) {
+                        out += " m" + std::to_string(minute) + event->name + std::to_string(event->club);
+                        for (const auto& content : event->minuteTexts)
+                            for (const auto& clip : content->clips)
+                                out += " v" + clip->id + clip->orgData.dump();
+                        out += " n" + std::to_string(event->parameters.size());
+                    }
+    return out;
+}
+} // namespace
+
+// The client reads the match straight from the reader's elements; the records must be those the parsed
+// document gives, for the whole fixture, a repeated name, and a club that fails part-way.
+TEST(MatchTest, ReadStraightFromTheTextAsFromTheDocument) {
+    testing_support::TestWorld world;
+    const std::string whole = MatchObject().dump();
+    const std::string texts[] = {
+        whole,
+        R"({"started_by": 1, "started_by": 7, "clubs": {"home": {"id": 5, "id": 6}}})",
+        R"({"clubs": {"home": {"id": 5, "players": [{"id": 1}, {"id": "x"}]}}})",
+    };
+    for (const auto& text : texts) {
+        const platform::JsonDocument read = platform::ReadJson(text);
+        const std::string straight = Summary(Match(read.Root()));
+        EXPECT_EQ(straight, Summary(Match(platform::ParseJson(text)))) << text.substr(0, 60);
+    }
+    EXPECT_NE(Summary(Match(platform::ReadJson(whole).Root())).find(" m"), std::string::npos);
 }

@@ -78,7 +78,8 @@ protected:
 };
 
 TEST_F(PlayersTransferMarketSelectTest, TheLastTappedPlayerGoesBackToTheMarket) {
-    auto reference = Player::PlayerFromToken({{"id", 42}, {"names", {{"full_name", "Reference"}}}});
+    auto reference =
+        Player::PlayerFromToken(platform::Json{{"id", 42}, {"names", {{"full_name", "Reference"}}}});
     auto* slide = Open(reference);
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(http->RequestsTo(kSelectTactics).size(), 1u);

@@ -58,10 +58,10 @@ TEST_F(TacticsFieldTest, InitFieldPlacesElevenStartersAndEverySubstitute) {
 }
 
 TEST_F(TacticsFieldTest, InitFieldTakesOffPlayersWithoutASlot) {
-    auto dmc = MatchPlayer::PlayerFromToken({{"id", 1}, {"field_position", "dmc"}});
-    auto omc = MatchPlayer::PlayerFromToken({{"id", 2}, {"field_position", "OMC"}});
-    auto subout = MatchPlayer::PlayerFromToken({{"id", 3}, {"field_position", "subout"}});
-    auto noPosition = MatchPlayer::PlayerFromToken({{"id", 4}});
+    auto dmc = MatchPlayer::PlayerFromToken(platform::Json{{"id", 1}, {"field_position", "dmc"}});
+    auto omc = MatchPlayer::PlayerFromToken(platform::Json{{"id", 2}, {"field_position", "OMC"}});
+    auto subout = MatchPlayer::PlayerFromToken(platform::Json{{"id", 3}, {"field_position", "subout"}});
+    auto noPosition = MatchPlayer::PlayerFromToken(platform::Json{{"id", 4}});
     auto first = MakePlayer(5, "gk");
     auto second = MakePlayer(6, "gk");
     Init({dmc, omc, subout, noPosition, first, second});

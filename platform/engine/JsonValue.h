@@ -1,0 +1,91 @@
+#pragma once
+#include "platform/engine/Json.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace platform {
+
+// A read-only view of one JSON value, wherever it lives: a node of a Json document, or an element of a
+// JsonDocument read straight from text (see JsonDocument.h). Both read alike: member order, integers from
+// zero up as unsigned, and a repeated name seen once, at its first place with its last value.
+//
+// A view is small and copied by value. It borrows: the document it points into must outlive it.
+// Use: reading records from replies and tables without building a Json document first; a Json converts
+// to a view where one is asked for.
+class JsonValue {
+public:
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+
+    // JSON null.
+    JsonValue() = default;
+    // A view of a Json node (also a discarded value, seen as null).
+    JsonValue(const Json& node); // NOLINT(google-explicit-constructor): a Json is read where a view is
+
+    Kind kind() const { return kind_; }
+    bool is_null() const { return kind_ == Kind::Null; }
+    bool is_boolean() const { return kind_ == Kind::Boolean; }
+    bool is_number() const {
+        return kind_ == Kind::Integer || kind_ == Kind::Unsigned || kind_ == Kind::Float;
+    }
+    bool is_string() const { return kind_ == Kind::String; }
+    bool is_array() const { return kind_ == Kind::Array; }
+    bool is_object() const { return kind_ == Kind::Object; }
+
+    // The plain values; each asks for its own kind (a number of any kind for Double).
+    bool Boolean() const;
+    std::int64_t Integer() const;
+    std::uint64_t Unsigned() const;
+    double Double() const;
+    std::string_view String() const;
+
+    // Members of an object or elements of an array; 0 for anything else.
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+
+    // The member of an object by name; none when the value is no object or has no such member.
+    std::optional<JsonValue> Find(std::string_view key) const;
+    // Element i of an array; none when the value is no array or is too short.
+    std::optional<JsonValue> At(std::size_t index) const;
+
+    // Every member (name, value) of an object in member order, or every element of an array.
+    template <class Visit> void EachMember(Visit&& visit) const {
+        Walk(
+            [](void* context, std::string_view key, const JsonValue& value) {
+                (*static_cast<std::remove_reference_t<Visit>*>(context))(key, value);
+            },
+            &visit);
+    }
+    template <class Visit> void EachElement(Visit&& visit) const {
+        Walk([](void* context, std::string_view,
+                const JsonValue& value) { (*static_cast<std::remove_reference_t<Visit>*>(context))(value); },
+             &visit);
+    }
+
+    // The Json node viewed, or null for an element read straight from text.
+    const Json* Node() const { return node_; }
+
+    // A Json copy of the value, for keeping it past its document or writing it.
+    Json ToJson() const;
+    // The value as JSON text, written as Json writes it.
+    std::string dump() const;
+
+private:
+    friend class JsonDocument;
+    struct Access;
+    using Visitor = void (*)(void* context, std::string_view key, const JsonValue& value);
+    void Walk(Visitor visit, void* context) const;
+
+    Kind kind_ = Kind::Null;
+    // The Json node viewed, or null for an element read straight from text.
+    const Json* node_ = nullptr;
+    // The element read straight from text: its document and its place there.
+    const void* document_ = nullptr;
+    std::size_t place_ = 0;
+};
+
+} // namespace platform
