@@ -168,13 +168,17 @@ void TacticsAdvanced_Slide::OnPicked(std::size_t role, std::int64_t playerId) {
 
 void TacticsAdvanced_Slide::ShowHolder(std::size_t role, const PlayerPtr& player) {
     const Role r = RoleAt(role);
-    if (!player)
-        return;
+    // No holder (id 0 or a player not in the squad) clears what the previous holder left shown.
+    const std::string name =
+        player ? platform::RichText::Escape(player->GetName(Player::Names::NameType::SHORT)) : "";
     if (r.name)
-        r.name->SetText(platform::RichText::Escape(player->GetName(Player::Names::NameType::SHORT)));
+        r.name->SetText(name);
+    if (r.dropdown)
+        r.dropdown->UpdateLabel(name);
     if (r.frame) {
-        r.frame->GetSceneObject().SetActive(true);
-        r.frame->Setup(player, false);
+        r.frame->GetSceneObject().SetActive(player != nullptr);
+        if (player)
+            r.frame->Setup(player, false);
     }
 }
 

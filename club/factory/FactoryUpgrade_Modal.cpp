@@ -243,10 +243,11 @@ void FactoryUpgrade_Modal::SetSectionInfo(SectionIndex section, int level) {
 
 void FactoryUpgrade_Modal::ButtonPress() {
     EffectTutorialArrow::HideIn(tutorialArrow);
-    APICallManager::Instance().Post(
-        platform::HttpFields{}, UPGRADE_CALL,
-        {WeakThis<FactoryUpgrade_Modal>(), [this](const Json& reply) { UpgradeFactorySuccess(reply); }},
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply(reloadFactory)
+        .Post(platform::HttpFields{}, UPGRADE_CALL,
+              {WeakThis<FactoryUpgrade_Modal>(), [this](const Json& reply) { UpgradeFactorySuccess(reply); }},
+              nullptr);
 }
 
 void FactoryUpgrade_Modal::UpgradeFactorySuccess(const Json& reply) {

@@ -2,6 +2,7 @@
 #include "ui/modals/Modal.h"
 
 #include "platform/engine/Json.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Weak.h"
 
 #include <array>
@@ -46,6 +47,9 @@ public:
     std::int64_t upgradeCost = 0;
     bool userHasUpgraded = false;
     platform::Weak<EffectTutorialArrow> tutorialArrow;
+    // The factory page's load, run when an upgrade's reply is lost (the page hands this modal what it
+    // loads).
+    platform::OwnedCallback<> reloadFactory;
 
     static int CurrentLevel();
     static void SetCurrentLevel(int level);

@@ -157,6 +157,10 @@ void Factory_Slide::OnDataSuccess(const Json& reply) {
     if (JsonRead::Present(reply, "error") || !data || !data->is_object())
         return;
     savedData = *data;
+    // An open upgrade modal shows the level loaded again after its lost reply.
+    if (auto* modals = ModalManager::Instance())
+        if (auto* upgrade = dynamic_cast<FactoryUpgrade_Modal*>(modals->CurrentModal()))
+            upgrade->SetData(*data);
     if (const Json* cost = JsonRead::Present(*data, "factory_cost")) {
         const std::string price = cost->is_number()   ? std::to_string(cost->get<std::int64_t>())
                                   : cost->is_string() ? cost->get<std::string>()
@@ -454,10 +458,13 @@ void Factory_Slide::OpenFactoryUpgradeModal() {
     auto* modals = ModalManager::Instance();
     if (!modals || !modals->SetModal(ModalType::FACTORY_UPGRADE))
         return;
-    modals->OnBeforeShow = [data = savedData] {
+    modals->OnBeforeShow = [data = savedData, reload = platform::OwnedCallback<>(WeakThis<Factory_Slide>(),
+                                                                                 [this] { LoadData(); })] {
         auto* manager = ModalManager::Instance();
-        if (auto* modal = manager ? dynamic_cast<FactoryUpgrade_Modal*>(manager->CurrentModal()) : nullptr)
+        if (auto* modal = manager ? dynamic_cast<FactoryUpgrade_Modal*>(manager->CurrentModal()) : nullptr) {
+            modal->reloadFactory = reload;
             modal->SetData(data);
+        }
     };
     modals->Show();
 }

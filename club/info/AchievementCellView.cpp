@@ -1,6 +1,7 @@
 #include "club/info/AchievementCellView.h"
 
 #include "club/info/AchievementScrollerController.h"
+#include "club/info/ClubAchievements_Slide.h"
 
 #include "core/APICallManager.h"
 #include "core/DateAndTimeHelper.h"
@@ -311,9 +312,15 @@ void AchievementCellView::AchievementIconHandler(AchievementScrollerController*)
 void AchievementCellView::ClaimAchievement() {
     platform::HttpFields form;
     form.emplace_back("type", achievementType);
-    APICallManager::Instance().Post(
-        std::move(form), CLAIM_CALL,
-        {WeakThis<AchievementCellView>(), [this](const Json& reply) { OnClaimSuccess(reply); }}, nullptr);
+    // After a lost reply the list shows the claim states the server holds.
+    platform::OwnedCallback<> reload;
+    if (auto* slide = GetSceneObject().GetComponentInParent<ClubAchievements_Slide>())
+        reload = {slide->WeakThis<ClubAchievements_Slide>(), [slide] { slide->LoadData(); }};
+    APICallManager::Instance()
+        .AfterLostReply(std::move(reload))
+        .Post(std::move(form), CLAIM_CALL,
+              {WeakThis<AchievementCellView>(), [this](const Json& reply) { OnClaimSuccess(reply); }},
+              nullptr);
 }
 
 void AchievementCellView::OnClaimSuccess(const Json& reply) {

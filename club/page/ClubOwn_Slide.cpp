@@ -434,29 +434,31 @@ void ClubOwn_Slide::OnFriendsReply(const Json& reply) {
 void ClubOwn_Slide::FriendButtonPressed() {
     if (isAlreadyFriends) {
         isAlreadyFriends = false;
-        APICallManager::Instance().Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}},
-                                        DELETE_FRIEND_CALL,
-                                        {Self(),
-                                         [this](const Json&) {
-                                             PageManager::HideLoadingOverlay();
-                                             LoadData();
-                                         }},
-                                        nullptr);
+        APICallManager::Instance()
+            .AfterLostReply({Self(), [this] { LoadData(); }})
+            .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, DELETE_FRIEND_CALL,
+                  {Self(),
+                   [this](const Json&) {
+                       PageManager::HideLoadingOverlay();
+                       LoadData();
+                   }},
+                  nullptr);
         return;
     }
     if (otherUserID == 0)
         return;
     DebugLog::Log("<color=teal> Adding friend </color>");
-    APICallManager::Instance().Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}},
-                                    ADD_FRIEND_CALL,
-                                    {Self(),
-                                     [this](const Json&) {
-                                         PageManager::HideLoadingOverlay();
-                                         if (!isAlreadyFriends)
-                                             FlyFriendIcon();
-                                         LoadData();
-                                     }},
-                                    nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({Self(), [this] { LoadData(); }})
+        .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, ADD_FRIEND_CALL,
+              {Self(),
+               [this](const Json&) {
+                   PageManager::HideLoadingOverlay();
+                   if (!isAlreadyFriends)
+                       FlyFriendIcon();
+                   LoadData();
+               }},
+              nullptr);
 }
 
 void ClubOwn_Slide::FlyFriendIcon() {

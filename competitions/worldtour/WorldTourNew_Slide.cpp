@@ -289,6 +289,7 @@ void WorldTourNew_Slide::SetupWorldTourTicketsModal(const Json& newPageData) {
         return;
     modal->onGlobetrotterCountdownFinished = platform::OwnedCallback<>(
         WeakThis<WorldTourNew_Slide>(), [this] { CallApiAndSetupWorldTourTicketsModal(); });
+    modal->reloadAfterLostReply = {WeakThis<WorldTourNew_Slide>(), [this] { Load(); }};
     const auto weakModal = modal->WeakThis<WorldTourTickets_Modal>();
     modals->OnBeforeShow = [weakModal, newPageData] {
         if (auto* shown = weakModal.Get())

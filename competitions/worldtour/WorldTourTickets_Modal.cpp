@@ -242,11 +242,12 @@ void WorldTourTickets_Modal::BuyGlobetrotter() {
 }
 
 void WorldTourTickets_Modal::Buy(const char* endpoint, platform::HttpFields fields) {
-    APICallManager::Instance().Post(
-        std::move(fields), endpoint,
-        APICallManager::SuccessCallback(WeakThis<WorldTourTickets_Modal>(),
-                                        [this](const Json& reply) { OnPurchase(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply(reloadAfterLostReply)
+        .Post(std::move(fields), endpoint,
+              APICallManager::SuccessCallback(WeakThis<WorldTourTickets_Modal>(),
+                                              [this](const Json& reply) { OnPurchase(reply); }),
+              nullptr);
 }
 
 void WorldTourTickets_Modal::OnPurchase(const Json& reply) {

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/OwnedCallback.h"
 #include "platform/net/HttpClient.h"
 
 #include <functional>
@@ -49,6 +50,8 @@ public:
     PPMainButtonDivided* ticketRightButton = nullptr;
     // Set by the opener; run 0.5 s after the modal closed itself at the end of the pack's countdown.
     std::function<void()> onGlobetrotterCountdownFinished;
+    // Set by the opener: its load, run when a purchase's reply is lost.
+    platform::OwnedCallback<> reloadAfterLostReply;
 
     // Read from the reply's "data".
     int ticketsCurrent = 0;

@@ -521,11 +521,12 @@ void PreMatch_Slide::KickOff(std::int64_t matchId) {
     const Json* prepared = data ? JsonRead::Present(*data, "prep_status") : nullptr;
     if (prepared && !JsonRead::Flag(*prepared)) {
         ShowLoadingOverlay();
-        APICallManager::Instance().Post(
-            {{"match_id", std::to_string(matchId)}}, SET_PREPPED_CALL,
-            APICallManager::SuccessCallback(WeakThis<PreMatch_Slide>(),
-                                            [this](const Json& reply) { OnDataSuccess(reply); }),
-            nullptr);
+        APICallManager::Instance()
+            .AfterLostReply({WeakThis<PreMatch_Slide>(), [this, matchId] { GetData(matchId); }})
+            .Post({{"match_id", std::to_string(matchId)}}, SET_PREPPED_CALL,
+                  APICallManager::SuccessCallback(WeakThis<PreMatch_Slide>(),
+                                                  [this](const Json& reply) { OnDataSuccess(reply); }),
+                  nullptr);
         return;
     }
     goToMatchButtonPressed = true;

@@ -128,11 +128,12 @@ void Friends_Slide::ShowMoreFriends() {
 
 void Friends_Slide::DeleteFriend(std::int64_t userID) {
     ShowLoadingOverlay();
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"user_id", std::to_string(userID)}}, DELETE_CALL,
-        APICallManager::SuccessCallback(WeakThis<Friends_Slide>(),
-                                        [this](const Json& reply) { OnDeleteSuccess(reply); }),
-        nullptr);
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<Friends_Slide>(), [this] { LoadData(0, false); }})
+        .Post(platform::HttpFields{{"user_id", std::to_string(userID)}}, DELETE_CALL,
+              APICallManager::SuccessCallback(WeakThis<Friends_Slide>(),
+                                              [this](const Json& reply) { OnDeleteSuccess(reply); }),
+              nullptr);
 }
 
 void Friends_Slide::OnDeleteSuccess(const Json&) {

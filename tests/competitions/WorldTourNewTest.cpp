@@ -1,5 +1,6 @@
 // The world-tour page as the client builds it: the reply read into the screen, the order of what
 // follows, the match row and its kick-off, the points-gain banner, travel and the tickets modal.
+#include "client/AppManager.h"
 #include "client/services/OffersManager.h"
 #include "competitions/worldtour/WorldTourNewData.h"
 #include "competitions/worldtour/WorldTourNew_Page.h"
@@ -480,6 +481,18 @@ TEST_F(WorldTourTicketsTest, APurchaseReloadsThePageAndARefusalLeavesTheModal) {
     world.Advance(0.8);
     EXPECT_EQ(FakeHttpClient::Field(http->RequestsTo(kBuy)[0].request, "amount"), "1");
     EXPECT_EQ(ModalManager::Instance()->CurrentModal(), nullptr);
+    EXPECT_EQ(http->RequestsTo(kGet).size(), 1u);
+
+    // A lost reply: sent once, and the page loads the tickets the server holds.
+    AppManager::Instance(); // hands failures back to their callers
+    modal = OpenModal(Stock(3, 5, 3));
+    ASSERT_NE(modal, nullptr);
+    http->ClearRequests();
+    http->Route(HttpMethod::Post, kBuy,
+                FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    modal->TicketLeftButtonAction();
+    world.Advance(0.8);
+    EXPECT_EQ(http->RequestsTo(kBuy).size(), 1u);
     EXPECT_EQ(http->RequestsTo(kGet).size(), 1u);
 }
 

@@ -188,6 +188,28 @@ TEST_F(StaffFactoryIntegrationTest, AnOrderWhoseReplyIsLostShowsTheServersStateA
              return shownLevel == 1 && held["data"]["level"] == 1 &&
                     shownCredits == held["user"]["credits"].get<std::int64_t>();
          }},
+        {"club/upgrade-item-factory", "club/get-item-factory",
+         [&] {
+             pages->ShowPage(PageState::RESEARCH_FACTORY, false);
+             ASSERT_TRUE(Settle(1));
+             auto* factory = ShownSlide<Factory_Slide>();
+             ASSERT_NE(factory, nullptr);
+             factory->OpenFactoryUpgradeModal();
+         },
+         [&] {
+             auto* upgrade = dynamic_cast<FactoryUpgrade_Modal*>(modals->CurrentModal());
+             ASSERT_NE(upgrade, nullptr);
+             upgrade->ButtonPress();
+         },
+         [&] {
+             // The open modal and the credits show the level the server now holds.
+             const auto shownCredits = DataManager::Instance().Credits;
+             const int shownLevel = FactoryUpgrade_Modal::CurrentLevel();
+             const Json held = Ask("club/get-item-factory");
+             return held["data"]["level"] == 2 && shownLevel == 2 &&
+                    dynamic_cast<FactoryUpgrade_Modal*>(modals->CurrentModal()) != nullptr &&
+                    shownCredits == held["user"]["credits"].get<std::int64_t>();
+         }},
     };
     AppManager::Instance(); // reports failures and hands them back to their callers
     PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_PRODUCTION_RECIEVED);

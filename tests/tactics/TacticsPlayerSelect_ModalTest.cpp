@@ -16,6 +16,7 @@
 #include "ui/widgets/UIColorPresets.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -258,16 +259,20 @@ TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOn
         std::vector<Reply> replies; // in the order the requests go out
         bool twoPicks;
         std::size_t sent;
-        int shows; // 0: the loaded holder, 1: the first pick, 2: the second
+        int shows;               // 0: the loaded holder, 1: the first pick, 2: the second
+        bool loadedNone = false; // the role was loaded with no holder (id 0)
     } cases[] = {
         {"a late first reply: the second pick follows it and stays", {late, taken}, true, 2, 2},
         {"a refused pick shows the loaded holder", {refused}, false, 1, 0},
         {"a lost reply shows the loaded holder", {lost}, false, 1, 0},
         {"the newest refused after a late first: the first stays", {late, refused}, true, 2, 1},
+        {"a refused pick for a role with no holder shows no holder again", {refused}, false, 1, 0, true},
     };
     for (std::size_t role = 0; role < TacticsAdvanced_Slide::ROLE_COUNT; ++role)
         for (const auto& c : cases) {
             Load();
+            if (c.loadedNone)
+                slide->RoleId(role) = 0;
             const std::string endpoint = TacticsAdvanced_Slide::ROLE_CALLS[role];
             const std::int64_t loaded = slide->RoleId(role);
             http->ClearRequests();
@@ -284,9 +289,22 @@ TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOn
             EXPECT_EQ(Sent(endpoint).size(), c.sent) << endpoint << ": " << c.name;
             const std::int64_t shown[] = {loaded, first, second};
             EXPECT_EQ(slide->RoleId(role), shown[c.shows]) << endpoint << ": " << c.name;
+            TacticsAdvanced_Slide::PlayerPtr holder;
+            for (const auto& player : slide->_players)
+                if (player && player->id == shown[c.shows])
+                    holder = player;
+            const auto r = slide->RoleAt(role);
+            EXPECT_EQ(r.name->GetText(),
+                      holder ? platform::RichText::Escape(holder->GetName(Player::Names::NameType::SHORT))
+                             : "")
+                << endpoint << ": " << c.name;
+            EXPECT_EQ(r.frame->GetSceneObject().ActiveSelf(), holder != nullptr)
+                << endpoint << ": " << c.name;
         }
     const std::string focusCall = std::string("/api/v1/") + TacticsFocusSelect_Modal::SET_FOCUS_SIDE_CALL;
     for (const auto& c : cases) {
+        if (c.loadedNone)
+            continue; // a focus side always has a value
         Load();
         const int loaded = slide->_tactics->focusSide;
         const int sides[] = {loaded, loaded % 4 + 1, (loaded + 1) % 4 + 1};
