@@ -106,8 +106,10 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
     bar->matchBG = Picture(object, "matchBG", {0, 0}, {1080, 420}, platform::Color::FromBytes(16, 22, 40));
     bar->labelMatchType = Label(object, "labelMatchType", {0, 190}, {700, 36}, 24);
 
-    bar->textHomeTeam = Label(object, "textHomeTeam", {-330, 150}, {400, 44}, 32);
-    bar->textAwayTeam = Label(object, "textAwayTeam", {330, 150}, {400, 44}, 32);
+    // The names sit below the skip and speed buttons' row, between the clubs' logos at the outer edges
+    // and the scores.
+    bar->textHomeTeam = Label(object, "textHomeTeam", {-290, 130}, {360, 44}, 32);
+    bar->textAwayTeam = Label(object, "textAwayTeam", {290, 130}, {360, 44}, 32);
     bar->textHomeScore = Label(object, "textHomeScore", {-120, 80}, {100, 80}, 64);
     bar->textAwayScore = Label(object, "textAwayScore", {120, 80}, {100, 80}, 64);
 
@@ -158,8 +160,8 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
     bar->matchCardHolderHome->SetActive(false);
     bar->matchCardHolderAway->SetActive(false);
 
-    bar->endButton = WidgetTemplates::BuildCustomButton(object, "endButton", {160, 60});
-    platform::RectTransform::Of(&bar->endButton->GetSceneObject())->SetAnchoredPosition({-435, 190});
+    bar->endButton = WidgetTemplates::BuildCustomButton(object, "endButton", {160, 48});
+    platform::RectTransform::Of(&bar->endButton->GetSceneObject())->SetAnchoredPosition({-435, 186});
     bar->endButton->GetSceneObject().SetActive(false);
     bar->speedBtn = WidgetTemplates::BuildCustomButton(object, "speedBtn", {120, 60});
     platform::RectTransform::Of(&bar->speedBtn->GetSceneObject())->SetAnchoredPosition({kSpeedButtonX, 190});

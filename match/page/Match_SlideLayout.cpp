@@ -7,6 +7,7 @@
 #include "presentation/matchcards/MatchSlideMatchCard.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
@@ -209,7 +210,8 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     slide->tacticsButton = placer("tacticsButton", -250);
     slide->cardsModalButton = placer("cardsModalButton", 250);
     slide->imageCardsLeft =
-        TemplateBlocks::Picture(object, "imageCardsLeft", {50, 66}, nullptr, {1, 1, 1, 1}, {500, -760});
+        TemplateBlocks::Picture(object, "imageCardsLeft", {60, 60}, nullptr, {1, 1, 1, 1}, {500, -760});
+    IconTable::Show(slide->imageCardsLeft, "match_cards");
     // Shown with the match-card button.
     slide->imageCardsLeft->GetSceneObject().SetActive(false);
     slide->labelCardsLeft = TemplateBlocks::Caption(object, "labelCardsLeft", {300, 40}, 24, {250, -840});

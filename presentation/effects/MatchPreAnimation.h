@@ -36,7 +36,7 @@ class PPSkillCircle;
 class MatchPreAnimation : public platform::Component {
 public:
     static constexpr float DELAY_BEFORE_ENTERING = 1.0f;
-    static constexpr float LOGO_SCALE_SMALL = 0.75f;
+    static constexpr float LOGO_SCALE_SMALL = 1.2f;
     static constexpr float LOGO_SCALE_LARGE = 4.0f;
     static constexpr char PREFAB[] = "Prefabs/MatchPreAnimation";
 

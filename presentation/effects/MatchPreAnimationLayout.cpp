@@ -48,15 +48,16 @@ MatchPreAnimation* MatchPreAnimation::Build(SceneObject* parent) {
     auto* intro = object->AddComponent<MatchPreAnimation>();
     intro->logoConfig = &ClubLogoConfig::Instance();
 
-    // At rest the logos sit small beside the match bar; they fly in four times as large.
+    // At rest the logos sit at the match bar's outer edges beside the club names; they fly in four times
+    // as large.
     auto logo = [object](const char* name, platform::Image** image, float x) {
-        auto* holder = TemplateBlocks::Child(object, name, {50, 50}, {x, 380});
+        auto* holder = TemplateBlocks::Child(object, name, {50, 50}, {x, 680});
         *image = TemplateBlocks::Picture(&holder->GetSceneObject(), std::string("image") + name, {50, 50},
                                          nullptr);
         return &holder->GetSceneObject();
     };
-    intro->logoHome = logo("logoHome", &intro->imageLogoHome, -420);
-    intro->logoAway = logo("logoAway", &intro->imageLogoAway, 420);
+    intro->logoHome = logo("logoHome", &intro->imageLogoHome, -495);
+    intro->logoAway = logo("logoAway", &intro->imageLogoAway, 495);
 
     auto* labels = TemplateBlocks::Child(object, "labelCanvasGroup", {1080, 400}, {0, 0});
     intro->labelCanvasGroup = labels->GetSceneObject().AddComponent<platform::FadeGroup>();

@@ -6,6 +6,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -45,14 +47,23 @@ platform::Rect Drawn(platform::Text& text) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// Drawn at all: active, with characters, and neither it nor a group above it faded out.
+constexpr float kScreenWidth = 1080, kScreenHeight = 1920;
+
+// Drawn at all: active, with characters, on the screen, and neither a group above it faded out nor the
+// canvas it belongs to switched off (a hidden top bar keeps its texts in place).
 bool Shown(platform::Text& text) {
     if (!text.GetSceneObject().ActiveInHierarchy() || !text.Enabled() || text.GetText().empty() ||
         text.GetColor().a <= 0.05f || text.TextBounds().width <= 0)
         return false;
-    for (const auto* object = &text.GetSceneObject(); object; object = object->Parent())
+    const auto drawn = Drawn(text);
+    if (drawn.XMax() <= 0 || drawn.x >= kScreenWidth || drawn.YMax() <= 0 || drawn.y >= kScreenHeight)
+        return false;
+    for (const auto* object = &text.GetSceneObject(); object; object = object->Parent()) {
         if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
             return false;
+        if (const auto* canvas = object->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
+            return false;
+    }
     return true;
 }
 
@@ -76,7 +87,7 @@ std::string PathOf(const platform::SceneObject& object) {
 class ScreensScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        platform::DeviceInfo::SetScreen(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 160);
         ASSERT_TRUE(server.Started()) << server.StartError();
         integration::UseServer(server);
         platform::HttpClient::Install(http);
@@ -161,6 +172,33 @@ protected:
             ADD_FAILURE() << screen << ": " << fault;
     }
 
+    // The match page's pictures: both clubs' logos on the bar, of a readable size, and the cards-left
+    // sign beside the match-card button a picture rather than a bare square.
+    void ExpectMatchPagePictures() {
+        auto* bar = testing_support::Find("MainCanvas/PageHolder/Match_Page/MatchBar");
+        ASSERT_NE(bar, nullptr);
+        const auto barBox = bar->GetComponent<platform::RectTransform>()->WorldRect();
+        for (const char* side : {"Home", "Away"}) {
+            SCOPED_TRACE(side);
+            auto* logo =
+                testing_support::Find(std::string("MainCanvas/PageHolder/Match_Page/preAnimation/logo") +
+                                      side + "/imagelogo" + side);
+            ASSERT_NE(logo, nullptr);
+            auto* image = logo->GetComponent<platform::Image>();
+            ASSERT_TRUE(logo->ActiveInHierarchy() && image && image->GetSprite());
+            const auto box = logo->GetComponent<platform::RectTransform>()->WorldRect();
+            EXPECT_GE(box.width, 50);
+            EXPECT_TRUE(box.x >= barBox.x && box.XMax() <= barBox.XMax() && box.y >= barBox.y &&
+                        box.YMax() <= barBox.YMax())
+                << box.x << "," << box.y << " outside the bar";
+        }
+        auto* cardsLeft =
+            testing_support::Find("MainCanvas/PageHolder/Match_Page/Slides/Match_Slide/imageCardsLeft");
+        ASSERT_NE(cardsLeft, nullptr);
+        if (cardsLeft->ActiveInHierarchy())
+            EXPECT_TRUE(cardsLeft->GetComponent<platform::Image>()->GetSprite());
+    }
+
     testing_support::TestWorld world;
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
@@ -239,7 +277,8 @@ TEST_F(ScreensScreenshotTest, TheTacticsPage) {
 }
 
 // A league match of the club followed to full time (the local server sends the whole feed at once): the
-// summary opens over the match page, and the checks read the summary.
+// match page while it plays, then the summary over it, which the checks read alone, then the page again
+// once the summary is closed.
 TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
                                       PageOptions::GetInstance("matchId", 700001));
@@ -252,13 +291,33 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
                 return summary;
         return nullptr;
     };
-    // The intro and the match's highlight clips play first.
-    for (int second = 0; second < 60 && !shownSummary(); ++second)
+    // The intro and the match's highlight clips play first; the page is checked while the match plays,
+    // the intro's logos settled on the bar.
+    auto barShown = [] {
+        std::vector<MatchBar*> bars;
+        for (auto* root : platform::SceneManager::Instance().Roots())
+            root->GetComponentsInChildren(bars);
+        return bars.size() == 1 && bars.front()->GetSceneObject().ActiveInHierarchy();
+    };
+    bool seenPlaying = false;
+    for (int second = 0; second < 60 && !shownSummary(); ++second) {
         ASSERT_TRUE(Settle(1));
+        if (second == 12 && barShown() && !shownSummary()) {
+            seenPlaying = true;
+            ExpectClean("match");
+            ExpectMatchPagePictures();
+        }
+    }
+    EXPECT_TRUE(seenPlaying);
     ASSERT_NE(shownSummary(), nullptr);
     // The amounts count up before they stand still.
     ASSERT_TRUE(Settle(8));
     ExpectClean("summary", &shownSummary()->GetSceneObject());
+    ASSERT_TRUE(testing_support::Click(PathOf(shownSummary()->GetSceneObject()) + "/buttonClose/MainButton"));
+    ASSERT_TRUE(Settle(2));
+    ASSERT_EQ(shownSummary(), nullptr);
+    ExpectClean("match-ended");
+    ExpectMatchPagePictures();
 }
 
 } // namespace

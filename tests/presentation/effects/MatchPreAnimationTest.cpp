@@ -152,7 +152,7 @@ TEST_F(MatchPreAnimationTest, TheLogosFlyInAndReturnToRestWhenTheIntroEnds) {
     EXPECT_FALSE(swipe->GetBlockSliding());
     EXPECT_FALSE(intro->versus->ActiveSelf());
     EXPECT_NEAR(intro->logoHome->GetTransform().LocalPosition().x, restHome.x, 0.5);
-    EXPECT_NEAR(intro->logoHome->GetTransform().LocalScale().x, 0.75f, 0.01);
+    EXPECT_NEAR(intro->logoHome->GetTransform().LocalScale().x, MatchPreAnimation::LOGO_SCALE_SMALL, 0.01);
     // A second end repeats from where it is; the versus sign, once gone, is left alone.
     intro->EndAnimation([&] { ++completed; });
     world.Advance(0.7);
@@ -172,7 +172,7 @@ TEST_F(MatchPreAnimationTest, InIntroModeTheEndNeitherCompletesNorUnblocks) {
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(swipe->GetBlockSliding());
     EXPECT_NEAR(intro->logoHome->GetTransform().LocalPosition().x, restHome.x, 0.5);
-    EXPECT_NEAR(intro->logoHome->GetTransform().LocalScale().x, 0.75f, 0.01);
+    EXPECT_NEAR(intro->logoHome->GetTransform().LocalScale().x, MatchPreAnimation::LOGO_SCALE_SMALL, 0.01);
 }
 
 TEST_F(MatchPreAnimationTest, AForfeitKeepsTheVersusSignHidden) {

@@ -4,6 +4,7 @@
 
 #include "tests/social/fanzone/FanZoneScene.h"
 
+#include "core/config/ClubLogoConfig.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/labels/Countdown.h"
@@ -194,6 +195,23 @@ TEST_F(FanSectionTest, TheRunningDuelShowsSidesScoresAndABarAndItsCountdownStops
     const std::string atZero = slide->questTimer->GetText();
     world.Advance(3);
     EXPECT_EQ(slide->questTimer->GetText(), atZero);
+}
+
+// The sides come as franchise records (their id is the franchise's); a side sent as a club record names
+// its franchise apart from its own id, and its logo is the franchise's.
+TEST_F(FanSectionTest, TheDuelShowsEachSidesFranchiseLogo) {
+    auto reply = Quest(Json::array({1, 2}));
+    reply["franchises"][1] = {{"id", 900001}, {"franchise_id", 7}, {"name_medium", "Rust Valley"}};
+    auto* slide = Open(Ok(Section(3, Managers(1), Json::array(), 128, reply)));
+    ASSERT_NE(slide, nullptr);
+    const auto& logos = ClubLogoConfig::Instance();
+    // Logos are told apart by their pictures' names.
+    auto picture = [](const platform::SpritePtr& sprite) {
+        return sprite && sprite->texture ? sprite->texture->Name() : std::string();
+    };
+    EXPECT_EQ(picture(slide->homeTeamLogo->GetSprite()), picture(logos.GetClubLogoSprite(3)));
+    EXPECT_EQ(picture(slide->awayTeamLogo->GetSprite()), picture(logos.GetClubLogoSprite(7)));
+    EXPECT_NE(picture(logos.GetClubLogoSprite(3)), picture(logos.GetClubLogoSprite(7)));
 }
 
 TEST_F(FanSectionTest, DescriptionsFollowTheQuestKindAndReplaceOnlyPlaceholdersTheyHold) {
