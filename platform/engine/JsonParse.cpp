@@ -433,7 +433,8 @@ struct JsonValue::Access {
     static Element ElementOf(const JsonValue& value) {
         const ElementWords words{value.document_, value.place_};
         Element element;
-        std::memcpy(&element, &words, sizeof words);
+        // An element is its document and place (checked where ElementWords is declared).
+        std::memcpy(static_cast<void*>(&element), &words, sizeof words);
         return element;
     }
 };
@@ -569,11 +570,15 @@ void JsonValue::Walk(Visitor visit, void* context) const {
         return;
     }
     const Element element = Access::ElementOf(*this);
+    // The object or array is copied out of its result: a range over the result's rvalue reference would
+    // outlive the result.
     if (kind_ == Kind::Object) {
-        for (const simdjson::dom::key_value_pair field : element.get_object().value_unsafe())
+        const simdjson::dom::object object = element.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair field : object)
             visit(context, field.key, Access::Of(field.value));
     } else if (kind_ == Kind::Array) {
-        for (const Element item : element.get_array().value_unsafe())
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        for (const Element item : array)
             visit(context, {}, Access::Of(item));
     }
 }
