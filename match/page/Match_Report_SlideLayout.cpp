@@ -127,6 +127,8 @@ Match_Report_Slide* Match_Report_Slide::Build(SceneObject* parent) {
     layout->SetSpacing(8);
     layout->SetChildForceExpandHeight(false);
     layout->SetChildControlHeight(false);
+    // A long report reaches below the view: the content grows with its rows so all can be scrolled to.
+    layout->SetGrowToChildren(1100);
     view->SetContent(content);
     // Every row of a long report stays alive: only those in view cost a frame.
     view->SetCullsOutOfView(true);

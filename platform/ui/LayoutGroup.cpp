@@ -81,6 +81,16 @@ void LayoutGroup::LayoutNow() {
     auto* own = GetSceneObject().GetComponent<RectTransform>();
     if (!own)
         return;
+    if (growLeast_) {
+        const int axis = vertical_ ? 1 : 0;
+        const float want = std::max(*growLeast_, Sizes(axis).preferred);
+        const float have = axis == 0 ? own->Width() : own->Height();
+        if (want != have) {
+            Vec2 sd = own->SizeDelta();
+            (axis == 0 ? sd.x : sd.y) += want - have;
+            own->SetSizeDelta(sd);
+        }
+    }
     auto children = LaidOutChildren(GetSceneObject());
     Vec2 size = own->Size();
     for (int axis = 0; axis < 2; ++axis) {

@@ -5,6 +5,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace platform {
 
@@ -36,6 +37,9 @@ public:
     void SetChildForceExpandWidth(bool on) { expandWidth_ = on; }
     void SetChildForceExpandHeight(bool on) { expandHeight_ = on; }
     bool Vertical() const { return vertical_; }
+    // The group's own length along its axis follows what its children need, never below `least` (content
+    // under a scroll view, which scrolls only as far as its content's rect reaches).
+    void SetGrowToChildren(float least) { growLeast_ = least; }
 
     void LayoutNow();
     // The group's own sizes along an axis, from its children (for a group inside a group).
@@ -56,6 +60,7 @@ private:
     TextAlignment alignment_ = TextAlignment::TopLeft;
     bool controlWidth_ = true, controlHeight_ = true;
     bool expandWidth_ = true, expandHeight_ = true;
+    std::optional<float> growLeast_;
     std::size_t signature_ = 0;
 };
 

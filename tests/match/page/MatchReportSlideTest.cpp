@@ -7,9 +7,14 @@
 #include "match/page/Match_Report_Slide.h"
 
 #include "platform/text/RichText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Quorvela::match_page_test {
 namespace {
@@ -88,6 +93,35 @@ TEST_F(MatchReportSlideTest, ANormalEndRendersUpToTheMinuteBeforeTheCurrentOneOn
     world.Step(80);
     EXPECT_EQ(slide->MinutesRendered(), 46) << "rendered once";
     EXPECT_EQ(Rows().size(), 3u);
+}
+
+// A report longer than its view grows with its rows, so the last one can be scrolled to.
+TEST_F(MatchReportSlideTest, ALongReportScrollsToItsLastRow) {
+    // Laid out as on screen.
+    page->AddComponent<platform::Canvas>();
+    for (int minute = 1; minute <= 40; ++minute)
+        controller->matchEvents[minute].push_back(Row(5001, Icon::SHOTOFF, "Vale", "Wide"));
+    controller->currentMinute = 41;
+    slide->ActivateReportElements();
+    world.Step(200);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 40u);
+    auto* content = slide->content->GetComponent<platform::RectTransform>();
+    auto* view = slide->content->Parent()->GetComponent<platform::ScrollView>();
+    ASSERT_NE(view, nullptr);
+    const float viewHeight = slide->content->Parent()->GetComponent<platform::RectTransform>()->Height();
+    // The content holds every row, down to the last one's bottom edge.
+    auto* last = rows.back()->GetSceneObject().GetComponent<platform::RectTransform>();
+    const float lastTop = -last->AnchoredPosition().y - last->Height() * (1 - last->Pivot().y);
+    EXPECT_GE(content->Height() + 0.5f, lastTop + last->Height());
+    ASSERT_GT(content->Height(), viewHeight);
+    // Scrolled to its end, the content has moved up by all it holds past the view.
+    view->SetVerticalNormalizedPosition(1);
+    world.Step(2);
+    const float top = content->AnchoredPosition().y;
+    view->SetVerticalNormalizedPosition(0);
+    world.Step(2);
+    EXPECT_NEAR(std::abs(content->AnchoredPosition().y - top), content->Height() - viewHeight, 1.0f);
 }
 
 TEST_F(MatchReportSlideTest, ASkippedMatchRendersTheWholeReportAndThenOnlyImportantRowsShow) {
