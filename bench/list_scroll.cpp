@@ -2,14 +2,20 @@
 // in step with its rows. Each list as its page builds it: the squad list with 20, 200 and 2,000 robots,
 // the transfer market's attribute list with 20 to 5,000 results, the match report with 20 to 1,000 rows
 // and a league table with 20 to 200 clubs. Loading it (the reply read into rows, the list reloaded; the
-// report rendered a row a frame) and one frame while it scrolls by a little more than a row.
+// report rendered a row a frame) and one frame while it scrolls by a little more than a row. The live
+// match takes 20 to 10,000 minute messages through its feed socket, and its report then scrolls.
+#include "bench/FeedTexts.h"
 #include "competitions/league/LeaguePageLayout.h"
 #include "competitions/league/LeagueTableScrollerController.h"
 #include "match/controller/MatchController.h"
+#include "match/feed/LiveMatchConnection.h"
 #include "match/page/ExpandPanel.h"
 #include "match/page/IconsConfig.h"
 #include "match/page/Match_Page.h"
 #include "match/page/Match_Report_Slide.h"
+#include "model/Club.h"
+#include "platform/net/FakeWebSocket.h"
+#include "session/DataManager.h"
 #include "squad/PlayersSquadScrollerController.h"
 #include "squad/transfer/PlayerTransferAttributesScrollerController.h"
 #include "squad/transfer/PlayersTransferMarket_Page.h"
@@ -293,6 +299,141 @@ void BM_MatchReportScrollFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_MatchReportScrollFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A running live match as the app starts it from "match/get-match", subscribed through the feed's socket,
+// with its report slide beside it.
+struct LiveList {
+    testing_support::TestWorld world;
+    std::vector<std::shared_ptr<platform::FakeWebSocket>> sockets;
+    Quorvela::MatchController* controller = nullptr;
+    Quorvela::Match_Report_Slide* slide = nullptr;
+    platform::RectTransform* content = nullptr;
+
+    LiveList() {
+        platform::DeviceInfo::SetScreen(1080, 1920, 160);
+        testing_support::RegisterStartTemplates();
+        Quorvela::WidgetTemplates::RegisterAll();
+        Quorvela::Match_Page::iconsConfigPublic = Quorvela::IconsConfig::BuiltIn();
+        Quorvela::VornicConnection::LiveMatchConnection::InstallSocketFactory([this] {
+            sockets.push_back(std::make_shared<platform::FakeWebSocket>());
+            return sockets.back();
+        });
+        auto club = std::make_shared<Quorvela::Club>();
+        club->ID = 5001;
+        Quorvela::DataManager::Instance().SetClub(club);
+        Quorvela::DataManager::Instance().SetLanguage("en-GB");
+        auto* canvas = platform::RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+        auto* page = platform::SceneObject::Create("MatchPage", &canvas->GetSceneObject());
+        page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
+        controller = page->AddComponent<Quorvela::MatchController>();
+        Json match = match_test::MatchObject();
+        match["report"] = Json::object();
+        match["settings"]["live_clips_on"] = false;
+        controller->SetMatch(
+            Json{{"data", {{"match_type", "l"}, {"match", match}, {"is_live", true}}}, {"error", nullptr}},
+            std::int64_t{700001});
+        sockets.back()->RaiseOpen();
+        controller->Play();
+        slide = Quorvela::Match_Report_Slide::Build(page);
+        slide->GetSceneObject().SetActive(true);
+        world.Step();
+        slide->OnData(controller);
+        content = slide->content->GetComponent<platform::RectTransform>();
+    }
+    // Minute messages over both halves, again from the kick-off once the 90 minutes are through.
+    static std::vector<std::string> Messages(int count) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < count; ++i) {
+            const int minute = 1 + i % 90;
+            texts.push_back(bench_support::MinuteText(minute, minute <= 45 ? "half1" : "half2"));
+        }
+        return texts;
+    }
+    // Sent in bursts the feed's queue takes, each handled before the next; the frames it took.
+    int Deliver(const std::vector<std::string>& texts) {
+        int frames = 0;
+        for (std::size_t i = 0; i < texts.size();) {
+            for (const std::size_t end = std::min(texts.size(), i + 1000); i < end; ++i)
+                sockets.back()->RaiseMessage(texts[i]);
+            do {
+                world.Step();
+                ++frames;
+            } while (!controller->liveStack.empty());
+            // The test world keeps every log line; the client writes them out and keeps none.
+            world.ClearLogs();
+        }
+        return frames;
+    }
+    int Rows() const {
+        int rows = 0;
+        for (auto& child : slide->content->Children())
+            rows += child->GetComponent<Quorvela::ExpandPanel>() != nullptr;
+        return rows;
+    }
+    // Renders the report until a further frame adds nothing.
+    void Render() {
+        slide->ActivateReportElements();
+        for (int still = 0, last = -1; still < 10;) {
+            world.Step();
+            const int now = Rows() + slide->MinutesRendered();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        world.ClearLogs();
+    }
+};
+
+// N minute messages from the socket to the handled match, a frame stepped and drawn as the renderer
+// collects it.
+void BM_LiveMatchFeedLoad(benchmark::State& state) {
+    const auto texts = LiveList::Messages(static_cast<int>(state.range(0)));
+    int frames = 0;
+    std::vector<platform::DrawItem> items;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            LiveList live;
+            const auto hook = live.world.Engine().AddFrameHook(
+                platform::FramePhase::Render, [&items] { platform::DrawList::Collect(items); });
+            state.ResumeTiming();
+            frames = live.Deliver(texts);
+            state.PauseTiming();
+            live.world.Engine().RemoveFrameHook(hook);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["messages"] = static_cast<double>(texts.size());
+    state.counters["frames"] = frames;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LiveMatchFeedLoad)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Complexity();
+
+void BM_LiveMatchReportScrollFrame(benchmark::State& state) {
+    LiveList live;
+    live.Deliver(LiveList::Messages(static_cast<int>(state.range(0))));
+    live.Render();
+    std::vector<platform::DrawItem> items;
+    bool down = true;
+    const float y = live.content->AnchoredPosition().y;
+    for (auto _ : state) {
+        live.content->SetAnchoredPosition({0, y + (down ? 150.0f : 0.0f)});
+        down = !down;
+        live.world.Step();
+        platform::DrawList::Collect(items);
+    }
+    state.counters["rows"] = live.Rows();
+    state.counters["events"] = static_cast<double>(live.controller->matchEvents.size());
+    state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_LiveMatchReportScrollFrame)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A league table slide's list as the league page lays it out.
 struct TableList {
