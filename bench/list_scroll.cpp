@@ -40,6 +40,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 using platform::Json;
 
 namespace {
@@ -95,6 +99,43 @@ void ScrollFrames(benchmark::State& state, World& world, platform::RecyclingList
     }
     state.counters["rows"] = list->NumberOfCells();
     state.counters["items"] = static_cast<double>(items.size());
+}
+
+// The same back and forth for a list laid out whole (no recycling): its content moves under the view.
+// Returns how many items the last frame drew.
+template <class World>
+std::size_t ScrollContentFrames(benchmark::State& state, World& world, platform::RectTransform* content) {
+    std::vector<platform::DrawItem> items;
+    bool down = true;
+    const float y = content->AnchoredPosition().y;
+    for (auto _ : state) {
+        content->SetAnchoredPosition({0, y + (down ? 150.0f : 0.0f)});
+        down = !down;
+        world.Step();
+        platform::DrawList::Collect(items);
+    }
+    return items.size();
+}
+
+// Each pass makes its list untimed and times only `load`, every frame's drawing collected as the renderer
+// does. Returns the frames the last load took.
+template <class Make, class Load> int TimedLoads(benchmark::State& state, Make make, Load load) {
+    int frames = 0;
+    std::vector<platform::DrawItem> items;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto list = make();
+            const auto hook = list->world.Engine().AddFrameHook(
+                platform::FramePhase::Render, [&items] { platform::DrawList::Collect(items); });
+            state.ResumeTiming();
+            frames = load(*list);
+            state.PauseTiming();
+            list->world.Engine().RemoveFrameHook(hook);
+        }
+        state.ResumeTiming();
+    }
+    return frames;
 }
 
 void BM_SquadListLoad(benchmark::State& state) {
@@ -261,21 +302,9 @@ struct ReportList {
 // The whole report rendered, a row a frame, each frame drawn as a renderer collects it.
 void BM_MatchReportLoad(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    int frames = 0;
-    std::vector<platform::DrawItem> items;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            ReportList report(rows);
-            const auto hook = report.world.Engine().AddFrameHook(
-                platform::FramePhase::Render, [&items] { platform::DrawList::Collect(items); });
-            state.ResumeTiming();
-            frames = report.Render(rows);
-            state.PauseTiming();
-            report.world.Engine().RemoveFrameHook(hook);
-        }
-        state.ResumeTiming();
-    }
+    const int frames = TimedLoads(
+        state, [rows] { return std::make_unique<ReportList>(rows); },
+        [rows](ReportList& report) { return report.Render(rows); });
     state.counters["rows"] = rows;
     state.counters["frames"] = frames;
     state.SetComplexityN(state.range(0));
@@ -286,17 +315,9 @@ void BM_MatchReportScrollFrame(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     ReportList report(rows);
     report.Render(rows);
-    std::vector<platform::DrawItem> items;
-    bool down = true;
-    const float y = report.content->AnchoredPosition().y;
-    for (auto _ : state) {
-        report.content->SetAnchoredPosition({0, y + (down ? 150.0f : 0.0f)});
-        down = !down;
-        report.world.Step();
-        platform::DrawList::Collect(items);
-    }
+    const std::size_t items = ScrollContentFrames(state, report.world, report.content);
     state.counters["rows"] = report.Rows();
-    state.counters["items"] = static_cast<double>(items.size());
+    state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_MatchReportScrollFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -389,21 +410,9 @@ struct LiveList {
 // collects it.
 void BM_LiveMatchFeedLoad(benchmark::State& state) {
     const auto texts = LiveList::Messages(static_cast<int>(state.range(0)));
-    int frames = 0;
-    std::vector<platform::DrawItem> items;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            LiveList live;
-            const auto hook = live.world.Engine().AddFrameHook(
-                platform::FramePhase::Render, [&items] { platform::DrawList::Collect(items); });
-            state.ResumeTiming();
-            frames = live.Deliver(texts);
-            state.PauseTiming();
-            live.world.Engine().RemoveFrameHook(hook);
-        }
-        state.ResumeTiming();
-    }
+    const int frames = TimedLoads(
+        state, [] { return std::make_unique<LiveList>(); },
+        [&texts](LiveList& live) { return live.Deliver(texts); });
     state.counters["messages"] = static_cast<double>(texts.size());
     state.counters["frames"] = frames;
     state.SetComplexityN(state.range(0));
@@ -420,18 +429,10 @@ void BM_LiveMatchReportScrollFrame(benchmark::State& state) {
     LiveList live;
     live.Deliver(LiveList::Messages(static_cast<int>(state.range(0))));
     live.Render();
-    std::vector<platform::DrawItem> items;
-    bool down = true;
-    const float y = live.content->AnchoredPosition().y;
-    for (auto _ : state) {
-        live.content->SetAnchoredPosition({0, y + (down ? 150.0f : 0.0f)});
-        down = !down;
-        live.world.Step();
-        platform::DrawList::Collect(items);
-    }
+    const std::size_t items = ScrollContentFrames(state, live.world, live.content);
     state.counters["rows"] = live.Rows();
     state.counters["events"] = static_cast<double>(live.controller->matchEvents.size());
-    state.counters["items"] = static_cast<double>(items.size());
+    state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_LiveMatchReportScrollFrame)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
