@@ -1,9 +1,9 @@
 #include "devserver/BuildChamberState.h"
 
+#include "devserver/FormFields.h"
 #include "devserver/PlayerCardEndpoints.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Quorvela::DevServer {
@@ -18,17 +18,6 @@ const std::map<std::int64_t, std::vector<std::int64_t>> kSampleStrands = {
 };
 const std::vector<std::int64_t> kTutorialStrands = {101, 101, 101};
 
-std::optional<std::int64_t> Number(const std::optional<std::string>& text) {
-    if (!text)
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [at, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || at != end)
-        return std::nullopt;
-    return value;
-}
-
 ClubStock::Result Failed() {
     return {{{"success", false}}, std::nullopt};
 }
@@ -36,7 +25,7 @@ ClubStock::Result Failed() {
 std::vector<std::int64_t> StrandFields(const ApiRequest& request) {
     std::vector<std::int64_t> strands;
     for (int i = 0;; ++i) {
-        const auto value = Number(request.Field("dna_ids[" + std::to_string(i) + "]"));
+        const auto value = WholeNumber(request.Field("dna_ids[" + std::to_string(i) + "]"));
         if (!value)
             return strands;
         strands.push_back(*value);
@@ -130,7 +119,7 @@ Json BuildChamberState::WithStrands(std::int64_t club, Json robot, ResearchState
 BuildChamberState::Result BuildChamberState::Chamber(std::int64_t club,
                                                      const std::optional<std::string>& playerId,
                                                      ResearchState& research, SquadLineUps& squads) {
-    const auto id = Number(playerId).value_or(0);
+    const auto id = WholeNumber(playerId).value_or(0);
     Json slots = Json::array();
     for (int i = 0; i < kSlotsAvailable; ++i)
         slots.push_back(nullptr);
@@ -155,7 +144,7 @@ BuildChamberState::Result BuildChamberState::Preview(std::int64_t club,
                                                      const std::optional<std::string>& playerId,
                                                      const std::vector<std::int64_t>& strands,
                                                      SquadLineUps& squads) {
-    const auto id = Number(playerId).value_or(0);
+    const auto id = WholeNumber(playerId).value_or(0);
     const Json* robot = id != 0 ? Robot(squads, club, id) : nullptr;
     if (id != 0 && !robot)
         return {Json(), "unknown_player"};
@@ -203,7 +192,7 @@ BuildChamberState::Result BuildChamberState::Build(std::int64_t club,
                                                    const std::optional<std::string>& playerId,
                                                    const std::vector<std::int64_t>& strands, bool overclock,
                                                    ResearchState& research, SquadLineUps& squads) {
-    const auto id = Number(playerId).value_or(0);
+    const auto id = WholeNumber(playerId).value_or(0);
     if (strands.empty())
         return Failed();
     if (id == 0) {

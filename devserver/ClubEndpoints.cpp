@@ -1,28 +1,17 @@
 #include "devserver/ClubEndpoints.h"
 
+#include "devserver/FormFields.h"
 #include "devserver/LadderState.h"
 #include "devserver/SponsorContracts.h"
 
 #include "devserver/TacticsEndpoints.h"
 
-#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <optional>
 
 namespace Quorvela::DevServer {
 namespace {
-
-std::optional<std::int64_t> Whole(const std::optional<std::string>& text) {
-    if (!text || text->empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [at, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || at != end)
-        return std::nullopt;
-    return value;
-}
 
 platform::Json Success(platform::Json data) {
     return {{"data", std::move(data)}, {"error", nullptr}};
@@ -56,7 +45,7 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
                            FriendlyMatches& friendlies, const platform::Json& directory) {
     auto clubOf = [&router, &login](const std::string& token) { return ClubOfToken(router, login, token); };
     router.Register("club/get-club", [&directory, &squads](const ApiRequest& request) {
-        const auto id = Whole(request.Field("club_id"));
+        const auto id = WholeNumber(request.Field("club_id"));
         const platform::Json* club = id ? DirectoryClub(directory, *id) : nullptr;
         if (!club)
             return Reply::ApiError(200, "club_not_found");
@@ -71,7 +60,7 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
     });
     router.Register("user/get-friends", [&router, &login, &friends](const ApiRequest& request) {
         const std::string token = request.Field("token").value_or("");
-        const auto offset = Whole(request.Field("offset").value_or("0"));
+        const auto offset = WholeNumber(request.Field("offset").value_or("0"));
         if (!offset || *offset > (1 << 20))
             return Reply::ApiError(200, "bad_offset");
         const auto page = friends.FriendsPage(token, static_cast<int>(*offset), FriendsState::kPage);
@@ -87,7 +76,7 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
     });
     router.Register("user/add-friend", [&directory, &friends, clubOf](const ApiRequest& request) {
         const std::string token = request.Field("token").value_or("");
-        const auto userId = Whole(request.Field("user_id"));
+        const auto userId = WholeNumber(request.Field("user_id"));
         const auto own = clubOf(token);
         for (const auto& club : directory) {
             if (!userId || *userId == 0 || club.value("user_id", std::int64_t{0}) != *userId)
@@ -103,7 +92,7 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
         return Reply::ApiError(200, "unknown_user");
     });
     router.Register("user/delete-friend", [&friends](const ApiRequest& request) {
-        const auto userId = Whole(request.Field("user_id"));
+        const auto userId = WholeNumber(request.Field("user_id"));
         if (!userId)
             return Reply::ApiError(200, "unknown_user");
         if (auto error = friends.Delete(request.Field("token").value_or(""), *userId))
@@ -112,7 +101,7 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
     });
     router.Register("match/create-friendly", [&directory, &friendlies, clubOf](const ApiRequest& request) {
         const std::string token = request.Field("token").value_or("");
-        const auto id = Whole(request.Field("club_id"));
+        const auto id = WholeNumber(request.Field("club_id"));
         if (!id || !DirectoryClub(directory, *id))
             return Reply::ApiError(200, "club_not_found");
         if (const auto own = clubOf(token); own && *own == *id)

@@ -1,6 +1,7 @@
 #include "devserver/FormFields.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 
 namespace Quorvela::DevServer {
@@ -132,6 +133,17 @@ bool IsUtf8(std::string_view text) {
         at += length;
     }
     return true;
+}
+
+std::optional<std::int64_t> WholeNumber(const std::optional<std::string>& text) {
+    if (!text)
+        return std::nullopt;
+    std::int64_t value = 0;
+    const auto* end = text->data() + text->size();
+    const auto [at, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || at != end)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace Quorvela::DevServer

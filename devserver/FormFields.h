@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ std::string DecodeUrlComponent(std::string_view text, bool plusIsBlank);
 // "a=1&b=2" → {{"a","1"},{"b","2"}}; a piece without "=" gives an empty value; empty pieces are skipped.
 Fields ParseFormFields(std::string_view text);
 std::optional<std::string> FindField(const Fields& fields, std::string_view name);
+// A field's value as a whole number (a sign allowed), or none when it is missing or is anything else.
+std::optional<std::int64_t> WholeNumber(const std::optional<std::string>& text);
 // Whether the text is well-formed UTF-8, as every text the server stores or answers must be.
 bool IsUtf8(std::string_view text);
 // Whether a field's value must never be written out (login tokens and other tokens).

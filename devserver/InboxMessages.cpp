@@ -1,11 +1,11 @@
 #include "devserver/InboxMessages.h"
 
 #include "devserver/ClubStock.h"
+#include "devserver/FormFields.h"
 #include "devserver/LoginState.h"
 #include "devserver/TacticsEndpoints.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ctime>
 #include <functional>
 
@@ -15,16 +15,6 @@ namespace {
 using platform::Json;
 
 constexpr std::int64_t kHour = 3600;
-
-std::optional<std::int64_t> Number(const std::optional<std::string>& text) {
-    if (!text || text->empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size())
-        return std::nullopt;
-    return value;
-}
 
 Json Robot() {
     return {{"id", 910002},
@@ -122,7 +112,7 @@ InboxMessages::Inbox& InboxMessages::Of(const std::string& token, std::int64_t n
 }
 
 Json* InboxMessages::Find(Inbox& inbox, const std::optional<std::string>& messageId) {
-    const auto id = Number(messageId);
+    const auto id = WholeNumber(messageId);
     if (!id)
         return nullptr;
     for (auto& message : inbox.messages)
@@ -133,8 +123,8 @@ Json* InboxMessages::Find(Inbox& inbox, const std::optional<std::string>& messag
 
 InboxMessages::Result InboxMessages::Get(const std::string& token, const std::optional<std::string>& limit,
                                          const std::optional<std::string>& offset, std::int64_t now) {
-    const auto count = Number(limit);
-    const auto skip = Number(offset.value_or("0"));
+    const auto count = WholeNumber(limit);
+    const auto skip = WholeNumber(offset.value_or("0"));
     if (!count || *count < 0 || !skip || *skip < 0)
         return {.error = "invalid_paging"};
     std::lock_guard guard(lock_);
@@ -184,7 +174,7 @@ InboxMessages::Result InboxMessages::Claim(const std::string& token,
 InboxMessages::Result InboxMessages::Send(const std::string& token,
                                           const std::optional<std::string>& toUserId,
                                           const std::optional<std::string>& text, std::int64_t now) {
-    const auto to = Number(toUserId);
+    const auto to = WholeNumber(toUserId);
     if (!text || text->empty())
         return {.error = "empty_message"};
     if (text->size() > kLongestLine)

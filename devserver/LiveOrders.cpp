@@ -1,11 +1,11 @@
 #include "devserver/LiveOrders.h"
 
+#include "devserver/FormFields.h"
 #include "devserver/TacticsEndpoints.h"
 
 #include "platform/engine/Log.h"
 
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 namespace Quorvela::DevServer {
@@ -19,18 +19,8 @@ bool IsMinuteObject(const Json& message) {
            message["data"].is_array();
 }
 
-std::optional<std::int64_t> Number(const std::optional<std::string>& text) {
-    if (!text || text->empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::int64_t> InRange(const std::optional<std::string>& text, int low, int high) {
-    const auto value = Number(text);
+    const auto value = WholeNumber(text);
     if (!value || *value < low || *value > high)
         return std::nullopt;
     return value;
@@ -140,7 +130,7 @@ Json LiveOrders::EventFor(const std::string& matchId, std::int64_t club, const J
                 }
             }
         } else if (*command == "sub") {
-            const auto out = Number(par1), in = Number(par2);
+            const auto out = WholeNumber(par1), in = WholeNumber(par2);
             if (!out || !in || !ownPlayer(*out) || !ownPlayer(*in) || !IsBench(positionOf(*in)) ||
                 IsBench(positionOf(*out)) || positionOf(*out) == "subout")
                 continue;
@@ -150,10 +140,10 @@ Json LiveOrders::EventFor(const std::string& matchId, std::int64_t club, const J
             say("Substitution for " + own.name + ": " + own.names.at(*in) + " comes on for " +
                 own.names.at(*out) + ".");
         } else if (*command == "pos") {
-            const auto moved = Number(par1);
+            const auto moved = WholeNumber(par1);
             if (!moved || !ownPlayer(*moved))
                 continue;
-            if (const auto displaced = Number(par2)) {
+            if (const auto displaced = WholeNumber(par2)) {
                 if (!ownPlayer(*displaced))
                     continue;
                 const std::string from = positionOf(*moved), to = positionOf(*displaced);

@@ -1,25 +1,14 @@
 #include "devserver/RechargerState.h"
 
+#include "devserver/FormFields.h"
 #include "devserver/PlayerCardEndpoints.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Quorvela::DevServer {
 namespace {
 
 using platform::Json;
-
-std::optional<std::int64_t> Number(const std::optional<std::string>& text) {
-    if (!text)
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [at, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || at != end)
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -76,13 +65,13 @@ RechargerState::Result RechargerState::Chargers(std::int64_t club, std::int64_t 
 RechargerState::Result RechargerState::Charge(std::int64_t club, const std::optional<std::string>& playerId,
                                               const std::optional<std::string>& chargerId, std::int64_t now) {
     auto& chargers = Of(club, now);
-    const auto id = Number(playerId);
+    const auto id = WholeNumber(playerId);
     Json* robot = id ? Robot(club, *id) : nullptr;
     if (!robot)
         return {nullptr, "unknown_player"};
     if (robot->value("is_charging", false))
         return {nullptr, "player_charging"};
-    const auto wanted = Number(chargerId);
+    const auto wanted = WholeNumber(chargerId);
     const auto charger = std::find_if(chargers.begin(), chargers.end(),
                                       [&](const Charger& c) { return wanted && c.id == *wanted; });
     if (charger == chargers.end())
@@ -102,7 +91,7 @@ RechargerState::Result RechargerState::Charge(std::int64_t club, const std::opti
 RechargerState::Result RechargerState::Release(std::int64_t club, const std::optional<std::string>& playerId,
                                                std::int64_t now) {
     auto& chargers = Of(club, now);
-    const auto id = Number(playerId);
+    const auto id = WholeNumber(playerId);
     const auto charger = std::find_if(chargers.begin(), chargers.end(),
                                       [&](const Charger& c) { return id && c.player && c.player == *id; });
     Json* robot = id ? Robot(club, *id) : nullptr;

@@ -1,9 +1,9 @@
 #include "devserver/TrainingState.h"
 
+#include "devserver/FormFields.h"
 #include "devserver/Reply.h"
 #include "devserver/TacticsEndpoints.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Quorvela::DevServer {
@@ -18,17 +18,6 @@ double OneDecimal(double value) {
 double NumberOf(const Json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-
-std::optional<int> WholeNumber(const std::optional<std::string>& text) {
-    if (!text || text->empty())
-        return std::nullopt;
-    int value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -79,7 +68,7 @@ TrainingState::Result TrainingState::Run(std::int64_t club, const std::optional<
         return {Json(nullptr), "training_not_ready"};
     if (skipping && !stock_.Spend(club, kSkipCost))
         return {Json(nullptr), "not_enough_credits"};
-    const int applied = skipping ? kBestResult : *result;
+    const int applied = skipping ? kBestResult : static_cast<int>(*result);
     Json& players = squads_.Squad(club)["players"];
     Json before = Json::array(), after = Json::array(), gains = Json::object();
     if (players.is_array())
