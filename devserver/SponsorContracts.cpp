@@ -1,28 +1,17 @@
 #include "devserver/SponsorContracts.h"
 
 #include "devserver/ClubEndpoints.h"
+#include "devserver/FormFields.h"
 #include "devserver/Reply.h"
 #include "devserver/TacticsEndpoints.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Quorvela::DevServer {
 namespace {
 
 using Json = platform::Json;
 constexpr const char* kExpiresAt = "sponsor_expires_at";
-
-std::optional<std::int64_t> Whole(const std::optional<std::string>& text) {
-    if (!text || text->empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto* end = text->data() + text->size();
-    const auto [at, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || at != end)
-        return std::nullopt;
-    return value;
-}
 
 std::int64_t Number(const Json& club, const char* key) {
     const auto it = club.find(key);
@@ -98,17 +87,17 @@ SponsorContracts::Result SponsorContracts::Sign(std::int64_t club,
         return {{}, "club_not_found"};
     if (SecondsLeft(*record, now) > 0)
         return {{}, "sponsor_running"};
-    const auto sponsor = Whole(sponsorId);
+    const auto sponsor = WholeNumber(sponsorId);
     if (!sponsor || *sponsor != OfferedSponsor(*record))
         return {{}, "unknown_sponsor"};
-    const auto type = Whole(sponsorType);
+    const auto type = WholeNumber(sponsorType);
     if (!type || *type < 0 || *type >= static_cast<std::int64_t>(kDeals.size()))
         return {{}, "bad_sponsor_type"};
-    const auto skipped = Whole(skip.value_or("0"));
+    const auto skipped = WholeNumber(skip.value_or("0"));
     if (!skipped || (*skipped != 0 && *skipped != 1))
         return {{}, "bad_skip"};
     // The server keeps the negotiation honest: a skip is worth the fixed result, whatever was sent.
-    const auto sent = Whole(result);
+    const auto sent = WholeNumber(result);
     if (!*skipped && (!sent || *sent < kLowestResult || *sent > kHighestResult))
         return {{}, "bad_minigame_result"};
     const int negotiated = *skipped ? kSkipResult : static_cast<int>(*sent);
