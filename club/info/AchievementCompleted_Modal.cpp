@@ -5,7 +5,6 @@
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetSound.h"
 
@@ -141,13 +140,7 @@ void AchievementCompleted_Modal::RegisterTemplate() {
         modal->achLabelObj =
             &TemplateBlocks::Child(object, "achLabelObj", {760, 80}, {0, -200})->GetSceneObject();
         modal->achLabel = TemplateBlocks::Caption(modal->achLabelObj, "achLabel", {760, 80}, 40);
-        auto* confetti = &TemplateBlocks::Child(object, "confettiController", {900, 1000})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiController", {900, 1000});
         modal->button = TemplateBlocks::Child(object, "button", {420, 120}, {0, -400})
                             ->GetSceneObject()
                             .AddComponent<PPMainButton>();
