@@ -3,6 +3,7 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/modals/Celebration.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/visuals/ConfettiController.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -108,12 +109,7 @@ void AchievementCompleted_Modal::Animate() {
 }
 
 void AchievementCompleted_Modal::ButtonPress() {
-    for (auto id : tweenIDs)
-        Tweens::Cancel(id);
-    if (confettiController && confettiController->isEmitting)
-        confettiController->ClearEmission();
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    Celebration::Close(tweenIDs, confettiController);
 }
 
 void AchievementCompleted_Modal::RegisterTemplate() {

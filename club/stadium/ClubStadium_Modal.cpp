@@ -3,7 +3,7 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
+#include "ui/modals/Celebration.h"
 #include "ui/visuals/ConfettiController.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -60,13 +60,7 @@ void ClubStadium_Modal::StartConfetti() {
 }
 
 void ClubStadium_Modal::ButtonPress() {
-    for (auto id : tweenIDs)
-        Tweens::Cancel(id);
-    tweenIDs.clear();
-    if (confettiController && confettiController->isEmitting)
-        confettiController->ClearEmission();
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    Celebration::Close(tweenIDs, confettiController);
 }
 
 void ClubStadium_Modal::RegisterTemplate() {
