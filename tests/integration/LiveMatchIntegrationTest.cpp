@@ -1,3 +1,4 @@
+#include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
 #include "LiveClientTest.h"
@@ -56,11 +57,7 @@ protected:
         return std::find(seen.begin(), seen.end(), what) != seen.end();
     }
     std::size_t Logged(const std::string& part) const {
-        const std::string log = server.LogText();
-        std::size_t count = 0;
-        for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), part);
     }
 
     platform::SceneObject* object = nullptr;

@@ -1,3 +1,4 @@
+#include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
 #include "LiveClientTest.h"
@@ -140,10 +141,7 @@ TEST_F(LiveTacticsIntegrationTest, AnOrderWhoseReplyIsLostIsCarriedOutOnceAndThe
     ASSERT_TRUE(RunUntil([&] { return !controller->tacticsModalOpen; })) << "the failure closes the editor";
     world.Advance(2);
     const std::string log = server.LogText();
-    std::size_t orders = 0;
-    for (auto at = log.find(kOrderLine); at != std::string::npos; at = log.find(kOrderLine, at + 1))
-        ++orders;
-    EXPECT_EQ(orders, 1u) << log;
+    EXPECT_EQ(integration::Occurrences(log, kOrderLine), 1u) << log;
     EXPECT_NE(log.find("live orders for match 700001"), std::string::npos) << "the server took the order";
 }
 
