@@ -1,9 +1,9 @@
 #include "devserver/AchievementsState.h"
 
-#include "devserver/Reply.h"
-#include "devserver/TacticsEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace Quorvela::DevServer {
 namespace {
@@ -90,18 +90,8 @@ AchievementsState::Result AchievementsState::Claim(std::int64_t club, const std:
 
 void RegisterAchievementsEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock,
                                    AchievementsState& achievements, std::function<std::int64_t()> now) {
-    using Operation = std::function<AchievementsState::Result(std::int64_t, const ApiRequest&)>;
-    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
-        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
-            const auto token = request.Field("token");
-            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-            if (!club)
-                return Reply::ApiError(200, "no_club");
-            const auto result = operation(*club, request);
-            return Reply::FromJson(Json{{"data", result.error ? Json(nullptr) : result.data},
-                                        {"error", result.error ? Json(*result.error) : Json(nullptr)},
-                                        {"user", {{"credits", stock.Credits(*club)}}}});
-        });
+    auto add = [&router, &login, &stock](const std::string& endpoint, ClubOperation operation) {
+        RegisterClubEndpoint(router, login, stock, endpoint, std::move(operation));
     };
     add("club/get-achievements", [&achievements, now](std::int64_t club, const ApiRequest& r) {
         const auto requested = r.Field("club_id");

@@ -2,10 +2,10 @@
 
 #include "devserver/ClubEndpoints.h"
 #include "devserver/FormFields.h"
-#include "devserver/Reply.h"
-#include "devserver/TacticsEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvela::DevServer {
 namespace {
@@ -122,18 +122,8 @@ SponsorContracts::Result SponsorContracts::Sign(std::int64_t club,
 
 void RegisterSponsorEndpoints(ApiRouter& router, LoginState& login, SponsorContracts& sponsors,
                               ClubStock& stock, std::function<std::int64_t()> now) {
-    using Operation = std::function<SponsorContracts::Result(std::int64_t, const ApiRequest&)>;
-    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
-        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
-            const auto token = request.Field("token");
-            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-            if (!club)
-                return Reply::ApiError(200, "no_club");
-            const auto result = operation(*club, request);
-            return Reply::FromJson(Json{{"data", result.error ? Json(nullptr) : result.data},
-                                        {"error", result.error ? Json(*result.error) : Json(nullptr)},
-                                        {"user", {{"credits", stock.Credits(*club)}}}});
-        });
+    auto add = [&router, &login, &stock](const std::string& endpoint, ClubOperation operation) {
+        RegisterClubEndpoint(router, login, stock, endpoint, std::move(operation));
     };
     add("club/get-sponsors",
         [&sponsors, now](std::int64_t club, const ApiRequest&) { return sponsors.Get(club, now()); });

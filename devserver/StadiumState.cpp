@@ -1,8 +1,9 @@
 #include "devserver/StadiumState.h"
 
-#include "devserver/TacticsEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvela::DevServer {
 
@@ -116,18 +117,8 @@ StadiumState::Result StadiumState::Upgrade(std::int64_t id, const std::optional<
 
 void RegisterStadiumEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, StadiumState& stadium,
                               std::function<std::int64_t()> now) {
-    using Operation = std::function<StadiumState::Result(std::int64_t, const ApiRequest&)>;
-    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
-        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
-            const auto token = request.Field("token");
-            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-            if (!club)
-                return Reply::ApiError(200, "no_club");
-            const auto result = operation(*club, request);
-            return Reply::FromJson(Json{{"data", result.error ? Json(nullptr) : result.data},
-                                        {"error", result.error ? Json(*result.error) : Json(nullptr)},
-                                        {"user", {{"credits", stock.Credits(*club)}}}});
-        });
+    auto add = [&router, &login, &stock](const std::string& endpoint, ClubOperation operation) {
+        RegisterClubEndpoint(router, login, stock, endpoint, std::move(operation));
     };
     add("club/get-stadium",
         [&stadium, now](std::int64_t club, const ApiRequest&) { return stadium.Get(club, now()); });

@@ -1,8 +1,9 @@
 #include "devserver/StaffFactoryState.h"
-#include "devserver/TacticsEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace Quorvela::DevServer {
 
@@ -222,18 +223,8 @@ int StaffFactoryState::FactoryLevel(std::int64_t club) {
 void RegisterStaffFactoryEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock,
                                    SquadLineUps& squads, StaffFactoryState& state,
                                    std::function<std::int64_t()> now) {
-    using Operation = std::function<StaffFactoryState::Result(std::int64_t, const ApiRequest&)>;
-    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
-        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
-            const auto token = request.Field("token");
-            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-            if (!club)
-                return Reply::ApiError(200, "no_club");
-            const auto result = operation(*club, request);
-            return Reply::FromJson(Json{{"data", result.error ? Json(nullptr) : result.data},
-                                        {"error", result.error ? Json(*result.error) : Json(nullptr)},
-                                        {"user", {{"credits", stock.Credits(*club)}}}});
-        });
+    auto add = [&router, &login, &stock](const std::string& endpoint, ClubOperation operation) {
+        RegisterClubEndpoint(router, login, stock, endpoint, std::move(operation));
     };
     add("club/get-staff",
         [&state, now](std::int64_t club, const ApiRequest&) { return state.GetStaff(club, now()); });

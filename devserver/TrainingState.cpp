@@ -1,10 +1,10 @@
 #include "devserver/TrainingState.h"
 
 #include "devserver/FormFields.h"
-#include "devserver/Reply.h"
-#include "devserver/TacticsEndpoints.h"
+#include "devserver/PlayerCardEndpoints.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quorvela::DevServer {
 namespace {
@@ -98,18 +98,8 @@ TrainingState::Result TrainingState::Report(std::int64_t club) {
 
 void RegisterTrainingEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock,
                                TrainingState& training, std::function<std::int64_t()> now) {
-    using Operation = std::function<TrainingState::Result(std::int64_t, const ApiRequest&)>;
-    auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation) {
-        router.Register(endpoint, [&router, &login, &stock, operation](const ApiRequest& request) {
-            const auto token = request.Field("token");
-            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-            if (!club)
-                return Reply::ApiError(200, "no_club");
-            const auto result = operation(*club, request);
-            return Reply::FromJson(Json{{"data", result.error ? Json(nullptr) : result.data},
-                                        {"error", result.error ? Json(*result.error) : Json(nullptr)},
-                                        {"user", {{"credits", stock.Credits(*club)}}}});
-        });
+    auto add = [&router, &login, &stock](const std::string& endpoint, ClubOperation operation) {
+        RegisterClubEndpoint(router, login, stock, endpoint, std::move(operation));
     };
     add("training/get-training",
         [&training, now](std::int64_t club, const ApiRequest&) { return training.Get(club, now()); });

@@ -3,9 +3,9 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/modals/Celebration.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetSound.h"
 
@@ -109,12 +109,7 @@ void AchievementCompleted_Modal::Animate() {
 }
 
 void AchievementCompleted_Modal::ButtonPress() {
-    for (auto id : tweenIDs)
-        Tweens::Cancel(id);
-    if (confettiController && confettiController->isEmitting)
-        confettiController->ClearEmission();
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    Celebration::Close(tweenIDs, confettiController);
 }
 
 void AchievementCompleted_Modal::RegisterTemplate() {
@@ -141,13 +136,7 @@ void AchievementCompleted_Modal::RegisterTemplate() {
         modal->achLabelObj =
             &TemplateBlocks::Child(object, "achLabelObj", {760, 80}, {0, -200})->GetSceneObject();
         modal->achLabel = TemplateBlocks::Caption(modal->achLabelObj, "achLabel", {760, 80}, 40);
-        auto* confetti = &TemplateBlocks::Child(object, "confettiController", {900, 1000})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiController", {900, 1000});
         modal->button = TemplateBlocks::Child(object, "button", {420, 120}, {0, -400})
                             ->GetSceneObject()
                             .AddComponent<PPMainButton>();

@@ -4,6 +4,7 @@
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/scroll/PagedRows.h"
 #include "ui/scroll/ShowMoreCellView.h"
 #include "ui/widgets/MainButtonColorPreset.h"
 
@@ -51,19 +52,6 @@ bool OwnRowWanted(const Page& page, bool onList, const std::string& regionSuffix
     return !onList && page.own && (regionSuffix.empty() || regionSuffix == page.own->Region);
 }
 
-// Later pages keep where the list was scrolled to.
-void Reload(platform::RecyclingListView* list, platform::RecyclingListDataSource* source, bool firstLoad) {
-    if (!list)
-        return;
-    if (firstLoad) {
-        list->SetDataSource(source);
-        return;
-    }
-    const float at = list->ScrollPosition();
-    list->ReloadData();
-    list->SetScrollPosition(at);
-}
-
 } // namespace
 
 void ClubManagerRanksScrollerController::AddShowMoreButton() {
@@ -80,14 +68,7 @@ void ClubManagerRanksScrollerController::FillData(const Json& reply, bool firstL
         listData.clear();
         playerClubIsOnList = showMoreButtonAdded = extraOwnCellAdded = false;
     } else {
-        if (showMoreButtonAdded && !listData.empty()) {
-            listData.pop_back();
-            showMoreButtonAdded = false;
-        }
-        if (extraOwnCellAdded && !listData.empty()) {
-            listData.pop_back();
-            extraOwnCellAdded = false;
-        }
+        PagedRows::DropTrailingRows(listData, showMoreButtonAdded, extraOwnCellAdded);
     }
     const std::int64_t ownID = DataManager::Instance().CLUBID();
     const std::size_t shown = std::min<std::size_t>(std::max(resultsToShow, 0), page.clubs.size());
@@ -106,7 +87,7 @@ void ClubManagerRanksScrollerController::FillData(const Json& reply, bool firstL
     }
     if (static_cast<std::size_t>(std::max(resultsToShow, 0)) < page.clubs.size())
         AddShowMoreButton();
-    Reload(scroller, this, firstLoad);
+    PagedRows::Reload(scroller, this, firstLoad);
 }
 
 platform::RecyclingCellView*
@@ -136,14 +117,7 @@ void ManagerReputationScrollerController::FillData(const Json& reply, int result
         listData.clear();
         playerClubIsOnList = showMoreButtonAdded = extraOwnCellAdded = false;
     } else {
-        if (showMoreButtonAdded && !listData.empty()) {
-            listData.pop_back();
-            showMoreButtonAdded = false;
-        }
-        if (extraOwnCellAdded && !listData.empty()) {
-            listData.pop_back();
-            extraOwnCellAdded = false;
-        }
+        PagedRows::DropTrailingRows(listData, showMoreButtonAdded, extraOwnCellAdded);
     }
     const std::int64_t ownID = DataManager::Instance().CLUBID();
     const std::size_t shown = std::min<std::size_t>(std::max(resultsToShow, 0), page.clubs.size());
@@ -161,7 +135,7 @@ void ManagerReputationScrollerController::FillData(const Json& reply, int result
             std::make_shared<ShowMoreScrollerData>(LocalizeHelper::Get("Misc/Buttons/Show More")));
         showMoreButtonAdded = true;
     }
-    Reload(managerReputationScroller, this, firstLoad);
+    PagedRows::Reload(managerReputationScroller, this, firstLoad);
 }
 
 platform::RecyclingCellView*

@@ -3,9 +3,8 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
+#include "ui/modals/Celebration.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -61,13 +60,7 @@ void ClubStadium_Modal::StartConfetti() {
 }
 
 void ClubStadium_Modal::ButtonPress() {
-    for (auto id : tweenIDs)
-        Tweens::Cancel(id);
-    tweenIDs.clear();
-    if (confettiController && confettiController->isEmitting)
-        confettiController->ClearEmission();
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    Celebration::Close(tweenIDs, confettiController);
 }
 
 void ClubStadium_Modal::RegisterTemplate() {
@@ -87,13 +80,7 @@ void ClubStadium_Modal::RegisterTemplate() {
             &TemplateBlocks::Child(object, "stadiumLabelObj", {760, 80}, {0, -200})->GetSceneObject();
         modal->stadiumTypeLabel =
             TemplateBlocks::Caption(modal->stadiumLabelObj, "stadiumTypeLabel", {760, 80}, 34);
-        auto* confetti = &TemplateBlocks::Child(object, "confettiController", {900, 1000})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiController", {900, 1000});
         modal->button = TemplateBlocks::Child(object, "button", {420, 120}, {0, -400})
                             ->GetSceneObject()
                             .AddComponent<PPMainButton>();

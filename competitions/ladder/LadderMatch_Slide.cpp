@@ -15,6 +15,7 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/labels/Countdown.h"
+#include "ui/labels/WholeSecondsCountdown.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/UIColorPresets.h"
 
@@ -226,7 +227,8 @@ void LadderMatch_Slide::OnDataSuccess(const Json& reply) {
                 countDownLabel->SetSplitterText("d ", ":", ":", "");
             }
             countdownTask_.Stop();
-            countdownTask_ = StartTask(CountdownTicks());
+            countdownTask_ =
+                StartTask(WholeSecondsCountdown::Run(timerValue, [this] { UpdateCountDownTimer(); }));
         }
     } catch (const std::exception& failure) {
         platform::Log::Error(std::string("the ladder could not be read: ") + failure.what());
@@ -510,28 +512,12 @@ void LadderMatch_Slide::SpawnCoinParticles(const std::string& type) {
 }
 
 void LadderMatch_Slide::UpdateCountDownTimer() {
-    std::string time = countDownLabel ? countDownLabel->SecondsToTimeString(static_cast<float>(timerValue))
-                                      : std::to_string(timerValue);
-    // The countdown's format leaves out parts that are zero: the season's end still reads as a time.
-    if (time.empty())
-        time = "00";
+    const std::string time = WholeSecondsCountdown::Text(countDownLabel, timerValue);
     SetText(timerText, Replace(LocalizeHelper::Get("Tournaments/Tournament ends in"), "[countdown]",
                                "<color=orange>" + time + "</color=orange>"));
     // The season's end stops the count: no negative times.
     if (timerValue > 0)
         --timerValue;
-}
-
-platform::Task LadderMatch_Slide::CountdownTicks() {
-    if (timerValue < 0)
-        timerValue = 0;
-    while (true) {
-        const bool last = timerValue <= 0;
-        UpdateCountDownTimer();
-        if (last)
-            co_return;
-        co_await platform::Seconds(1);
-    }
 }
 
 } // namespace Quorvela

@@ -140,7 +140,6 @@ private:
     int ScopeOfType(const std::string& type) const;
     void ShowDailyMaximum(const platform::Json& value);
     void FillCard(OpponentCard& card, const Club& club, const platform::Json& gains);
-    platform::Task CountdownTicks();
 
     platform::TaskHandle countdownTask_;
 };

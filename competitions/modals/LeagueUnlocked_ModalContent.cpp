@@ -9,7 +9,6 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -41,15 +40,8 @@ void LeagueUnlocked_ModalContent::RegisterTemplate() {
         modal->modalType = ModalType::LEAGUE_UNLOCKED;
         TemplateBlocks::Picture(object, "background", {900, 1000}, ShapeSprites::RoundedRect(900, 1000, 40),
                                 {0.95f, 0.96f, 0.98f, 1});
-        modal->confettiHolder =
-            &TemplateBlocks::Child(object, "confettiHolder", {900, 1000})->GetSceneObject();
-        auto* controller = modal->confettiHolder->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] =
-                platform::SceneObject::Create("system" + std::to_string(i + 1), modal->confettiHolder)
-                    ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiHolder", {900, 1000});
+        modal->confettiHolder = &modal->confettiController->GetSceneObject();
         modal->leagueBadge = TemplateBlocks::Child(object, "leagueBadge", {160, 160}, {0, 200})
                                  ->GetSceneObject()
                                  .AddComponent<PPLeagueLevelBadge>();

@@ -9,7 +9,6 @@
 #include "ui/overlays/GameCardManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -93,13 +92,7 @@ void MatchCardReveal_Modal::RegisterTemplate() {
         auto* modal = object->AddComponent<MatchCardReveal_Modal>();
         modal->modalType = ModalType::NEW_MATCH_CARD;
         modal->header = TemplateBlocks::Caption(object, "header", {820, 140}, 48, {0, 470});
-        auto* confetti = &TemplateBlocks::Child(object, "confettiController", {900, 1200})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiController", {900, 1200});
         modal->matchCard = MatchCard2D::Build(object, "matchCard", 3.0f);
         modal->matchCard->GetSceneObject().GetTransform().SetLocalPosition({0, 40, 0});
         auto* button = TemplateBlocks::Child(object, "button", {420, 120}, {0, -470});

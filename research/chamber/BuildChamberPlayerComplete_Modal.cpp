@@ -536,13 +536,7 @@ void BuildChamberPlayerComplete_Modal::RegisterTemplate() {
             modal->rarityEffects[i] = effect->AddComponent<ParticleEmitter>();
             effect->SetActive(false);
         }
-        auto* confetti = &P::Child(object, "confettiController", {1080, 1920})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiController", {1080, 1920});
         modal->closeBtn = P::Child(object, "closeBtn", {460, 120}, {0, -840})
                               ->GetSceneObject()
                               .AddComponent<PPMainButton>();

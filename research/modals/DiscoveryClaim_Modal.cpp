@@ -3,9 +3,8 @@
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/modals/ModalManager.h"
+#include "ui/modals/Celebration.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -30,13 +29,7 @@ void DiscoveryClaim_Modal::RegisterTemplate() {
         modal->header = P::Caption(object, "header", {800, 120}, 48, {0, 300});
         modal->button =
             P::Child(object, "button", {460, 120}, {0, -320})->GetSceneObject().AddComponent<PPMainButton>();
-        auto* confetti = &P::Child(object, "confettiController", {900, 900})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = platform::SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(object, "confettiController", {900, 900});
         object->SetActive(true);
         return object;
     });
@@ -59,13 +52,7 @@ void DiscoveryClaim_Modal::Animate() {
 }
 
 void DiscoveryClaim_Modal::ButtonPress() {
-    for (auto id : tweenIDs)
-        platform::Tweens::Cancel(id);
-    tweenIDs.clear();
-    if (confettiController && confettiController->isEmitting)
-        confettiController->ClearEmission();
-    if (auto* modals = ModalManager::Instance())
-        modals->Hide();
+    Celebration::Close(tweenIDs, confettiController);
 }
 
 } // namespace Quorvela

@@ -7,7 +7,6 @@
 #include "ui/cards/DNACard_Poolable.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/visuals/ConfettiController.h"
-#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -184,13 +183,7 @@ void Reward_Modal::RegisterTemplate() {
             bar->GetSceneObject().GetTransform().SetLocalEulerAngles({0, 0, angle});
         }
         modal->closeModalBtn = TemplateBlocks::Input(&skip->GetSceneObject());
-        auto* confetti = &TemplateBlocks::Child(root, "confettiController", {1080, 1920})->GetSceneObject();
-        auto* controller = confetti->AddComponent<ConfettiController>();
-        ParticleEmitter** systems[] = {&controller->system1, &controller->system2, &controller->system3};
-        for (int i = 0; i < 3; ++i)
-            *systems[i] = SceneObject::Create("system" + std::to_string(i + 1), confetti)
-                              ->AddComponent<ParticleEmitter>();
-        modal->confettiController = controller;
+        modal->confettiController = ConfettiController::Create(root, "confettiController", {1080, 1920});
         root->SetActive(true);
         return root;
     });

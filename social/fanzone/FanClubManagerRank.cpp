@@ -15,6 +15,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/scroll/MagicScroll.h"
+#include "ui/scroll/PagedRows.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
 
@@ -195,11 +196,7 @@ void FanClubManagerRanksScrollerController::FillData(const Json& reply, bool fir
         listData.clear();
         playerClubIsOnList = showMoreButtonAdded = extraOwnCellAdded = false;
     } else {
-        if (showMoreButtonAdded && !listData.empty())
-            listData.pop_back();
-        if (extraOwnCellAdded && !listData.empty())
-            listData.pop_back();
-        showMoreButtonAdded = extraOwnCellAdded = false;
+        PagedRows::DropTrailingRows(listData, showMoreButtonAdded, extraOwnCellAdded);
     }
     const auto& session = DataManager::Instance();
     const std::size_t count = clubs ? std::min(clubs->size(), static_cast<std::size_t>(resultsToShow)) : 0;
@@ -248,17 +245,7 @@ void FanClubManagerRanksScrollerController::FillData(const Json& reply, bool fir
         listData.push_back(more);
         showMoreButtonAdded = true;
     }
-    if (!scroller)
-        return;
-    if (firstLoad) {
-        scroller->SetDataSource(this);
-        scroller->ReloadData();
-    } else {
-        // A later page keeps the place the player scrolled to.
-        const float position = scroller->ScrollPosition();
-        scroller->ReloadData();
-        scroller->SetScrollPosition(position);
-    }
+    PagedRows::Reload(scroller, this, firstLoad);
 }
 
 platform::RecyclingCellView*

@@ -13,6 +13,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/FadeTween.h"
 #include "ui/labels/Countdown.h"
+#include "ui/labels/WholeSecondsCountdown.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -126,7 +127,8 @@ void FanLeague_Slide::OnDataSuccess(const Json& reply) {
                                                         countDownLabel->splitterSeconds);
                     }
                     countdownTask_.Stop();
-                    countdownTask_ = StartTask(CountdownTicks());
+                    countdownTask_ =
+                        StartTask(WholeSecondsCountdown::Run(timerValue, [this] { UpdateCountDownTimer(); }));
                 }
                 SetUpPageElements(*data);
             } catch (const std::exception& failure) {
@@ -214,27 +216,12 @@ void FanLeague_Slide::FadeIn(platform::FadeGroup* group, platform::Image* chest)
 }
 
 void FanLeague_Slide::UpdateCountDownTimer() {
-    std::string time = countDownLabel ? countDownLabel->SecondsToTimeString(static_cast<float>(timerValue))
-                                      : std::to_string(timerValue);
-    if (time.empty())
-        time = "00";
+    const std::string time = WholeSecondsCountdown::Text(countDownLabel, timerValue);
     SetText(timerText,
             FanZone::Replace(LocalizeHelper::Get("Tournaments/Tournament ends in"), "[countdown]", time));
     // The season's end stops the count: no negative times.
     if (timerValue > 0)
         --timerValue;
-}
-
-platform::Task FanLeague_Slide::CountdownTicks() {
-    if (timerValue < 0)
-        timerValue = 0;
-    while (true) {
-        const bool last = timerValue <= 0;
-        UpdateCountDownTimer();
-        if (last)
-            co_return;
-        co_await platform::Seconds(1);
-    }
 }
 
 void FanLeague_Slide::ClaimPersonalReward() {

@@ -84,7 +84,6 @@ private:
     void SetUpPersonalGoal(const platform::Json& data);
     void SetUpSeasonGoal(const platform::Json& data);
     void FadeIn(platform::FadeGroup* group, platform::Image* chest);
-    platform::Task CountdownTicks();
 
     platform::TaskHandle countdownTask_;
 };

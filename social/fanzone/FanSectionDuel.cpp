@@ -13,6 +13,7 @@
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/labels/Countdown.h"
+#include "ui/labels/WholeSecondsCountdown.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -156,7 +157,7 @@ void FanSection_Slide::ShowRunningState(const Json* questInfo) {
                                         countDownLabel->splitterSeconds);
     }
     countdownTask_.Stop();
-    countdownTask_ = StartTask(CountdownTicks());
+    countdownTask_ = StartTask(WholeSecondsCountdown::Run(timerValue, [this] { UpdateCountDownTimer(); }));
     if (questClaimHolder)
         questClaimHolder->SetActive(false);
     if (questDuelHolder)
@@ -204,27 +205,12 @@ void FanSection_Slide::SetupQuestProgress() {
 }
 
 void FanSection_Slide::UpdateCountDownTimer() {
-    std::string time = countDownLabel ? countDownLabel->SecondsToTimeString(static_cast<float>(timerValue))
-                                      : std::to_string(timerValue);
-    if (time.empty())
-        time = "00";
+    const std::string time = WholeSecondsCountdown::Text(countDownLabel, timerValue);
     SetText(questTimer,
             FanZone::Replace(LocalizeHelper::Get("Clubs/FanSection/fanduel_endsin"), "[countdown]", time));
     // The duel's end stops the count: no negative times.
     if (timerValue > 0)
         --timerValue;
-}
-
-platform::Task FanSection_Slide::CountdownTicks() {
-    if (timerValue < 0)
-        timerValue = 0;
-    while (true) {
-        const bool last = timerValue <= 0;
-        UpdateCountDownTimer();
-        if (last)
-            co_return;
-        co_await platform::Seconds(1);
-    }
 }
 
 void FanSection_Slide::ClaimReward() {

@@ -13,6 +13,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/scroll/PagedRows.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
@@ -153,11 +154,7 @@ void FanSectionGlobalRankScrollerController::FillData(const Json& reply, bool fi
         playerFranchiseIsOnList = showMoreButtonAdded = extraOwnCellAdded = false;
         numberOfCells = 1;
     } else {
-        if (showMoreButtonAdded && !listData.empty())
-            listData.pop_back();
-        if (extraOwnCellAdded && !listData.empty())
-            listData.pop_back();
-        showMoreButtonAdded = extraOwnCellAdded = false;
+        PagedRows::DropTrailingRows(listData, showMoreButtonAdded, extraOwnCellAdded);
     }
     const std::int64_t ownId = DataManager::Instance().CLUBFRANCHISEID();
     const std::size_t count =
@@ -194,17 +191,7 @@ void FanSectionGlobalRankScrollerController::FillData(const Json& reply, bool fi
             showMoreButtonAdded = true;
         }
     }
-    if (!myReportScroller)
-        return;
-    if (firstLoad) {
-        myReportScroller->SetDataSource(this);
-        myReportScroller->ReloadData();
-    } else {
-        // A later page keeps the place the player scrolled to.
-        const float position = myReportScroller->ScrollPosition();
-        myReportScroller->ReloadData();
-        myReportScroller->SetScrollPosition(position);
-    }
+    PagedRows::Reload(myReportScroller, this, firstLoad);
 }
 
 platform::RecyclingCellView*

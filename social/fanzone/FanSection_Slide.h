@@ -148,7 +148,6 @@ private:
     void FillNewManagers(const platform::Json& clubs);
     void ShowClaimState();
     void ShowRunningState(const platform::Json* questInfo);
-    platform::Task CountdownTicks();
     void OpenRanking(bool world);
     void OpenManagerList(bool newest);
     static void OpenClub(std::int64_t clubId);

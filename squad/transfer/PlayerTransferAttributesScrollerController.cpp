@@ -1,6 +1,7 @@
 #include "squad/transfer/PlayerTransferAttributesScrollerController.h"
 
 #include "core/localization/LocalizeHelper.h"
+#include "ui/scroll/PagedRows.h"
 #include "ui/scroll/ShowMoreCellView.h"
 
 #include "platform/ui/RecyclingListView.h"
@@ -26,15 +27,7 @@ void PlayerTransferAttributesScrollerController::AddData(
             std::make_shared<ShowMoreScrollerData>(LocalizeHelper::Get("Misc/Buttons/Show More")));
         showMoreButtonAdded = true;
     }
-    if (!enhancedScroller)
-        return;
-    if (first) {
-        enhancedScroller->SetDataSource(this);
-        return;
-    }
-    const float position = enhancedScroller->ScrollPosition();
-    enhancedScroller->ReloadData();
-    enhancedScroller->SetScrollPosition(position);
+    PagedRows::Reload(enhancedScroller, this, first);
 }
 
 platform::RecyclingCellView*

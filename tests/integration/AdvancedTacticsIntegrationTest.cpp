@@ -1,5 +1,6 @@
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
+#include "LiveClientTest.h"
 
 #include "client/AppManager.h"
 #include "core/Config.h"
@@ -32,12 +33,14 @@ namespace {
 using namespace Quorvela;
 using integration::DevServerProcess;
 
-class AdvancedTacticsIntegrationTest : public ::testing::Test {
+class AdvancedTacticsIntegrationTest : public integration::LiveClientTest {
 protected:
+    AdvancedTacticsIntegrationTest() : LiveClientTest(std::vector<std::string>{}) {}
+
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        integration::UseServer(server);
-        platform::HttpClient::Install(http);
+        LiveClientTest::SetUp();
+        if (HasFatalFailure())
+            return;
         auto club = std::make_shared<Club>();
         club->ID = 5001;
         DataManager::Instance().SetClub(club);
@@ -52,16 +55,6 @@ protected:
         container->AddComponent<platform::RectTransform>();
         slide = TacticsAdvanced_Slide::Build(container)->GetComponent<TacticsAdvanced_Slide>();
     }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
-
-    bool RunUntil(const std::function<bool()>& done,
-                  std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        return integration::StepUntil(world, *http, done, timeout);
-    }
-
-    DevServerProcess server{{}};
-    testing_support::TestWorld world;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     OverlayLayers layers{platform::SceneObject::Create("Overlays")};
     TacticsAdvanced_Slide* slide = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 
+#include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
 #include "client/AppManager.h"
@@ -41,15 +42,7 @@ protected:
     void TearDown() override { platform::Resources::SetFolder(originalResources); }
 
     // Plans the next replies of an endpoint on the server.
-    void Plan(Json plan) {
-        platform::CurlHttpClient control;
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Put;
-        request.url = server.HttpBase() + "/test/answer";
-        request.json = std::move(plan);
-        auto reply = integration::Fetch(control, request);
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
-    }
+    void Plan(const Json& plan) { integration::PlanAnswer(server, plan); }
 
     // Runs frames while the client works, until the predicate holds (false after a generous time-out).
     bool RunUntil(const std::function<bool()>& done,
@@ -59,12 +52,7 @@ protected:
 
     // How many requests of this method and path the server has logged.
     std::size_t Logged(const std::string& methodAndPath) const {
-        const std::string log = server.LogText();
-        std::size_t count = 0;
-        for (std::size_t at = log.find(methodAndPath + " "); at != std::string::npos;
-             at = log.find(methodAndPath + " ", at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), methodAndPath + " ");
     }
 
     void Call(const std::string& endpoint) {

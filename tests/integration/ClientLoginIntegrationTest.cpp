@@ -108,10 +108,7 @@ struct ClubHubIntegrationTest : ::testing::Test {
     }
     void Plan(const platform::Json& plan) { integration::PlanAnswer(server, plan); }
     static std::size_t Count(const std::string& log, const std::string& part) {
-        std::size_t count = 0;
-        for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(log, part);
     }
 };
 

@@ -28,10 +28,8 @@ struct ClientMatchIntegrationTest : ::testing::Test {
 TEST_F(ClientMatchIntegrationTest, APushOpensTheLiveMatchWhichIsFetchedOnceStartedAndFollowedToTheEnd) {
     ASSERT_TRUE(server.Started()) << server.StartError();
     // The feed is subscribed once the intro clips have reached the third one, about 8.5 s in.
-    const int status = integration::RunClient(
-        {"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(), "--live",
-         server.WsBase(), "--seconds", "12", "--push-message",
-         R"({"clicked":true,"data":{"p":"MATCHES_REDIRECT","o":"matchId:700001"}})"},
+    const int status = integration::RunClientOnPush(
+        server, folder, "12", R"({"clicked":true,"data":{"p":"MATCHES_REDIRECT","o":"matchId:700001"}})",
         folder / "client.log");
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
     server.Stop();

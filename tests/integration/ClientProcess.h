@@ -1,4 +1,5 @@
 #pragma once
+#include "DevServerProcess.h"
 #include "tests/support/TestPaths.h"
 #include <chrono>
 #include <csignal>
@@ -47,6 +48,16 @@ inline int RunClient(const std::vector<std::string>& args, const std::filesystem
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the real client headless on folder's "data" against the server's API and live feed for `seconds`,
+// started by the push message, as a tapped notification starts it.
+inline int RunClientOnPush(const DevServerProcess& server, const std::filesystem::path& folder,
+                           const std::string& seconds, const std::string& push,
+                           const std::filesystem::path& output) {
+    return RunClient({"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(),
+                      "--live", server.WsBase(), "--seconds", seconds, "--push-message", push},
+                     output);
 }
 
 // How often part stands in text (overlaps counted): the tests count the lines of the server's log.

@@ -1,3 +1,4 @@
+#include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "core/Config.h"
 #include "core/content/CDNManager.h"
@@ -68,12 +69,7 @@ protected:
         return true;
     }
     std::size_t Served(const std::string& path) const {
-        const std::string log = server.LogText();
-        const std::string line = "GET /content/quorvela/" + path + " ";
-        std::size_t count = 0;
-        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), "GET /content/quorvela/" + path + " ");
     }
 
     DevServerProcess server;

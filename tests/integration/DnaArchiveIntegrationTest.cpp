@@ -1,4 +1,5 @@
 #include "CardIntegrationFixture.h"
+#include "ClientProcess.h"
 #include "HttpTestSupport.h"
 
 #include "research/archive/PlayersDiscoveries_Page.h"
@@ -53,11 +54,7 @@ protected:
         return credits;
     }
     std::size_t Count(const std::string& endpoint) const {
-        const std::string log = server.LogText();
-        std::size_t count = 0;
-        for (auto at = log.find(endpoint); at != std::string::npos; at = log.find(endpoint, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), endpoint);
     }
 };
 

@@ -35,10 +35,7 @@ TEST(FanRankingPushIntegrationTest, APushOpensTheWorldRankingOnItsFirstPage) {
     const fs::path folder = integration::ClubDataFolder("quorvela-fanranking");
     const std::string push =
         R"({"clicked":true,"data":{"p":"FANZONE_FANSECTION_FRANCHISE_RANK","o":"sort_type:world"}})";
-    const int status = integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                               server.HttpBase(), "--live", server.WsBase(), "--seconds", "4",
-                                               "--push-message", push},
-                                              folder / "client.log");
+    const int status = integration::RunClientOnPush(server, folder, "4", push, folder / "client.log");
     const std::string output = integration::ReadFile(folder / "client.log");
     fs::remove_all(folder);
     ASSERT_EQ(status, 0) << output;

@@ -63,12 +63,17 @@ inline void UseServer(const DevServerProcess& server) {
     Quorvela::Config::LoadSettings(overrides);
 }
 
-// The sample world's club, signed in with the token the local server knows it by, with English texts.
-inline void SignInSampleClub() {
+// The sample world's club as the session's, with English texts, not signed in.
+inline void UseSampleClub() {
     auto club = std::make_shared<Quorvela::Club>();
     club->ID = 5001;
     Quorvela::DataManager::Instance().SetClub(club);
     Quorvela::DataManager::Instance().SetLanguage("en-GB");
+}
+
+// The sample world's club, signed in with the token the local server knows it by, with English texts.
+inline void SignInSampleClub() {
+    UseSampleClub();
     Quorvela::DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-000000000001";
 }
 

@@ -33,10 +33,7 @@ protected:
 
     int Run(const std::string& page, const std::string& logName) {
         const std::string push = R"({"clicked":true,"data":{"p":")" + page + R"("}})";
-        return integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                       server.HttpBase(), "--live", server.WsBase(), "--seconds", "4",
-                                       "--push-message", push},
-                                      folder / logName);
+        return integration::RunClientOnPush(server, folder, "4", push, folder / logName);
     }
     void UseFinalsClub() {
         std::ofstream(folder / "data" / "settings.json")

@@ -35,10 +35,7 @@ struct LeagueIntegrationTest : ::testing::Test {
     ~LeagueIntegrationTest() override { fs::remove_all(folder); }
 
     int Run(const std::string& logName, const char* push) {
-        return integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                       server.HttpBase(), "--live", server.WsBase(), "--seconds", "4",
-                                       "--push-message", push},
-                                      folder / logName);
+        return integration::RunClientOnPush(server, folder, "4", push, folder / logName);
     }
 };
 

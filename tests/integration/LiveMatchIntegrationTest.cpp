@@ -1,6 +1,8 @@
+#include "ClientProcess.h"
 #include "DevServerProcess.h"
-#include "tests/support/TestPaths.h"
 #include "HttpTestSupport.h"
+#include "LiveClientTest.h"
+#include "tests/support/TestPaths.h"
 
 #include "client/AppManager.h"
 #include "core/Config.h"
@@ -30,16 +32,13 @@ using namespace Quorvela;
 using integration::DevServerProcess;
 using platform::Json;
 
-class LiveMatchIntegrationTest : public ::testing::Test {
+class LiveMatchIntegrationTest : public integration::LiveClientTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        integration::UseServer(server);
-        platform::HttpClient::Install(http);
-        auto club = std::make_shared<Club>();
-        club->ID = 5001;
-        DataManager::Instance().SetClub(club);
-        DataManager::Instance().SetLanguage("en-GB");
+        LiveClientTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        integration::UseSampleClub();
         AppManager::Instance();
         // The match's end plays its music through the sound manager, as in the app.
         SoundManager::RegisterTemplate();
@@ -48,33 +47,19 @@ protected:
     // A match page's controller, as the page makes it on each showing.
     void NewMatchPage() {
         seen.clear();
-        object = platform::SceneObject::Create("MatchPage");
-        controller = object->AddComponent<MatchController>();
+        controller = integration::NewMatchController(object);
         controller->OnMatchAvailable.Add([this](auto, auto) { seen.push_back("available"); });
         controller->OnMatchLoadSkipAnim.Add([this](auto, auto) { seen.push_back("skipanim"); });
         controller->OnMatchStart.Add([this] { seen.push_back("start"); });
     }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
 
-    // Runs frames while the clients work, until the predicate holds (false after a generous time-out).
-    bool RunUntil(const std::function<bool()>& done,
-                  std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        return integration::StepUntil(world, *http, done, timeout);
-    }
     bool Saw(const std::string& what) const {
         return std::find(seen.begin(), seen.end(), what) != seen.end();
     }
     std::size_t Logged(const std::string& part) const {
-        const std::string log = server.LogText();
-        std::size_t count = 0;
-        for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), part);
     }
 
-    DevServerProcess server;
-    testing_support::TestWorld world;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     platform::SceneObject* object = nullptr;
     MatchController* controller = nullptr;
     std::vector<std::string> seen;

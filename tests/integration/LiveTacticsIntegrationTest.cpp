@@ -1,5 +1,7 @@
+#include "ClientProcess.h"
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
+#include "LiveClientTest.h"
 
 #include "client/AppManager.h"
 #include "core/Config.h"
@@ -45,12 +47,14 @@ void Press(PPMainButton* placer) {
     behaviour->GetSceneObject().GetComponent<platform::Button>()->Click();
 }
 
-class LiveTacticsIntegrationTest : public ::testing::Test {
+class LiveTacticsIntegrationTest : public integration::LiveClientTest {
 protected:
+    LiveTacticsIntegrationTest() : LiveClientTest({"--pace-ms", "300", "--test-routes"}) {}
+
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        integration::UseServer(server);
-        platform::HttpClient::Install(http);
+        LiveClientTest::SetUp();
+        if (HasFatalFailure())
+            return;
         integration::SignInSampleClub();
         testing_support::RegisterStartTemplates();
         Quorvela::Dravonel::Animation::ClipTemplates::Register(); // the match plays its minutes as clips
@@ -59,22 +63,11 @@ protected:
         layers.BuildCameras();
         layers.BuildModalLayer();
         LiveTactics_Modal::RegisterTemplate();
-        object = platform::SceneObject::Create("MatchPage");
-        controller = object->AddComponent<MatchController>();
+        controller = integration::NewMatchController(object);
         slide = Match_Slide::Build(object);
         // What the match page does for a match not started yet: it builds it and starts it.
         controller->OnMatchAvailable.Add([this](auto, auto) { controller->SetMatchData(); });
-        controller->OnMatchLoadSkipAnim.Add([this](auto, auto) { controller->OnMatchStart.Invoke(); });
-        controller->OnMatchStart.Add([this] {
-            slide->OnData(controller);
-            controller->Play();
-        });
-    }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
-
-    bool RunUntil(const std::function<bool()>& done,
-                  std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        return integration::StepUntil(world, *http, done, timeout);
+        integration::PlayOnSlide(controller, slide);
     }
     LiveTactics_Modal* OpenModal() const {
         auto* modals = ModalManager::Instance();
@@ -111,9 +104,6 @@ protected:
     }
     static constexpr char kOrderLine[] = "/api/v1/match/run-live-orders match_id=700001 min=";
 
-    DevServerProcess server{{"--pace-ms", "300", "--test-routes"}};
-    testing_support::TestWorld world;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     OverlayLayers layers{platform::SceneObject::Create("Overlays")};
     platform::SceneObject* object = nullptr;
     MatchController* controller = nullptr;
@@ -151,10 +141,7 @@ TEST_F(LiveTacticsIntegrationTest, AnOrderWhoseReplyIsLostIsCarriedOutOnceAndThe
     ASSERT_TRUE(RunUntil([&] { return !controller->tacticsModalOpen; })) << "the failure closes the editor";
     world.Advance(2);
     const std::string log = server.LogText();
-    std::size_t orders = 0;
-    for (auto at = log.find(kOrderLine); at != std::string::npos; at = log.find(kOrderLine, at + 1))
-        ++orders;
-    EXPECT_EQ(orders, 1u) << log;
+    EXPECT_EQ(integration::Occurrences(log, kOrderLine), 1u) << log;
     EXPECT_NE(log.find("live orders for match 700001"), std::string::npos) << "the server took the order";
 }
 

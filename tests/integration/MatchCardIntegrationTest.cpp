@@ -1,5 +1,6 @@
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
+#include "LiveClientTest.h"
 
 #include "client/AppManager.h"
 #include "core/APICallManager.h"
@@ -27,32 +28,22 @@ namespace {
 using namespace Quorvela;
 using integration::DevServerProcess;
 
-class MatchCardIntegrationTest : public ::testing::Test {
+class MatchCardIntegrationTest : public integration::LiveClientTest {
 protected:
+    MatchCardIntegrationTest() : LiveClientTest({"--pace-ms", "300"}) {}
+
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        integration::UseServer(server);
-        platform::HttpClient::Install(http);
+        LiveClientTest::SetUp();
+        if (HasFatalFailure())
+            return;
         integration::SignInSampleClub();
         // The shared managers of a real start: the sound and, on the page manager, the widget pool.
         testing_support::RegisterStartTemplates();
         platform::SceneObject::Create("PageManager")->AddComponent<PageManager>();
         AppManager::Instance();
-        object = platform::SceneObject::Create("MatchPage");
-        controller = object->AddComponent<MatchController>();
+        controller = integration::NewMatchController(object);
         slide = Match_Slide::Build(object);
-        // What the match page does for a match already running: it starts at once.
-        controller->OnMatchLoadSkipAnim.Add([this](auto, auto) { controller->OnMatchStart.Invoke(); });
-        controller->OnMatchStart.Add([this] {
-            slide->OnData(controller);
-            controller->Play();
-        });
-    }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
-
-    bool RunUntil(const std::function<bool()>& done,
-                  std::chrono::seconds timeout = std::chrono::seconds(20)) {
-        return integration::StepUntil(world, *http, done, timeout);
+        integration::PlayOnSlide(controller, slide);
     }
 
     // The running match 700007, past its pre-match screen (the club has prepared for it), live on the feed.
@@ -79,9 +70,6 @@ protected:
     }
 
     // The feed sends a minute every 0.3 s.
-    DevServerProcess server{{"--pace-ms", "300"}};
-    testing_support::TestWorld world;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     platform::SceneObject* object = nullptr;
     MatchController* controller = nullptr;
     Match_Slide* slide = nullptr;

@@ -1,5 +1,6 @@
 #include "DevServerProcess.h"
 #include "HttpTestSupport.h"
+#include "LiveClientTest.h"
 
 #include "client/AppManager.h"
 #include "match/controller/MatchController.h"
@@ -24,36 +25,25 @@ using namespace Quorvela;
 using integration::DevServerProcess;
 using State = MatchControllerData::MatchState;
 
-class MatchIncidentsIntegrationTest : public ::testing::Test {
+class MatchIncidentsIntegrationTest : public integration::LiveClientTest {
 protected:
+    // Paced, so that the match is under way before the skip.
+    MatchIncidentsIntegrationTest() : LiveClientTest({"--pace-ms", "40"}, std::chrono::seconds(30)) {}
+
     void SetUp() override {
-        ASSERT_TRUE(server.Started()) << server.StartError();
-        integration::UseServer(server);
-        platform::HttpClient::Install(http);
-        auto club = std::make_shared<Club>();
-        club->ID = 5001;
-        DataManager::Instance().SetClub(club);
-        DataManager::Instance().SetLanguage("en-GB");
+        LiveClientTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        integration::UseSampleClub();
         AppManager::Instance();
         SoundManager::RegisterTemplate();
-        object = platform::SceneObject::Create("MatchPage");
-        controller = object->AddComponent<MatchController>();
+        controller = integration::NewMatchController(object);
         controller->OnMatchAvailable.Add([this](auto, auto) { available = true; });
         controller->OnMatchStart.Add([this] { ++starts; });
         controller->OnEndMatch.Add([this] { ++ends; });
         controller->OnPenaltiesStarted.Add([this] { ++shootOuts; });
     }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
 
-    bool RunUntil(const std::function<bool()>& done,
-                  std::chrono::seconds timeout = std::chrono::seconds(30)) {
-        return integration::StepUntil(world, *http, done, timeout);
-    }
-
-    // Paced, so that the match is under way before the skip.
-    DevServerProcess server{{"--pace-ms", "40"}};
-    testing_support::TestWorld world;
-    std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
     platform::SceneObject* object = nullptr;
     MatchController* controller = nullptr;
     bool available = false;

@@ -22,10 +22,7 @@ struct NextMatchIntegrationTest : ::testing::Test {
     ~NextMatchIntegrationTest() override { fs::remove_all(folder); }
 
     int Run(const std::string& logName) {
-        return integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                       server.HttpBase(), "--live", server.WsBase(), "--seconds", "4",
-                                       "--push-message", kPush},
-                                      folder / logName);
+        return integration::RunClientOnPush(server, folder, "4", kPush, folder / logName);
     }
 };
 

@@ -24,10 +24,9 @@ struct PostMatchIntegrationTest : ::testing::Test {
 
     // Runs the client on the match opened by a push, with the test's data folder.
     void Watch(const std::string& matchId, const std::string& logName, const std::string& seconds = "14") {
-        const int status = integration::RunClient(
-            {"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(), "--live",
-             server.WsBase(), "--seconds", seconds, "--push-message",
-             R"({"clicked":true,"data":{"p":"MATCHES_REDIRECT","o":"matchId:)" + matchId + R"("}})"},
+        const int status = integration::RunClientOnPush(
+            server, folder, seconds,
+            R"({"clicked":true,"data":{"p":"MATCHES_REDIRECT","o":"matchId:)" + matchId + R"("}})",
             folder / logName);
         ASSERT_EQ(status, 0) << integration::ReadFile(folder / logName);
     }

@@ -1,3 +1,4 @@
+#include "ClientProcess.h"
 #include "ServerOverlayScene.h"
 
 #include "HttpTestSupport.h"
@@ -59,22 +60,9 @@ protected:
         Vornic_PushNotifications::Instance().InitLocalNotifications();
     }
 
-    void Plan(const Json& plan) {
-        platform::CurlHttpClient control;
-        platform::HttpRequest request;
-        request.method = platform::HttpMethod::Put;
-        request.url = server.HttpBase() + "/test/answer";
-        request.json = plan;
-        auto reply = integration::Fetch(control, request);
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->Text() : "no reply");
-    }
     Reward_Modal* Modal() const { return dynamic_cast<Reward_Modal*>(modals->CurrentModal()); }
     std::size_t Requests(const std::string& line) const {
-        const std::string log = server.LogText();
-        std::size_t count = 0;
-        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), line);
     }
     bool ContinueTakesTaps(Reward_Modal* modal) const {
         auto* button = modal->continueBtn->PlacedPrefab();

@@ -1,3 +1,4 @@
+#include "ClientProcess.h"
 #include "ServerOverlayScene.h"
 
 #include "client/AppManager.h"
@@ -57,11 +58,7 @@ protected:
         ASSERT_TRUE(Settle(0.5));
     }
     std::size_t Requests(const std::string& line) const {
-        const std::string log = server.LogText();
-        std::size_t count = 0;
-        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++count;
-        return count;
+        return integration::Occurrences(server.LogText(), line);
     }
     // The attribution events of the analytics log, in order.
     std::vector<Json> AttributionEvents() const {

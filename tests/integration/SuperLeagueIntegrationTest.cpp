@@ -36,11 +36,9 @@ struct SuperLeaguePushIntegrationTest : ::testing::Test {
 
 TEST_F(SuperLeaguePushIntegrationTest, ANormalClubSeesThePremierDivisionAndTakesBothVisitFlags) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    const int status = integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                               server.HttpBase(), "--live", server.WsBase(), "--seconds", "4",
-                                               "--push-message",
-                                               R"({"clicked":true,"data":{"p":"TOURNAMENTS_SUPER_LEAGUE"}})"},
-                                              folder / "client.log");
+    const int status = integration::RunClientOnPush(
+        server, folder, "4", R"({"clicked":true,"data":{"p":"TOURNAMENTS_SUPER_LEAGUE"}})",
+        folder / "client.log");
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
     server.Stop();
     const std::string log = server.LogText();

@@ -23,10 +23,9 @@ struct TutorialMatchIntegrationTest : ::testing::Test {
 
 TEST_F(TutorialMatchIntegrationTest, APushToTheTutorialMatchFetchesTheFakeMatchOnce) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    const int status = integration::RunClient(
-        {"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(), "--live",
-         server.WsBase(), "--seconds", "6", "--push-message",
-         R"({"clicked":true,"data":{"p":"MATCHES_NEXTMATCH_MATCH_CENTER","o":"matchId:0,isTutorial:1"}})"},
+    const int status = integration::RunClientOnPush(
+        server, folder, "6",
+        R"({"clicked":true,"data":{"p":"MATCHES_NEXTMATCH_MATCH_CENTER","o":"matchId:0,isTutorial:1"}})",
         folder / "client.log");
     const std::string client = integration::ReadFile(folder / "client.log");
     ASSERT_EQ(status, 0) << client;

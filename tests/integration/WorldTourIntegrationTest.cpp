@@ -53,10 +53,7 @@ protected:
 
     int Run(const std::string& logName) {
         const std::string push = R"({"clicked":true,"data":{"p":"MATCHES_NEXTMATCH_NEW_WORLD_TOUR"}})";
-        return integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                       server.HttpBase(), "--live", server.WsBase(), "--seconds", "7",
-                                       "--push-message", push},
-                                      folder / logName);
+        return integration::RunClientOnPush(server, folder, "7", push, folder / logName);
     }
 
     integration::DevServerProcess server;

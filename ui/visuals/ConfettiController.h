@@ -4,6 +4,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
+
+namespace platform {
+class SceneObject;
+}
 
 namespace Quorvela {
 
@@ -19,6 +24,11 @@ public:
     ParticleEmitter* system3 = nullptr;
     ColorStyles styleController = ColorStyles::style1;
     bool isEmitting = false;
+
+    // A centred child of parent of the given size holding a controller and its three particle systems
+    // ("system1" to "system3"), as every celebration's template places it.
+    static ConfettiController* Create(platform::SceneObject* parent, const std::string& name,
+                                      platform::Vec2 size);
 
     // The start colours of the three systems for a style; none for a value that is no style.
     static std::optional<std::array<platform::Color, 3>> StyleColors(ColorStyles style);
