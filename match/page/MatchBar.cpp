@@ -163,8 +163,9 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
     bar->endButton = WidgetTemplates::BuildCustomButton(object, "endButton", {160, 48});
     platform::RectTransform::Of(&bar->endButton->GetSceneObject())->SetAnchoredPosition({-435, 186});
     bar->endButton->GetSceneObject().SetActive(false);
+    // Both buttons hang from the bar's top edge, which is the screen's.
     bar->speedBtn = WidgetTemplates::BuildCustomButton(object, "speedBtn", {120, 60});
-    platform::RectTransform::Of(&bar->speedBtn->GetSceneObject())->SetAnchoredPosition({kSpeedButtonX, 190});
+    platform::RectTransform::Of(&bar->speedBtn->GetSceneObject())->SetAnchoredPosition({kSpeedButtonX, 180});
     for (int i = 0; i < 4; ++i) {
         const std::string name = "arrow" + std::to_string(i + 1);
         bar->speedBtnArrows.push_back(Picture(&bar->speedBtn->GetSceneObject(), name.c_str(),

@@ -3,6 +3,7 @@
 #include "tests/integration/DevServerProcess.h"
 #include "tests/integration/HttpTestSupport.h"
 #include "tests/support/SceneQueries.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
@@ -10,6 +11,7 @@
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
@@ -21,6 +23,8 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -31,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -81,7 +87,28 @@ std::string PathOf(const platform::SceneObject& object) {
     return path;
 }
 
-// The client's own scene signed in as the sample club against the local game server, drawn offscreen.
+// Every component of a kind in the scene, active or not.
+template <class T> std::vector<T*> InScene() {
+    std::vector<T*> found;
+    for (auto* root : platform::SceneManager::Instance().Roots())
+        root->GetComponentsInChildren(found);
+    return found;
+}
+
+// The match page's bar, once the page is made.
+MatchBar* TheMatchBar() {
+    const auto bars = InScene<MatchBar>();
+    return bars.size() == 1 ? bars.front() : nullptr;
+}
+
+// Opens a match of the club as a fixture's tap does.
+void OpenMatch(std::int64_t matchId) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
+                                      PageOptions::GetInstance("matchId", matchId));
+}
+
+// The client's own scene signed in as the sample club against the local game server, drawn offscreen,
+// 3D pictures (shirts, portraits, clips) included, as the client draws them.
 // What a person would notice on each screen: a text drawn over another text, a label outside its button.
 // A missing picture is a warning line, which fails the test by itself.
 class ScreensScreenshotTest : public ::testing::Test {
@@ -94,10 +121,15 @@ protected:
         platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
         renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
         ASSERT_TRUE(renderer);
+        platform::RenderSystem::InstallOnFirstUse(
+            []() -> std::unique_ptr<platform::RenderBackend> { return platform::GlRenderBackend::Create(); });
         MainScene::Build(false, false);
         ASSERT_TRUE(Settle(3));
     }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
+    void TearDown() override {
+        platform::HttpClient::Install(nullptr);
+        platform::RenderSystem::Install(nullptr);
+    }
 
     bool Settle(double seconds) {
         if (!integration::StepUntilIdle(world, *http))
@@ -117,9 +149,7 @@ protected:
     // under one object when it is given.
     std::vector<std::string> LayoutFaults(const platform::SceneObject* within = nullptr) {
         std::vector<std::string> faults;
-        std::vector<platform::Canvas*> canvases;
-        for (auto* root : platform::SceneManager::Instance().Roots())
-            root->GetComponentsInChildren(canvases);
+        const auto canvases = InScene<platform::Canvas>();
         auto outside = [within](const platform::Component* part) {
             for (const auto* object = &part->GetSceneObject(); object; object = object->Parent())
                 if (object == within)
@@ -172,12 +202,26 @@ protected:
             ADD_FAILURE() << screen << ": " << fault;
     }
 
-    // The match page's pictures: both clubs' logos on the bar, of a readable size, and the cards-left
-    // sign beside the match-card button a picture rather than a bare square.
-    void ExpectMatchPagePictures() {
+    // The match page's pictures: both clubs' logos on the bar, of a readable size, both clubs' shirts
+    // drawn in their boxes on the bar (shot as the screen named), and the cards-left sign beside the
+    // match-card button a picture rather than a bare square.
+    void ExpectMatchPagePictures(const std::string& screen) {
         auto* bar = testing_support::Find("MainCanvas/PageHolder/Match_Page/MatchBar");
         ASSERT_NE(bar, nullptr);
         const auto barBox = bar->GetComponent<platform::RectTransform>()->WorldRect();
+        const auto shot = platform::LoadTexture(world.DataFolder() / (screen + ".png"));
+        ASSERT_TRUE(shot);
+        const auto barColour = bar->GetComponent<MatchBar>()->matchBG->GetColor();
+        for (const char* side : {"shirtHomeGB", "shirtAwayGB"}) {
+            SCOPED_TRACE(side);
+            auto* shirt = testing_support::Find(std::string("MainCanvas/PageHolder/Match_Page/MatchBar/") +
+                                                side + "/shirt");
+            ASSERT_NE(shirt, nullptr);
+            ASSERT_TRUE(shirt->ActiveInHierarchy());
+            EXPECT_GT(testing_support::DrawnInBox(*shot, *shirt->GetComponent<platform::RectTransform>(),
+                                                  barColour),
+                      100);
+        }
         for (const char* side : {"Home", "Away"}) {
             SCOPED_TRACE(side);
             auto* logo =
@@ -239,9 +283,7 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
 TEST_F(ScreensScreenshotTest, TheSquadAsAList) {
     PageManager::Instance()->ShowPage(PageState::PLAYERS_SQUAD);
     ASSERT_TRUE(Settle(2));
-    std::vector<PlayersSquad_Slide*> slides;
-    for (auto* root : platform::SceneManager::Instance().Roots())
-        root->GetComponentsInChildren(slides);
+    const auto slides = InScene<PlayersSquad_Slide>();
     ASSERT_EQ(slides.size(), 1u);
     slides.front()->ActivateListMode();
     ASSERT_TRUE(Settle(2));
@@ -259,9 +301,7 @@ TEST_F(ScreensScreenshotTest, TheFranchiseChoice) {
 TEST_F(ScreensScreenshotTest, ScoutingAfterASearch) {
     PageManager::Instance()->ShowPage(PageState::PLAYERS_SCOUTING);
     ASSERT_TRUE(Settle(2));
-    std::vector<PlayersScouting_Slide*> slides;
-    for (auto* root : platform::SceneManager::Instance().Roots())
-        root->GetComponentsInChildren(slides);
+    const auto slides = InScene<PlayersScouting_Slide>();
     ASSERT_EQ(slides.size(), 1u);
     slides.front()->Search();
     // The scan sweeps three times there and back, then the cards fly in.
@@ -280,12 +320,9 @@ TEST_F(ScreensScreenshotTest, TheTacticsPage) {
 // match page while it plays, then the summary over it, which the checks read alone, then the page again
 // once the summary is closed.
 TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
-    PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
-                                      PageOptions::GetInstance("matchId", 700001));
+    OpenMatch(700001);
     auto shownSummary = []() -> PostMatch_Modal* {
-        std::vector<PostMatch_Modal*> summaries;
-        for (auto* root : platform::SceneManager::Instance().Roots())
-            root->GetComponentsInChildren(summaries);
+        const auto summaries = InScene<PostMatch_Modal>();
         for (auto* summary : summaries)
             if (summary->GetSceneObject().ActiveInHierarchy())
                 return summary;
@@ -294,20 +331,30 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     // The intro and the match's highlight clips play first; the page is checked while the match plays,
     // the intro's logos settled on the bar.
     auto barShown = [] {
-        std::vector<MatchBar*> bars;
-        for (auto* root : platform::SceneManager::Instance().Roots())
-            root->GetComponentsInChildren(bars);
-        return bars.size() == 1 && bars.front()->GetSceneObject().ActiveInHierarchy();
+        auto* bar = TheMatchBar();
+        return bar && bar->GetSceneObject().ActiveInHierarchy();
     };
-    bool seenPlaying = false;
+    // The intro's club names and the manager panels that come in under them, the panels at rest.
+    auto managerPanelsIn = [] {
+        auto* panel =
+            testing_support::Find("MainCanvas/PageHolder/Match_Page/preAnimation/objManagerInfoHome");
+        return panel && panel->ActiveInHierarchy() &&
+               std::abs(panel->GetTransform().LocalPosition().x + 280) < 1;
+    };
+    bool seenPlaying = false, seenManagers = false;
     for (int second = 0; second < 60 && !shownSummary(); ++second) {
         ASSERT_TRUE(Settle(1));
+        if (managerPanelsIn()) {
+            seenManagers = true;
+            ExpectClean("intro");
+        }
         if (second == 12 && barShown() && !shownSummary()) {
             seenPlaying = true;
             ExpectClean("match");
-            ExpectMatchPagePictures();
+            ExpectMatchPagePictures("match");
         }
     }
+    EXPECT_TRUE(seenManagers);
     EXPECT_TRUE(seenPlaying);
     ASSERT_NE(shownSummary(), nullptr);
     // The amounts count up before they stand still.
@@ -317,7 +364,33 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     ASSERT_TRUE(Settle(2));
     ASSERT_EQ(shownSummary(), nullptr);
     ExpectClean("match-ended");
-    ExpectMatchPagePictures();
+    ExpectMatchPagePictures("match-ended");
+}
+
+// A finished match of the club opened again is replayed: the end and speed buttons hang from the bar's
+// top edge, which is the screen's, without reaching above it.
+TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
+    OpenMatch(700002);
+    auto replayBar = []() -> MatchBar* {
+        auto* bar = TheMatchBar();
+        return bar && bar->speedBtn->GetSceneObject().ActiveInHierarchy() ? bar : nullptr;
+    };
+    // The sample world's replay ends within a second of opening: the buttons are looked at as they show.
+    for (int step = 0; step < 100 && !replayBar(); ++step)
+        ASSERT_TRUE(Settle(0.1));
+    auto* bar = replayBar();
+    ASSERT_NE(bar, nullptr);
+    const auto barBox = bar->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_GE(barBox.YMax(), kScreenHeight) << "the bar reaches the screen's top";
+    for (auto* button : {bar->speedBtn, bar->endButton}) {
+        SCOPED_TRACE(button->GetSceneObject().Name());
+        ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy());
+        const auto box = button->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_TRUE(box.x >= barBox.x && box.XMax() <= barBox.XMax() && box.y >= barBox.y &&
+                    box.YMax() <= barBox.YMax())
+            << box.x << "," << box.y << " " << box.width << "x" << box.height << " outside the bar";
+    }
+    ExpectClean("replay");
 }
 
 } // namespace
