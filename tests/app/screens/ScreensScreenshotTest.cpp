@@ -239,8 +239,9 @@ protected:
         auto* cardsLeft =
             testing_support::Find("MainCanvas/PageHolder/Match_Page/Slides/Match_Slide/imageCardsLeft");
         ASSERT_NE(cardsLeft, nullptr);
-        if (cardsLeft->ActiveInHierarchy())
+        if (cardsLeft->ActiveInHierarchy()) {
             EXPECT_TRUE(cardsLeft->GetComponent<platform::Image>()->GetSprite());
+        }
     }
 
     testing_support::TestWorld world;
