@@ -7,6 +7,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
@@ -376,7 +377,6 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
         auto* bar = TheMatchBar();
         return bar && bar->speedBtn->GetSceneObject().ActiveInHierarchy() ? bar : nullptr;
     };
-    // The sample world's replay ends within a second of opening: the buttons are looked at as they show.
     for (int step = 0; step < 100 && !replayBar(); ++step)
         ASSERT_TRUE(Settle(0.1));
     auto* bar = replayBar();
@@ -392,6 +392,34 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
             << box.x << "," << box.y << " " << box.width << "x" << box.height << " outside the bar";
     }
     ExpectClean("replay");
+}
+
+// A finished match opened again replays every minute of its report at the stored speed (2: half a second a
+// minute at the least) and ends on its real result, 2-0 for the sample club.
+TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
+    OpenMatch(700002);
+    auto score = [](platform::Text* text) { return text ? text->GetText() : std::string("?"); };
+    double seconds = 0, endedAt = -1;
+    int lastMinute = 0;
+    bool ledBeforeTheEnd = false;
+    for (; seconds < 300 && endedAt < 0; seconds += 1) {
+        ASSERT_TRUE(Settle(1));
+        auto* bar = TheMatchBar();
+        const auto controllers = InScene<MatchController>();
+        if (!bar || controllers.size() != 1)
+            continue;
+        lastMinute = std::max(lastMinute, controllers.front()->currentMinute);
+        if (bar->image_Whistle->ActiveInHierarchy())
+            endedAt = seconds;
+        else if (score(bar->textHomeScore) == "1" && lastMinute < 88)
+            ledBeforeTheEnd = true;
+    }
+    ASSERT_GE(endedAt, 0) << "the replay never ended";
+    EXPECT_GE(endedAt, 91 * 0.5) << "minutes passed faster than the speed's pace";
+    EXPECT_GE(lastMinute, 90);
+    EXPECT_TRUE(ledBeforeTheEnd) << "the first goal never showed";
+    auto* bar = TheMatchBar();
+    EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
 }
 
 } // namespace
