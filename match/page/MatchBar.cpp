@@ -11,6 +11,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/sound/SoundManager.h"
@@ -128,7 +129,7 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
                             platform::SceneObject** icon) {
         auto* holder = Holder(object, holderName, {x, 5}, {400, 36});
         *icon = Holder(holder, "managerIcon", {-180, 0}, {30, 30});
-        (*icon)->AddComponent<platform::Image>();
+        IconTable::Show((*icon)->AddComponent<platform::Image>(), "manager");
         *text = Label(holder, "textManager", {20, 0}, {360, 36}, 22);
         return holder;
     };
@@ -139,9 +140,13 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
 
     bar->clock = MatchClock::Build(object);
     platform::RectTransform::Of(&bar->clock->GetSceneObject())->SetAnchoredPosition({0, 70});
-    bar->image_Whistle = &Picture(object, "image_Whistle", {0, 70}, {90, 90}, {1, 1, 1, 1})->GetSceneObject();
-    bar->image_Penalties =
-        &Picture(object, "image_Penalties", {0, 70}, {90, 90}, {1, 0.8f, 0, 1})->GetSceneObject();
+    auto sign = [object](const char* name, const char* icon) {
+        auto* image = Picture(object, name, {0, 70}, {90, 90}, {1, 1, 1, 1});
+        IconTable::Show(image, icon);
+        return &image->GetSceneObject();
+    };
+    bar->image_Whistle = sign("image_Whistle", "whistle");
+    bar->image_Penalties = sign("image_Penalties", "penalties");
     bar->image_WaterBoy = Holder(object, "image_WaterBoy", {0, 70}, {90, 90});
     for (auto* sign : {bar->image_Whistle, bar->image_Penalties, bar->image_WaterBoy})
         sign->SetActive(false);

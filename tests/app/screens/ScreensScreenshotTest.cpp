@@ -243,6 +243,14 @@ protected:
         if (cardsLeft->ActiveInHierarchy()) {
             EXPECT_TRUE(cardsLeft->GetComponent<platform::Image>()->GetSprite());
         }
+        // The bar's signs and the managers' icons, where shown, are pictures too.
+        const auto* matchBar = bar->GetComponent<MatchBar>();
+        for (const auto* sign : {matchBar->image_Whistle, matchBar->image_Penalties,
+                                 matchBar->homeManagerIcon, matchBar->awayManagerIcon}) {
+            if (sign->ActiveInHierarchy()) {
+                EXPECT_TRUE(sign->GetComponent<platform::Image>()->GetSprite()) << PathOf(*sign);
+            }
+        }
     }
 
     testing_support::TestWorld world;
@@ -366,6 +374,11 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     ASSERT_TRUE(Settle(2));
     ASSERT_EQ(shownSummary(), nullptr);
     ExpectClean("match-ended");
+    // Full time: the whistle in the clock's place and the managers' names with their icons.
+    auto* bar = TheMatchBar();
+    ASSERT_NE(bar, nullptr);
+    for (const auto* shown : {bar->image_Whistle, bar->homeManagerIcon, bar->awayManagerIcon})
+        EXPECT_TRUE(shown->ActiveInHierarchy()) << PathOf(*shown);
     ExpectMatchPagePictures("match-ended");
 }
 
