@@ -379,6 +379,21 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     ASSERT_NE(bar, nullptr);
     for (const auto* shown : {bar->image_Whistle, bar->homeManagerIcon, bar->awayManagerIcon})
         EXPECT_TRUE(shown->ActiveInHierarchy()) << PathOf(*shown);
+    // The end-of-match menu stands alone: no text of the match's own buttons shows between its buttons.
+    auto* menu =
+        testing_support::Find("MainCanvas/PageHolder/Match_Page/Slides/Match_Slide/endOfMatchButtonHolder");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->ActiveInHierarchy());
+    const auto menuBox = menu->GetComponent<platform::RectTransform>()->WorldRect();
+    std::vector<platform::Text*> texts;
+    menu->Parent()->GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        const bool inMenu = PathOf(text->GetSceneObject()).starts_with(PathOf(*menu) + "/");
+        if (!inMenu && Shown(*text)) {
+            EXPECT_LE(Overlap(Drawn(*text), menuBox), 0)
+                << PathOf(text->GetSceneObject()) << " over the menu";
+        }
+    }
     ExpectMatchPagePictures("match-ended");
 }
 
