@@ -178,7 +178,9 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
                                               {1, 1, 1, 1}));
     }
     bar->speedBtn->GetSceneObject().SetActive(false);
-    bar->textPanel = Holder(object, "textPanel", {kSpeedButtonX - 60, 140}, {300, 40});
+    // The speed-change hint: below the away shirt and above the match text, the one band the club names,
+    // shirts and scores leave free while the speed button shows (the manager names come after the match).
+    bar->textPanel = Holder(object, "textPanel", {kSpeedButtonX - 60, -10}, {300, 40});
     bar->speedText = Label(bar->textPanel, "speedText", {0, 0}, {300, 40}, 20);
     bar->textPanel->SetActive(false);
 
@@ -583,7 +585,10 @@ void MatchBar::OnMatchEnd() {
         // On the audio clock, so the background follows the intro without a gap.
         sound->soundConfig.generalMusicBackground.PlayScheduled(kMusicBackgroundDelay);
     }
+    // A speed change still waiting has no next chance any more: its hint goes with the button.
     Show(speedBtn, false);
+    watchSpeedHint_ = false;
+    Show(textPanel, false);
     Show(clock, false);
     Show(endButton, false);
     Show(image_Whistle, true);

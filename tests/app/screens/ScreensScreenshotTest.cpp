@@ -422,6 +422,34 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
     ExpectClean("replay");
 }
 
+// A change of the replay's speed out of the clip mode waits for the clip on screen to end, with the hint
+// shown meanwhile, clear of the club names.
+TEST_F(ScreensScreenshotTest, APendingSpeedChangeOfAReplay) {
+    platform::Settings::SetInt(MatchController::PREF_ACTION_SPEED, 4);
+    OpenMatch(700002);
+    auto controller = []() -> MatchController* {
+        const auto controllers = InScene<MatchController>();
+        return controllers.size() == 1 ? controllers.front() : nullptr;
+    };
+    for (int step = 0; step < 600 && !(controller() && controller()->sequenceActive); ++step)
+        ASSERT_TRUE(Settle(0.1));
+    ASSERT_TRUE(controller() && controller()->sequenceActive) << "no clip played";
+    auto* bar = TheMatchBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(testing_support::Click("MainCanvas/PageHolder/Match_Page/MatchBar/speedBtn"));
+    EXPECT_EQ(controller()->actionSpeedSetting, 3);
+    world.Step();
+    ASSERT_TRUE(controller()->settingMatchSpeed);
+    ASSERT_TRUE(bar->textPanel->ActiveInHierarchy()) << "no hint while the change waits";
+    ExpectClean("speed-pending");
+    // Ended at once, the replay has no chance left for the change: the hint goes with the speed button.
+    ASSERT_TRUE(testing_support::Click("MainCanvas/PageHolder/Match_Page/MatchBar/endButton"));
+    world.Step(2);
+    EXPECT_FALSE(bar->speedBtn->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(controller()->settingMatchSpeed);
+    EXPECT_FALSE(bar->textPanel->ActiveInHierarchy());
+}
+
 // A finished match opened again replays every minute of its report at the stored speed (2: half a second a
 // minute at the least) and ends on its real result, 2-0 for the sample club.
 TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
