@@ -197,6 +197,22 @@ protected:
         return faults;
     }
 
+    // Texts under one object that the screen's left or right edge cuts.
+    std::vector<std::string> CutAtTheEdges(const platform::SceneObject& within) {
+        std::vector<std::string> faults;
+        std::vector<platform::Text*> texts;
+        within.GetComponentsInChildren(texts);
+        for (auto* text : texts) {
+            if (!Shown(*text))
+                continue;
+            const auto drawn = Drawn(*text);
+            if (drawn.x < -1 || drawn.XMax() > kScreenWidth + 1)
+                faults.push_back(PathOf(text->GetSceneObject()) + " cut at the screen's edge (" +
+                                 std::to_string(drawn.x) + " to " + std::to_string(drawn.XMax()) + ")");
+        }
+        return faults;
+    }
+
     void ExpectClean(const std::string& screen, const platform::SceneObject* within = nullptr) {
         Shoot(screen);
         for (const auto& fault : LayoutFaults(within))
@@ -357,6 +373,10 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
         if (managerPanelsIn()) {
             seenManagers = true;
             ExpectClean("intro");
+            const auto* intro = testing_support::Find("MainCanvas/PageHolder/Match_Page/preAnimation");
+            ASSERT_NE(intro, nullptr);
+            for (const auto& fault : CutAtTheEdges(*intro))
+                ADD_FAILURE() << "intro: " << fault;
         }
         if (second == 12 && barShown() && !shownSummary()) {
             seenPlaying = true;
