@@ -140,13 +140,13 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
 
     bar->clock = MatchClock::Build(object);
     platform::RectTransform::Of(&bar->clock->GetSceneObject())->SetAnchoredPosition({0, 70});
-    auto sign = [object](const char* name, const char* icon) {
+    auto signPicture = [object](const char* name, const char* icon) {
         auto* image = Picture(object, name, {0, 70}, {90, 90}, {1, 1, 1, 1});
         IconTable::Show(image, icon);
         return &image->GetSceneObject();
     };
-    bar->image_Whistle = sign("image_Whistle", "whistle");
-    bar->image_Penalties = sign("image_Penalties", "penalties");
+    bar->image_Whistle = signPicture("image_Whistle", "whistle");
+    bar->image_Penalties = signPicture("image_Penalties", "penalties");
     bar->image_WaterBoy = Holder(object, "image_WaterBoy", {0, 70}, {90, 90});
     for (auto* sign : {bar->image_Whistle, bar->image_Penalties, bar->image_WaterBoy})
         sign->SetActive(false);

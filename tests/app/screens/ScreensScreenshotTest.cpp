@@ -495,6 +495,7 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
     EXPECT_GE(lastMinute, 90);
     EXPECT_TRUE(ledBeforeTheEnd) << "the first goal never showed";
     auto* bar = TheMatchBar();
+    ASSERT_NE(bar, nullptr);
     EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
 }
 
