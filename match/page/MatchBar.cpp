@@ -11,6 +11,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/sound/SoundManager.h"
@@ -128,7 +129,7 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
                             platform::SceneObject** icon) {
         auto* holder = Holder(object, holderName, {x, 5}, {400, 36});
         *icon = Holder(holder, "managerIcon", {-180, 0}, {30, 30});
-        (*icon)->AddComponent<platform::Image>();
+        IconTable::Show((*icon)->AddComponent<platform::Image>(), "manager");
         *text = Label(holder, "textManager", {20, 0}, {360, 36}, 22);
         return holder;
     };
@@ -139,9 +140,13 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
 
     bar->clock = MatchClock::Build(object);
     platform::RectTransform::Of(&bar->clock->GetSceneObject())->SetAnchoredPosition({0, 70});
-    bar->image_Whistle = &Picture(object, "image_Whistle", {0, 70}, {90, 90}, {1, 1, 1, 1})->GetSceneObject();
-    bar->image_Penalties =
-        &Picture(object, "image_Penalties", {0, 70}, {90, 90}, {1, 0.8f, 0, 1})->GetSceneObject();
+    auto signPicture = [object](const char* name, const char* icon) {
+        auto* image = Picture(object, name, {0, 70}, {90, 90}, {1, 1, 1, 1});
+        IconTable::Show(image, icon);
+        return &image->GetSceneObject();
+    };
+    bar->image_Whistle = signPicture("image_Whistle", "whistle");
+    bar->image_Penalties = signPicture("image_Penalties", "penalties");
     bar->image_WaterBoy = Holder(object, "image_WaterBoy", {0, 70}, {90, 90});
     for (auto* sign : {bar->image_Whistle, bar->image_Penalties, bar->image_WaterBoy})
         sign->SetActive(false);
@@ -163,8 +168,9 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
     bar->endButton = WidgetTemplates::BuildCustomButton(object, "endButton", {160, 48});
     platform::RectTransform::Of(&bar->endButton->GetSceneObject())->SetAnchoredPosition({-435, 186});
     bar->endButton->GetSceneObject().SetActive(false);
+    // Both buttons hang from the bar's top edge, which is the screen's.
     bar->speedBtn = WidgetTemplates::BuildCustomButton(object, "speedBtn", {120, 60});
-    platform::RectTransform::Of(&bar->speedBtn->GetSceneObject())->SetAnchoredPosition({kSpeedButtonX, 190});
+    platform::RectTransform::Of(&bar->speedBtn->GetSceneObject())->SetAnchoredPosition({kSpeedButtonX, 180});
     for (int i = 0; i < 4; ++i) {
         const std::string name = "arrow" + std::to_string(i + 1);
         bar->speedBtnArrows.push_back(Picture(&bar->speedBtn->GetSceneObject(), name.c_str(),
@@ -172,7 +178,9 @@ MatchBar* MatchBar::Build(platform::SceneObject* parent) {
                                               {1, 1, 1, 1}));
     }
     bar->speedBtn->GetSceneObject().SetActive(false);
-    bar->textPanel = Holder(object, "textPanel", {kSpeedButtonX - 60, 140}, {300, 40});
+    // The speed-change hint: below the away shirt and above the match text, the one band the club names,
+    // shirts and scores leave free while the speed button shows (the manager names come after the match).
+    bar->textPanel = Holder(object, "textPanel", {kSpeedButtonX - 60, -10}, {300, 40});
     bar->speedText = Label(bar->textPanel, "speedText", {0, 0}, {300, 40}, 20);
     bar->textPanel->SetActive(false);
 
@@ -577,7 +585,10 @@ void MatchBar::OnMatchEnd() {
         // On the audio clock, so the background follows the intro without a gap.
         sound->soundConfig.generalMusicBackground.PlayScheduled(kMusicBackgroundDelay);
     }
+    // A speed change still waiting has no next chance any more: its hint goes with the button.
     Show(speedBtn, false);
+    watchSpeedHint_ = false;
+    Show(textPanel, false);
     Show(clock, false);
     Show(endButton, false);
     Show(image_Whistle, true);

@@ -214,7 +214,9 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
     IconTable::Show(slide->imageCardsLeft, "match_cards");
     // Shown with the match-card button.
     slide->imageCardsLeft->GetSceneObject().SetActive(false);
-    slide->labelCardsLeft = TemplateBlocks::Caption(object, "labelCardsLeft", {300, 40}, 24, {250, -840});
+    // Under the button and shown with it: at full time the end-of-match menu takes their place.
+    slide->labelCardsLeft = TemplateBlocks::Caption(&slide->cardsModalButton->GetSceneObject(),
+                                                    "labelCardsLeft", {300, 40}, 24, {0, -80});
 
     // The end-of-match menu takes the place of the in-match buttons at full time.
     auto* menu = TemplateBlocks::Child(object, "endOfMatchButtonHolder", {1000, 340}, {0, -730});

@@ -181,9 +181,15 @@ void MatchPreAnimation::Setup(const std::shared_ptr<Club>& homeTeam, const std::
     if (MATCH_INTRO_MODE) {
         Place(homeManagerLabel, {300, 50}, {-360, -60, 0});
         Place(awayManagerLabel, {300, 50}, {360, -60, 0});
+        // The reputation icons, rank picture and rank name, come in from the screen's edges to stand whole
+        // above the club names, clear of the league badges the clip flow brings to the edges below.
+        SetLocalPosition(ObjectOf(homeReputationIcon), {-380, 50, 0});
+        SetLocalPosition(ObjectOf(awayReputationIcon), {380, 50, 0});
     } else {
         Place(homeManagerLabel, {350, 50}, {-320, -20, 0});
         Place(awayManagerLabel, {350, 50}, {320, -20, 0});
+        SetLocalPosition(ObjectOf(homeReputationIcon), {-520, -20, 0});
+        SetLocalPosition(ObjectOf(awayReputationIcon), {520, -20, 0});
     }
     SetActive(homeLevelObj, true);
     SetActive(awayLevelObj, true);

@@ -101,10 +101,12 @@ MatchPreAnimation* MatchPreAnimation::Build(SceneObject* parent) {
                                 platform::TextAlignment::Left);
     preparing->GetSceneObject().SetActive(false);
 
+    // The manager-information panels come in under the club names of the intro-clip flow (at -60), the
+    // league badges and the world ranks (down to -190), which they would otherwise cover.
     for (float sign : {-1.0f, 1.0f}) {
         const bool home = sign < 0;
         auto* info =
-            Panel(object, home ? "objManagerInfoHome" : "objManagerInfoAway", sign, {420, 160}, -120);
+            Panel(object, home ? "objManagerInfoHome" : "objManagerInfoAway", sign, {420, 160}, -290);
         auto* name = TemplateBlocks::Caption(info, home ? "labelClubNameHome" : "labelClubNameAway",
                                              {400, 50}, 30, {0, 30});
         (home ? intro->objManagerInfoHome : intro->objManagerInfoAway) = info;

@@ -2,6 +2,9 @@
 
 #include "SampleWorldTest.h"
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 using namespace Quorvela::DevServer;
@@ -40,7 +43,14 @@ TEST_F(MatchEndpointsTest, TheSampleMatchesAnswerAsTheirStoryTells) {
 
     const Json finished = Call("match/get-match", "700002");
     EXPECT_EQ(finished["data"]["is_live"], false);
-    EXPECT_FALSE(finished["data"]["match"]["report"].empty());
+    // A replay plays minute after minute and ends at the first one its report lacks.
+    const Json& report = finished["data"]["match"]["report"];
+    for (const auto& [half, first, last] : {std::tuple{"half1", 1, 45}, std::tuple{"half2", 46, 91}}) {
+        ASSERT_TRUE(report.contains(half)) << half;
+        EXPECT_EQ(report[half].size(), static_cast<std::size_t>(last - first + 1)) << half;
+        for (int minute = first; minute <= last; ++minute)
+            EXPECT_TRUE(report[half].contains(std::to_string(minute))) << half << " " << minute;
+    }
 
     EXPECT_EQ(Call("match/get-match", "700004")["error"], "match_live_server_not_available");
     EXPECT_EQ(Call("match/play-match-live", "700005")["error"], "another_match_live");

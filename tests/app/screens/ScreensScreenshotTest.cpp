@@ -3,13 +3,16 @@
 #include "tests/integration/DevServerProcess.h"
 #include "tests/integration/HttpTestSupport.h"
 #include "tests/support/SceneQueries.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
@@ -21,6 +24,8 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -31,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -81,7 +88,28 @@ std::string PathOf(const platform::SceneObject& object) {
     return path;
 }
 
-// The client's own scene signed in as the sample club against the local game server, drawn offscreen.
+// Every component of a kind in the scene, active or not.
+template <class T> std::vector<T*> InScene() {
+    std::vector<T*> found;
+    for (auto* root : platform::SceneManager::Instance().Roots())
+        root->GetComponentsInChildren(found);
+    return found;
+}
+
+// The match page's bar, once the page is made.
+MatchBar* TheMatchBar() {
+    const auto bars = InScene<MatchBar>();
+    return bars.size() == 1 ? bars.front() : nullptr;
+}
+
+// Opens a match of the club as a fixture's tap does.
+void OpenMatch(std::int64_t matchId) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
+                                      PageOptions::GetInstance("matchId", matchId));
+}
+
+// The client's own scene signed in as the sample club against the local game server, drawn offscreen,
+// 3D pictures (shirts, portraits, clips) included, as the client draws them.
 // What a person would notice on each screen: a text drawn over another text, a label outside its button.
 // A missing picture is a warning line, which fails the test by itself.
 class ScreensScreenshotTest : public ::testing::Test {
@@ -94,10 +122,15 @@ protected:
         platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
         renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
         ASSERT_TRUE(renderer);
+        platform::RenderSystem::InstallOnFirstUse(
+            []() -> std::unique_ptr<platform::RenderBackend> { return platform::GlRenderBackend::Create(); });
         MainScene::Build(false, false);
         ASSERT_TRUE(Settle(3));
     }
-    void TearDown() override { platform::HttpClient::Install(nullptr); }
+    void TearDown() override {
+        platform::HttpClient::Install(nullptr);
+        platform::RenderSystem::Install(nullptr);
+    }
 
     bool Settle(double seconds) {
         if (!integration::StepUntilIdle(world, *http))
@@ -117,9 +150,7 @@ protected:
     // under one object when it is given.
     std::vector<std::string> LayoutFaults(const platform::SceneObject* within = nullptr) {
         std::vector<std::string> faults;
-        std::vector<platform::Canvas*> canvases;
-        for (auto* root : platform::SceneManager::Instance().Roots())
-            root->GetComponentsInChildren(canvases);
+        const auto canvases = InScene<platform::Canvas>();
         auto outside = [within](const platform::Component* part) {
             for (const auto* object = &part->GetSceneObject(); object; object = object->Parent())
                 if (object == within)
@@ -166,18 +197,48 @@ protected:
         return faults;
     }
 
+    // Texts under one object that the screen's left or right edge cuts.
+    std::vector<std::string> CutAtTheEdges(const platform::SceneObject& within) {
+        std::vector<std::string> faults;
+        std::vector<platform::Text*> texts;
+        within.GetComponentsInChildren(texts);
+        for (auto* text : texts) {
+            if (!Shown(*text))
+                continue;
+            const auto drawn = Drawn(*text);
+            if (drawn.x < -1 || drawn.XMax() > kScreenWidth + 1)
+                faults.push_back(PathOf(text->GetSceneObject()) + " cut at the screen's edge (" +
+                                 std::to_string(drawn.x) + " to " + std::to_string(drawn.XMax()) + ")");
+        }
+        return faults;
+    }
+
     void ExpectClean(const std::string& screen, const platform::SceneObject* within = nullptr) {
         Shoot(screen);
         for (const auto& fault : LayoutFaults(within))
             ADD_FAILURE() << screen << ": " << fault;
     }
 
-    // The match page's pictures: both clubs' logos on the bar, of a readable size, and the cards-left
-    // sign beside the match-card button a picture rather than a bare square.
-    void ExpectMatchPagePictures() {
+    // The match page's pictures: both clubs' logos on the bar, of a readable size, both clubs' shirts
+    // drawn in their boxes on the bar (shot as the screen named), and the cards-left sign beside the
+    // match-card button a picture rather than a bare square.
+    void ExpectMatchPagePictures(const std::string& screen) {
         auto* bar = testing_support::Find("MainCanvas/PageHolder/Match_Page/MatchBar");
         ASSERT_NE(bar, nullptr);
         const auto barBox = bar->GetComponent<platform::RectTransform>()->WorldRect();
+        const auto shot = platform::LoadTexture(world.DataFolder() / (screen + ".png"));
+        ASSERT_TRUE(shot);
+        const auto barColour = bar->GetComponent<MatchBar>()->matchBG->GetColor();
+        for (const char* side : {"shirtHomeGB", "shirtAwayGB"}) {
+            SCOPED_TRACE(side);
+            auto* shirt = testing_support::Find(std::string("MainCanvas/PageHolder/Match_Page/MatchBar/") +
+                                                side + "/shirt");
+            ASSERT_NE(shirt, nullptr);
+            ASSERT_TRUE(shirt->ActiveInHierarchy());
+            EXPECT_GT(testing_support::DrawnInBox(*shot, *shirt->GetComponent<platform::RectTransform>(),
+                                                  barColour),
+                      100);
+        }
         for (const char* side : {"Home", "Away"}) {
             SCOPED_TRACE(side);
             auto* logo =
@@ -195,8 +256,17 @@ protected:
         auto* cardsLeft =
             testing_support::Find("MainCanvas/PageHolder/Match_Page/Slides/Match_Slide/imageCardsLeft");
         ASSERT_NE(cardsLeft, nullptr);
-        if (cardsLeft->ActiveInHierarchy())
+        if (cardsLeft->ActiveInHierarchy()) {
             EXPECT_TRUE(cardsLeft->GetComponent<platform::Image>()->GetSprite());
+        }
+        // The bar's signs and the managers' icons, where shown, are pictures too.
+        const auto* matchBar = bar->GetComponent<MatchBar>();
+        for (const auto* sign : {matchBar->image_Whistle, matchBar->image_Penalties,
+                                 matchBar->homeManagerIcon, matchBar->awayManagerIcon}) {
+            if (sign->ActiveInHierarchy()) {
+                EXPECT_TRUE(sign->GetComponent<platform::Image>()->GetSprite()) << PathOf(*sign);
+            }
+        }
     }
 
     testing_support::TestWorld world;
@@ -239,9 +309,7 @@ TEST_F(ScreensScreenshotTest, ThePagesOfTheMainMenu) {
 TEST_F(ScreensScreenshotTest, TheSquadAsAList) {
     PageManager::Instance()->ShowPage(PageState::PLAYERS_SQUAD);
     ASSERT_TRUE(Settle(2));
-    std::vector<PlayersSquad_Slide*> slides;
-    for (auto* root : platform::SceneManager::Instance().Roots())
-        root->GetComponentsInChildren(slides);
+    const auto slides = InScene<PlayersSquad_Slide>();
     ASSERT_EQ(slides.size(), 1u);
     slides.front()->ActivateListMode();
     ASSERT_TRUE(Settle(2));
@@ -259,9 +327,7 @@ TEST_F(ScreensScreenshotTest, TheFranchiseChoice) {
 TEST_F(ScreensScreenshotTest, ScoutingAfterASearch) {
     PageManager::Instance()->ShowPage(PageState::PLAYERS_SCOUTING);
     ASSERT_TRUE(Settle(2));
-    std::vector<PlayersScouting_Slide*> slides;
-    for (auto* root : platform::SceneManager::Instance().Roots())
-        root->GetComponentsInChildren(slides);
+    const auto slides = InScene<PlayersScouting_Slide>();
     ASSERT_EQ(slides.size(), 1u);
     slides.front()->Search();
     // The scan sweeps three times there and back, then the cards fly in.
@@ -280,12 +346,9 @@ TEST_F(ScreensScreenshotTest, TheTacticsPage) {
 // match page while it plays, then the summary over it, which the checks read alone, then the page again
 // once the summary is closed.
 TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
-    PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
-                                      PageOptions::GetInstance("matchId", 700001));
+    OpenMatch(700001);
     auto shownSummary = []() -> PostMatch_Modal* {
-        std::vector<PostMatch_Modal*> summaries;
-        for (auto* root : platform::SceneManager::Instance().Roots())
-            root->GetComponentsInChildren(summaries);
+        const auto summaries = InScene<PostMatch_Modal>();
         for (auto* summary : summaries)
             if (summary->GetSceneObject().ActiveInHierarchy())
                 return summary;
@@ -294,20 +357,34 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     // The intro and the match's highlight clips play first; the page is checked while the match plays,
     // the intro's logos settled on the bar.
     auto barShown = [] {
-        std::vector<MatchBar*> bars;
-        for (auto* root : platform::SceneManager::Instance().Roots())
-            root->GetComponentsInChildren(bars);
-        return bars.size() == 1 && bars.front()->GetSceneObject().ActiveInHierarchy();
+        auto* bar = TheMatchBar();
+        return bar && bar->GetSceneObject().ActiveInHierarchy();
     };
-    bool seenPlaying = false;
+    // The intro's club names and the manager panels that come in under them, the panels at rest.
+    auto managerPanelsIn = [] {
+        auto* panel =
+            testing_support::Find("MainCanvas/PageHolder/Match_Page/preAnimation/objManagerInfoHome");
+        return panel && panel->ActiveInHierarchy() &&
+               std::abs(panel->GetTransform().LocalPosition().x + 280) < 1;
+    };
+    bool seenPlaying = false, seenManagers = false;
     for (int second = 0; second < 60 && !shownSummary(); ++second) {
         ASSERT_TRUE(Settle(1));
+        if (managerPanelsIn()) {
+            seenManagers = true;
+            ExpectClean("intro");
+            const auto* intro = testing_support::Find("MainCanvas/PageHolder/Match_Page/preAnimation");
+            ASSERT_NE(intro, nullptr);
+            for (const auto& fault : CutAtTheEdges(*intro))
+                ADD_FAILURE() << "intro: " << fault;
+        }
         if (second == 12 && barShown() && !shownSummary()) {
             seenPlaying = true;
             ExpectClean("match");
-            ExpectMatchPagePictures();
+            ExpectMatchPagePictures("match");
         }
     }
+    EXPECT_TRUE(seenManagers);
     EXPECT_TRUE(seenPlaying);
     ASSERT_NE(shownSummary(), nullptr);
     // The amounts count up before they stand still.
@@ -317,7 +394,109 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     ASSERT_TRUE(Settle(2));
     ASSERT_EQ(shownSummary(), nullptr);
     ExpectClean("match-ended");
-    ExpectMatchPagePictures();
+    // Full time: the whistle in the clock's place and the managers' names with their icons.
+    auto* bar = TheMatchBar();
+    ASSERT_NE(bar, nullptr);
+    for (const auto* shown : {bar->image_Whistle, bar->homeManagerIcon, bar->awayManagerIcon})
+        EXPECT_TRUE(shown->ActiveInHierarchy()) << PathOf(*shown);
+    // The end-of-match menu stands alone: no text of the match's own buttons shows between its buttons.
+    auto* menu =
+        testing_support::Find("MainCanvas/PageHolder/Match_Page/Slides/Match_Slide/endOfMatchButtonHolder");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->ActiveInHierarchy());
+    const auto menuBox = menu->GetComponent<platform::RectTransform>()->WorldRect();
+    std::vector<platform::Text*> texts;
+    menu->Parent()->GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        const bool inMenu = PathOf(text->GetSceneObject()).starts_with(PathOf(*menu) + "/");
+        if (!inMenu && Shown(*text)) {
+            EXPECT_LE(Overlap(Drawn(*text), menuBox), 0)
+                << PathOf(text->GetSceneObject()) << " over the menu";
+        }
+    }
+    ExpectMatchPagePictures("match-ended");
+}
+
+// A finished match of the club opened again is replayed: the end and speed buttons hang from the bar's
+// top edge, which is the screen's, without reaching above it.
+TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
+    OpenMatch(700002);
+    auto replayBar = []() -> MatchBar* {
+        auto* bar = TheMatchBar();
+        return bar && bar->speedBtn->GetSceneObject().ActiveInHierarchy() ? bar : nullptr;
+    };
+    for (int step = 0; step < 100 && !replayBar(); ++step)
+        ASSERT_TRUE(Settle(0.1));
+    auto* bar = replayBar();
+    ASSERT_NE(bar, nullptr);
+    const auto barBox = bar->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_GE(barBox.YMax(), kScreenHeight) << "the bar reaches the screen's top";
+    for (auto* button : {bar->speedBtn, bar->endButton}) {
+        SCOPED_TRACE(button->GetSceneObject().Name());
+        ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy());
+        const auto box = button->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_TRUE(box.x >= barBox.x && box.XMax() <= barBox.XMax() && box.y >= barBox.y &&
+                    box.YMax() <= barBox.YMax())
+            << box.x << "," << box.y << " " << box.width << "x" << box.height << " outside the bar";
+    }
+    ExpectClean("replay");
+}
+
+// A change of the replay's speed out of the clip mode waits for the clip on screen to end, with the hint
+// shown meanwhile, clear of the club names.
+TEST_F(ScreensScreenshotTest, APendingSpeedChangeOfAReplay) {
+    platform::Settings::SetInt(MatchController::PREF_ACTION_SPEED, 4);
+    OpenMatch(700002);
+    auto controller = []() -> MatchController* {
+        const auto controllers = InScene<MatchController>();
+        return controllers.size() == 1 ? controllers.front() : nullptr;
+    };
+    for (int step = 0; step < 600 && !(controller() && controller()->sequenceActive); ++step)
+        ASSERT_TRUE(Settle(0.1));
+    ASSERT_TRUE(controller() && controller()->sequenceActive) << "no clip played";
+    auto* bar = TheMatchBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(testing_support::Click("MainCanvas/PageHolder/Match_Page/MatchBar/speedBtn"));
+    EXPECT_EQ(controller()->actionSpeedSetting, 3);
+    world.Step();
+    ASSERT_TRUE(controller()->settingMatchSpeed);
+    ASSERT_TRUE(bar->textPanel->ActiveInHierarchy()) << "no hint while the change waits";
+    ExpectClean("speed-pending");
+    // Ended at once, the replay has no chance left for the change: the hint goes with the speed button.
+    ASSERT_TRUE(testing_support::Click("MainCanvas/PageHolder/Match_Page/MatchBar/endButton"));
+    world.Step(2);
+    EXPECT_FALSE(bar->speedBtn->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(controller()->settingMatchSpeed);
+    EXPECT_FALSE(bar->textPanel->ActiveInHierarchy());
+}
+
+// A finished match opened again replays every minute of its report at the stored speed (2: half a second a
+// minute at the least) and ends on its real result, 2-0 for the sample club.
+TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
+    OpenMatch(700002);
+    auto score = [](platform::Text* text) { return text ? text->GetText() : std::string("?"); };
+    double seconds = 0, endedAt = -1;
+    int lastMinute = 0;
+    bool ledBeforeTheEnd = false;
+    for (; seconds < 300 && endedAt < 0; seconds += 1) {
+        ASSERT_TRUE(Settle(1));
+        auto* bar = TheMatchBar();
+        const auto controllers = InScene<MatchController>();
+        if (!bar || controllers.size() != 1)
+            continue;
+        lastMinute = std::max(lastMinute, controllers.front()->currentMinute);
+        if (bar->image_Whistle->ActiveInHierarchy())
+            endedAt = seconds;
+        else if (score(bar->textHomeScore) == "1" && lastMinute < 88)
+            ledBeforeTheEnd = true;
+    }
+    ASSERT_GE(endedAt, 0) << "the replay never ended";
+    EXPECT_GE(endedAt, 91 * 0.5) << "minutes passed faster than the speed's pace";
+    EXPECT_GE(lastMinute, 90);
+    EXPECT_TRUE(ledBeforeTheEnd) << "the first goal never showed";
+    auto* bar = TheMatchBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
 }
 
 } // namespace
