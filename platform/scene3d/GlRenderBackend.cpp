@@ -27,6 +27,7 @@ namespace platform {
 namespace {
 constexpr int kFloatsPerVertex = 12;   // position 3, normal 3, uv 2, colour 4
 constexpr int kFloatsPerInstance = 20; // model matrix 16, main colour 4
+constexpr GLenum kPackInvert = 0x8758; // GL_PACK_INVERT_MESA, which the core profile header leaves out
 
 struct GpuMesh {
     std::weak_ptr<const Mesh> source;
@@ -183,6 +184,7 @@ struct GlRenderBackend::Impl {
     GpuMesh stream;       // transient meshes go through one buffer pair
     GLuint instances = 0; // the model matrices and main colours of one call's instances
     GLuint white = 0;
+    bool packInvert = false; // the driver reads pixels back top row first
     std::vector<float> scratch;
     std::vector<std::uint8_t> pixels;
 
@@ -255,6 +257,12 @@ void GlRenderBackend::Impl::Loop(std::promise<std::string>* started) {
     std::string reason = MakeContext(display, context);
     if (reason.empty()) {
         renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        GLint extensions = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+        for (GLint i = 0; i < extensions && !packInvert; ++i)
+            packInvert =
+                std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)))) ==
+                "GL_MESA_pack_invert";
         glGenTextures(1, &white);
         glBindTexture(GL_TEXTURE_2D, white);
         const std::uint8_t pixel[] = {255, 255, 255, 255};
@@ -708,12 +716,18 @@ std::vector<std::uint8_t> GlRenderBackend::Impl::ReadBack(const Texture* key, st
             return;
         GpuTarget& t = it->second;
         t.pending = false;
-        pixels.resize(std::size_t(t.width) * t.height * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // Rows from the top, as textures keep them: read so by the driver where it can, saving a copy.
+        rows.resize(std::size_t(t.width) * t.height * 4);
+        if (packInvert) {
+            glPixelStorei(kPackInvert, GL_TRUE);
+            glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            glPixelStorei(kPackInvert, GL_FALSE);
+            return;
+        }
+        pixels.resize(rows.size());
         glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        // Rows from the top, as textures keep them.
-        rows.resize(pixels.size());
         std::size_t stride = std::size_t(t.width) * 4;
         for (int row = 0; row < t.height; ++row)
             std::memcpy(&rows[row * stride], &pixels[(t.height - 1 - row) * stride], stride);
