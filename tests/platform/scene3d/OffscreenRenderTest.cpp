@@ -239,7 +239,7 @@ TEST_F(OffscreenRenderTest, PartsSharingAMeshDrawThePicturePartsDrawnApartDo) {
     for (auto* part : parts)
         part->SetMesh(std::make_shared<Mesh>(*capsule)); // a mesh of its own each: one call each
     ASSERT_TRUE(camera->Render());
-    const std::vector<std::uint8_t>& apart = camera->TargetTexture()->Pixels();
+    const std::vector<std::uint8_t> apart = camera->TargetTexture()->Pixels();
     EXPECT_EQ(backend->LastDrawCalls(), 19);
     EXPECT_LT(callsTogether, 19);
     ASSERT_EQ(together.size(), apart.size());
