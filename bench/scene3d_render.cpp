@@ -117,14 +117,23 @@ void BM_MatchFrame(benchmark::State& state) {
     for (int side = 0; side < 2; ++side)
         cards[side] = studio.MakeCamera("CardCamera", {2000.0f * (side + 1), 1, -3},
                                         RenderTexture::GetTemporary(1024, 1024, 16));
+    // The sparks fly for two seconds and then start again: left to fly on, they leave the view after a
+    // few hundred frames and the unchanged view is not drawn again, so a longer run would measure less.
+    const std::vector<ParticleSystem::Particle> launched = particles->Particles();
+    int frame = 0, drawn = 0;
     for (auto _ : state) {
+        if (++frame % 60 == 0)
+            particles->SetParticles(launched);
         particles->Simulate(1.0f / 30);
+        const std::uint64_t before = main->TargetTexture()->Revision();
         main->Render();
         cards[0]->Render();
         cards[1]->Render();
         benchmark::DoNotOptimize(main->TargetTexture()->Pixels().data());
+        drawn += main->TargetTexture()->Revision() != before;
     }
     state.counters["items"] = RenderSystem::LastItemCount();
+    state.counters["main_drawn"] = frame > 0 ? static_cast<double>(drawn) / frame : 0; // 1: every frame
 }
 // Wall time sets the run length: the frame waits on the rasteriser, not on this thread.
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

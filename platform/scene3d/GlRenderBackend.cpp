@@ -25,7 +25,9 @@
 
 namespace platform {
 namespace {
-constexpr int kFloatsPerVertex = 12; // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerVertex = 12;   // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerInstance = 20; // model matrix 16, main colour 4
+constexpr GLenum kPackInvert = 0x8758; // GL_PACK_INVERT_MESA, which the core profile header leaves out
 
 struct GpuMesh {
     std::weak_ptr<const Mesh> source;
@@ -93,6 +95,7 @@ private:
 struct Program {
     GLuint id = 0;
     bool depthWrite = true;
+    bool instancing = false; // its shader also builds a variant drawn per instance
     std::unordered_map<std::string, GLint> locations;
     GLint Location(const std::string& name) {
         auto it = locations.find(name);
@@ -116,7 +119,9 @@ void Interleave(const Mesh& mesh, std::vector<float>& out) {
     }
 }
 
-void SetLayout() {
+// The vertex inputs of the bound vertex array: the bound buffer's vertices, then the instances' model
+// matrix and main colour, which only programs built for instances read.
+void SetLayout(GLuint instances) {
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
     const int sizes[] = {3, 3, 2, 4};
     std::size_t offset = 0;
@@ -125,6 +130,42 @@ void SetLayout() {
         glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
         offset += sizes[a] * sizeof(float);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint a = 4; a < 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, kFloatsPerInstance * sizeof(float),
+                              reinterpret_cast<const void*>(std::size_t(a - 4) * 4 * sizeof(float)));
+        glVertexAttribDivisor(a, 1);
+    }
+}
+
+// Whether two materials draw alike but for "_Color".
+bool AlikeButMainColor(const Material& a, const Material& b) {
+    if (&a == &b)
+        return true;
+    if (a.ShaderName() != b.ShaderName() || a.Keywords() != b.Keywords() || a.Floats() != b.Floats() ||
+        a.Textures() != b.Textures() || a.Blend() != b.Blend() ||
+        a.GetTextureOffset("_MainTex") != b.GetTextureOffset("_MainTex"))
+        return false;
+    auto ia = a.Colors().begin(), ib = b.Colors().begin();
+    const auto ea = a.Colors().end(), eb = b.Colors().end();
+    while (true) {
+        if (ia != ea && ia->first == "_Color")
+            ++ia;
+        if (ib != eb && ib->first == "_Color")
+            ++ib;
+        if (ia == ea || ib == eb)
+            return ia == ea && ib == eb;
+        if (ia->first != ib->first || !(ia->second == ib->second))
+            return false;
+        ++ia;
+        ++ib;
+    }
+}
+
+Color MainColorOf(const Material& material) {
+    auto it = material.Colors().find("_Color");
+    return it == material.Colors().end() ? Color{1, 1, 1, 1} : it->second;
 }
 } // namespace
 
@@ -140,8 +181,10 @@ struct GlRenderBackend::Impl {
     std::map<std::string, Program> programs;
     std::set<std::string> reportedShaders;
     unsigned shaderRevision = 0;
-    GpuMesh stream; // transient meshes go through one buffer pair
+    GpuMesh stream;       // transient meshes go through one buffer pair
+    GLuint instances = 0; // the model matrices and main colours of one call's instances
     GLuint white = 0;
+    bool packInvert = false; // the driver reads pixels back top row first
     std::vector<float> scratch;
     std::vector<std::uint8_t> pixels;
 
@@ -166,7 +209,9 @@ struct GlRenderBackend::Impl {
     GpuTarget* TargetFor(const std::shared_ptr<RenderTexture>& target);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
     GpuMesh* MeshFor(const RenderItem& item);
-    Program* ProgramFor(const Material& material);
+    Program* ProgramFor(const Material& material, bool instanced);
+    // Sets what one call draws with but the mesh: uniforms, textures, blending.
+    void Prepare(Program& program, const Material& material, const RenderList& list, const Matrix4& model);
     void Purge();
     std::uint64_t DigestOf(const RenderList& list, const RenderTexture& target,
                            std::vector<std::weak_ptr<const void>>& inputs) const;
@@ -212,17 +257,24 @@ void GlRenderBackend::Impl::Loop(std::promise<std::string>* started) {
     std::string reason = MakeContext(display, context);
     if (reason.empty()) {
         renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        GLint extensions = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+        for (GLint i = 0; i < extensions && !packInvert; ++i)
+            packInvert =
+                std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)))) ==
+                "GL_MESA_pack_invert";
         glGenTextures(1, &white);
         glBindTexture(GL_TEXTURE_2D, white);
         const std::uint8_t pixel[] = {255, 255, 255, 255};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glGenBuffers(1, &instances);
         glGenVertexArrays(1, &stream.vao);
         glGenBuffers(1, &stream.vbo);
         glGenBuffers(1, &stream.ibo);
         glBindVertexArray(stream.vao);
         glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
-        SetLayout();
+        SetLayout(instances);
         glBindVertexArray(0);
     }
     bool ok = reason.empty();
@@ -253,6 +305,7 @@ void GlRenderBackend::Impl::Loop(std::promise<std::string>* started) {
     }
     for (auto& [_, p] : programs)
         glDeleteProgram(p.id);
+    glDeleteBuffers(1, &instances);
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
     eglReleaseThread();
@@ -403,7 +456,7 @@ GpuMesh* GlRenderBackend::Impl::MeshFor(const RenderItem& item) {
             glBindVertexArray(m->vao);
             glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
-            SetLayout();
+            SetLayout(instances);
         }
         m->source = item.mesh;
         m->revision = mesh.Revision();
@@ -437,7 +490,7 @@ GLuint Compile(GLenum kind, const std::string& text, std::string& log) {
 }
 } // namespace
 
-Program* GlRenderBackend::Impl::ProgramFor(const Material& material) {
+Program* GlRenderBackend::Impl::ProgramFor(const Material& material, bool instanced) {
     if (shaderRevision != ShaderLibrary::Revision()) {
         for (auto& [_, p] : programs)
             glDeleteProgram(p.id);
@@ -447,6 +500,8 @@ Program* GlRenderBackend::Impl::ProgramFor(const Material& material) {
     std::string key = material.ShaderName();
     for (const auto& k : material.Keywords())
         key += "|" + k;
+    if (instanced)
+        key += "\ninstanced";
     if (auto it = programs.find(key); it != programs.end())
         return it->second.id ? &it->second : nullptr;
     Program& program = programs[key];
@@ -459,6 +514,8 @@ Program* GlRenderBackend::Impl::ProgramFor(const Material& material) {
     std::string header = "#version 330 core\n";
     for (const auto& k : material.Keywords())
         header += "#define " + k + " 1\n";
+    if (instanced)
+        header += "#define INSTANCED 1\n";
     std::string log;
     GLuint vs = Compile(GL_VERTEX_SHADER, header + source->vertex, log);
     GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, header + source->fragment, log) : 0;
@@ -484,9 +541,64 @@ Program* GlRenderBackend::Impl::ProgramFor(const Material& material) {
     if (!program.id)
         problem = "does not compile (" + log + "); not drawn";
     program.depthWrite = source->depthWrite;
+    program.instancing = source->instancing;
     if (!problem.empty() && reportedShaders.insert(key).second)
         Log::Error("shader \"" + material.ShaderName() + "\" " + problem);
     return program.id ? &program : nullptr;
+}
+
+void GlRenderBackend::Impl::Prepare(Program& program, const Material& material, const RenderList& list,
+                                    const Matrix4& model) {
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.Location("uModel"), 1, GL_FALSE, model.m.data());
+    glUniformMatrix4fv(program.Location("uView"), 1, GL_FALSE, list.view.m.data());
+    glUniformMatrix4fv(program.Location("uProjection"), 1, GL_FALSE, list.projection.m.data());
+    glUniform1i(program.Location("uLightCount"), static_cast<GLint>(list.lights.size()));
+    for (std::size_t i = 0; i < list.lights.size(); ++i) {
+        const auto& l = list.lights[i];
+        std::string n = std::to_string(i);
+        glUniform3f(program.Location("uLightDirection[" + n + "]"), l.direction.x, l.direction.y,
+                    l.direction.z);
+        glUniform3f(program.Location("uLightColor[" + n + "]"), l.color.r, l.color.g, l.color.b);
+    }
+    glUniform3f(program.Location("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+    glUniform4f(program.Location("_Color"), 1, 1, 1, 1);
+    for (const auto& [name, value] : material.Floats())
+        glUniform1f(program.Location(name), value);
+    for (const auto& [name, c] : material.Colors())
+        glUniform4f(program.Location(name), c.r, c.g, c.b, c.a);
+    int unit = 0;
+    bool mainSet = false;
+    for (const auto& [name, texture] : material.Textures()) {
+        GLint at = program.Location(name);
+        if (at < 0)
+            continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+        glUniform1i(at, unit++);
+        mainSet = mainSet || name == "_MainTex";
+    }
+    const Vec2 offset = material.GetTextureOffset("_MainTex");
+    glUniform2f(program.Location("uMainTexOffset"), offset.x, offset.y);
+    if (!mainSet) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, white);
+        glUniform1i(program.Location("_MainTex"), unit);
+    }
+    switch (material.Blend()) {
+    case BlendMode::Opaque:
+        glDisable(GL_BLEND);
+        break;
+    case BlendMode::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    }
+    glDepthMask(program.depthWrite && material.Blend() == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
 }
 
 bool GlRenderBackend::Impl::DrawNow(const RenderList& list, const std::shared_ptr<RenderTexture>& target) {
@@ -525,70 +637,57 @@ bool GlRenderBackend::Impl::DrawNow(const RenderList& list, const std::shared_pt
     glFrontFace(GL_CW); // meshes wind clockwise seen from outside
     lastDrawCalls = 0;
     static const Material fallback("Unlit");
-    for (const auto& item : list.items) {
+    auto materialOf = [](const RenderItem& item) -> const Material& {
+        return item.material ? *item.material : fallback;
+    };
+    // Neighbours in the drawing order that share a mesh and differ only in where they stand and in their
+    // main colour are drawn by one call, instance after instance, so the order and the picture stay.
+    auto together = [&](const RenderItem& a, const RenderItem& b) {
+        return !a.transient && !b.transient && a.mesh == b.mesh && a.subMesh == b.subMesh &&
+               AlikeButMainColor(materialOf(a), materialOf(b));
+    };
+    const auto& items = list.items;
+    for (std::size_t i = 0, next = 0; i < items.size(); i = next) {
+        next = i + 1;
+        const auto& item = items[i];
         if (!item.mesh || item.mesh->indices.empty())
             continue;
-        const Material& material = item.material ? *item.material : fallback;
+        const Material& material = materialOf(item);
         SubMesh sub = item.mesh->GetSubMesh(item.subMesh);
         if (sub.indexCount == 0)
             continue;
-        Program* program = ProgramFor(material);
+        Program* program = ProgramFor(material, false);
         if (!program)
             continue;
-        glUseProgram(program->id);
-        glUniformMatrix4fv(program->Location("uModel"), 1, GL_FALSE, item.model.m.data());
-        glUniformMatrix4fv(program->Location("uView"), 1, GL_FALSE, list.view.m.data());
-        glUniformMatrix4fv(program->Location("uProjection"), 1, GL_FALSE, list.projection.m.data());
-        glUniform1i(program->Location("uLightCount"), static_cast<GLint>(list.lights.size()));
-        for (std::size_t i = 0; i < list.lights.size(); ++i) {
-            const auto& l = list.lights[i];
-            std::string n = std::to_string(i);
-            glUniform3f(program->Location("uLightDirection[" + n + "]"), l.direction.x, l.direction.y,
-                        l.direction.z);
-            glUniform3f(program->Location("uLightColor[" + n + "]"), l.color.r, l.color.g, l.color.b);
+        if (program->instancing) {
+            while (next < items.size() && together(item, items[next]))
+                ++next;
+            if (Program* shared = next - i > 1 ? ProgramFor(material, true) : nullptr)
+                program = shared;
+            else
+                next = i + 1;
         }
-        glUniform3f(program->Location("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
-        glUniform4f(program->Location("_Color"), 1, 1, 1, 1);
-        for (const auto& [name, value] : material.Floats())
-            glUniform1f(program->Location(name), value);
-        for (const auto& [name, c] : material.Colors())
-            glUniform4f(program->Location(name), c.r, c.g, c.b, c.a);
-        int unit = 0;
-        bool mainSet = false;
-        for (const auto& [name, texture] : material.Textures()) {
-            GLint at = program->Location(name);
-            if (at < 0)
-                continue;
-            glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
-            glUniform1i(at, unit++);
-            mainSet = mainSet || name == "_MainTex";
-        }
-        const Vec2 offset = material.GetTextureOffset("_MainTex");
-        glUniform2f(program->Location("uMainTexOffset"), offset.x, offset.y);
-        if (!mainSet) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, white);
-            glUniform1i(program->Location("_MainTex"), unit);
-        }
-        switch (material.Blend()) {
-        case BlendMode::Opaque:
-            glDisable(GL_BLEND);
-            break;
-        case BlendMode::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-        }
-        glDepthMask(program->depthWrite && material.Blend() == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+        const auto count = static_cast<GLsizei>(next - i);
+        Prepare(*program, material, list, item.model);
         GpuMesh* gpu = MeshFor(item);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(sub.firstIndex) * sizeof(std::uint32_t)));
+        const auto* first =
+            reinterpret_cast<const void*>(std::size_t(sub.firstIndex) * sizeof(std::uint32_t));
+        if (count > 1) {
+            scratch.clear();
+            for (std::size_t k = i; k < next; ++k) {
+                const Color c = MainColorOf(materialOf(items[k]));
+                scratch.insert(scratch.end(), items[k].model.m.begin(), items[k].model.m.end());
+                scratch.insert(scratch.end(), {c.r, c.g, c.b, c.a});
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, instances);
+            glBufferData(GL_ARRAY_BUFFER, scratch.size() * sizeof(float), scratch.data(), GL_STREAM_DRAW);
+            glBindVertexArray(gpu->vao);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                                    first, count);
+        } else {
+            glBindVertexArray(gpu->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT, first);
+        }
         ++lastDrawCalls;
     }
     glBindVertexArray(0);
@@ -617,12 +716,18 @@ std::vector<std::uint8_t> GlRenderBackend::Impl::ReadBack(const Texture* key, st
             return;
         GpuTarget& t = it->second;
         t.pending = false;
-        pixels.resize(std::size_t(t.width) * t.height * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // Rows from the top, as textures keep them: read so by the driver where it can, saving a copy.
+        rows.resize(std::size_t(t.width) * t.height * 4);
+        if (packInvert) {
+            glPixelStorei(kPackInvert, GL_TRUE);
+            glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            glPixelStorei(kPackInvert, GL_FALSE);
+            return;
+        }
+        pixels.resize(rows.size());
         glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        // Rows from the top, as textures keep them.
-        rows.resize(pixels.size());
         std::size_t stride = std::size_t(t.width) * 4;
         for (int row = 0; row < t.height; ++row)
             std::memcpy(&rows[row * stride], &pixels[(t.height - 1 - row) * stride], stride);

@@ -11,7 +11,15 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef INSTANCED
+// One of many drawn together: the model matrix and the main colour come with each instance.
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aInstanceColor;
+flat out vec4 vInstanceColor;
+#define uModel aModel
+#else
 uniform mat4 uModel;
+#endif
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec2 vUv;
@@ -19,6 +27,9 @@ uniform vec2 uMainTexOffset;
 out vec4 vColor;
 out vec3 vNormal;
 void main() {
+#ifdef INSTANCED
+    vInstanceColor = aInstanceColor;
+#endif
     vUv = aUv + uMainTexOffset;
     vColor = aColor;
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
@@ -26,10 +37,19 @@ void main() {
 }
 )";
 
+// "_Color" of the fragment stages: per instance when drawn together.
+const char* kMainColor = R"(
+#ifdef INSTANCED
+flat in vec4 vInstanceColor;
+#define _Color vInstanceColor
+#else
+uniform vec4 _Color;
+#endif
+)";
+
 const char* kUnlitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 _Color;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
@@ -41,7 +61,6 @@ const char* kLitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
-uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
@@ -62,7 +81,6 @@ void main() {
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Hue;
 out vec4 fragColor;
@@ -80,7 +98,6 @@ void main() {
 const char* kGrayscaleFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 _Color;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
@@ -95,11 +112,15 @@ struct Registry {
     std::map<std::string, ShaderSource, std::less<>> shaders;
     unsigned revision = 1;
     Registry() {
-        shaders["Unlit"] = {"Unlit", kCommonVertex, kUnlitFragment, BlendMode::Opaque, true};
-        shaders["Lit"] = {"Lit", kCommonVertex, kLitFragment, BlendMode::Opaque, true};
-        shaders["Particle"] = {"Particle", kCommonVertex, kUnlitFragment, BlendMode::Alpha, false};
-        shaders["UI"] = {"UI", kCommonVertex, kUiFragment, BlendMode::Alpha, false};
-        shaders["Grayscale"] = {"Grayscale", kCommonVertex, kGrayscaleFragment, BlendMode::Alpha, false};
+        auto add = [this](const char* name, const char* fragment, BlendMode blend, bool depthWrite) {
+            shaders[name] = {name,  kCommonVertex, std::string(kMainColor) + fragment,
+                             blend, depthWrite,    true};
+        };
+        add("Unlit", kUnlitFragment, BlendMode::Opaque, true);
+        add("Lit", kLitFragment, BlendMode::Opaque, true);
+        add("Particle", kUnlitFragment, BlendMode::Alpha, false);
+        add("UI", kUiFragment, BlendMode::Alpha, false);
+        add("Grayscale", kGrayscaleFragment, BlendMode::Alpha, false);
     }
 };
 

@@ -21,6 +21,10 @@ struct ShaderSource {
     std::string fragment;
     BlendMode blend = BlendMode::Opaque; // the default of materials made with the shader
     bool depthWrite = true;
+    // The sources also build with "#define INSTANCED": then the model matrix comes as vertex input
+    // aModel (mat4 at locations 4 to 7) and "_Color" as aInstanceColor (vec4 at 8), so that parts sharing
+    // a mesh and differing only in those are drawn in one call.
+    bool instancing = false;
 };
 
 // The shaders known by name. Built in: "Unlit", "Lit", "Particle", "UI", "Grayscale"; the game adds its

@@ -205,3 +205,48 @@ TEST_F(OffscreenRenderTest, AnUnchangedWorldCanvasIsNotDrawnAgain) {
     EXPECT_NE(target->Revision(), drawn);
     ExpectColor(At({0, 0, 6}), {0, 255, 255}, "changed colour");
 }
+
+// Neighbours in the drawing order that share a mesh are drawn by one call; the picture must be the one
+// their separate calls draw, to the byte: depth ties, blending order and a material that differs in more
+// than its colour included.
+TEST_F(OffscreenRenderTest, PartsSharingAMeshDrawThePicturePartsDrawnApartDo) {
+    auto capsule = Mesh::Capsule(0.5f, 2, 11, 3);
+    auto picture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{40, 200, 90, 255});
+    std::vector<MeshRenderer*> parts;
+    for (int i = 0; i < 18; ++i) {
+        const float f = static_cast<float>(i);
+        const bool seeThrough = i >= 12;
+        auto* part = Add("Part", capsule, seeThrough ? "Unlit" : "Lit",
+                         {0.3f + 0.04f * f, 0.9f - 0.05f * f, 0.5f, seeThrough ? 0.5f : 1},
+                         {-2 + 0.3f * f, -1 + 0.12f * f, 6 + 0.2f * static_cast<float>(i % 4)});
+        part->GetTransform().SetLocalEulerAngles({20 * f, 0, 35 * f});
+        if (seeThrough)
+            part->SharedMaterial()->SetBlend(BlendMode::Alpha);
+        if (i == 5)
+            part->SharedMaterial()->SetMainTexture(picture);
+        parts.push_back(part);
+    }
+    // Two parts in the same place: the later one wins the depth tie in both ways of drawing.
+    parts[3]->GetTransform().SetLocalPosition(parts[2]->GetTransform().LocalPosition());
+    parts[3]->GetTransform().SetLocalEulerAngles(parts[2]->GetTransform().LocalEulerAngles());
+    Add("Between", Mesh::Box({0.6f, 0.6f, 0.6f}), "Lit", {1, 1, 1, 1}, {0, 0, 6.3f});
+    auto* backend = dynamic_cast<GlRenderBackend*>(RenderSystem::Backend());
+    ASSERT_TRUE(backend);
+
+    ASSERT_TRUE(camera->Render());
+    const std::vector<std::uint8_t> together = camera->TargetTexture()->Pixels();
+    const int callsTogether = backend->LastDrawCalls();
+    for (auto* part : parts)
+        part->SetMesh(std::make_shared<Mesh>(*capsule)); // a mesh of its own each: one call each
+    ASSERT_TRUE(camera->Render());
+    const std::vector<std::uint8_t> apart = camera->TargetTexture()->Pixels();
+    EXPECT_EQ(backend->LastDrawCalls(), 19);
+    EXPECT_LT(callsTogether, 19);
+    ASSERT_EQ(together.size(), apart.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < apart.size(); ++i)
+        differing += together[i] != apart[i];
+    EXPECT_EQ(differing, 0u);
+    const std::array<int, 3> black{0, 0, 0};
+    EXPECT_NE(At(parts[6]->GetTransform().LocalPosition()), black) << "the parts are in view";
+}
