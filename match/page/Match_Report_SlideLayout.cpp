@@ -15,6 +15,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -121,6 +122,8 @@ Match_Report_Slide* Match_Report_Slide::Build(SceneObject* parent) {
     auto* scroll = TemplateBlocks::Child(object, "scroll", {kRowWidth, 1100}, {0, -100});
     auto* view = scroll->GetSceneObject().AddComponent<platform::ScrollView>();
     view->SetHorizontal(false);
+    // Rows scrolled partly out of the view are cut at its edges, not drawn over the header.
+    scroll->GetSceneObject().AddComponent<platform::Mask>();
     auto* content = TemplateBlocks::Child(&scroll->GetSceneObject(), "content", {kRowWidth, 1100});
     content->SetPivot({0.5f, 1});
     auto* layout = content->GetSceneObject().AddComponent<platform::VerticalLayoutGroup>();

@@ -87,7 +87,9 @@ void Collect(const SceneObject& object, std::vector<std::shared_ptr<Component>>&
         if (c->Enabled() && c->Awoken())
             out.push_back(c);
     for (auto& child : object.Children())
-        Collect(*child, out, withCulled);
+        // Checked here too: a long list's culled rows cost no call.
+        if (withCulled || !child->Culled())
+            Collect(*child, out, withCulled);
 }
 } // namespace
 

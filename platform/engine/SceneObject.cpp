@@ -1,11 +1,26 @@
 #include "platform/engine/SceneObject.h"
 
+#include "platform/engine/ComponentSetWatch.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+ComponentSetWatcher watcher = nullptr;
+
+} // namespace
+
+void SetComponentSetWatcher(ComponentSetWatcher w) {
+    watcher = w;
+}
+
+void ComponentSetChanged(SceneObject& object) {
+    if (watcher)
+        watcher(object);
+}
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
@@ -63,6 +78,7 @@ void SceneObject::PropagateActive(bool active) {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
+    ComponentSetChanged(*this);
     if (ActiveInHierarchy() && !destroyPending_) {
         component->RunAwake();
         if (component->Enabled())
@@ -191,6 +207,7 @@ void SceneObject::FlushDestroyedComponents() {
         auto keep = *it;
         keep->RunDestroy();
         components_.erase(std::find(components_.begin(), components_.end(), keep));
+        ComponentSetChanged(*this);
     }
 }
 

@@ -96,7 +96,9 @@ void Walk(SceneObject& o, Inherited s, Canvas* canvas, bool isPassRoot, std::vec
     }
     ApplyMask(o, s);
     for (auto& child : o.Children())
-        Walk(*child, s, canvas, false, out);
+        // Checked here too: a long list's culled rows cost no call.
+        if (child->ActiveSelf() && !child->Culled())
+            Walk(*child, s, canvas, false, out);
 }
 
 } // namespace

@@ -9,18 +9,23 @@
 namespace platform {
 
 LayoutSizes LayoutSizes::Of(SceneObject& object, int axis) {
+    return From(object.GetComponent<LayoutGroup>(), object.GetComponents<Graphic>(),
+                object.GetComponent<LayoutElement>(), axis);
+}
+
+LayoutSizes LayoutSizes::From(LayoutGroup* group, const std::vector<Graphic*>& graphics, LayoutElement* e,
+                              int axis) {
     LayoutSizes s;
-    auto* group = object.GetComponent<LayoutGroup>();
     if (group && group->Enabled()) {
         s = group->Sizes(axis);
     } else {
-        for (auto* g : object.GetComponents<Graphic>()) {
+        for (auto* g : graphics) {
             if (!g->Enabled())
                 continue;
             s.preferred = std::max(s.preferred, axis == 0 ? g->PreferredWidth() : g->PreferredHeight());
         }
     }
-    if (auto* e = object.GetComponent<LayoutElement>(); e && e->Enabled()) {
+    if (e && e->Enabled()) {
         float min = axis == 0 ? e->MinWidth() : e->MinHeight();
         float preferred = axis == 0 ? e->PreferredWidth() : e->PreferredHeight();
         float flexible = axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight();

@@ -1,8 +1,12 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+#include <vector>
+
 namespace platform {
 
+class Graphic;
+class LayoutGroup;
 class SceneObject;
 
 // What a layout group may give one child: minimum, preferred and flexible (share of spare room) sizes.
@@ -41,6 +45,10 @@ struct LayoutSizes {
 
     // From the object's layout element, else its layout group, else its graphic.
     static LayoutSizes Of(SceneObject& object, int axis);
+    // The same from an object's components already at hand (its first group and element, any null,
+    // and all its graphics).
+    static LayoutSizes From(LayoutGroup* group, const std::vector<Graphic*>& graphics, LayoutElement* element,
+                            int axis);
 };
 
 } // namespace platform

@@ -1,13 +1,19 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/KeptChildren.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiSystem.h"
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace platform {
+
+class Graphic;
+class RectTransform;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -19,6 +25,9 @@ struct Padding {
 // expand or flexible sizes). The layout phase of each frame applies it when something it depends on
 // changed (its rect, its settings, its children and their sizes), so children can be animated between
 // changes; LayoutNow applies it at once. Children with a layout element that ignores layout are left alone.
+// The children's components are kept at hand between frames (an object gaining or losing one lets its
+// parent's group know), and a child already where the layout puts it is not placed again, so a long list
+// costs little more a frame than its rows' sizes.
 class LayoutGroup : public Component, public LayoutController {
 public:
     Padding GetPadding() const { return padding_; }
@@ -47,12 +56,34 @@ public:
 
     void OnLayoutPass() override;
 
+    // The child's components changed: what is kept of them goes (the component set watcher).
+    void ForgetComponentsOf(const SceneObject& child) { children_.Forget(child); }
+
 protected:
-    explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit LayoutGroup(bool vertical);
     void OnEnable() override { signature_ = 0; }
 
 private:
+    // One child's components, and where the layout last left it.
+    struct Child {
+        RectTransform* rect = nullptr;
+        LayoutElement* element = nullptr;
+        LayoutGroup* group = nullptr;
+        std::vector<Graphic*> graphics;
+        bool placed = false;
+        float position[2] = {}, length[2] = {};
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+        Vec3 local;
+    };
+    // The children laid out this pass, their kept components brought up to date.
+    const std::vector<Child*>& LaidOut();
+    LayoutSizes SizesOf(const std::vector<Child*>& children, int axis);
+    LayoutSizes ChildSizes(const Child& child, int axis, bool control, Vec2 ownSize);
     std::size_t Signature();
+
+    KeptChildren<Child> children_;
+    std::vector<Child*> laidOut_;
+    Rect placedIn_{};
 
     bool vertical_;
     Padding padding_;

@@ -1,12 +1,15 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/engine/ComponentSetWatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Singletons.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ViewCulling.h"
 
 #include <algorithm>
 #include <memory>
@@ -49,12 +52,34 @@ void Visit(SceneObject& object) {
     for (auto& c : components)
         if (auto* culler = dynamic_cast<ChildCuller*>(c.get()); culler && c->IsActiveAndEnabled())
             culler->CullChildren();
-    auto children = object.Children();
+    // Copies (a pass may change the children); a long list's culled rows are passed by here.
+    std::vector<std::shared_ptr<SceneObject>> children;
+    children.reserve(object.ChildCount());
+    for (auto& child : object.Children())
+        if (!child->Culled())
+            children.push_back(child);
     for (auto& child : children)
         Visit(*child);
 }
 
+// A child whose components changed: what its parent keeps of them is looked up again.
+void ForgetComponents(SceneObject& object) {
+    auto* parent = object.Parent();
+    if (!parent)
+        return;
+    for (auto& c : parent->Components()) {
+        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()))
+            group->ForgetComponentsOf(object);
+        else if (auto* culling = dynamic_cast<ViewCulling*>(c.get()))
+            culling->ForgetComponentsOf(object);
+    }
+}
+
 } // namespace
+
+void UiSystem::WatchComponentSets() {
+    SetComponentSetWatcher(&ForgetComponents);
+}
 
 void UiSystem::EnsureInstalled() {
     if (!Engine::HasCurrent())

@@ -35,6 +35,10 @@ public:
 
     // Root canvas sizes, rect positions after parent changes, then every layout controller.
     static void LayoutPass();
+
+    // Lets the layout groups and view cullings that keep their children's components at hand know when a
+    // child gains or loses one (installed by the first of them made).
+    static void WatchComponentSets();
 };
 
 } // namespace platform

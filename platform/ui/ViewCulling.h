@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
+#include "platform/ui/KeptChildren.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -13,16 +15,24 @@ class RectTransform;
 // cost. A row that comes into view is laid out before it is drawn; disabled, every child is back in.
 class ViewCulling : public Component, public ChildCuller {
 public:
+    ViewCulling() { UiSystem::WatchComponentSets(); }
+
     RectTransform* View() const { return view_.Get(); }
     void SetView(RectTransform* view);
 
     void CullChildren() override;
+    // The child's components changed (the component set watcher).
+    void ForgetComponentsOf(const SceneObject& child) { inLine_.Forget(child); }
 
 protected:
     void OnDisable() override;
 
 private:
     Weak<RectTransform> view_;
+    // The children and their rects, kept to be measured from their rect transforms' own values (in line
+    // with this object's rect as it was last seen, once brought in line when they first came).
+    KeptChildren<RectTransform*> inLine_;
+    Rect lineRect_{};
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/text/RichText.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -122,6 +123,41 @@ TEST_F(MatchReportSlideTest, ALongReportScrollsToItsLastRow) {
     view->SetVerticalNormalizedPosition(0);
     world.Step(2);
     EXPECT_NEAR(std::abs(content->AnchoredPosition().y - top), content->Height() - viewHeight, 1.0f);
+}
+
+// A row scrolled partly past the top of the view is cut at its edge instead of drawn over the header.
+TEST_F(MatchReportSlideTest, RowsAreClippedToTheViewBelowTheHeader) {
+    page->AddComponent<platform::Canvas>();
+    for (int minute = 1; minute <= 20; ++minute)
+        controller->matchEvents[minute].push_back(Row(5001, Icon::SHOTOFF, "Vale", "Wide"));
+    controller->currentMinute = 21;
+    slide->ActivateReportElements();
+    world.Step(100);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 20u);
+    auto* content = slide->content->GetComponent<platform::RectTransform>();
+    auto* third = rows[2]->GetSceneObject().GetComponent<platform::RectTransform>();
+    const platform::Rect view =
+        slide->content->Parent()->GetComponent<platform::RectTransform>()->WorldRect();
+    // Scrolled so that the third row's top half is above the view.
+    const float top = -third->AnchoredPosition().y - third->Height() * (1 - third->Pivot().y);
+    content->SetAnchoredPosition(content->AnchoredPosition() + platform::Vec2{0, top + third->Height() / 2});
+    world.Step();
+    ASSERT_GT(third->WorldRect().YMax(), view.YMax());
+    ASSERT_LT(third->WorldRect().y, view.YMax());
+    EXPECT_GE(slide->header->GetComponent<platform::RectTransform>()->WorldRect().y, view.YMax());
+    std::vector<platform::DrawItem> items;
+    platform::DrawList::Collect(items);
+    int drawn = 0;
+    for (const auto& item : items) {
+        auto& object = item.graphic->GetSceneObject();
+        if (&object != &third->GetSceneObject() && !object.IsChildOf(&third->GetSceneObject()))
+            continue;
+        ++drawn;
+        EXPECT_TRUE(item.clipped) << object.Path();
+        EXPECT_NEAR(item.clip.YMax(), view.YMax(), 0.5f) << object.Path();
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(MatchReportSlideTest, ASkippedMatchRendersTheWholeReportAndThenOnlyImportantRowsShow) {

@@ -108,6 +108,39 @@ TEST_F(LayoutGroupTest, TheLayoutPhaseAppliesChangesButLeavesAnimatedChildrenAlo
     EXPECT_NEAR(a->WorldRect().YMax(), 400, 1e-3);
 }
 
+// Children are known again from frame to frame: a component gained or lost, a child replaced by another
+// in its place, or moved by hand while the others change, is laid out as new.
+TEST_F(LayoutGroupTest, ChildrenWhoseComponentsOrPlaceChangedAreLaidOutAgain) {
+    auto* group = box->GetSceneObject().AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    auto* a = Child("A", 50);
+    auto* bare = RectTransform::Create("Bare", &box->GetSceneObject());
+    world.Step();
+    EXPECT_NEAR(bare->WorldRect().YMax(), 350, 1e-3);
+    auto* element = bare->GetSceneObject().AddComponent<LayoutElement>();
+    element->SetIgnoreLayout(true);
+    bare->SetAnchoredPosition({5, -5});
+    world.Step();
+    EXPECT_EQ(bare->AnchoredPosition(), (Vec2{5, -5})) << "an element that ignores layout, added";
+    bare->GetSceneObject().DestroyComponent(element);
+    world.Step(2);
+    EXPECT_NEAR(bare->WorldRect().YMax(), 350, 1e-3) << "and removed";
+
+    a->GetSceneObject().Destroy();
+    world.Step();
+    auto* b = Child("B", 30);
+    b->SetAsFirstSibling();
+    world.Step();
+    EXPECT_NEAR(b->WorldRect().YMax(), 400, 1e-3);
+    EXPECT_NEAR(bare->WorldRect().YMax(), 370, 1e-3);
+
+    // Moved by hand, then a child added after it: it goes back to its place, as on any change.
+    b->GetTransform().SetLocalPosition(b->GetTransform().LocalPosition() + Vec3{0, -30, 0});
+    Child("C", 20);
+    world.Step();
+    EXPECT_NEAR(b->WorldRect().YMax(), 400, 1e-3);
+}
+
 TEST_F(LayoutGroupTest, NestedGroupsReportTheirOwnSizes) {
     auto* outer = box->GetSceneObject().AddComponent<VerticalLayoutGroup>();
     outer->SetChildForceExpandHeight(false);

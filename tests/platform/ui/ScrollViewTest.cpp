@@ -182,6 +182,27 @@ TEST_F(CulledRowsTest, RowsScrolledIntoViewAreDrawnAndTappedInTheSameFrame) {
     EXPECT_EQ(Updated(), (std::vector<int>{6, 7, 8, 9}));
 }
 
+// Rows anchored to the content's bottom edge go down with it when the content grows, and rows that gain
+// or lose their rect are measured by what they have now.
+TEST_F(CulledRowsTest, RowsAreMeasuredWhereTheyAreNowAfterTheContentOrTheirRectsChange) {
+    content->SetSizeDelta({800, 1900}); // 300 taller below the top: every row 300 lower
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0}));
+    EXPECT_EQ(Updated(), (std::vector<int>{0}));
+    content->SetSizeDelta({800, 1600});
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+    // A row without a rect is never out of view; given one far below, it is.
+    auto* bare = SceneObject::Create("Bare", &content->GetSceneObject());
+    world.Step();
+    EXPECT_FALSE(bare->Culled());
+    auto* rect = bare->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetAnchoredPosition({0, -500});
+    world.Step();
+    EXPECT_TRUE(bare->Culled());
+}
+
 TEST_F(CulledRowsTest, EveryRowIsBackWhenCullingStopsOrTheRowMoves) {
     auto* moved = &rows[9]->GetSceneObject();
     moved->SetParent(&scroll->GetSceneObject());
