@@ -81,6 +81,8 @@ private:
     void Walk(Visitor visit, void* context) const;
 
     Kind kind_ = Kind::Null;
+    // For an object or array read straight from text: its entry in the text's index.
+    std::uint32_t index_ = 0;
     // The Json node viewed, or null for an element read straight from text.
     const Json* node_ = nullptr;
     // The element read straight from text: its document and its place there.
