@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -302,20 +303,27 @@ std::uint64_t Load4(const char* at) {
     std::memcpy(&word, at, sizeof word);
     return word;
 }
-// The n bytes at at, n below 8, as one word: the same for two places exactly when their bytes are.
+// The n bytes at at, n below 8, as one little-endian word (the rest zero).
 std::uint64_t LoadShort(const char* at, std::size_t n) {
     if (n >= 4)
-        return Load4(at) | Load4(at + n - 4) << 32;
+        return Load4(at) | Load4(at + n - 4) << (8 * (n - 4));
     if (n == 0)
         return 0;
-    return static_cast<unsigned char>(at[0]) | std::uint64_t{static_cast<unsigned char>(at[n / 2])} << 8 |
-           std::uint64_t{static_cast<unsigned char>(at[n - 1])} << 16;
+    return static_cast<unsigned char>(at[0]) |
+           std::uint64_t{static_cast<unsigned char>(at[n / 2])} << (8 * (n / 2)) |
+           std::uint64_t{static_cast<unsigned char>(at[n - 1])} << (8 * (n - 1));
 }
 
-// A name's first eight bytes (all of a shorter one) as one word: with the length, this tells apart
-// nearly every pair of names without a look at their bytes.
+// A name's first eight bytes (all of a shorter one) as one little-endian word: with the length, this
+// tells apart nearly every pair of names without a look at their bytes.
 std::uint64_t HeadOf(const char* at, std::size_t n) {
     return n >= 8 ? Load8(at) : LoadShort(at, n);
+}
+// The same for a name in the reader's strings, which may be read eight bytes on from any name's start:
+// each ends in a zero byte and the last is followed by the buffer's padding.
+std::uint64_t HeadInStrings(const char* at, std::size_t n) {
+    const std::uint64_t mask = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    return Load8(at) & mask;
 }
 
 // Whether n bytes at a and b are the same; names are short, so this beats a call out.
@@ -346,7 +354,9 @@ struct TextIndex {
     static constexpr std::uint32_t kSketch = 4;
     static constexpr std::uint32_t kLongestName = 0xFFFFFF;
 
-    std::vector<std::uint64_t> words;
+    // The words, made without being cleared (each is written before it is read) and kept from text to
+    // text; used_ of them hold this text's index.
+    std::unique_ptr<std::uint64_t[]> words;
 
     static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
         return container + kHeader + (object ? kSketch : 0);
@@ -371,32 +381,30 @@ struct TextIndex {
     }
 
     std::size_t Bytes() const {
-        return words.capacity() * sizeof(std::uint64_t) + open_.capacity() * sizeof(Open) +
+        return capacity_ * sizeof(std::uint64_t) + open_.capacity() * sizeof(Open) +
                sorted_.capacity() * sizeof(sorted_[0]);
     }
 
-    // The kind of the value whose word is at place i of the tape (see Build).
+    // The kind of the value whose word is at place i of the tape (see Build), by its first letter.
     static Kind KindAt(const std::uint64_t* tape, std::size_t i) {
-        switch (static_cast<char>(tape[i] >> 56)) {
-        case '{':
-            return Kind::Object;
-        case '[':
-            return Kind::Array;
-        case '"':
-            return Kind::String;
-        case 'l':
-            // The reader of record keeps every integer from zero up as unsigned.
-            return static_cast<std::int64_t>(tape[i + 1]) >= 0 ? Kind::Unsigned : Kind::Integer;
-        case 'u':
-            return Kind::Unsigned;
-        case 'd':
-            return Kind::Float;
-        case 't':
-        case 'f':
-            return Kind::Boolean;
-        default:
-            return Kind::Null;
-        }
+        static constexpr auto kKinds = [] {
+            std::array<Kind, 256> kinds{};
+            kinds['{'] = Kind::Object;
+            kinds['['] = Kind::Array;
+            kinds['"'] = Kind::String;
+            kinds['l'] = Kind::Unsigned;
+            kinds['u'] = Kind::Unsigned;
+            kinds['d'] = Kind::Float;
+            kinds['t'] = Kind::Boolean;
+            kinds['f'] = Kind::Boolean;
+            return kinds;
+        }();
+        const auto letter = static_cast<unsigned char>(tape[i] >> 56);
+        // The reader of record keeps every integer from zero up as unsigned. A signed integer's value is
+        // the next word, and a value's word is never the last of the tape.
+        if (letter == 'l' && static_cast<std::int64_t>(tape[i + 1]) < 0)
+            return Kind::Integer;
+        return kKinds[letter];
     }
 
     // The bytes of the name of the member whose value is at place.
@@ -411,7 +419,7 @@ struct TextIndex {
     // (numbers take a second), a container's first word holding its count, a text's word its place
     // among the strings (a 32-bit length, then the bytes).
     bool Build(const simdjson::dom::document& document) {
-        words.clear();
+        used_ = 0;
         open_.clear();
         constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
         const std::uint64_t* tape = document.tape.get();
@@ -446,7 +454,7 @@ struct TextIndex {
                     if (length > kLongestName)
                         return false;
                     const char* name = at + sizeof length;
-                    head = HeadOf(name, length);
+                    head = HeadInStrings(name, length);
                     const unsigned bit = Bit(head, length);
                     std::uint64_t& sketch = words[open.container + kHeader + (bit >> 6)];
                     // Up to a few dozen names a repeat is looked for among the earlier ones, and only for a
@@ -468,13 +476,17 @@ struct TextIndex {
             if (type == '{' || type == '[') {
                 const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
                 const bool object = type == '{';
-                const std::size_t made = words.size();
+                const std::size_t made = used_;
                 const std::size_t size = EntriesOf(0, object) + std::size_t{2} * count;
                 if (open_.size() >= static_cast<std::size_t>(kJsonDepthLimit) || count == kCountSaturated ||
                     made + size > UINT32_MAX)
                     return false;
-                words.resize(made + size);
+                Reserve(made + size);
+                used_ = made + size;
                 words[made] = count | std::uint64_t{i} << 32;
+                words[made + 1] = 0;
+                if (object)
+                    std::fill_n(&words[made + kHeader], kSketch, std::uint64_t{0});
                 where = static_cast<std::uint32_t>(made);
                 open_.push_back(Open{where, EntriesOf(where, object), object});
                 ++i;
@@ -507,6 +519,18 @@ private:
         return std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end();
     }
 
+    void Reserve(std::size_t size) {
+        if (size <= capacity_)
+            return;
+        const std::size_t capacity = std::max(size, 2 * capacity_);
+        auto grown = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
+        std::copy_n(words.get(), used_, grown.get());
+        words = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
     std::vector<Open> open_;
     std::vector<std::string_view> sorted_;
 };
@@ -541,7 +565,7 @@ struct JsonValue::Access {
     }
     // The first entry of an object or array.
     static const std::uint64_t* EntriesOf(const JsonValue& value) {
-        return TextOf(value).index.words.data() +
+        return TextOf(value).index.words.get() +
                TextIndex::EntriesOf(value.index_, value.kind_ == Kind::Object);
     }
     static Element ElementOf(const JsonValue& value) {
@@ -632,19 +656,41 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     }
     // Names are unique here (a text with repeats is held as Json), so the first match is the one.
     const ReadText& text = Access::TextOf(*this);
-    const std::uint64_t* words = text.index.words.data();
+    const std::uint64_t* words = text.index.words.get();
     const std::size_t n = key.size();
     const std::uint64_t head = HeadOf(key.data(), n);
     const unsigned bit = TextIndex::Bit(head, n);
     if ((words[index_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
         return std::nullopt;
-    const std::uint64_t* entry = Access::EntriesOf(*this);
-    for (const std::uint64_t* last = entry + 2 * std::size_t{text.index.Count(index_)}; entry != last;
-         entry += 2)
-        if (entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
-            (n <= 8 || SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8,
-                                 key.data() + 8, n - 8)))
-            return Access::Of(text, entry);
+    // Records mostly ask for fields in the order they are sent: the search starts at the member the
+    // thread found last in the same object (so a name asked twice in a row is found at once, the next in
+    // order one step on) and wraps around. Any start finds the one match, so a hint left by another
+    // text in the same storage costs only time.
+    struct Hint {
+        const ReadText* text = nullptr;
+        std::uint32_t container = 0;
+        std::uint32_t at = 0;
+    };
+    thread_local Hint hint;
+    const std::uint32_t count = text.index.Count(index_);
+    const std::uint32_t start =
+        hint.text == &text && hint.container == index_ && hint.at < count ? hint.at : 0;
+    const std::uint64_t* entries = Access::EntriesOf(*this);
+    auto named = [&](const std::uint64_t* entry) {
+        return entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
+               (n <= 8 || SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8,
+                                    key.data() + 8, n - 8));
+    };
+    for (std::uint32_t i = start; i < count; ++i)
+        if (named(entries + 2 * std::size_t{i})) {
+            hint = Hint{&text, index_, i};
+            return Access::Of(text, entries + 2 * std::size_t{i});
+        }
+    for (std::uint32_t i = 0; i < start; ++i)
+        if (named(entries + 2 * std::size_t{i})) {
+            hint = Hint{&text, index_, i};
+            return Access::Of(text, entries + 2 * std::size_t{i});
+        }
     return std::nullopt;
 }
 
