@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -607,33 +608,66 @@ JsonValue::JsonValue(const Json& node) : node_(&node) {
     }
 }
 
+// A value read straight from text is read off its word on the tape (see TextIndex::Build) when it is
+// of the kind asked; any other conversion is the fast reader's own.
+namespace {
+char LetterAt(const ReadText& text, std::size_t place) {
+    return static_cast<char>(text.document.tape[place] >> 56);
+}
+std::uint64_t NextWord(const ReadText& text, std::size_t place) {
+    return text.document.tape[place + 1];
+}
+} // namespace
+
 bool JsonValue::Boolean() const {
-    return node_ != nullptr ? node_->get<bool>() : Access::ElementOf(*this).get_bool().value_unsafe();
+    if (node_ != nullptr)
+        return node_->get<bool>();
+    const char letter = LetterAt(Access::TextOf(*this), place_);
+    if (letter == 't' || letter == 'f')
+        return letter == 't';
+    return Access::ElementOf(*this).get_bool().value_unsafe();
 }
 
 std::int64_t JsonValue::Integer() const {
-    return node_ != nullptr ? node_->get<std::int64_t>()
-                            : Access::ElementOf(*this).get_int64().value_unsafe();
+    if (node_ != nullptr)
+        return node_->get<std::int64_t>();
+    const ReadText& text = Access::TextOf(*this);
+    if (LetterAt(text, place_) == 'l')
+        return static_cast<std::int64_t>(NextWord(text, place_));
+    return Access::ElementOf(*this).get_int64().value_unsafe();
 }
 
 std::uint64_t JsonValue::Unsigned() const {
     if (node_ != nullptr)
         return node_->get<std::uint64_t>();
-    const Element element = Access::ElementOf(*this);
-    if (element.type() == simdjson::dom::element_type::INT64)
-        return static_cast<std::uint64_t>(element.get_int64().value_unsafe());
-    return element.get_uint64().value_unsafe();
+    const ReadText& text = Access::TextOf(*this);
+    const char letter = LetterAt(text, place_);
+    // A signed integer from zero up reads as unsigned (see Access::Of).
+    if (letter == 'u' || letter == 'l')
+        return NextWord(text, place_);
+    return Access::ElementOf(*this).get_uint64().value_unsafe();
 }
 
 double JsonValue::Double() const {
     if (node_ != nullptr)
         return node_->get<double>();
+    const ReadText& text = Access::TextOf(*this);
+    if (LetterAt(text, place_) == 'd')
+        return std::bit_cast<double>(NextWord(text, place_));
     return Access::ElementOf(*this).get_double().value_unsafe();
 }
 
 std::string_view JsonValue::String() const {
     if (node_ != nullptr)
         return node_->get_ref<const std::string&>();
+    const ReadText& text = Access::TextOf(*this);
+    if (LetterAt(text, place_) == '"') {
+        const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
+                         (text.document.tape[place_] & kTapePayload);
+        std::uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return {at + sizeof length, length};
+    }
     return Access::ElementOf(*this).get_string().value_unsafe();
 }
 
@@ -733,8 +767,38 @@ Json JsonValue::ToJson() const {
         return *node_;
     if (document_ == nullptr)
         return Json(nullptr);
-    // Plain documents only: nothing here is deeper than the limit nor folded.
-    return Convert(Access::ElementOf(*this), 0);
+    // Read from the index: every name is there once and nothing nests deeper than the limit.
+    switch (kind_) {
+    case Kind::Object: {
+        Json result(Json::value_t::object);
+        auto& members = result.get_ref<Json::object_t&>();
+        members.reserve(size());
+        EachMember([&](std::string_view name, const JsonValue& value) {
+            members.emplace_back(std::string(name), value.ToJson());
+        });
+        return result;
+    }
+    case Kind::Array: {
+        Json result(Json::value_t::array);
+        auto& items = result.get_ref<Json::array_t&>();
+        items.reserve(size());
+        EachElement([&](const JsonValue& value) { items.push_back(value.ToJson()); });
+        return result;
+    }
+    case Kind::String:
+        return Json(std::string(String()));
+    case Kind::Unsigned:
+        return Json(Unsigned());
+    case Kind::Integer:
+        return Json(Integer());
+    case Kind::Float:
+        return Json(Double());
+    case Kind::Boolean:
+        return Json(Boolean());
+    case Kind::Null:
+        break;
+    }
+    return Json(nullptr);
 }
 
 std::string JsonValue::dump() const {
