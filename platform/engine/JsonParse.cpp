@@ -545,32 +545,32 @@ struct ReadText {
 } // namespace
 
 struct JsonValue::Access {
-    static JsonValue Of(const ReadText& text, std::size_t place, std::uint32_t container, Kind kind) {
+    // The view of a read text's value; where is its container in the index when it is an object or
+    // array, and its place in the reader's document otherwise.
+    static JsonValue Of(const ReadText& text, std::uint32_t where, Kind kind) {
         JsonValue value;
         value.kind_ = kind;
-        value.index_ = container;
-        value.document_ = &text;
-        value.place_ = place;
+        value.text_ = true;
+        value.where_ = where;
+        value.source_ = &text;
         return value;
     }
     // The value of an entry of the text's index.
     static JsonValue Of(const ReadText& text, const std::uint64_t* entry) {
-        const Kind kind = TextIndex::KindOf(entry[1]);
-        const std::uint32_t where = TextIndex::WhereOf(entry[1]);
-        if (TextIndex::IsContainer(kind))
-            return Of(text, static_cast<std::size_t>(text.index.words[where] >> 32), where, kind);
-        return Of(text, where, 0, kind);
+        return Of(text, TextIndex::WhereOf(entry[1]), TextIndex::KindOf(entry[1]));
     }
+    static const Json& NodeOf(const JsonValue& value) { return *static_cast<const Json*>(value.source_); }
     static const ReadText& TextOf(const JsonValue& value) {
-        return *static_cast<const ReadText*>(value.document_);
+        return *static_cast<const ReadText*>(value.source_);
     }
     // The first entry of an object or array.
     static const std::uint64_t* EntriesOf(const JsonValue& value) {
         return TextOf(value).index.words.get() +
-               TextIndex::EntriesOf(value.index_, value.kind_ == Kind::Object);
+               TextIndex::EntriesOf(value.where_, value.kind_ == Kind::Object);
     }
+    // The reader's own element of a value other than an object or array.
     static Element ElementOf(const JsonValue& value) {
-        const ElementWords words{&TextOf(value).document, value.place_};
+        const ElementWords words{&TextOf(value).document, value.where_};
         Element element;
         // An element is its document and place (checked where ElementWords is declared).
         std::memcpy(static_cast<void*>(&element), &words, sizeof words);
@@ -578,7 +578,9 @@ struct JsonValue::Access {
     }
 };
 
-JsonValue::JsonValue(const Json& node) : node_(&node) {
+static_assert(sizeof(JsonValue) == 2 * sizeof(void*) && std::is_trivially_copyable_v<JsonValue>);
+
+JsonValue::JsonValue(const Json& node) : source_(&node) {
     switch (node.type()) {
     case Json::value_t::boolean:
         kind_ = Kind::Boolean;
@@ -620,50 +622,50 @@ std::uint64_t NextWord(const ReadText& text, std::size_t place) {
 } // namespace
 
 bool JsonValue::Boolean() const {
-    if (node_ != nullptr)
-        return node_->get<bool>();
-    const char letter = LetterAt(Access::TextOf(*this), place_);
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<bool>();
+    const char letter = LetterAt(Access::TextOf(*this), where_);
     if (letter == 't' || letter == 'f')
         return letter == 't';
     return Access::ElementOf(*this).get_bool().value_unsafe();
 }
 
 std::int64_t JsonValue::Integer() const {
-    if (node_ != nullptr)
-        return node_->get<std::int64_t>();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<std::int64_t>();
     const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, place_) == 'l')
-        return static_cast<std::int64_t>(NextWord(text, place_));
+    if (LetterAt(text, where_) == 'l')
+        return static_cast<std::int64_t>(NextWord(text, where_));
     return Access::ElementOf(*this).get_int64().value_unsafe();
 }
 
 std::uint64_t JsonValue::Unsigned() const {
-    if (node_ != nullptr)
-        return node_->get<std::uint64_t>();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<std::uint64_t>();
     const ReadText& text = Access::TextOf(*this);
-    const char letter = LetterAt(text, place_);
+    const char letter = LetterAt(text, where_);
     // A signed integer from zero up reads as unsigned (see Access::Of).
     if (letter == 'u' || letter == 'l')
-        return NextWord(text, place_);
+        return NextWord(text, where_);
     return Access::ElementOf(*this).get_uint64().value_unsafe();
 }
 
 double JsonValue::Double() const {
-    if (node_ != nullptr)
-        return node_->get<double>();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<double>();
     const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, place_) == 'd')
-        return std::bit_cast<double>(NextWord(text, place_));
+    if (LetterAt(text, where_) == 'd')
+        return std::bit_cast<double>(NextWord(text, where_));
     return Access::ElementOf(*this).get_double().value_unsafe();
 }
 
 std::string_view JsonValue::String() const {
-    if (node_ != nullptr)
-        return node_->get_ref<const std::string&>();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get_ref<const std::string&>();
     const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, place_) == '"') {
+    if (LetterAt(text, where_) == '"') {
         const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
-                         (text.document.tape[place_] & kTapePayload);
+                         (text.document.tape[where_] & kTapePayload);
         std::uint32_t length = 0;
         std::memcpy(&length, at, sizeof length);
         return {at + sizeof length, length};
@@ -674,16 +676,16 @@ std::string_view JsonValue::String() const {
 std::size_t JsonValue::size() const {
     if (kind_ != Kind::Object && kind_ != Kind::Array)
         return 0;
-    if (node_ != nullptr)
-        return node_->size();
-    return Access::TextOf(*this).index.Count(index_);
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).size();
+    return Access::TextOf(*this).index.Count(where_);
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     if (kind_ != Kind::Object)
         return std::nullopt;
-    if (node_ != nullptr) {
-        for (const auto& member : node_->get_ref<const Json::object_t&>())
+    if (Node() != nullptr) {
+        for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
             if (member.first.size() == key.size() && member.first == key)
                 return JsonValue(member.second);
         return std::nullopt;
@@ -694,7 +696,7 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     const std::size_t n = key.size();
     const std::uint64_t head = HeadOf(key.data(), n);
     const unsigned bit = TextIndex::Bit(head, n);
-    if ((words[index_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
+    if ((words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
         return std::nullopt;
     // Records mostly ask for fields in the order they are sent: the search starts at the member the
     // thread found last in the same object (so a name asked twice in a row is found at once, the next in
@@ -706,9 +708,9 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
         std::uint32_t at = 0;
     };
     thread_local Hint hint;
-    const std::uint32_t count = text.index.Count(index_);
+    const std::uint32_t count = text.index.Count(where_);
     const std::uint32_t start =
-        hint.text == &text && hint.container == index_ && hint.at < count ? hint.at : 0;
+        hint.text == &text && hint.container == where_ && hint.at < count ? hint.at : 0;
     const std::uint64_t* entries = Access::EntriesOf(*this);
     auto named = [&](const std::uint64_t* entry) {
         return entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
@@ -717,12 +719,12 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     };
     for (std::uint32_t i = start; i < count; ++i)
         if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, index_, i};
+            hint = Hint{&text, where_, i};
             return Access::Of(text, entries + 2 * std::size_t{i});
         }
     for (std::uint32_t i = 0; i < start; ++i)
         if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, index_, i};
+            hint = Hint{&text, where_, i};
             return Access::Of(text, entries + 2 * std::size_t{i});
         }
     return std::nullopt;
@@ -731,18 +733,18 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
 std::optional<JsonValue> JsonValue::At(std::size_t index) const {
     if (kind_ != Kind::Array || index >= size())
         return std::nullopt;
-    if (node_ != nullptr)
-        return JsonValue((*node_)[index]);
+    if (Node() != nullptr)
+        return JsonValue(Access::NodeOf(*this)[index]);
     return Access::Of(Access::TextOf(*this), Access::EntriesOf(*this) + 2 * index);
 }
 
 void JsonValue::Walk(Visitor visit, void* context) const {
-    if (node_ != nullptr) {
+    if (Node() != nullptr) {
         if (kind_ == Kind::Object) {
-            for (const auto& member : node_->get_ref<const Json::object_t&>())
+            for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
                 visit(context, member.first, JsonValue(member.second));
         } else if (kind_ == Kind::Array) {
-            for (const auto& item : node_->get_ref<const Json::array_t&>())
+            for (const auto& item : Access::NodeOf(*this).get_ref<const Json::array_t&>())
                 visit(context, {}, JsonValue(item));
         }
         return;
@@ -751,21 +753,22 @@ void JsonValue::Walk(Visitor visit, void* context) const {
         return;
     const ReadText& text = Access::TextOf(*this);
     const std::uint64_t* entry = Access::EntriesOf(*this);
-    const std::uint64_t* last = entry + 2 * std::size_t{text.index.Count(index_)};
+    const std::uint64_t* last = entry + 2 * std::size_t{text.index.Count(where_)};
     for (; entry != last; entry += 2) {
         const JsonValue value = Access::Of(text, entry);
-        const std::string_view name = kind_ == Kind::Object
-                                          ? std::string_view(TextIndex::NameAt(text.document, value.place_),
-                                                             TextIndex::LengthOf(entry[1]))
-                                          : std::string_view();
+        const std::string_view name =
+            kind_ == Kind::Object
+                ? std::string_view(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)),
+                                   TextIndex::LengthOf(entry[1]))
+                : std::string_view();
         visit(context, name, value);
     }
 }
 
 Json JsonValue::ToJson() const {
-    if (node_ != nullptr)
-        return *node_;
-    if (document_ == nullptr)
+    if (Node() != nullptr)
+        return Access::NodeOf(*this);
+    if (source_ == nullptr)
         return Json(nullptr);
     // Read from the index: every name is there once and nothing nests deeper than the limit.
     switch (kind_) {
@@ -802,8 +805,8 @@ Json JsonValue::ToJson() const {
 }
 
 std::string JsonValue::dump() const {
-    if (node_ != nullptr)
-        return node_->dump();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).dump();
     return ToJson().dump();
 }
 
@@ -853,9 +856,11 @@ JsonDocument::~JsonDocument() {
 
 JsonValue JsonDocument::Root() const {
     if (fast_ != nullptr) {
+        // A root object or array is the index's first container.
         const std::size_t place = PlaceOf(fast_->text.document.root());
-        return JsonValue::Access::Of(fast_->text, place, 0,
-                                     TextIndex::KindAt(fast_->text.document.tape.get(), place));
+        const TextIndex::Kind kind = TextIndex::KindAt(fast_->text.document.tape.get(), place);
+        return JsonValue::Access::Of(
+            fast_->text, TextIndex::IsContainer(kind) ? 0 : static_cast<std::uint32_t>(place), kind);
     }
     if (json_ != nullptr)
         return JsonValue(*json_);
