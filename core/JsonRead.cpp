@@ -182,16 +182,9 @@ std::string_view JsonRead::KindOf(View value) {
     return "an unknown value";
 }
 
-std::optional<JsonRead::View> JsonRead::Member(View object, std::string_view key) {
-    if (!object.is_object())
-        throw ParseError("\"" + std::string(key) + "\" asked of " + std::string(KindOf(object)) +
-                         ", which has no members");
-    return object.Find(key);
-}
-
-bool JsonRead::Has(View object, std::string_view key) {
-    const std::optional<View> value = Member(object, key);
-    return value && !value->is_null();
+void JsonRead::NoMembers(std::string_view key, View value) {
+    throw ParseError("\"" + std::string(key) + "\" asked of " + std::string(KindOf(value)) +
+                     ", which has no members");
 }
 
 bool JsonRead::HasContent(View value) {

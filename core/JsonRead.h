@@ -103,9 +103,17 @@ public:
         return true;
     }
 
-    // The reads above over a view.
-    static std::optional<View> Member(View object, std::string_view key);
-    static bool Has(View object, std::string_view key);
+    // The reads above over a view. Member and Has are read for nearly every field of every record, so
+    // they are inline.
+    static std::optional<View> Member(View object, std::string_view key) {
+        if (!object.is_object())
+            NoMembers(key, object);
+        return object.Find(key);
+    }
+    static bool Has(View object, std::string_view key) {
+        const std::optional<View> value = Member(object, key);
+        return value && !value->is_null();
+    }
     static bool HasContent(View value);
     static std::optional<View> Present(View object, std::string_view key);
     static std::string TextOf(View value);
@@ -141,6 +149,7 @@ private:
     static float ToFloat(View value, std::string_view what);
     static std::string ToText(View value, std::string_view what);
     [[noreturn]] static void Fail(std::string_view what, std::string_view expected, View value);
+    [[noreturn]] static void NoMembers(std::string_view key, View value);
 };
 
 } // namespace Quorvela

@@ -96,6 +96,7 @@ std::shared_ptr<MatchReport::Minutes> MatchReport::MakeReportDict(JsonValue minu
 
 MatchReport::Events MatchReport::MakeMinuteEventList(JsonValue events) {
     Events result;
+    result.reserve(events.size());
     JsonRead::EachElement(events, "events", [&](JsonValue element) {
         auto event = std::make_shared<MinuteEvent>();
         JsonRead::Field(element, "name", event->name);
@@ -114,6 +115,7 @@ MatchReport::Events MatchReport::MakeMinuteEventList(JsonValue events) {
 std::vector<std::shared_ptr<MatchReport::MinuteContent>>
 MatchReport::MakeMinuteContentList(JsonValue content) {
     std::vector<std::shared_ptr<MinuteContent>> result;
+    result.reserve(content.size());
     JsonRead::EachElement(content, "content", [&](JsonValue element) {
         auto entry = std::make_shared<MinuteContent>();
         JsonRead::Field(element, "highlight", entry->highlight);
@@ -130,6 +132,7 @@ MatchReport::MakeMinuteContentList(JsonValue content) {
 
 std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextList(JsonValue texts) {
     std::vector<std::shared_ptr<MatchText>> result;
+    result.reserve(texts.size());
     JsonRead::EachElement(texts, "texts", [&](JsonValue element) {
         auto text = std::make_shared<MatchText>();
         JsonRead::Field(element, "text", text->text);
@@ -142,6 +145,7 @@ std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextL
 
 std::vector<std::shared_ptr<MatchReport::MatchVideo>> MatchReport::MakeMatchVideoList(JsonValue clips) {
     std::vector<std::shared_ptr<MatchVideo>> result;
+    result.reserve(clips.size());
     JsonRead::EachElement(clips, "video", [&](JsonValue element) {
         try {
             result.push_back(ReadClip(element));
@@ -157,6 +161,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
     if (DebugLog::DEBUG())
         DebugLog::Log(parameters.ToJson());
     std::vector<std::shared_ptr<Parameters>> result;
+    result.reserve(parameters.size());
     JsonRead::EachElement(parameters, "parameters", [&](JsonValue element) {
         auto facts = std::make_shared<Parameters>();
         // Only the last of the three tactical changes an element carries remains.

@@ -5,6 +5,9 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -13,7 +16,6 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -267,77 +269,6 @@ simdjson::dom::parser& FastReader() {
     return *reader;
 }
 
-// The sketch of every object's names, by the object's place in its document: a search for a name the
-// sketch does not hold (most of what records ask for is not sent) is answered without walking the members.
-struct Sketches {
-    std::vector<NameSketch> names;
-    std::vector<std::uint32_t> at;
-};
-
-std::size_t PlaceOf(simdjson::dom::element element);
-
-// Whether every object of the element names each member once and nothing nests deeper than the limit:
-// then its views read as the reader of record's document would, without folding anything. Sketches the
-// names of every object on the way.
-bool Plain(simdjson::dom::element element, int depth, Sketches& sketches) {
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-    case Type::OBJECT: {
-        if (depth >= kJsonDepthLimit)
-            return false;
-        const simdjson::dom::object object(element.get_object().value_unsafe());
-        NameSketch sketch;
-        std::size_t count = 0;
-        std::unordered_set<std::string_view> index;
-        // The names before the count-th, to look a possible repeat up among.
-        auto earlier = [&](auto&& visit) {
-            std::size_t at = 0;
-            for (const simdjson::dom::key_value_pair before : object) {
-                if (at++ == count)
-                    break;
-                visit(before.key);
-            }
-        };
-        for (const simdjson::dom::key_value_pair field : object) {
-            if (count < kIndexedFrom) {
-                bool repeated = false;
-                if (sketch.MayHold(field.key))
-                    earlier([&](std::string_view name) { repeated = repeated || name == field.key; });
-                if (repeated)
-                    return false;
-            } else {
-                if (index.empty()) {
-                    index.reserve(object.size());
-                    earlier([&](std::string_view name) { index.insert(name); });
-                }
-                if (!index.insert(field.key).second)
-                    return false;
-            }
-            sketch.Add(field.key);
-            ++count;
-            if (!Plain(field.value, depth + 1, sketches))
-                return false;
-        }
-        const std::size_t place = PlaceOf(element);
-        if (place >= sketches.at.size())
-            sketches.at.resize(place + 1);
-        sketches.at[place] = static_cast<std::uint32_t>(sketches.names.size());
-        sketches.names.push_back(sketch);
-        return true;
-    }
-    case Type::ARRAY: {
-        if (depth >= kJsonDepthLimit)
-            return false;
-        for (const simdjson::dom::element item : simdjson::dom::array(element.get_array().value_unsafe()))
-            if (!Plain(item, depth + 1, sketches))
-                return false;
-        return true;
-    }
-    default:
-        return true;
-    }
-}
-
 // Answers whether the text may be read on; a zero byte is refused as the caller asks.
 bool TakesZeroBytes(std::string_view text, bool allowExceptions) {
     // The reader of record takes a zero byte for the end of the text, so "{}\0anything" would read as
@@ -363,75 +294,283 @@ std::size_t PlaceOf(simdjson::dom::element element) {
     return words.place;
 }
 
-// The sketches of the thread's last text read, while its document lives; views of other documents
-// search without them.
-struct LastRead {
-    const void* document = nullptr;
-    const Sketches* sketches = nullptr;
-};
-LastRead& TheLastRead() {
-    thread_local LastRead last;
-    return last;
+std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+std::uint64_t Load4(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+// The n bytes at at, n below 8, as one little-endian word (the rest zero).
+std::uint64_t LoadShort(const char* at, std::size_t n) {
+    if (n >= 4)
+        return Load4(at) | Load4(at + n - 4) << (8 * (n - 4));
+    if (n == 0)
+        return 0;
+    return static_cast<unsigned char>(at[0]) |
+           std::uint64_t{static_cast<unsigned char>(at[n / 2])} << (8 * (n / 2)) |
+           std::uint64_t{static_cast<unsigned char>(at[n - 1])} << (8 * (n - 1));
 }
 
-// Comparing the length and first letter before the rest skips nearly every name that differs.
-bool SameName(std::string_view name, std::string_view key) {
-    return name.size() == key.size() && (key.empty() || (name[0] == key[0] && name == key));
+// A name's first eight bytes (all of a shorter one) as one little-endian word: with the length, this
+// tells apart nearly every pair of names without a look at their bytes.
+std::uint64_t HeadOf(const char* at, std::size_t n) {
+    return n >= 8 ? Load8(at) : LoadShort(at, n);
+}
+// The same for a name in the reader's strings, which may be read eight bytes on from any name's start:
+// each ends in a zero byte and the last is followed by the buffer's padding.
+std::uint64_t HeadInStrings(const char* at, std::size_t n) {
+    const std::uint64_t mask = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    return Load8(at) & mask;
 }
 
-// Where the thread's last search by name found its member. Every new text read clears it, since a
-// document's storage is reused by the next.
-struct FindHint {
-    const void* document = nullptr;
-    std::size_t place = 0;
-    simdjson::dom::object::iterator at;
-};
-FindHint& TheFindHint() {
-    thread_local FindHint hint;
-    return hint;
+// Whether n bytes at a and b are the same; names are short, so this beats a call out.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (; n >= 8; n -= 8, a += 8, b += 8)
+        if (Load8(a) != Load8(b))
+            return false;
+    return LoadShort(a, n) == LoadShort(b, n);
 }
+
+constexpr std::uint64_t kTapePayload = 0x00FFFFFFFFFFFFFFu;
+
+// Where the fast reader put every member and element of a text's objects and arrays, made in one pass
+// over its document that also checks the text reads plainly: views find names, walk members and take
+// elements from here, without searching the fast reader's document.
+//
+// It is one run of words, each container's next to its entries, so a search reads memory in order:
+//  - a container at c: words[c] = its member or element count | its place in the document << 32, and
+//    words[c + 1] unused; an object then has four words of sketch (one bit of 256 per name, which
+//    answers most searches for a name it lacks), then its entries; an array its entries at once;
+//  - an entry, two words: the first eight bytes of its name (all of a shorter one; none for an
+//    element), then the name's length | the value's kind << 24 | where the value is << 32 (its place in
+//    the document, or its own container's c).
+// The names' bytes stay in the document: a name's word there comes just before its value's.
+struct TextIndex {
+    using Kind = JsonValue::Kind;
+    static constexpr std::uint32_t kHeader = 2;
+    static constexpr std::uint32_t kSketch = 4;
+    static constexpr std::uint32_t kLongestName = 0xFFFFFF;
+
+    // The words, made without being cleared (each is written before it is read) and kept from text to
+    // text; used_ of them hold this text's index.
+    std::unique_ptr<std::uint64_t[]> words;
+
+    static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
+        return container + kHeader + (object ? kSketch : 0);
+    }
+    static unsigned Bit(std::uint64_t head, std::size_t n) {
+        return static_cast<unsigned>(((head ^ n) * 0x9E3779B97F4A7C15u) >> 56);
+    }
+    static std::uint32_t LengthOf(std::uint64_t second) {
+        return static_cast<std::uint32_t>(second) & kLongestName;
+    }
+    static Kind KindOf(std::uint64_t second) { return static_cast<Kind>(second >> 24 & 0xFF); }
+    static std::uint32_t WhereOf(std::uint64_t second) { return static_cast<std::uint32_t>(second >> 32); }
+    static bool IsContainer(Kind kind) { return kind == Kind::Object || kind == Kind::Array; }
+
+    std::uint32_t Count(std::uint32_t container) const {
+        return static_cast<std::uint32_t>(words[container]);
+    }
+    // The entry's value's place in the document.
+    std::size_t PlaceOf(const std::uint64_t* entry) const {
+        const std::uint32_t where = WhereOf(entry[1]);
+        return IsContainer(KindOf(entry[1])) ? static_cast<std::size_t>(words[where] >> 32) : where;
+    }
+
+    std::size_t Bytes() const {
+        return capacity_ * sizeof(std::uint64_t) + open_.capacity() * sizeof(Open) +
+               sorted_.capacity() * sizeof(sorted_[0]);
+    }
+
+    // The kind of the value whose word is at place i of the tape (see Build), by its first letter.
+    static Kind KindAt(const std::uint64_t* tape, std::size_t i) {
+        static constexpr auto kKinds = [] {
+            std::array<Kind, 256> kinds{};
+            kinds['{'] = Kind::Object;
+            kinds['['] = Kind::Array;
+            kinds['"'] = Kind::String;
+            kinds['l'] = Kind::Unsigned;
+            kinds['u'] = Kind::Unsigned;
+            kinds['d'] = Kind::Float;
+            kinds['t'] = Kind::Boolean;
+            kinds['f'] = Kind::Boolean;
+            return kinds;
+        }();
+        const auto letter = static_cast<unsigned char>(tape[i] >> 56);
+        // The reader of record keeps every integer from zero up as unsigned. A signed integer's value is
+        // the next word, and a value's word is never the last of the tape.
+        if (letter == 'l' && static_cast<std::int64_t>(tape[i + 1]) < 0)
+            return Kind::Integer;
+        return kKinds[letter];
+    }
+
+    // The bytes of the name of the member whose value is at place.
+    static const char* NameAt(const simdjson::dom::document& document, std::size_t place) {
+        return reinterpret_cast<const char*>(document.string_buf.get()) +
+               (document.tape[place - 1] & kTapePayload) + sizeof(std::uint32_t);
+    }
+
+    // Indexes the document read; answers false when an object names a member twice, the text nests
+    // deeper than the limit or a container or name is too large to count, for then the text is read as
+    // a Json document instead. The walk follows the fast reader's documented tape: one word per value
+    // (numbers take a second), a container's first word holding its count, a text's word its place
+    // among the strings (a 32-bit length, then the bytes).
+    bool Build(const simdjson::dom::document& document) {
+        used_ = 0;
+        open_.clear();
+        constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
+        const std::uint64_t* tape = document.tape.get();
+        const char* strings = reinterpret_cast<const char*>(document.string_buf.get());
+        const std::uint64_t end = tape[0] & kTapePayload;
+        if (end > UINT32_MAX)
+            return false;
+        for (std::uint32_t i = 1; i < end;) {
+            std::uint64_t word = tape[i];
+            char type = static_cast<char>(word >> 56);
+            if (type == '}' || type == ']') {
+                const Open closed = open_.back();
+                open_.pop_back();
+                if (closed.object && Count(closed.container) > kIndexedFrom &&
+                    !NamesOnce(document, closed.container))
+                    return false;
+                ++i;
+                continue;
+            }
+            std::uint32_t entry = 0;
+            std::uint64_t head = 0;
+            std::uint32_t length = 0;
+            const bool inside = !open_.empty();
+            if (inside) {
+                Open& open = open_.back();
+                entry = open.at;
+                open.at += 2;
+                if (open.object) {
+                    // A member: its name's word, then its value.
+                    const char* at = strings + (word & kTapePayload);
+                    std::memcpy(&length, at, sizeof length);
+                    if (length > kLongestName)
+                        return false;
+                    const char* name = at + sizeof length;
+                    head = HeadInStrings(name, length);
+                    const unsigned bit = Bit(head, length);
+                    std::uint64_t& sketch = words[open.container + kHeader + (bit >> 6)];
+                    // Up to a few dozen names a repeat is looked for among the earlier ones, and only for a
+                    // name the sketch may already hold; a larger object is checked once it is closed.
+                    if ((sketch >> (bit & 63) & 1) != 0 && Count(open.container) <= kIndexedFrom) {
+                        for (std::uint32_t e = EntriesOf(open.container, true); e != entry; e += 2)
+                            if (words[e] == head && LengthOf(words[e + 1]) == length &&
+                                (length <= 8 ||
+                                 SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
+                                return false;
+                    }
+                    sketch |= std::uint64_t{1} << (bit & 63);
+                    word = tape[++i];
+                    type = static_cast<char>(word >> 56);
+                }
+            }
+            const Kind kind = KindAt(tape, i);
+            std::uint32_t where = i;
+            if (type == '{' || type == '[') {
+                const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
+                const bool object = type == '{';
+                const std::size_t made = used_;
+                const std::size_t size = EntriesOf(0, object) + std::size_t{2} * count;
+                if (open_.size() >= static_cast<std::size_t>(kJsonDepthLimit) || count == kCountSaturated ||
+                    made + size > UINT32_MAX)
+                    return false;
+                Reserve(made + size);
+                used_ = made + size;
+                words[made] = count | std::uint64_t{i} << 32;
+                words[made + 1] = 0;
+                if (object)
+                    std::fill_n(&words[made + kHeader], kSketch, std::uint64_t{0});
+                where = static_cast<std::uint32_t>(made);
+                open_.push_back(Open{where, EntriesOf(where, object), object});
+                ++i;
+            } else {
+                i += type == 'l' || type == 'u' || type == 'd' ? 2 : 1;
+            }
+            if (inside) {
+                words[entry] = head;
+                words[entry + 1] = length | std::uint64_t{static_cast<std::uint8_t>(kind)} << 24 |
+                                   std::uint64_t{where} << 32;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Open {
+        std::uint32_t container;
+        std::uint32_t at;
+        bool object;
+    };
+
+    // Whether a large object names each member once: its names sorted, in n log n.
+    bool NamesOnce(const simdjson::dom::document& document, std::uint32_t container) {
+        sorted_.clear();
+        const std::uint32_t first = EntriesOf(container, true);
+        for (std::uint32_t e = first; e < first + 2 * Count(container); e += 2)
+            sorted_.emplace_back(NameAt(document, PlaceOf(&words[e])), LengthOf(words[e + 1]));
+        std::sort(sorted_.begin(), sorted_.end());
+        return std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end();
+    }
+
+    void Reserve(std::size_t size) {
+        if (size <= capacity_)
+            return;
+        const std::size_t capacity = std::max(size, 2 * capacity_);
+        auto grown = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
+        std::copy_n(words.get(), used_, grown.get());
+        words = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
+    std::vector<Open> open_;
+    std::vector<std::string_view> sorted_;
+};
+
+// A text the fast reader read and indexed: views of it point here.
+struct ReadText {
+    simdjson::dom::document document;
+    TextIndex index;
+};
 
 } // namespace
 
 struct JsonValue::Access {
-    static JsonValue Of(Element element) {
+    // The view of a read text's value; where is its container in the index when it is an object or
+    // array, and its place in the reader's document otherwise.
+    static JsonValue Of(const ReadText& text, std::uint32_t where, Kind kind) {
         JsonValue value;
-        ElementWords words;
-        std::memcpy(&words, &element, sizeof words);
-        value.document_ = words.document;
-        value.place_ = words.place;
-        using Type = simdjson::dom::element_type;
-        switch (element.type()) {
-        case Type::OBJECT:
-            value.kind_ = Kind::Object;
-            break;
-        case Type::ARRAY:
-            value.kind_ = Kind::Array;
-            break;
-        case Type::STRING:
-            value.kind_ = Kind::String;
-            break;
-        case Type::INT64:
-            // The reader of record keeps every integer from zero up as unsigned.
-            value.kind_ = element.get_int64().value_unsafe() >= 0 ? Kind::Unsigned : Kind::Integer;
-            break;
-        case Type::UINT64:
-            value.kind_ = Kind::Unsigned;
-            break;
-        case Type::DOUBLE:
-            value.kind_ = Kind::Float;
-            break;
-        case Type::BOOL:
-            value.kind_ = Kind::Boolean;
-            break;
-        case Type::NULL_VALUE:
-            value.kind_ = Kind::Null;
-            break;
-        }
+        value.kind_ = kind;
+        value.text_ = true;
+        value.where_ = where;
+        value.source_ = &text;
         return value;
     }
+    // The value of an entry of the text's index.
+    static JsonValue Of(const ReadText& text, const std::uint64_t* entry) {
+        return Of(text, TextIndex::WhereOf(entry[1]), TextIndex::KindOf(entry[1]));
+    }
+    static const Json& NodeOf(const JsonValue& value) { return *static_cast<const Json*>(value.source_); }
+    static const ReadText& TextOf(const JsonValue& value) {
+        return *static_cast<const ReadText*>(value.source_);
+    }
+    // The first entry of an object or array.
+    static const std::uint64_t* EntriesOf(const JsonValue& value) {
+        return TextOf(value).index.words.get() +
+               TextIndex::EntriesOf(value.where_, value.kind_ == Kind::Object);
+    }
+    // The reader's own element of a value other than an object or array.
     static Element ElementOf(const JsonValue& value) {
-        const ElementWords words{value.document_, value.place_};
+        const ElementWords words{&TextOf(value).document, value.where_};
         Element element;
         // An element is its document and place (checked where ElementWords is declared).
         std::memcpy(static_cast<void*>(&element), &words, sizeof words);
@@ -439,7 +578,9 @@ struct JsonValue::Access {
     }
 };
 
-JsonValue::JsonValue(const Json& node) : node_(&node) {
+static_assert(sizeof(JsonValue) == 2 * sizeof(void*) && std::is_trivially_copyable_v<JsonValue>);
+
+JsonValue::JsonValue(const Json& node) : source_(&node) {
     switch (node.type()) {
     case Json::value_t::boolean:
         kind_ = Kind::Boolean;
@@ -469,132 +610,203 @@ JsonValue::JsonValue(const Json& node) : node_(&node) {
     }
 }
 
+// A value read straight from text is read off its word on the tape (see TextIndex::Build) when it is
+// of the kind asked; any other conversion is the fast reader's own.
+namespace {
+char LetterAt(const ReadText& text, std::size_t place) {
+    return static_cast<char>(text.document.tape[place] >> 56);
+}
+std::uint64_t NextWord(const ReadText& text, std::size_t place) {
+    return text.document.tape[place + 1];
+}
+} // namespace
+
 bool JsonValue::Boolean() const {
-    return node_ != nullptr ? node_->get<bool>() : Access::ElementOf(*this).get_bool().value_unsafe();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<bool>();
+    const char letter = LetterAt(Access::TextOf(*this), where_);
+    if (letter == 't' || letter == 'f')
+        return letter == 't';
+    return Access::ElementOf(*this).get_bool().value_unsafe();
 }
 
 std::int64_t JsonValue::Integer() const {
-    return node_ != nullptr ? node_->get<std::int64_t>()
-                            : Access::ElementOf(*this).get_int64().value_unsafe();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<std::int64_t>();
+    const ReadText& text = Access::TextOf(*this);
+    if (LetterAt(text, where_) == 'l')
+        return static_cast<std::int64_t>(NextWord(text, where_));
+    return Access::ElementOf(*this).get_int64().value_unsafe();
 }
 
 std::uint64_t JsonValue::Unsigned() const {
-    if (node_ != nullptr)
-        return node_->get<std::uint64_t>();
-    const Element element = Access::ElementOf(*this);
-    if (element.type() == simdjson::dom::element_type::INT64)
-        return static_cast<std::uint64_t>(element.get_int64().value_unsafe());
-    return element.get_uint64().value_unsafe();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<std::uint64_t>();
+    const ReadText& text = Access::TextOf(*this);
+    const char letter = LetterAt(text, where_);
+    // A signed integer from zero up reads as unsigned (see Access::Of).
+    if (letter == 'u' || letter == 'l')
+        return NextWord(text, where_);
+    return Access::ElementOf(*this).get_uint64().value_unsafe();
 }
 
 double JsonValue::Double() const {
-    if (node_ != nullptr)
-        return node_->get<double>();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get<double>();
+    const ReadText& text = Access::TextOf(*this);
+    if (LetterAt(text, where_) == 'd')
+        return std::bit_cast<double>(NextWord(text, where_));
     return Access::ElementOf(*this).get_double().value_unsafe();
 }
 
 std::string_view JsonValue::String() const {
-    if (node_ != nullptr)
-        return node_->get_ref<const std::string&>();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).get_ref<const std::string&>();
+    const ReadText& text = Access::TextOf(*this);
+    if (LetterAt(text, where_) == '"') {
+        const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
+                         (text.document.tape[where_] & kTapePayload);
+        std::uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return {at + sizeof length, length};
+    }
     return Access::ElementOf(*this).get_string().value_unsafe();
 }
 
 std::size_t JsonValue::size() const {
     if (kind_ != Kind::Object && kind_ != Kind::Array)
         return 0;
-    if (node_ != nullptr)
-        return node_->size();
-    const Element element = Access::ElementOf(*this);
-    if (kind_ == Kind::Object)
-        return element.get_object().value_unsafe().size();
-    return element.get_array().value_unsafe().size();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).size();
+    return Access::TextOf(*this).index.Count(where_);
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     if (kind_ != Kind::Object)
         return std::nullopt;
-    if (node_ != nullptr) {
-        for (const auto& member : node_->get_ref<const Json::object_t&>())
-            if (SameName(member.first, key))
+    if (Node() != nullptr) {
+        for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
+            if (member.first.size() == key.size() && member.first == key)
                 return JsonValue(member.second);
         return std::nullopt;
     }
-    if (const LastRead& last = TheLastRead(); last.document == document_ && last.sketches != nullptr &&
-                                              place_ < last.sketches->at.size() &&
-                                              !last.sketches->names[last.sketches->at[place_]].MayHold(key))
+    // Names are unique here (a text with repeats is held as Json), so the first match is the one.
+    const ReadText& text = Access::TextOf(*this);
+    const std::uint64_t* words = text.index.words.get();
+    const std::size_t n = key.size();
+    const std::uint64_t head = HeadOf(key.data(), n);
+    const unsigned bit = TextIndex::Bit(head, n);
+    if ((words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
         return std::nullopt;
-    // Names are unique here (a document with repeats is held as Json), so the first match is the one,
-    // and the search may start anywhere: records mostly ask for fields in the order they are sent, so it
-    // starts at the member found last in the same object and wraps around.
-    const simdjson::dom::object object(Access::ElementOf(*this).get_object().value_unsafe());
-    FindHint& hint = TheFindHint();
-    const bool hinted = hint.document == document_ && hint.place == place_;
-    const simdjson::dom::object::iterator first = object.begin();
-    const simdjson::dom::object::iterator last = object.end();
-    const simdjson::dom::object::iterator start = hinted ? hint.at : first;
-    // The hint stays on the member found, so a name asked twice in a row (Has, then Member) is found
-    // at once, and the next name in order one step on.
-    auto found = [&](simdjson::dom::object::iterator at) {
-        hint = FindHint{document_, place_, at};
-        return Access::Of(at.value());
+    // Records mostly ask for fields in the order they are sent: the search starts at the member the
+    // thread found last in the same object (so a name asked twice in a row is found at once, the next in
+    // order one step on) and wraps around. Any start finds the one match, so a hint left by another
+    // text in the same storage costs only time.
+    struct Hint {
+        const ReadText* text = nullptr;
+        std::uint32_t container = 0;
+        std::uint32_t at = 0;
     };
-    for (auto at = start; at != last; ++at)
-        if (SameName(at.key(), key))
-            return found(at);
-    for (auto at = first; at != start; ++at)
-        if (SameName(at.key(), key))
-            return found(at);
+    thread_local Hint hint;
+    const std::uint32_t count = text.index.Count(where_);
+    const std::uint32_t start =
+        hint.text == &text && hint.container == where_ && hint.at < count ? hint.at : 0;
+    const std::uint64_t* entries = Access::EntriesOf(*this);
+    auto named = [&](const std::uint64_t* entry) {
+        return entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
+               (n <= 8 || SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8,
+                                    key.data() + 8, n - 8));
+    };
+    for (std::uint32_t i = start; i < count; ++i)
+        if (named(entries + 2 * std::size_t{i})) {
+            hint = Hint{&text, where_, i};
+            return Access::Of(text, entries + 2 * std::size_t{i});
+        }
+    for (std::uint32_t i = 0; i < start; ++i)
+        if (named(entries + 2 * std::size_t{i})) {
+            hint = Hint{&text, where_, i};
+            return Access::Of(text, entries + 2 * std::size_t{i});
+        }
     return std::nullopt;
 }
 
 std::optional<JsonValue> JsonValue::At(std::size_t index) const {
     if (kind_ != Kind::Array || index >= size())
         return std::nullopt;
-    if (node_ != nullptr)
-        return JsonValue((*node_)[index]);
-    simdjson::dom::element item;
-    if (Access::ElementOf(*this).get_array().value_unsafe().at(index).get(item) != simdjson::SUCCESS)
-        return std::nullopt;
-    return Access::Of(item);
+    if (Node() != nullptr)
+        return JsonValue(Access::NodeOf(*this)[index]);
+    return Access::Of(Access::TextOf(*this), Access::EntriesOf(*this) + 2 * index);
 }
 
 void JsonValue::Walk(Visitor visit, void* context) const {
-    if (node_ != nullptr) {
+    if (Node() != nullptr) {
         if (kind_ == Kind::Object) {
-            for (const auto& member : node_->get_ref<const Json::object_t&>())
+            for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
                 visit(context, member.first, JsonValue(member.second));
         } else if (kind_ == Kind::Array) {
-            for (const auto& item : node_->get_ref<const Json::array_t&>())
+            for (const auto& item : Access::NodeOf(*this).get_ref<const Json::array_t&>())
                 visit(context, {}, JsonValue(item));
         }
         return;
     }
-    const Element element = Access::ElementOf(*this);
-    // The object or array is copied out of its result: a range over the result's rvalue reference would
-    // outlive the result.
-    if (kind_ == Kind::Object) {
-        const simdjson::dom::object object = element.get_object().value_unsafe();
-        for (const simdjson::dom::key_value_pair field : object)
-            visit(context, field.key, Access::Of(field.value));
-    } else if (kind_ == Kind::Array) {
-        const simdjson::dom::array array = element.get_array().value_unsafe();
-        for (const Element item : array)
-            visit(context, {}, Access::Of(item));
+    if (kind_ != Kind::Object && kind_ != Kind::Array)
+        return;
+    const ReadText& text = Access::TextOf(*this);
+    const std::uint64_t* entry = Access::EntriesOf(*this);
+    const std::uint64_t* last = entry + 2 * std::size_t{text.index.Count(where_)};
+    for (; entry != last; entry += 2) {
+        const JsonValue value = Access::Of(text, entry);
+        const std::string_view name =
+            kind_ == Kind::Object
+                ? std::string_view(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)),
+                                   TextIndex::LengthOf(entry[1]))
+                : std::string_view();
+        visit(context, name, value);
     }
 }
 
 Json JsonValue::ToJson() const {
-    if (node_ != nullptr)
-        return *node_;
-    if (document_ == nullptr)
+    if (Node() != nullptr)
+        return Access::NodeOf(*this);
+    if (source_ == nullptr)
         return Json(nullptr);
-    // Plain documents only: nothing here is deeper than the limit nor folded.
-    return Convert(Access::ElementOf(*this), 0);
+    // Read from the index: every name is there once and nothing nests deeper than the limit.
+    switch (kind_) {
+    case Kind::Object: {
+        Json result(Json::value_t::object);
+        auto& members = result.get_ref<Json::object_t&>();
+        members.reserve(size());
+        EachMember([&](std::string_view name, const JsonValue& value) {
+            members.emplace_back(std::string(name), value.ToJson());
+        });
+        return result;
+    }
+    case Kind::Array: {
+        Json result(Json::value_t::array);
+        auto& items = result.get_ref<Json::array_t&>();
+        items.reserve(size());
+        EachElement([&](const JsonValue& value) { items.push_back(value.ToJson()); });
+        return result;
+    }
+    case Kind::String:
+        return Json(std::string(String()));
+    case Kind::Unsigned:
+        return Json(Unsigned());
+    case Kind::Integer:
+        return Json(Integer());
+    case Kind::Float:
+        return Json(Double());
+    case Kind::Boolean:
+        return Json(Boolean());
+    case Kind::Null:
+        break;
+    }
+    return Json(nullptr);
 }
 
 std::string JsonValue::dump() const {
-    if (node_ != nullptr)
-        return node_->dump();
+    if (Node() != nullptr)
+        return Access::NodeOf(*this).dump();
     return ToJson().dump();
 }
 
@@ -602,11 +814,11 @@ namespace {
 // Documents let go are kept for the thread's next read, so their buffers are made once; one grown by a
 // large text is let go.
 constexpr std::size_t kLargestKeptDocument = std::size_t{1} << 20;
+constexpr std::size_t kLargestKeptIndex = std::size_t{4} << 20;
 } // namespace
 
 struct JsonDocument::Fast {
-    simdjson::dom::document document;
-    Sketches sketches;
+    ReadText text;
 
     static std::vector<std::unique_ptr<Fast>>& Spare() {
         thread_local std::vector<std::unique_ptr<Fast>> spare;
@@ -621,10 +833,9 @@ struct JsonDocument::Fast {
         return taken;
     }
     static void Give(std::unique_ptr<Fast> fast) {
-        if (fast != nullptr && TheLastRead().document == &fast->document)
-            TheLastRead() = LastRead{};
         auto& spare = Spare();
-        if (fast != nullptr && fast->document.capacity() <= kLargestKeptDocument && spare.size() < 2)
+        if (fast != nullptr && fast->text.document.capacity() <= kLargestKeptDocument &&
+            fast->text.index.Bytes() <= kLargestKeptIndex && spare.size() < 2)
             spare.push_back(std::move(fast));
     }
 };
@@ -644,28 +855,29 @@ JsonDocument::~JsonDocument() {
 }
 
 JsonValue JsonDocument::Root() const {
-    if (fast_ != nullptr)
-        return JsonValue::Access::Of(fast_->document.root());
+    if (fast_ != nullptr) {
+        // A root object or array is the index's first container.
+        const std::size_t place = PlaceOf(fast_->text.document.root());
+        const TextIndex::Kind kind = TextIndex::KindAt(fast_->text.document.tape.get(), place);
+        return JsonValue::Access::Of(
+            fast_->text, TextIndex::IsContainer(kind) ? 0 : static_cast<std::uint32_t>(place), kind);
+    }
     if (json_ != nullptr)
         return JsonValue(*json_);
     return JsonValue();
 }
 
 JsonDocument ReadJson(std::string_view text, bool allowExceptions) {
-    TheFindHint() = FindHint{};
-    TheLastRead() = LastRead{};
     JsonDocument read;
     if (!TakesZeroBytes(text, allowExceptions)) {
         read.json_ = std::make_unique<Json>(Json::value_t::discarded);
         return read;
     }
     std::unique_ptr<JsonDocument::Fast> fast = JsonDocument::Fast::Take();
-    fast->sketches.names.clear();
     simdjson::dom::element root;
-    if (FastReader().parse_into_document(fast->document, text.data(), text.size()).get(root) ==
+    if (FastReader().parse_into_document(fast->text.document, text.data(), text.size()).get(root) ==
             simdjson::SUCCESS &&
-        Plain(root, 0, fast->sketches)) {
-        TheLastRead() = LastRead{&fast->document, &fast->sketches};
+        fast->text.index.Build(fast->text.document)) {
         read.fast_ = std::move(fast);
         return read;
     }

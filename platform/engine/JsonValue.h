@@ -67,7 +67,7 @@ public:
     }
 
     // The Json node viewed, or null for an element read straight from text.
-    const Json* Node() const { return node_; }
+    const Json* Node() const { return text_ ? nullptr : static_cast<const Json*>(source_); }
 
     // A Json copy of the value, for keeping it past its document or writing it.
     Json ToJson() const;
@@ -80,12 +80,15 @@ private:
     using Visitor = void (*)(void* context, std::string_view key, const JsonValue& value);
     void Walk(Visitor visit, void* context) const;
 
+    // Two words, so a view is passed in registers.
     Kind kind_ = Kind::Null;
-    // The Json node viewed, or null for an element read straight from text.
-    const Json* node_ = nullptr;
-    // The element read straight from text: its document and its place there.
-    const void* document_ = nullptr;
-    std::size_t place_ = 0;
+    // Whether source_ is a text read straight (a JsonDocument's), rather than a Json node.
+    bool text_ = false;
+    // For a value of a read text: its entry in the text's index when it is an object or array, its place
+    // in the reader's document otherwise.
+    std::uint32_t where_ = 0;
+    // The Json node viewed, or the read text.
+    const void* source_ = nullptr;
 };
 
 } // namespace platform

@@ -65,6 +65,12 @@ TEST(JsonDocumentTest, ReadsAsTheParsedDocument) {
         R"({"deep": {"a": [[], {}, [{}], {"x": []}]}})",
         ManyMembers(40, R"("7": "seven", "41": 41)"),
         ManyMembers(40, R"("41": 41)"),
+        // Names alike in their first eight bytes, of every short length, and with a zero byte.
+        R"({"abcdefgh_1": 1, "abcdefgh_2": 2, "abcdefgh_1": 3})",
+        R"({"": 0, "a": 1, "ab": 2, "abc": 3, "abcd": 4, "abcdefg": 7, "abcdefgh": 8, "abcdefghi": 9,
+            "a\u0000": 10, "abcdefgh\u0000": 11, "x": {"abcdefghi": [], "abcdefghj": {}}})",
+        ManyMembers(40, R"("long_name_in_a_large_object": 1, "long_name_in_a_large_objecT": 2)"),
+        ManyMembers(40, R"("long_name_in_a_large_object": 1, "long_name_in_a_large_object": 2)"),
         "[" + std::string(kJsonDepthLimit - 1, '[') + std::string(kJsonDepthLimit, ']'),
         "  \n\t[1]  ",
         R"("just a string")",
