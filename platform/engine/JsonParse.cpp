@@ -18,6 +18,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The index walks the reader's tape, whose layout the reader documents for its major version.
+static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3,
+              "the tape walk in TextIndex::Build expects this reader's tape layout");
+
 namespace platform {
 namespace {
 
