@@ -114,6 +114,13 @@ public:
         const std::optional<View> value = Member(object, key);
         return value && !value->is_null();
     }
+    // The member Has() answers true for, so a record reads it once instead of asking Has() and Member().
+    static std::optional<View> Given(View object, std::string_view key) {
+        std::optional<View> value = Member(object, key);
+        if (value && value->is_null())
+            return std::nullopt;
+        return value;
+    }
     static bool HasContent(View value);
     static std::optional<View> Present(View object, std::string_view key);
     static std::string TextOf(View value);

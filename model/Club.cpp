@@ -85,12 +85,12 @@ void Club::ClubFromToken(JsonValue data, Club& club) {
         JsonRead::Field(data, "facebook_name", club.FacebookName);
         JsonRead::Field(data, "stadium", club.Stadium);
         // The kit parser handles its own failures.
-        if (JsonRead::Has(data, "kit"))
-            club.Kit = ClubKit::FromJToken(*JsonRead::Member(data, "kit"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(data, "kit"))
+            club.Kit = ClubKit::FromJToken(*sent);
 
         // Each nested record is attached only once all its keys are read.
-        if (JsonRead::Has(data, "team_strength")) {
-            JsonValue token = *JsonRead::Member(data, "team_strength");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(data, "team_strength")) {
+            JsonValue token = *tokenMember;
             auto strength = std::make_shared<ClubStrength>();
             JsonRead::Field(token, "g", strength->Goalkeeping);
             JsonRead::Field(token, "d", strength->Defending);
@@ -102,8 +102,8 @@ void Club::ClubFromToken(JsonValue data, Club& club) {
         JsonRead::Field(data, "fanclub", club.fanclub);
         JsonRead::Field(data, "rank", club.listRank);
         JsonRead::Field(data, "manager_reputation_level", club.managerReputationLevel);
-        if (JsonRead::Has(data, "ranks")) {
-            JsonValue token = *JsonRead::Member(data, "ranks");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(data, "ranks")) {
+            JsonValue token = *tokenMember;
             auto rank = std::make_shared<Rank>();
             if (!JsonRead::Field(token, "world", rank->world))
                 JsonRead::Field(token, "global", rank->world);
@@ -113,8 +113,8 @@ void Club::ClubFromToken(JsonValue data, Club& club) {
             JsonRead::Field(token, "region", rank->region);
             club.ranks = rank;
         }
-        if (JsonRead::Has(data, "reputation_next_level")) {
-            JsonValue token = *JsonRead::Member(data, "reputation_next_level");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(data, "reputation_next_level")) {
+            JsonValue token = *tokenMember;
             auto progress = std::make_shared<ReputationNextLevel>();
             JsonValue current = JsonRead::Element(token, 0, "reputation_next_level");
             if (!current.is_null())
@@ -125,17 +125,16 @@ void Club::ClubFromToken(JsonValue data, Club& club) {
             club.reputationNextLevel = progress;
         }
         auto form = std::make_shared<ClubForm>();
-        if (JsonRead::Has(data, "club_form")) {
-            const std::vector<JsonValue> results =
-                JsonRead::Elements(*JsonRead::Member(data, "club_form"), "club_form");
+        if (const std::optional<JsonValue> sent = JsonRead::Given(data, "club_form")) {
+            const std::vector<JsonValue> results = JsonRead::Elements(*sent, "club_form");
             Outcome* matches[5] = {&form->Match1, &form->Match2, &form->Match3, &form->Match4, &form->Match5};
             for (std::size_t i = 0; i < 5; ++i)
                 if (i < results.size() && !results[i].is_null())
                     *matches[i] = JsonRead::As<Outcome>(results[i], "club_form");
         }
         club.club_form = form;
-        if (JsonRead::Has(data, "league_info")) {
-            JsonValue token = *JsonRead::Member(data, "league_info");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(data, "league_info")) {
+            JsonValue token = *tokenMember;
             auto row = std::make_shared<League_info>();
             JsonRead::Field(token, "position", row->position);
             JsonRead::Field(token, "won", row->won);
@@ -147,8 +146,8 @@ void Club::ClubFromToken(JsonValue data, Club& club) {
             JsonRead::Field(token, "games_played", row->games_played);
             club.league_info = row;
         }
-        if (JsonRead::Has(data, "manager_level")) {
-            JsonValue token = *JsonRead::Member(data, "manager_level");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(data, "manager_level")) {
+            JsonValue token = *tokenMember;
             auto level = std::make_shared<ManagerLevel>();
             JsonRead::Field(token, "xp", level->xp);
             level->current = ReadLevelInfo(token, "current");

@@ -10,10 +10,6 @@ namespace {
 using platform::Json;
 using platform::JsonValue;
 
-JsonValue MemberOf(JsonValue token, std::string_view key) {
-    return *JsonRead::Member(token, key);
-}
-
 void DebugDump(const char* what, JsonValue value) {
     if (Config::DEBUG())
         platform::Log::Info(std::string(what) + value.dump());
@@ -25,8 +21,8 @@ std::shared_ptr<Match::MatchSettings> ReadSettings(JsonValue token) {
     JsonRead::Field(token, "timeout_empty", settings->timeout_empty);
     JsonRead::Field(token, "priority_level", settings->priorityLevel);
     JsonRead::Field(token, "live_clips_on", settings->liveClipsOn);
-    if (JsonRead::Has(token, "effects")) {
-        JsonValue effects = MemberOf(token, "effects");
+    if (const std::optional<JsonValue> effectsMember = JsonRead::Given(token, "effects")) {
+        JsonValue effects = *effectsMember;
         auto timings = std::make_shared<Match::EffectsTimeings>();
         JsonRead::Field(effects, "whistle", timings->whistle);
         JsonRead::Field(effects, "goal", timings->goal);
@@ -41,8 +37,8 @@ std::shared_ptr<Match::MatchSettings> ReadSettings(JsonValue token) {
         JsonRead::Field(effects, "boost", timings->match_card);
         settings->effects = timings;
     }
-    if (JsonRead::Has(token, "relive_timeouts")) {
-        JsonValue relive = MemberOf(token, "relive_timeouts");
+    if (const std::optional<JsonValue> reliveMember = JsonRead::Given(token, "relive_timeouts")) {
+        JsonValue relive = *reliveMember;
         auto timeouts = std::make_shared<Match::ReliveTimeouts>();
         JsonRead::Field(relive, "1", timeouts->x1);
         JsonRead::Field(relive, "2", timeouts->x2);
@@ -55,31 +51,31 @@ std::shared_ptr<Match::MatchSettings> ReadSettings(JsonValue token) {
 
 std::shared_ptr<Match::MatchData> ReadMatchData(JsonValue match, JsonValue token) {
     auto data = std::make_shared<Match::MatchData>();
-    if (JsonRead::Has(token, "postmatch")) {
-        JsonValue postmatch = MemberOf(token, "postmatch");
+    if (const std::optional<JsonValue> postmatchMember = JsonRead::Given(token, "postmatch")) {
+        JsonValue postmatch = *postmatchMember;
         auto post = std::make_shared<Match::PostMatchData>();
-        if (JsonRead::Has(postmatch, "possession")) {
-            JsonValue possession = MemberOf(postmatch, "possession");
+        if (const std::optional<JsonValue> possessionMember = JsonRead::Given(postmatch, "possession")) {
+            JsonValue possession = *possessionMember;
             auto shares = std::make_shared<Match::Possession>();
             JsonRead::Field(possession, "home", shares->home);
             JsonRead::Field(possession, "away", shares->away);
             post->possesion = shares;
         }
-        if (JsonRead::Has(postmatch, "ratings")) {
-            JsonValue ratings = MemberOf(postmatch, "ratings");
+        if (const std::optional<JsonValue> ratingsMember = JsonRead::Given(postmatch, "ratings")) {
+            JsonValue ratings = *ratingsMember;
             auto both = std::make_shared<Match::Ratings>();
-            if (JsonRead::Has(ratings, "home"))
-                both->home = RecordParsing::MembersToMap<float>(MemberOf(ratings, "home"), "ratings");
-            if (JsonRead::Has(ratings, "away"))
-                both->away = RecordParsing::MembersToMap<float>(MemberOf(ratings, "away"), "ratings");
+            if (const std::optional<JsonValue> homeRatings = JsonRead::Given(ratings, "home"))
+                both->home = RecordParsing::MembersToMap<float>(*homeRatings, "ratings");
+            if (const std::optional<JsonValue> awayRatings = JsonRead::Given(ratings, "away"))
+                both->away = RecordParsing::MembersToMap<float>(*awayRatings, "ratings");
             post->ratings = both;
         }
         JsonRead::Field(postmatch, "mom", post->manOfMatch);
         data->postMatch = post;
     }
     // The competition type sits beside "match_data", at the top of the match object.
-    if (JsonRead::Has(match, "prematch")) {
-        JsonValue prematch = MemberOf(match, "prematch");
+    if (const std::optional<JsonValue> prematchMember = JsonRead::Given(match, "prematch")) {
+        JsonValue prematch = *prematchMember;
         auto pre = std::make_shared<Match::PreMatch>();
         if (JsonRead::Field(prematch, "match_type", pre->matchType))
             pre->matchTypeEnum = Fixture::MatchTypeFromText(pre->matchType);
@@ -90,13 +86,13 @@ std::shared_ptr<Match::MatchData> ReadMatchData(JsonValue match, JsonValue token
 
 std::shared_ptr<Match::Clubs> ReadClubs(JsonValue token) {
     auto clubs = std::make_shared<Match::Clubs>();
-    if (JsonRead::Has(token, "home")) {
-        DebugDump("Home club: ", MemberOf(token, "home"));
-        clubs->home = MatchClub::ClubFromToken(MemberOf(token, "home"));
+    if (const std::optional<JsonValue> sent = JsonRead::Given(token, "home")) {
+        DebugDump("Home club: ", *sent);
+        clubs->home = MatchClub::ClubFromToken(*sent);
     }
-    if (JsonRead::Has(token, "away")) {
-        DebugDump("Away club: ", MemberOf(token, "away"));
-        clubs->away = MatchClub::ClubFromToken(MemberOf(token, "away"));
+    if (const std::optional<JsonValue> sent = JsonRead::Given(token, "away")) {
+        DebugDump("Away club: ", *sent);
+        clubs->away = MatchClub::ClubFromToken(*sent);
     }
     return clubs;
 }
@@ -115,16 +111,16 @@ Match::Match(JsonValue match) {
     DebugDump("Match: ", match);
     parsedWhole = RecordParsing::Guarded("Construct Matches error ", ParseFailureLog::DeviceLog, [&] {
         JsonRead::Field(match, "started_by", startedBy);
-        if (JsonRead::Has(match, "settings")) {
-            DebugDump("Match settings: ", MemberOf(match, "settings"));
-            settings = ReadSettings(MemberOf(match, "settings"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(match, "settings")) {
+            DebugDump("Match settings: ", *sent);
+            settings = ReadSettings(*sent);
         }
-        if (JsonRead::Has(match, "match_data"))
-            data = ReadMatchData(match, MemberOf(match, "match_data"));
-        if (JsonRead::Has(match, "clubs"))
-            clubs = ReadClubs(MemberOf(match, "clubs"));
-        if (JsonRead::Has(match, "report"))
-            report = MatchReport::GetMatchReport(MemberOf(match, "report"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(match, "match_data"))
+            data = ReadMatchData(match, *sent);
+        if (const std::optional<JsonValue> sent = JsonRead::Given(match, "clubs"))
+            clubs = ReadClubs(*sent);
+        if (const std::optional<JsonValue> sent = JsonRead::Given(match, "report"))
+            report = MatchReport::GetMatchReport(*sent);
     });
 }
 

@@ -17,10 +17,6 @@ namespace {
 using platform::Json;
 using platform::JsonValue;
 
-JsonValue MemberOf(JsonValue token, std::string_view key) {
-    return *JsonRead::Member(token, key);
-}
-
 // A minute is the member name in decimal, optionally signed.
 int MinuteNumber(std::string_view name) {
     const char* begin = name.data();
@@ -74,8 +70,8 @@ std::shared_ptr<MatchReport> MatchReport::GetMatchReport(JsonValue report) {
                                                                          {"extra_half2", &result->extra2},
                                                                          {"penalties", &result->penalties}};
     for (const auto& period : periods)
-        if (JsonRead::Has(report, period.first))
-            *period.second = MakeReportDict(MemberOf(report, period.first));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(report, period.first))
+            *period.second = MakeReportDict(*sent);
     return result;
 }
 
@@ -101,10 +97,10 @@ MatchReport::Events MatchReport::MakeMinuteEventList(JsonValue events) {
         auto event = std::make_shared<MinuteEvent>();
         JsonRead::Field(element, "name", event->name);
         JsonRead::Field(element, "club", event->club);
-        if (JsonRead::Has(element, "content"))
-            event->minuteTexts = MakeMinuteContentList(MemberOf(element, "content"));
-        if (JsonRead::Has(element, "parameters"))
-            event->parameters = MakeParameters(MemberOf(element, "parameters"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "content"))
+            event->minuteTexts = MakeMinuteContentList(*sent);
+        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "parameters"))
+            event->parameters = MakeParameters(*sent);
         JsonRead::Field(element, "priority", event->priority);
         JsonRead::Field(element, "score", event->score);
         result.push_back(event);
@@ -119,12 +115,12 @@ MatchReport::MakeMinuteContentList(JsonValue content) {
     JsonRead::EachElement(content, "content", [&](JsonValue element) {
         auto entry = std::make_shared<MinuteContent>();
         JsonRead::Field(element, "highlight", entry->highlight);
-        if (JsonRead::Has(element, "texts"))
-            entry->texts = MakeMatchTextList(MemberOf(element, "texts"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "texts"))
+            entry->texts = MakeMatchTextList(*sent);
         JsonRead::Field(element, "ref_text", entry->refText);
         JsonRead::Field(element, "matchcard", entry->matchcard);
-        if (JsonRead::Has(element, "video"))
-            entry->clips = MakeMatchVideoList(MemberOf(element, "video"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "video"))
+            entry->clips = MakeMatchVideoList(*sent);
         result.push_back(entry);
     });
     return result;
@@ -165,52 +161,52 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
     JsonRead::EachElement(parameters, "parameters", [&](JsonValue element) {
         auto facts = std::make_shared<Parameters>();
         // Only the last of the three tactical changes an element carries remains.
-        if (JsonRead::Has(element, "mentality_change")) {
-            JsonValue token = MemberOf(element, "mentality_change");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "mentality_change")) {
+            JsonValue token = *tokenMember;
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "mentality", change->mentality);
             facts->tacticalChange = change;
         }
-        if (JsonRead::Has(element, "attacking_change")) {
-            JsonValue token = MemberOf(element, "attacking_change");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "attacking_change")) {
+            JsonValue token = *tokenMember;
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "attacking", change->style);
             facts->tacticalChange = change;
         }
-        if (JsonRead::Has(element, "focus_change")) {
-            JsonValue token = MemberOf(element, "focus_change");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "focus_change")) {
+            JsonValue token = *tokenMember;
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "side", change->focus);
             facts->tacticalChange = change;
         }
-        if (JsonRead::Has(element, "player_change")) {
-            JsonValue token = MemberOf(element, "player_change");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "player_change")) {
+            JsonValue token = *tokenMember;
             auto change = std::make_shared<PlayerChange>();
             JsonRead::Field(token, "player", change->player);
             JsonRead::Field(token, "position", change->position);
             facts->player_change = change;
         }
-        if (JsonRead::Has(element, "sub")) {
-            JsonValue token = MemberOf(element, "sub");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "sub")) {
+            JsonValue token = *tokenMember;
             auto sub = std::make_shared<Sub>();
             JsonRead::Field(token, "player_in", sub->player_in);
             JsonRead::Field(token, "player_out", sub->player_out);
             JsonRead::Field(token, "injury", sub->injury);
             facts->sub = sub;
         }
-        if (JsonRead::Has(element, "condition")) {
-            JsonValue token = MemberOf(element, "condition");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "condition")) {
+            JsonValue token = *tokenMember;
             auto condition = std::make_shared<Condition>();
             JsonRead::Field(token, "player", condition->playerID);
             JsonRead::Field(token, "team", condition->teamID);
             JsonRead::Field(token, "amount", condition->amount);
             facts->condition = condition;
         }
-        if (JsonRead::Has(element, "shot")) {
-            JsonValue token = MemberOf(element, "shot");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "shot")) {
+            JsonValue token = *tokenMember;
             auto shot = std::make_shared<Shot>();
             JsonRead::Field(token, "assist", shot->assist);
             JsonRead::Field(token, "player", shot->player);
@@ -221,8 +217,8 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             JsonRead::Field(token, "penalty", shot->penalty);
             facts->shot = shot;
         }
-        if (JsonRead::Has(element, "matchcard")) {
-            JsonValue token = MemberOf(element, "matchcard");
+        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "matchcard")) {
+            JsonValue token = *tokenMember;
             auto card = std::make_shared<MatchCardParams>();
             JsonRead::Field(token, "team", card->team);
             FieldInRange(token, "min", card->mins, 0, MatchMinutes::kLatest);
@@ -240,9 +236,10 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
 
 std::optional<MatchReport::Events> MatchReport::AddToLiveReport(JsonValue minuteMessage,
                                                                 MatchReport& report) {
-    if (!JsonRead::Has(minuteMessage, "half"))
+    const std::optional<JsonValue> halfValue = JsonRead::Given(minuteMessage, "half");
+    if (!halfValue)
         return std::nullopt;
-    const std::string half = JsonRead::As<std::string>(MemberOf(minuteMessage, "half"), "half");
+    const std::string half = JsonRead::As<std::string>(*halfValue, "half");
     const std::optional<JsonValue> minValue = JsonRead::Member(minuteMessage, "min");
     if (!minValue)
         throw ParseError("live minute without \"min\"");

@@ -17,10 +17,6 @@ namespace {
 using platform::Json;
 using platform::JsonValue;
 
-JsonValue MemberOf(JsonValue token, std::string_view key) {
-    return *JsonRead::Member(token, key);
-}
-
 std::shared_ptr<Player::SkillSum> ReadSkillSum(JsonValue token) {
     auto sum = std::make_shared<Player::SkillSum>();
     JsonRead::Field(token, "a", sum->attack);
@@ -68,18 +64,58 @@ std::shared_ptr<Player::PlayerDNAList> ReadDNAList(JsonValue token) {
     return list;
 }
 
-std::shared_ptr<Player::Status> ReadStatus(JsonValue token) {
-    auto status = std::make_shared<Player::Status>();
-    status->canPlay = true;
-    JsonRead::Field(token, "injury", status->injury);
-    JsonRead::Field(token, "yellow", status->yellow);
-    JsonRead::Field(token, "red", status->red);
-    JsonRead::Field(token, "injury_end", status->injuryEnd);
-    JsonRead::Field(token, "is_fit", status->isFit);
-    JsonRead::Field(token, "charge", status->charge);
-    if (status->red > 0 || !status->isFit || status->injury > 0)
-        status->canPlay = false;
+// A part read whole before it replaces the held one, so a failed read leaves the old part. A part no
+// other record shares is filled in place: a parsed player keeps the one its constructor made.
+template <class Part> void Refill(std::shared_ptr<Part>& held, Part&& fresh) {
+    if (held != nullptr && held.use_count() == 1)
+        *held = std::move(fresh);
+    else
+        held = std::make_shared<Part>(std::move(fresh));
+}
+
+Player::Status ReadStatus(JsonValue token) {
+    Player::Status status;
+    status.canPlay = true;
+    JsonRead::Field(token, "injury", status.injury);
+    JsonRead::Field(token, "yellow", status.yellow);
+    JsonRead::Field(token, "red", status.red);
+    JsonRead::Field(token, "injury_end", status.injuryEnd);
+    JsonRead::Field(token, "is_fit", status.isFit);
+    JsonRead::Field(token, "charge", status.charge);
+    if (status.red > 0 || !status.isFit || status.injury > 0)
+        status.canPlay = false;
     return status;
+}
+
+Player::Names ReadNames(JsonValue token) {
+    Player::Names names;
+    JsonRead::Field(token, "name", names.name);
+    JsonRead::Field(token, "first_name", names.firstName);
+    JsonRead::Field(token, "last_name", names.lastName);
+    JsonRead::Field(token, "full_name", names.fullName);
+    JsonRead::Field(token, "short_name", names.shortName);
+    if (names.name.empty()) {
+        for (const auto* other : {&names.fullName, &names.shortName, &names.firstName, &names.lastName}) {
+            if (!other->empty()) {
+                names.name = *other;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+Player::PersonalityInfo SignedPersonality(int sent) {
+    Player::PersonalityInfo personality;
+    if (sent < 0) {
+        personality.type = Player::PersonalityType::PROTECTIVE;
+        // The strongest protective value the server can send has no positive twin in 32 bits.
+        personality.value = sent == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -sent;
+    } else if (sent > 0) {
+        personality.type = Player::PersonalityType::BRUTAL;
+        personality.value = sent;
+    }
+    return personality;
 }
 
 Player::PlayerTypeSimplified Simplified(Player::PlayerType type) {
@@ -173,35 +209,11 @@ std::shared_ptr<Player> Placeholder(std::string_view term) {
 } // namespace
 
 std::shared_ptr<Player::Names> Player::Names::FromJToken(JsonValue token) {
-    auto names = std::make_shared<Player::Names>();
-    JsonRead::Field(token, "name", names->name);
-    JsonRead::Field(token, "first_name", names->firstName);
-    JsonRead::Field(token, "last_name", names->lastName);
-    JsonRead::Field(token, "full_name", names->fullName);
-    JsonRead::Field(token, "short_name", names->shortName);
-    if (names->name.empty()) {
-        for (const auto* other : {&names->fullName, &names->shortName, &names->firstName, &names->lastName}) {
-            if (!other->empty()) {
-                names->name = *other;
-                break;
-            }
-        }
-    }
-    return names;
+    return std::make_shared<Player::Names>(ReadNames(token));
 }
 
 std::shared_ptr<Player::PersonalityInfo> Player::PersonalityInfo::FromSigned(int sent) {
-    auto personality = std::make_shared<Player::PersonalityInfo>();
-    if (sent < 0) {
-        personality->type = Player::PersonalityType::PROTECTIVE;
-        // The strongest protective value the server can send has no positive twin in 32 bits.
-        personality->value =
-            sent == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -sent;
-    } else if (sent > 0) {
-        personality->type = Player::PersonalityType::BRUTAL;
-        personality->value = sent;
-    }
-    return personality;
+    return std::make_shared<Player::PersonalityInfo>(SignedPersonality(sent));
 }
 
 Player::Player() : names(std::make_shared<Names>()), status(std::make_shared<Status>()) {}
@@ -226,8 +238,8 @@ void Player::PlayerFromJTokenConstructor(JsonValue token, Player& player) {
         JsonRead::Field(token, "is_gk", player.isGoalkeeper);
         if (!JsonRead::Field(token, "country", player.country))
             player.country.clear();
-        if (JsonRead::Has(token, "skills")) {
-            auto skills = Skills::FromJToken(MemberOf(token, "skills"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "skills")) {
+            auto skills = Skills::FromJToken(*sent);
             player.skills = skills;
             player.skillsArray.assign(skills->SkillArray.begin(), skills->SkillArray.end());
             player.skillsArrayFloat.assign(skills->SkillArrayFloat.begin(), skills->SkillArrayFloat.end());
@@ -239,33 +251,35 @@ void Player::PlayerFromJTokenConstructor(JsonValue token, Player& player) {
         JsonRead::Field(token, "can_overclock", player.can_overclock);
         FieldInRange(token, "item_slots", player.PlayerItemsAvailableSlots, 0, kMostItemSlots);
         FieldInRange(token, "items_available", player.PlayerItemsUsable, 0, kMostCount);
-        if (JsonRead::Has(token, "items"))
-            player.EquippedPlayerItems = PlayerItem::PlayerItemsFromToken(MemberOf(token, "items"));
-        if (JsonRead::Has(token, "skill_sum")) {
-            auto sum = ReadSkillSum(MemberOf(token, "skill_sum"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "items"))
+            player.EquippedPlayerItems = PlayerItem::PlayerItemsFromToken(*sent);
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "skill_sum")) {
+            auto sum = ReadSkillSum(*sent);
             player.skillSum = sum;
             SetTopSkill(player, *sum);
         }
         JsonRead::Field(token, "robot_id", player.robot_id);
-        if (JsonRead::Has(token, "dna") && JsonRead::HasContent(MemberOf(token, "dna")))
-            player.dnaDataList = ReadDNAList(MemberOf(token, "dna"));
-        if (JsonRead::Has(token, "names") && JsonRead::HasContent(MemberOf(token, "names")))
-            player.names = Names::FromJToken(MemberOf(token, "names"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "dna");
+            sent && JsonRead::HasContent(*sent))
+            player.dnaDataList = ReadDNAList(*sent);
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "names");
+            sent && JsonRead::HasContent(*sent))
+            Refill(player.names, ReadNames(*sent));
         JsonRead::Field(token, "sell_value", player.sellPrice);
         JsonRead::Field(token, "ai", player.artificialIntelligence);
         JsonRead::Field(token, "is_charging", player.is_charging);
-        if (JsonRead::Has(token, "status"))
-            player.status = ReadStatus(MemberOf(token, "status"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "status"))
+            Refill(player.status, ReadStatus(*sent));
         FieldInRange(token, "rarity", player.Rarity, RarityConfig::Rarity{}, RarityConfig::MAX_RARITY);
         int personality = 0;
         if (JsonRead::Field(token, "personality", personality))
-            player.Personality = PersonalityInfo::FromSigned(personality);
+            *player.Personality = SignedPersonality(personality);
         if (JsonRead::Field(token, "type_int", player.type_int))
             player.type_simplified = Simplified(player.type_int);
         else
             SetTypeFromSums(player);
-        if (JsonRead::Has(token, "club"))
-            player.club = Club::ClubFromToken(MemberOf(token, "club"));
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "club"))
+            player.club = Club::ClubFromToken(*sent);
         JsonRead::Field(token, "player_goals", player.goals);
         JsonRead::Field(token, "player_assists", player.assists);
         JsonRead::Field(token, "player_productivity", player.productivity);
@@ -277,14 +291,15 @@ void Player::PlayerFromJTokenConstructor(JsonValue token, Player& player) {
         JsonRead::Field(token, "player_matches", player.matches);
         JsonRead::Field(token, "league_division", player.leagueDivision);
         JsonRead::Field(token, "league_group", player.leagueGroup);
-        player.stats =
-            JsonRead::Has(token, "stats") ? ReadStats(MemberOf(token, "stats")) : std::make_shared<Stats>();
-        if (JsonRead::Has(token, "transfer"))
-            player.ScoutingData = ReadScouting(MemberOf(token, "transfer"));
-        if (JsonRead::Has(token, "appearance"))
-            player.appearance = PlayerAppearance::FromJToken(MemberOf(token, "appearance"));
-        if (JsonRead::Has(token, "transfer"))
-            player.TransferData = ReadTransfer(MemberOf(token, "transfer"));
+        const std::optional<JsonValue> stats = JsonRead::Given(token, "stats");
+        player.stats = stats ? ReadStats(*stats) : std::make_shared<Stats>();
+        const std::optional<JsonValue> transfer = JsonRead::Given(token, "transfer");
+        if (transfer)
+            player.ScoutingData = ReadScouting(*transfer);
+        if (const std::optional<JsonValue> sent = JsonRead::Given(token, "appearance"))
+            player.appearance = PlayerAppearance::FromJToken(*sent);
+        if (transfer)
+            player.TransferData = ReadTransfer(*transfer);
         player.currentSpecialState = getCurrentSpecialState(player);
     });
 }

@@ -67,15 +67,15 @@ void ReadFull(JsonValue token, PlayerAppearance& look) {
     JsonRead::Field(token, "facial_hair", look.facial_hair);
     JsonRead::Field(token, "head_type", look.head_type);
     JsonRead::Field(token, "head_texture", look.head_texture);
-    if (JsonRead::Has(token, "face")) {
-        JsonValue object = *JsonRead::Member(token, "face");
+    if (const std::optional<JsonValue> objectMember = JsonRead::Given(token, "face")) {
+        JsonValue object = *objectMember;
         auto face = std::make_shared<Face>();
         for (const auto& bone : kFaceBones)
             JsonRead::Field(object, bone.key, (*face).*bone.scale);
         look.face = face;
     }
-    if (JsonRead::Has(token, "gloves")) {
-        JsonValue object = *JsonRead::Member(token, "gloves");
+    if (const std::optional<JsonValue> objectMember = JsonRead::Given(token, "gloves")) {
+        JsonValue object = *objectMember;
         auto gloves = std::make_shared<PlayerAppearance::Gloves>();
         JsonRead::Field(object, "color1", gloves->gloves_color_1);
         JsonRead::Field(object, "color2", gloves->gloves_color_2);
@@ -83,8 +83,8 @@ void ReadFull(JsonValue token, PlayerAppearance& look) {
         JsonRead::Field(object, "pattern", gloves->gloves_pattern);
         look.gloves = gloves;
     }
-    if (JsonRead::Has(token, "boots")) {
-        JsonValue object = *JsonRead::Member(token, "boots");
+    if (const std::optional<JsonValue> objectMember = JsonRead::Given(token, "boots")) {
+        JsonValue object = *objectMember;
         auto boots = std::make_shared<PlayerAppearance::Boots>();
         JsonRead::Field(object, "color1", boots->boots_color_1);
         if (!JsonRead::Field(object, "color2", boots->boots_color_2))

@@ -51,8 +51,8 @@ void PlayerItem::PlayerItemFromJTokenConstructor(JsonValue token, PlayerItem& it
         JsonRead::Field(token, "can_upgrade", item.CanUpgrade);
         ReadSkillList(token, "skills", item.SkillsOutfielder);
         ReadSkillList(token, "gk_skills", item.SkillsGoalkeeper);
-        if (JsonRead::Has(token, "values")) {
-            JsonValue values = *JsonRead::Member(token, "values");
+        if (const std::optional<JsonValue> valuesMember = JsonRead::Given(token, "values")) {
+            JsonValue values = *valuesMember;
             for (std::size_t r = 1; r <= item.Values.size(); ++r) {
                 auto key = std::to_string(r);
                 const std::optional<JsonValue> bonus = JsonRead::Member(values, key);

@@ -384,6 +384,26 @@ TEST(PlayerTest, CloneIsShallow) {
     EXPECT_EQ(list[0]->names, player->names);
 }
 
+// Filling a player again must not reach a copy that shares its parts, nor leave a part half read.
+TEST(PlayerTest, FillingAgainKeepsSharedAndHalfReadPartsWhole) {
+    testing_support::TestWorld world;
+    model_test::SetDebug(true);
+    auto player = Parse(R"({"names": {"name": "Old"}, "status": {"is_fit": true, "charge": 4}})");
+    auto copy = player->Clone();
+    Player::PlayerFromJTokenConstructor(
+        J(R"({"names": {"name": "New"}, "status": {"is_fit": false, "charge": 7}})"), *player);
+    EXPECT_EQ(player->names->name, "New");
+    EXPECT_EQ(player->status->charge, 7);
+    EXPECT_EQ(copy->names->name, "Old");
+    EXPECT_EQ(copy->status->charge, 4);
+    EXPECT_TRUE(copy->status->canPlay);
+
+    Player::PlayerFromJTokenConstructor(J(R"({"status": {"injury": 30, "charge": "x"}})"), *player);
+    EXPECT_EQ(player->status->charge, 7);
+    EXPECT_EQ(player->status->injury, 0);
+    EXPECT_TRUE(world.Logged("Construct player error \"charge\""));
+}
+
 TEST(PlayerTest, ListFactoriesAndAliases) {
     testing_support::TestWorld world;
     auto players = Player::PlayersFromToken(J(R"([{"id": 1}, {}, null, {"id": 2}])"));
