@@ -48,6 +48,17 @@ using platform::Json;
 
 namespace {
 
+// The app's root canvas on a phone-sized screen, with the templates every list's rows are made from.
+platform::SceneObject& PhoneCanvas() {
+    platform::DeviceInfo::SetScreen(1080, 1920, 160);
+    testing_support::RegisterStartTemplates();
+    Quorvela::WidgetTemplates::RegisterAll();
+    auto* canvas = platform::RectTransform::Create("Canvas");
+    canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
+    return canvas->GetSceneObject();
+}
+
 Json Squad(int count) {
     Json players = Json::array();
     for (int i = 0; i < count; ++i)
@@ -68,13 +79,8 @@ struct SquadList {
     std::vector<std::shared_ptr<Quorvela::Player>> players;
 
     explicit SquadList(int count) {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
-        testing_support::RegisterStartTemplates();
-        Quorvela::WidgetTemplates::RegisterAll();
-        auto* canvas = platform::RectTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-        auto* rect = platform::RectTransform::Create("myReportScroller", &canvas->GetSceneObject());
+        auto& canvas = PhoneCanvas();
+        auto* rect = platform::RectTransform::Create("myReportScroller", &canvas);
         rect->SetSizeDelta({1040, 1200});
         list = rect->GetSceneObject().AddComponent<platform::RecyclingListView>();
         controller = rect->GetSceneObject().AddComponent<Quorvela::PlayersSquadScrollerController>();
@@ -178,14 +184,9 @@ struct MarketList {
     platform::RecyclingListView* list = nullptr;
 
     MarketList() {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
-        testing_support::RegisterStartTemplates();
-        Quorvela::WidgetTemplates::RegisterAll();
+        auto& canvas = PhoneCanvas();
         Quorvela::CardTemplates::RegisterAll();
-        auto* canvas = platform::RectTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-        auto* page = Quorvela::PlayersTransferMarket_Page::Build(&canvas->GetSceneObject());
+        auto* page = Quorvela::PlayersTransferMarket_Page::Build(&canvas);
         slide = page->GetComponentInChildren<Quorvela::PlayersTransferMarket_Slide>(true);
         world.Step();
         slide->sortingController->SetSelectedIndex(1, false);
@@ -247,14 +248,9 @@ struct ReportList {
     platform::RectTransform* content = nullptr;
 
     explicit ReportList(int rows) {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
-        testing_support::RegisterStartTemplates();
-        Quorvela::WidgetTemplates::RegisterAll();
         Quorvela::Match_Page::iconsConfigPublic = Quorvela::IconsConfig::BuiltIn();
-        auto* canvas = platform::RectTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-        auto* page = platform::SceneObject::Create("MatchPage", &canvas->GetSceneObject());
+        auto& canvas = PhoneCanvas();
+        auto* page = platform::SceneObject::Create("MatchPage", &canvas);
         page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
         controller = page->AddComponent<Quorvela::MatchController>();
         match_test::Prepare(*controller, Quorvela::MatchControllerData::MatchRunningType::LIVEMATCH,
@@ -331,9 +327,6 @@ struct LiveList {
     platform::RectTransform* content = nullptr;
 
     LiveList() {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
-        testing_support::RegisterStartTemplates();
-        Quorvela::WidgetTemplates::RegisterAll();
         Quorvela::Match_Page::iconsConfigPublic = Quorvela::IconsConfig::BuiltIn();
         Quorvela::VornicConnection::LiveMatchConnection::InstallSocketFactory([this] {
             sockets.push_back(std::make_shared<platform::FakeWebSocket>());
@@ -343,10 +336,8 @@ struct LiveList {
         club->ID = 5001;
         Quorvela::DataManager::Instance().SetClub(club);
         Quorvela::DataManager::Instance().SetLanguage("en-GB");
-        auto* canvas = platform::RectTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-        auto* page = platform::SceneObject::Create("MatchPage", &canvas->GetSceneObject());
+        auto& canvas = PhoneCanvas();
+        auto* page = platform::SceneObject::Create("MatchPage", &canvas);
         page->AddComponent<platform::RectTransform>()->SetSizeDelta({1080, 1920});
         controller = page->AddComponent<Quorvela::MatchController>();
         Json match = match_test::MatchObject();
@@ -442,13 +433,8 @@ struct TableList {
     Quorvela::LeaguePageLayout::Table table;
 
     TableList() {
-        platform::DeviceInfo::SetScreen(1080, 1920, 160);
-        testing_support::RegisterStartTemplates();
-        Quorvela::WidgetTemplates::RegisterAll();
-        auto* canvas = platform::RectTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-        canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-        auto* slide = platform::RectTransform::Create("LeagueTable_Slide", &canvas->GetSceneObject());
+        auto& canvas = PhoneCanvas();
+        auto* slide = platform::RectTransform::Create("LeagueTable_Slide", &canvas);
         slide->Stretch();
         table = Quorvela::LeaguePageLayout::BuildTable(&slide->GetSceneObject());
         world.Step();
