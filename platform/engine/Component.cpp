@@ -21,10 +21,16 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();
 }
 
+void Component::NoteChange() {
+    if (object_)
+        object_->NoteChange();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    NoteChange();
     if (!object_ || !object_->ActiveInHierarchy() || destroyed_)
         return;
     if (enabled) {

@@ -54,6 +54,9 @@ public:
 
 protected:
     Component() = default;
+    // Something about this component that its object's ancestors lay out or cull by changed (what it
+    // asks a layout for, whether it takes part).
+    void NoteChange();
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 namespace platform {
 
@@ -86,8 +87,10 @@ void Collect(const SceneObject& object, std::vector<std::shared_ptr<Component>>&
     for (auto& c : object.Components())
         if (c->Enabled() && c->Awoken())
             out.push_back(c);
-    for (auto& child : object.Children())
-        // Checked here too: a long list's culled rows cost no call.
+    // Checked here too: a long list's culled rows cost no call, and those out of its shown range no look.
+    const std::span<const std::shared_ptr<SceneObject>> children =
+        withCulled ? std::span(object.Children()) : object.ShownChildren();
+    for (auto& child : children)
         if (withCulled || !child->Culled())
             Collect(*child, out, withCulled);
 }

@@ -28,10 +28,17 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
+        parent->ShowAllChildren();
+        raw->NoteChange();
     } else {
         SceneManager::Instance().AddRoot(std::move(object));
     }
     return raw;
+}
+
+void SceneObject::NoteChange() {
+    for (auto* p = parent_; p; p = p->parent_)
+        ++p->changesBelow_;
 }
 
 SceneObject::~SceneObject() = default;
@@ -52,6 +59,7 @@ void SceneObject::SetActive(bool active) {
         return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    NoteChange();
     bool now = ActiveInHierarchy();
     if (was != now)
         PropagateActive(now);
@@ -78,6 +86,7 @@ void SceneObject::PropagateActive(bool active) {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
+    NoteChange();
     ComponentSetChanged(*this);
     if (ActiveInHierarchy() && !destroyPending_) {
         component->RunAwake();
@@ -89,6 +98,8 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
 std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
     if (!parent_)
         return SceneManager::Instance().RemoveRoot(this);
+    NoteChange();
+    parent_->ShowAllChildren();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::shared_ptr<SceneObject> self;
@@ -116,6 +127,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
+        parent->ShowAllChildren();
+        NoteChange();
     } else {
         SceneManager::Instance().AddRoot(std::move(self));
     }
@@ -150,6 +163,8 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    parent_->ShowAllChildren();
+    NoteChange();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -207,6 +222,7 @@ void SceneObject::FlushDestroyedComponents() {
         auto keep = *it;
         keep->RunDestroy();
         components_.erase(std::find(components_.begin(), components_.end(), keep));
+        NoteChange();
         ComponentSetChanged(*this);
     }
 }
@@ -215,6 +231,7 @@ void SceneObject::Destroy() {
     if (destroyPending_)
         return;
     destroyPending_ = true;
+    NoteChange();
     SceneManager::Instance().QueueDestroy(this);
 }
 

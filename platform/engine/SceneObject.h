@@ -3,7 +3,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Weak.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,7 +45,31 @@ public:
     // active state and hooks stay as they are. The view that shows it decides (a scroll view's content);
     // another parent clears it.
     bool Culled() const { return culled_; }
-    void SetCulled(bool culled) { culled_ = culled; }
+    void SetCulled(bool culled) {
+        culled_ = culled;
+        if (!culled && parent_)
+            parent_->ShowAllChildren();
+    }
+    // The children from `from` up to `to` (past the last): every other child is culled, as the view
+    // that culls them says, so the frame's walks that pass culled children by look at these only. Any
+    // change of the children, or a child taken back in, makes it all of them again.
+    std::span<const std::shared_ptr<SceneObject>> ShownChildren() const {
+        const std::size_t to = std::min(shownTo_, children_.size()), from = std::min(shownFrom_, to);
+        return {children_.data() + from, to - from};
+    }
+    void SetShownChildren(std::size_t from, std::size_t to) {
+        shownFrom_ = from;
+        shownTo_ = to;
+    }
+    void ShowAllChildren() { SetShownChildren(0, SIZE_MAX); }
+
+    // Counts the changes below this object that a layout or a view over its children would have to see:
+    // a descendant moved, sized, turned, shown or hidden, added, removed or reordered, or one of its
+    // components added, removed, enabled or changed in the size it asks for. While it stays the same, what
+    // was worked out from the children still holds (changes of this object itself are not counted here).
+    std::uint64_t ChangesBelow() const { return changesBelow_; }
+    // This object changed in one of those ways: every ancestor counts it.
+    void NoteChange();
 
     SceneObject* Parent() const { return parent_; }
     // Moves the object under another parent (null: a root of the current scene). With worldPositionStays
@@ -148,6 +175,8 @@ private:
     bool destroyPending_ = false;
     bool kept_ = false;
     bool culled_ = false;
+    std::uint64_t changesBelow_ = 0;
+    std::size_t shownFrom_ = 0, shownTo_ = SIZE_MAX;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

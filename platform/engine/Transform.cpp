@@ -15,7 +15,25 @@ Vec3 RotateZ(Vec3 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+// Sets a part of the transform; a change is counted by the owner's ancestors.
+void Assign(SceneObject& owner, Vec3& part, Vec3 value) {
+    const bool changed = !(part == value);
+    part = value;
+    if (changed)
+        owner.NoteChange();
+}
 } // namespace
+
+void Transform::SetLocalPosition(Vec3 p) {
+    Assign(owner_, localPosition_, p);
+}
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    Assign(owner_, localEuler_, e);
+}
+void Transform::SetLocalScale(Vec3 s) {
+    Assign(owner_, localScale_, s);
+}
 
 float Transform::WorldRotationZ() const {
     float z = localEuler_.z;
@@ -55,7 +73,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 world) {
     auto* parent = owner_.Parent();
-    localPosition_ = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->GetTransform().InverseTransformPoint(world) : world);
 }
 
 } // namespace platform

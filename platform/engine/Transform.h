@@ -12,12 +12,13 @@ class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
+    // A change is counted by the owner's ancestors (SceneObject::ChangesBelow).
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);

@@ -87,6 +87,7 @@ void Canvas::UpdateRootRect() {
     fittedScale_ = scale;
     rect_->anchorMin_ = rect_->anchorMax_ = {0.5f, 0.5f};
     rect_->sizeDelta_ = {width / scale, height / scale};
+    GetSceneObject().NoteChange();
     t.SetLocalScale({scale, scale, 1});
     t.SetLocalEulerAngles({});
     t.SetPosition(

@@ -95,8 +95,8 @@ void Walk(SceneObject& o, Inherited s, Canvas* canvas, bool isPassRoot, std::vec
         out.push_back({g, canvas, s.alpha, s.clipped, s.clip, s.blocks, !hideOwnGraphic});
     }
     ApplyMask(o, s);
-    for (auto& child : o.Children())
-        // Checked here too: a long list's culled rows cost no call.
+    // Checked here too: a long list's culled rows cost no call, and those out of its shown range no look.
+    for (auto& child : o.ShownChildren())
         if (child->ActiveSelf() && !child->Culled())
             Walk(*child, s, canvas, false, out);
 }

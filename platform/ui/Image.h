@@ -14,7 +14,10 @@ public:
     Image() = default;
 
     const SpritePtr& GetSprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) {
+        sprite_ = std::move(sprite);
+        NoteChange(); // the size a layout gives it
+    }
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }

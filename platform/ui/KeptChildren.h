@@ -39,6 +39,8 @@ public:
             kept_.push_back({objects[i], objects[i].get(), make(*objects[i])});
         return kept_;
     }
+    // As last refreshed, for a caller that knows nothing changed since.
+    std::vector<Kept>& Last() { return kept_; }
     void Forget(const SceneObject& child) {
         if (!forgotten_.empty() && forgotten_.back() == &child)
             return;

@@ -16,21 +16,26 @@ public:
     LayoutElement() = default;
 
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore) { Set(ignoreLayout_, ignore); }
     float MinWidth() const { return minWidth_; }
     float MinHeight() const { return minHeight_; }
     float PreferredWidth() const { return preferredWidth_; }
     float PreferredHeight() const { return preferredHeight_; }
     float FlexibleWidth() const { return flexibleWidth_; }
     float FlexibleHeight() const { return flexibleHeight_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetMinWidth(float v) { Set(minWidth_, v); }
+    void SetMinHeight(float v) { Set(minHeight_, v); }
+    void SetPreferredWidth(float v) { Set(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
 
 private:
+    template <class T> void Set(T& field, T value) {
+        field = value;
+        NoteChange();
+    }
+
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;

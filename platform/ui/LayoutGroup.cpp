@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
 #include <bit>
@@ -242,8 +243,19 @@ std::size_t LayoutGroup::Signature() {
 }
 
 void LayoutGroup::OnLayoutPass() {
+    auto& object = GetSceneObject();
+    auto* own = object.GetComponent<RectTransform>();
+    auto size = [own] { return own ? own->Size() : Vec2{}; };
+    if (seen_ && object.ChangesBelow() == seenChanges_ && size() == seenSize_ &&
+        TextMetrics::Generation() == seenMetrics_)
+        return;
     if (Signature() != signature_)
         LayoutNow();
+    // Taken after the pass: its own placing of the children is already in the signature.
+    seen_ = true;
+    seenChanges_ = object.ChangesBelow();
+    seenSize_ = size();
+    seenMetrics_ = TextMetrics::Generation();
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,24 +32,24 @@ struct Padding {
 class LayoutGroup : public Component, public LayoutController {
 public:
     Padding GetPadding() const { return padding_; }
-    void SetPadding(Padding padding) { padding_ = padding; }
+    void SetPadding(Padding padding) { Set(padding_, padding); }
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { Set(spacing_, spacing); }
     // Where children sit when they do not fill the rect (the text alignment names serve here).
     TextAlignment ChildAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void SetChildAlignment(TextAlignment alignment) { Set(alignment_, alignment); }
     bool ChildControlWidth() const { return controlWidth_; }
     bool ChildControlHeight() const { return controlHeight_; }
-    void SetChildControlWidth(bool on) { controlWidth_ = on; }
-    void SetChildControlHeight(bool on) { controlHeight_ = on; }
+    void SetChildControlWidth(bool on) { Set(controlWidth_, on); }
+    void SetChildControlHeight(bool on) { Set(controlHeight_, on); }
     bool ChildForceExpandWidth() const { return expandWidth_; }
     bool ChildForceExpandHeight() const { return expandHeight_; }
-    void SetChildForceExpandWidth(bool on) { expandWidth_ = on; }
-    void SetChildForceExpandHeight(bool on) { expandHeight_ = on; }
+    void SetChildForceExpandWidth(bool on) { Set(expandWidth_, on); }
+    void SetChildForceExpandHeight(bool on) { Set(expandHeight_, on); }
     bool Vertical() const { return vertical_; }
     // The group's own length along its axis follows what its children need, never below `least` (content
     // under a scroll view, which scrolls only as far as its content's rect reaches).
-    void SetGrowToChildren(float least) { growLeast_ = least; }
+    void SetGrowToChildren(float least) { Set(growLeast_, std::optional<float>(least)); }
 
     void LayoutNow();
     // The group's own sizes along an axis, from its children (for a group inside a group).
@@ -61,7 +62,10 @@ public:
 
 protected:
     explicit LayoutGroup(bool vertical);
-    void OnEnable() override { signature_ = 0; }
+    void OnEnable() override {
+        signature_ = 0;
+        seen_ = false;
+    }
 
 private:
     // One child's components, and where the layout last left it.
@@ -80,6 +84,12 @@ private:
     LayoutSizes SizesOf(const std::vector<Child*>& children, int axis);
     LayoutSizes ChildSizes(const Child& child, int axis, bool control, Vec2 ownSize);
     std::size_t Signature();
+    // A setting changed: this group looks at everything again, and so does a group it sits in.
+    template <class T> void Set(T& setting, T value) {
+        setting = value;
+        seen_ = false;
+        NoteChange();
+    }
 
     KeptChildren<Child> children_;
     std::vector<Child*> laidOut_;
@@ -93,6 +103,11 @@ private:
     bool expandWidth_ = true, expandHeight_ = true;
     std::optional<float> growLeast_;
     std::size_t signature_ = 0;
+    // What the signature was last checked against: while the object's changes below, its own size and the
+    // text measures are as they were, no child's size can have changed and the check is spared.
+    bool seen_ = false;
+    std::uint64_t seenChanges_ = 0, seenMetrics_ = 0;
+    Vec2 seenSize_;
 };
 
 } // namespace platform

@@ -12,7 +12,10 @@ public:
     RawImage() = default;
 
     const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<const Texture> texture) {
+        texture_ = std::move(texture);
+        NoteChange(); // the size a layout gives it
+    }
     // The part of the texture shown, in fractions of its size from the top-left corner.
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(Rect uv) { uvRect_ = uv; }

@@ -81,16 +81,21 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
     SetAnchoredPosition(kept);
+    GetSceneObject().NoteChange();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
     Vec2 kept = AnchoredPosition();
     pivot_ = pivot;
     SetAnchoredPosition(kept);
+    GetSceneObject().NoteChange();
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
+    const bool changed = !(sizeDelta_ == size);
     sizeDelta_ = size;
+    if (changed)
+        GetSceneObject().NoteChange();
 }
 
 Vec2 RectTransform::OffsetMin() const {
@@ -107,6 +112,7 @@ void RectTransform::SetOffsetMin(Vec2 offset) {
     Vec2 change = offset - OffsetMin();
     Vec2 a = AnchoredPosition();
     sizeDelta_ = sizeDelta_ - change;
+    GetSceneObject().NoteChange();
     SetAnchoredPosition({a.x + change.x * (1 - pivot_.x), a.y + change.y * (1 - pivot_.y)});
 }
 
@@ -114,6 +120,7 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
     Vec2 change = offset - OffsetMax();
     Vec2 a = AnchoredPosition();
     sizeDelta_ = sizeDelta_ + change;
+    GetSceneObject().NoteChange();
     SetAnchoredPosition({a.x + change.x * pivot_.x, a.y + change.y * pivot_.y});
 }
 
@@ -123,6 +130,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    GetSceneObject().NoteChange();
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {

@@ -32,6 +32,7 @@ SpritePtr Text::SheetSprite(int index) {
 void Text::Invalidate() {
     dirty_ = true;
     preferredWidthValid_ = false;
+    NoteChange(); // the size a layout gives it may differ
 }
 
 void Text::SetText(std::string text) {
@@ -73,7 +74,7 @@ void Text::SetFontSizeMax(float size) {
 
 void Text::SetAlignment(TextAlignment alignment) {
     alignment_ = alignment;
-    dirty_ = true;
+    Invalidate();
 }
 
 void Text::SetMargins(Margins margins) {

@@ -55,7 +55,7 @@ void Visit(SceneObject& object) {
     // Copies (a pass may change the children); a long list's culled rows are passed by here.
     std::vector<std::shared_ptr<SceneObject>> children;
     children.reserve(object.ChildCount());
-    for (auto& child : object.Children())
+    for (auto& child : object.ShownChildren())
         if (!child->Culled())
             children.push_back(child);
     for (auto& child : children)

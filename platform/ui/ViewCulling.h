@@ -5,6 +5,8 @@
 #include "platform/ui/KeptChildren.h"
 #include "platform/ui/UiSystem.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class RectTransform;
@@ -28,11 +30,25 @@ protected:
     void OnDisable() override;
 
 private:
+    // A child's rect and where it was last measured in this object's space.
+    struct Row {
+        RectTransform* rect = nullptr;
+        bool active = false;
+        bool upright = false; // measured below; a turned one is measured on screen each frame
+        bool culled = false;  // as last set
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    void Measure(Row& row, const Rect& rect) const;
+
     Weak<RectTransform> view_;
     // The children and their rects, kept to be measured from their rect transforms' own values (in line
     // with this object's rect as it was last seen, once brought in line when they first came).
-    KeptChildren<RectTransform*> inLine_;
+    KeptChildren<Row> inLine_;
     Rect lineRect_{};
+    // While nothing below changed and this object's rect stayed, the rows are where they were measured:
+    // only the view and this object's place on screen are looked at again.
+    bool measured_ = false;
+    std::uint64_t measuredChanges_ = 0;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -10,6 +11,12 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using ui_test::ExpectRect;
@@ -154,4 +161,130 @@ TEST_F(LayoutGroupTest, NestedGroupsReportTheirOwnSizes) {
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(row->Height(), 50, 1e-3);
     ExpectRect(cell->WorldRect(), {0, 355, 300, 40});
+}
+
+namespace {
+
+// A column of three rows, each a row of cells: a text, a cell of fixed sizes and an image.
+struct Column {
+    RectTransform* rect = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    std::vector<RectTransform*> rows;
+    std::vector<HorizontalLayoutGroup*> inner;
+    std::vector<Text*> texts;
+    std::vector<LayoutElement*> cells;
+    std::vector<Image*> images;
+
+    explicit Column(SceneObject* canvas) {
+        rect = ui_test::Place("Column", canvas, {0, 0, 300, 600});
+        group = rect->GetSceneObject().AddComponent<VerticalLayoutGroup>();
+        group->SetChildForceExpandHeight(false);
+        for (int i = 0; i < 3; ++i) {
+            auto* row = RectTransform::Create("Row " + std::to_string(i), &rect->GetSceneObject());
+            auto* h = row->GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+            h->SetChildForceExpandHeight(false);
+            auto* text =
+                RectTransform::Create("Text", &row->GetSceneObject())->GetSceneObject().AddComponent<Text>();
+            text->SetFontSize(20);
+            text->SetText("ab");
+            auto* cell = RectTransform::Create("Cell", &row->GetSceneObject())
+                             ->GetSceneObject()
+                             .AddComponent<LayoutElement>();
+            cell->SetPreferredHeight(30);
+            auto* image = RectTransform::Create("Image", &row->GetSceneObject())
+                              ->GetSceneObject()
+                              .AddComponent<Image>();
+            image->SetSprite(Sprite::FromTexture(Texture::Create(10, 10, {1, 1, 1, 1})));
+            rows.push_back(row);
+            inner.push_back(h);
+            texts.push_back(text);
+            cells.push_back(cell);
+            images.push_back(image);
+        }
+    }
+    // Every row's and cell's rect on screen, the rows in the order they were made.
+    std::vector<Rect> Rects() const {
+        std::vector<Rect> rects;
+        for (auto* row : rows) {
+            rects.push_back(row->WorldRect());
+            for (auto& cell : row->GetSceneObject().Children())
+                rects.push_back(cell->GetComponent<RectTransform>()->WorldRect());
+        }
+        return rects;
+    }
+    // As every group lays it out afresh, the column first.
+    std::vector<Rect> LaidOutAfresh() {
+        for (int round = 0; round < 2; ++round) {
+            group->LayoutNow();
+            for (auto* h : inner)
+                if (h->Enabled())
+                    h->LayoutNow();
+        }
+        return Rects();
+    }
+};
+
+bool Same(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].x - b[i].x) > 1e-3f || std::abs(a[i].y - b[i].y) > 1e-3f ||
+            std::abs(a[i].width - b[i].width) > 1e-3f || std::abs(a[i].height - b[i].height) > 1e-3f)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// A column that settled is not checked again frame after frame: each change below it that moves its rows
+// or cells is still laid out in the next frame, where a fresh layout of every group would put them.
+TEST_F(LayoutGroupTest, ASettledColumnLaysOutEveryChangeBelowItInTheNextFrame) {
+    const std::vector<std::pair<const char*, std::function<void(Column&)>>> changes = {
+        {"a text takes more lines", [](Column& c) { c.texts[1]->SetText("a\nb\nc\nd"); }},
+        {"a text grows larger", [](Column& c) { c.texts[0]->SetFontSize(60); }},
+        {"a cell asks for more height", [](Column& c) { c.cells[0]->SetPreferredHeight(90); }},
+        {"a cell asks for more width", [](Column& c) { c.cells[2]->SetPreferredWidth(200); }},
+        {"a cell's element is switched off", [](Column& c) { c.cells[1]->SetEnabled(false); }},
+        {"a cell leaves the layout", [](Column& c) { c.cells[1]->SetIgnoreLayout(true); }},
+        {"an image shows a taller picture",
+         [](Column& c) {
+             c.images[2]->SetSprite(Sprite::FromTexture(Texture::Create(10, 120, {1, 1, 1, 1})));
+         }},
+        {"an image is hidden", [](Column& c) { c.images[0]->GetSceneObject().SetActive(false); }},
+        {"a row is hidden", [](Column& c) { c.rows[0]->GetSceneObject().SetActive(false); }},
+        {"a cell is added",
+         [](Column& c) {
+             RectTransform::Create("Added", &c.rows[1]->GetSceneObject())
+                 ->GetSceneObject()
+                 .AddComponent<LayoutElement>()
+                 ->SetPreferredHeight(70);
+         }},
+        {"a cell is removed", [](Column& c) { c.texts[2]->GetSceneObject().Destroy(); }},
+        {"a cell moves to another row",
+         [](Column& c) { c.cells[0]->GetSceneObject().SetParent(&c.rows[2]->GetSceneObject()); }},
+        {"rows change places", [](Column& c) { c.rows[2]->SetAsFirstSibling(); }},
+        {"the column's spacing", [](Column& c) { c.group->SetSpacing(25); }},
+        {"a row's padding",
+         [](Column& c) {
+             c.inner[1]->SetPadding({10, 10, 20, 20});
+         }},
+        {"a row's group is switched off", [](Column& c) { c.inner[0]->SetEnabled(false); }},
+        {"the column is narrower",
+         [](Column& c) {
+             c.rect->SetSizeDelta({150, 600});
+         }},
+    };
+    auto* canvas = box->GetSceneObject().Parent();
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Column column(canvas);
+        world.Step(3);
+        const auto before = column.Rects();
+        change(column);
+        world.Step(2); // a removed cell goes at the end of the first
+        const auto after = column.Rects();
+        EXPECT_FALSE(Same(before, after)) << "the change moves something";
+        EXPECT_TRUE(Same(after, column.LaidOutAfresh()));
+        column.rect->GetSceneObject().DestroyImmediate();
+    }
 }

@@ -211,3 +211,46 @@ TEST_F(CulledRowsTest, EveryRowIsBackWhenCullingStopsOrTheRowMoves) {
     EXPECT_EQ(Updated().size(), 10u);
     EXPECT_EQ(Drawn().size(), 10u);
 }
+
+// Once the rows settle, where they are is kept from frame to frame and only the view's place is looked at
+// again: each change that takes a row into or out of view is still seen in the next frame, by the drawing
+// and the updates alike.
+TEST_F(CulledRowsTest, EachChangeOfASettledRowIsSeenInTheNextFrame) {
+    world.Step(3);
+    auto* five = rows[5]->GetSceneObject().GetComponent<RectTransform>();
+    five->SetAnchoredPosition({0, 1600 - 300}); // where row 1 is
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2, 5})) << "moved by hand";
+    EXPECT_EQ(Updated(), (std::vector<int>{0, 1, 2, 5}));
+    five->SetAnchoredPosition({0, 1600 - 900});
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+
+    auto* seven = rows[7]->GetSceneObject().GetComponent<RectTransform>();
+    seven->SetSizeDelta({400, 1000}); // from its bottom edge up into the view
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2, 7})) << "grown";
+    seven->SetSizeDelta({400, 150});
+    rows[9]->GetTransform().SetLocalScale({1, 10, 1});
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2, 9})) << "scaled";
+    rows[9]->GetTransform().SetLocalScale({1, 1, 1});
+
+    rows[1]->GetSceneObject().SetActive(false);
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 2})) << "hidden";
+    rows[1]->GetSceneObject().SetActive(true);
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+
+    // A row put first, and one that leaves: the others are known again by what they are.
+    rows[8]->GetSceneObject().GetComponent<RectTransform>()->SetAsFirstSibling();
+    rows[0]->GetSceneObject().SetParent(&scroll->GetSceneObject());
+    world.Step();
+    // Drawn in the tree's order: row 8 first, row 0 outside the content last.
+    EXPECT_EQ(Drawn(), (std::vector<int>{1, 2, 0})) << "reordered";
+    EXPECT_EQ(Updated(), (std::vector<int>{0, 1, 2}));
+    content->SetAnchoredPosition({0, 1000});
+    world.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{8, 6, 7, 9, 0})) << "scrolled";
+}
