@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +191,46 @@ void BM_SimdjsonDomReference(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.text.size()));
 }
 BENCHMARK(BM_SimdjsonDomReference)->Unit(benchmark::kMicrosecond);
+
+// The reply's records against simdjson's own document of the same bytes, timed in short turns (a few
+// milliseconds each) within every iteration, so that a machine shared with other work slows both alike:
+// the ratio is the figure the reply path is held to. Each turn repeats its step, so both run warm as in
+// their own benchmarks above.
+void BM_ReplyRecordsPerSimdjsonDom(benchmark::State& state) {
+    testing_support::TestWorld world;
+    const Input& input = TheInput();
+    simdjson::dom::parser parser;
+    using Clock = std::chrono::steady_clock;
+    constexpr int kTurn = 16;
+    Clock::duration records{};
+    Clock::duration dom{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kTurn; ++i) {
+            simdjson::dom::element root;
+            if (parser.parse(input.text.data(), input.text.size()).get(root) != simdjson::SUCCESS)
+                state.SkipWithError("simdjson refused the reply");
+            benchmark::DoNotOptimize(root);
+        }
+        const Clock::time_point parsed = Clock::now();
+        for (int i = 0; i < kTurn; ++i) {
+            const platform::JsonDocument reply = platform::ReadJson(input.text);
+            Quorvela::Match match(*reply.Root().Find("data")->Find("match"));
+            benchmark::DoNotOptimize(match.report);
+        }
+        const Clock::time_point read = Clock::now();
+        dom += parsed - start;
+        records += read - parsed;
+        state.SetIterationTime(std::chrono::duration<double>(read - start).count());
+    }
+    if (state.iterations() > 0 && dom.count() > 0) {
+        const double n = static_cast<double>(state.iterations() * kTurn);
+        state.counters["ratio"] = std::chrono::duration<double>(records) / std::chrono::duration<double>(dom);
+        state.counters["records_us"] = std::chrono::duration<double, std::micro>(records).count() / n;
+        state.counters["dom_us"] = std::chrono::duration<double, std::micro>(dom).count() / n;
+    }
+}
+BENCHMARK(BM_ReplyRecordsPerSimdjsonDom)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What a reply's debug line costs to build (written again and masked); the client builds it only while
 // debug lines are printed.
