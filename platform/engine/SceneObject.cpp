@@ -28,7 +28,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
-        parent->ShowAllChildren();
+        parent->ShowLastChild();
         raw->NoteChange();
     } else {
         SceneManager::Instance().AddRoot(std::move(object));
@@ -127,7 +127,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
-        parent->ShowAllChildren();
+        parent->ShowLastChild();
         NoteChange();
     } else {
         SceneManager::Instance().AddRoot(std::move(self));
@@ -158,6 +158,9 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     if (it == siblings.end())
+        return;
+    // Already there (a row made last and put last): nothing moves.
+    if (std::clamp(index, 0, static_cast<int>(siblings.size()) - 1) == it - siblings.begin())
         return;
     auto self = std::move(*it);
     siblings.erase(it);

@@ -166,6 +166,11 @@ private:
     friend class SceneManager;
     explicit SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
     void Attach(std::shared_ptr<Component> component);
+    // A child just added after the others: the shown range reaches it, the others keep their places.
+    void ShowLastChild() {
+        if (shownTo_ != SIZE_MAX)
+            shownTo_ = children_.size();
+    }
     std::shared_ptr<SceneObject> DetachFromParent();
 
     std::string name_;
