@@ -1,19 +1,15 @@
 // One frame of a bracket's column move: the cup's first phase (16, 8, 4 and 2 rows) swiped forward, the
 // frame right after the swipe, with its tweens and the re-measuring of the columns that stay in view.
+#include "bench/PhoneCanvas.h"
 #include "competitions/knockout/CupScheduleScrollerController.h"
 #include "competitions/knockout/KnockOutBoard.h"
 #include "competitions/knockout/KnockOutScroller.h"
 #include "ui/scroll/ScrollRectExtended.h"
-#include "ui/widgets/PoolManager.h"
-#include "ui/widgets/WidgetTemplates.h"
 
-#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
-#include "tests/support/StartTemplates.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TestWorld.h"
 
@@ -35,13 +31,7 @@ Json CupFixtures() {
 
 void BM_BracketColumnMoveFrame(benchmark::State& state) {
     testing_support::TestWorld world;
-    platform::DeviceInfo::SetScreen(1080, 1920, 160);
-    testing_support::RegisterStartTemplates();
-    Quorvela::WidgetTemplates::RegisterAll();
-    auto* canvas = platform::RectTransform::Create("Canvas");
-    canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-    canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-    auto board = Quorvela::KnockOutBoard::Make(&canvas->GetSceneObject(), "bracket", 4, {360, 150}, 1500);
+    auto board = Quorvela::KnockOutBoard::Make(&bench_support::PhoneCanvas(), "bracket", 4, {360, 150}, 1500);
     const Json fixtures = CupFixtures();
     const char* rounds[] = {"9", "8", "7", "6"};
     const int rows[] = {16, 8, 4, 2};

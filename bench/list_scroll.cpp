@@ -5,6 +5,7 @@
 // report rendered a row a frame) and one frame while it scrolls by a little more than a row. The live
 // match takes 20 to 10,000 minute messages through its feed socket, and its report then scrolls.
 #include "bench/FeedTexts.h"
+#include "bench/PhoneCanvas.h"
 #include "competitions/league/LeaguePageLayout.h"
 #include "competitions/league/LeagueTableScrollerController.h"
 #include "match/controller/MatchController.h"
@@ -24,18 +25,13 @@
 #include "ui/controls/PPFormButtonRadioController.h"
 
 #include "model/Player.h"
-#include "ui/widgets/PoolManager.h"
-#include "ui/widgets/WidgetTemplates.h"
 
-#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/match/MatchTestSupport.h"
-#include "tests/support/StartTemplates.h"
 #include "tests/support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -44,20 +40,10 @@
 #include <memory>
 #include <vector>
 
+using bench_support::PhoneCanvas;
 using platform::Json;
 
 namespace {
-
-// The app's root canvas on a phone-sized screen, with the templates every list's rows are made from.
-platform::SceneObject& PhoneCanvas() {
-    platform::DeviceInfo::SetScreen(1080, 1920, 160);
-    testing_support::RegisterStartTemplates();
-    Quorvela::WidgetTemplates::RegisterAll();
-    auto* canvas = platform::RectTransform::Create("Canvas");
-    canvas->GetSceneObject().AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
-    canvas->GetSceneObject().AddComponent<Quorvela::PoolManager>();
-    return canvas->GetSceneObject();
-}
 
 Json Squad(int count) {
     Json players = Json::array();

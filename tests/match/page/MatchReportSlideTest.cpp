@@ -52,6 +52,16 @@ protected:
         world.Step();
         slide->OnData(controller);
     }
+    // The page laid out as on screen, with one wide shot in each of the first `count` minutes, rendered.
+    std::vector<ExpandPanel*> RenderShots(int count) {
+        page->AddComponent<platform::Canvas>();
+        for (int minute = 1; minute <= count; ++minute)
+            controller->matchEvents[minute].push_back(Row(5001, Icon::SHOTOFF, "Vale", "Wide"));
+        controller->currentMinute = count + 1;
+        slide->ActivateReportElements();
+        world.Step(5 * count);
+        return Rows();
+    }
     std::vector<ExpandPanel*> Rows() const {
         std::vector<ExpandPanel*> rows;
         for (auto& child : slide->content->Children())
@@ -98,14 +108,7 @@ TEST_F(MatchReportSlideTest, ANormalEndRendersUpToTheMinuteBeforeTheCurrentOneOn
 
 // A report longer than its view grows with its rows, so the last one can be scrolled to.
 TEST_F(MatchReportSlideTest, ALongReportScrollsToItsLastRow) {
-    // Laid out as on screen.
-    page->AddComponent<platform::Canvas>();
-    for (int minute = 1; minute <= 40; ++minute)
-        controller->matchEvents[minute].push_back(Row(5001, Icon::SHOTOFF, "Vale", "Wide"));
-    controller->currentMinute = 41;
-    slide->ActivateReportElements();
-    world.Step(200);
-    const auto rows = Rows();
+    const auto rows = RenderShots(40);
     ASSERT_EQ(rows.size(), 40u);
     auto* content = slide->content->GetComponent<platform::RectTransform>();
     auto* view = slide->content->Parent()->GetComponent<platform::ScrollView>();
@@ -127,13 +130,7 @@ TEST_F(MatchReportSlideTest, ALongReportScrollsToItsLastRow) {
 
 // A row scrolled partly past the top of the view is cut at its edge instead of drawn over the header.
 TEST_F(MatchReportSlideTest, RowsAreClippedToTheViewBelowTheHeader) {
-    page->AddComponent<platform::Canvas>();
-    for (int minute = 1; minute <= 20; ++minute)
-        controller->matchEvents[minute].push_back(Row(5001, Icon::SHOTOFF, "Vale", "Wide"));
-    controller->currentMinute = 21;
-    slide->ActivateReportElements();
-    world.Step(100);
-    const auto rows = Rows();
+    const auto rows = RenderShots(20);
     ASSERT_EQ(rows.size(), 20u);
     auto* content = slide->content->GetComponent<platform::RectTransform>();
     auto* third = rows[2]->GetSceneObject().GetComponent<platform::RectTransform>();
