@@ -386,30 +386,43 @@ struct TextIndex {
     }
 
     std::size_t Bytes() const {
-        return capacity_ * sizeof(std::uint64_t) + open_.capacity() * sizeof(Open) +
-               sorted_.capacity() * sizeof(sorted_[0]);
+        return capacity_ * sizeof(std::uint64_t) + sorted_.capacity() * sizeof(Name);
     }
 
-    // The kind of the value whose word is at place i of the tape (see Build), by its first letter.
+    // What a value's first letter on the tape tells: its kind (low three bits), how many words it takes
+    // unless it opens a container (the next two bits) and whether it does (the top bit). The tape holds
+    // no letter other than these, the closing ones and the root's.
+    static constexpr std::uint8_t kOpens = 0x80;
+    static constexpr std::uint8_t kWordShift = 3;
+    static constexpr auto kTraits = [] {
+        const auto of = [](Kind kind, unsigned words) {
+            return static_cast<std::uint8_t>(static_cast<unsigned>(kind) | words << kWordShift);
+        };
+        std::array<std::uint8_t, 256> traits{};
+        traits.fill(of(Kind::Null, 1));
+        traits['"'] = of(Kind::String, 1);
+        traits['t'] = of(Kind::Boolean, 1);
+        traits['f'] = of(Kind::Boolean, 1);
+        // A signed integer is told from the unsigned by its value's sign (see KindOfValue).
+        traits['l'] = of(Kind::Unsigned, 2);
+        traits['u'] = of(Kind::Unsigned, 2);
+        traits['d'] = of(Kind::Float, 2);
+        traits['{'] = static_cast<std::uint8_t>(static_cast<unsigned>(Kind::Object) | kOpens);
+        traits['['] = static_cast<std::uint8_t>(static_cast<unsigned>(Kind::Array) | kOpens);
+        return traits;
+    }();
+    static_assert(static_cast<unsigned>(Kind::Object) < 8 && static_cast<unsigned>(Kind::Array) < 8);
+    static_assert(static_cast<unsigned>(Kind::Integer) + 1 == static_cast<unsigned>(Kind::Unsigned));
+
+    // The kind of the value whose word is at place i of the tape, of the letter's traits. The reader of
+    // record keeps every integer from zero up as unsigned: a signed integer's value is the next word (a
+    // value's word is never the last of the tape), and one below zero is the kind before Unsigned.
+    static unsigned KindOfValue(const std::uint64_t* tape, std::size_t i, std::uint8_t traits) {
+        const auto letter = static_cast<unsigned>(tape[i] >> 56);
+        return (traits & 7u) - static_cast<unsigned>((letter == 'l') & (tape[i + 1] >> 63));
+    }
     static Kind KindAt(const std::uint64_t* tape, std::size_t i) {
-        static constexpr auto kKinds = [] {
-            std::array<Kind, 256> kinds{};
-            kinds['{'] = Kind::Object;
-            kinds['['] = Kind::Array;
-            kinds['"'] = Kind::String;
-            kinds['l'] = Kind::Unsigned;
-            kinds['u'] = Kind::Unsigned;
-            kinds['d'] = Kind::Float;
-            kinds['t'] = Kind::Boolean;
-            kinds['f'] = Kind::Boolean;
-            return kinds;
-        }();
-        const auto letter = static_cast<unsigned char>(tape[i] >> 56);
-        // The reader of record keeps every integer from zero up as unsigned. A signed integer's value is
-        // the next word, and a value's word is never the last of the tape.
-        if (letter == 'l' && static_cast<std::int64_t>(tape[i + 1]) < 0)
-            return Kind::Integer;
-        return kKinds[letter];
+        return static_cast<Kind>(KindOfValue(tape, i, kTraits[tape[i] >> 56]));
     }
 
     // The bytes of the name of the member whose value is at place.
@@ -423,121 +436,175 @@ struct TextIndex {
     // a Json document instead. The walk follows the fast reader's documented tape: one word per value
     // (numbers take a second), a container's first word holding its count, a text's word its place
     // among the strings (a 32-bit length, then the bytes).
+    //
+    // It is the hot part of reading a reply, so the open container's state lives in locals and its
+    // parents in a fixed stack (the depth is limited), and a value's kind and size come from one table.
     bool Build(const simdjson::dom::document& document) {
-        used_ = 0;
-        open_.clear();
         constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
         const std::uint64_t* tape = document.tape.get();
         const char* strings = reinterpret_cast<const char*>(document.string_buf.get());
-        const std::uint64_t end = tape[0] & kTapePayload;
-        if (end > UINT32_MAX)
+        used_ = 0;
+        if ((tape[0] & kTapePayload) > UINT32_MAX)
             return false;
-        for (std::uint32_t i = 1; i < end;) {
-            std::uint64_t word = tape[i];
-            char type = static_cast<char>(word >> 56);
-            if (type == '}' || type == ']') {
-                const Open closed = open_.back();
-                open_.pop_back();
-                if (closed.object && Count(closed.container) > kIndexedFrom &&
-                    !NamesOnce(document, closed.container))
-                    return false;
-                ++i;
-                continue;
+        // A plain root value has nothing to index.
+        if ((kTraits[tape[1] >> 56] & kOpens) == 0)
+            return true;
+
+        // The open container: where it is in the index, where its next entry goes, whether it is an
+        // object and whether it is small enough to be searched for repeats as it is filled.
+        std::uint32_t container = 0;
+        std::uint32_t at = 0;
+        bool object = false;
+        bool few = false;
+        struct Parent {
+            std::uint32_t container;
+            std::uint32_t at;
+            bool object;
+            bool few;
+        };
+        Parent parents[kJsonDepthLimit];
+        std::uint32_t depth = 0;
+        std::size_t used = 0;
+        std::uint64_t* index = words.get();
+
+        // Makes the container whose word is at place i, its entries to follow, and opens it; answers
+        // false when it is too large to index.
+        const auto make = [&](std::uint64_t word, std::uint32_t i, bool isObject) {
+            const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
+            const std::size_t size = EntriesOf(0, isObject) + std::size_t{2} * count;
+            if (count == kCountSaturated || used + size > UINT32_MAX)
+                return false;
+            if (used + size > capacity_)
+                index = Grow(used, used + size);
+            const auto made = static_cast<std::uint32_t>(used);
+            used += size;
+            index[made] = count | std::uint64_t{i} << 32;
+            index[made + 1] = 0;
+            if (isObject) {
+                index[made + 2] = 0;
+                index[made + 3] = 0;
+                index[made + 4] = 0;
+                index[made + 5] = 0;
             }
-            std::uint32_t entry = 0;
+            container = made;
+            at = EntriesOf(made, isObject);
+            object = isObject;
+            few = count <= kIndexedFrom;
+            return true;
+        };
+        if (!make(tape[1], 1, tape[1] >> 56 == '{'))
+            return false;
+
+        for (std::uint32_t i = 2;;) {
+            std::uint64_t word = tape[i];
             std::uint64_t head = 0;
             std::uint32_t length = 0;
-            const bool inside = !open_.empty();
-            if (inside) {
-                Open& open = open_.back();
-                entry = open.at;
-                open.at += 2;
-                if (open.object) {
+            if (object) {
+                if (word >> 56 == '}') {
+                    if (!few && !NamesOnce(document, container))
+                        return false;
+                } else {
                     // A member: its name's word, then its value.
-                    const char* at = strings + (word & kTapePayload);
-                    std::memcpy(&length, at, sizeof length);
+                    const char* text = strings + (word & kTapePayload);
+                    std::memcpy(&length, text, sizeof length);
                     if (length > kLongestName)
                         return false;
-                    const char* name = at + sizeof length;
+                    const char* name = text + sizeof length;
                     head = HeadInStrings(name, length);
                     const unsigned bit = Bit(head, length);
-                    std::uint64_t& sketch = words[open.container + kHeader + (bit >> 6)];
-                    // Up to a few dozen names a repeat is looked for among the earlier ones, and only for a
-                    // name the sketch may already hold; a larger object is checked once it is closed.
-                    if ((sketch >> (bit & 63) & 1) != 0 && Count(open.container) <= kIndexedFrom) {
-                        for (std::uint32_t e = EntriesOf(open.container, true); e != entry; e += 2)
-                            if (words[e] == head && LengthOf(words[e + 1]) == length &&
+                    std::uint64_t& sketch = index[container + kHeader + (bit >> 6)];
+                    // A small object looks for a repeat among its earlier names, and only for a name the
+                    // sketch may already hold; a larger one is checked once it is closed.
+                    if ((sketch >> (bit & 63) & 1) != 0 && few) {
+                        for (std::uint32_t e = EntriesOf(container, true); e != at; e += 2)
+                            if (index[e] == head && LengthOf(index[e + 1]) == length &&
                                 (length <= 8 ||
-                                 SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
+                                 SameBytes(NameAt(document, PlaceOf(&index[e])) + 8, name + 8, length - 8)))
                                 return false;
                     }
                     sketch |= std::uint64_t{1} << (bit & 63);
                     word = tape[++i];
-                    type = static_cast<char>(word >> 56);
+                    goto value;
                 }
+            } else if (word >> 56 != ']') {
+                goto value;
             }
-            const Kind kind = KindAt(tape, i);
-            std::uint32_t where = i;
-            if (type == '{' || type == '[') {
-                const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
-                const bool object = type == '{';
-                const std::size_t made = used_;
-                const std::size_t size = EntriesOf(0, object) + std::size_t{2} * count;
-                if (open_.size() >= static_cast<std::size_t>(kJsonDepthLimit) || count == kCountSaturated ||
-                    made + size > UINT32_MAX)
+            // The open container closes, and its parent is open again.
+            ++i;
+            if (depth == 0) {
+                used_ = used;
+                return true;
+            }
+            --depth;
+            container = parents[depth].container;
+            at = parents[depth].at;
+            object = parents[depth].object;
+            few = parents[depth].few;
+            continue;
+
+        value:
+            const std::uint8_t traits = kTraits[word >> 56];
+            const std::uint32_t entry = at;
+            at += 2;
+            std::uint64_t where = i;
+            std::uint64_t kind = traits & 7u;
+            if ((traits & kOpens) != 0) {
+                if (depth + 1 >= static_cast<std::uint32_t>(kJsonDepthLimit))
                     return false;
-                Reserve(made + size);
-                used_ = made + size;
-                words[made] = count | std::uint64_t{i} << 32;
-                words[made + 1] = 0;
-                if (object)
-                    std::fill_n(&words[made + kHeader], kSketch, std::uint64_t{0});
-                where = static_cast<std::uint32_t>(made);
-                open_.push_back(Open{where, EntriesOf(where, object), object});
+                parents[depth++] = Parent{container, at, object, few};
+                if (!make(word, i, kind == static_cast<unsigned>(Kind::Object)))
+                    return false;
+                where = container;
                 ++i;
             } else {
-                i += type == 'l' || type == 'u' || type == 'd' ? 2 : 1;
+                kind = KindOfValue(tape, i, traits);
+                i += traits >> kWordShift;
             }
-            if (inside) {
-                words[entry] = head;
-                words[entry + 1] = length | std::uint64_t{static_cast<std::uint8_t>(kind)} << 24 |
-                                   std::uint64_t{where} << 32;
-            }
+            index[entry] = head;
+            index[entry + 1] = length | kind << 24 | where << 32;
         }
-        return true;
     }
 
 private:
-    struct Open {
-        std::uint32_t container;
-        std::uint32_t at;
-        bool object;
+    struct Name {
+        std::uint64_t head;
+        std::uint32_t length;
+        const char* bytes;
     };
 
-    // Whether a large object names each member once: its names sorted, in n log n.
+    // Whether a large object names each member once: its names sorted, in n log n. Names are ordered by
+    // their first eight bytes and length, which tell nearly all apart, and only then by the rest.
     bool NamesOnce(const simdjson::dom::document& document, std::uint32_t container) {
         sorted_.clear();
         const std::uint32_t first = EntriesOf(container, true);
         for (std::uint32_t e = first; e < first + 2 * Count(container); e += 2)
-            sorted_.emplace_back(NameAt(document, PlaceOf(&words[e])), LengthOf(words[e + 1]));
-        std::sort(sorted_.begin(), sorted_.end());
-        return std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end();
+            sorted_.push_back(Name{words[e], LengthOf(words[e + 1]), NameAt(document, PlaceOf(&words[e]))});
+        const auto before = [](const Name& a, const Name& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            if (a.length != b.length)
+                return a.length < b.length;
+            return a.length > 8 && std::memcmp(a.bytes + 8, b.bytes + 8, a.length - 8) < 0;
+        };
+        std::sort(sorted_.begin(), sorted_.end(), before);
+        return std::adjacent_find(sorted_.begin(), sorted_.end(), [&](const Name& a, const Name& b) {
+                   return !before(a, b);
+               }) == sorted_.end();
     }
 
-    void Reserve(std::size_t size) {
-        if (size <= capacity_)
-            return;
+    // Makes room for size words, keeping the used ones; answers where the words now are.
+    std::uint64_t* Grow(std::size_t used, std::size_t size) {
         const std::size_t capacity = std::max(size, 2 * capacity_);
         auto grown = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
-        std::copy_n(words.get(), used_, grown.get());
+        std::copy_n(words.get(), used, grown.get());
         words = std::move(grown);
         capacity_ = capacity;
+        return words.get();
     }
 
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Open> open_;
-    std::vector<std::string_view> sorted_;
+    std::vector<Name> sorted_;
 };
 
 // A text the fast reader read and indexed: views of it point here.
