@@ -451,11 +451,13 @@ struct TextIndex {
             return true;
 
         // The open container: where it is in the index, where its next entry goes, whether it is an
-        // object and whether it is small enough to be searched for repeats as it is filled.
+        // object and whether it is small enough to be searched for repeats as it is filled. The root
+        // is read as the one element of an array around it whose entry is the root's own first words,
+        // written before them.
         std::uint32_t container = 0;
         std::uint32_t at = 0;
         bool object = false;
-        bool few = false;
+        bool few = true;
         struct Parent {
             std::uint32_t container;
             std::uint32_t at;
@@ -465,103 +467,84 @@ struct TextIndex {
         Parent parents[kJsonDepthLimit];
         std::uint32_t depth = 0;
         std::size_t used = 0;
-        std::uint64_t* index = words.get();
+        std::uint64_t* index = capacity_ >= kHeader ? words.get() : Grow(0, kHeader);
 
-        // Makes the container whose word is at place i, its entries to follow, and opens it; answers
-        // false when it is too large to index.
-        const auto make = [&](std::uint64_t word, std::uint32_t i, bool isObject) {
-            const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
-            const std::size_t size = EntriesOf(0, isObject) + std::size_t{2} * count;
-            if (count == kCountSaturated || used + size > UINT32_MAX)
-                return false;
-            if (used + size > capacity_)
-                index = Grow(used, used + size);
-            const auto made = static_cast<std::uint32_t>(used);
-            used += size;
-            index[made] = count | std::uint64_t{i} << 32;
-            index[made + 1] = 0;
-            if (isObject) {
-                index[made + 2] = 0;
-                index[made + 3] = 0;
-                index[made + 4] = 0;
-                index[made + 5] = 0;
-            }
-            container = made;
-            at = EntriesOf(made, isObject);
-            object = isObject;
-            few = count <= kIndexedFrom;
-            return true;
-        };
-        if (!make(tape[1], 1, tape[1] >> 56 == '{'))
-            return false;
-
-        for (std::uint32_t i = 2;;) {
+        for (std::uint32_t i = 1;;) {
             std::uint64_t word = tape[i];
+            if (word >> 56 == (object ? '}' : ']')) {
+                if (object && !few && !NamesOnce(document, container))
+                    return false;
+                ++i;
+                if (--depth == 0) {
+                    used_ = used;
+                    return true;
+                }
+                container = parents[depth].container;
+                at = parents[depth].at;
+                object = parents[depth].object;
+                few = parents[depth].few;
+                continue;
+            }
             std::uint64_t head = 0;
             std::uint32_t length = 0;
             if (object) {
-                if (word >> 56 == '}') {
-                    if (!few && !NamesOnce(document, container))
-                        return false;
-                } else {
-                    // A member: its name's word, then its value.
-                    const char* text = strings + (word & kTapePayload);
-                    std::memcpy(&length, text, sizeof length);
-                    if (length > kLongestName)
-                        return false;
-                    const char* name = text + sizeof length;
-                    head = HeadInStrings(name, length);
-                    const unsigned bit = Bit(head, length);
-                    std::uint64_t& sketch = index[container + kHeader + (bit >> 6)];
-                    // A small object looks for a repeat among its earlier names, and only for a name the
-                    // sketch may already hold; a larger one is checked once it is closed.
-                    if ((sketch >> (bit & 63) & 1) != 0 && few) {
-                        for (std::uint32_t e = EntriesOf(container, true); e != at; e += 2)
-                            if (index[e] == head && LengthOf(index[e + 1]) == length &&
-                                (length <= 8 ||
-                                 SameBytes(NameAt(document, PlaceOf(&index[e])) + 8, name + 8, length - 8)))
-                                return false;
-                    }
-                    sketch |= std::uint64_t{1} << (bit & 63);
-                    word = tape[++i];
-                    goto value;
+                // A member: its name's word, then its value.
+                const char* text = strings + (word & kTapePayload);
+                std::memcpy(&length, text, sizeof length);
+                if (length > kLongestName)
+                    return false;
+                const char* name = text + sizeof length;
+                head = HeadInStrings(name, length);
+                const unsigned bit = Bit(head, length);
+                std::uint64_t& sketch = index[container + kHeader + (bit >> 6)];
+                // A small object looks for a repeat among its earlier names, and only for a name the
+                // sketch may already hold; a larger one is checked once it is closed.
+                if ((sketch >> (bit & 63) & 1) != 0 && few) {
+                    for (std::uint32_t e = EntriesOf(container, true); e != at; e += 2)
+                        if (index[e] == head && LengthOf(index[e + 1]) == length &&
+                            (length <= 8 ||
+                             SameBytes(NameAt(document, PlaceOf(&index[e])) + 8, name + 8, length - 8)))
+                            return false;
                 }
-            } else if (word >> 56 != ']') {
-                goto value;
+                sketch |= std::uint64_t{1} << (bit & 63);
+                word = tape[++i];
             }
-            // The open container closes, and its parent is open again.
-            ++i;
-            if (depth == 0) {
-                used_ = used;
-                return true;
-            }
-            --depth;
-            container = parents[depth].container;
-            at = parents[depth].at;
-            object = parents[depth].object;
-            few = parents[depth].few;
-            continue;
-
-        value:
             const std::uint8_t traits = kTraits[word >> 56];
             const std::uint32_t entry = at;
             at += 2;
-            std::uint64_t where = i;
-            std::uint64_t kind = traits & 7u;
-            if ((traits & kOpens) != 0) {
-                if (depth + 1 >= static_cast<std::uint32_t>(kJsonDepthLimit))
-                    return false;
-                parents[depth++] = Parent{container, at, object, few};
-                if (!make(word, i, kind == static_cast<unsigned>(Kind::Object)))
-                    return false;
-                where = container;
-                ++i;
-            } else {
-                kind = KindOfValue(tape, i, traits);
+            if ((traits & kOpens) == 0) {
+                const std::uint64_t kind = KindOfValue(tape, i, traits);
+                index[entry] = head;
+                index[entry + 1] = length | kind << 24 | std::uint64_t{i} << 32;
                 i += traits >> kWordShift;
+                continue;
             }
+            // A container: its entry points at the words made for it here, and it is opened.
+            const bool isObject = (traits & 7u) == static_cast<unsigned>(Kind::Object);
+            const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
+            const std::size_t size = EntriesOf(0, isObject) + std::size_t{2} * count;
+            if (depth >= static_cast<std::uint32_t>(kJsonDepthLimit) || count == kCountSaturated ||
+                used + size > UINT32_MAX)
+                return false;
             index[entry] = head;
-            index[entry + 1] = length | kind << 24 | where << 32;
+            index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{used} << 32;
+            if (used + size > capacity_)
+                index = Grow(used, used + size);
+            parents[depth++] = Parent{container, at, object, few};
+            container = static_cast<std::uint32_t>(used);
+            index[container] = count | std::uint64_t{i} << 32;
+            index[container + 1] = 0;
+            if (isObject) {
+                index[container + 2] = 0;
+                index[container + 3] = 0;
+                index[container + 4] = 0;
+                index[container + 5] = 0;
+            }
+            at = EntriesOf(container, isObject);
+            object = isObject;
+            few = count <= kIndexedFrom;
+            used += size;
+            ++i;
         }
     }
 
