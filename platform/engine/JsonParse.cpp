@@ -458,7 +458,9 @@ struct TextIndex {
         std::uint32_t at = 0;
         bool object = false;
         bool few = true;
+        std::uint64_t seen = 0;
         struct Parent {
+            std::uint64_t seen;
             std::uint32_t container;
             std::uint32_t at;
             bool object;
@@ -479,6 +481,7 @@ struct TextIndex {
                     used_ = used;
                     return true;
                 }
+                seen = parents[depth].seen;
                 container = parents[depth].container;
                 at = parents[depth].at;
                 object = parents[depth].object;
@@ -496,27 +499,31 @@ struct TextIndex {
                 const char* name = text + sizeof length;
                 head = HeadInStrings(name, length);
                 const unsigned bit = Bit(head, length);
-                std::uint64_t& sketch = index[container + kHeader + (bit >> 6)];
-                // A small object looks for a repeat among its earlier names, and only for a name the
-                // sketch may already hold; a larger one is checked once it is closed.
-                if ((sketch >> (bit & 63) & 1) != 0 && few) {
-                    for (std::uint32_t e = EntriesOf(container, true); e != at; e += 2)
-                        if (index[e] == head && LengthOf(index[e + 1]) == length &&
-                            (length <= 8 ||
-                             SameBytes(NameAt(document, PlaceOf(&index[e])) + 8, name + 8, length - 8)))
-                            return false;
-                }
-                sketch |= std::uint64_t{1} << (bit & 63);
+                // A small object looks for a repeat among its earlier names only for a name whose bit
+                // it has seen (kept apart from the sketch, in a register); a larger one is checked once
+                // it is closed.
+                const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+                if ((seen & mask) != 0 && few && NamedBefore(document, container, at, head, name, length))
+                    return false;
+                seen |= mask;
+                index[container + kHeader + (bit >> 6)] |= mask;
                 word = tape[++i];
             }
             const std::uint8_t traits = kTraits[word >> 56];
             const std::uint32_t entry = at;
             at += 2;
             if ((traits & kOpens) == 0) {
-                const std::uint64_t kind = KindOfValue(tape, i, traits);
                 index[entry] = head;
-                index[entry + 1] = length | kind << 24 | std::uint64_t{i} << 32;
-                i += traits >> kWordShift;
+                // The number of words taken is branched on rather than added, so the walk can run ahead
+                // to the next value before this one's letter is read.
+                if ((traits >> kWordShift) == 2) {
+                    const std::uint64_t kind = KindOfValue(tape, i, traits);
+                    index[entry + 1] = length | kind << 24 | std::uint64_t{i} << 32;
+                    i += 2;
+                } else {
+                    index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{i} << 32;
+                    i += 1;
+                }
                 continue;
             }
             // A container: its entry points at the words made for it here, and it is opened.
@@ -530,7 +537,8 @@ struct TextIndex {
             index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{used} << 32;
             if (used + size > capacity_)
                 index = Grow(used, used + size);
-            parents[depth++] = Parent{container, at, object, few};
+            parents[depth++] = Parent{seen, container, at, object, few};
+            seen = 0;
             container = static_cast<std::uint32_t>(used);
             index[container] = count | std::uint64_t{i} << 32;
             index[container + 1] = 0;
@@ -554,6 +562,18 @@ private:
         std::uint32_t length;
         const char* bytes;
     };
+
+    // Whether the name (head, bytes and length) is one of the object's entries before last. Rarely
+    // asked, so kept out of the walk.
+    [[gnu::noinline]] bool NamedBefore(const simdjson::dom::document& document, std::uint32_t container,
+                                       std::uint32_t last, std::uint64_t head, const char* name,
+                                       std::uint32_t length) const {
+        for (std::uint32_t e = EntriesOf(container, true); e != last; e += 2)
+            if (words[e] == head && LengthOf(words[e + 1]) == length &&
+                (length <= 8 || SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
+                return true;
+        return false;
+    }
 
     // Whether a large object names each member once: its names sorted, in n log n. Names are ordered by
     // their first eight bytes and length, which tell nearly all apart, and only then by the rest.
