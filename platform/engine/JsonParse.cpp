@@ -389,26 +389,21 @@ struct TextIndex {
         return capacity_ * sizeof(std::uint64_t) + sorted_.capacity() * sizeof(Name);
     }
 
-    // What a value's first letter on the tape tells: its kind (low three bits), how many words it takes
-    // unless it opens a container (the next two bits) and whether it does (the top bit). The tape holds
-    // no letter other than these, the closing ones and the root's.
+    // What a value's first letter on the tape tells: its kind (the low three bits) and whether it opens
+    // an object or array (the top bit). A signed integer is told from the unsigned by its value's sign
+    // (see KindOfValue).
     static constexpr std::uint8_t kOpens = 0x80;
-    static constexpr std::uint8_t kWordShift = 3;
     static constexpr auto kTraits = [] {
-        const auto of = [](Kind kind, unsigned words) {
-            return static_cast<std::uint8_t>(static_cast<unsigned>(kind) | words << kWordShift);
-        };
+        const auto of = [](Kind kind) { return static_cast<std::uint8_t>(kind); };
         std::array<std::uint8_t, 256> traits{};
-        traits.fill(of(Kind::Null, 1));
-        traits['"'] = of(Kind::String, 1);
-        traits['t'] = of(Kind::Boolean, 1);
-        traits['f'] = of(Kind::Boolean, 1);
-        // A signed integer is told from the unsigned by its value's sign (see KindOfValue).
-        traits['l'] = of(Kind::Unsigned, 2);
-        traits['u'] = of(Kind::Unsigned, 2);
-        traits['d'] = of(Kind::Float, 2);
-        traits['{'] = static_cast<std::uint8_t>(static_cast<unsigned>(Kind::Object) | kOpens);
-        traits['['] = static_cast<std::uint8_t>(static_cast<unsigned>(Kind::Array) | kOpens);
+        traits['"'] = of(Kind::String);
+        traits['t'] = of(Kind::Boolean);
+        traits['f'] = of(Kind::Boolean);
+        traits['l'] = of(Kind::Unsigned);
+        traits['u'] = of(Kind::Unsigned);
+        traits['d'] = of(Kind::Float);
+        traits['{'] = of(Kind::Object) | kOpens;
+        traits['['] = of(Kind::Array) | kOpens;
         return traits;
     }();
     static_assert(static_cast<unsigned>(Kind::Object) < 8 && static_cast<unsigned>(Kind::Array) < 8);
@@ -438,7 +433,7 @@ struct TextIndex {
     // among the strings (a 32-bit length, then the bytes).
     //
     // It is the hot part of reading a reply, so the open container's state lives in locals and its
-    // parents in a fixed stack (the depth is limited), and a value's kind and size come from one table.
+    // parents in a fixed stack (the depth is limited).
     bool Build(const simdjson::dom::document& document) {
         constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
         const std::uint64_t* tape = document.tape.get();
@@ -509,14 +504,16 @@ struct TextIndex {
                 index[container + kHeader + (bit >> 6)] |= mask;
                 word = tape[++i];
             }
-            const std::uint8_t traits = kTraits[word >> 56];
+            // The branches test the letter itself ('[' is '{' but for one bit), so a wrong guess is found
+            // before the table is read; the number of words taken is branched on rather than added, so
+            // the walk can run ahead to the next value before this one's letter is read.
+            const auto letter = static_cast<unsigned>(word >> 56);
+            const std::uint8_t traits = kTraits[letter];
             const std::uint32_t entry = at;
             at += 2;
-            if ((traits & kOpens) == 0) {
+            if ((letter | 0x20u) != '{') {
                 index[entry] = head;
-                // The number of words taken is branched on rather than added, so the walk can run ahead
-                // to the next value before this one's letter is read.
-                if ((traits >> kWordShift) == 2) {
+                if (letter == 'l' || letter == 'u' || letter == 'd') {
                     const std::uint64_t kind = KindOfValue(tape, i, traits);
                     index[entry + 1] = length | kind << 24 | std::uint64_t{i} << 32;
                     i += 2;
@@ -527,7 +524,7 @@ struct TextIndex {
                 continue;
             }
             // A container: its entry points at the words made for it here, and it is opened.
-            const bool isObject = (traits & 7u) == static_cast<unsigned>(Kind::Object);
+            const bool isObject = letter == '{';
             const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
             const std::size_t size = EntriesOf(0, isObject) + std::size_t{2} * count;
             if (depth >= static_cast<std::uint32_t>(kJsonDepthLimit) || count == kCountSaturated ||
