@@ -360,7 +360,7 @@ struct TextIndex {
     static constexpr std::uint32_t kLongestName = 0xFFFFFF;
 
     // The words, made without being cleared (each is written before it is read) and kept from text to
-    // text; used_ of them hold this text's index.
+    // text; the first of them hold this text's index.
     std::unique_ptr<std::uint64_t[]> words;
 
     static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
@@ -438,7 +438,6 @@ struct TextIndex {
         constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
         const std::uint64_t* tape = document.tape.get();
         const char* strings = reinterpret_cast<const char*>(document.string_buf.get());
-        used_ = 0;
         if ((tape[0] & kTapePayload) > UINT32_MAX)
             return false;
         // A plain root value has nothing to index.
@@ -446,9 +445,10 @@ struct TextIndex {
             return true;
 
         // The open container: where it is in the index, where its next entry goes, whether it is an
-        // object and whether it is small enough to be searched for repeats as it is filled. The root
-        // is read as the one element of an array around it whose entry is the root's own first words,
-        // written before them.
+        // object, whether it is small enough to be searched for repeats as it is filled, and one bit of
+        // 64 per name it has so far (which tells most new names from repeats without a search). The
+        // root is read as the one element of an array around it whose entry is the root's own first
+        // words, written before them.
         std::uint32_t container = 0;
         std::uint32_t at = 0;
         bool object = false;
@@ -472,10 +472,8 @@ struct TextIndex {
                 if (object && !few && !NamesOnce(document, container))
                     return false;
                 ++i;
-                if (--depth == 0) {
-                    used_ = used;
+                if (--depth == 0)
                     return true;
-                }
                 seen = parents[depth].seen;
                 container = parents[depth].container;
                 at = parents[depth].at;
@@ -495,8 +493,9 @@ struct TextIndex {
                 head = HeadInStrings(name, length);
                 const unsigned bit = Bit(head, length);
                 // A small object looks for a repeat among its earlier names only for a name whose bit
-                // it has seen (kept apart from the sketch, in a register); a larger one is checked once
-                // it is closed.
+                // it has seen; a larger one is checked once it is closed. The sketch is only written
+                // here: a sketch word read back just after it was written, at a place known only once
+                // the name is read, would hold the walk up.
                 const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
                 if ((seen & mask) != 0 && few && NamedBefore(document, container, at, head, name, length))
                     return false;
@@ -602,7 +601,6 @@ private:
         return words.get();
     }
 
-    std::size_t used_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Name> sorted_;
 };
