@@ -493,9 +493,9 @@ struct TextIndex {
                 head = HeadInStrings(name, length);
                 const unsigned bit = Bit(head, length);
                 // A small object looks for a repeat among its earlier names only for a name whose bit
-                // it has seen; a larger one is checked once it is closed. The sketch is only written
-                // here: a sketch word read back just after it was written, at a place known only once
-                // the name is read, would hold the walk up.
+                // it has seen; a larger one is checked once it is closed. The sketch is not tested here:
+                // a test of the word just set for the last name, at a place known only once the name is
+                // read, would hold the walk up.
                 const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
                 if ((seen & mask) != 0 && few && NamedBefore(document, container, at, head, name, length))
                     return false;
