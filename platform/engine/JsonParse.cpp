@@ -360,7 +360,7 @@ struct TextIndex {
     static constexpr std::uint32_t kLongestName = 0xFFFFFF;
 
     // The words, made without being cleared (each is written before it is read) and kept from text to
-    // text; used_ of them hold this text's index.
+    // text; the first of them hold this text's index.
     std::unique_ptr<std::uint64_t[]> words;
 
     static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
@@ -386,30 +386,38 @@ struct TextIndex {
     }
 
     std::size_t Bytes() const {
-        return capacity_ * sizeof(std::uint64_t) + open_.capacity() * sizeof(Open) +
-               sorted_.capacity() * sizeof(sorted_[0]);
+        return capacity_ * sizeof(std::uint64_t) + sorted_.capacity() * sizeof(Name);
     }
 
-    // The kind of the value whose word is at place i of the tape (see Build), by its first letter.
+    // What a value's first letter on the tape tells: its kind (the low three bits) and whether it opens
+    // an object or array (the top bit). A signed integer is told from the unsigned by its value's sign
+    // (see KindOfValue).
+    static constexpr std::uint8_t kOpens = 0x80;
+    static constexpr auto kTraits = [] {
+        const auto of = [](Kind kind) { return static_cast<std::uint8_t>(kind); };
+        std::array<std::uint8_t, 256> traits{};
+        traits['"'] = of(Kind::String);
+        traits['t'] = of(Kind::Boolean);
+        traits['f'] = of(Kind::Boolean);
+        traits['l'] = of(Kind::Unsigned);
+        traits['u'] = of(Kind::Unsigned);
+        traits['d'] = of(Kind::Float);
+        traits['{'] = of(Kind::Object) | kOpens;
+        traits['['] = of(Kind::Array) | kOpens;
+        return traits;
+    }();
+    static_assert(static_cast<unsigned>(Kind::Object) < 8 && static_cast<unsigned>(Kind::Array) < 8);
+    static_assert(static_cast<unsigned>(Kind::Integer) + 1 == static_cast<unsigned>(Kind::Unsigned));
+
+    // The kind of the value whose word is at place i of the tape, of the letter's traits. The reader of
+    // record keeps every integer from zero up as unsigned: a signed integer's value is the next word (a
+    // value's word is never the last of the tape), and one below zero is the kind before Unsigned.
+    static unsigned KindOfValue(const std::uint64_t* tape, std::size_t i, std::uint8_t traits) {
+        const auto letter = static_cast<unsigned>(tape[i] >> 56);
+        return (traits & 7u) - static_cast<unsigned>((letter == 'l') & (tape[i + 1] >> 63));
+    }
     static Kind KindAt(const std::uint64_t* tape, std::size_t i) {
-        static constexpr auto kKinds = [] {
-            std::array<Kind, 256> kinds{};
-            kinds['{'] = Kind::Object;
-            kinds['['] = Kind::Array;
-            kinds['"'] = Kind::String;
-            kinds['l'] = Kind::Unsigned;
-            kinds['u'] = Kind::Unsigned;
-            kinds['d'] = Kind::Float;
-            kinds['t'] = Kind::Boolean;
-            kinds['f'] = Kind::Boolean;
-            return kinds;
-        }();
-        const auto letter = static_cast<unsigned char>(tape[i] >> 56);
-        // The reader of record keeps every integer from zero up as unsigned. A signed integer's value is
-        // the next word, and a value's word is never the last of the tape.
-        if (letter == 'l' && static_cast<std::int64_t>(tape[i + 1]) < 0)
-            return Kind::Integer;
-        return kKinds[letter];
+        return static_cast<Kind>(KindOfValue(tape, i, kTraits[tape[i] >> 56]));
     }
 
     // The bytes of the name of the member whose value is at place.
@@ -423,121 +431,178 @@ struct TextIndex {
     // a Json document instead. The walk follows the fast reader's documented tape: one word per value
     // (numbers take a second), a container's first word holding its count, a text's word its place
     // among the strings (a 32-bit length, then the bytes).
+    //
+    // It is the hot part of reading a reply, so the open container's state lives in locals and its
+    // parents in a fixed stack (the depth is limited).
     bool Build(const simdjson::dom::document& document) {
-        used_ = 0;
-        open_.clear();
         constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
         const std::uint64_t* tape = document.tape.get();
         const char* strings = reinterpret_cast<const char*>(document.string_buf.get());
-        const std::uint64_t end = tape[0] & kTapePayload;
-        if (end > UINT32_MAX)
+        if ((tape[0] & kTapePayload) > UINT32_MAX)
             return false;
-        for (std::uint32_t i = 1; i < end;) {
+        // A plain root value has nothing to index.
+        if ((kTraits[tape[1] >> 56] & kOpens) == 0)
+            return true;
+
+        // The open container: where it is in the index, where its next entry goes, whether it is an
+        // object, whether it is small enough to be searched for repeats as it is filled, and one bit of
+        // 64 per name it has so far (which tells most new names from repeats without a search). The
+        // root is read as the one element of an array around it whose entry is the root's own first
+        // words, written before them.
+        std::uint32_t container = 0;
+        std::uint32_t at = 0;
+        bool object = false;
+        bool few = true;
+        std::uint64_t seen = 0;
+        struct Parent {
+            std::uint64_t seen;
+            std::uint32_t container;
+            std::uint32_t at;
+            bool object;
+            bool few;
+        };
+        Parent parents[kJsonDepthLimit];
+        std::uint32_t depth = 0;
+        std::size_t used = 0;
+        std::uint64_t* index = capacity_ >= kHeader ? words.get() : Grow(0, kHeader);
+
+        for (std::uint32_t i = 1;;) {
             std::uint64_t word = tape[i];
-            char type = static_cast<char>(word >> 56);
-            if (type == '}' || type == ']') {
-                const Open closed = open_.back();
-                open_.pop_back();
-                if (closed.object && Count(closed.container) > kIndexedFrom &&
-                    !NamesOnce(document, closed.container))
+            if (word >> 56 == (object ? '}' : ']')) {
+                if (object && !few && !NamesOnce(document, container))
                     return false;
                 ++i;
+                if (--depth == 0)
+                    return true;
+                seen = parents[depth].seen;
+                container = parents[depth].container;
+                at = parents[depth].at;
+                object = parents[depth].object;
+                few = parents[depth].few;
                 continue;
             }
-            std::uint32_t entry = 0;
             std::uint64_t head = 0;
             std::uint32_t length = 0;
-            const bool inside = !open_.empty();
-            if (inside) {
-                Open& open = open_.back();
-                entry = open.at;
-                open.at += 2;
-                if (open.object) {
-                    // A member: its name's word, then its value.
-                    const char* at = strings + (word & kTapePayload);
-                    std::memcpy(&length, at, sizeof length);
-                    if (length > kLongestName)
-                        return false;
-                    const char* name = at + sizeof length;
-                    head = HeadInStrings(name, length);
-                    const unsigned bit = Bit(head, length);
-                    std::uint64_t& sketch = words[open.container + kHeader + (bit >> 6)];
-                    // Up to a few dozen names a repeat is looked for among the earlier ones, and only for a
-                    // name the sketch may already hold; a larger object is checked once it is closed.
-                    if ((sketch >> (bit & 63) & 1) != 0 && Count(open.container) <= kIndexedFrom) {
-                        for (std::uint32_t e = EntriesOf(open.container, true); e != entry; e += 2)
-                            if (words[e] == head && LengthOf(words[e + 1]) == length &&
-                                (length <= 8 ||
-                                 SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
-                                return false;
-                    }
-                    sketch |= std::uint64_t{1} << (bit & 63);
-                    word = tape[++i];
-                    type = static_cast<char>(word >> 56);
-                }
-            }
-            const Kind kind = KindAt(tape, i);
-            std::uint32_t where = i;
-            if (type == '{' || type == '[') {
-                const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
-                const bool object = type == '{';
-                const std::size_t made = used_;
-                const std::size_t size = EntriesOf(0, object) + std::size_t{2} * count;
-                if (open_.size() >= static_cast<std::size_t>(kJsonDepthLimit) || count == kCountSaturated ||
-                    made + size > UINT32_MAX)
+            if (object) {
+                // A member: its name's word, then its value.
+                const char* text = strings + (word & kTapePayload);
+                std::memcpy(&length, text, sizeof length);
+                if (length > kLongestName)
                     return false;
-                Reserve(made + size);
-                used_ = made + size;
-                words[made] = count | std::uint64_t{i} << 32;
-                words[made + 1] = 0;
-                if (object)
-                    std::fill_n(&words[made + kHeader], kSketch, std::uint64_t{0});
-                where = static_cast<std::uint32_t>(made);
-                open_.push_back(Open{where, EntriesOf(where, object), object});
-                ++i;
-            } else {
-                i += type == 'l' || type == 'u' || type == 'd' ? 2 : 1;
+                const char* name = text + sizeof length;
+                head = HeadInStrings(name, length);
+                const unsigned bit = Bit(head, length);
+                // A small object looks for a repeat among its earlier names only for a name whose bit
+                // it has seen; a larger one is checked once it is closed. The sketch is not tested here:
+                // a test of the word just set for the last name, at a place known only once the name is
+                // read, would hold the walk up.
+                const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+                if ((seen & mask) != 0 && few && NamedBefore(document, container, at, head, name, length))
+                    return false;
+                seen |= mask;
+                index[container + kHeader + (bit >> 6)] |= mask;
+                word = tape[++i];
             }
-            if (inside) {
-                words[entry] = head;
-                words[entry + 1] = length | std::uint64_t{static_cast<std::uint8_t>(kind)} << 24 |
-                                   std::uint64_t{where} << 32;
+            // The branches test the letter itself ('[' is '{' but for one bit), so a wrong guess is found
+            // before the table is read; the number of words taken is branched on rather than added, so
+            // the walk can run ahead to the next value before this one's letter is read.
+            const auto letter = static_cast<unsigned>(word >> 56);
+            const std::uint8_t traits = kTraits[letter];
+            const std::uint32_t entry = at;
+            at += 2;
+            if ((letter | 0x20u) != '{') {
+                index[entry] = head;
+                if (letter == 'l' || letter == 'u' || letter == 'd') {
+                    const std::uint64_t kind = KindOfValue(tape, i, traits);
+                    index[entry + 1] = length | kind << 24 | std::uint64_t{i} << 32;
+                    i += 2;
+                } else {
+                    index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{i} << 32;
+                    i += 1;
+                }
+                continue;
             }
+            // A container: its entry points at the words made for it here, and it is opened.
+            const bool isObject = letter == '{';
+            const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
+            const std::size_t size = EntriesOf(0, isObject) + std::size_t{2} * count;
+            if (depth >= static_cast<std::uint32_t>(kJsonDepthLimit) || count == kCountSaturated ||
+                used + size > UINT32_MAX)
+                return false;
+            index[entry] = head;
+            index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{used} << 32;
+            if (used + size > capacity_)
+                index = Grow(used, used + size);
+            parents[depth++] = Parent{seen, container, at, object, few};
+            seen = 0;
+            container = static_cast<std::uint32_t>(used);
+            index[container] = count | std::uint64_t{i} << 32;
+            index[container + 1] = 0;
+            if (isObject) {
+                index[container + 2] = 0;
+                index[container + 3] = 0;
+                index[container + 4] = 0;
+                index[container + 5] = 0;
+            }
+            at = EntriesOf(container, isObject);
+            object = isObject;
+            few = count <= kIndexedFrom;
+            used += size;
+            ++i;
         }
-        return true;
     }
 
 private:
-    struct Open {
-        std::uint32_t container;
-        std::uint32_t at;
-        bool object;
+    struct Name {
+        std::uint64_t head;
+        std::uint32_t length;
+        const char* bytes;
     };
 
-    // Whether a large object names each member once: its names sorted, in n log n.
+    // Whether the name (head, bytes and length) is one of the object's entries before last. Rarely
+    // asked, so kept out of the walk.
+    [[gnu::noinline]] bool NamedBefore(const simdjson::dom::document& document, std::uint32_t container,
+                                       std::uint32_t last, std::uint64_t head, const char* name,
+                                       std::uint32_t length) const {
+        for (std::uint32_t e = EntriesOf(container, true); e != last; e += 2)
+            if (words[e] == head && LengthOf(words[e + 1]) == length &&
+                (length <= 8 || SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
+                return true;
+        return false;
+    }
+
+    // Whether a large object names each member once: its names sorted, in n log n. Names are ordered by
+    // their first eight bytes and length, which tell nearly all apart, and only then by the rest.
     bool NamesOnce(const simdjson::dom::document& document, std::uint32_t container) {
         sorted_.clear();
         const std::uint32_t first = EntriesOf(container, true);
         for (std::uint32_t e = first; e < first + 2 * Count(container); e += 2)
-            sorted_.emplace_back(NameAt(document, PlaceOf(&words[e])), LengthOf(words[e + 1]));
-        std::sort(sorted_.begin(), sorted_.end());
-        return std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end();
+            sorted_.push_back(Name{words[e], LengthOf(words[e + 1]), NameAt(document, PlaceOf(&words[e]))});
+        const auto before = [](const Name& a, const Name& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            if (a.length != b.length)
+                return a.length < b.length;
+            return a.length > 8 && std::memcmp(a.bytes + 8, b.bytes + 8, a.length - 8) < 0;
+        };
+        std::sort(sorted_.begin(), sorted_.end(), before);
+        return std::adjacent_find(sorted_.begin(), sorted_.end(), [&](const Name& a, const Name& b) {
+                   return !before(a, b);
+               }) == sorted_.end();
     }
 
-    void Reserve(std::size_t size) {
-        if (size <= capacity_)
-            return;
+    // Makes room for size words, keeping the used ones; answers where the words now are.
+    std::uint64_t* Grow(std::size_t used, std::size_t size) {
         const std::size_t capacity = std::max(size, 2 * capacity_);
         auto grown = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
-        std::copy_n(words.get(), used_, grown.get());
+        std::copy_n(words.get(), used, grown.get());
         words = std::move(grown);
         capacity_ = capacity;
+        return words.get();
     }
 
-    std::size_t used_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Open> open_;
-    std::vector<std::string_view> sorted_;
+    std::vector<Name> sorted_;
 };
 
 // A text the fast reader read and indexed: views of it point here.
