@@ -685,52 +685,62 @@ std::size_t JsonValue::size() const {
     return Access::TextOf(*this).index.Count(where_);
 }
 
-std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-    if (kind_ != Kind::Object)
-        return std::nullopt;
-    if (Node() != nullptr) {
-        for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
-            if (member.first.size() == key.size() && member.first == key)
-                return JsonValue(member.second);
-        return std::nullopt;
-    }
-    // Names are unique here (a text with repeats is held as Json), so the first match is the one.
-    const ReadText& text = Access::TextOf(*this);
-    const std::uint64_t* words = text.index.words.get();
-    const std::size_t n = key.size();
-    const std::uint64_t head = HeadOf(key.data(), n);
-    const unsigned bit = TextIndex::Bit(head, n);
-    if ((words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
-        return std::nullopt;
-    // Records mostly ask for fields in the order they are sent: the search starts at the member the
-    // thread found last in the same object (so a name asked twice in a row is found at once, the next in
-    // order one step on) and wraps around. Any start finds the one match, so a hint left by another
-    // text in the same storage costs only time.
+namespace {
+// A name searched in a Json node's members.
+[[gnu::noinline]] std::optional<JsonValue> FindInNode(const Json& node, std::string_view key) {
+    for (const auto& member : node.get_ref<const Json::object_t&>())
+        if (member.first.size() == key.size() && member.first == key)
+            return JsonValue(member.second);
+    return std::nullopt;
+}
+
+// The entry of the object's member of that name (whose sketch bit is set), or null. Names are unique
+// here (a text with repeats is held as Json), so the first match is the one.
+//
+// Records mostly ask for fields in the order they are sent: the search starts one member on from the
+// one the thread found last in the same object (so the next in order is found at once) and wraps
+// around. Any start finds the one match, so a hint left by another text in the same storage costs only
+// time.
+[[gnu::noinline]] const std::uint64_t* FindNamed(const ReadText& text, std::uint32_t container,
+                                                 const char* key, std::size_t n, std::uint64_t head) {
     struct Hint {
         const ReadText* text = nullptr;
         std::uint32_t container = 0;
-        std::uint32_t at = 0;
+        std::uint32_t next = 0;
     };
     thread_local Hint hint;
-    const std::uint32_t count = text.index.Count(where_);
-    const std::uint32_t start =
-        hint.text == &text && hint.container == where_ && hint.at < count ? hint.at : 0;
-    const std::uint64_t* entries = Access::EntriesOf(*this);
-    auto named = [&](const std::uint64_t* entry) {
-        return entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
-               (n <= 8 || SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8,
-                                    key.data() + 8, n - 8));
-    };
-    for (std::uint32_t i = start; i < count; ++i)
-        if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, where_, i};
-            return Access::Of(text, entries + 2 * std::size_t{i});
+    const std::uint32_t count = text.index.Count(container);
+    const std::uint64_t* entries = text.index.words.get() + TextIndex::EntriesOf(container, true);
+    std::uint32_t i = hint.text == &text && hint.container == container && hint.next < count ? hint.next : 0;
+    for (std::uint32_t left = count; left != 0; --left) {
+        const std::uint64_t* entry = entries + 2 * std::size_t{i};
+        if (++i == count)
+            i = 0;
+        if (entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
+            (n <= 8 ||
+             SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8, key + 8, n - 8))) {
+            hint = Hint{&text, container, i};
+            return entry;
         }
-    for (std::uint32_t i = 0; i < start; ++i)
-        if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, where_, i};
-            return Access::Of(text, entries + 2 * std::size_t{i});
-        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+    if (kind_ != Kind::Object)
+        return std::nullopt;
+    if (Node() != nullptr)
+        return FindInNode(Access::NodeOf(*this), key);
+    // Most names asked of an object it lacks are answered by its sketch, without a search.
+    const ReadText& text = Access::TextOf(*this);
+    const std::size_t n = key.size();
+    const std::uint64_t head = HeadOf(key.data(), n);
+    const unsigned bit = TextIndex::Bit(head, n);
+    if ((text.index.words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
+        return std::nullopt;
+    if (const std::uint64_t* entry = FindNamed(text, where_, key.data(), n, head))
+        return Access::Of(text, entry);
     return std::nullopt;
 }
 
