@@ -555,8 +555,33 @@ struct JsonValue::Access {
         JsonValue value;
         value.kind_ = kind;
         value.text_ = true;
-        value.where_ = where;
-        value.source_ = &text;
+        switch (kind) {
+        case Kind::Object:
+        case Kind::Array:
+            value.where_ = where;
+            value.source_ = &text;
+            break;
+        case Kind::Boolean:
+            value.where_ = static_cast<char>(text.document.tape[where] >> 56) == 't' ? 1 : 0;
+            break;
+        case Kind::Integer:
+        case Kind::Unsigned:
+        case Kind::Float:
+            // A number's value is the word after its own (see TextIndex::Build).
+            value.source_ = &text.document.tape[where + 1];
+            break;
+        case Kind::String: {
+            const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
+                             (text.document.tape[where] & kTapePayload);
+            std::uint32_t length = 0;
+            std::memcpy(&length, at, sizeof length);
+            value.where_ = length;
+            value.source_ = at + sizeof length;
+            break;
+        }
+        case Kind::Null:
+            break;
+        }
         return value;
     }
     // The value of an entry of the text's index.
@@ -571,14 +596,6 @@ struct JsonValue::Access {
     static const std::uint64_t* EntriesOf(const JsonValue& value) {
         return TextOf(value).index.words.get() +
                TextIndex::EntriesOf(value.where_, value.kind_ == Kind::Object);
-    }
-    // The reader's own element of a value other than an object or array.
-    static Element ElementOf(const JsonValue& value) {
-        const ElementWords words{&TextOf(value).document, value.where_};
-        Element element;
-        // An element is its document and place (checked where ElementWords is declared).
-        std::memcpy(static_cast<void*>(&element), &words, sizeof words);
-        return element;
     }
 };
 
@@ -614,67 +631,43 @@ JsonValue::JsonValue(const Json& node) : source_(&node) {
     }
 }
 
-// A value read straight from text is read off its word on the tape (see TextIndex::Build) when it is
-// of the kind asked; any other conversion is the fast reader's own.
-namespace {
-char LetterAt(const ReadText& text, std::size_t place) {
-    return static_cast<char>(text.document.tape[place] >> 56);
-}
-std::uint64_t NextWord(const ReadText& text, std::size_t place) {
-    return text.document.tape[place + 1];
-}
-} // namespace
-
-bool JsonValue::Boolean() const {
-    if (Node() != nullptr)
-        return Access::NodeOf(*this).get<bool>();
-    const char letter = LetterAt(Access::TextOf(*this), where_);
-    if (letter == 't' || letter == 'f')
-        return letter == 't';
-    return Access::ElementOf(*this).get_bool().value_unsafe();
+// What a view of a read text's plain value does not answer at once: a Json node's value, or a value of
+// another kind read as this one (as the fast reader converts it: a number's other kinds, else nothing).
+bool JsonValue::NodeBoolean() const {
+    return Node() != nullptr && Access::NodeOf(*this).get<bool>();
 }
 
-std::int64_t JsonValue::Integer() const {
+std::int64_t JsonValue::NodeInteger() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<std::int64_t>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == 'l')
-        return static_cast<std::int64_t>(NextWord(text, where_));
-    return Access::ElementOf(*this).get_int64().value_unsafe();
+    if (text_ && kind_ == Kind::Unsigned) {
+        const std::uint64_t value = *static_cast<const std::uint64_t*>(source_);
+        return value <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(value) : 0;
+    }
+    return 0;
 }
 
-std::uint64_t JsonValue::Unsigned() const {
+std::uint64_t JsonValue::NodeUnsigned() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<std::uint64_t>();
-    const ReadText& text = Access::TextOf(*this);
-    const char letter = LetterAt(text, where_);
-    // A signed integer from zero up reads as unsigned (see Access::Of).
-    if (letter == 'u' || letter == 'l')
-        return NextWord(text, where_);
-    return Access::ElementOf(*this).get_uint64().value_unsafe();
+    // A negative integer reads as its two's complement, as before.
+    return text_ && kind_ == Kind::Integer ? *static_cast<const std::uint64_t*>(source_) : 0;
 }
 
-double JsonValue::Double() const {
+double JsonValue::NodeDouble() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<double>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == 'd')
-        return std::bit_cast<double>(NextWord(text, where_));
-    return Access::ElementOf(*this).get_double().value_unsafe();
+    if (text_ && kind_ == Kind::Integer)
+        return static_cast<double>(*static_cast<const std::int64_t*>(source_));
+    if (text_ && kind_ == Kind::Unsigned)
+        return static_cast<double>(*static_cast<const std::uint64_t*>(source_));
+    return 0;
 }
 
-std::string_view JsonValue::String() const {
+std::string_view JsonValue::NodeString() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get_ref<const std::string&>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == '"') {
-        const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
-                         (text.document.tape[where_] & kTapePayload);
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        return {at + sizeof length, length};
-    }
-    return Access::ElementOf(*this).get_string().value_unsafe();
+    return {};
 }
 
 std::size_t JsonValue::size() const {
@@ -780,10 +773,8 @@ void JsonValue::Walk(Visitor visit, void* context) const {
 }
 
 Json JsonValue::ToJson() const {
-    if (Node() != nullptr)
-        return Access::NodeOf(*this);
-    if (source_ == nullptr)
-        return Json(nullptr);
+    if (!text_)
+        return source_ != nullptr ? Access::NodeOf(*this) : Json(nullptr);
     // Read from the index: every name is there once and nothing nests deeper than the limit.
     switch (kind_) {
     case Kind::Object: {

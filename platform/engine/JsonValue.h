@@ -36,12 +36,23 @@ public:
     bool is_array() const { return kind_ == Kind::Array; }
     bool is_object() const { return kind_ == Kind::Object; }
 
-    // The plain values; each asks for its own kind (a number of any kind for Double).
-    bool Boolean() const;
-    std::int64_t Integer() const;
-    std::uint64_t Unsigned() const;
-    double Double() const;
-    std::string_view String() const;
+    // The plain values; each asks for its own kind (a number of any kind for Double). A read text's
+    // value of the kind asked is answered here, without a call: records read thousands of them.
+    bool Boolean() const { return text_ && kind_ == Kind::Boolean ? where_ != 0 : NodeBoolean(); }
+    std::int64_t Integer() const {
+        return text_ && kind_ == Kind::Integer ? *static_cast<const std::int64_t*>(source_) : NodeInteger();
+    }
+    std::uint64_t Unsigned() const {
+        return text_ && kind_ == Kind::Unsigned ? *static_cast<const std::uint64_t*>(source_)
+                                                : NodeUnsigned();
+    }
+    double Double() const {
+        return text_ && kind_ == Kind::Float ? *static_cast<const double*>(source_) : NodeDouble();
+    }
+    std::string_view String() const {
+        return text_ && kind_ == Kind::String ? std::string_view(static_cast<const char*>(source_), where_)
+                                              : NodeString();
+    }
 
     // Members of an object or elements of an array; 0 for anything else.
     std::size_t size() const;
@@ -79,15 +90,22 @@ private:
     struct Access;
     using Visitor = void (*)(void* context, std::string_view key, const JsonValue& value);
     void Walk(Visitor visit, void* context) const;
+    // The plain values of a Json node, and of a read text's value read as another kind.
+    bool NodeBoolean() const;
+    std::int64_t NodeInteger() const;
+    std::uint64_t NodeUnsigned() const;
+    double NodeDouble() const;
+    std::string_view NodeString() const;
 
     // Two words, so a view is passed in registers.
     Kind kind_ = Kind::Null;
     // Whether source_ is a text read straight (a JsonDocument's), rather than a Json node.
     bool text_ = false;
-    // For a value of a read text: its entry in the text's index when it is an object or array, its place
-    // in the reader's document otherwise.
+    // For a value of a read text: its entry in the text's index when it is an object or array, a text's
+    // length, a boolean's value (1 for true).
     std::uint32_t where_ = 0;
-    // The Json node viewed, or the read text.
+    // The Json node viewed; or, of a read text: the text for an object or array, a number's value word
+    // in the reader's document, a text's bytes.
     const void* source_ = nullptr;
 };
 
