@@ -319,11 +319,6 @@ std::uint64_t LoadShort(const char* at, std::size_t n) {
            std::uint64_t{static_cast<unsigned char>(at[n - 1])} << (8 * (n - 1));
 }
 
-// A name's first eight bytes (all of a shorter one) as one little-endian word: with the length, this
-// tells apart nearly every pair of names without a look at their bytes.
-std::uint64_t HeadOf(const char* at, std::size_t n) {
-    return n >= 8 ? Load8(at) : LoadShort(at, n);
-}
 // The same for a name in the reader's strings, which may be read eight bytes on from any name's start:
 // each ends in a zero byte and the last is followed by the buffer's padding.
 std::uint64_t HeadInStrings(const char* at, std::size_t n) {
@@ -366,9 +361,7 @@ struct TextIndex {
     static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
         return container + kHeader + (object ? kSketch : 0);
     }
-    static unsigned Bit(std::uint64_t head, std::size_t n) {
-        return static_cast<unsigned>(((head ^ n) * 0x9E3779B97F4A7C15u) >> 56);
-    }
+    static unsigned Bit(std::uint64_t head, std::size_t n) { return json_text::SketchBit(head, n); }
     static std::uint32_t LengthOf(std::uint64_t second) {
         return static_cast<std::uint32_t>(second) & kLongestName;
     }
@@ -542,9 +535,17 @@ private:
 
 // A text the fast reader read and indexed: views of it point here.
 struct ReadText {
+    // What its object and array views point at; its words are the index's once it is built.
+    json_text::Head head{nullptr, this};
     simdjson::dom::document document;
     TextIndex index;
+
+    ReadText() = default;
+    // Views point at head, which points back here: a read text stays where it was made.
+    ReadText(const ReadText&) = delete;
+    ReadText& operator=(const ReadText&) = delete;
 };
+static_assert(TextIndex::kHeader == json_text::kSketchAt);
 
 } // namespace
 
@@ -559,7 +560,7 @@ struct JsonValue::Access {
         case Kind::Object:
         case Kind::Array:
             value.where_ = where;
-            value.source_ = &text;
+            value.source_ = &text.head;
             break;
         case Kind::Boolean:
             value.where_ = static_cast<char>(text.document.tape[where] >> 56) == 't' ? 1 : 0;
@@ -590,7 +591,7 @@ struct JsonValue::Access {
     }
     static const Json& NodeOf(const JsonValue& value) { return *static_cast<const Json*>(value.source_); }
     static const ReadText& TextOf(const JsonValue& value) {
-        return *static_cast<const ReadText*>(value.source_);
+        return *static_cast<const ReadText*>(static_cast<const json_text::Head*>(value.source_)->text);
     }
     // The first entry of an object or array.
     static const std::uint64_t* EntriesOf(const JsonValue& value) {
@@ -679,14 +680,6 @@ std::size_t JsonValue::size() const {
 }
 
 namespace {
-// A name searched in a Json node's members.
-[[gnu::noinline]] std::optional<JsonValue> FindInNode(const Json& node, std::string_view key) {
-    for (const auto& member : node.get_ref<const Json::object_t&>())
-        if (member.first.size() == key.size() && member.first == key)
-            return JsonValue(member.second);
-    return std::nullopt;
-}
-
 // The entry of the object's member of that name (whose sketch bit is set), or null. Names are unique
 // here (a text with repeats is held as Json), so the first match is the one.
 //
@@ -694,8 +687,8 @@ namespace {
 // one the thread found last in the same object (so the next in order is found at once) and wraps
 // around. Any start finds the one match, so a hint left by another text in the same storage costs only
 // time.
-[[gnu::noinline]] const std::uint64_t* FindNamed(const ReadText& text, std::uint32_t container,
-                                                 const char* key, std::size_t n, std::uint64_t head) {
+const std::uint64_t* FindNamed(const ReadText& text, std::uint32_t container, const char* key, std::size_t n,
+                               std::uint64_t head) {
     struct Hint {
         const ReadText* text = nullptr;
         std::uint32_t container = 0;
@@ -720,19 +713,16 @@ namespace {
 }
 } // namespace
 
-std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-    if (kind_ != Kind::Object)
-        return std::nullopt;
-    if (Node() != nullptr)
-        return FindInNode(Access::NodeOf(*this), key);
-    // Most names asked of an object it lacks are answered by its sketch, without a search.
+std::optional<JsonValue> JsonValue::FindInNode(std::string_view key) const {
+    for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
+        if (member.first.size() == key.size() && member.first == key)
+            return JsonValue(member.second);
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonValue::FindInText(std::string_view key, std::uint64_t head) const {
     const ReadText& text = Access::TextOf(*this);
-    const std::size_t n = key.size();
-    const std::uint64_t head = HeadOf(key.data(), n);
-    const unsigned bit = TextIndex::Bit(head, n);
-    if ((text.index.words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
-        return std::nullopt;
-    if (const std::uint64_t* entry = FindNamed(text, where_, key.data(), n, head))
+    if (const std::uint64_t* entry = FindNamed(text, where_, key.data(), key.size(), head))
         return Access::Of(text, entry);
     return std::nullopt;
 }
@@ -883,6 +873,7 @@ JsonDocument ReadJson(std::string_view text, bool allowExceptions) {
     if (FastReader().parse_into_document(fast->text.document, text.data(), text.size()).get(root) ==
             simdjson::SUCCESS &&
         fast->text.index.Build(fast->text.document)) {
+        fast->text.head.words = fast->text.index.words.get();
         read.fast_ = std::move(fast);
         return read;
     }
