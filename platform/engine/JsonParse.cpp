@@ -319,11 +319,6 @@ std::uint64_t LoadShort(const char* at, std::size_t n) {
            std::uint64_t{static_cast<unsigned char>(at[n - 1])} << (8 * (n - 1));
 }
 
-// A name's first eight bytes (all of a shorter one) as one little-endian word: with the length, this
-// tells apart nearly every pair of names without a look at their bytes.
-std::uint64_t HeadOf(const char* at, std::size_t n) {
-    return n >= 8 ? Load8(at) : LoadShort(at, n);
-}
 // The same for a name in the reader's strings, which may be read eight bytes on from any name's start:
 // each ends in a zero byte and the last is followed by the buffer's padding.
 std::uint64_t HeadInStrings(const char* at, std::size_t n) {
@@ -366,9 +361,7 @@ struct TextIndex {
     static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
         return container + kHeader + (object ? kSketch : 0);
     }
-    static unsigned Bit(std::uint64_t head, std::size_t n) {
-        return static_cast<unsigned>(((head ^ n) * 0x9E3779B97F4A7C15u) >> 56);
-    }
+    static unsigned Bit(std::uint64_t head, std::size_t n) { return json_text::SketchBit(head, n); }
     static std::uint32_t LengthOf(std::uint64_t second) {
         return static_cast<std::uint32_t>(second) & kLongestName;
     }
@@ -607,9 +600,17 @@ private:
 
 // A text the fast reader read and indexed: views of it point here.
 struct ReadText {
+    // What its object and array views point at; its words are the index's once it is built.
+    json_text::Head head{nullptr, this};
     simdjson::dom::document document;
     TextIndex index;
+
+    ReadText() = default;
+    // Views point at head, which points back here: a read text stays where it was made.
+    ReadText(const ReadText&) = delete;
+    ReadText& operator=(const ReadText&) = delete;
 };
+static_assert(TextIndex::kHeader == json_text::kSketchAt);
 
 } // namespace
 
@@ -620,8 +621,33 @@ struct JsonValue::Access {
         JsonValue value;
         value.kind_ = kind;
         value.text_ = true;
-        value.where_ = where;
-        value.source_ = &text;
+        switch (kind) {
+        case Kind::Object:
+        case Kind::Array:
+            value.where_ = where;
+            value.source_ = &text.head;
+            break;
+        case Kind::Boolean:
+            value.where_ = static_cast<char>(text.document.tape[where] >> 56) == 't' ? 1 : 0;
+            break;
+        case Kind::Integer:
+        case Kind::Unsigned:
+        case Kind::Float:
+            // A number's value is the word after its own (see TextIndex::Build).
+            value.source_ = &text.document.tape[where + 1];
+            break;
+        case Kind::String: {
+            const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
+                             (text.document.tape[where] & kTapePayload);
+            std::uint32_t length = 0;
+            std::memcpy(&length, at, sizeof length);
+            value.where_ = length;
+            value.source_ = at + sizeof length;
+            break;
+        }
+        case Kind::Null:
+            break;
+        }
         return value;
     }
     // The value of an entry of the text's index.
@@ -630,20 +656,12 @@ struct JsonValue::Access {
     }
     static const Json& NodeOf(const JsonValue& value) { return *static_cast<const Json*>(value.source_); }
     static const ReadText& TextOf(const JsonValue& value) {
-        return *static_cast<const ReadText*>(value.source_);
+        return *static_cast<const ReadText*>(static_cast<const json_text::Head*>(value.source_)->text);
     }
     // The first entry of an object or array.
     static const std::uint64_t* EntriesOf(const JsonValue& value) {
         return TextOf(value).index.words.get() +
                TextIndex::EntriesOf(value.where_, value.kind_ == Kind::Object);
-    }
-    // The reader's own element of a value other than an object or array.
-    static Element ElementOf(const JsonValue& value) {
-        const ElementWords words{&TextOf(value).document, value.where_};
-        Element element;
-        // An element is its document and place (checked where ElementWords is declared).
-        std::memcpy(static_cast<void*>(&element), &words, sizeof words);
-        return element;
     }
 };
 
@@ -679,67 +697,43 @@ JsonValue::JsonValue(const Json& node) : source_(&node) {
     }
 }
 
-// A value read straight from text is read off its word on the tape (see TextIndex::Build) when it is
-// of the kind asked; any other conversion is the fast reader's own.
-namespace {
-char LetterAt(const ReadText& text, std::size_t place) {
-    return static_cast<char>(text.document.tape[place] >> 56);
-}
-std::uint64_t NextWord(const ReadText& text, std::size_t place) {
-    return text.document.tape[place + 1];
-}
-} // namespace
-
-bool JsonValue::Boolean() const {
-    if (Node() != nullptr)
-        return Access::NodeOf(*this).get<bool>();
-    const char letter = LetterAt(Access::TextOf(*this), where_);
-    if (letter == 't' || letter == 'f')
-        return letter == 't';
-    return Access::ElementOf(*this).get_bool().value_unsafe();
+// What a view of a read text's plain value does not answer at once: a Json node's value, or a value of
+// another kind read as this one (as the fast reader converts it: a number's other kinds, else nothing).
+bool JsonValue::NodeBoolean() const {
+    return Node() != nullptr && Access::NodeOf(*this).get<bool>();
 }
 
-std::int64_t JsonValue::Integer() const {
+std::int64_t JsonValue::NodeInteger() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<std::int64_t>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == 'l')
-        return static_cast<std::int64_t>(NextWord(text, where_));
-    return Access::ElementOf(*this).get_int64().value_unsafe();
+    if (text_ && kind_ == Kind::Unsigned) {
+        const std::uint64_t value = *static_cast<const std::uint64_t*>(source_);
+        return value <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(value) : 0;
+    }
+    return 0;
 }
 
-std::uint64_t JsonValue::Unsigned() const {
+std::uint64_t JsonValue::NodeUnsigned() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<std::uint64_t>();
-    const ReadText& text = Access::TextOf(*this);
-    const char letter = LetterAt(text, where_);
-    // A signed integer from zero up reads as unsigned (see Access::Of).
-    if (letter == 'u' || letter == 'l')
-        return NextWord(text, where_);
-    return Access::ElementOf(*this).get_uint64().value_unsafe();
+    // A negative integer reads as its two's complement, as before.
+    return text_ && kind_ == Kind::Integer ? *static_cast<const std::uint64_t*>(source_) : 0;
 }
 
-double JsonValue::Double() const {
+double JsonValue::NodeDouble() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<double>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == 'd')
-        return std::bit_cast<double>(NextWord(text, where_));
-    return Access::ElementOf(*this).get_double().value_unsafe();
+    if (text_ && kind_ == Kind::Integer)
+        return static_cast<double>(*static_cast<const std::int64_t*>(source_));
+    if (text_ && kind_ == Kind::Unsigned)
+        return static_cast<double>(*static_cast<const std::uint64_t*>(source_));
+    return 0;
 }
 
-std::string_view JsonValue::String() const {
+std::string_view JsonValue::NodeString() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get_ref<const std::string&>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == '"') {
-        const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
-                         (text.document.tape[where_] & kTapePayload);
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        return {at + sizeof length, length};
-    }
-    return Access::ElementOf(*this).get_string().value_unsafe();
+    return {};
 }
 
 std::size_t JsonValue::size() const {
@@ -750,52 +744,51 @@ std::size_t JsonValue::size() const {
     return Access::TextOf(*this).index.Count(where_);
 }
 
-std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-    if (kind_ != Kind::Object)
-        return std::nullopt;
-    if (Node() != nullptr) {
-        for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
-            if (member.first.size() == key.size() && member.first == key)
-                return JsonValue(member.second);
-        return std::nullopt;
-    }
-    // Names are unique here (a text with repeats is held as Json), so the first match is the one.
-    const ReadText& text = Access::TextOf(*this);
-    const std::uint64_t* words = text.index.words.get();
-    const std::size_t n = key.size();
-    const std::uint64_t head = HeadOf(key.data(), n);
-    const unsigned bit = TextIndex::Bit(head, n);
-    if ((words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
-        return std::nullopt;
-    // Records mostly ask for fields in the order they are sent: the search starts at the member the
-    // thread found last in the same object (so a name asked twice in a row is found at once, the next in
-    // order one step on) and wraps around. Any start finds the one match, so a hint left by another
-    // text in the same storage costs only time.
+namespace {
+// The entry of the object's member of that name (whose sketch bit is set), or null. Names are unique
+// here (a text with repeats is held as Json), so the first match is the one.
+//
+// Records mostly ask for fields in the order they are sent: the search starts one member on from the
+// one the thread found last in the same object (so the next in order is found at once) and wraps
+// around. Any start finds the one match, so a hint left by another text in the same storage costs only
+// time.
+const std::uint64_t* FindNamed(const ReadText& text, std::uint32_t container, const char* key, std::size_t n,
+                               std::uint64_t head) {
     struct Hint {
         const ReadText* text = nullptr;
         std::uint32_t container = 0;
-        std::uint32_t at = 0;
+        std::uint32_t next = 0;
     };
     thread_local Hint hint;
-    const std::uint32_t count = text.index.Count(where_);
-    const std::uint32_t start =
-        hint.text == &text && hint.container == where_ && hint.at < count ? hint.at : 0;
-    const std::uint64_t* entries = Access::EntriesOf(*this);
-    auto named = [&](const std::uint64_t* entry) {
-        return entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
-               (n <= 8 || SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8,
-                                    key.data() + 8, n - 8));
-    };
-    for (std::uint32_t i = start; i < count; ++i)
-        if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, where_, i};
-            return Access::Of(text, entries + 2 * std::size_t{i});
+    const std::uint32_t count = text.index.Count(container);
+    const std::uint64_t* entries = text.index.words.get() + TextIndex::EntriesOf(container, true);
+    std::uint32_t i = hint.text == &text && hint.container == container && hint.next < count ? hint.next : 0;
+    for (std::uint32_t left = count; left != 0; --left) {
+        const std::uint64_t* entry = entries + 2 * std::size_t{i};
+        if (++i == count)
+            i = 0;
+        if (entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
+            (n <= 8 ||
+             SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8, key + 8, n - 8))) {
+            hint = Hint{&text, container, i};
+            return entry;
         }
-    for (std::uint32_t i = 0; i < start; ++i)
-        if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, where_, i};
-            return Access::Of(text, entries + 2 * std::size_t{i});
-        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::optional<JsonValue> JsonValue::FindInNode(std::string_view key) const {
+    for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
+        if (member.first.size() == key.size() && member.first == key)
+            return JsonValue(member.second);
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonValue::FindInText(std::string_view key, std::uint64_t head) const {
+    const ReadText& text = Access::TextOf(*this);
+    if (const std::uint64_t* entry = FindNamed(text, where_, key.data(), key.size(), head))
+        return Access::Of(text, entry);
     return std::nullopt;
 }
 
@@ -835,10 +828,8 @@ void JsonValue::Walk(Visitor visit, void* context) const {
 }
 
 Json JsonValue::ToJson() const {
-    if (Node() != nullptr)
-        return Access::NodeOf(*this);
-    if (source_ == nullptr)
-        return Json(nullptr);
+    if (!text_)
+        return source_ != nullptr ? Access::NodeOf(*this) : Json(nullptr);
     // Read from the index: every name is there once and nothing nests deeper than the limit.
     switch (kind_) {
     case Kind::Object: {
@@ -947,6 +938,7 @@ JsonDocument ReadJson(std::string_view text, bool allowExceptions) {
     if (FastReader().parse_into_document(fast->text.document, text.data(), text.size()).get(root) ==
             simdjson::SUCCESS &&
         fast->text.index.Build(fast->text.document)) {
+        fast->text.head.words = fast->text.index.words.get();
         read.fast_ = std::move(fast);
         return read;
     }
