@@ -118,7 +118,8 @@ public:
     // over what is there: slot i holds names[i]'s member as Member() finds it (the first of a repeated
     // name). Throws as Member() does, naming the first name, when the value is no object.
     template <std::size_t N>
-    static std::array<std::optional<View>, N> Members(View object, const std::array<std::string_view, N>& names) {
+    static std::array<std::optional<View>, N> Members(View object,
+                                                      const std::array<std::string_view, N>& names) {
         if (!object.is_object())
             NoMembers(names[0], object);
         std::array<std::optional<View>, N> found;

@@ -46,8 +46,8 @@ std::shared_ptr<MatchReport::MatchVideo> ReadClip(JsonValue element) {
     if (element.is_null())
         return clip;
     // A clip names up to thirteen members and sends about half: one walk finds them all.
-    static constexpr std::array<std::string_view, 13> kNames = {
-        "v", "min", "gk", "d1", "d2", "d3", "d4", "d5", "a1", "a2", "a3", "a4", "a5"};
+    static constexpr std::array<std::string_view, 13> kNames = {"v",  "min", "gk", "d1", "d2", "d3", "d4",
+                                                                "d5", "a1",  "a2", "a3", "a4", "a5"};
     static const std::string kDefending[] = {"def1", "def2", "def3", "def4", "def5"};
     static const std::string kAttacking[] = {"att1", "att2", "att3", "att4", "att5"};
     const auto members = JsonRead::Members(element, kNames);
@@ -173,9 +173,17 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
     JsonRead::EachElement(parameters, "parameters", [&](JsonValue element) {
         auto facts = std::make_shared<Parameters>();
         // An element names eleven facts and holds one or two: one walk finds what is there.
-        static constexpr std::array<std::string_view, 11> kNames = {
-            "mentality_change", "attacking_change", "focus_change", "player_change", "sub",       "condition",
-            "shot",             "matchcard",        "yellow",       "yellow_red",    "red"};
+        static constexpr std::array<std::string_view, 11> kNames = {"mentality_change",
+                                                                    "attacking_change",
+                                                                    "focus_change",
+                                                                    "player_change",
+                                                                    "sub",
+                                                                    "condition",
+                                                                    "shot",
+                                                                    "matchcard",
+                                                                    "yellow",
+                                                                    "yellow_red",
+                                                                    "red"};
         const auto members = JsonRead::Members(element, kNames);
         // Only the last of the three tactical changes an element carries remains.
         if (const std::optional<JsonValue> tokenMember = Given(members[0])) {
