@@ -125,7 +125,7 @@ public:
         std::array<std::optional<View>, N> found;
         object.EachMember([&](std::string_view name, View value) {
             for (std::size_t i = 0; i < N; ++i) {
-                if (names[i] == name) {
+                if (SameName(names[i], name)) {
                     if (!found[i])
                         found[i] = value;
                     break;
@@ -182,6 +182,17 @@ public:
     static std::string_view KindOf(const platform::Json& value);
 
 private:
+    // The names compared are short: their first and last letters tell most apart without a call.
+    static bool SameName(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size())
+            return false;
+        if (n == 0)
+            return true;
+        if (a[0] != b[0] || a[n - 1] != b[n - 1])
+            return false;
+        return n <= 2 || a.substr(1, n - 2) == b.substr(1, n - 2);
+    }
     static bool ToBool(View value, std::string_view what);
     static std::int64_t ToWhole(View value, std::int64_t min, std::int64_t max, std::string_view what);
     static double ToDouble(View value, std::string_view what);

@@ -107,14 +107,17 @@ MatchReport::Events MatchReport::MakeMinuteEventList(JsonValue events) {
     result.reserve(events.size());
     JsonRead::EachElement(events, "events", [&](JsonValue element) {
         auto event = std::make_shared<MinuteEvent>();
-        JsonRead::Field(element, "name", event->name);
-        JsonRead::Field(element, "club", event->club);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "content"))
+        static constexpr std::array<std::string_view, 6> kNames = {"name",       "club",     "content",
+                                                                   "parameters", "priority", "score"};
+        const auto members = JsonRead::Members(element, kNames);
+        JsonRead::FieldOf(members[0], kNames[0], event->name);
+        JsonRead::FieldOf(members[1], kNames[1], event->club);
+        if (const std::optional<JsonValue> sent = Given(members[2]))
             event->minuteTexts = MakeMinuteContentList(*sent);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "parameters"))
+        if (const std::optional<JsonValue> sent = Given(members[3]))
             event->parameters = MakeParameters(*sent);
-        JsonRead::Field(element, "priority", event->priority);
-        JsonRead::Field(element, "score", event->score);
+        JsonRead::FieldOf(members[4], kNames[4], event->priority);
+        JsonRead::FieldOf(members[5], kNames[5], event->score);
         result.push_back(event);
     });
     return result;
@@ -126,12 +129,15 @@ MatchReport::MakeMinuteContentList(JsonValue content) {
     result.reserve(content.size());
     JsonRead::EachElement(content, "content", [&](JsonValue element) {
         auto entry = std::make_shared<MinuteContent>();
-        JsonRead::Field(element, "highlight", entry->highlight);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "texts"))
+        static constexpr std::array<std::string_view, 5> kNames = {"highlight", "texts", "ref_text",
+                                                                   "matchcard", "video"};
+        const auto members = JsonRead::Members(element, kNames);
+        JsonRead::FieldOf(members[0], kNames[0], entry->highlight);
+        if (const std::optional<JsonValue> sent = Given(members[1]))
             entry->texts = MakeMatchTextList(*sent);
-        JsonRead::Field(element, "ref_text", entry->refText);
-        JsonRead::Field(element, "matchcard", entry->matchcard);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "video"))
+        JsonRead::FieldOf(members[2], kNames[2], entry->refText);
+        JsonRead::FieldOf(members[3], kNames[3], entry->matchcard);
+        if (const std::optional<JsonValue> sent = Given(members[4]))
             entry->clips = MakeMatchVideoList(*sent);
         result.push_back(entry);
     });
