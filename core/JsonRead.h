@@ -123,11 +123,15 @@ public:
         if (!object.is_object())
             NoMembers(names[0], object);
         std::array<std::optional<View>, N> found;
+        // Members mostly come in one order: each search starts after the name found last.
+        std::size_t next = 0;
         object.EachMember([&](std::string_view name, View value) {
-            for (std::size_t i = 0; i < N; ++i) {
+            for (std::size_t k = 0; k < N; ++k) {
+                const std::size_t i = next + k < N ? next + k : next + k - N;
                 if (SameName(names[i], name)) {
                     if (!found[i])
                         found[i] = value;
+                    next = i + 1 < N ? i + 1 : 0;
                     break;
                 }
             }
@@ -191,7 +195,10 @@ private:
             return true;
         if (a[0] != b[0] || a[n - 1] != b[n - 1])
             return false;
-        return n <= 2 || a.substr(1, n - 2) == b.substr(1, n - 2);
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
     }
     static bool ToBool(View value, std::string_view what);
     static std::int64_t ToWhole(View value, std::int64_t min, std::int64_t max, std::string_view what);
