@@ -149,9 +149,11 @@ std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextL
     result.reserve(texts.size());
     JsonRead::EachElement(texts, "texts", [&](JsonValue element) {
         auto text = std::make_shared<MatchText>();
-        JsonRead::Field(element, "text", text->text);
-        JsonRead::Field(element, "team", text->team);
-        JsonRead::Field(element, "effect", text->effect);
+        static constexpr std::array<std::string_view, 3> kNames = {"text", "team", "effect"};
+        const auto members = JsonRead::Members(element, kNames);
+        JsonRead::FieldOf(members[0], kNames[0], text->text);
+        JsonRead::FieldOf(members[1], kNames[1], text->team);
+        JsonRead::FieldOf(members[2], kNames[2], text->effect);
         result.push_back(text);
     });
     return result;
