@@ -3,6 +3,8 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/JsonValue.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -96,11 +98,45 @@ public:
         return true;
     }
     template <class T> static bool Field(View object, std::string_view key, T& field) {
-        const std::optional<View> value = Member(object, key);
+        return FieldOf(Member(object, key), key, field);
+    }
+    // Field() over a member already found (by Member() or Members()).
+    template <class T> static bool FieldOf(const std::optional<View>& value, std::string_view key, T& field) {
         if (!value || value->is_null())
             return false;
+        if constexpr (std::is_same_v<T, std::string>) {
+            // A text is copied straight into the field, which keeps its storage where it is large enough.
+            if (value->is_string()) {
+                field.assign(value->String());
+                return true;
+            }
+        }
         field = As<T>(*value, key);
         return true;
+    }
+    // The members of a small object a record asks many names of, most of them absent, found in one walk
+    // over what is there: slot i holds names[i]'s member as Member() finds it (the first of a repeated
+    // name). Throws as Member() does, naming the first name, when the value is no object.
+    template <std::size_t N>
+    static std::array<std::optional<View>, N> Members(View object,
+                                                      const std::array<std::string_view, N>& names) {
+        if (!object.is_object())
+            NoMembers(names[0], object);
+        std::array<std::optional<View>, N> found;
+        // Members mostly come in one order: each search starts after the name found last.
+        std::size_t next = 0;
+        object.EachMember([&](std::string_view name, View value) {
+            for (std::size_t k = 0; k < N; ++k) {
+                const std::size_t i = next + k < N ? next + k : next + k - N;
+                if (SameName(names[i], name)) {
+                    if (!found[i])
+                        found[i] = value;
+                    next = i + 1 < N ? i + 1 : 0;
+                    break;
+                }
+            }
+        });
+        return found;
     }
 
     // The reads above over a view. Member and Has are read for nearly every field of every record, so
@@ -150,6 +186,20 @@ public:
     static std::string_view KindOf(const platform::Json& value);
 
 private:
+    // The names compared are short: their first and last letters tell most apart without a call.
+    static bool SameName(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size())
+            return false;
+        if (n == 0)
+            return true;
+        if (a[0] != b[0] || a[n - 1] != b[n - 1])
+            return false;
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
     static bool ToBool(View value, std::string_view what);
     static std::int64_t ToWhole(View value, std::int64_t min, std::int64_t max, std::string_view what);
     static double ToDouble(View value, std::string_view what);

@@ -8,6 +8,7 @@
 #include "model/MatchMinutes.h"
 #include "platform/engine/Log.h"
 
+#include <array>
 #include <charconv>
 #include <exception>
 #include <string_view>
@@ -34,25 +35,35 @@ int MinuteNumber(std::string_view name) {
     return minute;
 }
 
+// A member found by JsonRead::Members() that the field guard lets through (present and not null).
+std::optional<JsonValue> Given(const std::optional<JsonValue>& member) {
+    return member && !member->is_null() ? member : std::nullopt;
+}
+
 std::shared_ptr<MatchReport::MatchVideo> ReadClip(JsonValue element) {
     auto clip = std::make_shared<MatchReport::MatchVideo>();
     clip->orgData = element.ToJson();
     if (element.is_null())
         return clip;
-    JsonRead::Field(element, "v", clip->id);
-    JsonRead::Field(element, "min", clip->property);
-    JsonRead::Field(element, "gk", clip->goalkeeper);
-    static const char* const kDefending[] = {"d1", "d2", "d3", "d4", "d5"};
-    static const char* const kAttacking[] = {"a1", "a2", "a3", "a4", "a5"};
-    for (int i = 0; i < 5; ++i) {
+    // A clip names up to thirteen members and sends about half: one walk finds them all.
+    static constexpr std::array<std::string_view, 13> kNames = {"v",  "min", "gk", "d1", "d2", "d3", "d4",
+                                                                "d5", "a1",  "a2", "a3", "a4", "a5"};
+    static const std::string kDefending[] = {"def1", "def2", "def3", "def4", "def5"};
+    static const std::string kAttacking[] = {"att1", "att2", "att3", "att4", "att5"};
+    const auto members = JsonRead::Members(element, kNames);
+    JsonRead::FieldOf(members[0], kNames[0], clip->id);
+    JsonRead::FieldOf(members[1], kNames[1], clip->property);
+    JsonRead::FieldOf(members[2], kNames[2], clip->goalkeeper);
+    for (std::size_t i = 0; i < 5; ++i) {
         std::int64_t player = 0;
-        if (JsonRead::Field(element, kDefending[i], player))
-            clip->def["def" + std::to_string(i + 1)] = player;
+        // The keys come in ascending order, so each goes in at the end.
+        if (JsonRead::FieldOf(members[3 + i], kNames[3 + i], player))
+            clip->def.emplace_hint(clip->def.end(), kDefending[i], player);
     }
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         std::int64_t player = 0;
-        if (JsonRead::Field(element, kAttacking[i], player))
-            clip->att["att" + std::to_string(i + 1)] = player;
+        if (JsonRead::FieldOf(members[8 + i], kNames[8 + i], player))
+            clip->att.emplace_hint(clip->att.end(), kAttacking[i], player);
     }
     clip->empty = false;
     return clip;
@@ -80,6 +91,7 @@ std::shared_ptr<MatchReport::Minutes> MatchReport::MakeReportDict(JsonValue minu
         throw ParseError("report: expected an object of minutes, got " +
                          std::string(JsonRead::KindOf(minutes)));
     auto result = std::make_shared<Minutes>();
+    result->reserve(minutes.size());
     minutes.EachMember([&](std::string_view name, JsonValue events) {
         if (Config::DEBUG())
             platform::Log::Info("Report Min " + std::string(name) + ": " + events.dump());
@@ -95,14 +107,17 @@ MatchReport::Events MatchReport::MakeMinuteEventList(JsonValue events) {
     result.reserve(events.size());
     JsonRead::EachElement(events, "events", [&](JsonValue element) {
         auto event = std::make_shared<MinuteEvent>();
-        JsonRead::Field(element, "name", event->name);
-        JsonRead::Field(element, "club", event->club);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "content"))
+        static constexpr std::array<std::string_view, 6> kNames = {"name",       "club",     "content",
+                                                                   "parameters", "priority", "score"};
+        const auto members = JsonRead::Members(element, kNames);
+        JsonRead::FieldOf(members[0], kNames[0], event->name);
+        JsonRead::FieldOf(members[1], kNames[1], event->club);
+        if (const std::optional<JsonValue> sent = Given(members[2]))
             event->minuteTexts = MakeMinuteContentList(*sent);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "parameters"))
+        if (const std::optional<JsonValue> sent = Given(members[3]))
             event->parameters = MakeParameters(*sent);
-        JsonRead::Field(element, "priority", event->priority);
-        JsonRead::Field(element, "score", event->score);
+        JsonRead::FieldOf(members[4], kNames[4], event->priority);
+        JsonRead::FieldOf(members[5], kNames[5], event->score);
         result.push_back(event);
     });
     return result;
@@ -114,12 +129,15 @@ MatchReport::MakeMinuteContentList(JsonValue content) {
     result.reserve(content.size());
     JsonRead::EachElement(content, "content", [&](JsonValue element) {
         auto entry = std::make_shared<MinuteContent>();
-        JsonRead::Field(element, "highlight", entry->highlight);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "texts"))
+        static constexpr std::array<std::string_view, 5> kNames = {"highlight", "texts", "ref_text",
+                                                                   "matchcard", "video"};
+        const auto members = JsonRead::Members(element, kNames);
+        JsonRead::FieldOf(members[0], kNames[0], entry->highlight);
+        if (const std::optional<JsonValue> sent = Given(members[1]))
             entry->texts = MakeMatchTextList(*sent);
-        JsonRead::Field(element, "ref_text", entry->refText);
-        JsonRead::Field(element, "matchcard", entry->matchcard);
-        if (const std::optional<JsonValue> sent = JsonRead::Given(element, "video"))
+        JsonRead::FieldOf(members[2], kNames[2], entry->refText);
+        JsonRead::FieldOf(members[3], kNames[3], entry->matchcard);
+        if (const std::optional<JsonValue> sent = Given(members[4]))
             entry->clips = MakeMatchVideoList(*sent);
         result.push_back(entry);
     });
@@ -131,9 +149,11 @@ std::vector<std::shared_ptr<MatchReport::MatchText>> MatchReport::MakeMatchTextL
     result.reserve(texts.size());
     JsonRead::EachElement(texts, "texts", [&](JsonValue element) {
         auto text = std::make_shared<MatchText>();
-        JsonRead::Field(element, "text", text->text);
-        JsonRead::Field(element, "team", text->team);
-        JsonRead::Field(element, "effect", text->effect);
+        static constexpr std::array<std::string_view, 3> kNames = {"text", "team", "effect"};
+        const auto members = JsonRead::Members(element, kNames);
+        JsonRead::FieldOf(members[0], kNames[0], text->text);
+        JsonRead::FieldOf(members[1], kNames[1], text->team);
+        JsonRead::FieldOf(members[2], kNames[2], text->effect);
         result.push_back(text);
     });
     return result;
@@ -160,36 +180,49 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
     result.reserve(parameters.size());
     JsonRead::EachElement(parameters, "parameters", [&](JsonValue element) {
         auto facts = std::make_shared<Parameters>();
+        // An element names eleven facts and holds one or two: one walk finds what is there.
+        static constexpr std::array<std::string_view, 11> kNames = {"mentality_change",
+                                                                    "attacking_change",
+                                                                    "focus_change",
+                                                                    "player_change",
+                                                                    "sub",
+                                                                    "condition",
+                                                                    "shot",
+                                                                    "matchcard",
+                                                                    "yellow",
+                                                                    "yellow_red",
+                                                                    "red"};
+        const auto members = JsonRead::Members(element, kNames);
         // Only the last of the three tactical changes an element carries remains.
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "mentality_change")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[0])) {
             JsonValue token = *tokenMember;
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "mentality", change->mentality);
             facts->tacticalChange = change;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "attacking_change")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[1])) {
             JsonValue token = *tokenMember;
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "attacking", change->style);
             facts->tacticalChange = change;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "focus_change")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[2])) {
             JsonValue token = *tokenMember;
             auto change = std::make_shared<TacticalChange>();
             JsonRead::Field(token, "team", change->team);
             JsonRead::Field(token, "side", change->focus);
             facts->tacticalChange = change;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "player_change")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[3])) {
             JsonValue token = *tokenMember;
             auto change = std::make_shared<PlayerChange>();
             JsonRead::Field(token, "player", change->player);
             JsonRead::Field(token, "position", change->position);
             facts->player_change = change;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "sub")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[4])) {
             JsonValue token = *tokenMember;
             auto sub = std::make_shared<Sub>();
             JsonRead::Field(token, "player_in", sub->player_in);
@@ -197,7 +230,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             JsonRead::Field(token, "injury", sub->injury);
             facts->sub = sub;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "condition")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[5])) {
             JsonValue token = *tokenMember;
             auto condition = std::make_shared<Condition>();
             JsonRead::Field(token, "player", condition->playerID);
@@ -205,7 +238,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             JsonRead::Field(token, "amount", condition->amount);
             facts->condition = condition;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "shot")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[6])) {
             JsonValue token = *tokenMember;
             auto shot = std::make_shared<Shot>();
             JsonRead::Field(token, "assist", shot->assist);
@@ -217,7 +250,7 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             JsonRead::Field(token, "penalty", shot->penalty);
             facts->shot = shot;
         }
-        if (const std::optional<JsonValue> tokenMember = JsonRead::Given(element, "matchcard")) {
+        if (const std::optional<JsonValue> tokenMember = Given(members[7])) {
             JsonValue token = *tokenMember;
             auto card = std::make_shared<MatchCardParams>();
             JsonRead::Field(token, "team", card->team);
@@ -226,9 +259,9 @@ std::vector<std::shared_ptr<MatchReport::Parameters>> MatchReport::MakeParameter
             JsonRead::Field(token, "anim", card->animationTime);
             facts->matchCardParam = card;
         }
-        JsonRead::Field(element, "yellow", facts->yellow);
-        JsonRead::Field(element, "yellow_red", facts->yellow_red);
-        JsonRead::Field(element, "red", facts->red);
+        JsonRead::FieldOf(members[8], kNames[8], facts->yellow);
+        JsonRead::FieldOf(members[9], kNames[9], facts->yellow_red);
+        JsonRead::FieldOf(members[10], kNames[10], facts->red);
         result.push_back(facts);
     });
     return result;

@@ -28,7 +28,9 @@ public:
         if (text.empty())
             return static_cast<T>(0);
         for (std::size_t value = 0; value < N; ++value)
-            if (!namesByValue[value].empty() && namesByValue[value] == text)
+            // The first letter tells most names apart before a whole comparison.
+            if (namesByValue[value].size() == text.size() && namesByValue[value][0] == text[0] &&
+                namesByValue[value] == text)
                 return static_cast<T>(value);
         const char* begin = text.data();
         const char* end = begin + text.size();

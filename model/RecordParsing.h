@@ -104,6 +104,7 @@ public:
             throw ParseError("\"" + std::string(what) + "\": expected an object, got " +
                              std::string(JsonRead::KindOf(object)));
         auto map = std::make_shared<OrderedMap<std::string, T>>();
+        map->reserve(object.size());
         object.EachMember([&](std::string_view name, platform::JsonValue value) {
             map->Add(std::string(name), JsonRead::As<T>(value, what));
         });

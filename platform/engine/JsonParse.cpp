@@ -319,11 +319,6 @@ std::uint64_t LoadShort(const char* at, std::size_t n) {
            std::uint64_t{static_cast<unsigned char>(at[n - 1])} << (8 * (n - 1));
 }
 
-// A name's first eight bytes (all of a shorter one) as one little-endian word: with the length, this
-// tells apart nearly every pair of names without a look at their bytes.
-std::uint64_t HeadOf(const char* at, std::size_t n) {
-    return n >= 8 ? Load8(at) : LoadShort(at, n);
-}
 // The same for a name in the reader's strings, which may be read eight bytes on from any name's start:
 // each ends in a zero byte and the last is followed by the buffer's padding.
 std::uint64_t HeadInStrings(const char* at, std::size_t n) {
@@ -360,15 +355,13 @@ struct TextIndex {
     static constexpr std::uint32_t kLongestName = 0xFFFFFF;
 
     // The words, made without being cleared (each is written before it is read) and kept from text to
-    // text; used_ of them hold this text's index.
+    // text; the first of them hold this text's index.
     std::unique_ptr<std::uint64_t[]> words;
 
     static std::uint32_t EntriesOf(std::uint32_t container, bool object) {
         return container + kHeader + (object ? kSketch : 0);
     }
-    static unsigned Bit(std::uint64_t head, std::size_t n) {
-        return static_cast<unsigned>(((head ^ n) * 0x9E3779B97F4A7C15u) >> 56);
-    }
+    static unsigned Bit(std::uint64_t head, std::size_t n) { return json_text::SketchBit(head, n); }
     static std::uint32_t LengthOf(std::uint64_t second) {
         return static_cast<std::uint32_t>(second) & kLongestName;
     }
@@ -386,30 +379,38 @@ struct TextIndex {
     }
 
     std::size_t Bytes() const {
-        return capacity_ * sizeof(std::uint64_t) + open_.capacity() * sizeof(Open) +
-               sorted_.capacity() * sizeof(sorted_[0]);
+        return capacity_ * sizeof(std::uint64_t) + sorted_.capacity() * sizeof(Name);
     }
 
-    // The kind of the value whose word is at place i of the tape (see Build), by its first letter.
+    // What a value's first letter on the tape tells: its kind (the low three bits) and whether it opens
+    // an object or array (the top bit). A signed integer is told from the unsigned by its value's sign
+    // (see KindOfValue).
+    static constexpr std::uint8_t kOpens = 0x80;
+    static constexpr auto kTraits = [] {
+        const auto of = [](Kind kind) { return static_cast<std::uint8_t>(kind); };
+        std::array<std::uint8_t, 256> traits{};
+        traits['"'] = of(Kind::String);
+        traits['t'] = of(Kind::Boolean);
+        traits['f'] = of(Kind::Boolean);
+        traits['l'] = of(Kind::Unsigned);
+        traits['u'] = of(Kind::Unsigned);
+        traits['d'] = of(Kind::Float);
+        traits['{'] = of(Kind::Object) | kOpens;
+        traits['['] = of(Kind::Array) | kOpens;
+        return traits;
+    }();
+    static_assert(static_cast<unsigned>(Kind::Object) < 8 && static_cast<unsigned>(Kind::Array) < 8);
+    static_assert(static_cast<unsigned>(Kind::Integer) + 1 == static_cast<unsigned>(Kind::Unsigned));
+
+    // The kind of the value whose word is at place i of the tape, of the letter's traits. The reader of
+    // record keeps every integer from zero up as unsigned: a signed integer's value is the next word (a
+    // value's word is never the last of the tape), and one below zero is the kind before Unsigned.
+    static unsigned KindOfValue(const std::uint64_t* tape, std::size_t i, std::uint8_t traits) {
+        const auto letter = static_cast<unsigned>(tape[i] >> 56);
+        return (traits & 7u) - static_cast<unsigned>((letter == 'l') & (tape[i + 1] >> 63));
+    }
     static Kind KindAt(const std::uint64_t* tape, std::size_t i) {
-        static constexpr auto kKinds = [] {
-            std::array<Kind, 256> kinds{};
-            kinds['{'] = Kind::Object;
-            kinds['['] = Kind::Array;
-            kinds['"'] = Kind::String;
-            kinds['l'] = Kind::Unsigned;
-            kinds['u'] = Kind::Unsigned;
-            kinds['d'] = Kind::Float;
-            kinds['t'] = Kind::Boolean;
-            kinds['f'] = Kind::Boolean;
-            return kinds;
-        }();
-        const auto letter = static_cast<unsigned char>(tape[i] >> 56);
-        // The reader of record keeps every integer from zero up as unsigned. A signed integer's value is
-        // the next word, and a value's word is never the last of the tape.
-        if (letter == 'l' && static_cast<std::int64_t>(tape[i + 1]) < 0)
-            return Kind::Integer;
-        return kKinds[letter];
+        return static_cast<Kind>(KindOfValue(tape, i, kTraits[tape[i] >> 56]));
     }
 
     // The bytes of the name of the member whose value is at place.
@@ -423,128 +424,193 @@ struct TextIndex {
     // a Json document instead. The walk follows the fast reader's documented tape: one word per value
     // (numbers take a second), a container's first word holding its count, a text's word its place
     // among the strings (a 32-bit length, then the bytes).
+    //
+    // It is the hot part of reading a reply, so the open container's state lives in locals and its
+    // parents in a fixed stack (the depth is limited).
     bool Build(const simdjson::dom::document& document) {
-        used_ = 0;
-        open_.clear();
         constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
         const std::uint64_t* tape = document.tape.get();
         const char* strings = reinterpret_cast<const char*>(document.string_buf.get());
-        const std::uint64_t end = tape[0] & kTapePayload;
-        if (end > UINT32_MAX)
+        if ((tape[0] & kTapePayload) > UINT32_MAX)
             return false;
-        for (std::uint32_t i = 1; i < end;) {
+        // A plain root value has nothing to index.
+        if ((kTraits[tape[1] >> 56] & kOpens) == 0)
+            return true;
+
+        // The open container: where it is in the index, where its next entry goes, whether it is an
+        // object, whether it is small enough to be searched for repeats as it is filled, and one bit of
+        // 64 per name it has so far (which tells most new names from repeats without a search). The
+        // root is read as the one element of an array around it whose entry is the root's own first
+        // words, written before them.
+        std::uint32_t container = 0;
+        std::uint32_t at = 0;
+        bool object = false;
+        bool few = true;
+        std::uint64_t seen = 0;
+        struct Parent {
+            std::uint64_t seen;
+            std::uint32_t container;
+            std::uint32_t at;
+            bool object;
+            bool few;
+        };
+        Parent parents[kJsonDepthLimit];
+        std::uint32_t depth = 0;
+        std::size_t used = 0;
+        std::uint64_t* index = capacity_ >= kHeader ? words.get() : Grow(0, kHeader);
+
+        for (std::uint32_t i = 1;;) {
             std::uint64_t word = tape[i];
-            char type = static_cast<char>(word >> 56);
-            if (type == '}' || type == ']') {
-                const Open closed = open_.back();
-                open_.pop_back();
-                if (closed.object && Count(closed.container) > kIndexedFrom &&
-                    !NamesOnce(document, closed.container))
+            if (word >> 56 == (object ? '}' : ']')) {
+                if (object && !few && !NamesOnce(document, container))
                     return false;
                 ++i;
+                if (--depth == 0)
+                    return true;
+                seen = parents[depth].seen;
+                container = parents[depth].container;
+                at = parents[depth].at;
+                object = parents[depth].object;
+                few = parents[depth].few;
                 continue;
             }
-            std::uint32_t entry = 0;
             std::uint64_t head = 0;
             std::uint32_t length = 0;
-            const bool inside = !open_.empty();
-            if (inside) {
-                Open& open = open_.back();
-                entry = open.at;
-                open.at += 2;
-                if (open.object) {
-                    // A member: its name's word, then its value.
-                    const char* at = strings + (word & kTapePayload);
-                    std::memcpy(&length, at, sizeof length);
-                    if (length > kLongestName)
-                        return false;
-                    const char* name = at + sizeof length;
-                    head = HeadInStrings(name, length);
-                    const unsigned bit = Bit(head, length);
-                    std::uint64_t& sketch = words[open.container + kHeader + (bit >> 6)];
-                    // Up to a few dozen names a repeat is looked for among the earlier ones, and only for a
-                    // name the sketch may already hold; a larger object is checked once it is closed.
-                    if ((sketch >> (bit & 63) & 1) != 0 && Count(open.container) <= kIndexedFrom) {
-                        for (std::uint32_t e = EntriesOf(open.container, true); e != entry; e += 2)
-                            if (words[e] == head && LengthOf(words[e + 1]) == length &&
-                                (length <= 8 ||
-                                 SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
-                                return false;
-                    }
-                    sketch |= std::uint64_t{1} << (bit & 63);
-                    word = tape[++i];
-                    type = static_cast<char>(word >> 56);
-                }
-            }
-            const Kind kind = KindAt(tape, i);
-            std::uint32_t where = i;
-            if (type == '{' || type == '[') {
-                const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
-                const bool object = type == '{';
-                const std::size_t made = used_;
-                const std::size_t size = EntriesOf(0, object) + std::size_t{2} * count;
-                if (open_.size() >= static_cast<std::size_t>(kJsonDepthLimit) || count == kCountSaturated ||
-                    made + size > UINT32_MAX)
+            if (object) {
+                // A member: its name's word, then its value.
+                const char* text = strings + (word & kTapePayload);
+                std::memcpy(&length, text, sizeof length);
+                if (length > kLongestName)
                     return false;
-                Reserve(made + size);
-                used_ = made + size;
-                words[made] = count | std::uint64_t{i} << 32;
-                words[made + 1] = 0;
-                if (object)
-                    std::fill_n(&words[made + kHeader], kSketch, std::uint64_t{0});
-                where = static_cast<std::uint32_t>(made);
-                open_.push_back(Open{where, EntriesOf(where, object), object});
-                ++i;
-            } else {
-                i += type == 'l' || type == 'u' || type == 'd' ? 2 : 1;
+                const char* name = text + sizeof length;
+                head = HeadInStrings(name, length);
+                const unsigned bit = Bit(head, length);
+                // A small object looks for a repeat among its earlier names only for a name whose bit
+                // it has seen; a larger one is checked once it is closed. The sketch is not tested here:
+                // a test of the word just set for the last name, at a place known only once the name is
+                // read, would hold the walk up.
+                const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+                if ((seen & mask) != 0 && few && NamedBefore(document, container, at, head, name, length))
+                    return false;
+                seen |= mask;
+                index[container + kHeader + (bit >> 6)] |= mask;
+                word = tape[++i];
             }
-            if (inside) {
-                words[entry] = head;
-                words[entry + 1] = length | std::uint64_t{static_cast<std::uint8_t>(kind)} << 24 |
-                                   std::uint64_t{where} << 32;
+            // The branches test the letter itself ('[' is '{' but for one bit), so a wrong guess is found
+            // before the table is read; the number of words taken is branched on rather than added, so
+            // the walk can run ahead to the next value before this one's letter is read.
+            const auto letter = static_cast<unsigned>(word >> 56);
+            const std::uint8_t traits = kTraits[letter];
+            const std::uint32_t entry = at;
+            at += 2;
+            if ((letter | 0x20u) != '{') {
+                index[entry] = head;
+                if (letter == 'l' || letter == 'u' || letter == 'd') {
+                    const std::uint64_t kind = KindOfValue(tape, i, traits);
+                    index[entry + 1] = length | kind << 24 | std::uint64_t{i} << 32;
+                    i += 2;
+                } else {
+                    index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{i} << 32;
+                    i += 1;
+                }
+                continue;
             }
+            // A container: its entry points at the words made for it here, and it is opened.
+            const bool isObject = letter == '{';
+            const auto count = static_cast<std::uint32_t>(word >> 32) & kCountSaturated;
+            const std::size_t size = EntriesOf(0, isObject) + std::size_t{2} * count;
+            if (depth >= static_cast<std::uint32_t>(kJsonDepthLimit) || count == kCountSaturated ||
+                used + size > UINT32_MAX)
+                return false;
+            index[entry] = head;
+            index[entry + 1] = length | std::uint64_t{traits & 7u} << 24 | std::uint64_t{used} << 32;
+            if (used + size > capacity_)
+                index = Grow(used, used + size);
+            parents[depth++] = Parent{seen, container, at, object, few};
+            seen = 0;
+            container = static_cast<std::uint32_t>(used);
+            index[container] = count | std::uint64_t{i} << 32;
+            index[container + 1] = 0;
+            if (isObject) {
+                index[container + 2] = 0;
+                index[container + 3] = 0;
+                index[container + 4] = 0;
+                index[container + 5] = 0;
+            }
+            at = EntriesOf(container, isObject);
+            object = isObject;
+            few = count <= kIndexedFrom;
+            used += size;
+            ++i;
         }
-        return true;
     }
 
 private:
-    struct Open {
-        std::uint32_t container;
-        std::uint32_t at;
-        bool object;
+    struct Name {
+        std::uint64_t head;
+        std::uint32_t length;
+        const char* bytes;
     };
 
-    // Whether a large object names each member once: its names sorted, in n log n.
+    // Whether the name (head, bytes and length) is one of the object's entries before last. Rarely
+    // asked, so kept out of the walk.
+    [[gnu::noinline]] bool NamedBefore(const simdjson::dom::document& document, std::uint32_t container,
+                                       std::uint32_t last, std::uint64_t head, const char* name,
+                                       std::uint32_t length) const {
+        for (std::uint32_t e = EntriesOf(container, true); e != last; e += 2)
+            if (words[e] == head && LengthOf(words[e + 1]) == length &&
+                (length <= 8 || SameBytes(NameAt(document, PlaceOf(&words[e])) + 8, name + 8, length - 8)))
+                return true;
+        return false;
+    }
+
+    // Whether a large object names each member once: its names sorted, in n log n. Names are ordered by
+    // their first eight bytes and length, which tell nearly all apart, and only then by the rest.
     bool NamesOnce(const simdjson::dom::document& document, std::uint32_t container) {
         sorted_.clear();
         const std::uint32_t first = EntriesOf(container, true);
         for (std::uint32_t e = first; e < first + 2 * Count(container); e += 2)
-            sorted_.emplace_back(NameAt(document, PlaceOf(&words[e])), LengthOf(words[e + 1]));
-        std::sort(sorted_.begin(), sorted_.end());
-        return std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end();
+            sorted_.push_back(Name{words[e], LengthOf(words[e + 1]), NameAt(document, PlaceOf(&words[e]))});
+        const auto before = [](const Name& a, const Name& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            if (a.length != b.length)
+                return a.length < b.length;
+            return a.length > 8 && std::memcmp(a.bytes + 8, b.bytes + 8, a.length - 8) < 0;
+        };
+        std::sort(sorted_.begin(), sorted_.end(), before);
+        return std::adjacent_find(sorted_.begin(), sorted_.end(), [&](const Name& a, const Name& b) {
+                   return !before(a, b);
+               }) == sorted_.end();
     }
 
-    void Reserve(std::size_t size) {
-        if (size <= capacity_)
-            return;
+    // Makes room for size words, keeping the used ones; answers where the words now are.
+    std::uint64_t* Grow(std::size_t used, std::size_t size) {
         const std::size_t capacity = std::max(size, 2 * capacity_);
         auto grown = std::make_unique_for_overwrite<std::uint64_t[]>(capacity);
-        std::copy_n(words.get(), used_, grown.get());
+        std::copy_n(words.get(), used, grown.get());
         words = std::move(grown);
         capacity_ = capacity;
+        return words.get();
     }
 
-    std::size_t used_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Open> open_;
-    std::vector<std::string_view> sorted_;
+    std::vector<Name> sorted_;
 };
 
 // A text the fast reader read and indexed: views of it point here.
 struct ReadText {
+    // What its object and array views point at; its words are the index's once it is built.
+    json_text::Head head{nullptr, this};
     simdjson::dom::document document;
     TextIndex index;
+
+    ReadText() = default;
+    // Views point at head, which points back here: a read text stays where it was made.
+    ReadText(const ReadText&) = delete;
+    ReadText& operator=(const ReadText&) = delete;
 };
+static_assert(TextIndex::kHeader == json_text::kSketchAt);
 
 } // namespace
 
@@ -555,8 +621,33 @@ struct JsonValue::Access {
         JsonValue value;
         value.kind_ = kind;
         value.text_ = true;
-        value.where_ = where;
-        value.source_ = &text;
+        switch (kind) {
+        case Kind::Object:
+        case Kind::Array:
+            value.where_ = where;
+            value.source_ = &text.head;
+            break;
+        case Kind::Boolean:
+            value.where_ = static_cast<char>(text.document.tape[where] >> 56) == 't' ? 1 : 0;
+            break;
+        case Kind::Integer:
+        case Kind::Unsigned:
+        case Kind::Float:
+            // A number's value is the word after its own (see TextIndex::Build).
+            value.source_ = &text.document.tape[where + 1];
+            break;
+        case Kind::String: {
+            const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
+                             (text.document.tape[where] & kTapePayload);
+            std::uint32_t length = 0;
+            std::memcpy(&length, at, sizeof length);
+            value.where_ = length;
+            value.source_ = at + sizeof length;
+            break;
+        }
+        case Kind::Null:
+            break;
+        }
         return value;
     }
     // The value of an entry of the text's index.
@@ -565,20 +656,12 @@ struct JsonValue::Access {
     }
     static const Json& NodeOf(const JsonValue& value) { return *static_cast<const Json*>(value.source_); }
     static const ReadText& TextOf(const JsonValue& value) {
-        return *static_cast<const ReadText*>(value.source_);
+        return *static_cast<const ReadText*>(static_cast<const json_text::Head*>(value.source_)->text);
     }
     // The first entry of an object or array.
     static const std::uint64_t* EntriesOf(const JsonValue& value) {
         return TextOf(value).index.words.get() +
                TextIndex::EntriesOf(value.where_, value.kind_ == Kind::Object);
-    }
-    // The reader's own element of a value other than an object or array.
-    static Element ElementOf(const JsonValue& value) {
-        const ElementWords words{&TextOf(value).document, value.where_};
-        Element element;
-        // An element is its document and place (checked where ElementWords is declared).
-        std::memcpy(static_cast<void*>(&element), &words, sizeof words);
-        return element;
     }
 };
 
@@ -614,67 +697,43 @@ JsonValue::JsonValue(const Json& node) : source_(&node) {
     }
 }
 
-// A value read straight from text is read off its word on the tape (see TextIndex::Build) when it is
-// of the kind asked; any other conversion is the fast reader's own.
-namespace {
-char LetterAt(const ReadText& text, std::size_t place) {
-    return static_cast<char>(text.document.tape[place] >> 56);
-}
-std::uint64_t NextWord(const ReadText& text, std::size_t place) {
-    return text.document.tape[place + 1];
-}
-} // namespace
-
-bool JsonValue::Boolean() const {
-    if (Node() != nullptr)
-        return Access::NodeOf(*this).get<bool>();
-    const char letter = LetterAt(Access::TextOf(*this), where_);
-    if (letter == 't' || letter == 'f')
-        return letter == 't';
-    return Access::ElementOf(*this).get_bool().value_unsafe();
+// What a view of a read text's plain value does not answer at once: a Json node's value, or a value of
+// another kind read as this one (as the fast reader converts it: a number's other kinds, else nothing).
+bool JsonValue::NodeBoolean() const {
+    return Node() != nullptr && Access::NodeOf(*this).get<bool>();
 }
 
-std::int64_t JsonValue::Integer() const {
+std::int64_t JsonValue::NodeInteger() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<std::int64_t>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == 'l')
-        return static_cast<std::int64_t>(NextWord(text, where_));
-    return Access::ElementOf(*this).get_int64().value_unsafe();
+    if (text_ && kind_ == Kind::Unsigned) {
+        const std::uint64_t value = *static_cast<const std::uint64_t*>(source_);
+        return value <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(value) : 0;
+    }
+    return 0;
 }
 
-std::uint64_t JsonValue::Unsigned() const {
+std::uint64_t JsonValue::NodeUnsigned() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<std::uint64_t>();
-    const ReadText& text = Access::TextOf(*this);
-    const char letter = LetterAt(text, where_);
-    // A signed integer from zero up reads as unsigned (see Access::Of).
-    if (letter == 'u' || letter == 'l')
-        return NextWord(text, where_);
-    return Access::ElementOf(*this).get_uint64().value_unsafe();
+    // A negative integer reads as its two's complement, as before.
+    return text_ && kind_ == Kind::Integer ? *static_cast<const std::uint64_t*>(source_) : 0;
 }
 
-double JsonValue::Double() const {
+double JsonValue::NodeDouble() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get<double>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == 'd')
-        return std::bit_cast<double>(NextWord(text, where_));
-    return Access::ElementOf(*this).get_double().value_unsafe();
+    if (text_ && kind_ == Kind::Integer)
+        return static_cast<double>(*static_cast<const std::int64_t*>(source_));
+    if (text_ && kind_ == Kind::Unsigned)
+        return static_cast<double>(*static_cast<const std::uint64_t*>(source_));
+    return 0;
 }
 
-std::string_view JsonValue::String() const {
+std::string_view JsonValue::NodeString() const {
     if (Node() != nullptr)
         return Access::NodeOf(*this).get_ref<const std::string&>();
-    const ReadText& text = Access::TextOf(*this);
-    if (LetterAt(text, where_) == '"') {
-        const char* at = reinterpret_cast<const char*>(text.document.string_buf.get()) +
-                         (text.document.tape[where_] & kTapePayload);
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        return {at + sizeof length, length};
-    }
-    return Access::ElementOf(*this).get_string().value_unsafe();
+    return {};
 }
 
 std::size_t JsonValue::size() const {
@@ -685,52 +744,51 @@ std::size_t JsonValue::size() const {
     return Access::TextOf(*this).index.Count(where_);
 }
 
-std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-    if (kind_ != Kind::Object)
-        return std::nullopt;
-    if (Node() != nullptr) {
-        for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
-            if (member.first.size() == key.size() && member.first == key)
-                return JsonValue(member.second);
-        return std::nullopt;
-    }
-    // Names are unique here (a text with repeats is held as Json), so the first match is the one.
-    const ReadText& text = Access::TextOf(*this);
-    const std::uint64_t* words = text.index.words.get();
-    const std::size_t n = key.size();
-    const std::uint64_t head = HeadOf(key.data(), n);
-    const unsigned bit = TextIndex::Bit(head, n);
-    if ((words[where_ + TextIndex::kHeader + (bit >> 6)] >> (bit & 63) & 1) == 0)
-        return std::nullopt;
-    // Records mostly ask for fields in the order they are sent: the search starts at the member the
-    // thread found last in the same object (so a name asked twice in a row is found at once, the next in
-    // order one step on) and wraps around. Any start finds the one match, so a hint left by another
-    // text in the same storage costs only time.
+namespace {
+// The entry of the object's member of that name (whose sketch bit is set), or null. Names are unique
+// here (a text with repeats is held as Json), so the first match is the one.
+//
+// Records mostly ask for fields in the order they are sent: the search starts one member on from the
+// one the thread found last in the same object (so the next in order is found at once) and wraps
+// around. Any start finds the one match, so a hint left by another text in the same storage costs only
+// time.
+const std::uint64_t* FindNamed(const ReadText& text, std::uint32_t container, const char* key, std::size_t n,
+                               std::uint64_t head) {
     struct Hint {
         const ReadText* text = nullptr;
         std::uint32_t container = 0;
-        std::uint32_t at = 0;
+        std::uint32_t next = 0;
     };
     thread_local Hint hint;
-    const std::uint32_t count = text.index.Count(where_);
-    const std::uint32_t start =
-        hint.text == &text && hint.container == where_ && hint.at < count ? hint.at : 0;
-    const std::uint64_t* entries = Access::EntriesOf(*this);
-    auto named = [&](const std::uint64_t* entry) {
-        return entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
-               (n <= 8 || SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8,
-                                    key.data() + 8, n - 8));
-    };
-    for (std::uint32_t i = start; i < count; ++i)
-        if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, where_, i};
-            return Access::Of(text, entries + 2 * std::size_t{i});
+    const std::uint32_t count = text.index.Count(container);
+    const std::uint64_t* entries = text.index.words.get() + TextIndex::EntriesOf(container, true);
+    std::uint32_t i = hint.text == &text && hint.container == container && hint.next < count ? hint.next : 0;
+    for (std::uint32_t left = count; left != 0; --left) {
+        const std::uint64_t* entry = entries + 2 * std::size_t{i};
+        if (++i == count)
+            i = 0;
+        if (entry[0] == head && TextIndex::LengthOf(entry[1]) == n &&
+            (n <= 8 ||
+             SameBytes(TextIndex::NameAt(text.document, text.index.PlaceOf(entry)) + 8, key + 8, n - 8))) {
+            hint = Hint{&text, container, i};
+            return entry;
         }
-    for (std::uint32_t i = 0; i < start; ++i)
-        if (named(entries + 2 * std::size_t{i})) {
-            hint = Hint{&text, where_, i};
-            return Access::Of(text, entries + 2 * std::size_t{i});
-        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::optional<JsonValue> JsonValue::FindInNode(std::string_view key) const {
+    for (const auto& member : Access::NodeOf(*this).get_ref<const Json::object_t&>())
+        if (member.first.size() == key.size() && member.first == key)
+            return JsonValue(member.second);
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonValue::FindInText(std::string_view key, std::uint64_t head) const {
+    const ReadText& text = Access::TextOf(*this);
+    if (const std::uint64_t* entry = FindNamed(text, where_, key.data(), key.size(), head))
+        return Access::Of(text, entry);
     return std::nullopt;
 }
 
@@ -770,10 +828,8 @@ void JsonValue::Walk(Visitor visit, void* context) const {
 }
 
 Json JsonValue::ToJson() const {
-    if (Node() != nullptr)
-        return Access::NodeOf(*this);
-    if (source_ == nullptr)
-        return Json(nullptr);
+    if (!text_)
+        return source_ != nullptr ? Access::NodeOf(*this) : Json(nullptr);
     // Read from the index: every name is there once and nothing nests deeper than the limit.
     switch (kind_) {
     case Kind::Object: {
@@ -882,6 +938,7 @@ JsonDocument ReadJson(std::string_view text, bool allowExceptions) {
     if (FastReader().parse_into_document(fast->text.document, text.data(), text.size()).get(root) ==
             simdjson::SUCCESS &&
         fast->text.index.Build(fast->text.document)) {
+        fast->text.head.words = fast->text.index.words.get();
         read.fast_ = std::move(fast);
         return read;
     }

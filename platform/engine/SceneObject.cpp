@@ -86,6 +86,7 @@ void SceneObject::PropagateActive(bool active) {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
+    found_.clear();
     NoteChange();
     ComponentSetChanged(*this);
     if (ActiveInHierarchy() && !destroyPending_) {
@@ -225,6 +226,7 @@ void SceneObject::FlushDestroyedComponents() {
         auto keep = *it;
         keep->RunDestroy();
         components_.erase(std::find(components_.begin(), components_.end(), keep));
+        found_.clear();
         NoteChange();
         ComponentSetChanged(*this);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -99,16 +100,24 @@ public:
         return raw;
     }
     template <class T> T* GetComponent() const {
+        if (const Found* found = FoundBefore(typeid(T)))
+            return static_cast<T*>(found->first);
+        T* first = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(c.get())) != nullptr)
+                break;
+        Remember(typeid(T), first);
+        return first;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (Lacks<T>())
+            return found;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()))
                 found.push_back(t);
+        if (found.empty())
+            Remember(typeid(T), nullptr);
         return found;
     }
     // This object first, then its descendants depth first.
@@ -126,9 +135,10 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy())
             return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
+        if (!Lacks<T>())
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
         for (auto& child : children_)
             child->GetComponentsInChildren(out, includeInactive);
     }
@@ -173,6 +183,31 @@ private:
     }
     std::shared_ptr<SceneObject> DetachFromParent();
 
+    // The first component of a type asked for (null for none), kept until the components change: the
+    // frame's walks ask every object for the same few types, and a dynamic_cast that fails compares
+    // type names.
+    struct Found {
+        const std::type_info* type;
+        void* first;
+    };
+    static constexpr std::size_t kFoundKept = 8;
+    const Found* FoundBefore(const std::type_info& type) const {
+        for (const Found& found : found_)
+            if (found.type == &type)
+                return &found;
+        return nullptr;
+    }
+    // first is the T* found for typeid(T), so it converts back to T* alone.
+    void Remember(const std::type_info& type, void* first) const {
+        if (found_.size() < kFoundKept)
+            found_.push_back(Found{&type, first});
+    }
+    // Whether the object surely has no T (asked before and none found).
+    template <class T> bool Lacks() const {
+        const Found* found = FoundBefore(typeid(T));
+        return found != nullptr && found->first == nullptr;
+    }
+
     std::string name_;
     std::string tag_;
     int layer_ = 0;
@@ -184,6 +219,7 @@ private:
     std::size_t shownFrom_ = 0, shownTo_ = SIZE_MAX;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
+    mutable std::vector<Found> found_;
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<Component*> componentsToDestroy_;
     Transform transform_;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 using namespace Quorvela;
 using platform::Json;
@@ -206,6 +208,59 @@ TEST(JsonReadTest, StructureFailures) {
     EXPECT_THROW(JsonRead::Element(J("{}"), 0), ParseError);
     EXPECT_EQ(JsonRead::Element(J("[1, 2]"), 1), 2);
     EXPECT_THROW(JsonRead::Array(J("{}")), ParseError);
+}
+
+// A text field takes exactly the text sent, whether it held a longer or a shorter one, and a plain value
+// as its text; a value that is no text leaves it as it was.
+TEST(JsonReadTest, TextFieldsTakeTheTextSentWhole) {
+    const platform::JsonDocument read = platform::ReadJson(
+        R"({"short": "ab", "long": "a text longer than the one held before", "n": 12, "t": true, "o": {}})");
+    const struct {
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"short", "ab"}, {"long", "a text longer than the one held before"}, {"n", "12"}, {"t", "true"}};
+    for (const auto& c : cases) {
+        std::string field = "a field that held some text";
+        EXPECT_TRUE(JsonRead::Field(read.Root(), c.key, field)) << c.key;
+        EXPECT_EQ(field, c.expected) << c.key;
+    }
+    std::string field = "kept";
+    EXPECT_THROW(JsonRead::Field(read.Root(), "o", field), ParseError);
+    EXPECT_EQ(field, "kept");
+}
+
+// One walk over a small object finds each name asked as Member() does, over the document and over the
+// reader's elements alike; a value that is no object fails as Member() fails for the first name.
+TEST(JsonReadTest, MembersFoundInOneWalkAreThoseMemberFinds) {
+    static constexpr std::array<std::string_view, 6> kNames = {"a", "ab", "", "missing", "b", "abcdefghijk"};
+    const char* text = R"({"b": null, "ab": "x", "abc": 1, "": 2, "a": [3], "abcdefghijk": {"z": 0}})";
+    const Json parsed = J(text);
+    const platform::JsonDocument read = platform::ReadJson(text);
+    for (const platform::JsonValue object : {platform::JsonValue(parsed), read.Root()}) {
+        const auto found = JsonRead::Members(object, kNames);
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            const std::optional<platform::JsonValue> member = JsonRead::Member(object, kNames[i]);
+            ASSERT_EQ(found[i].has_value(), member.has_value()) << kNames[i];
+            if (member) {
+                EXPECT_EQ(found[i]->dump(), member->dump()) << kNames[i];
+            }
+        }
+    }
+    auto failure = [](auto&& read) -> std::string {
+        try {
+            read();
+        } catch (const ParseError& error) {
+            return error.what();
+        }
+        return "no failure";
+    };
+    for (const char* value : {"5", "[]", "null", "\"a\""}) {
+        const platform::JsonDocument other = platform::ReadJson(value);
+        EXPECT_EQ(failure([&] { JsonRead::Members(other.Root(), kNames); }),
+                  failure([&] { JsonRead::Member(other.Root(), kNames[0]); }))
+            << value;
+    }
 }
 
 TEST(JsonReadTest, FailureNamesTheKeyButNotTheValue) {

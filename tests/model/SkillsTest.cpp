@@ -1,8 +1,11 @@
 #include "model/Skills.h"
 #include "core/ParseError.h"
+#include "platform/engine/JsonDocument.h"
 #include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace Quorvela;
 using model_test::J;
@@ -34,4 +37,23 @@ TEST(SkillsTest, NegativeFractionsTruncateTowardZero) {
     auto skills = Skills::FromJToken(J("[-1.5, 0.9, 0, 0, 0, 0, 0, 0]"));
     EXPECT_EQ(skills->Robustness, -1);
     EXPECT_EQ(skills->Vision, 0);
+}
+
+// Wholes at the edges of 32 bits: the float 2^31 no longer fits and fails as any whole field fails; a
+// shorter array read from text fails at its first missing element.
+TEST(SkillsTest, WholesAtTheEdgesOfThirtyTwoBits) {
+    auto lowest = Skills::FromJToken(J("[-2147483648, 2147483520, 0, 0, 0, 0, 0, 0]"));
+    EXPECT_EQ(lowest->Robustness, -2147483647 - 1);
+    EXPECT_EQ(lowest->Vision, 2147483520);
+    auto failure = [](const char* text) -> std::string {
+        try {
+            Skills::FromJToken(platform::ReadJson(text).Root());
+        } catch (const ParseError& error) {
+            return error.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(failure("[0, 2147483648, 0, 0, 0, 0, 0, 0]"),
+              "\"skills\": expected a whole number that fits 32 bits, got a number");
+    EXPECT_EQ(failure("[1, 2, 3]"), "\"skills\": element 3 asked of an array of 3");
 }

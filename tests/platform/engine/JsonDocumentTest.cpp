@@ -64,6 +64,9 @@ TEST(JsonDocumentTest, ReadsAsTheParsedDocument) {
         R"({"s": "caf\u00e9 \ud83d\ude00 \"q\" \\ \n", "e": "", "t": true, "f": false, "n": null, "z": "\u0000"})",
         R"({"deep": {"a": [[], {}, [{}], {"x": []}]}})",
         ManyMembers(40, R"("7": "seven", "41": 41)"),
+        // As many names as a small object searches as it goes: all new, and one repeated at the end.
+        ManyMembers(31, R"("32": 32)"),
+        ManyMembers(31, R"("7": "seven")"),
         ManyMembers(40, R"("41": 41)"),
         // Names alike in their first eight bytes, of every short length, and with a zero byte.
         R"({"abcdefgh_1": 1, "abcdefgh_2": 2, "abcdefgh_1": 3})",

@@ -46,6 +46,17 @@ protected:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+class Marker : public Component {};
+class LaterMarker : public Marker {};
+// Asks its own object for itself as it wakes, just after it was added.
+class SelfFinder : public Component {
+public:
+    bool foundItself = false;
+
+protected:
+    void Awake() override { foundItself = GetSceneObject().GetComponent<SelfFinder>() == this; }
+};
+
 struct SceneObjectTest : ::testing::Test {
     testing_support::TestWorld world;
     std::vector<std::string> log;
@@ -215,4 +226,34 @@ TEST_F(SceneObjectTest, WorldPositionComposesScaleAndRotation) {
     auto back = child->GetTransform().Position();
     EXPECT_NEAR(back.x, 0, 1e-4);
     EXPECT_NEAR(back.y, 0, 1e-4);
+}
+
+// Lookups are kept per object between changes; each must still answer what its components are now.
+TEST_F(SceneObjectTest, ComponentLookupsFollowTheComponentsAsTheyChange) {
+    auto* parent = SceneObject::Create("Parent");
+    auto* object = SceneObject::Create("Object", parent);
+    auto* recorder = object->AddComponent<Recorder>("r");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_TRUE(object->GetComponents<Marker>().empty());
+
+    auto* later = object->AddComponent<LaterMarker>();
+    auto* marker = object->AddComponent<Marker>();
+    // The first that is one, in the order they were added, whatever was asked before.
+    EXPECT_EQ(object->GetComponent<Marker>(), later);
+    EXPECT_EQ(object->GetComponent<Component>(), recorder);
+    EXPECT_EQ(object->GetComponents<Marker>(), (std::vector<Marker*>{later, marker}));
+    EXPECT_EQ(parent->GetComponentInChildren<Marker>(), later);
+    EXPECT_EQ(object->AddComponent<SelfFinder>()->foundItself, true);
+
+    object->DestroyComponent(later);
+    EXPECT_EQ(object->GetComponent<LaterMarker>(), later); // until the end of the frame
+    world.Step();
+    EXPECT_EQ(object->GetComponent<Marker>(), marker);
+    EXPECT_EQ(object->GetComponent<LaterMarker>(), nullptr);
+    object->DestroyComponent(marker);
+    world.Step();
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    std::vector<Marker*> below;
+    parent->GetComponentsInChildren(below);
+    EXPECT_TRUE(below.empty());
 }
