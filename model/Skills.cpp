@@ -11,19 +11,8 @@ std::shared_ptr<Skills> Skills::FromJToken(platform::JsonValue skillsJson) {
     float* sent[8] = {&skills->RobustnessFloat, &skills->VisionFloat,   &skills->ResistanceFloat,
                       &skills->SpeedFloat,      &skills->TacklingFloat, &skills->HeadingFloat,
                       &skills->ShootingFloat,   &skills->TechniqueFloat};
-    // The first eight elements in one walk; a shorter array fails at its first missing one, as Element()
-    // fails, once the elements before it are read.
-    JsonRead::RequireArray(skillsJson, "skills");
-    platform::JsonValue elements[8];
-    std::size_t count = 0;
-    skillsJson.EachElement([&](platform::JsonValue element) {
-        if (count < 8)
-            elements[count++] = element;
-    });
     for (std::size_t i = 0; i < 8; ++i) {
-        const platform::JsonValue element =
-            i < count ? elements[i] : JsonRead::Element(skillsJson, i, "skills");
-        float value = JsonRead::As<float>(element, "skills");
+        float value = JsonRead::As<float>(JsonRead::Element(skillsJson, i, "skills"), "skills");
         *sent[i] = value;
         // The whole number is the float truncated toward zero, by the same rule as every whole field; one
         // within 32 bits truncates at once, any other fails through that rule.

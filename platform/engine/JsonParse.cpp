@@ -303,24 +303,8 @@ std::uint64_t Load8(const char* at) {
     std::memcpy(&word, at, sizeof word);
     return word;
 }
-std::uint64_t Load4(const char* at) {
-    std::uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-// The n bytes at at, n below 8, as one little-endian word (the rest zero).
-std::uint64_t LoadShort(const char* at, std::size_t n) {
-    if (n >= 4)
-        return Load4(at) | Load4(at + n - 4) << (8 * (n - 4));
-    if (n == 0)
-        return 0;
-    return static_cast<unsigned char>(at[0]) |
-           std::uint64_t{static_cast<unsigned char>(at[n / 2])} << (8 * (n / 2)) |
-           std::uint64_t{static_cast<unsigned char>(at[n - 1])} << (8 * (n - 1));
-}
-
-// The same for a name in the reader's strings, which may be read eight bytes on from any name's start:
-// each ends in a zero byte and the last is followed by the buffer's padding.
+// A name's json_text::NameHead, for a name in the reader's strings, which may be read eight bytes on from
+// any name's start: each ends in a zero byte and the last is followed by the buffer's padding.
 std::uint64_t HeadInStrings(const char* at, std::size_t n) {
     const std::uint64_t mask = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
     return Load8(at) & mask;
@@ -331,7 +315,7 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
     for (; n >= 8; n -= 8, a += 8, b += 8)
         if (Load8(a) != Load8(b))
             return false;
-    return LoadShort(a, n) == LoadShort(b, n);
+    return json_text::NameHead(a, n) == json_text::NameHead(b, n);
 }
 
 constexpr std::uint64_t kTapePayload = 0x00FFFFFFFFFFFFFFu;
