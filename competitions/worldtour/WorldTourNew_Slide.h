@@ -252,6 +252,7 @@ public:
     void SetClaimValues();
     void ClaimReward(const std::string& type);
     void OnClaimSuccess(const platform::Json& data);
+    void OnClaimSuccessPopReward(const platform::Json& data);
     void DisableClaimButton(const std::string& type);
 
     static constexpr char CLAIM_LIFETIME_CALL[] = "world-tour/claim-lifetime-reward";
@@ -276,6 +277,7 @@ private:
     void LayOutRow(const platform::Json& matches);
     // The reward modal with these rewards; blockHide keeps it open until it lets go.
     void ShowRewards(const platform::Json& rewards, bool blockHide);
+    void TakeSeasonClaim(const platform::Json& rewards);
     // Holds one tier's rewards from a "world-tour/get-lifetime-rewards" reply; false on an error.
     bool HoldTier(const platform::Json& reply);
     void SetSeasonLabel(int season);

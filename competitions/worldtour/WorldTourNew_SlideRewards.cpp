@@ -255,14 +255,15 @@ void WorldTourNew_Slide::ShowRewards(const Json& rewards, bool blockHide) {
         platform::Log::Error("world tour rewards not shown: no reward modal is available");
         return;
     }
+    // The reward modal owns the hand-over: the last season claim opens the ranks page at once, which
+    // destroys this slide before the modal has finished fading in.
     const auto weakModal = modal->WeakThis<RewardModal>();
-    modals->OnShow =
-        platform::OwnedCallback<>(WeakThis<WorldTourNew_Slide>(), [weakModal, rewards, blockHide] {
-            if (auto* modals = ModalManager::Instance(); modals && blockHide)
-                modals->SetBlockHide(true);
-            if (auto* shown = weakModal.Get())
-                shown->SpawnMultipleRewards(rewards, 0, RarityConfig::Rarity::COMMON);
-        });
+    modals->OnShow = platform::OwnedCallback<>(weakModal, [weakModal, rewards, blockHide] {
+        if (auto* modals = ModalManager::Instance(); modals && blockHide)
+            modals->SetBlockHide(true);
+        if (auto* shown = weakModal.Get())
+            shown->SpawnMultipleRewards(rewards, 0, RarityConfig::Rarity::COMMON);
+    });
     modals->Show();
 }
 
@@ -471,6 +472,12 @@ constexpr Scope kScopes[4] = {{"world_tour_global", "Clubs/Global"},
                               {"world_tour_region", "Clubs/Region"},
                               {"world_tour_franchise", "Clubs/Club"},
                               {"world_tour_division", "Misc/Stats/League Level"}};
+bool IsSeasonScope(const std::string& type) {
+    for (const Scope& scope : kScopes)
+        if (type == scope.type)
+            return true;
+    return false;
+}
 } // namespace
 
 void WorldTourNew_Slide::ShowClaim(bool val) {
@@ -558,7 +565,10 @@ void WorldTourNew_Slide::ClaimReward(const std::string& type) {
                                                   // Each reply greys the scope it
                                                   // answers.
                                                   claimedType = type;
-                                                  OnClaimSuccess(reply);
+                                                  if (IsSeasonScope(type))
+                                                      OnClaimSuccess(reply);
+                                                  else
+                                                      OnClaimSuccessPopReward(reply);
                                               }),
               nullptr);
 }
@@ -568,7 +578,20 @@ void WorldTourNew_Slide::OnClaimSuccess(const Json& reply) {
         return;
     const Json* data = Key(reply, "data");
     const Json* rewards = data ? Key(*data, "rewards") : nullptr;
-    ShowRewards(rewards ? *rewards : Json::array(), false);
+    TakeSeasonClaim(rewards ? *rewards : Json::array());
+}
+
+void WorldTourNew_Slide::OnClaimSuccessPopReward(const Json& reply) {
+    // A claim of no known scope hands the modal the whole "data"; its button is unknown, so the panel
+    // closes.
+    if (Key(reply, "error"))
+        return;
+    const Json* data = Key(reply, "data");
+    TakeSeasonClaim(data ? *data : Json::array());
+}
+
+void WorldTourNew_Slide::TakeSeasonClaim(const Json& rewards) {
+    ShowRewards(rewards, false);
     DisableClaimButton(claimedType);
     numberOfRewards -= 1;
     if (numberOfRewards <= 0) {

@@ -283,10 +283,17 @@ TEST_F(WorldTourRewardsTest, SeasonRewardsAreClaimedScopeByScopeThenTheRanksOpen
     modals->Hide();
     world.Advance(1);
 
+    // The last claim opens the ranks page at once; its rewards still reach the modal.
+    Reply(kSeason, {{"data", {{"rewards", Json::array({{{"type", "credits"}, {"amount", 500}}})}}},
+                    {"error", nullptr}});
+    const int shownBefore = TestRewardModal::shown;
     Click(slide->claimDivisionRewardBtn);
     world.Advance(0.5);
     EXPECT_EQ(Current(), PageState::MATCHES_NEXTMATCH_LADDER_RANKS);
     EXPECT_TRUE(pages->GetPageOptions()->GetBool("show_as_world_tour"));
+    world.Advance(1);
+    EXPECT_EQ(TestRewardModal::shown, shownBefore + 1);
+    EXPECT_EQ(TestRewardModal::rewards[0].value("amount", 0), 500);
 }
 
 Json TierReply(int from, int to, int count) {
