@@ -9,6 +9,7 @@
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/labels/Countdown.h"
+#include "ui/scroll/CustomSwipe.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
@@ -239,7 +240,7 @@ void BuildExpandedView(Slide* s, SceneObject* content) {
     }
     TemplateBlocks::Input(s->expandedLeftArrow)->OnButtonClick = [s] { s->PreviousPage(); };
     TemplateBlocks::Input(s->expandedRightArrow)->OnButtonClick = [s] { s->NextPage(); };
-    TemplateBlocks::Input(holder)->OnOnDrag = [s](platform::PointerEventData& data) { s->OnDrag(data); };
+    s->customSwipe = holder->AddComponent<CustomSwipe>();
 }
 
 void BuildSeasonClaim(Slide* s, SceneObject* parent) {

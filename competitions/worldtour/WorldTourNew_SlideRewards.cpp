@@ -319,7 +319,7 @@ void WorldTourNew_Slide::PostClaim(int p) {
 
 // --- Reward pictures ---
 
-int WorldTourNew_Slide::ItemRarityOfAmount(int a) {
+int WorldTourNew_Slide::GetItemRarity(int a) {
     if (a < 2)
         return 1;
     if (a < 6)
@@ -428,7 +428,7 @@ platform::SpritePtr WorldTourNew_Slide::RewardImageSetup(const std::string& imag
         if (size) {
             auto* icon = PlayerItemStockTable::BuildLargeIcon(&size->GetSceneObject(), {0, 0});
             icon->Setup(static_cast<PlayerItem::PlayerItemType>(type),
-                        static_cast<RarityConfig::Rarity>(ItemRarityOfAmount(itemAmount)));
+                        static_cast<RarityConfig::Rarity>(GetItemRarity(itemAmount)));
             auto* object = &icon->GetSceneObject();
             const float scale = expandedView ? 0.5f : 0.45f;
             object->GetTransform().SetLocalScale({scale, scale, 1});
@@ -539,7 +539,7 @@ void WorldTourNew_Slide::SetClaimValues() {
             hide(franchiseAmountLabel);
             if (seasonRewardPlayerItem) {
                 seasonRewardPlayerItem->Setup(PlayerItem::PlayerItemType::UNKNOWN,
-                                              static_cast<RarityConfig::Rarity>(ItemRarityOfAmount(
+                                              static_cast<RarityConfig::Rarity>(GetItemRarity(
                                                   IntOr(values ? *values : Json{}, "amount", 0))));
                 auto* object = &seasonRewardPlayerItem->GetSceneObject();
                 object->GetTransform().SetLocalScale({0.65f, 0.65f, 1});

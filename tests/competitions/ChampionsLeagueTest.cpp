@@ -271,6 +271,11 @@ TEST_F(ChampionsLeagueTest, TheKnockOutBracketShowsGroupsTiesAndTheFinal) {
     auto* list = KnockOutScroller::ListOf(slide->knockOutScroller->divisionScrollRects[0]);
     const float h = slide->knockOutScroller->matchCellSize.y;
     EXPECT_FLOAT_EQ(list->ContentSize(), 16 * h);
+    auto* group = dynamic_cast<CLMatchCellView*>(list->GetCellViewAtDataIndex(0));
+    ASSERT_NE(group, nullptr);
+    for (auto* splitter : group->clubBackgroundsGroupResultsSplitter)
+        EXPECT_EQ(splitter->GetColor(),
+                  MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::GREY_DISABLED));
     // Both legs: 2-0, then club A lost 1-2 away: 3-2 on aggregate.
     const auto& tie = slide->controllers[1]->listOfCellData[0];
     EXPECT_EQ(tie.cellMatchA, (std::array<int, 2>{2, 0}));

@@ -101,7 +101,7 @@ TEST(WorldTourStrip, RewardTablesPickPilesRaritiesAndUpgrades) {
     const std::pair<int, int> items[] = {{1, 1},   {5, 2},   {17, 3},   {20, 4},
                                          {180, 5}, {999, 6}, {1000, 7}, {1001, 1}};
     for (const auto& [amount, rarity] : items)
-        EXPECT_EQ(WorldTourNew_Slide::ItemRarityOfAmount(amount), rarity) << amount;
+        EXPECT_EQ(WorldTourNew_Slide::GetItemRarity(amount), rarity) << amount;
     const std::pair<int, std::optional<int>> upgrades[] = {{150, 0},  {400, 1},          {1000, 2},
                                                            {2000, 3}, {2, std::nullopt}, {16, std::nullopt}};
     for (const auto& [points, start] : upgrades)
