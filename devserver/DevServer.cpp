@@ -19,6 +19,7 @@
 #include "devserver/FanZoneState.h"
 #include "devserver/FormFields.h"
 #include "devserver/InboxMessages.h"
+#include "devserver/LeagueGroups.h"
 #include "devserver/LeagueStats.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
@@ -109,8 +110,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     RegisterSocialEndpoints(parts.api, parts.login, parts.stock, parts.promoCodes, parts.clubDirectory);
     // Competitions: the league's player rankings.
     RegisterLeagueStatsEndpoints(parts.api);
+    RegisterLeagueGroupEndpoints(parts.api);
     // Competitions: the ladder, its ranks and the first world tour.
-    RegisterLadderEndpoints(parts.api, parts.login, parts.ladder);
+    RegisterLadderEndpoints(parts.api, parts.login, parts.ladder, parts.stock);
     RegisterFirstWorldTourEndpoints(parts.api, parts.login, parts.firstWorldTour);
     // The inbox.
     RegisterInboxEndpoints(parts.api, parts.login, parts.stock, parts.inbox);

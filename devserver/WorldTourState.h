@@ -61,6 +61,8 @@ public:
 
     // Lifetime-reward marks by tier: 2 to 16 in the first, then twelve a tier up to each tier start.
     static std::vector<std::vector<int>> LifetimeTiers();
+    // The tier "world-tour/get-lifetime-rewards" answers for these points; past the last, the last.
+    static std::size_t TierOf(int points);
 
 private:
     struct Match {
@@ -85,11 +87,15 @@ private:
         // Set once the tour was ended: the next region opens then (Unix seconds).
         std::optional<std::int64_t> nextOpensAt;
         std::optional<std::int64_t> globetrotterEndsAt;
+        // Below the maximum: when the next free ticket comes (Unix seconds).
+        std::optional<std::int64_t> nextTicketAt;
         // Lifetime-reward marks claimed; every mark below the starting points is.
         std::vector<int> claimed;
         std::vector<std::string> seasonWaiting{"world_tour_global", "world_tour_division"};
     };
+    // The club's tour, its free tickets refilled up to now.
     Tour& Of(std::int64_t club);
+    void Refill(Tour& tour) const;
     static std::vector<Match> NewMatches(bool twoPlayed);
     platform::Json TourJson(const Tour& tour) const;
     static bool Complete(const Tour& tour);
