@@ -49,7 +49,10 @@ SceneObject* Hidden(SceneObject* object) {
 }
 
 void BuildHeader(Slide* s, SceneObject* content) {
-    s->pointScore = Hidden(Panel(content, "pointScore", {1040, 200}, {0, 680}));
+    // The claim-ready state moves the header to (0, 63) in its parent: this anchor keeps that at the
+    // header's own place, above the match row.
+    auto* pointScoreAnchor = Holder(content, "pointScoreAnchor", {1040, 200}, {0, 617});
+    s->pointScore = Hidden(Panel(pointScoreAnchor, "pointScore", {1040, 200}, {0, 63}));
     s->labelSeasonPoints = Label(s->pointScore, "labelSeasonPoints", {480, 70}, 44, {-250, 30});
     s->objectRank = Holder(s->pointScore, "objectRank", {200, 160}, {60, 0});
     s->buttonSeasonScore = Placer<PPMainButton>(s->pointScore, "buttonSeasonScore", {300, 110}, {360, 20});
@@ -91,6 +94,8 @@ void BuildRow(Slide* s, SceneObject* content) {
                         ->GetSceneObject());
         slot.logo = TemplateBlocks::Picture(slot.object, "logo", {90, 90}, nullptr, {1, 1, 1, 1}, {0, 60});
         slot.logo->GetSceneObject().AddComponent<PPClubLogoFrame>();
+        // The logo tile is 160 by 180; at this size it stays above the score below it.
+        slot.logo->GetSceneObject().GetTransform().SetLocalScale({0.55f, 0.55f, 1});
         slot.score = Label(slot.object, "score", {100, 50}, 30, {0, -20});
         slot.score->SetText("x-x");
         slot.status = TemplateBlocks::Picture(slot.object, "status", {60, 12}, ShapeSprites::Plain(),
