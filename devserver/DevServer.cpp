@@ -161,8 +161,10 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The login gifts: each club's run of daily gifts, offered on the hub and claimed when due.
     parts.loginGifts.SetFirstGift(FirstLoginGift(parts.api));
     parts.loginGifts.SetFirstGiftDelay(options.firstGiftIn);
-    RegisterLoginGiftEndpoints(parts.api, parts.login, parts.gifts, parts.loginGifts,
-                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterLoginGiftEndpoints(
+        parts.api, parts.login, parts.gifts, parts.loginGifts,
+        [] { return static_cast<std::int64_t>(std::time(nullptr)); }, &parts.seasonEvaluations);
+    RegisterSeasonEvaluationEndpoints(parts.api, parts.login, parts.seasonEvaluations);
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

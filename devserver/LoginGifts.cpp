@@ -1,5 +1,7 @@
 #include "devserver/LoginGifts.h"
 
+#include "devserver/SeasonEvaluations.h"
+
 #include "devserver/TacticsEndpoints.h"
 
 #include "platform/engine/JsonParse.h"
@@ -94,18 +96,22 @@ std::string FirstLoginGift(const ApiRouter& router) {
 }
 
 void RegisterLoginGiftEndpoints(ApiRouter& router, LoginState& login, TutorialGifts& tutorial,
-                                LoginGifts& gifts, std::function<std::int64_t()> now) {
+                                LoginGifts& gifts, std::function<std::int64_t()> now,
+                                SeasonEvaluations* evaluations) {
     // The router and the states outlive their handlers.
-    router.Register("club/get-manager-hub", [&router, &login, &gifts, now](const ApiRequest& request) {
-        Reply reply = router.WorldReply(request);
-        const auto token = request.Field("token");
-        const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-        Json hub = platform::ParseJson(reply.body, false);
-        if (!club || !hub.is_object() || !hub.contains("data") || !hub["data"].is_object())
-            return reply;
-        hub["data"]["gifts"] = gifts.Offer(*club, now());
-        return Reply::FromJson(hub, reply.status);
-    });
+    router.Register(
+        "club/get-manager-hub", [&router, &login, &gifts, now, evaluations](const ApiRequest& request) {
+            Reply reply = router.WorldReply(request);
+            const auto token = request.Field("token");
+            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+            Json hub = platform::ParseJson(reply.body, false);
+            if (!club || !hub.is_object() || !hub.contains("data") || !hub["data"].is_object())
+                return reply;
+            hub["data"]["gifts"] = gifts.Offer(*club, now());
+            if (evaluations && evaluations->Due(*club))
+                hub["data"]["season_evaluation_claim"] = true;
+            return Reply::FromJson(hub, reply.status);
+        });
     router.Register(
         "tutorial/claim-gift", [&router, &login, &tutorial, &gifts, now](const ApiRequest& request) {
             const std::string type = request.Field("type").value_or("");

@@ -45,9 +45,16 @@ WorldTourState::Tour& WorldTourState::Of(std::int64_t club) {
     auto [it, added] = tours_.try_emplace(club);
     if (added) {
         it->second.matches = NewMatches(true);
-        // Every mark before the next tier's start was claimed, so the tier mark is the next to claim.
-        const int next = *std::find_if(std::begin(kTierStarts), std::end(kTierStarts),
-                                       [&](int start) { return start > it->second.pointsTotal; });
+        if (const auto start = startPoints_.find(club); start != startPoints_.end()) {
+            it->second.pointsTotal = start->second;
+            it->second.pointsSeason = std::min(it->second.pointsSeason, start->second);
+        }
+        // Every mark before the last tier start reached (else the first) was claimed, so that tier
+        // mark is the next to claim.
+        const int points = it->second.pointsTotal;
+        const int* reached = std::find_if(std::begin(kTierStarts), std::end(kTierStarts),
+                                          [&](int start) { return start > points; });
+        const int next = reached == std::begin(kTierStarts) ? *reached : *(reached - 1);
         for (const auto& tier : LifetimeTiers())
             for (const int mark : tier)
                 if (mark < next)

@@ -43,8 +43,10 @@ public:
     };
 
     // now: Unix seconds.
-    WorldTourState(ClubStock& stock, std::function<std::int64_t()> now)
-        : stock_(stock), now_(std::move(now)) {}
+    // startPoints: the lifetime points of clubs that do not start at 130.
+    WorldTourState(ClubStock& stock, std::function<std::int64_t()> now,
+                   std::map<std::int64_t, int> startPoints = {})
+        : stock_(stock), now_(std::move(now)), startPoints_(std::move(startPoints)) {}
 
     Result Get(std::int64_t club, bool start);
     Result CreateMatch(std::int64_t club);
@@ -107,6 +109,7 @@ private:
     std::function<std::int64_t()> now_;
     std::mutex lock_;
     std::map<std::int64_t, Tour> tours_;
+    std::map<std::int64_t, int> startPoints_;
 };
 
 void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, WorldTourState& tour);
