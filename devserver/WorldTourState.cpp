@@ -320,7 +320,8 @@ WorldTourState::Result WorldTourState::LifetimeRewards(std::int64_t club,
     std::lock_guard guard(lock_);
     const Tour& tour = Of(club);
     Json rewards = Json::array();
-    for (const int mark : LifetimeTiers()[TierOf(value)])
+    const auto tiers = LifetimeTiers();
+    for (const int mark : tiers[TierOf(value)])
         rewards.push_back(LifetimeReward(tour, mark));
     return {{{"rewards", rewards}}, std::nullopt};
 }

@@ -10,6 +10,7 @@
 #include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/labels/Countdown.h"
 #include "ui/scroll/CustomSwipe.h"
+#include "ui/scroll/TouchableComponent.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
@@ -245,6 +246,8 @@ void BuildExpandedView(Slide* s, SceneObject* content) {
     }
     TemplateBlocks::Input(s->expandedLeftArrow)->OnButtonClick = [s] { s->PreviousPage(); };
     TemplateBlocks::Input(s->expandedRightArrow)->OnButtonClick = [s] { s->NextPage(); };
+    // The whole view takes the swipes, between its rewards too.
+    holder->AddComponent<TouchableComponent>();
     s->customSwipe = holder->AddComponent<CustomSwipe>();
 }
 

@@ -128,6 +128,25 @@ TEST(WorldTourTiersTest, ATiersLastMarkAsksForTheNextTier) {
     }
 }
 
+TEST(WorldTourTiersTest, TheLifetimeRewardsOfATierAreItsMarks) {
+    std::string error;
+    SquadLineUps squads(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+    ClubStock stock(squads);
+    WorldTourState tour(stock, [] { return std::int64_t{1'000'000}; });
+    struct Case {
+        const char* points;
+        std::size_t count;
+        int first, last;
+    };
+    for (const Case c : {Case{"149", 20, 2, 150}, Case{"150", 12, 170, 400}, Case{"400", 12, 450, 1000}}) {
+        const Json rewards = tour.LifetimeRewards(kClub, c.points).data["rewards"];
+        ASSERT_EQ(rewards.size(), c.count) << c.points;
+        EXPECT_EQ(rewards.front()["points"], c.first) << c.points;
+        EXPECT_EQ(rewards.back()["points"], c.last) << c.points;
+    }
+    EXPECT_EQ(tour.LifetimeRewards(kClub, "x").error, "invalid_points");
+}
+
 TEST(WorldTourTicketsTest, FreeTicketsComeBackOnTheirTimer) {
     std::string error;
     SquadLineUps squads(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
