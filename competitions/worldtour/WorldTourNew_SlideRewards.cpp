@@ -591,6 +591,9 @@ void WorldTourNew_Slide::OnClaimSuccessPopReward(const Json& reply) {
 }
 
 void WorldTourNew_Slide::TakeSeasonClaim(const Json& rewards) {
+    // The reward modal hands the claim points back to PostClaim when it closes on this page; a season
+    // reward is no lifetime mark, so the last lifetime claim's tier upgrade must not show again.
+    DataManager::Instance().SetWorldTourClaimPoints(0);
     ShowRewards(rewards, false);
     DisableClaimButton(claimedType);
     numberOfRewards -= 1;
