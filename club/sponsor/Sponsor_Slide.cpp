@@ -269,7 +269,8 @@ void Sponsor_Slide::ShowSignedLook() {
     if (paperContract) {
         auto& t = paperContract->GetTransform();
         t.SetLocalEulerAngles({0, 0, -3});
-        t.SetLocalPosition({-260, 0, 0});
+        t.SetLocalPosition(signedPaperPosition);
+        t.SetLocalScale({signedPaperScale, signedPaperScale, 1});
     }
     SetShown(signature, true);
     if (auto* rect = signature ? platform::RectTransform::Of(signature) : nullptr)
@@ -508,7 +509,10 @@ void Sponsor_Slide::SignedAnimation() {
     if (!paperContract)
         return;
     Tweens::RotateZ(paperContract, 0, 0.4f).SetOwner(owner);
-    Tweens::MoveLocal(paperContract, {-260, 0, 0}, 1.0f)
+    Tweens::Scale(paperContract, platform::Vec3{signedPaperScale, signedPaperScale, 1}, 1.0f)
+        .SetEase(platform::Ease::OutExpo)
+        .SetOwner(owner);
+    Tweens::MoveLocal(paperContract, signedPaperPosition, 1.0f)
         .SetEase(platform::Ease::OutExpo)
         .SetOwner(owner)
         .OnComplete([this, owner] {

@@ -245,8 +245,11 @@ void StatOverlayScript::Proceed() {
 }
 
 void StatOverlayScript::OnTraining(const Json& reply) {
-    if (!reply.is_object() || JsonRead::Present(reply, "error"))
+    // A refused reply still leads on, as a failed call does: the report then asks the server itself.
+    if (!reply.is_object() || JsonRead::Present(reply, "error")) {
+        OpenReport(nullptr);
         return;
+    }
     OpenReport(&reply);
 }
 
