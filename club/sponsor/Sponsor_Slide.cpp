@@ -2,10 +2,10 @@
 
 #include "club/sponsor/HandshakeRules.h"
 #include "club/sponsor/MiniGameTextBoxSystem.h"
+#include "club/sponsor/SponsorCountdown.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "core/APICallManager.h"
-#include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/StaffType.h"
@@ -607,8 +607,7 @@ std::string Sponsor_Slide::CountdownText(double secondsLeft) const {
             text.replace(at, 6, std::to_string(wholeDays));
         return text;
     }
-    return Term("Game/Shop/Expires in") + " " +
-           DateAndTimeHelper::SecondsToHours(static_cast<std::int64_t>(secondsLeft));
+    return Term("Game/Shop/Expires in") + " " + SponsorCountdown::Pieces(secondsLeft);
 }
 
 void Sponsor_Slide::Update() {

@@ -178,7 +178,7 @@ TEST(ClubSponsorCountdown, DaysAboveTwoDaysThenAClock) {
         {172801, "Expires in 3 days", false}, {172799.97, "Expires in 47:59:59", true},
         {3599.5, "Expires in 59:59", true},   {3600.5, "Expires in 1:00:00", true},
         {3661.5, "Expires in 1:01:01", true}, {65.5, "Expires in 1:05", true},
-        {-0.2, "Expires in 0", false},
+        {0.6, "Expires in 0:00", true},       {-0.2, "Expires in 0:00", false},
     };
     for (const auto& c : cases) {
         bool counting = !c.counting;
