@@ -54,7 +54,6 @@ constexpr char kTackler[] = "Minigame/DribbleTackler";
 constexpr char kTextBox[] = "Minigame/DribbleTextBox";
 constexpr char kGetReady[] = "Minigame/DribbleGetReady";
 constexpr char kPraise[] = "Minigame/DribblePraise";
-constexpr int kLayer = DoubleDribbleUI::RENDER_LAYER;
 // The tacklers' lanes (x ±1.51 in their own space) lie over the runner's (x 1.51 and 1.51 - 1.8).
 constexpr float kLaneScale =
     DoubleDribblePlayerMovement::LANE_OFFSET / (2 * DoubleDribbleEnemyMovement::LANE_X);
@@ -102,7 +101,7 @@ SceneObject* BuildTackler(SceneObject* parent) {
     auto* fade = root->AddComponent<ColorFadeIn>();
     fade->target = &body->GetSceneObject();
     movement->colorFade = fade;
-    platform::Layers::SetLayerRecursively(*root, kLayer);
+    platform::Layers::SetLayerRecursively(*root, DoubleDribbleUI::RenderLayer());
     return root;
 }
 
@@ -250,10 +249,11 @@ void BuildPitch(DoubleDribbleUI* game, platform::RawImage* view) {
     game->enemySpawnPoint->GetTransform().SetLocalPosition({DoubleDribbleEnemyMovement::LANE_X, 0, -5});
     game->enemyToSpawn = kTackler;
 
-    platform::Layers::SetLayerRecursively(*root, kLayer);
+    platform::Layers::SetLayerRecursively(*root, DoubleDribbleUI::RenderLayer());
     auto* light = SceneObject::Create("dribbleLight", root);
     light->GetTransform().SetLocalEulerAngles({50, 160, 0});
-    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(kLayer);
+    light->AddComponent<platform::Light>()->cullingMask =
+        platform::Layers::Mask(DoubleDribbleUI::RenderLayer());
     // The camera's moves are numbers about the lanes' middle (x 0.6, between 1.51 and 1.51 - 1.8), so
     // that the runner stays whole in the picture in either lane.
     auto* cameraRig = SceneObject::Create("cameraRig", root);
@@ -264,7 +264,7 @@ void BuildPitch(DoubleDribbleUI* game, platform::RawImage* view) {
     cameraObject->GetTransform().SetLocalEulerAngles({8, 180, 0});
     auto* camera = cameraObject->AddComponent<platform::Camera>();
     camera->fieldOfView = 50;
-    camera->cullingMask = platform::Layers::Mask(kLayer);
+    camera->cullingMask = platform::Layers::Mask(DoubleDribbleUI::RenderLayer());
     camera->backgroundColor = {0.05f, 0.12f, 0.2f, 1};
     auto target = platform::RenderTexture::Create(540, 960, 16, "dribbleView");
     camera->SetTargetTexture(target);
