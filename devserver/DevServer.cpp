@@ -11,6 +11,7 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubArchive.h"
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ClubRankings.h"
 #include "devserver/ContentFiles.h"
@@ -85,8 +86,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     std::unique_ptr<DevServer> server(new DevServer());
     server->parts_ = std::make_unique<DevServerParts>(options, std::move(*world));
     DevServerParts& parts = *server->parts_;
-    RegisterLoginEndpoints(parts.api, parts.login,
-                           [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterLoginEndpoints(
+        parts.api, parts.login, [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+        [&parts](std::int64_t club) { return parts.staffFactory.Hired(club); });
     std::string squadError;
     parts.squads = SquadLineUps(SquadLineUps::LoadSample(options.world.string(), squadError));
     if (!squadError.empty())
@@ -104,6 +106,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     parts.clubDirectory = LoadClubDirectory(options.world.string(), clubsError);
     if (!clubsError.empty())
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
+    ClubRankings::AddToDirectory(parts.clubDirectory);
+    // Each club's fixtures, history, records and season statistics.
+    RegisterClubArchiveEndpoints(parts.api, parts.login, parts.clubDirectory);
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,
                           parts.clubDirectory);
     // Social: cross-promotion codes, club search and friend gifts.

@@ -31,6 +31,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/ParticleSystem.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -395,6 +396,14 @@ void Factory_Slide::OnAnimationFinished() {
         Tweens::Scale(explosion, 5, time).SetDelay(0.2f).SetEase(platform::Ease::OutExpo).SetOwner(owner);
         Tweens::RotateAroundZ(explosion, turn, 0.6f).SetOwner(owner);
     };
+    if (shardParticles) {
+        // The start speed 250 and then its multiplier 300: a constant speed takes the multiplier as its
+        // value.
+        shardParticles->startSpeed = 300;
+        // Played afresh, the burst at its start throws the shards.
+        shardParticles->Stop();
+        shardParticles->Play();
+    }
     grow(revealExplosion, 0.4f, 360);
     grow(revealExplosion2, 0.1f, -60);
     if (revealExplosion)

@@ -13,6 +13,7 @@
 namespace platform {
 class Animator;
 class Image;
+class ParticleSystem;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -57,6 +58,8 @@ public:
     platform::Animator* animator = nullptr;
     platform::SceneObject *ironBrokenObj = nullptr, *leftGun = nullptr, *rightGun = nullptr,
                           *revealExplosion = nullptr, *revealExplosion2 = nullptr;
+    // The shards thrown out by the reveal.
+    platform::ParticleSystem* shardParticles = nullptr;
     std::vector<platform::SpritePtr> batterySprites;
     platform::Image* batteryImg = nullptr;
     platform::Json savedData;

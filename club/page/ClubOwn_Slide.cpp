@@ -1,9 +1,9 @@
 #include "club/page/ClubOwn_Slide.h"
 
 #include "club/page/Club_Page.h"
+#include "club/sponsor/SponsorCountdown.h"
 
 #include "core/APICallManager.h"
-#include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/StaffType.h"
@@ -104,8 +104,7 @@ std::string ClubOwn_Slide::SponsorCountdownText(double secondsLeft, bool& keepCo
         return head + Replace(Term("Clubs/Finances/Expires in X days"), "[days]", std::to_string(days));
     }
     keepCounting = secondsLeft > 0;
-    return head + Term("Game/Shop/Expires in") + " " +
-           DateAndTimeHelper::SecondsToHours(static_cast<std::int64_t>(secondsLeft));
+    return head + Term("Game/Shop/Expires in") + " " + SponsorCountdown::Pieces(secondsLeft);
 }
 
 std::int64_t ClubOwn_Slide::NamedOtherClub() const {

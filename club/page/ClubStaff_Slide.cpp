@@ -245,8 +245,8 @@ void ClubStaff_Slide::PlaceHireCards(float spacing) {
         if (auto* card = hireCards[i]) {
             auto& transform = card->GetSceneObject().GetTransform();
             auto position = transform.LocalPosition();
-            // Cards of 460 about the hire-mode object's own middle (238 right of its origin).
-            position.x = 238 + (i == 0 ? -1.0f : 1.0f) * (230 + spacing / 2);
+            // The cards sit about the hire-mode object's own middle (238 right of its origin).
+            position.x = 238 + (i == 0 ? -1.0f : 1.0f) * (hireCardHalfWidth + spacing / 2);
             transform.SetLocalPosition(position);
         }
 }
@@ -258,6 +258,9 @@ void ClubStaff_Slide::DisableVisuals() {
         hireModeObj->GetTransform().SetLocalPosition({-238, 100, 0});
     if (hireFrames)
         hireFrames->SetAlpha(1);
+    // A hire slides the list in from the left: it rests where the layout put it.
+    if (listFrames)
+        listFrames->GetTransform().SetLocalPosition(listFramesRest);
     PlaceHireCards(250);
     for (auto* object : {staffRowsHolder, perkFrames, listFrames, unlockCountdownObj, staffInfoPanel,
                          levelUpReadyPanel, notReadyPanel, defaultInfoPanel, hireModeObj})
@@ -540,7 +543,7 @@ void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
                 });
         }
     if (largePortrait)
-        Tweens::Scale(&largePortrait->GetSceneObject(), 1.3f, 0.6f)
+        Tweens::Scale(&largePortrait->GetSceneObject(), 0.3f, 0.6f)
             .SetEase(platform::Ease::Punch)
             .SetOwner(owner);
     if (textFlash) {
@@ -600,6 +603,8 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
     auto* card = hireCards[static_cast<std::size_t>(leftOrRight)];
     if (flyingPortrait && card && card->staffImage) {
         flyingPortrait->SetSprite(card->staffImage->GetSprite());
+        // An earlier hire of this visit left it shrunk.
+        flyingPortrait->GetSceneObject().GetTransform().SetLocalScale({1, 1, 1});
         flyingPortrait->GetSceneObject().GetTransform().SetPosition(
             card->staffImage->GetSceneObject().GetTransform().Position());
     }
@@ -638,8 +643,13 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
     SetShown(flyingPortrait, true);
     SetShown(perkFrames, true);
     SetShown(perkHeader, true);
+    auto* perkFade = perkFrames ? perkFrames->GetComponent<platform::FadeGroup>() : nullptr;
+    if (perkFade)
+        perkFade->SetAlpha(0);
     if (listFrames) {
-        listFrames->GetTransform().SetLocalPosition({-500, -18, 0});
+        // The list starts 500 left of its resting place and slides back there.
+        listFrames->GetTransform().SetLocalPosition(
+            {listFramesRest.x - 500, listFramesRest.y - 18, listFramesRest.z});
         listFrames->SetActive(true);
     }
     SetShown(staffRowsHolder, true);
@@ -650,9 +660,13 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
     if (hireModeObj)
         Tweens::MoveLocalX(hireModeObj, 200, 0.5f).SetEase(ease).SetOwner(owner);
     if (listFrames)
-        Tweens::MoveLocalX(listFrames, 0, 0.5f).SetEase(ease).SetOwner(owner);
+        Tweens::MoveLocal(listFrames, listFramesRest, 0.5f).SetEase(ease).SetOwner(owner);
     if (hireFrames)
         Tweens::Value(1.0f, 0.0f, 0.5f, [group = hireFrames](float alpha) { group->SetAlpha(alpha); })
+            .SetEase(ease)
+            .SetOwner(owner);
+    if (perkFade)
+        Tweens::Value(0.0f, 1.0f, 0.5f, [perkFade](float alpha) { perkFade->SetAlpha(alpha); })
             .SetEase(ease)
             .SetOwner(owner);
     Tweens::Value(hireCardSpacing, 50.0f, 0.5f, [this](float spacing) { PlaceHireCards(spacing); })
@@ -678,6 +692,9 @@ void ClubStaff_Slide::Landing() {
                 group->SetAlpha(a);
             }).SetOwner(owner);
     if (row) {
+        // The new member joins the list near its end until the page is built again.
+        if (staffRowsHolder)
+            row->SetSiblingIndex(std::max(0, static_cast<int>(staffRowsHolder->ChildCount()) - 3));
         row->GetTransform().SetLocalScale({0, 0, 0});
         row->SetActive(true);
         LayOutList();
@@ -706,6 +723,14 @@ void ClubStaff_Slide::Landing() {
     };
     if (flyingPortrait && landingMarker) {
         auto* flying = &flyingPortrait->GetSceneObject();
+        if (card && card->staffImage)
+            flying->GetTransform().SetPosition(card->staffImage->GetSceneObject().GetTransform().Position());
+        if (auto* flyingFade = flying->GetComponent<platform::FadeGroup>()) {
+            flyingFade->SetAlpha(0);
+            Tweens::Value(0.0f, 1.0f, 0.25f, [flyingFade](float alpha) {
+                flyingFade->SetAlpha(alpha);
+            }).SetOwner(owner);
+        }
         Tweens::Scale(flying, 0.15f, 0.8f).SetOwner(owner);
         Tweens::Move(flying, landingMarker->GetTransform().Position(), 0.8f)
             .SetEase(platform::Ease::InOutQuad)

@@ -2,10 +2,10 @@
 
 #include "club/sponsor/HandshakeRules.h"
 #include "club/sponsor/MiniGameTextBoxSystem.h"
+#include "club/sponsor/SponsorCountdown.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "core/APICallManager.h"
-#include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/StaffType.h"
@@ -269,7 +269,8 @@ void Sponsor_Slide::ShowSignedLook() {
     if (paperContract) {
         auto& t = paperContract->GetTransform();
         t.SetLocalEulerAngles({0, 0, -3});
-        t.SetLocalPosition({-260, 0, 0});
+        t.SetLocalPosition(signedPaperPosition);
+        t.SetLocalScale({signedPaperScale, signedPaperScale, 1});
     }
     SetShown(signature, true);
     if (auto* rect = signature ? platform::RectTransform::Of(signature) : nullptr)
@@ -508,7 +509,10 @@ void Sponsor_Slide::SignedAnimation() {
     if (!paperContract)
         return;
     Tweens::RotateZ(paperContract, 0, 0.4f).SetOwner(owner);
-    Tweens::MoveLocal(paperContract, {-260, 0, 0}, 1.0f)
+    Tweens::Scale(paperContract, platform::Vec3{signedPaperScale, signedPaperScale, 1}, 1.0f)
+        .SetEase(platform::Ease::OutExpo)
+        .SetOwner(owner);
+    Tweens::MoveLocal(paperContract, signedPaperPosition, 1.0f)
         .SetEase(platform::Ease::OutExpo)
         .SetOwner(owner)
         .OnComplete([this, owner] {
@@ -603,8 +607,7 @@ std::string Sponsor_Slide::CountdownText(double secondsLeft) const {
             text.replace(at, 6, std::to_string(wholeDays));
         return text;
     }
-    return Term("Game/Shop/Expires in") + " " +
-           DateAndTimeHelper::SecondsToHours(static_cast<std::int64_t>(secondsLeft));
+    return Term("Game/Shop/Expires in") + " " + SponsorCountdown::Pieces(secondsLeft);
 }
 
 void Sponsor_Slide::Update() {

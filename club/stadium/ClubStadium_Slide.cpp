@@ -58,12 +58,15 @@ std::string Number(float value, const char* format) {
                                                                             format);
 }
 
-// The shortest text of a percentage: its two decimals without trailing zeros.
+// A percentage as a number's plain text: "1.5", "2", "0.25" (the culture's decimal mark, no trailing
+// zeros, at most two decimals).
 std::string PlainNumber(float value) {
     std::string text = Number(value, "n2");
-    const auto digits = text.find_last_of("0123456789");
-    if (text.size() > 3 && digits == text.size() - 1 && text.compare(text.size() - 2, 2, "00") == 0)
-        text.erase(text.size() - 3);
+    // "n2" always ends in two decimals after the culture's mark.
+    for (int i = 0; i < 2 && !text.empty() && text.back() == '0'; ++i)
+        text.pop_back();
+    if (!text.empty() && (text.back() < '0' || text.back() > '9'))
+        text.pop_back();
     return text;
 }
 
@@ -421,7 +424,7 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
                 if (auto* placed = btnUpgrade ? btnUpgrade->PlacedPrefab() : nullptr) {
                     placed->UpdateLabelRight(
                         UtilityFunctions::CashToString(static_cast<float>(record->upgradeCost), true, true) +
-                        " " + SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
+                        SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
                     placed->UseConfirm(static_cast<int>(record->upgradeCost));
                 }
             }

@@ -20,6 +20,7 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/text/RichText.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -285,6 +286,41 @@ TEST_F(ClubStaffTest, AnOpenHireShowsTwoCardsAndTheTutorialHireGoesToItsTwin) {
     ASSERT_NE(feedback, nullptr);
     EXPECT_NE(feedback->labelStaffText->GetText().find("secretary"), std::string::npos);
     EXPECT_EQ(scheduler->scheduled.size(), 1u);
+}
+
+TEST_F(ClubStaffTest, HireCardsFitTheScreenAndAfterAHireTheListRestsWhereItWas) {
+    TutorialManager::MarkComplete(TutorialState::INVESTOR_STAFF_HIRED);
+    Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 5, 6, 7}, 0, {4, 8})));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    const auto rest = slide->listFrames->GetTransform().LocalPosition();
+    // Both cards lie inside the 1080 of the screen, about the middle of the slide's content.
+    for (auto* card : slide->hireCards) {
+        const float middle = slide->hireContent->GetTransform().LocalPosition().x +
+                             slide->hireModeObj->GetTransform().LocalPosition().x +
+                             card->GetSceneObject().GetTransform().LocalPosition().x;
+        const float half = platform::RectTransform::Of(&card->GetSceneObject())->SizeDelta().x / 2;
+        EXPECT_LE(std::abs(middle) + half, 540) << card->GetSceneObject().Name();
+    }
+    Answer(kHire, {{"data", {{"to_next_staff", 600}}}, {"error", nullptr}});
+    Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 4, 5, 6, 7}, 600, {8})));
+    Click(slide->hireCards[0]->hireButton);
+    world.Advance(4);
+    ASSERT_EQ(Requests(kHire), 1u);
+    EXPECT_EQ(LastField(kHire, "type"), "4");
+    EXPECT_FALSE(slide->hireMode);
+    const auto after = slide->listFrames->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(after.x, rest.x);
+    EXPECT_FLOAT_EQ(after.y, rest.y);
+    // The road taps two members on the same visit; here their buttons answer again after the reload.
+    std::vector<std::string> headers;
+    for (int slot : {2, 0}) {
+        Click(slide->staffButtons[static_cast<std::size_t>(slot)]);
+        world.Step(2);
+        EXPECT_TRUE(Shown(slide->staffInfoPanel)) << slot;
+        headers.push_back(platform::RichText::Plain(slide->staffHeader->GetText()));
+    }
+    EXPECT_EQ(headers, (std::vector<std::string>{"Financial Director", "Club President"}));
 }
 
 TEST_F(ClubStaffTest, TheUnlockCountdownRunsOnlyBelowEightHired) {

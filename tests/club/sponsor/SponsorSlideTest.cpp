@@ -73,7 +73,8 @@ TEST_F(SponsorSlideTest, ARunningContractCountsDown) {
     const struct {
         std::int64_t seconds;
         const char* shown;
-    } cases[] = {{259200, "3"}, {90000, "Expires in 24:59:59"}, {125, "Expires in 2:04"}};
+    } cases[] = {
+        {259200, "3"}, {90000, "Expires in 24:59:59"}, {125, "Expires in 2:04"}, {1, "Expires in 0:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         Answer(kGet, Running(c.seconds));
