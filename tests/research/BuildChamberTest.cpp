@@ -1,6 +1,8 @@
 #include "tests/research/BuildChamberScene.h"
 #include "tests/research/ResearchDrawing.h"
 
+#include "client/AppManager.h"
+
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
 #include "research/buildchamber/ResearchBuildChamber_Page.h"
@@ -89,8 +91,17 @@ TEST_F(BuildChamberTest, TheBuildButtonCountsTheMissingStrands) {
 
     auto* overclock = Open(Robot(8), 910004);
     ASSERT_EQ(overclock ? overclock->CurrentMode() : Mode::BUILD, Mode::OVERCLOCK);
-    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/buildplayer_txt4"));
+    // A robot to change opens on its upgrade label, whatever the strand count says.
+    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/Upgrade Player"));
     EXPECT_FALSE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
+    auto* upgrade = Open(Robot(7), 910004);
+    ASSERT_EQ(upgrade ? upgrade->CurrentMode() : Mode::BUILD, Mode::UPGRADE);
+    EXPECT_EQ(Label(upgrade->buttonBuild), LocalizeHelper::Get("Players/Upgrade Player"));
+    EXPECT_FALSE(upgrade->buttonBuild->PlacedPrefab()->IsInteractable());
+    Place(upgrade, 7, 503);
+    EXPECT_EQ(Label(upgrade->buttonBuild), LocalizeHelper::Get("Players/Upgrade Player"));
+    EXPECT_TRUE(upgrade->buttonBuild->PlacedPrefab()->IsInteractable());
+    overclock = Open(Robot(8), 910004);
     Place(overclock, 8, 503);
     EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/Overclock"));
     EXPECT_TRUE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
@@ -174,6 +185,54 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
         world.ClearLogs();
     }
+}
+
+// A build whose reply is lost may have been carried out: the chamber loads what the server holds on the
+// page it has, without a second robot or a second assistant.
+TEST_F(BuildChamberTest, ALostBuildReplyReloadsTheChamberNotItsSetUp) {
+    AppManager::Instance(); // hands failures back to their callers
+    auto* slide = OpenManual(2);
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    auto* spawn = slide->robotSpawnPoint;
+    const std::size_t models = spawn->ChildCount();
+    http->Route(platform::HttpMethod::Post, kBuild, [](const platform::HttpRequest&) {
+        return FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated);
+    });
+    Answer(kChamber, NewBuild(0, 2, Owned({503})));
+    Click(slide->buttonBuild);
+    http->PollUntilIdle();
+    world.Advance(1);
+    http->PollUntilIdle();
+    world.Advance(1);
+    modals->ForceHide();
+    world.Advance(1);
+    EXPECT_EQ(http->RequestsTo(kBuild).size(), 1u);
+    EXPECT_EQ(http->RequestsTo(kChamber).size(), 2u) << "the chamber is loaded again";
+    EXPECT_EQ(spawn->ChildCount(), models) << "no second robot";
+    EXPECT_EQ(slide->viewState, State::NO_ROBOTS) << "the server built the last robot";
+    EXPECT_EQ(ShownSlide<Slide>(), slide);
+
+    // Still robots to build: the slots start over and no assistant opens.
+    slide = OpenManual(2);
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    Answer(kChamber, NewBuild(1, 2, Owned({501, 502, 503})));
+    Click(slide->buttonBuild);
+    http->PollUntilIdle();
+    world.Advance(1);
+    http->PollUntilIdle();
+    world.Advance(1);
+    EXPECT_EQ(dynamic_cast<BuildChamberAssistant_Modal*>(modals->CurrentModal()), nullptr);
+    modals->ForceHide();
+    world.Advance(1);
+    EXPECT_EQ(slide->viewState, State::EDITING);
+    EXPECT_EQ(slide->currentFilledSlots, 0);
+    EXPECT_EQ(slide->robotSpawnPoint->ChildCount(), models);
+    EXPECT_EQ(Label(slide->buttonBuild), "2 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    world.ClearLogs();
 }
 
 TEST_F(BuildChamberTest, TheTutorialSendsOnlyItsVersionAndAFailureCanBeRetried) {
@@ -464,6 +523,12 @@ TEST_F(BuildChamberTest, ALockedSlotShowsTheBadgeOfItsLeagueLevelAfterItsLabel) 
     const float labelX = platform::RectTransform::Of(&label->GetSceneObject())->AnchoredPosition().x;
     EXPECT_LT(labelX, 0) << "the label makes room for the badge";
     EXPECT_GT(platform::RectTransform::Of(&badge->GetSceneObject())->AnchoredPosition().x, labelX);
+    // Just after the label's text, on the screen.
+    const auto text = platform::RectTransform::Of(&label->GetSceneObject())->WorldRect();
+    const float textEnd = text.x + text.width / 2 + label->PreferredWidth() / 2;
+    const auto shown = platform::RectTransform::Of(&badge->GetSceneObject())->WorldRect();
+    EXPECT_NEAR(shown.x, textEnd + 30, 1);
+    EXPECT_LE(shown.XMax(), 1080);
     EXPECT_FALSE(slide->leagueLevelBadges[11]->GetSceneObject().ActiveSelf()) << "a null entry has none";
     EXPECT_EQ(slide->skillButtons[11]->buttonLabel->GetText(), locked);
     EXPECT_FALSE(slide->leagueLevelBadges[9]->GetSceneObject().ActiveSelf()) << "an unlocked slot has none";
