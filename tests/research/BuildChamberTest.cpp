@@ -2,6 +2,9 @@
 #include "tests/research/ResearchDrawing.h"
 
 #include "client/AppManager.h"
+#include "platform/text/RichText.h"
+#include "squad/PlayersSquad_Page.h"
+#include "ui/overlays/FeedbackModal.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
@@ -74,6 +77,81 @@ TEST_F(BuildChamberTest, TheLoadReplyDecidesStateModeAndMinimum) {
         modals->Hide();
         world.Advance(1);
         TutorialManager::TutorialInProgress = false;
+    }
+}
+
+// Each mode's first visit shows its staff message once and marks its flag; the first opening after a
+// brutality or protection strand marks that visit for the assistant.
+TEST_F(BuildChamberTest, FirstVisitsShowTheirMessageOnceAndMarkTheirFlags) {
+    using Event = PlayerPrefsEvent;
+    struct Case {
+        const char* name;
+        Json reply;
+        std::int64_t playerId;
+        Event visit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a new build", NewBuild(1, 2, Owned({501, 502, 503})), 0,
+         Event::INTRO_FLOW_BUILD_CHAMBER_FIRST_VISIT, "Staff/Staff_modals/build_msg2"},
+        {"an upgrade", Robot(7), 910004, Event::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE,
+         "Players/upgradeplayer_txt1"},
+        {"an overclock", Robot(8), 910004, Event::INTRO_FLOW_BUILD_CHAMBER_FIRST_OVERCLOCK,
+         "Players/Overclock_text"},
+    };
+    auto* feedback = FeedbackModal::Instance();
+    ASSERT_NE(feedback, nullptr);
+    for (const auto& c : cases) {
+        PlayerPrefsHelper::MarkAsIncomplete(c.visit);
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_NE(Open(c.reply, c.playerId), nullptr) << c.name;
+            const std::string shown = feedback->ModalIsVisible()
+                                          ? platform::RichText::Plain(feedback->labelStaffText->GetText())
+                                          : "";
+            if (visit == 0)
+                EXPECT_EQ(shown, platform::RichText::Plain(LocalizeHelper::Get(c.message))) << c.name;
+            else
+                EXPECT_EQ(shown, "") << c.name << ": only once";
+            EXPECT_TRUE(PlayerPrefsHelper::IsComplete(c.visit)) << c.name;
+            if (feedback->ModalIsVisible())
+                feedback->StaffButtonClicked();
+            modals->SetBlockHide(false);
+            modals->ForceHide();
+            world.Advance(1);
+        }
+    }
+
+    const std::pair<Event, Event> strands[] = {
+        {Event::FIRST_BRUT_DNA_GOTTEN, Event::BUILD_CHAMBER_VISITED_AFTER_FIRST_BRUT_DNA},
+        {Event::FIRST_PROT_DNA_GOTTEN, Event::BUILD_CHAMBER_VISITED_AFTER_FIRST_PROT_DNA}};
+    for (auto [gotten, visited] : strands) {
+        ASSERT_NE(Open(NewBuild(1, 2, Owned({501, 502, 503}))), nullptr);
+        EXPECT_FALSE(PlayerPrefsHelper::IsComplete(visited)) << "no strand of its kind yet";
+        modals->ForceHide();
+        world.Advance(1);
+        PlayerPrefsHelper::MarkAsComplete(gotten);
+        ASSERT_NE(Open(NewBuild(1, 2, Owned({501, 502, 503}))), nullptr);
+        EXPECT_TRUE(PlayerPrefsHelper::IsComplete(visited));
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+// The no-robots view leads to the squad, the first time with the dismantle introduction.
+TEST_F(BuildChamberTest, TheNoRobotsViewOpensTheSquadWithTheDismantleIntroductionOnce) {
+    RegisterPageTemplate("Squad", PageState::PLAYERS_SQUAD);
+    ServePage(PageState::PLAYERS_SQUAD, "Squad", true);
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE);
+    for (bool first : {true, false}) {
+        auto* slide = Open(NewBuild(0, 3, Owned({501, 502, 503})));
+        ASSERT_EQ(slide ? slide->viewState : State::LOADING, State::NO_ROBOTS);
+        EXPECT_EQ(Label(slide->buttonError), LocalizeHelper::Get("Players/Go to squad"));
+        Click(slide->buttonError);
+        world.Advance(1);
+        ASSERT_EQ(pages->CurrentPageInfo().PageState, PageState::PLAYERS_SQUAD);
+        const auto options = pages->GetPageOptions();
+        EXPECT_EQ(options && options->GetBool(PlayersSquad_Page::IS_DISMANTLE_INTRO_FLOW), first);
+        EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE));
     }
 }
 
