@@ -31,11 +31,12 @@
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -330,13 +331,26 @@ void MainMenu_Modal::OnEnable() {
     SetupLiveMatches();
 
     if (holderMain) {
-        auto* main = &holderMain->GetSceneObject();
-        main->GetTransform().SetLocalPosition({1000, 0, 0});
-        platform::Tweens::MoveLocalX(main, 0, 0.2f)
-            .SetEase(platform::Ease::OutQuad)
-            .SetOwner(platform::Weak<void>(WeakThis<MainMenu_Modal>()));
+        holderMain->GetSceneObject().GetTransform().SetLocalPosition({SLIDE_IN_FROM, 0, 0});
+        slideInElapsed_ = 0;
     }
     WidgetSound::Play(&SoundConfig::generalModalOpen);
+}
+
+// The main level slides in with ease-out-quad. A finger that touches it holds it still, so a tap that
+// lands during the slide is released on the button it pressed; and it moves in the frame's update, after
+// the frame's touches and before what is drawn, so a touch lands where the buttons were drawn.
+void MainMenu_Modal::Update() {
+    if (slideInElapsed_ < 0 || !holderMain || platform::Input::TouchOrMousePressed())
+        return;
+    slideInElapsed_ += platform::Time::DeltaTime();
+    const float t = std::min(slideInElapsed_ / SLIDE_IN_TIME, 1.0f);
+    const float eased = 1 - (1 - t) * (1 - t);
+    auto& transform = holderMain->GetSceneObject().GetTransform();
+    const auto at = transform.LocalPosition();
+    transform.SetLocalPosition({SLIDE_IN_FROM * (1 - eased), at.y, at.z});
+    if (t >= 1)
+        slideInElapsed_ = -1;
 }
 
 void MainMenu_Modal::OnDisable() {

@@ -56,6 +56,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <utility>
+
 namespace Quorvela {
 namespace {
 
@@ -123,8 +125,7 @@ void ResearchBuildChamber_Slide::OnEnable() {
             PlayerPrefsHelper::MarkAsComplete(visited);
     ShowLoadingOverlay();
     viewState = ViewState::LOADING;
-    for (auto* catcher : buttonResetColliders)
-        SetShown(catcher, true);
+    ToggleButtonResetColliders(true);
     if (fadeParentGroup)
         fadeParentGroup->SetAlpha(0);
     SetShown(fadeParent, false);
@@ -139,6 +140,7 @@ void ResearchBuildChamber_Slide::OnEnable() {
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_ON_OWN_FIRST_TIME);
     if (buttonError)
         buttonError->Setup("", [] {});
+    reloadingAfterLostBuild_ = false;
     LoadData();
 }
 
@@ -159,6 +161,8 @@ void ResearchBuildChamber_Slide::LoadData() {
 void ResearchBuildChamber_Slide::OnChamberReply(const Json& reply) {
     const Json* data = DataOf(reply);
     if (!data) {
+        if (std::exchange(reloadingAfterLostBuild_, false))
+            BuildFailed();
         HideLoadingOverlay();
         return;
     }
@@ -171,6 +175,8 @@ void ResearchBuildChamber_Slide::OnChamberReply(const Json& reply) {
     }
     availableBots = IntAt(*data, "available_robots", availableBots);
     if (availableBots <= 0 && !isUpgradingPlayer) {
+        if (std::exchange(reloadingAfterLostBuild_, false))
+            SetShown(fadeParent, false);
         ShowErrorViewNotEnoughPlayers();
         HideLoadingOverlay();
         return;
@@ -230,8 +236,12 @@ void ResearchBuildChamber_Slide::DecideMode() {
         TutorialManager::TutorialInProgress) {
         isOverclockingPlayer =
             isUpgradingPlayer && static_cast<int>(playerDNAInfos.size()) > MAX_UPGRADE_STRANDS;
-        SetupPageElements();
+        if (reloadingAfterLostBuild_)
+            RefreshPageElements();
+        else
+            SetupPageElements();
     } else {
+        reloadingAfterLostBuild_ = false;
         ShowErrorViewNotEnoughDNA();
     }
 }
@@ -269,6 +279,7 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
                                         LocalizeHelper::Get("Players/buildplayer_txt2"));
     } else if (mode == Mode::UPGRADE &&
                PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE)) {
+        SetBuildButtonLabel("Players/Upgrade Player");
         ShowStaff("Players/upgradeplayer_txt1");
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE);
     }
@@ -285,6 +296,7 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
         OpenAssistantModal();
     }
     if (mode != Mode::BUILD) {
+        SetBuildButtonLabel("Players/Upgrade Player");
         if (!isUpgradingPlayerBaseToken.is_null())
             UpdateInfoViewDraw(true, isUpgradingPlayerBaseToken);
         SetPlayerType(playerData && playerData->isGoalkeeper);
@@ -396,8 +408,10 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
                 labelRect->SetAnchoredPosition({labelX, labelRect->AnchoredPosition().y});
                 labelWidth = label->PreferredWidth();
             }
-            badgeRect->SetAnchoredPosition(
-                {labelX + labelWidth + 30 + badgeWidth * 0.5f, badgeRect->AnchoredPosition().y});
+            // The label is drawn centred on its position, so its text ends half its width to the right;
+            // measuring from its left edge keeps the badge on the slot.
+            badgeRect->SetAnchoredPosition({labelX - labelWidth * 0.5f + labelWidth + 30 + badgeWidth * 0.5f,
+                                            badgeRect->AnchoredPosition().y});
         }
     }
 }
@@ -514,6 +528,11 @@ void ResearchBuildChamber_Slide::UpdateBuildButton() {
                        [this] { ButtonBuildClick(); });
     if (auto* placed = buttonBuild->PlacedPrefab())
         placed->SetIsInteractable(enabled);
+}
+
+void ResearchBuildChamber_Slide::SetBuildButtonLabel(const char* term) {
+    if (auto* placed = buttonBuild ? buttonBuild->PlacedPrefab() : nullptr; placed && placed->buttonLabel)
+        placed->buttonLabel->SetText(LocalizeHelper::Get(term));
 }
 
 void ResearchBuildChamber_Slide::EmptyButtonsInteractivityController() {
@@ -718,7 +737,7 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
         SetShown(buttonBlockerScreen, true);
         TopBar::BlockMainMenuOpen = true;
         APICallManager::Instance()
-            .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
+            .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { ReloadAfterLostBuild(); }})
             .Post(platform::HttpFields{{"tut_version", "2"}}, TUTORIAL_BUILD_CALL, std::move(onReply),
                   {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
         return;
@@ -726,9 +745,35 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
     auto fields = StrandFields();
     fields.emplace_back(ResearchBuildChamber_Page::PLAYER_ID, std::to_string(playerID));
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
+        .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { ReloadAfterLostBuild(); }})
         .Post(std::move(fields), CurrentMode() == Mode::OVERCLOCK ? OVERCLOCK_CALL : BUILD_CALL,
               std::move(onReply), nullptr);
+}
+
+void ResearchBuildChamber_Slide::ReloadAfterLostBuild() {
+    // The server may have built the robot: load what it holds now, on the page already set up.
+    reloadingAfterLostBuild_ = true;
+    LoadData();
+}
+
+void ResearchBuildChamber_Slide::RefreshPageElements() {
+    reloadingAfterLostBuild_ = false;
+    viewState = ViewState::EDITING;
+    SetShown(buttonBlockerScreen, false);
+    SetShown(errorView, false);
+    SetShown(fadeParent, true);
+    ToggleButtonResetColliders(true);
+    CurrentFilter = std::make_shared<DNAFilter::FilterOptions>();
+    currentSlotIDs.clear();
+    currentFilledSlots = 0;
+    suggestedBuiltChosen = false;
+    ToggleInfoView(CurrentMode() != Mode::BUILD);
+    SetupSlotButtons();
+    UpdateBuildButton();
+    if (CurrentMode() != Mode::BUILD)
+        SetBuildButtonLabel("Players/Upgrade Player");
+    EmptyButtonsInteractivityController();
+    TutorialCheck();
 }
 
 void ResearchBuildChamber_Slide::BuildFailed() {
@@ -901,9 +946,13 @@ void ResearchBuildChamber_Slide::ButtonClearClick() {
     EmptyButtonsInteractivityController();
 }
 
-void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
+void ResearchBuildChamber_Slide::ToggleButtonResetColliders(bool on) {
     for (auto* catcher : buttonResetColliders)
-        SetShown(catcher, false);
+        SetShown(catcher, on);
+}
+
+void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
+    ToggleButtonResetColliders(false);
     viewState = ViewState::NO_ROBOTS;
     SetShown(errorView, true);
     SetText(labelErrorHeader, LocalizeHelper::Get("Players/no_bots_header"));
@@ -921,8 +970,7 @@ void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
 }
 
 void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughDNA() {
-    for (auto* catcher : buttonResetColliders)
-        SetShown(catcher, false);
+    ToggleButtonResetColliders(false);
     viewState = ViewState::NOT_ENOUGH_DNA;
     SetShown(errorView, true);
     SetShown(fadeParent, false);

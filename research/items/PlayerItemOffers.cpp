@@ -53,8 +53,8 @@ int GetUpgradeCost(const std::array<int, UPGRADE_LEVELS>& costs, int rarity) {
     return costs[static_cast<std::size_t>(rarity - 1)];
 }
 
-std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared_ptr<Player>>& players) {
-    std::vector<std::shared_ptr<Player>> upgradable, notUpgradable, filled;
+OverviewGroups GroupForOverview(const std::vector<std::shared_ptr<Player>>& players) {
+    OverviewGroups groups;
     for (const auto& player : players) {
         if (!player)
             continue;
@@ -62,18 +62,23 @@ std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared
         const bool canUpgrade = std::any_of(items.begin(), items.end(),
                                             [](const auto& item) { return item && item->CanUpgrade; });
         if (canUpgrade)
-            upgradable.push_back(player);
+            groups.upgradable.push_back(player);
         else if (player->PlayerItemsAvailableSlots == static_cast<int>(items.size()))
-            filled.push_back(player);
+            groups.maxItemsEquipped.push_back(player);
         else
-            notUpgradable.push_back(player);
+            groups.notUpgradable.push_back(player);
     }
-    std::vector<std::shared_ptr<Player>> order;
-    for (auto* group : {&upgradable, &notUpgradable, &filled}) {
+    for (auto* group : {&groups.upgradable, &groups.notUpgradable, &groups.maxItemsEquipped})
         std::stable_sort(group->begin(), group->end(),
                          [](const auto& a, const auto& b) { return a->topSkillValue > b->topSkillValue; });
+    return groups;
+}
+
+std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared_ptr<Player>>& players) {
+    const auto groups = GroupForOverview(players);
+    std::vector<std::shared_ptr<Player>> order;
+    for (const auto* group : {&groups.upgradable, &groups.notUpgradable, &groups.maxItemsEquipped})
         order.insert(order.end(), group->begin(), group->end());
-    }
     return order;
 }
 

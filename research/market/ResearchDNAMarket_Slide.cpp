@@ -483,6 +483,17 @@ void ResearchDNAMarket_Slide::SetCanisterLabelText(int amountA, int rarityA, int
     rarityLabel(canisterLabelTierB, amountB, rarityB);
 }
 
+void ResearchDNAMarket_Slide::OffsetLabel(platform::Text* label) {
+    if (!label)
+        return;
+    const float width = label->PreferredWidth();
+    auto* rect = platform::RectTransform::Of(&label->GetSceneObject());
+    rect->SetAnchoredPosition({wordOffset - lineOffset, 0});
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+    if (width != 0)
+        wordOffset += width + CANISTER_TEXT_SPACING;
+}
+
 void ResearchDNAMarket_Slide::SetupCanistersBonusText(int tier) {
     const TierPackInfo* p = Pack(tier);
     TierPackInfoBonus a, b;
@@ -504,16 +515,8 @@ void ResearchDNAMarket_Slide::SetupCanistersBonusText(int tier) {
             widths += label->PreferredWidth();
     lineOffset = (widths + (bonuses >= 2 ? 40.0f : 10.0f)) / 2;
     wordOffset = 0;
-    for (auto* label : labels) {
-        if (!label)
-            continue;
-        const float width = label->PreferredWidth();
-        auto* rect = platform::RectTransform::Of(&label->GetSceneObject());
-        rect->SetAnchoredPosition({wordOffset - lineOffset, 0});
-        rect->SetSizeDelta({width, rect->SizeDelta().y});
-        if (width != 0)
-            wordOffset += width + CANISTER_TEXT_SPACING;
-    }
+    for (auto* label : labels)
+        OffsetLabel(label);
     if (canistersLabelHolder) {
         canistersLabelHolder->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
         Tweens::Cancel(canistersLabelTweenID);
@@ -684,16 +687,21 @@ void ResearchDNAMarket_Slide::SetDNAAmountBoost(std::int64_t bonusPercent, std::
     SetShown(amountBonusSticker, true);
     SetShown(strikeoutAmount, true);
     SetText(originalAmountLabel, std::to_string(amountBefore));
+    SetStrikeSize(originalAmountLabel, strikeoutAmount);
+    Tweens::DelayedCall(
+        0.01f, [this] { SetShown(boostedDNAAmountHolder, true); }, Owner());
+}
+
+void ResearchDNAMarket_Slide::SetStrikeSize(platform::Text* label, platform::SceneObject* strike) {
     // Once the label is laid out, the strike takes its width.
     Tweens::DelayedCall(
         0.01f,
-        [this] {
-            if (originalAmountLabel && strikeoutAmount) {
-                auto* strike = platform::RectTransform::Of(strikeoutAmount);
-                strike->SetSizeDelta({originalAmountLabel->PreferredWidth() + 10, strike->SizeDelta().y});
-                strikeoutAmount->SetActive(true);
-            }
-            SetShown(boostedDNAAmountHolder, true);
+        [label, strike] {
+            if (!label || !strike)
+                return;
+            auto* rect = platform::RectTransform::Of(strike);
+            rect->SetSizeDelta({label->PreferredWidth() + 10, rect->SizeDelta().y});
+            strike->SetActive(true);
         },
         Owner());
 }

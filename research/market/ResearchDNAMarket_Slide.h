@@ -142,6 +142,10 @@ public:
     Canister* GetAndParentCanisterFromPool(platform::SceneObject* parent);
     void ReturnAllCanistersToPool();
     void SetCanisterLabelText(int amountA, int rarityA, int amountB, int rarityB);
+    // Places the next label of the bonus line at the running offset and moves the offset past it.
+    void OffsetLabel(platform::Text* label);
+    // After the label is laid out: the strike spans its text plus 10.
+    void SetStrikeSize(platform::Text* label, platform::SceneObject* strike);
 
     void ShowStandardView(bool standard);
     void ShowTutOpenArrow();

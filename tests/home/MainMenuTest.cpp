@@ -25,6 +25,8 @@
 
 #include "platform/engine/Settings.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cstdlib>
 #include <memory>
@@ -465,6 +467,27 @@ TEST_F(MainMenuTest, TheMainLevelDrawsOffscreenInTheClubsColours) {
 
 namespace Quorvela::testing_overlays {
 namespace {
+
+// A finger that lands on an entry while the main level still slides in opens that entry: the level holds
+// still under the finger and moves before the frame is drawn, so the touch lands where the entry shows.
+TEST_F(MainMenuTest, AnEntryTappedWhileTheMenuSlidesInOpensItsSubMenu) {
+    for (int frames : {2, 3, 4}) {
+        auto* menu =
+            dynamic_cast<MainMenu_Modal*>(ModalManager::Instance()->SetModalAndShow(ModalType::MAIN_MENU));
+        ASSERT_NE(menu, nullptr);
+        world.Step(frames);
+        const auto r = platform::RectTransform::Of(&menu->buttonMainDNA->GetSceneObject())->WorldRect();
+        ASSERT_LT(r.x + r.width / 2, 1080) << "shown after " << frames << " frames";
+        ASSERT_GT(menu->holderMain->GetSceneObject().GetTransform().LocalPosition().x, 0) << "still sliding";
+        platform::Input::TouchDown({r.x + r.width / 2, r.y + r.height / 2});
+        world.Step();
+        platform::Input::TouchUp({r.x + r.width / 2, r.y + r.height / 2});
+        world.Advance(0.5);
+        EXPECT_EQ(menu->CurrentMenu, Menu::DNA) << "tapped after " << frames << " frames";
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
 
 TEST_F(MainMenuTest, TheTopBarsMenuButtonOpensTheMenu) {
     auto* bar = TopBar::Create(pages->mainCanvas);
