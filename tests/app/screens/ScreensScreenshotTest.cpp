@@ -17,6 +17,7 @@
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/widgets/MainButtonDefinitions.h"
+#include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneManager.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,43 @@ template <class T> std::vector<T*> InScene() {
     for (auto* root : platform::SceneManager::Instance().Roots())
         root->GetComponentsInChildren(found);
     return found;
+}
+
+// Images drawn as white squares where a picture belongs: an image whose picture was never set, or the
+// plain white fill in a square-ish box of a picture's size (strips and plates behind texts are plain on
+// purpose). Only those under one object when it is given.
+std::vector<std::string> WithoutPictures(const platform::SceneObject* within = nullptr) {
+    std::vector<std::string> faults;
+    for (auto* image : InScene<platform::Image>()) {
+        const auto c = image->GetColor();
+        if (!(c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f) || !image->Enabled() ||
+            !image->GetSceneObject().ActiveInHierarchy())
+            continue;
+        auto* rect = image->GetSceneObject().GetComponent<platform::RectTransform>();
+        if (!rect)
+            continue;
+        const auto box = rect->WorldRect();
+        const bool squareish = box.width <= 2 * box.height && box.height <= 2 * box.width;
+        const bool blank = !image->GetSprite() ||
+                           (image->GetSprite() == ShapeSprites::Plain() && squareish && box.width <= 300);
+        if (!blank || box.width < 6 || box.height < 6 || box.XMax() <= 0 || box.x >= kScreenWidth ||
+            box.YMax() <= 0 || box.y >= kScreenHeight)
+            continue;
+        bool shown = true, inside = within == nullptr;
+        for (const auto* object = &image->GetSceneObject(); object; object = object->Parent()) {
+            if (const auto* group = object->GetComponent<platform::FadeGroup>();
+                group && group->Alpha() <= 0.05f)
+                shown = false;
+            if (const auto* canvas = object->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
+                shown = false;
+            inside = inside || object == within;
+        }
+        if (shown && inside)
+            faults.push_back(PathOf(image->GetSceneObject()) + " is a white square (" +
+                             std::to_string(static_cast<int>(box.width)) + "x" +
+                             std::to_string(static_cast<int>(box.height)) + ")");
+    }
+    return faults;
 }
 
 // The match page's bar, once the page is made.
@@ -564,6 +603,104 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
     auto* bar = TheMatchBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
+}
+
+// Whether a screenshot's box of the object shows a picture: no one colour covers nearly all of it. A plain
+// box of one colour, or the white square of an image without its picture, does.
+bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    std::map<int, int> colours;
+    int looked = 0;
+    for (int y = static_cast<int>(box.y) + 2; y < static_cast<int>(box.YMax()) - 2; y += 2)
+        for (int x = static_cast<int>(box.x) + 2; x < static_cast<int>(box.XMax()) - 2; x += 2) {
+            if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height())
+                continue;
+            const auto c = testing_support::At(shot, x, y);
+            ++colours[static_cast<int>(c.r * 15.99f) * 256 + static_cast<int>(c.g * 15.99f) * 16 +
+                      static_cast<int>(c.b * 15.99f)];
+            ++looked;
+        }
+    int most = 0;
+    for (const auto& [colour, count] : colours)
+        most = std::max(most, count);
+    return looked > 0 && most * 10 < looked * 9;
+}
+
+// The pages that show the game's pictures, each opened as the menu opens it: the stadium's two stadiums
+// and its facilities' icons (the info box's one once a facility is picked), the club's reputation badge
+// and its find-a-club sign, the tour's rank mark and rewards, and the hub's fixture signs. On every page
+// no image is a white square or without its picture.
+TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
+    auto shot = [this](const std::string& name) {
+        Shoot(name);
+        for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << name << ": " << fault;
+        return platform::LoadTexture(world.DataFolder() / (name + ".png"));
+    };
+    auto expectPicture = [](const platform::Texture& picture, const std::string& path) {
+        const auto* object = testing_support::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(object->ActiveInHierarchy()) << path;
+        EXPECT_TRUE(ShowsAPicture(picture, *object)) << path << " is a plain box";
+    };
+    const std::string hub = "MainCanvas/PageHolder/ManagerHub_Page/Slides/ManagerHub_Slide/normalHolder/";
+    auto hubShot = shot("pictures-hub");
+    ASSERT_TRUE(hubShot);
+    // Left of the first fixture: the home manager's sign, beside the name.
+    const auto* managerSign = Named("homeManagerIcon");
+    ASSERT_NE(managerSign, nullptr);
+    EXPECT_TRUE(managerSign->GetComponent<platform::Image>()->GetSprite());
+
+    PageManager::Instance()->ShowPage(PageState::CLUB_STADIUM);
+    ASSERT_TRUE(Settle(2));
+    const std::string stadium = "MainCanvas/PageHolder/ClubStadium_Page/Slides/ClubStadium_Slide/";
+    auto stadiumShot = shot("pictures-stadium");
+    ASSERT_TRUE(stadiumShot);
+    expectPicture(*stadiumShot, stadium + "currentStadiumObj/currStadiumImg");
+    expectPicture(*stadiumShot, stadium + "upgradeStadiumObj/nextStadiumImg");
+    auto* row = Named("StadiumUpgradeCellView");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->Find("mainBtn/icon"), nullptr);
+    expectPicture(*stadiumShot, PathOf(*row) + "/mainBtn/icon");
+    TapOn(*row);
+    ASSERT_TRUE(Settle(1));
+    auto pickedShot = shot("pictures-stadium-picked");
+    ASSERT_TRUE(pickedShot);
+    expectPicture(*pickedShot, stadium + "upgradeStadiumObj/facilitiesImageObj");
+
+    PageManager::Instance()->ShowPage(PageState::CLUB);
+    ASSERT_TRUE(Settle(2));
+    auto clubShot = shot("pictures-club");
+    ASSERT_TRUE(clubShot);
+    const std::string club = "MainCanvas/PageHolder/Club_Page/Slides/ClubOwn_Slide/contentHolder/";
+    auto* badge = testing_support::Find(club + "clubPanel/reputationIcon");
+    ASSERT_NE(badge, nullptr);
+    std::vector<platform::Image*> badgeImages;
+    badge->GetComponentsInChildren(badgeImages);
+    ASSERT_FALSE(badgeImages.empty());
+    bool badgeDrawn = false;
+    for (auto* image : badgeImages)
+        badgeDrawn = badgeDrawn || (image->GetSprite() && ShowsAPicture(*clubShot, image->GetSceneObject()));
+    EXPECT_TRUE(badgeDrawn) << "the reputation badge";
+    auto* search = Named("searchIcon");
+    ASSERT_NE(search, nullptr);
+    expectPicture(*clubShot, PathOf(*search));
+
+    PageManager::Instance()->ShowPage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
+    ASSERT_TRUE(Settle(2));
+    auto tourShot = shot("pictures-tour");
+    ASSERT_TRUE(tourShot);
+    auto* rank = Named("imageRankHeader");
+    ASSERT_NE(rank, nullptr);
+    expectPicture(*tourShot, PathOf(*rank));
+    int rewards = 0;
+    for (auto* image : InScene<platform::Image>())
+        if (image->GetSceneObject().Name() == "reward" && image->GetSceneObject().ActiveInHierarchy() &&
+            image->GetSprite()) {
+            expectPicture(*tourShot, PathOf(image->GetSceneObject()));
+            ++rewards;
+        }
+    EXPECT_GT(rewards, 0) << "the tour's rewards strip";
 }
 
 } // namespace
