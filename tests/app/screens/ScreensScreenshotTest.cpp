@@ -703,5 +703,52 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
     EXPECT_GT(rewards, 0) << "the tour's rewards strip";
 }
 
+// Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, drawn
+// with no white square where a picture belongs; the pictures are kept with the test's shots.
+TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
+    const struct {
+        const char* name;
+        PageState page;
+        const char* slide = nullptr;
+    } pages[] = {
+        {"inbox", PageState::INBOX},
+        {"help", PageState::HELP_CENTER},
+        {"next-match", PageState::MATCHES_NEXTMATCH},
+        {"build-chamber", PageState::RESEARCH_BUILD_CHAMBER},
+        {"club-staff", PageState::CLUB, "Staff"},
+        {"club-history", PageState::CLUB, "History"},
+        {"club-fixtures", PageState::CLUB, "Fixtures"},
+        {"achievements", PageState::CLUB_ACHIEVEMENTS},
+        {"dna-market", PageState::RESEARCH_DNA_MARKET},
+        {"inventory", PageState::PLAYERS_INVENTORY},
+        {"discoveries", PageState::PLAYERS_DISCOVERIES},
+        {"fan-section", PageState::FANZONE_FANSECTION},
+        {"community", PageState::FANZONE_COMMUNITY},
+        {"fan-league", PageState::FANZONE_FAN_LEAGUE},
+        {"friends", PageState::FANZONE_FRIENDS},
+        {"match-cards", PageState::MATCHES_MATCH_CARDS},
+        {"training", PageState::TRAINING_REDIRECT},
+        {"player-items", PageState::PLAYERS_PLAYER_ITEMS},
+        {"dna-lab", PageState::RESEARCH_DNA_LAB},
+        {"recharger", PageState::RESEARCH_RECHARGER},
+        {"factory", PageState::RESEARCH_FACTORY},
+        {"super-league", PageState::TOURNAMENTS_SUPER_LEAGUE},
+        {"league", PageState::TOURNAMENTS_LEAGUE},
+        {"champions-league", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE},
+        {"cup", PageState::TOURNAMENTS_CUP},
+        {"sponsor", PageState::CLUB_SPONSOR},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        PageManager::Instance()->ShowPage(
+            page.page,
+            page.slide ? PageOptions::GetInstance("club_slide", std::string(page.slide)) : nullptr);
+        ASSERT_TRUE(Settle(2));
+        Shoot("page-" + std::string(page.name));
+        for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << page.name << ": " << fault;
+    }
+}
+
 } // namespace
 } // namespace Quorvela
