@@ -411,8 +411,11 @@ void ResearchBuildChamber_Slide::SetupRobotChamber() {
     object->GetTransform().SetLocalEulerAngles({0, 0, 0});
     if (auto* model = object->GetComponentInChildren<PlayerModel>(true)) {
         robotModel = model->WeakThis<PlayerModel>();
+        // A robot being built is the bare chassis until it is made; an upgraded one is itself.
         if (CurrentMode() != Mode::BUILD && playerData)
             model->SetPlayer(playerData, PlayerModel::ViewModes::FULL, std::nullopt, 0);
+        else
+            model->SetPlayerEmptyRobot();
         if (model->anim)
             model->anim->Play("empty_robot_floating");
     }

@@ -750,5 +750,42 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
     }
 }
 
+// A finger's tap on the words a player reads, where they are drawn.
+bool TapText(const std::string& words) {
+    for (auto* text : InScene<platform::Text>())
+        if (text->GetText() == words && Shown(*text)) {
+            const auto box = Drawn(*text);
+            platform::Input::Tap({box.x + box.width / 2, box.y + box.height / 2});
+            return true;
+        }
+    return false;
+}
+
+// The build chamber opened from the menu, its constructor's welcome read and the suggested build
+// declined for an outfield player: the stage shows the chamber's robot, drawn by the 3D renderer, between the
+// slot columns.
+TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_BUILD_CHAMBER);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(TapText("Okay"));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(TapText("No"));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(TapText("Outfield player"));
+    ASSERT_TRUE(Settle(2));
+    Shoot("chamber");
+    const auto shot = platform::LoadTexture(world.DataFolder() / "chamber.png");
+    ASSERT_TRUE(shot);
+    auto* stage = Named("robotView");
+    ASSERT_NE(stage, nullptr);
+    const auto* rect = stage->GetComponent<platform::RectTransform>();
+    const auto box = rect->WorldRect();
+    // Beside the robot, the stage shows the page behind it; the cylinder's floor alone covers a few
+    // hundred of the looked-at pixels, a standing robot thousands.
+    const auto behind =
+        testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
+    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000) << "no robot on the stage";
+}
+
 } // namespace
 } // namespace Quorvela
