@@ -12,6 +12,7 @@
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -750,6 +751,27 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
     }
 }
 
+// Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
+// word split to fit, or letters past the screen's edges.
+std::vector<std::string> CutTexts(const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        if (!Shown(*text))
+            continue;
+        const auto& info = text->GetTextInfo();
+        const auto margins = text->GetMargins();
+        const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
+        const auto drawn = Drawn(*text);
+        if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
+            info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
+            drawn.XMax() > kScreenWidth + 1)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
+    }
+    return faults;
+}
+
 // A finger's tap on the words a player reads, where they are drawn.
 bool TapText(const std::string& words) {
     for (auto* text : InScene<platform::Text>())
@@ -785,6 +807,52 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
     const auto behind =
         testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
     EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000) << "no robot on the stage";
+    // The locked slots' "Unlocks at" stands with its league's badge, inside the slot.
+    const auto* slots = Named("slots");
+    ASSERT_NE(slots, nullptr);
+    for (const auto& fault : CutTexts(*slots))
+        ADD_FAILURE() << fault;
+    int badges = 0;
+    for (auto* badge : InScene<PPLeagueLevelBadge>()) {
+        if (!badge->GetSceneObject().ActiveInHierarchy())
+            continue;
+        const auto at = badge->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        const auto slot =
+            badge->GetSceneObject().Parent()->GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_TRUE(at.x >= slot.x && at.XMax() <= slot.XMax()) << PathOf(badge->GetSceneObject());
+        // The badge's disc, wider than its place, stays clear of the label's letters.
+        std::vector<platform::Image*> discs;
+        badge->GetSceneObject().GetComponentsInChildren(discs);
+        float left = at.x;
+        for (auto* disc : discs)
+            left =
+                std::min(left, disc->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect().x);
+        std::vector<platform::Text*> labels;
+        badge->GetSceneObject().Parent()->Find("skillButton")->GetComponentsInChildren(labels);
+        for (auto* label : labels)
+            if (Shown(*label)) {
+                EXPECT_LE(Drawn(*label).XMax(), left + 2) << "the badge covers " << label->GetText();
+            }
+        ++badges;
+    }
+    EXPECT_GT(badges, 0) << "the locked slots' badges";
+}
+
+// The chamber filled by the constructor's suggested build: the strands' names fit their slots.
+TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_BUILD_CHAMBER);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(TapText("Okay"));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(TapText("Yes"));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(TapText("Forward"));
+    ASSERT_TRUE(Settle(3));
+    Shoot("chamber-suggested");
+    const auto* slots = Named("slots");
+    ASSERT_NE(slots, nullptr);
+    for (const auto& fault : CutTexts(*slots))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace
