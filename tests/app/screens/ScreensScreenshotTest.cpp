@@ -43,6 +43,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,6 +151,17 @@ void OpenMatch(std::int64_t matchId) {
                                       PageOptions::GetInstance("matchId", matchId));
 }
 
+// A finger's tap on the words a player reads, where they are drawn.
+bool TapText(const std::string& words) {
+    for (auto* text : InScene<platform::Text>())
+        if (text->GetText() == words && Shown(*text)) {
+            const auto box = Drawn(*text);
+            platform::Input::Tap({box.x + box.width / 2, box.y + box.height / 2});
+            return true;
+        }
+    return false;
+}
+
 // The client's own scene signed in as the sample club against the local game server, drawn offscreen,
 // 3D pictures (shirts, portraits, clips) included, as the client draws them.
 // What a person would notice on each screen: a text drawn over another text, a label outside its button.
@@ -181,11 +193,21 @@ protected:
         return integration::StepUntilIdle(world, *http);
     }
 
+    // The build chamber opened from the menu, its constructor's welcome read and the assistant's two
+    // questions answered by taps.
+    bool AnsweredTheBuildChamber(const std::string& suggested, const std::string& kind) {
+        PageManager::Instance()->ShowPage(PageState::RESEARCH_BUILD_CHAMBER);
+        return Settle(2) && TapText("Okay") && Settle(1) && TapText(suggested) && Settle(1) &&
+               TapText(kind) && Settle(3);
+    }
+
     void Shoot(const std::string& name) {
         const auto file = world.DataFolder() / (name + ".png");
         ASSERT_TRUE(renderer->Capture(file));
-        if (const char* keep = std::getenv("QUORVELA_KEEP_SHOTS"))
-            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
+        const char* keep = std::getenv("QUORVELA_KEEP_SHOTS");
+        const std::filesystem::path kept = keep ? keep : QUORVELA_SHOTS_DIR;
+        std::filesystem::create_directories(kept);
+        platform::SavePng(*platform::LoadTexture(file), kept / (name + ".png"));
     }
 
     // Texts of one canvas that cover each other, and button labels outside their buttons; only those
@@ -772,29 +794,11 @@ std::vector<std::string> CutTexts(const platform::SceneObject& within) {
     return faults;
 }
 
-// A finger's tap on the words a player reads, where they are drawn.
-bool TapText(const std::string& words) {
-    for (auto* text : InScene<platform::Text>())
-        if (text->GetText() == words && Shown(*text)) {
-            const auto box = Drawn(*text);
-            platform::Input::Tap({box.x + box.width / 2, box.y + box.height / 2});
-            return true;
-        }
-    return false;
-}
-
 // The build chamber opened from the menu, its constructor's welcome read and the suggested build
 // declined for an outfield player: the stage shows the chamber's robot, drawn by the 3D renderer, between the
 // slot columns.
 TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
-    PageManager::Instance()->ShowPage(PageState::RESEARCH_BUILD_CHAMBER);
-    ASSERT_TRUE(Settle(2));
-    ASSERT_TRUE(TapText("Okay"));
-    ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(TapText("No"));
-    ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(TapText("Outfield player"));
-    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(AnsweredTheBuildChamber("No", "Outfield player"));
     Shoot("chamber");
     const auto shot = platform::LoadTexture(world.DataFolder() / "chamber.png");
     ASSERT_TRUE(shot);
@@ -840,14 +844,7 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
 
 // The chamber filled by the constructor's suggested build: the strands' names fit their slots.
 TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
-    PageManager::Instance()->ShowPage(PageState::RESEARCH_BUILD_CHAMBER);
-    ASSERT_TRUE(Settle(2));
-    ASSERT_TRUE(TapText("Okay"));
-    ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(TapText("Yes"));
-    ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(TapText("Forward"));
-    ASSERT_TRUE(Settle(3));
+    ASSERT_TRUE(AnsweredTheBuildChamber("Yes", "Forward"));
     Shoot("chamber-suggested");
     const auto* slots = Named("slots");
     ASSERT_NE(slots, nullptr);
