@@ -852,5 +852,25 @@ TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
         ADD_FAILURE() << fault;
 }
 
+// The new player's intro film, its Skip button shown by a tap on the film: the button and the subtitles
+// lie whole on the screen.
+TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
+    PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
+    ASSERT_TRUE(Settle(4));
+    platform::Input::Tap({kScreenWidth / 2, kScreenHeight / 2});
+    ASSERT_TRUE(Settle(1));
+    Shoot("intro-film");
+    const auto* slide = Named("IntroVideo_Slide");
+    ASSERT_NE(slide, nullptr);
+    const auto* skip = Named("skipVideo");
+    ASSERT_NE(skip, nullptr);
+    const auto box = skip->GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(box.x >= 0 && box.XMax() <= kScreenWidth) << box.x << " to " << box.XMax();
+    for (const auto& fault : CutAtTheEdges(*slide))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : CutTexts(*slide))
+        ADD_FAILURE() << fault;
+}
+
 } // namespace
 } // namespace Quorvela
