@@ -24,16 +24,19 @@
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/displays/ProgressSquares.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
@@ -146,11 +149,18 @@ void ClubOwn_Slide::SetupButtons() {
     if (financesButton)
         financesButton->Setup("", [this] { SponsorButtonPressed(); });
     if (findClub)
-        findClub->Setup("", [] {
-            if (auto* modals = ModalManager::Instance())
-                if (modals->SetModal(ModalType::FIND_CLUB))
-                    modals->Show();
-        });
+        if (auto* button = findClub->Setup("",
+                                           [] {
+                                               if (auto* modals = ModalManager::Instance())
+                                                   if (modals->SetModal(ModalType::FIND_CLUB))
+                                                       modals->Show();
+                                           });
+            button && !button->Find("searchIcon")) {
+            // The button finds another club: it shows the search sign, and its taps reach the button.
+            auto* icon = TemplateBlocks::Picture(button, "searchIcon", {64, 64}, nullptr);
+            icon->SetRaycastTarget(false);
+            IconTable::Show(icon, "search", UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
+        }
     if (buttonAddFriend)
         buttonAddFriend->Setup(SpriteHelper::GetSprite(RichTextSpriteType::MANAGER_ICON) +
                                    Term("Users/Add friend"),

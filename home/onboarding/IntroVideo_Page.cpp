@@ -43,6 +43,13 @@ SubtitlePlayerDataConfig IntroVideo_Page::LoadSubtitles(const std::string& resou
     return config;
 }
 
+namespace {
+
+// The share of the screen's width left free on each side of the subtitles and the progress bar.
+constexpr float kSideMargin = 0.05f;
+
+} // namespace
+
 platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, LOAD_PATH, "IntroVideo_Slide");
     auto* slideObject = &slideRect->GetSceneObject();
@@ -62,16 +69,22 @@ platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     tap->Stretch();
     slide->screenButton = TemplateBlocks::Input(&tap->GetSceneObject());
 
-    auto* subtitles = TemplateBlocks::Child(slideObject, "subtitlePlayer", {1400, 120}, {0, -250});
+    // The subtitles and the progress bar span the screen's width less a margin, so that no line is cut.
+    auto* subtitles = TemplateBlocks::Child(slideObject, "subtitlePlayer", {0, 120}, {0, -250});
+    subtitles->SetAnchors({kSideMargin, 0.5f}, {1 - kSideMargin, 0.5f});
+    subtitles->SetSizeDelta({0, 120});
     slide->subtitlePlayer = subtitles->GetSceneObject().AddComponent<SubtitlePlayer>();
     slide->subtitlePlayer->subtitleLabel =
-        TemplateBlocks::Caption(&subtitles->GetSceneObject(), "subtitleLabel", {1400, 120}, 30);
+        TemplateBlocks::Caption(&subtitles->GetSceneObject(), "subtitleLabel", {0, 120}, 30);
+    slide->subtitlePlayer->subtitleLabel->GetRectTransform()->Stretch();
     slide->subtitlePlayer->subtitleData = LoadSubtitles(SUBTITLES);
 
-    constexpr float kTrack = 1200;
     slide->playProgressBarBackground =
-        TemplateBlocks::Picture(slideObject, "playProgressBarBackground", {kTrack, 10}, ShapeSprites::Plain(),
+        TemplateBlocks::Picture(slideObject, "playProgressBarBackground", {0, 10}, ShapeSprites::Plain(),
                                 {1, 1, 1, 0.25f}, {0, -340});
+    auto* track = slide->playProgressBarBackground->GetRectTransform();
+    track->SetAnchors({kSideMargin, 0.5f}, {1 - kSideMargin, 0.5f});
+    track->SetSizeDelta({0, 10});
     slide->playProgressBar =
         TemplateBlocks::Picture(&slide->playProgressBarBackground->GetSceneObject(), "playProgressBar",
                                 {0, 10}, ShapeSprites::Plain(), {1, 0.8f, 0.2f, 1});

@@ -44,6 +44,7 @@
 #include "ui/widgets/ColorPresets.h"
 #include "ui/widgets/UIColorPresets.h"
 #include "ui/widgets/WidgetSound.h"
+#include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -56,10 +57,26 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Quorvela {
 namespace {
+
+// The width a widget draws: its own rect's, or its widest picture's where one reaches past it (a league
+// badge's disc is wider than its place), in its parent's units.
+float DrawnWidth(const platform::RectTransform& rect) {
+    float width = rect.WorldRect().width;
+    std::vector<platform::Image*> images;
+    rect.GetSceneObject().GetComponentsInChildren(images);
+    for (auto* image : images)
+        if (auto* own = platform::RectTransform::Of(&image->GetSceneObject()))
+            width = std::max(width, own->WorldRect().width);
+    // In the units of the rect's parent, where it is placed.
+    const auto* parent = rect.GetSceneObject().Parent();
+    const float scale = parent ? parent->GetTransform().LossyScale().x : 1;
+    return scale > 0 ? width / scale : width;
+}
 
 using platform::Json;
 
@@ -399,19 +416,16 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
                 continue;
             badge->GetSceneObject().SetActive(true);
             badge->Setup(dnaSlotNames[i]);
-            // The label moves left by half the badge, and the badge sits just after the label's text.
+            // The label moves left by half the badge, narrowed as it moves, and the badge sits just after
+            // the label's text, which is centred on the label: the two together stay inside the slot
+            // (placed after the label's whole width, the badge stood beside the slot, off the screen).
             auto* badgeRect = platform::RectTransform::Of(&badge->GetSceneObject());
-            const float badgeWidth = badgeRect->Width();
-            float labelX = -(badgeWidth * 0.5f + 10), labelWidth = 0;
-            if (auto* label = button->buttonLabel) {
-                auto* labelRect = platform::RectTransform::Of(&label->GetSceneObject());
-                labelRect->SetAnchoredPosition({labelX, labelRect->AnchoredPosition().y});
-                labelWidth = label->PreferredWidth();
-            }
-            // The label is drawn centred on its position, so its text ends half its width to the right;
-            // measuring from its left edge keeps the badge on the slot.
-            badgeRect->SetAnchoredPosition({labelX - labelWidth * 0.5f + labelWidth + 30 + badgeWidth * 0.5f,
-                                            badgeRect->AnchoredPosition().y});
+            const float badgeWidth = DrawnWidth(*badgeRect);
+            const float labelX = -(badgeWidth * 0.5f + 10);
+            SetLabelX(i, labelX);
+            const float textWidth = button->buttonLabel ? button->buttonLabel->RenderedWidth() : 0;
+            badgeRect->SetAnchoredPosition(
+                {labelX + textWidth * 0.5f + 10 + badgeWidth * 0.5f, badgeRect->AnchoredPosition().y});
         }
     }
 }
@@ -425,8 +439,11 @@ void ResearchBuildChamber_Slide::SetupRobotChamber() {
     object->GetTransform().SetLocalEulerAngles({0, 0, 0});
     if (auto* model = object->GetComponentInChildren<PlayerModel>(true)) {
         robotModel = model->WeakThis<PlayerModel>();
+        // A robot being built is the bare chassis until it is made; an upgraded one is itself.
         if (CurrentMode() != Mode::BUILD && playerData)
             model->SetPlayer(playerData, PlayerModel::ViewModes::FULL, std::nullopt, 0);
+        else
+            model->SetPlayerEmptyRobot();
         if (model->anim)
             model->anim->Play("empty_robot_floating");
     }
@@ -463,6 +480,10 @@ void ResearchBuildChamber_Slide::SetLabelX(int index, float x) {
     if (!button || !button->buttonLabel)
         return;
     auto* rect = platform::RectTransform::Of(&button->buttonLabel->GetSceneObject());
+    // Narrowed by the shift on both sides, so that a moved name stays inside its slot; the label sizes
+    // its text down to the room left.
+    const float inset = WidgetTemplates::BUTTON_LABEL_INSET + std::abs(x);
+    rect->SetSizeDelta({-2 * inset, rect->SizeDelta().y});
     rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
 }
 

@@ -63,7 +63,8 @@ TEST_F(IntroVideoTest, TheFilmIsPreparedOnlyAfterTheHintAndTapsBeforeDoNothing) 
 
     // The bar grows with the film and the subtitle of the moment shows.
     PlayUntil(slide, 3.0);
-    const float track = slide->playProgressBarBackground->GetRectTransform()->SizeDelta().x;
+    const float track = slide->playProgressBarBackground->GetRectTransform()->Width();
+    EXPECT_GT(track, 0);
     const float length = static_cast<float>(slide->videoPlayer->Length());
     EXPECT_NEAR(slide->playProgressBar->GetRectTransform()->SizeDelta().x, track * 3.0f / length,
                 track * 0.01f);
@@ -111,7 +112,11 @@ TEST_F(IntroVideoTest, ATapShowsTheSkipButtonForThreeSecondsWhateverFurtherTaps)
     Click(slide->screenButton);
     EXPECT_TRUE(slide->skipButtonVisible);
     world.Advance(0.3);
-    EXPECT_FLOAT_EQ(SkipX(slide), IntroVideo_Slide::SKIP_SHOWN_X);
+    EXPECT_FLOAT_EQ(SkipX(slide), slide->SkipShownX());
+    // Shown, the whole button is on the screen.
+    const auto box = platform::RectTransform::Of(&slide->skipVideo->GetSceneObject())->WorldRect();
+    const auto screen = platform::RectTransform::Of(&slide->GetSceneObject())->WorldRect();
+    EXPECT_LE(box.XMax(), screen.XMax());
     world.Advance(1.5);
     Click(slide->screenButton);
     world.Advance(1.3); // 3.1 s after the first tap: on its way out
@@ -121,7 +126,7 @@ TEST_F(IntroVideoTest, ATapShowsTheSkipButtonForThreeSecondsWhateverFurtherTaps)
     // The next tap shows it again.
     Click(slide->screenButton);
     world.Advance(0.3);
-    EXPECT_FLOAT_EQ(SkipX(slide), IntroVideo_Slide::SKIP_SHOWN_X);
+    EXPECT_FLOAT_EQ(SkipX(slide), slide->SkipShownX());
 }
 
 TEST_F(IntroVideoTest, SkippingReportsTheWholeSecondsPlayedAndOpensTheInterview) {
