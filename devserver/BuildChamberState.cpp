@@ -223,6 +223,13 @@ BuildChamberState::Result BuildChamberState::TutorialBuild(std::int64_t club, Re
                                                            SquadLineUps& squads) {
     if (Of(club).availableRobots <= 0)
         return Failed();
+    // The tutorial's first robot is the club's one new robot: the sample robots it started with are
+    // not, so the tactics room names the robot just built.
+    Json& squad = squads.Squad(club);
+    if (squad.is_object() && squad.contains("players") && squad["players"].is_array())
+        for (auto& player : squad["players"])
+            if (player.is_object() && player.contains("is_new"))
+                player["is_new"] = false;
     return Make(club, kTutorialStrands, research, squads);
 }
 

@@ -134,7 +134,7 @@ private:
     void SetupSubmenuTournament();
     void SetupLiveMatches();
     void ShowTutorialArrow();
-    void MoveTutorialArrow(platform::Vec2 position, float rotation);
+    void MoveTutorialArrow(MainMenu_Button* entry, float rotation);
     void GoToPage(PageState page, PageOptionsPtr options = nullptr);
     void GoToLiveMatch(std::int64_t matchID);
 };

@@ -730,8 +730,8 @@ void ResearchBuildChamber_Slide::SuggestionClosingStep(const std::string& button
 
 void ResearchBuildChamber_Slide::TutorialHandOver() {
     TutorialManager::MarkComplete(TutorialState::BUILD_PLAYER_DNA_FOUND);
-    // Points at the build button.
-    EffectTutorialArrow::ShowIn(tutorialArrow, {70, -205}, 130);
+    // Points at the build button, wherever the layout puts it.
+    EffectTutorialArrow::ShowAt(tutorialArrow, buttonBuild ? &buttonBuild->GetSceneObject() : nullptr, 130);
 }
 
 void ResearchBuildChamber_Slide::SuggestedBuildReturn(const std::string& button, const std::string& message,

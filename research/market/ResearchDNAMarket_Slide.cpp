@@ -845,7 +845,8 @@ void ResearchDNAMarket_Slide::ShowRewardModal(const DNAList* strands, const DNAL
             SetShown(viewTutorial, false);
             SetShown(pageFrame, false);
             TopBar::BlockMainMenuOpen = false;
-            ShowArrow({470, 190}, -45);
+            auto* bar = TopBar::Current();
+            ShowArrow(bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr, 135);
             mainMenuOpened_ = TopBar::OnMainMenuOpen().Subscribe([this] {
                 HideTutorialArrow();
                 mainMenuOpened_.Reset();
@@ -888,7 +889,8 @@ void ResearchDNAMarket_Slide::StartShopGuidance() {
     TopBar::BlockMainMenuOpen = true;
     SwitchTopBarBack(false);
     SetShown(clickBlockerOBJ, true);
-    ShowArrow({178, 250}, 0);
+    auto* bar = TopBar::Current();
+    ShowArrow(bar && bar->buttonShop ? &bar->buttonShop->GetSceneObject() : nullptr, 180);
     shopOpened_ = Shop_Modal::OnShopOpened().Subscribe([this] { OpenedShopModalForFirstDnaTut(); });
 }
 
@@ -934,19 +936,12 @@ void ResearchDNAMarket_Slide::ChangeMusic(bool isOpeningRewardModal) {
 
 // --- Tutorial arrow ---
 
-void ResearchDNAMarket_Slide::ShowArrow(platform::Vec2 at, float rotation) {
-    HideTutorialArrow();
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup(at, rotation, false);
-        tutorialArrow = arrow->WeakThis<EffectTutorialArrow>();
-    }
+void ResearchDNAMarket_Slide::ShowArrow(platform::SceneObject* control, float rotation) {
+    EffectTutorialArrow::ShowAt(tutorialArrow, control, rotation);
 }
 
 void ResearchDNAMarket_Slide::ShowTutOpenArrow() {
-    ShowArrow({-467, -239}, -90);
+    ShowArrow(buttonTutorialDraw ? &buttonTutorialDraw->GetSceneObject() : nullptr, -90);
 }
 
 void ResearchDNAMarket_Slide::HideTutorialArrow() {

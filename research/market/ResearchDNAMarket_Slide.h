@@ -164,7 +164,8 @@ private:
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<ResearchDNAMarket_Slide>()); }
     const TierPackInfo* Pack(int tier) const;
     void SetDrawingInteractable(bool on);
-    void ShowArrow(platform::Vec2 at, float rotation);
+    // Points the slide's one arrow at a control.
+    void ShowArrow(platform::SceneObject* control, float rotation);
     void AfterRewardModal(bool firstRealPull);
     void StartShopGuidance();
     void SwitchTopBarBack(bool on);

@@ -144,4 +144,15 @@ TEST_F(BuildChamberStateTest, TooFewStrandsListWhatIsThere) {
     EXPECT_EQ(suggested["dna"].size(), 2u) << suggested.dump();
 }
 
+// After the tutorial's build the robot just built is the club's only new one, as the tactics room says.
+TEST_F(BuildChamberStateTest, TheTutorialsRobotIsTheClubsOnlyNewOne) {
+    const Json built = Post("tutorial/build", {{"tut_version", "2"}})["data"];
+    ASSERT_EQ(built["success"], true) << built.dump();
+    std::vector<std::int64_t> fresh;
+    for (const auto& player : squads->Squad(5001)["players"])
+        if (player.value("is_new", false))
+            fresh.push_back(player["id"].get<std::int64_t>());
+    EXPECT_EQ(fresh, std::vector<std::int64_t>{built["player"]["id"].get<std::int64_t>()});
+}
+
 } // namespace

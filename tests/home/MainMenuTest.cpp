@@ -16,6 +16,7 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/ui/effects/ArrowAim.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/PageBackActionInterception.h"
@@ -191,21 +192,58 @@ TEST_F(MainMenuTest, TheBackEntryReturnsToTheMainLevel) {
     EXPECT_TRUE(ModalManager::Instance()->ModalIsVisible());
 }
 
-TEST_F(MainMenuTest, TutorialArrowFollowsTheStepAndTheSubMenu) {
+// Each step's arrow points at the entry the step asks for, on the main level and in the sub-menu.
+TEST_F(MainMenuTest, TutorialArrowPointsAtTheStepsEntry) {
+    using Entry = MainMenu_Button* MainMenu_Modal::*;
+    struct Case {
+        int step;
+        Entry main;
+        Menu sub = Menu::MAIN;
+        Entry inSub = nullptr;
+    };
+    const Case cases[] = {
+        {.step = 201030,
+         .main = &MainMenu_Modal::buttonMainDNA,
+         .sub = Menu::DNA,
+         .inSub = &MainMenu_Modal::buttonDnaMarket},
+        {.step = 202010, .main = &MainMenu_Modal::buttonMainBuildChamber},
+        {.step = 204010, .main = &MainMenu_Modal::buttonMainNextMatch},
+        {.step = 301010, .main = &MainMenu_Modal::buttonTopHome},
+        {.step = 301020,
+         .main = &MainMenu_Modal::buttonMainClub,
+         .sub = Menu::CLUB,
+         .inSub = &MainMenu_Modal::buttonClubStadium},
+        {.step = 302020,
+         .main = &MainMenu_Modal::buttonMainClub,
+         .sub = Menu::CLUB,
+         .inSub = &MainMenu_Modal::buttonClubStaff},
+        {.step = 304010, .main = &MainMenu_Modal::buttonTopHome},
+    };
+    TutorialManager::TutorialInProgress = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        TutorialManager::CurrentTutorialState = static_cast<TutorialState>(c.step);
+        auto* menu = Open();
+        world.Advance(1);
+        EXPECT_TRUE(testing_effects::AimsAt(menu->TutorialArrow(), &(menu->*c.main)->GetSceneObject()));
+        if (c.inSub) {
+            menu->ShowMenu(c.sub);
+            world.Advance(0.5);
+            EXPECT_TRUE(testing_effects::AimsAt(menu->TutorialArrow(), &(menu->*c.inSub)->GetSceneObject()));
+        }
+        ModalManager::Instance()->ForceHide();
+        world.Advance(0.5);
+    }
+}
+
+TEST_F(MainMenuTest, LeavingThroughAUsablePageEntryRemovesTheArrowWithTheMenu) {
     TutorialManager::TutorialInProgress = true;
     TutorialManager::CurrentTutorialState = static_cast<TutorialState>(201030);
     auto* menu = Open();
     auto* arrow = menu->TutorialArrow();
     ASSERT_NE(arrow, nullptr);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().x, 305);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().y, 68);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalEulerAngles().z, 135);
     Tap(menu->buttonMainDNA);
     ASSERT_EQ(menu->CurrentMenu, Menu::DNA);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().x, 8);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().y, -168);
-
-    // Leaving through a usable page entry removes the arrow with the menu.
     auto weak = arrow->WeakThis<EffectTutorialArrow>();
     Tap(menu->buttonDnaMarket);
     world.Advance(1);

@@ -35,7 +35,8 @@ SceneObject* BuildArrow(SceneObject* parent) {
     auto* arrow = object->AddComponent<EffectTutorialArrow>();
     arrow->childArrow = &P::Child(object, "Arrow", {80, 120})->GetSceneObject();
     P::Picture(arrow->childArrow, "Shaft", {26, 70}, nullptr, kOrange, {0, 30});
-    P::Picture(arrow->childArrow, "Head", {64, 64}, P::Disc(64), kOrange, {0, -20});
+    P::Picture(arrow->childArrow, "Head", {64, 64}, P::Disc(64), kOrange,
+               {0, 32 - EffectTutorialArrow::TIP_REACH});
     object->SetActive(true);
     return object;
 }
@@ -70,8 +71,8 @@ SceneObject* BuildBurst(SceneObject* parent, const std::string& name, platform::
     object->SetActive(false);
     auto* burst = object->AddComponent<Burst>();
     for (int i = 0; i < OverlayEffectTemplates::ICONS; ++i) {
-        auto* icon =
-            &P::Picture(object, "Icon" + std::to_string(i + 1), {36, 36}, P::Disc(36), color)->GetSceneObject();
+        auto* icon = &P::Picture(object, "Icon" + std::to_string(i + 1), {36, 36}, P::Disc(36), color)
+                          ->GetSceneObject();
         icon->AddComponent<platform::FadeGroup>()->SetAlpha(0);
         burst->obj.push_back(icon);
     }

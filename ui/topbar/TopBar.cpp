@@ -71,6 +71,11 @@ platform::Event<>& TopBar::OnMainMenuOpen() {
     return MainMenuOpenEvent();
 }
 
+TopBar* TopBar::Current() {
+    auto* pages = PageManager::Instance();
+    return pages ? dynamic_cast<TopBar*>(pages->topBar) : nullptr;
+}
+
 TopBar* TopBar::Create(platform::SceneObject* parent) {
     auto* rootRect = platform::RectTransform::Create("TopBar", parent);
     rootRect->Stretch();
