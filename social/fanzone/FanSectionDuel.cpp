@@ -182,8 +182,7 @@ void FanSection_Slide::ShowRunningState(const Json* questInfo) {
             continue;
         SetText(name, platform::RichText::Escape(club->NameMed()));
         if (logo)
-            logo->SetSprite(logos.GetClubLogoSprite(club->FranchiseID > 0 ? club->FranchiseID
-                                                                          : static_cast<int>(club->ID)));
+            logo->SetSprite(logos.GetClubLogoSprite(static_cast<int>(club->ID)));
     }
     SetText(questHomeTeamPoints, ScoreText(type, Score(quest, 0)));
     SetText(questAwayTeamPoints, ScoreText(type, Score(quest, 1)));
