@@ -4,6 +4,7 @@
 
 #include "tests/social/fanzone/FanZoneScene.h"
 
+#include "core/APICallManager.h"
 #include "core/config/ClubLogoConfig.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -304,6 +305,29 @@ TEST_F(FanSectionTest, AWonDuelIsClaimedIntoTheRewardModalAndAFailedClaimBringsT
             Settle();
         }
     }
+}
+
+TEST_F(FanSectionTest, AClaimWhoseReplyIsLostShowsTheDuelAsTheServerHoldsIt) {
+    // The failure handler's part: it calls the caller's failure callback, after which the reload runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    auto* slide = Open(
+        Ok(Section(3, Managers(1), Json::array(), 128, Quest(Json::array({5, 2}), "most_quests", true, 3))));
+    ASSERT_NE(slide, nullptr);
+    http->Route(platform::HttpMethod::Post, Path(kDuelClaim),
+                platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    // The claim went through and a new duel runs; the managers the server lists now are not shown.
+    Answer(kRanks, Ok(Section(3, Json::array({Manager(7001, "Newcomer", 1)}), Json::array(), 128,
+                              Quest(Json::array({1, 0})))));
+    Click(slide->buttonClaimReward);
+    Settle();
+    EXPECT_EQ(Sent(kRanks).size(), 2u);
+    EXPECT_TRUE(Shown(slide->questDuelHolder));
+    EXPECT_FALSE(Shown(slide->questClaimHolder));
+    EXPECT_EQ(Label(slide->topManager), " 1  Boss 1") << "the rest of the section stays as it was";
+    APICallManager::OnApiError.Remove(handler);
 }
 
 TEST_F(FanSectionTest, AChestRarityOutsideTheSpritesOrNoRewardShowsNoGift) {
