@@ -8,6 +8,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -194,8 +195,11 @@ void CrossPromoCodes_Slide::SetRewardButton(Game game) {
             row.levelRequirement->SetActive(false);
         show(row.activate, !row.hasGottenCode);
         show(row.codeText, row.hasGottenCode);
-        if (row.hasGottenCode && row.codeText)
-            row.codeText->SetText(row.hasBeenClaimed ? "<s>" + row.codeFor + "</s>" : row.codeFor);
+        if (row.hasGottenCode && row.codeText) {
+            // The code comes from the server: it reads as sent, struck through once used.
+            const std::string code = platform::RichText::Escape(row.codeFor);
+            row.codeText->SetText(row.hasBeenClaimed ? "<s>" + code + "</s>" : code);
+        }
     } else {
         show(row.activate, false);
         show(row.codeText, false);

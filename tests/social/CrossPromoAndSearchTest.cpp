@@ -86,7 +86,7 @@ TEST_F(CrossPromoTest, RewardCodeRowsFollowTheServersCodes) {
         Open(Games(Json::object(), {{"promos_enabled", {"trvl", "pellar", "vm"}},
                                     {"promo_codes",
                                      {{"trvl", {{"code", "T-1"}, {"claimed", false}, {"show", true}}},
-                                      {"vm", {{"code", "V-1"}, {"claimed", true}, {"show", true}}}}}}));
+                                      {"vm", {{"code", "V-<b>1"}, {"claimed", true}, {"show", true}}}}}}));
     ASSERT_NE(slide, nullptr);
     auto& trvl = slide->Row(Game::TRVL);
     auto& pellar = slide->Row(Game::PELLAR);
@@ -95,7 +95,9 @@ TEST_F(CrossPromoTest, RewardCodeRowsFollowTheServersCodes) {
     EXPECT_EQ(trvl.codeText->GetText(), "T-1");
     EXPECT_FALSE(Shown(trvl.activate));
     EXPECT_TRUE(Shown(pellar.activate));
-    EXPECT_EQ(vm.codeText->GetText(), "<s>V-1</s>");
+    // A used code is struck through and reads as the server sent it.
+    EXPECT_EQ(vm.codeText->GetText().rfind("<s>", 0), 0u);
+    EXPECT_EQ(vm.codeText->PlainText(), "V-<b>1");
     for (Game hidden : {Game::NESTRUM, Game::QUORVELA})
         EXPECT_FALSE(Shown(slide->Row(hidden).row));
     EXPECT_EQ(
