@@ -95,7 +95,10 @@ struct DevServerParts {
     // The clubs' sponsor contracts, kept in the directory's records.
     SponsorContracts sponsors{clubDirectory, stock};
     // The sample club's manager starts with forty-five friends.
-    FriendsState friends{"d0d0c1ab-0000-4000-8000-000000000001", FriendsState::SampleFriends()};
+    // The sample club and the finals club start with the sample friends.
+    FriendsState friends{std::vector<std::string>{"d0d0c1ab-0000-4000-8000-000000000001",
+                                                  "d0d0f1f1-0000-4000-8000-000000000004"},
+                         FriendsState::SampleFriends()};
     PromoCodes promoCodes;
     FriendlyMatches friendlies;
     // The sample club (5001) is on its first world tour; the finals club (5004) and the knock-out club

@@ -129,7 +129,8 @@ void Friends_Slide::ShowMoreFriends() {
 void Friends_Slide::DeleteFriend(std::int64_t userID) {
     ShowLoadingOverlay();
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<Friends_Slide>(), [this] { LoadData(0, false); }})
+        // A lost reply rebuilds the list as a removal does: the friend may be gone already.
+        .AfterLostReply({WeakThis<Friends_Slide>(), [this] { OnDeleteSuccess(Json()); }})
         .Post(platform::HttpFields{{"user_id", std::to_string(userID)}}, DELETE_CALL,
               APICallManager::SuccessCallback(WeakThis<Friends_Slide>(),
                                               [this](const Json& reply) { OnDeleteSuccess(reply); }),

@@ -56,11 +56,13 @@ void Inbox_Slide::OnEnable() {
     if (buttonReadAll)
         buttonReadAll->Setup(LocalizeHelper::Get("Users/Inbox/Mark all as read"),
                              MainButtonColorPreset::GREY_UNDECIDED, [this] { MarkAllAsRead(); });
-    if (buttonNextMessage)
-        buttonNextMessage->Setup("", MainButtonColorPreset::ORANGE_IMPORTANT, [this] {
-            if (inboxScroller)
-                inboxScroller->NextUnreadMessage();
-        });
+    // The screen's next-message button and the panel's: the panel's is hidden with the game-message part.
+    for (auto* next : {buttonNextMessage, inboxScroller ? inboxScroller->buttonNextUnread : nullptr})
+        if (next)
+            next->Setup("", MainButtonColorPreset::ORANGE_IMPORTANT, [this] {
+                if (inboxScroller)
+                    inboxScroller->NextUnreadMessage();
+            });
 }
 
 void Inbox_Slide::AnimateIn(platform::FadeGroup* group) {
@@ -144,7 +146,8 @@ void Inbox_Slide::MarkAllAsRead() {
         return;
     PageManager::ShowLoadingOverlay();
     msgRead = 0;
-    for (const int id : inboxScroller->messageIDList) {
+    messageIDs = inboxScroller->messageIDList;
+    for (const int id : messageIDs) {
         // A failed call counts as answered too: otherwise the screen would wait for ever.
         APICallManager::Instance().Post(
             platform::HttpFields{{"message_id", std::to_string(id)}, {"type", ""}}, READ_MESSAGE_CALL,
@@ -157,7 +160,7 @@ void Inbox_Slide::ReadMessageComplete(const Json* reply) {
     if (!reply)
         DebugLog::Log("ERROR: Mark All As Read failed.");
     ++msgRead;
-    if (!inboxScroller || msgRead != static_cast<int>(inboxScroller->messageIDList.size()))
+    if (msgRead != static_cast<int>(messageIDs.size()))
         return;
     PageManager::HideLoadingOverlay();
     if (auto* pages = PageManager::Instance())
@@ -229,7 +232,9 @@ void Inbox_Slide::PopShopButtonClick() {
     RememberSelectedMessage();
 }
 
-void Inbox_Slide::ClaimOfferClick(const std::string& messageId, CustomButton* button, int /*rowIndex*/) {
+void Inbox_Slide::ClaimOfferClick(const std::string& messageId, platform::Vec3 position, CustomButton* button,
+                                  int /*rowIndex*/) {
+    explosionPos = position;
     btnClaim = button;
     msgID = messageId;
     APICallManager::Instance().Post(

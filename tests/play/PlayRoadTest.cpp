@@ -15,9 +15,9 @@
 
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
-// ("# account: new", "club", "tactics-tutorial" or "knockout"), how fast the feed plays a match ("# pace-ms:
-// 300" for a road that acts during one; else at once), when the day's login gift is due ("# first-gift-in: 0"
-// for a road that claims it; else it counts down, as for a manager who claimed it, and the road closes
+// ("# account: new", "club", "tactics-tutorial", "finals" or "knockout"), how fast the feed plays a match
+// ("# pace-ms: 300" for a road that acts during one; else at once), when the day's login gift is due
+// ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager who claimed it, and the road closes
 // it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
 // them>").
 namespace {
@@ -66,6 +66,8 @@ std::string TokenOf(const std::string& account) {
         return "d0d0c1ab-0000-4000-8000-000000000001";
     if (account == "tactics-tutorial")
         return "d0d0a7a7-0000-4000-8000-000000000003";
+    if (account == "finals")
+        return "d0d0f1f1-0000-4000-8000-000000000004";
     if (account == "knockout")
         return "d0d0b0b0-0000-4000-8000-000000000005";
     return "";

@@ -248,5 +248,110 @@ TEST_F(InboxMessageViewTest, AConversationShowsEscapedAndRepliesTrimmedOnlyWhenN
     EXPECT_EQ(Sent("user/get-messages").size(), 2u) << "the sent reply reloads the inbox";
 }
 
+TEST_F(InboxMessageViewTest, SubjectsAndTextsFromTheServerReadAsWritten) {
+    Json notice = InboxMessages::System(1, now - 60, true, "Pitch <i>closed</i>");
+    notice["subject"] = "Harbour <b>Rovers</b> news";
+    notice["from"] = 5002;
+    Json plain = InboxMessages::System(2, now - 70, true, "<color=red>Down</color> tonight");
+    Json other = {{"id", 3},      {"time", now - 80}, {"is_read", true},
+                  {"type", "ad"}, {"content", "x"},   {"subject", "<size=90>Big</size>"},
+                  {"from", 0}};
+    struct Case {
+        int index;
+        std::string subject, body;
+    };
+    const Case cases[] = {
+        {0, "Harbour <b>Rovers</b> news", "Pitch <i>closed</i>"},
+        {1, "System Message", "<color=red>Down</color> tonight"},
+        {2, "<size=90>Big</size>", ""},
+    };
+    inbox = {notice, plain, other};
+    slide = Open();
+    for (const auto& c : cases) {
+        auto* view = OpenRow(c.index);
+        ASSERT_NE(view, nullptr) << c.subject;
+        EXPECT_EQ(view->subjectLineLabel->PlainText(), c.subject);
+        if (!c.body.empty()) {
+            EXPECT_EQ(List().messageFromName->PlainText(), c.subject);
+            EXPECT_EQ(List().messageContentBox->PlainText(), c.body);
+        }
+    }
+}
+
+TEST_F(InboxMessageViewTest, AButtonNamingTheClubPageIsAClubButtonUnlessItIsAPageButton) {
+    const Json robot = {{"type", "player"}, {"player", Robot(7, "Vex")}, {"page", "Page_Club"}};
+    const Json clubPage = PageButton("Page_Club");
+    const Json shopClub = {{"type", "pop_shop"}, {"label", "shop"}, {"page", "Page_Club"}};
+    const Json oddClub = {{"type", "banner"}, {"page", "Page_Club"}};
+    struct Case {
+        const char* name;
+        Json buttons;
+        bool left; // the pressed button: left, else the centre one
+        PageState opens;
+    };
+    const Case cases[] = {
+        {"alone, a page button stays one", Json::array({clubPage}), false, PageState::INBOX},
+        {"alone, another kind naming it opens the club", Json::array({oddClub}), false, PageState::CLUB},
+        {"alone, a shop button naming it opens the club", Json::array({shopClub}), false, PageState::CLUB},
+        {"beside, a player naming it ends as the club", Json::array({robot, clubPage}), true,
+         PageState::CLUB},
+        {"beside, a page button ends as the page", Json::array({clubPage, robot}), true, PageState::INBOX},
+    };
+    for (const auto& c : cases) {
+        OpenMessage({InboxMessages::Staff(1, now - 60, true, c.buttons)}, 0);
+        auto* button = c.left ? List().buttonLeft : List().buttonMultiFunction;
+        ASSERT_TRUE(Shown(button)) << c.name;
+        Click(button);
+        Settle();
+        EXPECT_EQ(ShownPage(), c.opens) << c.name;
+        DataManager::Instance().SetInboxMessageID(0);
+        DataManager::Instance().SetInboxMessageSelectionID(0);
+    }
+}
+
+TEST_F(InboxMessageViewTest, TheNextButtonsWalkTheUnreadMarkingEachByItsKindAndStopAtTheLastRow) {
+    inbox = {InboxMessages::Staff(1, now - 60, false), InboxMessages::User(2, now - 70, false),
+             InboxMessages::System(3, now - 80, false)};
+    slide = Open();
+    auto& list = List();
+    auto* panelNext = list.buttonNextUnread;
+    ASSERT_NE(panelNext, slide->buttonNextMessage) << "the panel's button is its own";
+    Click(panelNext);
+    Settle();
+    // The conversation hides the panel's button; the screen's stays and walks on.
+    EXPECT_FALSE(panelNext->GetSceneObject().ActiveInHierarchy());
+    ASSERT_TRUE(slide->buttonNextMessage->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(slide->buttonNextMessage->IsInteractable());
+    Click(slide->buttonNextMessage);
+    Settle();
+    std::vector<std::string> marked;
+    for (const auto& sent : Sent("user/read-message"))
+        marked.push_back(FieldOf(sent, "message_id") + ":" + FieldOf(sent, "type"));
+    EXPECT_EQ(marked, (std::vector<std::string>{"1:staff", "2:", "3:"}));
+    EXPECT_TRUE(panelNext->GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(panelNext->IsInteractable()) << "the last row has no next message";
+    EXPECT_EQ(list.currentSelectionID, static_cast<int>(list.listOfCellData.size()) - 1);
+}
+
+TEST_F(InboxMessageViewTest, APlayerButtonShowsItsCardAndTheChatsClubButtonOpensTheOtherClub) {
+    OpenMessage({InboxMessages::Staff(1, now - 60, true,
+                                      Json::array({{{"type", "player"}, {"player", Robot(910002, "Bram")}}})),
+                 InboxMessages::User(2, now - 70, true)},
+                0);
+    // The card's 3D template is not in this build of the scene: asking for it is what the press does.
+    world.ExpectLog("no template at \"PlayerCard/PlayerCard3D\"");
+    Click(List().buttonMultiFunction);
+    Settle();
+    EXPECT_TRUE(world.Logged("3D card template PlayerCard/PlayerCard3D is missing"));
+    EXPECT_EQ(ShownPage(), PageState::INBOX) << "a card is no page";
+
+    OpenRow(1);
+    ASSERT_TRUE(slide->buttonChatOtherClub->GetSceneObject().ActiveInHierarchy());
+    Click(slide->buttonChatOtherClub);
+    Settle();
+    EXPECT_EQ(ShownPage(), PageState::CLUB);
+    EXPECT_EQ(pages->GetPageOptions()->GetLong("club_id"), 5006);
+}
+
 } // namespace
 } // namespace Quorvela::testing_overlays
