@@ -74,6 +74,21 @@ bool MayResend(const APICallManager::Request& request) {
            request.reply.SurelyUndelivered();
 }
 
+// Whether a failed attempt's reply is the game server's own answer: a JSON object under a status the
+// server sets itself. A gateway's status (the server behind it may have done the work), a page or an empty
+// body, and a lost reply are not.
+bool ServersOwnAnswer(const platform::HttpResponse& reply) {
+    if (reply.error != platform::HttpTransportError::None || reply.status == 502 || reply.status == 503 ||
+        reply.status == 504)
+        return false;
+    try {
+        const platform::JsonDocument parsed = platform::ReadJson(reply.body, false);
+        return !parsed.is_discarded() && parsed.Root().is_object();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // What one attempt waits for.
 struct Attempt {
     bool done = false;
@@ -264,11 +279,27 @@ void APICallManager::Request::setData(Form formData) {
     form = std::move(formData);
 }
 
+namespace {
+bool& FailingOutcomeUnknown() {
+    return platform::Singleton<bool>([](bool& unknown) { unknown = false; });
+}
+} // namespace
+
+bool APICallManager::FailedOutcomeUnknown() {
+    return FailingOutcomeUnknown();
+}
+
 void APICallManager::Request::CallOnFail(const std::optional<std::string>& text) const {
-    if (OnFail && OnFail.OwnerGone())
+    if (OnFail && OnFail.OwnerGone()) {
         DebugLog::Log("failure callback of", apiFunction, "dropped: its owner is gone");
-    else if (OnFail)
+    } else if (OnFail) {
+        const bool outer = std::exchange(FailingOutcomeUnknown(), outcomeUnknown);
+        struct Restore {
+            bool value;
+            ~Restore() { FailingOutcomeUnknown() = value; }
+        } restore{outer};
         OnFail(text.value_or(std::string()));
+    }
     // After the failure's own handling, so the state loaded again is what the screen ends on.
     if (outcomeUnknown && OnLostReply) {
         DebugLog::Log("reply of", apiFunction, "lost: loading its state again");
@@ -482,6 +513,8 @@ void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
             throw std::runtime_error("the reply is not a JSON object");
     } catch (...) {
         request->exception = std::current_exception();
+        // A change answered by something that is no reply of the server's may have been carried out.
+        request->outcomeUnknown = KindOf(request->apiFunction) == CallKind::Change;
         RaiseError(ErrorType::PARSE_ERROR, request);
         LogError("JSON pase error", FailureTrace(request->exception), request->text());
         return;
@@ -518,10 +551,10 @@ void APICallManager::FailurePath(const std::shared_ptr<Request>& request) {
     request->error = request->reply.FailureText();
     Log("ERROR COUNT:", request->count, " E:", *request->error, "code:", request->code);
     if (request->count >= _maxRepostCount || !MayResend(*request)) {
-        // A Change whose attempt may have reached the server without a reply: it may have been carried out.
+        // A Change whose attempt may have reached the server without the server's own answer (a lost
+        // reply, a gateway's status or page): it may have been carried out.
         request->outcomeUnknown = KindOf(request->apiFunction) == CallKind::Change &&
-                                  request->reply.error != platform::HttpTransportError::None &&
-                                  !request->reply.SurelyUndelivered();
+                                  !request->reply.SurelyUndelivered() && !ServersOwnAnswer(request->reply);
         RaiseError(ErrorType::CALL_ERROR, request);
         if (Config::DEBUG()) {
             std::string text = request->text();
