@@ -466,7 +466,10 @@ void ClubStaff_Slide::ResetStaff() {
                    else if (resetButton)
                        SetShown(resetButton, true);
                }},
-              nullptr);
+              {WeakThis<ClubStaff_Slide>(), [this](const std::string&) {
+                   if (resetButton)
+                       SetShown(resetButton, true);
+               }});
 }
 
 void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
@@ -617,17 +620,23 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ClubStaff_Slide>(), [this] { LoadData(true); }})
         .Post(std::move(fields), tutorial ? TUTORIAL_HIRE_CALL : HIRE_CALL,
-              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }}, nullptr);
+              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }},
+              {WeakThis<ClubStaff_Slide>(), [this](const std::string&) { HireFailed(); }});
+}
+
+void ClubStaff_Slide::HireFailed() {
+    // The offers can be taken again; a hire whose outcome is unknown loads the page again after this.
+    SetShown(landingMarker, false);
+    for (auto* shown : hireCards)
+        if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
+            SetShown(shown->hireButton, true);
 }
 
 void ClubStaff_Slide::HireSuccess(const Json& reply) {
     const Json* data = JsonRead::Present(reply, "data");
     auto* card = hireCards[static_cast<std::size_t>(staffToHireType)];
     if (JsonRead::Present(reply, "error") || !data || !card) {
-        SetShown(landingMarker, false);
-        for (auto* shown : hireCards)
-            if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
-                SetShown(shown->hireButton, true);
+        HireFailed();
         return;
     }
     auto& session = DataManager::Instance();

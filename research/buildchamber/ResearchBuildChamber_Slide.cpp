@@ -728,7 +728,8 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
         .Post(std::move(fields), CurrentMode() == Mode::OVERCLOCK ? OVERCLOCK_CALL : BUILD_CALL,
-              std::move(onReply), nullptr);
+              std::move(onReply),
+              {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
 }
 
 void ResearchBuildChamber_Slide::BuildFailed() {
