@@ -1,5 +1,6 @@
 #include "home/rewards/LoginRewardModal.h"
 
+#include "client/CreditsReload.h"
 #include "core/APICallManager.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -42,9 +43,11 @@ platform::TweenHandle LoginRewardModal::Record(platform::TweenHandle tween) {
 }
 
 void LoginRewardModal::PostClaim(const std::string& type) {
-    APICallManager::Instance().Post(
-        {{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
-        {WeakThis<LoginRewardModal>(), [this](const platform::Json& reply) { OnClaimed(reply); }}, nullptr);
+    APICallManager::Instance()
+        .AfterLostReply(CreditsReload::AfterLostReply())
+        .Post({{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
+              {WeakThis<LoginRewardModal>(), [this](const platform::Json& reply) { OnClaimed(reply); }},
+              nullptr);
 }
 
 std::optional<LoginGiftReply> LoginRewardModal::GrantedOrClose(const platform::Json& reply) {
