@@ -429,12 +429,23 @@ void Factory_Slide::OnAnimationFinished() {
         owner);
 }
 
+void Factory_Slide::SetBuildUnderWay(bool underWay) {
+    buildUnderWay_ = underWay;
+    if (auto* button = tutorialBuildFactoryBtn ? tutorialBuildFactoryBtn->PlacedPrefab() : nullptr)
+        button->SetIsInteractable(!underWay);
+}
+
 void Factory_Slide::BuildFactory() {
+    // One build per tap: the button takes no second tap until the call ends.
+    if (buildUnderWay_)
+        return;
+    SetBuildUnderWay(true);
     APICallManager::Instance()
         .AfterLostReply({WeakThis<Factory_Slide>(), [this] { LoadData(); }})
         .Post(platform::HttpFields{}, BUILD_CALL,
               {WeakThis<Factory_Slide>(),
-               [](const Json& reply) {
+               [this](const Json& reply) {
+                   SetBuildUnderWay(false);
                    if (JsonRead::Present(reply, "error") || !JsonRead::Present(reply, "data"))
                        return;
                    if (const Json* data = JsonRead::Present(reply, "data"); data->is_object())
@@ -443,7 +454,7 @@ void Factory_Slide::BuildFactory() {
                    if (auto* pages = PageManager::Instance())
                        pages->ReloadPage();
                }},
-              nullptr);
+              {WeakThis<Factory_Slide>(), [this](const std::string&) { SetBuildUnderWay(false); }});
 }
 
 void Factory_Slide::OpenFactoryUpgradeModal() {

@@ -1,3 +1,4 @@
+#include "client/AppManager.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/modals/OverlayScene.h"
 
@@ -219,6 +220,25 @@ TEST_F(ClubAchievementsTest, AClaimWithRewardsOpensTheRewardModalAndOneWithoutCh
         EXPECT_EQ(row->claimBtn->GetSceneObject().ActiveSelf(), !rewarded);
         EXPECT_EQ(dynamic_cast<Reward_Modal*>(modals->CurrentModal()) != nullptr, rewarded);
     }
+}
+
+// Two quick taps on Claim send one claim; a failed one leaves the button tappable again.
+TEST_F(ClubAchievementsTest, AClaimTakesOneTapUntilItsCallEnds) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    Answer(kGet, Reply(List(Json::array({Achievement("grinder", "claimable")}))));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    http->Route(platform::HttpMethod::Post, kClaim,
+                FakeHttpClient::Reply::With(500, R"({"error":"broken"})"));
+    auto* row = Row(slide, 0);
+    ASSERT_NE(row, nullptr);
+    Click(row->claimBtn);
+    Click(row->claimBtn);
+    world.Advance(1);
+    modals->ForceHide();
+    EXPECT_EQ(http->RequestsTo(kClaim).size(), 1u);
+    EXPECT_TRUE(row->claimBtn->PlacedPrefab()->IsInteractable());
 }
 
 TEST_F(ClubAchievementsTest, TheSeasonUpdateNoticeShowsOnItsDaysAndIsKeptAcrossReplies) {
