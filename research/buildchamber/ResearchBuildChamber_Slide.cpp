@@ -12,6 +12,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
@@ -56,6 +57,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <limits>
+
 namespace Quorvela {
 namespace {
 
@@ -78,12 +81,12 @@ const Json* DataOf(const Json& reply) {
     return data && data->is_object() ? data : nullptr;
 }
 
+// A count of the chamber (robots, slots, a skill, a sum of skills): within a count's range, else 0 (a
+// value outside is logged).
 int IntOf(const Json& value) {
-    if (value.is_number_integer())
-        return static_cast<int>(value.get<std::int64_t>());
-    if (value.is_number())
-        return static_cast<int>(value.get<double>());
-    return 0;
+    if (!value.is_number())
+        return 0;
+    return NumberInRange<int>(value, "build chamber", -kMostCount, kMostCount).value_or(0);
 }
 
 int IntAt(const Json& object, const char* key, int def = 0) {
@@ -613,7 +616,8 @@ void ResearchBuildChamber_Slide::OnSuggestion(const Json& reply, const std::stri
     if (dna && dna->is_array())
         for (const auto& id : *dna)
             if (id.is_number_integer())
-                ids.push_back(static_cast<int>(id.get<std::int64_t>()));
+                if (const auto known = NumberInRange<int>(id, "dna", 0, std::numeric_limits<int>::max()))
+                    ids.push_back(*known);
     // Without strands there is no row; a shortage has had its message, any other verdict gets its
     // closing step, so the chamber never stays behind the touch blocker.
     if (!dna || (notEnough && ids.empty())) {
