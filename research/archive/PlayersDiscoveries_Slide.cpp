@@ -138,9 +138,21 @@ void PlayersDiscoveries_Slide::OnGetDataSuccess(const Json& reply) {
         HideLoadingOverlay();
         return;
     }
+    // The carousel shows a few dozen collections: a longer list is cut (and logged), so one reply cannot
+    // grow the page and its DNA lookups without bound.
+    Json list = Json::array();
+    for (const auto& collection : *collections) {
+        if (list.size() == kMostCollections) {
+            platform::Log::Warning("discoveries: " + std::to_string(collections->size()) +
+                                   " collections; the first " + std::to_string(kMostCollections) +
+                                   " are shown");
+            break;
+        }
+        list.push_back(collection);
+    }
     std::vector<int> ids;
     std::vector<std::string> checksums;
-    for (const auto& collection : *collections) {
+    for (const auto& collection : list) {
         const Json* franchises =
             collection.is_object() ? JsonRead::Present(collection, "franchises") : nullptr;
         if (!franchises || !franchises->is_array())
@@ -157,7 +169,6 @@ void PlayersDiscoveries_Slide::OnGetDataSuccess(const Json& reply) {
         }
     }
     const Json* rewards = JsonRead::Present(*data, "rewards");
-    const Json list = *collections;
     const Json rewardToken = rewards ? *rewards : Json();
     auto self = WeakThis<PlayersDiscoveries_Slide>();
     try {
