@@ -504,7 +504,8 @@ platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, 
 }
 
 void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
-    Log("On Data:", request->text());
+    if (DEBUG)
+        WriteLine(false, MaskSentTokens(*request, LogLine("On Data:", request->text())));
     // The document outlives every reader of the reply below.
     platform::JsonDocument parsed;
     try {
@@ -560,7 +561,8 @@ void APICallManager::FailurePath(const std::shared_ptr<Request>& request) {
             std::string text = request->text();
             if (text.find("<html") != std::string::npos)
                 text = ReduceHtml(text);
-            WriteLine(true, "WWW Error: " + *request->error + "\nUrl:" + request->url() + "text:" + text);
+            WriteLine(true, MaskSentTokens(*request, "WWW Error: " + *request->error +
+                                                         "\nUrl:" + request->url() + "text:" + text));
         }
         return;
     }
@@ -606,6 +608,26 @@ platform::Task APICallManager::Probe(std::function<void(bool)> onCheck) {
     } catch (...) {
         // The probe's caller handles its own failures; nothing more to do here.
     }
+}
+
+std::string APICallManager::MaskSentTokens(const Request& request, std::string line) {
+    // A reply may echo any token the request carried, also one the session does not hold yet (a stored
+    // token before login, another account's): each is masked as the login token is.
+    const auto maskField = [&line](std::string_view name, const std::string& value) {
+        if (!value.empty() && Lower(name).find("token") != std::string::npos)
+            line = SecretMask::Mask(line, value);
+    };
+    if (request.form)
+        for (const auto& [name, value] : request.form->fields)
+            maskField(name, value);
+    if (request.dictionary)
+        for (const auto& [name, value] : *request.dictionary)
+            maskField(name, value);
+    if (request.json && request.json->is_object())
+        for (const auto& [name, value] : request.json->items())
+            if (value.is_string())
+                maskField(name, value.get<std::string>());
+    return line;
 }
 
 void APICallManager::WriteLine(bool error, const std::string& line) {

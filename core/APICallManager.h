@@ -258,6 +258,8 @@ private:
         return line;
     }
     static void WriteLine(bool error, const std::string& line);
+    // The line with the value of every token field the request sent masked.
+    static std::string MaskSentTokens(const Request& request, std::string line);
 
     std::string apiCallUrl_;
     std::string appVersion_;

@@ -539,6 +539,28 @@ TEST_F(APICallManagerTest, DebugLinesNeverShowTheLoginToken) {
                              platform::LogLevel::Info));
 }
 
+// Before login the session holds no token, yet a call may carry one (the stored token, another
+// account's): a page or reply echoing it still shows it masked.
+TEST_F(APICallManagerTest, DebugLinesMaskTheTokensACallSentBeforeLogin) {
+    Config::LoadSettings({core_test::kApi, "", "", true});
+    APICallManager::DEBUG = true;
+    Session().ApiToken.clear();
+    const std::string stored = "stored-0000-token-secret";
+    Answer(HttpMethod::Post, "public/get-x",
+           FakeHttpClient::Reply::With(500, "<html><body>echo " + stored + "</body></html>"));
+    AnswerPost("public/get-y", 200, R"({"data": "echo )" + stored + R"("})");
+    world.ExpectLog("WWW Error:");
+    Api().Post({{"disconnect_token", stored}}, "public/get-x", OnSuccess(), OnFail());
+    Api().Post({{"login_token", stored}}, "public/get-y", OnSuccess(), OnFail());
+    Settle();
+    bool sawError = false;
+    for (const auto& line : world.Logs()) {
+        EXPECT_EQ(line.text.find(stored), std::string::npos) << line.text;
+        sawError = sawError || line.text.starts_with("WWW Error:");
+    }
+    EXPECT_TRUE(sawError);
+}
+
 TEST_F(APICallManagerTest, ExtraComponentsRemoveOnlyThemselves) {
     auto& first = Api();
     platform::SceneObject& host = first.GetSceneObject();
