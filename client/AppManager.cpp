@@ -338,6 +338,9 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
             PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Error/An Error occured when loading") +
                                 "\n\n<size=18>E ID: " + errorId + "\nT: " + time + "</size>",
                             false);
+            // A change answered by no reply of the server's still loads its state again.
+            if (request->outcomeUnknown)
+                request->CallOnFail(request->error);
         }
         break;
     }

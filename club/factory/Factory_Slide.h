@@ -106,7 +106,11 @@ private:
     void OnFirstCardHidden();
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<Factory_Slide>()); }
 
+    // A factory build is under way: its button is not tappable.
+    void SetBuildUnderWay(bool underWay);
+
     platform::ScopedSubscription menuOpen_, cardHidden_, countdownUpdate_, countdownEnd_, animationEvent_;
+    bool buildUnderWay_ = false;
 };
 
 } // namespace Quorvela

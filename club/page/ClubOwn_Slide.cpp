@@ -440,34 +440,37 @@ void ClubOwn_Slide::OnFriendsReply(const Json& reply) {
     LabelFriendButton();
 }
 
+void ClubOwn_Slide::SetFriendCallUnderWay(bool underWay) {
+    friendCallUnderWay_ = underWay;
+    if (auto* button = buttonAddFriend ? buttonAddFriend->PlacedPrefab() : nullptr)
+        button->SetIsInteractable(!underWay);
+}
+
 void ClubOwn_Slide::FriendButtonPressed() {
-    if (isAlreadyFriends) {
-        isAlreadyFriends = false;
-        APICallManager::Instance()
-            .AfterLostReply({Self(), [this] { LoadData(); }})
-            .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, DELETE_FRIEND_CALL,
-                  {Self(),
-                   [this](const Json&) {
-                       PageManager::HideLoadingOverlay();
-                       LoadData();
-                   }},
-                  nullptr);
+    // One order per tap: the button takes no second tap until its call ends, and the friendship changes
+    // on the screen only once the server has answered.
+    if (friendCallUnderWay_ || otherUserID == 0)
         return;
-    }
-    if (otherUserID == 0)
-        return;
-    DebugLog::Log("<color=teal> Adding friend </color>");
+    const bool removing = isAlreadyFriends;
+    if (!removing)
+        DebugLog::Log("<color=teal> Adding friend </color>");
+    SetFriendCallUnderWay(true);
     APICallManager::Instance()
         .AfterLostReply({Self(), [this] { LoadData(); }})
-        .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, ADD_FRIEND_CALL,
+        .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}},
+              removing ? DELETE_FRIEND_CALL : ADD_FRIEND_CALL,
               {Self(),
-               [this](const Json&) {
+               [this, removing](const Json& reply) {
+                   SetFriendCallUnderWay(false);
                    PageManager::HideLoadingOverlay();
-                   if (!isAlreadyFriends)
-                       FlyFriendIcon();
+                   if (!JsonRead::Has(reply, "error")) {
+                       if (!removing)
+                           FlyFriendIcon();
+                       isAlreadyFriends = !removing;
+                   }
                    LoadData();
                }},
-              nullptr);
+              {Self(), [this](const std::string&) { SetFriendCallUnderWay(false); }});
 }
 
 void ClubOwn_Slide::FlyFriendIcon() {

@@ -6,6 +6,7 @@
 #include "client/services/LocalNotificationHelper.h"
 #include "core/APICallManager.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Club.h"
@@ -141,10 +142,11 @@ void ClubStaff_Slide::OnDataSuccess(const Json& reply) {
         personnelData = Club::ClubFromToken(*data);
         resetStaffPriceExists = false;
         resetStaffPrice = DEFAULT_RESET_PRICE;
-        if (const Json* cost = JsonRead::Present(*data, "reset_cost"); cost && cost->is_number_integer()) {
-            resetStaffPrice = cost->get<int>();
-            resetStaffPriceExists = true;
-        }
+        if (const Json* cost = JsonRead::Present(*data, "reset_cost"); cost && cost->is_number_integer())
+            if (const auto price = NumberInRange<int>(*cost, "reset_cost", 0, kMostCount)) {
+                resetStaffPrice = *price;
+                resetStaffPriceExists = true;
+            }
         if (const Json* staff = JsonRead::Present(*data, "staff"); staff && staff->is_array())
             for (const auto& entry : *staff) {
                 if (!entry.is_object())
@@ -200,25 +202,27 @@ void ClubStaff_Slide::ReadUnlock(const Json& unlock) {
     if (const Json* hired = JsonRead::Present(unlock, "unlocked_staff"); hired && hired->is_array()) {
         std::vector<int> types;
         for (const auto& type : *hired)
-            if (type.is_number_integer())
-                types.push_back(type.get<int>());
+            if (const auto known = NumberInRange<int>(type, "unlocked_staff", 1, StaffTexts::SLOTS))
+                types.push_back(*known);
         session.AvailableStaff = types;
         personnelCount = static_cast<int>(types.size());
     }
     if (personnelCount > 7)
         return;
-    if (const Json* next = JsonRead::Present(unlock, "to_next_staff"); next && next->is_number()) {
-        unlockTimerSet = true;
-        unlockTimeLeft = next->get<std::int64_t>();
-    }
+    if (const Json* next = JsonRead::Present(unlock, "to_next_staff"); next && next->is_number())
+        if (const auto seconds =
+                NumberInRange<std::int64_t>(*next, "to_next_staff", -kMostSeconds, kMostSeconds)) {
+            unlockTimerSet = true;
+            unlockTimeLeft = *seconds;
+        }
     if (unlockTimerSet && unlockTimeLeft < 1) {
         DisableVisuals();
         std::vector<int> offered;
         if (const Json* available = JsonRead::Present(unlock, "available");
             available && available->is_array())
             for (const auto& type : *available)
-                if (type.is_number_integer())
-                    offered.push_back(type.get<int>());
+                if (const auto known = NumberInRange<int>(type, "available", 1, StaffTexts::SLOTS))
+                    offered.push_back(*known);
         if (!offered.empty())
             HireModeOn(offered);
     }
@@ -469,7 +473,10 @@ void ClubStaff_Slide::ResetStaff() {
                    else if (resetButton)
                        SetShown(resetButton, true);
                }},
-              nullptr);
+              {WeakThis<ClubStaff_Slide>(), [this](const std::string&) {
+                   if (resetButton)
+                       SetShown(resetButton, true);
+               }});
 }
 
 void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
@@ -622,17 +629,23 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ClubStaff_Slide>(), [this] { LoadData(true); }})
         .Post(std::move(fields), tutorial ? TUTORIAL_HIRE_CALL : HIRE_CALL,
-              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }}, nullptr);
+              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }},
+              {WeakThis<ClubStaff_Slide>(), [this](const std::string&) { HireFailed(); }});
+}
+
+void ClubStaff_Slide::HireFailed() {
+    // The offers can be taken again; a hire whose outcome is unknown loads the page again after this.
+    SetShown(landingMarker, false);
+    for (auto* shown : hireCards)
+        if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
+            SetShown(shown->hireButton, true);
 }
 
 void ClubStaff_Slide::HireSuccess(const Json& reply) {
     const Json* data = JsonRead::Present(reply, "data");
     auto* card = hireCards[static_cast<std::size_t>(staffToHireType)];
     if (JsonRead::Present(reply, "error") || !data || !card) {
-        SetShown(landingMarker, false);
-        for (auto* shown : hireCards)
-            if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
-                SetShown(shown->hireButton, true);
+        HireFailed();
         return;
     }
     auto& session = DataManager::Instance();
@@ -676,8 +689,9 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
     Tweens::DelayedCall(
         0.6f, [this] { Landing(); }, owner);
     if (const Json* next = JsonRead::Present(*data, "to_next_staff"); next && next->is_number())
-        LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::STAFF_READY_TO_HIRE,
-                                          next->get<std::int64_t>());
+        if (const auto seconds = NumberInRange<std::int64_t>(*next, "to_next_staff", 0, kMostSeconds))
+            LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::STAFF_READY_TO_HIRE,
+                                              *seconds);
 }
 
 void ClubStaff_Slide::Landing() {

@@ -147,6 +147,7 @@ public:
     void HireModeOn(const std::vector<int>& possibleHires);
     void TryAndHire(int typeToHire, int leftOrRight);
     void HireSuccess(const platform::Json& reply);
+    void HireFailed();
     void SetTimerForStaffList(std::int64_t timeLeft);
 
 protected:

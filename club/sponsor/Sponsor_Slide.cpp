@@ -179,6 +179,8 @@ void Sponsor_Slide::OnDisable() {
     negotiationHolder = nullptr;
     negotiationFinalDealAmount = nullptr;
     TopBar::BlockMainMenuOpen = false;
+    // A signing cut short by leaving the page must not keep the credits display frozen.
+    ReleaseCreditHold();
 }
 
 void Sponsor_Slide::OnShow() {
@@ -458,21 +460,26 @@ void Sponsor_Slide::SignContract() {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<Sponsor_Slide>(), [this] { OnShow(); }})
         .Post(std::move(form), endpoint,
-              {WeakThis<Sponsor_Slide>(), [this](const Json& reply) { OnSignReply(reply); }}, nullptr);
+              {WeakThis<Sponsor_Slide>(), [this](const Json& reply) { OnSignReply(reply); }},
+              {WeakThis<Sponsor_Slide>(), [this](const std::string&) { SignFailed(); }});
+}
+
+void Sponsor_Slide::SignFailed() {
+    // The contract can be signed again; a signing whose outcome is unknown loads the page again after this.
+    SetShown(buttonSignContract ? &buttonSignContract->GetSceneObject() : nullptr, true);
+    ReleaseCreditHold();
+    HideLoadingOverlay();
 }
 
 void Sponsor_Slide::OnSignReply(const Json& reply) {
     if (const Json* error = JsonRead::Present(reply, "error")) {
-        SetShown(buttonSignContract ? &buttonSignContract->GetSceneObject() : nullptr, true);
-        ReleaseCreditHold();
+        SignFailed();
         if (error->is_string() && error->get<std::string>() == "not_enough_credits") {
             ResetNegotiationKeys();
             if (auto* pages = PageManager::Instance())
                 pages->ShowPage(PageState::CLUB,
                                 PageOptions::GetInstance("club_slide", std::string("Overview")), true, 0);
-            return;
         }
-        HideLoadingOverlay();
         return;
     }
     SignedAnimation();

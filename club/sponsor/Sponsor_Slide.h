@@ -124,6 +124,8 @@ protected:
 private:
     void OnSponsorsReply(const platform::Json& reply);
     void OnSignReply(const platform::Json& reply);
+    // A refused or failed signing: the button back, the credits display free.
+    void SignFailed();
     void ShowSignedLook();
     void EntryAnimation();
     void BoostAnimation();

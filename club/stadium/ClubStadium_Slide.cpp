@@ -505,20 +505,27 @@ void ClubStadium_Slide::RunUpgrade() {
         APICallManager::Instance()
             .AfterLostReply({WeakThis<ClubStadium_Slide>(), [this] { LoadData(); }})
             .Post(platform::HttpFields{{"tut_version", "2"}, {"facility_name", currentFacilitySelection}},
-                  TUTORIAL_UPGRADE_CALL, std::move(done), nullptr);
+                  TUTORIAL_UPGRADE_CALL, std::move(done),
+                  {WeakThis<ClubStadium_Slide>(), [this](const std::string&) { UpgradeFailed(); }});
         return;
     }
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ClubStadium_Slide>(), [this] { LoadData(); }})
         .Post(platform::HttpFields{{"facility_name", currentFacilitySelection}}, UPGRADE_CALL,
-              std::move(done), nullptr);
+              std::move(done),
+              {WeakThis<ClubStadium_Slide>(), [this](const std::string&) { UpgradeFailed(); }});
+}
+
+void ClubStadium_Slide::UpgradeFailed() {
+    // The upgrade can be started again; one whose outcome is unknown loads the page again after this.
+    if (scroller)
+        scroller->buildingInProgress = false;
+    SetShown(btnUpgrade ? &btnUpgrade->GetSceneObject() : nullptr, true);
 }
 
 void ClubStadium_Slide::OnUpgradeSuccess(const Json& reply) {
     if (JsonRead::Present(reply, "error")) {
-        if (scroller)
-            scroller->buildingInProgress = false;
-        SetShown(btnUpgrade ? &btnUpgrade->GetSceneObject() : nullptr, true);
+        UpgradeFailed();
         return;
     }
     if (!isInTutorialMode) {

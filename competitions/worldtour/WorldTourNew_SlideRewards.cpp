@@ -6,6 +6,7 @@
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/RarityConfig.h"
 #include "core/StaffType.h"
@@ -57,8 +58,7 @@ const Json* Key(const Json& object, const char* key) {
 }
 
 int IntOr(const Json& object, const char* key, int fallback) {
-    const Json* value = Key(object, key);
-    return value && value->is_number() ? value->get<int>() : fallback;
+    return CountOr(object, key, fallback);
 }
 
 std::string CoinTag() {
@@ -119,12 +119,14 @@ void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
             continue;
         const Json* list = Key(entry, "reward");
         const Json* rewardInfo = list && list->is_array() && !list->empty() ? &(*list)[0] : nullptr;
-        if (const Json* points = Key(entry, "points"); points && points->is_number()) {
-            if (labelLifetimeRewardsPoints[i])
-                labelLifetimeRewardsPoints[i]->SetText(std::to_string(points->get<int>()) +
-                                                       LocalizeHelper::Get("Tournaments/Points.abbreviated"));
-            pointsForRewards[i] += points->get<int>();
-        }
+        if (const Json* value = Key(entry, "points"); value && value->is_number())
+            if (const auto points = NumberInRange<int>(*value, "points", 0, kMostCount)) {
+                if (labelLifetimeRewardsPoints[i])
+                    labelLifetimeRewardsPoints[i]->SetText(
+                        std::to_string(*points) + LocalizeHelper::Get("Tournaments/Points.abbreviated"));
+                // A reward's mark is the server's figure, not a sum over the page's loads.
+                pointsForRewards[i] = *points;
+            }
         if (const Json* image = Key(entry, "image"); image && image->is_string() && imageLifetimeRewards[i]) {
             auto* picture = imageLifetimeRewards[i];
             auto* rect = picture->GetSceneObject().GetComponent<platform::RectTransform>();
@@ -189,12 +191,9 @@ void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
             Show(objectLifeTimeRewardsCheckmark[i], true);
     }
     if (count == 4 && pointsTotal != 0) {
-        const Json* last = Key(rewards[3], "points");
-        const float max = last && last->is_number() ? last->get<float>() : 0.0f;
-        if (max != 0) {
-            const Json* first = Key(rewards[0], "points");
-            SetupProgressBarSlider(first && first->is_number() ? first->get<float>() : 0.0f, max);
-        }
+        const float max = static_cast<float>(CountOr(rewards[3], "points", 0));
+        if (max != 0)
+            SetupProgressBarSlider(static_cast<float>(CountOr(rewards[0], "points", 0)), max);
     }
 }
 

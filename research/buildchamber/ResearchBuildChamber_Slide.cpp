@@ -12,6 +12,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
@@ -58,6 +59,7 @@
 #include "platform/ui/Text.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Quorvela {
@@ -97,12 +99,12 @@ const Json* DataOf(const Json& reply) {
     return data && data->is_object() ? data : nullptr;
 }
 
+// A count of the chamber (robots, slots, a skill, a sum of skills): within a count's range, else 0 (a
+// value outside is logged).
 int IntOf(const Json& value) {
-    if (value.is_number_integer())
-        return static_cast<int>(value.get<std::int64_t>());
-    if (value.is_number())
-        return static_cast<int>(value.get<double>());
-    return 0;
+    if (!value.is_number())
+        return 0;
+    return NumberInRange<int>(value, "build chamber", -kMostCount, kMostCount).value_or(0);
 }
 
 int IntAt(const Json& object, const char* key, int def = 0) {
@@ -653,7 +655,8 @@ void ResearchBuildChamber_Slide::OnSuggestion(const Json& reply, const std::stri
     if (dna && dna->is_array())
         for (const auto& id : *dna)
             if (id.is_number_integer())
-                ids.push_back(static_cast<int>(id.get<std::int64_t>()));
+                if (const auto known = NumberInRange<int>(id, "dna", 0, std::numeric_limits<int>::max()))
+                    ids.push_back(*known);
     // Without strands there is no row; a shortage has had its message, any other verdict gets its
     // closing step, so the chamber never stays behind the touch blocker.
     if (!dna || (notEnough && ids.empty())) {
@@ -768,7 +771,8 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { ReloadAfterLostBuild(); }})
         .Post(std::move(fields), CurrentMode() == Mode::OVERCLOCK ? OVERCLOCK_CALL : BUILD_CALL,
-              std::move(onReply), nullptr);
+              std::move(onReply),
+              {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
 }
 
 void ResearchBuildChamber_Slide::ReloadAfterLostBuild() {

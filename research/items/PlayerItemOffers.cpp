@@ -1,10 +1,14 @@
 #include "research/items/PlayerItemOffers.h"
 
+#include "core/JsonRange.h"
+
 #include "model/Player.h"
 #include "model/PlayerItem.h"
 
 #include <algorithm>
 #include <string>
+
+#include <limits>
 
 namespace Quorvela::PlayerItemOffers {
 
@@ -42,7 +46,8 @@ std::array<int, UPGRADE_LEVELS> ParseUpgradeCosts(const platform::Json& token) {
     for (int n = 1; n <= UPGRADE_LEVELS; ++n) {
         auto it = token.find(std::to_string(n));
         if (it != token.end() && it->is_number_integer())
-            costs[static_cast<std::size_t>(n - 1)] = it->get<int>();
+            costs[static_cast<std::size_t>(n - 1)] =
+                NumberInRange<int>(*it, "upgrade cost", 0, std::numeric_limits<int>::max()).value_or(0);
     }
     return costs;
 }

@@ -137,7 +137,10 @@ void FanLeague_Slide::OnDataSuccess(const Json& reply) {
         } else {
             try {
                 const Json* standings = Child(JsonRead::Present(*data, "data"), "standings");
-                numberOfCells = standings && standings->is_array() ? static_cast<int>(standings->size()) : 0;
+                numberOfCells =
+                    standings && standings->is_array()
+                        ? static_cast<int>(FanLeagueScrollerController::RowsShown(standings->size()))
+                        : 0;
                 if (JsonRead::Field(*data, "tournament_countdown", timerValue)) {
                     if (countDownLabel) {
                         countDownLabel->SetSeconds(static_cast<float>(timerValue));

@@ -1,6 +1,7 @@
 #include "social/friends/Friends_Slide.h"
 
 #include "core/APICallManager.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Club.h"
@@ -67,7 +68,7 @@ void Friends_Slide::Read(const Json& reply) {
     std::shared_ptr<Club> own;
     std::vector<std::shared_ptr<Club>> friends;
     try {
-        JsonRead::Field(*data, "total", total);
+        FieldInRange(JsonRead::View(*data), "total", total, 0, kMostCount);
         if (const Json* club = JsonRead::Present(*data, "own_club"))
             own = Club::ClubFromToken(*club);
         if (const Json* list = JsonRead::Present(*data, "friends"))

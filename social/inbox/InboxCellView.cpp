@@ -538,12 +538,34 @@ void InboxCellView::SendMessage() {
     std::string text = slide->inputFieldMsg->GetText();
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.pop_back();
-    if (text.empty())
+    if (text.empty() || slide->sendUnderWay)
         return;
+    slide->sendUnderWay = true;
+    auto* list = inboxScrollerController;
+    if (list->buttonReply)
+        list->buttonReply->SetIsInteractable(false);
+    // The slide outlives its rows' calls: the reply goes to it, not to this pooled row.
+    const auto ended = [owner = slide->WeakThis<Inbox_Slide>(),
+                        list = list->WeakThis<InboxScrollerController>()](bool sent) {
+        auto* inbox = owner.Get();
+        if (!inbox)
+            return;
+        inbox->sendUnderWay = false;
+        if (auto* controller = list.Get(); controller && controller->buttonReply)
+            controller->buttonReply->SetIsInteractable(true);
+        // A sent line leaves the box; one not sent stays there to be sent again.
+        if (sent && inbox->inputFieldMsg)
+            inbox->inputFieldMsg->SetText("");
+    };
     APICallManager::Instance().Post(
         platform::HttpFields{{"to_user_id", std::to_string(messageSenderID)}, {"message", text}},
         SEND_MESSAGE_CALL,
-        {WeakThis<InboxCellView>(), [](const Json& reply) { Inbox_Slide::MessageSent(reply); }}, nullptr);
+        {slide->WeakThis<Inbox_Slide>(),
+         [ended](const Json& reply) {
+             ended(!JsonRead::Has(reply, "error"));
+             Inbox_Slide::MessageSent(reply);
+         }},
+        {slide->WeakThis<Inbox_Slide>(), [ended](const std::string&) { ended(false); }});
 }
 
 void InboxCellView::ShowMoreButtonClick() {

@@ -3,6 +3,7 @@
 #include "social/inbox/InboxChatScrollerController.h"
 #include "social/inbox/InboxScrollerController.h"
 
+#include "client/CreditsReload.h"
 #include "client/startup/PushPages.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
@@ -234,19 +235,35 @@ void Inbox_Slide::PopShopButtonClick() {
 
 void Inbox_Slide::ClaimOfferClick(const std::string& messageId, platform::Vec3 position, CustomButton* button,
                                   int /*rowIndex*/) {
+    if (claimUnderWay)
+        return;
+    claimUnderWay = true;
     explosionPos = position;
     btnClaim = button;
     msgID = messageId;
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
-        {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }}, nullptr);
+    if (btnClaim)
+        btnClaim->SetIsInteractable(false);
+    APICallManager::Instance()
+        .AfterLostReply(CreditsReload::AfterLostReply())
+        .Post(platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
+              {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }},
+              {WeakThis<Inbox_Slide>(), [this](const std::string&) { ClaimEnded(false); }});
+}
+
+void Inbox_Slide::ClaimEnded(bool claimed) {
+    claimUnderWay = false;
+    if (btnClaim)
+        btnClaim->SetIsInteractable(!claimed);
 }
 
 void Inbox_Slide::ClaimSuccess(const Json& reply) {
     // A refused claim ("already_claimed") was shown by the reply checks; it marks nothing.
     const Json* data = JsonRead::Present(reply, "data");
-    if (JsonRead::Has(reply, "error") || !data)
+    if (JsonRead::Has(reply, "error") || !data) {
+        ClaimEnded(false);
         return;
+    }
+    claimUnderWay = false;
     if (inboxScroller)
         for (auto& row : inboxScroller->listOfCellData)
             if (!row->showDateInfo && std::to_string(row->messageID) == msgID)

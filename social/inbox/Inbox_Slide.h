@@ -60,6 +60,10 @@ public:
     platform::Vec3 explosionPos;
     CustomButton* btnClaim = nullptr;
     std::string msgID;
+    // A claim is under way: its button takes no second tap until the call ends.
+    bool claimUnderWay = false;
+    // A reply is on its way: the send takes no second tap until its call ends.
+    bool sendUnderWay = false;
     int loadedMessageCount = 0;
     bool nextMessagePressed = false;
     bool firstLoad = true;
@@ -84,6 +88,8 @@ public:
     void PopCashInjectionButtonClick() {}
     // The answer to a sent reply: the inbox is shown again, with the conversation's new line.
     static void MessageSent(const platform::Json& reply);
+    // The claim's call ended: its button takes taps again unless the message was claimed.
+    void ClaimEnded(bool claimed);
 
 protected:
     void OnEnable() override;

@@ -261,19 +261,27 @@ TEST_F(ClubPageTest, AnotherClubShowsFourSlidesAndFindsItsManagerAmongTheFriends
     EXPECT_TRUE(slide->isAlreadyFriends);
     EXPECT_NE(Label(slide->buttonAddFriend).find("Remove friend"), std::string::npos);
 
-    // Removing answers at once and reloads; with the manager gone from the list the button offers adding.
+    // Removing changes the friendship once the server answers, and reloads; with the manager gone from the
+    // list the button offers adding. A second quick tap sends nothing.
     Answer(kFriends, Reply({{"friends", Json::array()}}));
     Answer(kDelete, Reply({{"success", true}}));
     Click(slide->buttonAddFriend);
-    EXPECT_FALSE(slide->isAlreadyFriends);
+    Click(slide->buttonAddFriend);
+    EXPECT_TRUE(slide->isAlreadyFriends);
     world.Advance(1);
+    EXPECT_FALSE(slide->isAlreadyFriends);
+    EXPECT_EQ(http->RequestsTo(kDelete).size(), 1u);
+    EXPECT_TRUE(http->RequestsTo(kAdd).empty());
     EXPECT_EQ(LastField(kDelete, "user_id"), "100052");
     EXPECT_EQ(http->RequestsTo(kGetClub).size(), 2u);
     EXPECT_NE(Label(slide->buttonAddFriend).find("Add friend"), std::string::npos);
 
     Answer(kAdd, Reply({{"success", true}}));
     Click(slide->buttonAddFriend);
+    Click(slide->buttonAddFriend);
     world.Advance(1);
+    EXPECT_EQ(http->RequestsTo(kAdd).size(), 1u);
+    EXPECT_EQ(http->RequestsTo(kDelete).size(), 1u);
     EXPECT_EQ(LastField(kAdd, "user_id"), "100052");
     EXPECT_EQ(http->RequestsTo(kGetClub).size(), 3u);
 }

@@ -5,6 +5,7 @@
 #include "club/staff/ClubStaffHires.h"
 #include "club/staff/StaffTexts.h"
 
+#include "client/AppManager.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "model/Club.h"
 #include "session/DataManager.h"
@@ -321,6 +322,40 @@ TEST_F(ClubStaffTest, HireCardsFitTheScreenAndAfterAHireTheListRestsWhereItWas) 
         headers.push_back(platform::RichText::Plain(slide->staffHeader->GetText()));
     }
     EXPECT_EQ(headers, (std::vector<std::string>{"Financial Director", "Club President"}));
+}
+
+// A hire that fails leaves both offers tappable; one whose outcome is unknown shows what the server holds.
+TEST_F(ClubStaffTest, AFailedHireGivesTheOffersBack) {
+    AppManager::Instance(); // hands failures back to their callers
+    const struct {
+        const char* name;
+        FakeHttpClient::Reply reply;
+        std::size_t reloads;
+    } cases[] = {
+        {"refused", FakeHttpClient::Reply::With(200, R"({"data":null,"error":"not_enough_credits"})"), 0},
+        {"an error in the server's words", FakeHttpClient::Reply::With(500, R"({"error":"broken"})"), 0},
+        {"a gateway's page", FakeHttpClient::Reply::With(502, "<html>bad gateway</html>"), 1},
+        {"a lost reply", FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated), 1},
+    };
+    world.ExpectLog("API CALL ERROR");
+    for (const auto& c : cases) {
+        Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 5, 6, 7}, 0, {4, 8})));
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr) << c.name;
+        ASSERT_TRUE(slide->hireMode) << c.name;
+        http->Route(platform::HttpMethod::Post, kHire, c.reply);
+        const std::size_t loads = Requests(kGet);
+        Click(slide->hireCards[0]->hireButton);
+        EXPECT_FALSE(Shown(slide->hireCards[1]->hireButton)) << c.name;
+        world.Advance(3);
+        modals->ForceHide();
+        EXPECT_EQ(Requests(kHire), 1u) << c.name;
+        EXPECT_EQ(Requests(kGet) - loads, c.reloads) << c.name;
+        ASSERT_TRUE(slide->hireMode) << c.name;
+        EXPECT_TRUE(Shown(slide->hireCards[0]->hireButton)) << c.name;
+        EXPECT_TRUE(Shown(slide->hireCards[1]->hireButton)) << c.name;
+        http->ClearRequests();
+    }
 }
 
 TEST_F(ClubStaffTest, TheUnlockCountdownRunsOnlyBelowEightHired) {

@@ -159,14 +159,18 @@ TEST_F(ItemFactoryTest, BuildingIsRefusedOrPaidAndReloads) {
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
     Answer(kBuild, Refusal());
-    slide->BuildFactory();
+    // Two quick taps build once.
+    Click(slide->tutorialBuildFactoryBtn);
+    Click(slide->tutorialBuildFactoryBtn);
     world.Advance(1);
     world.ExpectLog("not_enough_credits", platform::LogLevel::Warning);
+    EXPECT_EQ(Requests(kBuild), 1u);
     EXPECT_EQ(DataManager::Instance().FactoryLevel, -1);
     EXPECT_EQ(Requests(kGet), 1u);
     Answer(kBuild, Reply({{"level", 1}}));
-    slide->BuildFactory();
+    Click(slide->tutorialBuildFactoryBtn);
     world.Advance(1);
+    EXPECT_EQ(Requests(kBuild), 2u);
     EXPECT_EQ(DataManager::Instance().FactoryLevel, 1);
     EXPECT_EQ(Requests(kGet), 2u);
 }

@@ -1,4 +1,6 @@
 #include "tests/research/BuildChamberScene.h"
+
+#include "client/AppManager.h"
 #include "tests/research/ResearchDrawing.h"
 
 #include "client/AppManager.h"
@@ -246,12 +248,20 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         {"success false", Ok({{"success", false}}), State::EDITING},
         {"no player", Ok({{"success", true}}), State::EDITING},
         {"a new robot", Ok({{"success", true}, {"player", robot}}), State::BUILT},
+        {"an error status", nullptr, State::EDITING},
     };
+    AppManager::Instance(); // hands failures back to their callers
     for (const auto& c : cases) {
         auto* slide = OpenManual(1);
         ASSERT_NE(slide, nullptr) << c.name;
         Place(slide, 0, 501);
-        Answer(kBuild, c.reply);
+        if (c.reply.is_null()) {
+            world.ExpectLog("API CALL ERROR");
+            http->Route(platform::HttpMethod::Post, kBuild,
+                        platform::FakeHttpClient::Reply::With(500, R"({"error":"broken"})"));
+        } else {
+            Answer(kBuild, c.reply);
+        }
         const auto handle = slide->WeakThis<ResearchBuildChamber_Slide>();
         Click(slide->buttonBuild);
         http->PollUntilIdle();
@@ -261,6 +271,7 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         EXPECT_EQ(slide->viewState, c.state) << c.name;
         EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
         EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
+        modals->ForceHide();
         world.ClearLogs();
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/club/sponsor/SponsorScene.h"
 
+#include "client/AppManager.h"
+
 #include "club/sponsor/MiniGameTextBoxSystem.h"
 
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -165,6 +167,34 @@ TEST_F(SponsorSlideTest, RefusedSigningsReleaseTheCreditHold) {
     ExpectKeysCleared();
     EXPECT_EQ(ShownPage(), PageState::CLUB);
     EXPECT_EQ(pages->GetPageOptions()->GetString("club_slide"), "Overview");
+}
+
+// A signing that fails frees the credits display and can be signed again; one whose outcome is unknown
+// loads the page again.
+TEST_F(SponsorSlideTest, FailedSigningsReleaseTheCreditHold) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    const struct {
+        const char* name;
+        platform::FakeHttpClient::Reply reply;
+    } cases[] = {
+        {"an error in the server's words",
+         platform::FakeHttpClient::Reply::With(500, R"({"error":"broken"})")},
+        {"a gateway's page", platform::FakeHttpClient::Reply::With(502, "<html>bad gateway</html>")},
+        {"a lost reply", platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated)},
+    };
+    for (const auto& c : cases) {
+        Negotiated(115);
+        auto* slide = OpenSponsor();
+        http->Route(platform::HttpMethod::Post, kSign, c.reply);
+        Click(slide->buttonSignContract);
+        EXPECT_TRUE(TopBar::CreditsUpdatingHalted) << c.name;
+        world.Advance(2);
+        modals->ForceHide();
+        EXPECT_FALSE(TopBar::CreditsUpdatingHalted) << c.name;
+        EXPECT_TRUE(slide->buttonSignContract->GetSceneObject().ActiveInHierarchy()) << c.name;
+        EXPECT_EQ(ShownPage(), PageState::CLUB_SPONSOR) << c.name;
+    }
 }
 
 TEST_F(SponsorSlideTest, TheSponsorTutorialOffersTheShortDealAndSignsWithItsTwin) {

@@ -1,3 +1,4 @@
+#include "client/AppManager.h"
 #include "tests/social/inbox/InboxTestSupport.h"
 
 #include "ui/buttons/CustomButton.h"
@@ -217,6 +218,60 @@ TEST_F(InboxMessageViewTest, AClaimMarksTheMessageOnceAndHandsItsRewardsOn) {
     Settle();
     EXPECT_TRUE(list.listOfCellData[1]->claimRecieved);
     EXPECT_FALSE(list.buttonLeft->IsInteractable());
+}
+
+// The claim takes one tap until its call ends, and a claim whose reply is lost shows the server's credits.
+TEST_F(InboxMessageViewTest, AClaimTakesOneTapAtATimeAndALostOneShowsTheServersCredits) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({kClaim, PageButton("SETTINGS")}))}, 0);
+    auto& list = List();
+    DataManager::Instance().Credits = 20000;
+    http->Route(platform::HttpMethod::Post, InboxPath("user/claim-message"),
+                FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    Answer("user/refresh", R"({"data":{"success":true},"error":null,"user":{"credits":22500}})");
+    Click(list.buttonLeft);
+    EXPECT_FALSE(list.buttonLeft->IsInteractable()) << "no second tap while the claim is under way";
+    Click(list.buttonLeft);
+    Settle();
+    modals->ForceHide();
+    EXPECT_EQ(Sent("user/claim-message").size(), 1u);
+    EXPECT_EQ(Sent("user/refresh").size(), 1u);
+    EXPECT_EQ(DataManager::Instance().Credits, 22500);
+    EXPECT_TRUE(list.buttonLeft->IsInteractable()) << "a failed claim can be tried again";
+}
+
+// A reply takes one tap until its call ends; a sent one leaves the box, one not sent stays in it.
+TEST_F(InboxMessageViewTest, AReplyIsSentOnceAndLeavesTheBox) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    const Json lines = Json::array({InboxMessages::Line(now - 50, false, "Hi")});
+    ASSERT_NE(OpenMessage({InboxMessages::User(1, now - 60, true, lines, "Kai")}, 0), nullptr);
+    auto* reply = List().buttonReply;
+    const struct {
+        const char* name;
+        FakeHttpClient::Reply answer;
+        std::string left;
+    } cases[] = {
+        {"refused", FakeHttpClient::Reply::With(200, R"({"data":null,"error":"blocked"})"), "see you"},
+        {"failed", FakeHttpClient::Reply::With(500, R"({"error":"broken"})"), "see you"},
+        {"sent", FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"), ""},
+    };
+    for (const auto& c : cases) {
+        http->ClearRequests();
+        http->Route(platform::HttpMethod::Post, InboxPath("user/send-message"), c.answer);
+        slide->inputFieldMsg->SetText("see you");
+        Click(reply);
+        Click(reply);
+        Settle();
+        modals->ForceHide();
+        EXPECT_EQ(Sent("user/send-message").size(), 1u) << c.name;
+        // A sent reply loads the inbox again (the last case).
+        slide = ShownSlide<Inbox_Slide>();
+        ASSERT_NE(slide, nullptr) << c.name;
+        EXPECT_EQ(slide->inputFieldMsg->GetText(), c.left) << c.name;
+        EXPECT_TRUE(List().buttonReply->IsInteractable()) << c.name;
+    }
 }
 
 TEST_F(InboxMessageViewTest, AConversationShowsEscapedAndRepliesTrimmedOnlyWhenNotBlank) {
