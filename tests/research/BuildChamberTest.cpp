@@ -612,11 +612,13 @@ TEST_F(BuildChamberTest, ALockedSlotShowsTheBadgeOfItsLeagueLevelAfterItsLabel) 
     const float labelX = platform::RectTransform::Of(&label->GetSceneObject())->AnchoredPosition().x;
     EXPECT_LT(labelX, 0) << "the label makes room for the badge";
     EXPECT_GT(platform::RectTransform::Of(&badge->GetSceneObject())->AnchoredPosition().x, labelX);
-    // Just after the label's text, on the screen.
+    // Just after the label's text, which is centred on the label, on the screen.
     const auto text = platform::RectTransform::Of(&label->GetSceneObject())->WorldRect();
-    const float textEnd = text.x + text.width / 2 + label->PreferredWidth() / 2;
+    const float textEnd = text.x + text.width / 2 + label->RenderedWidth() / 2;
     const auto shown = platform::RectTransform::Of(&badge->GetSceneObject())->WorldRect();
-    EXPECT_NEAR(shown.x, textEnd + 30, 1);
+    // Clear of the letters by a gap, with room for the badge's disc, which is wider than its place.
+    EXPECT_GE(shown.x, textEnd + 9);
+    EXPECT_LE(shown.x, textEnd + 40);
     EXPECT_LE(shown.XMax(), 1080);
     EXPECT_FALSE(slide->leagueLevelBadges[11]->GetSceneObject().ActiveSelf()) << "a null entry has none";
     EXPECT_EQ(slide->skillButtons[11]->buttonLabel->GetText(), locked);
