@@ -337,6 +337,13 @@ void ManagerHub_Slide::RenderList(const Json* quests, platform::SceneObject* hol
         for (const auto& quest : *quests) {
             if (!JsonRead::HasContent(quest))
                 continue;
+            // Each quest is a tile of its own: a reply cannot make more than the hub shows.
+            if (count == kMostQuestTiles) {
+                platform::Log::Warning("manager hub: " + std::to_string(quests->size()) +
+                                       " quests; the first " + std::to_string(kMostQuestTiles) +
+                                       " are shown");
+                break;
+            }
             if (auto* tile = PlaceTile(holder, quest, false, 0, rookie)) {
                 tiles.push_back(tile);
                 ++count;
@@ -346,6 +353,8 @@ void ManagerHub_Slide::RenderList(const Json* quests, platform::SceneObject* hol
                                                   [](DailyQuest* t) { return t->emptyQuest; })) <
            MIN_QUEST_PLACES) {
         auto* tile = PlaceTile(holder, Json::object(), true, placement, rookie);
+        if (!tile)
+            break;
         tiles.push_back(tile);
         firstEmptyHasSpawned = true;
         ++placement;
