@@ -206,7 +206,9 @@ void ManagerHub_Slide::OnDataSuccess(const Json& reply) {
     const Json& gifts = ObjectOf(data, "gifts");
     if (!replyHasError && JsonRead::HasContent(gifts)) {
         hasGiftData = true;
-        DebugLog::Log("gift:", gifts.dump());
+        // Written out only for the debug log: a large reply costs its size again.
+        if (DebugLog::DEBUG())
+            DebugLog::Log("gift:", gifts.dump());
         giftForPlayer = Gift::GiftFromToken(gifts);
         if (showSeasonEvalModal)
             showSeasonEvalModal = false;
@@ -400,7 +402,8 @@ void ManagerHub_Slide::OnQuestRefreshSuccess(const Json& reply) {
         tile->GetSceneObject().Destroy();
     rookieObjects.clear();
     currentRookieQuestAmount = 0;
-    DebugLog::Log("rookie quests:", savedRookieQuestData.dump());
+    if (DebugLog::DEBUG())
+        DebugLog::Log("rookie quests:", savedRookieQuestData.dump());
     Section("rookie quests", [&] { RenderRookieQuests(); });
 }
 
