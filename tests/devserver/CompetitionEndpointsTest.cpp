@@ -1,6 +1,7 @@
 #include "devserver/ClubStock.h"
 #include "devserver/LadderState.h"
 #include "devserver/LeagueGroups.h"
+#include "devserver/SeasonEvaluations.h"
 #include "devserver/WorldTourState.h"
 
 #include "SampleWorldTest.h"
@@ -109,6 +110,16 @@ TEST_F(CompetitionEndpointsTest, ALadderClaimPaysIntoTheBalanceOnce) {
     EXPECT_EQ(Post("tournament/claim-ladder-reward", {{"type", "ladder_global"}})["error"],
               "nothing_to_claim");
     EXPECT_EQ(stock->Credits(kClub), before + LadderState::kLadderRewardCredits);
+}
+
+TEST_F(CompetitionEndpointsTest, ASeasonEvaluationIsDueUntilItsClaim) {
+    SeasonEvaluations evaluations({kClub});
+    RegisterSeasonEvaluationEndpoints(*api, login, evaluations);
+    EXPECT_TRUE(evaluations.Due(kClub));
+    EXPECT_FALSE(evaluations.Due(5004));
+    const Json claimed = Post("club/claim-season-evaluation", {});
+    EXPECT_TRUE(claimed["data"].contains("season_evaluation"));
+    EXPECT_FALSE(evaluations.Due(kClub));
 }
 
 TEST(WorldTourTiersTest, ATiersLastMarkAsksForTheNextTier) {
