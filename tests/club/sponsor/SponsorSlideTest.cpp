@@ -11,6 +11,7 @@
 
 #include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <chrono>
@@ -88,6 +89,13 @@ TEST_F(SponsorSlideTest, ARunningContractCountsDown) {
         EXPECT_NE(Plain(slide->timeLeftText).find(c.shown), std::string::npos) << Plain(slide->timeLeftText);
         EXPECT_TRUE(slide->contractExpiration->ActiveSelf());
         EXPECT_FALSE(slide->buttonSignContract->GetSceneObject().ActiveSelf());
+        // The signed paper, the expiry panel and the home button lie whole within the 1080 of the screen.
+        for (auto* object :
+             {slide->paperContract, slide->contractExpiration, &slide->homeButton->GetSceneObject()}) {
+            const auto& t = object->GetTransform();
+            const float half = platform::RectTransform::Of(object)->SizeDelta().x / 2 * t.LocalScale().x;
+            EXPECT_LE(std::abs(t.LocalPosition().x) + half, 540) << object->Name();
+        }
     }
 }
 
