@@ -852,8 +852,8 @@ TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
         ADD_FAILURE() << fault;
 }
 
-// The new player's intro film, its Skip button shown by a tap on the film: the button and the subtitles
-// lie whole on the screen.
+// The new player's intro film, robots on a pitch drawn by the 3D renderer, its Skip button shown by a tap
+// on the film: the button and the subtitles lie whole on the screen.
 TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
     ASSERT_TRUE(Settle(4));
@@ -870,6 +870,20 @@ TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
         ADD_FAILURE() << fault;
     for (const auto& fault : CutTexts(*slide))
         ADD_FAILURE() << fault;
+    // The film: both teams' robots, in their shirts' red and blue, over the green of the pitch.
+    const auto shot = platform::LoadTexture(world.DataFolder() / "intro-film.png");
+    ASSERT_TRUE(shot);
+    int red = 0, blue = 0, green = 0;
+    for (int y = 0; y < shot->Height(); y += 4)
+        for (int x = 0; x < shot->Width(); x += 4) {
+            const auto c = testing_support::At(*shot, x, y);
+            red += c.r > 0.5f && c.g < 0.35f && c.b < 0.35f;
+            blue += c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
+            green += c.g > 0.5f && c.r < 0.35f && c.b < 0.35f;
+        }
+    EXPECT_GT(red, 50) << "no home robot";
+    EXPECT_GT(blue, 50) << "no away robot";
+    EXPECT_GT(green, 10000) << "no pitch";
 }
 
 } // namespace
