@@ -726,8 +726,30 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
     EXPECT_GT(rewards, 0) << "the tour's rewards strip";
 }
 
+// Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
+// word split to fit, or letters past the screen's edges.
+std::vector<std::string> CutTexts(const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        if (!Shown(*text))
+            continue;
+        const auto& info = text->GetTextInfo();
+        const auto margins = text->GetMargins();
+        const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
+        const auto drawn = Drawn(*text);
+        if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
+            info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
+            drawn.XMax() > kScreenWidth + 1)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
+    }
+    return faults;
+}
+
 // Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, drawn
-// with no white square where a picture belongs; the pictures are kept with the test's shots.
+// with no white square where a picture belongs and no text cut at its box; the pictures are kept with the
+// test's shots.
 TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
     const struct {
         const char* name;
@@ -770,28 +792,9 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
         Shoot("page-" + std::string(page.name));
         for (const auto& fault : WithoutPictures())
             ADD_FAILURE() << page.name << ": " << fault;
+        for (const auto& fault : CutTexts(*Named("MainCanvas")))
+            ADD_FAILURE() << page.name << ": " << fault;
     }
-}
-
-// Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
-// word split to fit, or letters past the screen's edges.
-std::vector<std::string> CutTexts(const platform::SceneObject& within) {
-    std::vector<std::string> faults;
-    std::vector<platform::Text*> texts;
-    within.GetComponentsInChildren(texts);
-    for (auto* text : texts) {
-        if (!Shown(*text))
-            continue;
-        const auto& info = text->GetTextInfo();
-        const auto margins = text->GetMargins();
-        const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
-        const auto drawn = Drawn(*text);
-        if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
-            info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
-            drawn.XMax() > kScreenWidth + 1)
-            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
-    }
-    return faults;
 }
 
 // The build chamber opened from the menu, its constructor's welcome read and the suggested build
