@@ -1,5 +1,6 @@
 #include "home/onboarding/IntroVideo_Page.h"
 
+#include "home/onboarding/IntroFilmStudio.h"
 #include "home/onboarding/IntroVideo_Slide.h"
 
 #include "core/DebugLog.h"
@@ -60,9 +61,9 @@ platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     auto* film = platform::RectTransform::Create("rawImage", slideObject);
     film->Stretch();
     slide->rawImage = film->GetSceneObject().AddComponent<platform::RawImage>();
-    // No film is decoded here: its picture is a dark frame, on which the white subtitles and the Skip
-    // button read as they would over the film (a texture-less image would draw the frame white).
-    slide->rawImage->SetTexture(platform::Texture::Create(16, 9, FILM_STAND_IN, "introFilmStandIn"));
+    // No film is decoded here: the film is the game's own, drawn by the 3D renderer (a texture-less
+    // image would draw the frame white).
+    IntroFilmStudio::Build(page, slide->rawImage, slide);
 
     // The tap area lies under the skip button, so a tap on the button skips.
     auto* tap = platform::RectTransform::Create("screenButton", slideObject);
@@ -73,6 +74,11 @@ platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     auto* subtitles = TemplateBlocks::Child(slideObject, "subtitlePlayer", {0, 120}, {0, -250});
     subtitles->SetAnchors({kSideMargin, 0.5f}, {1 - kSideMargin, 0.5f});
     subtitles->SetSizeDelta({0, 120});
+    // A dark band under the words, so that they read over the bright pitch of the film.
+    TemplateBlocks::Picture(&subtitles->GetSceneObject(), "subtitleBand", {0, 0}, ShapeSprites::Plain(),
+                            SUBTITLE_BAND)
+        ->GetRectTransform()
+        ->Stretch(-20, -10, -20, -10);
     slide->subtitlePlayer = subtitles->GetSceneObject().AddComponent<SubtitlePlayer>();
     slide->subtitlePlayer->subtitleLabel =
         TemplateBlocks::Caption(&subtitles->GetSceneObject(), "subtitleLabel", {0, 120}, 30);

@@ -726,8 +726,30 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
     EXPECT_GT(rewards, 0) << "the tour's rewards strip";
 }
 
+// Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
+// word split to fit, or letters past the screen's edges.
+std::vector<std::string> CutTexts(const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        if (!Shown(*text))
+            continue;
+        const auto& info = text->GetTextInfo();
+        const auto margins = text->GetMargins();
+        const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
+        const auto drawn = Drawn(*text);
+        if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
+            info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
+            drawn.XMax() > kScreenWidth + 1)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
+    }
+    return faults;
+}
+
 // Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, drawn
-// with no white square where a picture belongs; the pictures are kept with the test's shots.
+// with no white square where a picture belongs and no text cut at its box; the pictures are kept with the
+// test's shots.
 TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
     const struct {
         const char* name;
@@ -770,28 +792,9 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
         Shoot("page-" + std::string(page.name));
         for (const auto& fault : WithoutPictures())
             ADD_FAILURE() << page.name << ": " << fault;
+        for (const auto& fault : CutTexts(*Named("MainCanvas")))
+            ADD_FAILURE() << page.name << ": " << fault;
     }
-}
-
-// Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
-// word split to fit, or letters past the screen's edges.
-std::vector<std::string> CutTexts(const platform::SceneObject& within) {
-    std::vector<std::string> faults;
-    std::vector<platform::Text*> texts;
-    within.GetComponentsInChildren(texts);
-    for (auto* text : texts) {
-        if (!Shown(*text))
-            continue;
-        const auto& info = text->GetTextInfo();
-        const auto margins = text->GetMargins();
-        const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
-        const auto drawn = Drawn(*text);
-        if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
-            info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
-            drawn.XMax() > kScreenWidth + 1)
-            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
-    }
-    return faults;
 }
 
 // The build chamber opened from the menu, its constructor's welcome read and the suggested build
@@ -852,8 +855,8 @@ TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
         ADD_FAILURE() << fault;
 }
 
-// The new player's intro film, its Skip button shown by a tap on the film: the button and the subtitles
-// lie whole on the screen.
+// The new player's intro film, robots on a pitch drawn by the 3D renderer, its Skip button shown by a tap
+// on the film: the button and the subtitles lie whole on the screen.
 TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
     ASSERT_TRUE(Settle(4));
@@ -870,6 +873,20 @@ TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
         ADD_FAILURE() << fault;
     for (const auto& fault : CutTexts(*slide))
         ADD_FAILURE() << fault;
+    // The film: both teams' robots, in their shirts' red and blue, over the green of the pitch.
+    const auto shot = platform::LoadTexture(world.DataFolder() / "intro-film.png");
+    ASSERT_TRUE(shot);
+    int red = 0, blue = 0, green = 0;
+    for (int y = 0; y < shot->Height(); y += 4)
+        for (int x = 0; x < shot->Width(); x += 4) {
+            const auto c = testing_support::At(*shot, x, y);
+            red += c.r > 0.5f && c.g < 0.35f && c.b < 0.35f;
+            blue += c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
+            green += c.g > 0.5f && c.r < 0.35f && c.b < 0.35f;
+        }
+    EXPECT_GT(red, 50) << "no home robot";
+    EXPECT_GT(blue, 50) << "no away robot";
+    EXPECT_GT(green, 10000) << "no pitch";
 }
 
 } // namespace

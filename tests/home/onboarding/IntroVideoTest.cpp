@@ -72,9 +72,8 @@ TEST_F(IntroVideoTest, TheFilmIsPreparedOnlyAfterTheHintAndTapsBeforeDoNothing) 
     EXPECT_EQ(slide->subtitlePlayer->SubtitleTerm(), slide->subtitlePlayer->subtitleData.subtitles[0].term);
 }
 
-// The film is not decoded here, so what a new player sees is the stand-in frame: it must be dark
-// enough for the white subtitles and the Skip button to read on it.
-TEST_F(IntroVideoTest, TheStandInFilmIsDarkWithTheSubtitleAndSkipButtonReadableOnIt) {
+// The white subtitles read on their dark band, and the Skip button stands out, whatever the film shows.
+TEST_F(IntroVideoTest, TheSubtitleAndSkipButtonReadOverTheFilm) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
     pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
@@ -92,10 +91,15 @@ TEST_F(IntroVideoTest, TheStandInFilmIsDarkWithTheSubtitleAndSkipButtonReadableO
     if (const char* keep = std::getenv("QUORVELA_KEEP_INTRO_SHOT"))
         platform::SavePng(*shot, keep);
     const int w = shot->Width(), h = shot->Height();
-    const auto centre = testing_support::At(*shot, w / 2, h / 2);
-    EXPECT_TRUE(testing_support::Near(centre, IntroVideo_Page::FILM_STAND_IN)) << centre.r << " " << centre.g;
-    // The subtitle line's white letters below the middle of the frame.
+    // The subtitle line's white letters below the middle of the frame, on the dark band that keeps them
+    // readable over the film.
     EXPECT_TRUE(testing_support::BoxHas(*shot, w / 4, h / 4, w * 3 / 4, h / 2, {1, 1, 1}, 20));
+    const auto band =
+        platform::RectTransform::Of(slide->subtitlePlayer->subtitleLabel->GetSceneObject().Parent())
+            ->WorldRect();
+    const auto beside =
+        testing_support::At(*shot, static_cast<int>(band.x) + 4, static_cast<int>(band.y) + 4);
+    EXPECT_LT(beside.r + beside.g + beside.b, 0.5f) << "the band under the subtitles is not dark";
     // The Skip button, shown at the right above the middle, stands out from the frame.
     bool skipSeen = false;
     for (int y = h / 2; y < h * 3 / 4 && !skipSeen; y += 2)
