@@ -71,8 +71,8 @@ SceneObject* BuildBurst(SceneObject* parent, const std::string& name, platform::
     object->SetActive(false);
     auto* burst = object->AddComponent<Burst>();
     for (int i = 0; i < OverlayEffectTemplates::ICONS; ++i) {
-        auto* icon =
-            &P::Picture(object, "Icon" + std::to_string(i + 1), {36, 36}, P::Disc(36), color)->GetSceneObject();
+        auto* icon = &P::Picture(object, "Icon" + std::to_string(i + 1), {36, 36}, P::Disc(36), color)
+                          ->GetSceneObject();
         icon->AddComponent<platform::FadeGroup>()->SetAlpha(0);
         burst->obj.push_back(icon);
     }
