@@ -597,6 +597,8 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data,
     if (purchase || error)
         PendingPurchases::Instance().Refused(purchasedProduct.transactionID);
     const std::string text = error ? JsonRead::TextOf(*error) : std::string("unsuccessfull");
+    platform::Log::Info("store: the server did not accept a purchase of " + purchasedProduct.id + ": " +
+                        text);
     PopErrorMessage(text + "\n" + Tr("Game/Shop/If you have problems"), false);
 }
 

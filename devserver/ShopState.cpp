@@ -3,6 +3,8 @@
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/TacticsEndpoints.h"
 
+#include <fstream>
+
 namespace Quorvela::DevServer {
 
 namespace {
@@ -31,9 +33,21 @@ ShopState ShopState::FromWorld(const World& world) {
     request.method = "POST";
     request.endpoint = "shop/get-shop";
     const auto found = world.Find(request);
-    if (!found.reply || !found.reply->contains("data") || !(*found.reply)["data"].is_object())
-        return ShopState();
-    return ShopState((*found.reply)["data"]);
+    ShopState shop;
+    if (found.reply && found.reply->contains("data") && (*found.reply)["data"].is_object())
+        shop = ShopState((*found.reply)["data"]);
+    // The purchases granted before the server's run (store/granted.json), so that their receipts count
+    // as used.
+    std::ifstream in(world.Dir() / "store" / "granted.json");
+    const Json granted = in ? Json::parse(in, nullptr, false) : Json();
+    if (granted.is_object() && granted.contains("purchases") && granted["purchases"].is_array())
+        for (const auto& entry : granted["purchases"])
+            if (entry.is_object() && entry.contains("payload") && entry["payload"].is_string())
+                shop.purchases_[entry["payload"].get<std::string>()] =
+                    Purchase{.club = entry.value("club", std::int64_t{0}),
+                             .transaction = entry.value("transaction", ""),
+                             .rewards = entry.value("rewards", Json::array())};
+    return shop;
 }
 
 const Json* ShopState::Special() const {
@@ -162,13 +176,18 @@ ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std
 }
 
 std::optional<Json> ShopState::Engagement(std::int64_t club, const std::string& decisionPoint) {
-    if (club != kShopClub || decisionPoint != "manager_hub" || shopClubHubVisits_ >= 2)
+    if (club != kShopClub || decisionPoint != "manager_hub")
         return std::nullopt;
-    const Json parameters =
-        ++shopClubHubVisits_ == 1
-            ? Json{{"action", "bonus_offer"}, {"offer", {{"type", "items_discount"}, {"expires_in", 3600}}}}
-            : Json{{"action", "show_store"}, {"shop_section", "credits"}};
-    return Json{{"engagement", {{"parameters", parameters}}}};
+    ++shopClubHubVisits_;
+    if (shopClubHubVisits_ == kBonusOfferVisit)
+        return Json{
+            {"engagement",
+             {{"parameters",
+               {{"action", "bonus_offer"}, {"offer", {{"type", "items_discount"}, {"expires_in", 3600}}}}}}}};
+    if (shopClubHubVisits_ == kShowStoreVisit)
+        return Json{
+            {"engagement", {{"parameters", {{"action", "show_store"}, {"shop_section", "credits"}}}}}};
+    return std::nullopt;
 }
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,

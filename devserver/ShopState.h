@@ -46,16 +46,20 @@ public:
     // its transaction id or under another one), "too_many_purchases" (the server's memory is full).
     Result Validate(std::int64_t club, const std::optional<std::string>& payload,
                     const std::optional<std::string>& transaction, ClubStock& stock, ResearchState& research);
-    // The shop's sample club: the hub's engagement offers it a bonus offer at its first visit and the
-    // store at its second; every other club and later visit get the world's engagement.
+    // The shop's sample club: the hub's engagement offers it a bonus offer at its third visit and the
+    // store at its fourth (the first two are the login and the login gift's claim, whose modals would
+    // cover them); every other club and visit get the world's engagement.
     static constexpr std::int64_t kShopClub = 5005;
+    static constexpr int kBonusOfferVisit = 3;
+    static constexpr int kShowStoreVisit = 4;
     std::optional<platform::Json> Engagement(std::int64_t club, const std::string& decisionPoint);
 
     // The most purchases the server remembers; beyond it purchases are refused, never forgotten, so
     // that no receipt can be granted twice.
     static constexpr std::size_t kMaxPurchases = 100000;
-    // The DNA a "dna" entry grants, one per amount, in turn.
-    static constexpr std::int64_t kPurchaseDna[] = {503, 412, 311, 502, 101, 205, 501};
+    // The DNA a "dna" entry grants, one per amount, in turn: robots of no marked personality, so that a
+    // pack opens without the first-personality announcements.
+    static constexpr std::int64_t kPurchaseDna[] = {503, 311, 506, 510, 513, 516, 519};
     // The item kind an "item" entry without "item_id" grants.
     static constexpr int kPurchaseItemKind = 1;
 

@@ -93,7 +93,9 @@ TEST_F(ShopStateTest, AProductsContentsGoIntoTheClubsState) {
     EXPECT_EQ(research.CopiesOf(kClub, ShopState::kPurchaseDna[0]).total, copiesBefore + 1);
 }
 
-TEST_F(ShopStateTest, TheShopClubIsOfferedABonusOfferThenTheStoreOnItsFirstHubVisits) {
+TEST_F(ShopStateTest, TheShopClubIsOfferedABonusOfferThenTheStoreOnItsThirdAndFourthHubVisits) {
+    for (int visit = 1; visit < ShopState::kBonusOfferVisit; ++visit)
+        EXPECT_FALSE(shop.Engagement(ShopState::kShopClub, "manager_hub")) << visit;
     EXPECT_FALSE(shop.Engagement(kClub, "manager_hub"));
     EXPECT_FALSE(shop.Engagement(ShopState::kShopClub, "rewarded_videos"));
     const auto first = shop.Engagement(ShopState::kShopClub, "manager_hub");
