@@ -17,6 +17,7 @@
 #include "ui/effects/OverlayEffectTemplates.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/FakeStoreService.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace Quorvela;
 using platform::FakeStoreService;
@@ -289,6 +292,57 @@ TEST_F(ShopModalTest, ABuyIsRecordedOnceAndEachCompletionIsCounted) {
     world.Advance(1);
     ShopManager::Instance().onPurchaseComplete("none");
     EXPECT_EQ(attribution->events.size(), 3u);
+}
+
+TEST_F(ShopModalTest, CardsWriteTheirAmountsWholeInTheirOwnWords) {
+    auto table = core_test::TestTranslations();
+    table["Game/Shop/playeritems"] = "[amount] player items";
+    table["Game/Shop/matchcards"] = "[amount] match cards";
+    const auto resources = platform::Resources::Folder();
+    std::ofstream(resources / "i18n" / "English.json") << table.dump();
+    platform::Resources::SetFolder(resources); // forgets the table read before
+    const struct {
+        const char* section;
+        Json value;
+        Json extra;
+        const char* main;
+        const char* secondary;
+    } cases[] = {
+        {"items", {{"type", "item"}, {"amount", 3}}, Json::object(), "3 player items", nullptr},
+        {"matchcards", {{"type", "matchcard"}, {"amount", 6}}, Json::object(), "6 match cards", nullptr},
+        {"matchcards",
+         {{"type", "matchcard"}, {"amount", 6}, {"amount_before", 4}},
+         {{"bonus", {{"bonus_percent", "50"}}}},
+         "6x",
+         "4x"},
+        {"credits",
+         {{"type", "credits"}, {"amount", 20000001}},
+         Json::object(),
+         "20,000,001<sprite=1>",
+         nullptr},
+        {"credits",
+         {{"type", "credits"}, {"amount", 98999999}},
+         Json::object(),
+         "98,999,999<sprite=1>",
+         nullptr},
+    };
+    Json sections = Json::array();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Json product = Product(static_cast<int>(i + 1), kSmall, cases[i].extra);
+        product["value"] = Json::array({cases[i].value});
+        sections.push_back(SectionOf(cases[i].section, Json::array({product})));
+    }
+    auto* shop = Open({{"sections", sections}});
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->_shopSectionsList.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto* card = shop->_shopSectionsList[i]->cards.at(0);
+        EXPECT_EQ(card->topMainText->GetText(), cases[i].main) << i;
+        EXPECT_EQ(card->topSecondaryText->GetSceneObject().ActiveInHierarchy(), cases[i].secondary != nullptr)
+            << i;
+        if (cases[i].secondary)
+            EXPECT_EQ(card->topSecondaryText->GetText(), cases[i].secondary) << i;
+    }
 }
 
 TEST_F(ShopModalTest, BundleAndLoyaltyCardsTellWhenTheyReopenAndLastPaid) {
