@@ -1,7 +1,9 @@
+#include "shop/ShopProduct.h"
 #include "shop/cards/OfferShopProductCard.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "shop/modal/Shop_Modal.h"
+#include "shop/modal/Shop_ModalProduct.h"
 #include "shop/modal/SnapScroll.h"
 #include "shop/sections/ShopSectionPage.h"
 #include "shop/store/ShopManager.h"
@@ -519,6 +521,29 @@ TEST_F(ShopModalTest, AnEndedOfferClosesTheShop) {
     world.Advance(10);
     EXPECT_EQ(screens->CurrentModal(), std::nullopt);
     EXPECT_EQ(closed, 1);
+}
+
+// Members no shop screen places today: filled and faded as their kind says.
+TEST_F(ShopModalTest, APreCreditsCardWritesItsPriceUnshownAndAProductWidgetFadesWhenDisabled) {
+    auto* holder = platform::SceneObject::Create("Holder");
+    auto* card = ShopProductPrefab::Create(Type::PRECREDITS, holder);
+    ASSERT_NE(dynamic_cast<PreCreditsProductPrefab*>(card), nullptr);
+    card->Fill(ShopProduct::TRVLProductFromJToken(Product(1, kSmall)), nullptr);
+    EXPECT_EQ(card->bottomRealPrice->GetText(), "€0.99");
+    EXPECT_FALSE(card->bottomRealPrice->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(card->topProductName->GetSceneObject().ActiveSelf()) << "filled as a first-purchase card";
+
+    auto* widget = holder->AddComponent<Shop_ModalProduct>();
+    widget->group = holder->AddComponent<platform::FadeGroup>();
+    widget->Disable();
+    world.Advance(Shop_ModalProduct::FADE_SECONDS + 0.1f);
+    EXPECT_TRUE(widget->IsDisabled());
+    EXPECT_FLOAT_EQ(widget->group->Alpha(), Shop_ModalProduct::DISABLED_ALPHA);
+    widget->Enable();
+    world.Advance(Shop_ModalProduct::FADE_SECONDS + 0.1f);
+    EXPECT_FALSE(widget->IsDisabled());
+    EXPECT_FLOAT_EQ(widget->group->Alpha(), 1.0f);
+    holder->Destroy();
 }
 
 } // namespace shop_modal_test
