@@ -25,6 +25,7 @@
 #include "platform/services/FakeStoreService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -107,6 +108,15 @@ struct ShopModalTest : core_test::ScreensTest {
         for (const auto& [index, tab] : shop.tabTable)
             indices.push_back(index);
         return indices;
+    }
+    // The test's localisation table with these terms.
+    static void UseTerms(std::initializer_list<std::pair<const char*, const char*>> terms) {
+        auto table = core_test::TestTranslations();
+        for (const auto& [term, text] : terms)
+            table[term] = text;
+        const auto resources = platform::Resources::Folder();
+        std::ofstream(resources / "i18n" / "English.json") << table.dump();
+        platform::Resources::SetFolder(resources); // forgets the table read before
     }
     static void Tap(ShopProductPrefab* card) {
         ASSERT_NE(card, nullptr);
@@ -297,12 +307,8 @@ TEST_F(ShopModalTest, ABuyIsRecordedOnceAndEachCompletionIsCounted) {
 }
 
 TEST_F(ShopModalTest, CardsWriteTheirAmountsWholeInTheirOwnWords) {
-    auto table = core_test::TestTranslations();
-    table["Game/Shop/playeritems"] = "[amount] player items";
-    table["Game/Shop/matchcards"] = "[amount] match cards";
-    const auto resources = platform::Resources::Folder();
-    std::ofstream(resources / "i18n" / "English.json") << table.dump();
-    platform::Resources::SetFolder(resources); // forgets the table read before
+    UseTerms({{"Game/Shop/playeritems", "[amount] player items"},
+              {"Game/Shop/matchcards", "[amount] match cards"}});
     const struct {
         const char* section;
         Json value;
@@ -347,6 +353,24 @@ TEST_F(ShopModalTest, CardsWriteTheirAmountsWholeInTheirOwnWords) {
     }
 }
 
+TEST_F(ShopModalTest, ABonusOutranksADiscountOnCreditCardsAndADiscountABonusOnBundles) {
+    const Json both{{"discount", 20}, {"sku_before", kLarge}, {"bonus", {{"bonus_percent", "10"}}}};
+    auto* shop = Open({{"sections",
+                        {SectionOf("credits", Json::array({Product(1, kSmall, both)})),
+                         SectionOf("bundles", Json::array({Product(2, kSmall, both)}))}}});
+    ASSERT_NE(shop, nullptr);
+    auto* credits = shop->_shopSectionsList.at(0)->cards.at(0);
+    auto* bundle = shop->_shopSectionsList.at(1)->cards.at(0);
+    for (auto* card : {credits, bundle}) {
+        EXPECT_TRUE(card->dicountSticker->GetSceneObject().ActiveSelf());
+        EXPECT_TRUE(card->bonusSticker->GetSceneObject().ActiveSelf());
+    }
+    EXPECT_EQ(credits->percentText->GetText(), "+10%");
+    EXPECT_EQ(credits->productBackground->GetSprite(),
+              ShopConfig::Instance().GetBackgroudnColor(ShopConfig::ShopBackgroundType::OFFER));
+    EXPECT_EQ(bundle->savePercent->GetText(), "-20%");
+}
+
 TEST_F(ShopModalTest, BundleAndLoyaltyCardsTellWhenTheyReopenAndLastPaid) {
     const struct {
         int rebuyIn;
@@ -355,10 +379,12 @@ TEST_F(ShopModalTest, BundleAndLoyaltyCardsTellWhenTheyReopenAndLastPaid) {
     const struct {
         int seconds;
         std::string text;
-    } payouts[] = {{899, "Game/Shop/last_paid_m"},
-                   {900, "Game/Shop/last_paid_h"},
-                   {86399, "Game/Shop/last_paid_h"},
+    } payouts[] = {{899, "paid 14 min ago"},
+                   {900, "paid 0 h ago"},
+                   {86399, "paid 23 h ago"},
                    {86400, "Game/Shop/reboot_toclaim"}};
+    UseTerms(
+        {{"Game/Shop/last_paid_m", "paid [mins] min ago"}, {"Game/Shop/last_paid_h", "paid [hours] h ago"}});
     Json bundleProducts = Json::array();
     for (const auto& row : bundles)
         bundleProducts.push_back(Product(1, kSmall, {{"can_buy", false}, {"rebuy_in", row.rebuyIn}}));
