@@ -12,9 +12,9 @@ constexpr std::array<std::string_view, 15> kNames = {
     "matchcards", "dna",         "pre_special", "special",     "last"};
 } // namespace
 
-std::string_view ShopSection::SectionName(SectionType type) {
+std::string ShopSection::SectionName(SectionType type) {
     const auto index = static_cast<std::size_t>(type);
-    return index >= 1 && index <= kNames.size() ? kNames[index - 1] : std::string_view("none");
+    return index >= 1 && index <= kNames.size() ? std::string(kNames[index - 1]) : std::string("none");
 }
 
 ShopSection::SectionType ShopSection::GetShopSectionType(std::string_view sectionName, SectionType def) {

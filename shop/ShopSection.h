@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace Quorvela {
@@ -29,7 +30,7 @@ public:
     // "pre_bndles"), compared exactly; def for any other text.
     static SectionType GetShopSectionType(std::string_view sectionName, SectionType def);
     // The server's name of a kind; "none" for NONE.
-    static std::string_view SectionName(SectionType type);
+    static std::string SectionName(SectionType type);
 };
 
 } // namespace Quorvela

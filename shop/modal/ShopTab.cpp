@@ -69,8 +69,6 @@ platform::SpritePtr ShopTabConfig::GetSprite(Type type) const {
 void ShopTab::SetShopTab(ShopSectionPage& page, int sectionIndex, SnapScroll* pager) {
     buttonActivated = true;
     type = page.sectionType;
-    // Each tab is found by its page's kind ("ShopTab_credits"), its label being hidden while collapsed.
-    GetSceneObject().SetName("ShopTab_" + std::string(ShopSection::SectionName(type)));
     const std::string name = Extensions::AllCapsWordCorrector(ShopTabConfig::GetTabName(page));
     if (button)
         button->Setup(name, [this, sectionIndex, pager] {
