@@ -129,7 +129,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     // The shop: its sections, the bi-weekly gift and the credit chests.
     parts.shop = ShopState::FromWorld(parts.world);
-    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop);
+    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop, parts.research);
     // The fan zone: fan sections, the fan league and their claims.
     RegisterFanZoneEndpoints(parts.api, parts.login, parts.fanZone, parts.stock);
     // The world tour: its page, matches, end of tour and tickets.
@@ -167,9 +167,16 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     parts.loginGifts.SetFirstGift(FirstLoginGift(parts.api));
     parts.loginGifts.SetFirstGiftDelay(options.firstGiftIn);
     RegisterLoginGiftEndpoints(
-        parts.api, parts.login, parts.gifts, parts.loginGifts,
+        parts.api, parts.login, parts.gifts, parts.loginGifts, parts.stock,
         [] { return static_cast<std::int64_t>(std::time(nullptr)); }, &parts.seasonEvaluations);
     RegisterSeasonEvaluationEndpoints(parts.api, parts.login, parts.seasonEvaluations);
+    // One balance per club: every reply that carries the user's credits answers the club's stock.
+    parts.api.SetBalance([&parts](const std::string& token) -> std::optional<std::int64_t> {
+        const auto club = ClubOfToken(parts.api, parts.login, token);
+        if (!club)
+            return std::nullopt;
+        return parts.stock.Credits(*club);
+    });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

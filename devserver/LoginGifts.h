@@ -1,5 +1,6 @@
 #pragma once
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubStock.h"
 #include "devserver/LoginState.h"
 #include "devserver/TutorialGifts.h"
 
@@ -60,11 +61,12 @@ private:
 };
 
 // "club/get-manager-hub" answers the world's hub with the club's gift as "gifts"; "tutorial/claim-gift"
-// claims the run's gifts with the world's reply for that day and the club's next gift, refuses with
-// {"success": false} as the world's refusal does, and leaves every other type to TutorialGifts. The hub
-// of a club whose season evaluation is due says "season_evaluation_claim" true.
+// claims the run's gifts with the world's reply for that day and the club's next gift, pays the reply's
+// credits into the club's balance (ClubStock), refuses with {"success": false} as the world's refusal
+// does, and leaves every other type to TutorialGifts. The hub of a club whose season evaluation is due
+// says "season_evaluation_claim" true.
 void RegisterLoginGiftEndpoints(ApiRouter& router, LoginState& login, TutorialGifts& tutorial,
-                                LoginGifts& gifts, std::function<std::int64_t()> now,
+                                LoginGifts& gifts, ClubStock& stock, std::function<std::int64_t()> now,
                                 SeasonEvaluations* evaluations = nullptr);
 
 // The gift the world's hub reply names, else "day1".
