@@ -32,8 +32,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/scene3d/ParticleSystem.h"
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -12,6 +12,7 @@
 #include "club/page/Club_Page.h"
 #include "club/page/FixtureScrollerController.h"
 #include "core/config/AchievementsConfig.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 
 #include "model/Club.h"
 #include "session/DataManager.h"
@@ -211,6 +212,14 @@ TEST_F(ClubPageTest, TheOwnClubCountsTheSponsorDealDownAndCopiesItsLeague) {
     EXPECT_FALSE(Shown(slide->buttonAddFriend));
     EXPECT_TRUE(slide->reputationBarPanel->ActiveSelf());
     EXPECT_EQ(slide->managerNameLabel->GetText(), platform::RichText::Escape("Boss <i>"));
+    // The league badge, drawn at its own height, stays below the manager's name.
+    ASSERT_NE(slide->leagueBadge->PlacedPrefab(), nullptr);
+    const auto* name = platform::RectTransform::Of(&slide->managerNameLabel->GetSceneObject());
+    const auto* badge = slide->leagueBadge->PlacedPrefab()->mainRectTransform;
+    const float nameBottom = name->GetTransform().LocalPosition().y - name->SizeDelta().y / 2;
+    const float badgeTop = slide->leagueBadge->GetSceneObject().GetTransform().LocalPosition().y +
+                           badge->SizeDelta().y * badge->GetTransform().LocalScale().y / 2;
+    EXPECT_GE(nameBottom, badgeTop);
     const auto own = DataManager::Instance().Club();
     EXPECT_EQ(own->Group, 4);
     EXPECT_EQ(own->league_division, 2);

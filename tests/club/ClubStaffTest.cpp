@@ -258,6 +258,23 @@ TEST_F(ClubStaffTest, TwoQuickTapsSendOneBoosterAndAFailureAllowsAnother) {
     EXPECT_EQ(Requests(kBoost), 3u);
 }
 
+TEST_F(ClubStaffTest, ALevelUpPunchesThePortraitSmallerAndBack) {
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    slide->SelectSlot(1);
+    world.Step();
+    Click(slide->levelUpButton);
+    auto& portrait = slide->largePortrait->GetSceneObject().GetTransform();
+    float least = 1;
+    for (int frame = 0; frame < 45; ++frame) {
+        world.Step();
+        least = std::min(least, portrait.LocalScale().x);
+    }
+    // A punch toward 0.3: the portrait shrinks far below its size and springs back to it.
+    EXPECT_LT(least, 0.5f);
+    EXPECT_NEAR(portrait.LocalScale().x, 1, 1e-3f);
+}
+
 TEST_F(ClubStaffTest, AnOpenHireShowsTwoCardsAndTheTutorialHireGoesToItsTwin) {
     TutorialManager::TutorialInProgress = true;
     TutorialManager::CurrentTutorialState = TutorialState::INVESTOR_STAFF_HIRED;
