@@ -52,9 +52,10 @@ WorldTourState::Tour& WorldTourState::Of(std::int64_t club) {
         // Every mark before the last tier start reached (else the first) was claimed, so that tier
         // mark is the next to claim.
         const int points = it->second.pointsTotal;
-        const int* reached = std::find_if(std::begin(kTierStarts), std::end(kTierStarts),
-                                          [&](int start) { return start > points; });
-        const int next = reached == std::begin(kTierStarts) ? *reached : *(reached - 1);
+        int next = kTierStarts[0];
+        for (const int start : kTierStarts)
+            if (start <= points)
+                next = start;
         for (const auto& tier : LifetimeTiers())
             for (const int mark : tier)
                 if (mark < next)

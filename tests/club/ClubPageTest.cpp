@@ -246,9 +246,15 @@ TEST_F(ClubPageTest, AnExpiredDealLeadsToTheMiniGameUntilOneWasPlayed) {
     EXPECT_EQ(pages->CurrentPageInfo().PageState, PageState::MINIGAME_SPONSOR);
     ASSERT_TRUE(pages->CurrentHistoryElement().has_value());
     EXPECT_EQ(pages->CurrentHistoryElement()->GetPageState(), PageState::CLUB);
+    // Once a game was played the same button leads to the sponsor page, from a club page opened anew
+    // (the mini-game's page replaced the one the slide stood on).
     world.ExpectLog("Current State>>CLUB_SPONSOR");
     platform::Settings::SetInt("NegotiationGamePlayed", 1);
-    slide->SponsorButtonPressed();
+    Open();
+    slide = Overview();
+    ASSERT_NE(slide, nullptr);
+    Click(slide->financesButton);
+    world.Advance(1);
     EXPECT_TRUE(world.Logged("Current State>>CLUB_SPONSOR"));
 }
 

@@ -233,8 +233,9 @@ TEST_F(WorldTourNewTest, TheLeagueEntryIntroShowsOnTheFirstTourUntilTheClubHasEn
         auto* slide = Open(data);
         ASSERT_NE(slide, nullptr);
         EXPECT_EQ(Shown(slide->objectIntroLayout), c.intro);
-        if (c.intro)
+        if (c.intro) {
             EXPECT_EQ(slide->labelIntroProgressBar->GetText(), "1 / 5");
+        }
     }
 }
 

@@ -102,8 +102,9 @@ TEST_F(BuildChamberStateTest, SuggestionsAnswerAVerdict) {
         for (const auto& id : suggested["dna"])
             EXPECT_EQ(research.IsGoalkeeper(id.get<std::int64_t>()), position == "g")
                 << position << ": strand " << id;
-        if (suggested["dna"].size() < BuildChamberState::kMinimumDnas)
+        if (suggested["dna"].size() < BuildChamberState::kMinimumDnas) {
             EXPECT_EQ(suggested["result"], "not_enough_dna") << position;
+        }
     }
 }
 
