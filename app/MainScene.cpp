@@ -68,15 +68,6 @@
 #include "research/dna/DNACardInfo_Modal.h"
 #include "research/dna/DNAPicker_Modal.h"
 #include "research/dna/DnaDevActions.h"
-#include "research/modals/DiscoveryClaim_Modal.h"
-#include "research/buildchamber/AssistantDevActions.h"
-#include "research/buildchamber/BuildChamberAssistant_Modal.h"
-#include "research/buildchamber/ResearchBuildChamber_Page.h"
-#include "research/dna/DNACardInfo_Modal.h"
-#include "research/dna/DNAPicker_Modal.h"
-#include "research/dna/DnaDevActions.h"
-#include "research/archive/PlayersDiscoveries_Page.h"
-#include "research/archive/PlayersInventory_Page.h"
 #include "research/items/ItemUpgradeDevActions.h"
 #include "research/items/PlayersPlayerItems_Page.h"
 #include "research/lab/ResearchDNALab_Page.h"
@@ -117,6 +108,7 @@
 #include "ui/devpages/DevPages.h"
 #include "ui/effects/CreditEffectTemplates.h"
 #include "ui/effects/OverlayEffectTemplates.h"
+#include "ui/icons/IconTable.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/SlideSwipeInput.h"
 #include "ui/overlays/CameraManager.h"
@@ -140,6 +132,7 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     platform::Log::Info("device language " + platform::DeviceInfo::SystemLanguage() + ", game language " +
                         platform::Localization::Instance().CurrentLanguage());
     StartupHooks::Install();
+    IconTable::InstallTextSprites();
     // The pool registers the widget templates it lacks when it wakes; these kinds are kept then.
     CardTemplates::RegisterAll();
     BadgeTemplates::RegisterAll();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace Quorvela {
@@ -28,6 +29,8 @@ public:
     // The kind of a server section name ("first" ... "last"; the bundles' pre-section is spelled
     // "pre_bndles"), compared exactly; def for any other text.
     static SectionType GetShopSectionType(std::string_view sectionName, SectionType def);
+    // The server's name of a kind; "none" for NONE.
+    static std::string SectionName(SectionType type);
 };
 
 } // namespace Quorvela

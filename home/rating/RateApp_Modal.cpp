@@ -86,10 +86,8 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->labelSubmitHeader =
         TemplateBlocks::Caption(modal->submitView, "labelSubmitHeader", {800, 120}, 48, {0, 380});
     auto* input = TemplateBlocks::Child(modal->submitView, "inputField", {780, 300}, {0, 80});
-    // The field's background takes the taps that select it.
     TemplateBlocks::Picture(&input->GetSceneObject(), "background", {780, 300},
-                            ShapeSprites::RoundedRect(780, 300, 24), {1, 1, 1, 1})
-        ->SetRaycastTarget(true);
+                            ShapeSprites::RoundedRect(780, 300, 24), {1, 1, 1, 1});
     modal->inputField = input->GetSceneObject().AddComponent<platform::InputField>();
     auto* inputText = TemplateBlocks::Caption(&input->GetSceneObject(), "text", {740, 260}, 32);
     inputText->SetColor({0.1f, 0.1f, 0.1f, 1});

@@ -83,11 +83,9 @@ CustomButton* SettingsTemplates::TapButton(platform::SceneObject* parent, const 
 platform::InputField* SettingsTemplates::TextField(platform::SceneObject* parent, const std::string& name,
                                                    platform::Vec2 size, platform::Vec2 position) {
     auto* holder = &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
-    // The background is the field's touch area: without it a tap falls through to the modal's backdrop.
     TemplateBlocks::Picture(holder, "background", size,
                             ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 20),
-                            {1, 1, 1, 1})
-        ->SetRaycastTarget(true);
+                            {1, 1, 1, 1});
     auto* field = holder->AddComponent<platform::InputField>();
     auto* text = TemplateBlocks::Caption(holder, "text", {size.x - 40, size.y - 20}, 34);
     text->SetColor({0.1f, 0.1f, 0.1f, 1});

@@ -6,7 +6,9 @@
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/play/PlayTargets.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
 
 #include <cstdio>
 
@@ -43,6 +45,12 @@ private:
     std::shared_ptr<HttpClient> inner_;
     std::function<void(const std::string&)> seen_;
 };
+
+bool FocusedField() {
+    SceneObject* selected = EventSystem::Selected();
+    auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsFocused() && selected->ActiveInHierarchy();
+}
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -159,8 +167,9 @@ Task PlayRunner::Gesture(Vec2 from, Vec2 to, double holdSeconds) {
 }
 
 Task PlayRunner::RunStep(const PlayStep& step) {
-    auto reach = [&](const PlayTarget& target, Reach kind) -> std::optional<Vec2> {
-        Located at = PlayTargets::Locate(target, kind);
+    auto reach = [&](const PlayTarget& target, Reach kind,
+                     std::optional<Vec2> point = std::nullopt) -> std::optional<Vec2> {
+        Located at = PlayTargets::Locate(target, kind, point);
         if (at.Reachable())
             return at.screen;
         Fail(step, target.Written() + " " + at.problem);
@@ -180,13 +189,13 @@ Task PlayRunner::RunStep(const PlayStep& step) {
                       static_cast<float>(DeviceInfo::ScreenHeight())};
     switch (step.action) {
     case PlayAction::Tap:
-        if (auto p = reach(step.target, Reach::Tap)) {
+        if (auto p = reach(step.target, Reach::Tap, step.point)) {
             Input::Tap(*p);
             co_await Frames(3);
         }
         break;
     case PlayAction::Press:
-        if (auto p = reach(step.target, Reach::Tap))
+        if (auto p = reach(step.target, Reach::Tap, step.point))
             co_await Gesture(*p, *p, step.seconds);
         break;
     case PlayAction::Drag:
@@ -220,6 +229,11 @@ Task PlayRunner::RunStep(const PlayStep& step) {
         }
         break;
     case PlayAction::Type:
+        // A keyboard shows only for a field being edited: text typed without one would go nowhere.
+        if (!FocusedField()) {
+            Fail(step, "no text field has the focus (tap one first)");
+            break;
+        }
         Input::TypeText(step.text);
         co_await Frames(2);
         break;

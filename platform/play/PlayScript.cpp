@@ -97,18 +97,33 @@ std::string Read(const std::vector<Word>& w, PlayStep& step) {
     };
     if (w[0].quoted)
         return "a step starts with its name, not a quoted word";
+    // "at FX FY" after a tap's or a press's words: the point of the target, in fractions of its rect.
+    auto point = [&](std::size_t at, const char* usage) -> std::string {
+        double fx = 0, fy = 0;
+        if (w[at].text != "at" || w[at].quoted || !Number(w[at + 1], fx) || !Number(w[at + 2], fy))
+            return usage;
+        if (fx < 0 || fx > 1 || fy < 0 || fy > 1)
+            return "a point's fractions lie between 0 and 1";
+        step.point = Vec2{static_cast<float>(fx), static_cast<float>(fy)};
+        return "";
+    };
     if (verb == "tap") {
         step.action = PlayAction::Tap;
-        if (n != 2)
-            return "tap takes one target";
+        const char* usage = "tap takes one target, and may take \"at\" FX FY";
+        if (n != 2 && n != 5)
+            return usage;
         step.target = TargetOf(w[1]);
-        return "";
+        return n == 5 ? point(2, usage) : "";
     }
     if (verb == "press") {
         step.action = PlayAction::Press;
-        if (n != 3)
-            return "press takes a target and seconds";
+        const char* usage = "press takes a target and seconds, and may take \"at\" FX FY";
+        if (n != 3 && n != 6)
+            return usage;
         step.target = TargetOf(w[1]);
+        if (n == 6)
+            if (std::string why = point(3, usage); !why.empty())
+                return why;
         return seconds(2, step.seconds);
     }
     if (verb == "drag") {

@@ -10,8 +10,8 @@
 namespace platform {
 
 enum class PlayAction {
-    Tap,            // tap TARGET
-    Press,          // press TARGET SECONDS
+    Tap,            // tap TARGET [at FX FY]
+    Press,          // press TARGET SECONDS [at FX FY]
     Drag,           // drag TARGET DX DY
     DragTo,         // drag TARGET to TARGET
     Swipe,          // swipe left|right|up|down
@@ -50,6 +50,9 @@ struct PlayStep {
     std::string word;   // the page, the swipe's direction
     std::string text;   // typed text, expected text, log text, endpoint, screenshot name
     Vec2 delta;         // a drag's or a scroll's movement in screen pixels (y up)
+    // Where a tap or a press lands on its target, in fractions of the target's rect from its lower-left
+    // corner; none: at the centre of what is drawn.
+    std::optional<Vec2> point;
     double seconds = 0; // a press's length, a wait, or a wait-for's time-out
 };
 

@@ -9,6 +9,7 @@
 #include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -176,8 +177,26 @@ std::string Point(Vec2 p) {
     return text;
 }
 
+// Whether the object takes pointer input itself: a graphic of its own that is a raycast target.
+bool TakesTaps(const SceneObject& object) {
+    for (auto* graphic : object.GetComponents<Graphic>())
+        if (graphic->Enabled() && graphic->RaycastTarget())
+            return true;
+    return false;
+}
+
+// A label that takes no taps passes them to what lies beneath it; that is its own button when the button
+// belongs to the label's widget (lies under the label's parent) and the point is on the button.
+bool PassesTo(const SceneObject& label, const SceneObject* handler, Vec2 p) {
+    if (!handler || TakesTaps(label) || !label.Parent() || !Within(handler, label.Parent()))
+        return false;
+    auto* rect = handler->GetComponent<RectTransform>();
+    return rect && rect->ContainsScreenPoint(p);
+}
+
 // Why a finger does not reach the object; "" when it does (then `at` holds where).
-std::string Problem(SceneObject& object, Reach reach, std::optional<Vec2>& at) {
+std::string Problem(SceneObject& object, Reach reach, std::optional<Vec2>& at,
+                    std::optional<Vec2> point = std::nullopt) {
     if (!object.ActiveInHierarchy())
         return "not shown (inactive)";
     if (FadedOut(object))
@@ -187,7 +206,7 @@ std::string Problem(SceneObject& object, Reach reach, std::optional<Vec2>& at) {
         for (auto* s : handler->GetComponents<Selectable>())
             if (!s->IsInteractable())
                 return "not enabled";
-    at = PlayTargets::ScreenCentre(object);
+    at = PlayTargets::ScreenPoint(object, point);
     if (!at)
         return "not on the screen (no picture shows it)";
     const Vec2 p = *at;
@@ -197,7 +216,9 @@ std::string Problem(SceneObject& object, Reach reach, std::optional<Vec2>& at) {
     SceneObject* hit = EventSystem::Raycast(p);
     if (!hit)
         return "not reached at " + Point(p) + " (clipped, or nothing there takes a tap)";
-    if (Within(hit, &object) || (handler && HandlerFor(hit, reach) == handler))
+    SceneObject* hitHandler = HandlerFor(hit, reach);
+    if (Within(hit, &object) || (handler && hitHandler == handler) ||
+        (!handler && PassesTo(object, hitHandler, p)))
         return "";
     return "covered at " + Point(p) + " by " + hit->Path();
 }
@@ -227,12 +248,11 @@ std::vector<SceneObject*> PlayTargets::FindAll(const PlayTarget& target) {
     return out;
 }
 
-Located PlayTargets::Locate(const PlayTarget& target, Reach reach) {
+Located PlayTargets::Locate(const PlayTarget& target, Reach reach, std::optional<Vec2> point) {
     Located first;
-    std::string firstProblem;
     for (SceneObject* object : FindAll(target)) {
         std::optional<Vec2> at;
-        std::string problem = Problem(*object, reach, at);
+        std::string problem = Problem(*object, reach, at, point);
         if (problem.empty())
             return {object, at, ""};
         // A shown match's reason says more than an inactive copy's.
@@ -267,19 +287,39 @@ std::string PlayTargets::TextOf(const SceneObject& object) {
 }
 
 std::optional<Vec2> PlayTargets::ScreenCentre(const SceneObject& object) {
+    return ScreenPoint(object, std::nullopt);
+}
+
+std::optional<Vec2> PlayTargets::ScreenPoint(const SceneObject& object, std::optional<Vec2> fraction) {
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect)
         return std::nullopt;
+    const Rect r = rect->GetRect();
+    if (!(r.width > 0) || !(r.height > 0))
+        return std::nullopt;
+    Vec2 f = fraction.value_or(Vec2{0.5f, 0.5f});
+    // A text is drawn where its glyphs are, which its alignment puts to a side of its rect; a centred
+    // text's glyphs are about the rect's middle, which stays inside a button that pops up from nothing.
+    if (auto* text = object.GetComponent<Text>(); !fraction && text && !text->GetText().empty()) {
+        const Rect b = text->TextBounds();
+        const int alignment = static_cast<int>(text->Alignment());
+        if (b.width > 0 && b.height > 0) {
+            if (alignment % 3 != 1)
+                f.x = (b.x + b.width / 2 - r.x) / r.width;
+            if (alignment / 3 != 1)
+                f.y = (b.y + b.height / 2 - r.y) / r.height;
+        }
+    }
     if (auto* canvas = object.GetComponentInParent<WorldCanvas>()) {
-        Rect r = rect->GetRect();
-        Vec3 local{r.x + r.width / 2, r.y + r.height / 2, 0};
+        Vec3 local{r.x + r.width * f.x, r.y + r.height * f.y, 0};
         Vec3 world = Transform3D(const_cast<SceneObject&>(object)).LocalToWorld().MultiplyPoint(local);
         return ThroughPictures(canvas->GetSceneObject(), world);
     }
-    Rect r = rect->WorldRect();
-    if (!(r.width > 0) || !(r.height > 0))
+    // Squashed to nothing (a button still popping up from scale 0) shows nowhere.
+    if (const Rect world = rect->WorldRect(); !(world.width > 0) || !(world.height > 0))
         return std::nullopt;
-    return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    // Through the rect's corners, so that every scale, turn and offset of the frames above counts.
+    return OnPicture(*rect, f);
 }
 
 std::vector<std::string> PlayTargets::TappableInView() {

@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 
@@ -49,6 +50,16 @@ std::string Printable(const std::string& s) {
     return out;
 }
 } // namespace
+
+void InputField::Awake() {
+    Selectable::Awake();
+    auto& object = GetSceneObject();
+    for (auto* graphic : object.GetComponents<Graphic>())
+        if (graphic->RaycastTarget())
+            return;
+    // A background drawn by a child that takes no taps would let a tap fall through to what lies behind.
+    object.AddComponent<Image>()->SetColor({0, 0, 0, 0});
+}
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = limit < 0 ? 0 : limit;

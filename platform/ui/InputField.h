@@ -14,7 +14,8 @@ class Text;
 // A one-line text the player types into. A click (or ActivateInputField) starts editing; typed text and
 // Backspace change it, Return submits and ends editing, as does selecting something else. What was typed
 // is shown literally in the text component (escaped, so it cannot open rich-text tags); the placeholder
-// shows while the text is empty.
+// shows while the text is empty. The field takes the taps over its own rect whatever its parts are drawn
+// with: where its object has no graphic that takes them, it gets an invisible one.
 class InputField : public Selectable, public PointerClickHandler, public SelectHandler {
 public:
     InputField() = default;
@@ -50,6 +51,7 @@ public:
     void OnDeselect() override;
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 

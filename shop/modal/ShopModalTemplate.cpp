@@ -33,6 +33,7 @@ using platform::SceneObject;
 // A page is 1280 units wide; the portrait canvas shows it at 1080.
 constexpr float kPageScale = 1080.0f / 1280.0f;
 constexpr platform::Vec2 kView{1280, 1100};
+constexpr float kTabHeight = 110;
 
 platform::FadeGroup* Group(SceneObject* object) {
     return object->AddComponent<platform::FadeGroup>();
@@ -46,16 +47,24 @@ platform::SpritePtr TabPicture(platform::Color color) {
 
 void ShopTab::RegisterTemplate() {
     platform::Resources::Register(PREFAB, [](SceneObject* parent) {
-        auto* root = P::Root(parent, "ShopTab",
-                             {LAYOUT_WIDTH_DEFAULT * LAYOUT_WIDTH_RECT_TRANSFORM_SCALE_FACTOR, 110});
+        // The row lays tabs out by their layout width; the button is drawn at that width times the
+        // factor under the inverse scale, so a collapsed tab takes 110 of the row and an expanded one 300.
+        constexpr float kFactor = LAYOUT_WIDTH_RECT_TRANSFORM_SCALE_FACTOR;
+        auto* root = P::Root(parent, "ShopTab", {LAYOUT_WIDTH_DEFAULT, kTabHeight});
         auto* object = &root->GetSceneObject();
         auto* tab = object->AddComponent<ShopTab>();
         tab->layoutElement = object->AddComponent<platform::LayoutElement>();
-        tab->button = WidgetTemplates::BuildCustomButton(object, "button", {178, 110});
-        tab->imageIcon =
-            P::Picture(&tab->button->GetSceneObject(), "imageIcon", {64, 64}, nullptr, {1, 1, 1, 1});
+        tab->button = WidgetTemplates::BuildCustomButton(
+            object, "button", {LAYOUT_WIDTH_DEFAULT * kFactor, kTabHeight * kFactor});
+        tab->button->GetSceneObject().GetTransform().SetLocalScale({1 / kFactor, 1 / kFactor, 1});
+        // The picture keeps the collapsed tab's middle; an expanded tab shows its label beside it.
+        const float collapsed = LAYOUT_WIDTH_DEFAULT * kFactor;
+        tab->imageIcon = P::Picture(&tab->button->GetSceneObject(), "imageIcon", {64 * kFactor, 64 * kFactor},
+                                    nullptr, {1, 1, 1, 1}, {collapsed / 2, 0});
+        tab->imageIcon->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
         if (tab->button->buttonLabel) {
             tab->label = tab->button->buttonLabel;
+            tab->label->GetRectTransform()->Stretch(collapsed - 24, 8, 24, 8);
             tab->canvasGroupLabel = Group(&tab->label->GetSceneObject());
         }
         tab->config.spriteCredits = TabPicture({0.95f, 0.75f, 0.2f, 1});
@@ -106,11 +115,13 @@ void Shop_Modal::RegisterTemplate() {
             P::Picture(frame, "swipeArrowRight", {60, 60}, arrow, {1, 1, 1, 0.6f}, {600, 0});
         modal->snapScroll = pager;
 
-        auto* tabs = P::Child(view, "tabHolder", {1040, 120}, {0, 720});
+        // Below the modal layer's close button, so that no tab lies under it: every tab of the row fits the
+        // portrait screen (six collapsed and one expanded take 1,032 of its 1,080).
+        auto* tabs = P::Child(view, "tabHolder", {1040, kTabHeight}, {0, 620});
         auto* tabRow = tabs->GetSceneObject().AddComponent<platform::HorizontalLayoutGroup>();
         tabRow->SetChildAlignment(platform::TextAlignment::Center);
         tabRow->SetSpacing(12);
-        tabRow->SetChildControlWidth(false);
+        tabRow->SetChildControlWidth(true);
         tabRow->SetChildControlHeight(false);
         tabRow->SetChildForceExpandWidth(false);
         tabRow->SetChildForceExpandHeight(false);

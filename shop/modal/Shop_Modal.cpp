@@ -247,6 +247,8 @@ void Shop_Modal::CreateTabs() {
         auto* tab = object ? object->GetComponent<ShopTab>() : nullptr;
         if (!tab)
             continue;
+        // Collapsed tabs show only their picture: each is found by its page's kind.
+        object->SetName("ShopTab_" + ShopSection::SectionName(page->sectionType));
         object->SetActive(true);
         tab->SetShopTab(*page, static_cast<int>(i), snapScroll);
         shopTabs.push_back(tab);

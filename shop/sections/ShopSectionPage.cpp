@@ -50,11 +50,14 @@ platform::HorizontalLayoutGroup* Row(platform::SceneObject* page, const char* na
     return layout;
 }
 
+// No height keeps the card's own: the row sizes its cards, and a card it gave only its touch area's
+// line would take taps on a strip across its middle, not where its texts are drawn.
 void Size(ShopProductPrefab* card, float height, float width) {
-    auto* element = card->GetSceneObject().AddComponent<platform::LayoutElement>();
+    auto& object = card->GetSceneObject();
+    auto* element = object.AddComponent<platform::LayoutElement>();
     element->SetPreferredWidth(width);
-    if (height > 0)
-        element->SetPreferredHeight(height);
+    auto* rect = object.GetComponent<platform::RectTransform>();
+    element->SetPreferredHeight(height > 0 ? height : rect ? rect->SizeDelta().y : 0);
 }
 
 } // namespace

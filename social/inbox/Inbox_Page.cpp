@@ -9,7 +9,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/widgets/MainButtonDefinitions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -112,24 +112,11 @@ void BuildConversationPart(Inbox_Slide* slide, InboxScrollerController* list, Sc
     list->buttonReply->GetSceneObject().SetActive(false);
 }
 
-// The icons a message body names: the credit coin (1) and the cash icon (4), beside the plain coin (0)
-// and the two cards. Put in place only when nothing has installed the labels' icons yet.
-void InstallBodyIcons() {
-    if (platform::Text::SheetSprite(1))
-        return;
-    const auto disc = ShapeSprites::Circle(64, true);
-    const auto card = ShapeSprites::RoundedRect(48, 64, 8);
-    platform::Text::SetSpriteSheet({TemplateBlocks::Tinted(disc, {0.98f, 0.78f, 0.2f, 1}),
-                                    TemplateBlocks::Tinted(disc, MainButtonDefinitions::colorPurple),
-                                    TemplateBlocks::Tinted(card, {0.9f, 0.15f, 0.15f, 1}),
-                                    TemplateBlocks::Tinted(card, {1, 0.85f, 0.1f, 1}),
-                                    TemplateBlocks::Tinted(disc, MainButtonDefinitions::colorGreen)});
-}
-
 } // namespace
 
 SceneObject* Inbox_Page::Build(SceneObject* parent) {
-    InstallBodyIcons();
+    // Pages built on their own (previews, tests) still show the body's coins.
+    IconTable::InstallTextSprites();
     // The parts are wired before the behaviours wake.
     auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, LOAD_PATH, "Inbox_Slide");
     auto* slideObject = &slideRect->GetSceneObject();

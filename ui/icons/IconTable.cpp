@@ -5,6 +5,8 @@
 #include "platform/ui/IconFont.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Texture.h"
 #include "ui/helpers/UtilityFunctions.h"
 
 #include <algorithm>
@@ -23,6 +25,9 @@ IconTable IconTable::FromJson(const platform::Json& table) {
         platform::Log::Error(std::string(DEFAULT_FILE) + ": no icons");
         return result;
     }
+    if (auto sprites = table.find("textSprites"); sprites != table.end() && sprites->is_array())
+        for (const auto& name : *sprites)
+            result.textSprites.push_back(name.is_string() ? name.get<std::string>() : std::string());
     for (const auto& [name, entry] : list->items()) {
         auto glyph = entry.is_object() ? entry.find("glyph") : entry.end();
         if (!entry.is_object() || glyph == entry.end() || !glyph->is_string()) {
@@ -83,6 +88,39 @@ bool IconTable::Show(platform::Image* image, const std::string& name, platform::
     image->SetPreserveAspect(true);
     image->SetColor(colour);
     return true;
+}
+
+void IconTable::InstallTextSprites() {
+    if (platform::Text::SheetSprite(0))
+        return;
+    // Drawn at twice a large label's size: a sprite is scaled to the line it stands in.
+    constexpr int kPixels = 96;
+    const IconTable& table = Instance();
+    std::vector<platform::SpritePtr> sheet;
+    for (const auto& name : table.textSprites) {
+        const Icon* icon = table.Find(name);
+        auto white = icon ? Picture(name, kPixels) : nullptr;
+        if (!white || !white->texture) {
+            sheet.push_back(nullptr);
+            continue;
+        }
+        const platform::Color colour = icon->colour;
+        auto texture = platform::Texture::Deferred(
+            kPixels, kPixels,
+            [source = white->texture, colour] {
+                auto pixels = source->Pixels();
+                for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+                    pixels[i] = static_cast<std::uint8_t>(std::lround(pixels[i] * colour.r));
+                    pixels[i + 1] = static_cast<std::uint8_t>(std::lround(pixels[i + 1] * colour.g));
+                    pixels[i + 2] = static_cast<std::uint8_t>(std::lround(pixels[i + 2] * colour.b));
+                    pixels[i + 3] = static_cast<std::uint8_t>(std::lround(pixels[i + 3] * colour.a));
+                }
+                return pixels;
+            },
+            "text sprite " + name);
+        sheet.push_back(platform::Sprite::FromTexture(std::move(texture), name));
+    }
+    platform::Text::SetSpriteSheet(std::move(sheet));
 }
 
 } // namespace Quorvela

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Image;
@@ -25,6 +26,8 @@ public:
         platform::Color colour;
     };
     std::map<std::string, Icon> icons;
+    // The icons rich text's "<sprite=N>" shows, by N (names of `icons`).
+    std::vector<std::string> textSprites;
 
     static const IconTable& Instance();
     static IconTable FromJson(const platform::Json& table);
@@ -38,6 +41,9 @@ public:
     static bool Show(platform::Image* image, const std::string& name);
     // The same in another colour (an icon on a coloured plate, a greyed-out entry).
     static bool Show(platform::Image* image, const std::string& name, platform::Color colour);
+    // Gives every text the sheet of `textSprites`, each icon drawn in its colour, once: prices and
+    // messages then show their coins and signs where "<sprite=N>" stands.
+    static void InstallTextSprites();
 };
 
 } // namespace Quorvela

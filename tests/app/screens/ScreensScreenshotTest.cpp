@@ -16,6 +16,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/widgets/MainButtonDefinitions.h"
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneManager.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -269,6 +271,9 @@ protected:
         }
     }
 
+    explicit ScreensScreenshotTest(std::vector<std::string> serverArgs = {"--test-routes", "--pace-ms", "0"})
+        : server(std::move(serverArgs)) {}
+
     testing_support::TestWorld world;
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
@@ -334,6 +339,68 @@ TEST_F(ScreensScreenshotTest, ScoutingAfterASearch) {
     ASSERT_TRUE(Settle(
         PlayersScouting_Slide::ANIMATION_SCAN_LOOPS * 2 * PlayersScouting_Slide::ANIMATION_SCAN_SPEED + 2));
     ExpectClean("scouted");
+}
+
+// The first shown object of that name, as a play script's target finds it.
+platform::SceneObject* Named(const std::string& name) {
+    for (auto* rect : InScene<platform::RectTransform>())
+        if (rect->GetSceneObject().Name() == name && rect->GetSceneObject().ActiveInHierarchy())
+            return &rect->GetSceneObject();
+    return nullptr;
+}
+
+// A finger's tap on the middle of the object.
+void TapOn(const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    platform::Input::Tap({box.x + box.width / 2, box.y + box.height / 2});
+}
+
+// The shop opened from the top bar: each credit pack's amount is followed by the purple credit coin,
+// drawn where its sprite stands in the text (a blank there before the labels had their icons).
+// A manager who has claimed the day's login gift: its reminder closes at a tap.
+struct ScreensAfterTheGiftTest : ScreensScreenshotTest {
+    ScreensAfterTheGiftTest() : ScreensScreenshotTest({"--pace-ms", "0", "--first-gift-in", "7265"}) {}
+};
+
+TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
+    // Each tap once what it taps has come in, as a player's finger waits for it.
+    auto tapWhenShown = [this](const std::string& name) {
+        for (int i = 0; i < 20 && !Named(name); ++i)
+            world.Advance(0.5);
+        if (!Named(name))
+            return false;
+        world.Advance(1);
+        TapOn(*Named(name));
+        return Settle(1);
+    };
+    ASSERT_TRUE(tapWhenShown("closeModalBtn"));
+    ASSERT_TRUE(tapWhenShown("buttonShop"));
+    ASSERT_TRUE(tapWhenShown("ShopTab_credits"));
+    ASSERT_TRUE(Settle(1));
+    Shoot("shop-credits");
+    const auto shot = platform::LoadTexture(world.DataFolder() / "shop-credits.png");
+    ASSERT_TRUE(shot);
+    int coins = 0;
+    for (auto* text : InScene<platform::Text>()) {
+        if (!Shown(*text) || text->GetText().find("<sprite=1>") == std::string::npos)
+            continue;
+        const auto& t = text->GetSceneObject().GetTransform();
+        for (const auto& ch : text->GetTextInfo().characters) {
+            if (!ch.isSprite || ch.sprite != 1)
+                continue;
+            const auto box = ch.Box();
+            const auto a = t.TransformPoint({box.x, box.y, 0}),
+                       b = t.TransformPoint({box.XMax(), box.YMax(), 0});
+            if (a.x < 0 || b.x > kScreenWidth || b.y - a.y < 20)
+                continue; // on a page beside the one shown, or too small to tell
+            SCOPED_TRACE(PathOf(text->GetSceneObject()));
+            EXPECT_TRUE(testing_support::BoxHas(*shot, static_cast<int>(a.x), static_cast<int>(a.y),
+                                                static_cast<int>(b.x), static_cast<int>(b.y),
+                                                MainButtonDefinitions::colorPurple, 12));
+            ++coins;
+        }
+    }
+    EXPECT_GE(coins, 2) << "the credit packs' amounts";
 }
 
 TEST_F(ScreensScreenshotTest, TheTacticsPage) {

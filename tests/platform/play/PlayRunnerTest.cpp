@@ -11,6 +11,7 @@
 #include "platform/scene3d/WorldCanvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -105,7 +106,9 @@ TEST(PlayRunnerFailureTest, AStepAFingerCannotDoFailsWithTheLineThePageTheModals
         std::function<void(PlayPage&)> arrange;
         const char* problem;
     } kCases[] = {
-        {"covered by a modal", [](PlayPage& t) { t.OpenModal(); }, "covered at (540, 360) by Modals/Blocker"},
+        // The label's glyphs, drawn at its rect's top left, are where the tap goes.
+        {"covered by a modal", [](PlayPage& t) { t.OpenModal(); }, "covered at (4"},
+        {"covered, and by what", [](PlayPage& t) { t.OpenModal(); }, ") by Modals/Blocker"},
         {"disabled", [](PlayPage& t) { t.kickoff->SetInteractable(false); }, "not enabled"},
         {"inactive", [](PlayPage& t) { t.kickoff->GetSceneObject().SetActive(false); }, "not shown"},
         {"a two-line label, matched and listed on one line",
@@ -143,6 +146,85 @@ TEST(PlayRunnerFailureTest, AStepAFingerCannotDoFailsWithTheLineThePageTheModals
             EXPECT_EQ(line.find("Tactics_Button"), std::string::npos) << line;
         }
     }
+}
+
+// Two buttons side by side under one object that takes no taps itself, counting their clicks.
+struct Halves {
+    int left = 0, right = 0;
+    Halves(SceneObject* parent, Rect at) {
+        auto* row = ui_test::Place("Halves", parent, at);
+        auto half = [&](const char* name, float x, int& clicks) {
+            auto* image = ui_test::PlaceImage(name, &row->GetSceneObject(), {x, 0, at.width / 2, at.height});
+            image->GetSceneObject().AddComponent<Button>()->OnClick.Add([&clicks] { ++clicks; });
+        };
+        half("Left", 0, left);
+        half("Right", at.width / 2, right);
+    }
+};
+
+TEST_F(PlayRunnerTest, ATapOrAPressLandsAtThePointOfItsTargetThatItNames) {
+    Halves halves(canvas, {40, 1000, 1000, 200});
+    Play("tap Halves at 0.25 0.5\n"
+         "tap Halves at 0.75 0.5\n"
+         "press Halves 0.5 at 0.9 0.1\n");
+    Finish();
+    EXPECT_EQ(runner->Status(), 0) << runner->Failure();
+    EXPECT_EQ(halves.left, 1);
+    EXPECT_EQ(halves.right, 2);
+}
+
+// A text is tapped where its glyphs are drawn, through every scale of the frames above it: a price
+// written at the left of a wide label lies over the left button, whatever the label's middle covers.
+TEST_F(PlayRunnerTest, ATextInAScaledFrameIsTappedWhereItIsDrawn) {
+    auto* frame = ui_test::Place("Frame", canvas, {0, 1000, 1080, 400});
+    frame->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    Halves halves(&frame->GetSceneObject(), {40, 0, 1000, 300});
+    auto* price = ui_test::Place("Price", &frame->GetSceneObject(), {40, 0, 1000, 300});
+    auto* text = price->GetSceneObject().AddComponent<Text>();
+    text->SetText("4.99");
+    text->SetAlignment(TextAlignment::Left);
+    text->SetRaycastTarget(false);
+    Play("tap \"4.99\"\n");
+    Finish();
+    EXPECT_EQ(runner->Status(), 0) << runner->Failure();
+    EXPECT_EQ(halves.left, 1);
+    EXPECT_EQ(halves.right, 0);
+}
+
+// A label laid over its button as the button's sibling takes no taps: the finger on it works the button.
+TEST_F(PlayRunnerTest, ALabelOverItsButtonPassesTheTapToIt) {
+    auto* widget = ui_test::Place("ModalButton", canvas, {200, 1200, 400, 90});
+    int picked = 0;
+    ui_test::PlaceImage("btn", &widget->GetSceneObject(), {0, 10, 400, 70})
+        ->GetSceneObject()
+        .AddComponent<Button>()
+        ->OnClick.Add([&] { ++picked; });
+    auto* label = ui_test::Place("textLabel", &widget->GetSceneObject(), {0, 0, 400, 90});
+    auto* text = label->GetSceneObject().AddComponent<Text>();
+    text->SetText("Division 2");
+    text->SetAlignment(TextAlignment::Center);
+    text->SetRaycastTarget(false);
+    Play("tap \"Division 2\"\n");
+    Finish();
+    EXPECT_EQ(runner->Status(), 0) << runner->Failure();
+    EXPECT_EQ(picked, 1);
+}
+
+// Text goes only into a field being edited; typed with none, the step fails rather than drop it.
+TEST_F(PlayRunnerTest, TypedTextNeedsAFocusedField) {
+    auto* holder = ui_test::Place("searchField", canvas, {100, 1500, 600, 90});
+    // Its background, drawn by a child, takes no taps: the field's own area must.
+    ui_test::PlaceImage("background", &holder->GetSceneObject(), {0, 0, 600, 90})->SetRaycastTarget(false);
+    auto* field = holder->GetSceneObject().AddComponent<InputField>();
+    Play("type Robo\n");
+    Finish();
+    EXPECT_EQ(runner->Status(), PlayRunner::kFailed);
+    EXPECT_EQ(runner->Failure().rfind("play: line 1: type Robo: no text field has the focus", 0), 0u)
+        << runner->Failure();
+    Play("tap searchField\ntype Robo\n");
+    Finish();
+    EXPECT_EQ(runner->Status(), 0) << runner->Failure();
+    EXPECT_EQ(field->GetText(), "Robo");
 }
 
 TEST_F(PlayRunnerTest, WaitsEndOnWhatTheyWaitForOrFailAtTheirTimeOut) {

@@ -64,6 +64,27 @@ TEST(PlayScriptTest, ReadsEveryStepSkippingBlankLinesAndComments) {
     EXPECT_EQ(s[18].text, "after-match");
 }
 
+TEST(PlayScriptTest, ATapOrAPressMayNameThePointOfItsTarget) {
+    std::string error;
+    auto script = PlayScript::Parse("tap Swipe_Area at 0.75 0.5\n"
+                                    "press Swipe_Area 1.5 at 0.25 0\n"
+                                    "tap \"at\"\n",
+                                    error);
+    ASSERT_TRUE(script) << error;
+    const auto& s = script->steps;
+    ASSERT_EQ(s.size(), 3u);
+    ASSERT_TRUE(s[0].point);
+    EXPECT_FLOAT_EQ(s[0].point->x, 0.75f);
+    EXPECT_FLOAT_EQ(s[0].point->y, 0.5f);
+    EXPECT_EQ(s[1].action, PlayAction::Press);
+    EXPECT_DOUBLE_EQ(s[1].seconds, 1.5);
+    ASSERT_TRUE(s[1].point);
+    EXPECT_FLOAT_EQ(s[1].point->x, 0.25f);
+    EXPECT_FLOAT_EQ(s[1].point->y, 0);
+    EXPECT_EQ(s[2].target.name, "at");
+    EXPECT_FALSE(s[2].point);
+}
+
 TEST(PlayScriptTest, RefusesABadScriptWholeWithTheLineNumber) {
     const struct {
         const char* script;
@@ -78,6 +99,12 @@ TEST(PlayScriptTest, RefusesABadScriptWholeWithTheLineNumber) {
         {"swipe sideways", "line 1:"},
         {"key home", "line 1:"},
         {"tap", "line 1:"},
+        {"tap A at 0.5", "line 1: tap takes one target, and may take \"at\" FX FY"},
+        {"tap A on 0.5 0.5", "line 1: tap takes one target"},
+        {"tap A at half 0.5", "line 1: tap takes one target"},
+        {"tap A at 1.5 0.5", "line 1: a point's fractions lie between 0 and 1"},
+        {"press A 1 at 0.5 -0.1", "line 1: a point's fractions lie between 0 and 1"},
+        {"press A at 0.5 0.5", "line 1:"},
         {"\n\ntap \"open", "line 3: a quote is not closed"},
         {"wait-for page", "line 1:"},
         {"wait-for shown A soon", "line 1:"},
