@@ -143,7 +143,7 @@ void FactoryUpgrade_Modal::SetData(const Json& data) {
     }
     if (button) {
         button->Setup(LocalizeHelper::Get("Clubs/Factory/Upgrade factory"),
-                      UtilityFunctions::CashToString(static_cast<float>(upgradeCost), false, true) +
+                      UtilityFunctions::CashToString(static_cast<double>(upgradeCost), false, true) +
                           SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL),
                       [this] { ButtonPress(); });
         if (auto* placed = button->PlacedPrefab())

@@ -89,7 +89,7 @@ std::string Sponsor_Slide::CashText(std::int64_t credits) {
     // The shared formatter works in single precision, which would show large contracts wrong; below the
     // point where it switches to millions the amount is written exactly.
     if (std::llabs(credits) >= 99000000)
-        return UtilityFunctions::CashToString(static_cast<float>(credits), false, true);
+        return UtilityFunctions::CashToString(static_cast<double>(credits), false, true);
     return platform::Localization::Instance().CurrentCulture().FormatNumber(credits, "n0");
 }
 

@@ -423,7 +423,7 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
                 SetShown(button, !building);
                 if (auto* placed = btnUpgrade ? btnUpgrade->PlacedPrefab() : nullptr) {
                     placed->UpdateLabelRight(
-                        UtilityFunctions::CashToString(static_cast<float>(record->upgradeCost), true, true) +
+                        UtilityFunctions::CashToString(static_cast<double>(record->upgradeCost), true, true) +
                         SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
                     placed->UseConfirm(static_cast<int>(record->upgradeCost));
                 }

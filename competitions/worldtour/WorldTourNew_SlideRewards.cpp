@@ -412,7 +412,7 @@ platform::SpritePtr WorldTourNew_Slide::RewardImageSetup(const std::string& imag
         if (label)
             text = Extensions::ReplaceAll(
                 LocalizeHelper::Get(translation), "[amount]",
-                UtilityFunctions::CashToString(static_cast<float>(amount), true, true) + CoinTag());
+                UtilityFunctions::CashToString(static_cast<double>(amount), true, true) + CoinTag());
         const auto pile = CreditPileOf(imageString);
         return finish(pile && *pile >= 0 && *pile < static_cast<int>(creditsRewards.size())
                           ? creditsRewards[*pile]

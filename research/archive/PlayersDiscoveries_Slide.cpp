@@ -73,7 +73,7 @@ std::string PlayersDiscoveries_Slide::GetSlideName() {
 }
 
 std::string PlayersDiscoveries_Slide::PrizeText(int amount) {
-    return UtilityFunctions::CashToString(static_cast<float>(amount), false, true) +
+    return UtilityFunctions::CashToString(static_cast<double>(amount), false, true) +
            SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL_PURPLE);
 }
 

@@ -80,7 +80,7 @@ const Json* UsableData(const Json& reply) {
 }
 
 std::string Price(std::int64_t credits) {
-    return UtilityFunctions::CashToString(static_cast<float>(credits), true, true) + " " +
+    return UtilityFunctions::CashToString(static_cast<double>(credits), true, true) + " " +
            SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL);
 }
 
@@ -714,8 +714,8 @@ void ResearchDNAMarket_Slide::SetPriceDiscount(std::int64_t discount, int tier) 
     SetShown(buttonFreePull, false);
     if (buttonBuy) {
         buttonBuy->Setup(LocalizeHelper::Get("Game/Shop/Buy"),
-                         UtilityFunctions::CashToString(static_cast<float>(p->priceBefore), true, true),
-                         UtilityFunctions::CashToString(static_cast<float>(p->price), true, true),
+                         UtilityFunctions::CashToString(static_cast<double>(p->priceBefore), true, true),
+                         UtilityFunctions::CashToString(static_cast<double>(p->price), true, true),
                          [this, tier] { BuyButtonClick(tier); });
         if (auto* placed = buttonBuy->PlacedPrefab()) {
             placed->UseConfirm(static_cast<int>(std::min<std::int64_t>(p->price, INT32_MAX)));
@@ -726,7 +726,7 @@ void ResearchDNAMarket_Slide::SetPriceDiscount(std::int64_t discount, int tier) 
         SetShown(buttonBuy, true);
     }
     SetText(originalPriceLabel,
-            UtilityFunctions::CashToString(static_cast<float>(p->priceBefore), true, true));
+            UtilityFunctions::CashToString(static_cast<double>(p->priceBefore), true, true));
     SetText(stickerDiscountLabel, "-" + std::to_string(discount) + "%");
     SetShown(discountSticker, true);
     SetShown(discountPriceHolder, true);

@@ -136,7 +136,7 @@ std::string ShopProductPrefab::CashText(std::int64_t amount) {
     // amounts above 2^24 (20,000,001 would read 20,000,000).
     if (amount > -kShortenedFrom && amount < kShortenedFrom)
         return platform::Localization::Instance().CurrentCulture().FormatNumber(amount, "n0");
-    return UtilityFunctions::CashToString(static_cast<float>(amount), true);
+    return UtilityFunctions::CashToString(static_cast<double>(amount), true);
 }
 
 std::string ShopProductPrefab::ContentText(const std::string& type, std::int64_t amount) {

@@ -61,7 +61,7 @@ std::string AmountText(std::int64_t amount) {
     if (std::llabs(amount) < kAbbreviatedFrom)
         return platform::Localization::Instance().CurrentCulture().FormatNumber(static_cast<double>(amount),
                                                                                 "n0");
-    return UtilityFunctions::CashToString(static_cast<float>(amount), true, true);
+    return UtilityFunctions::CashToString(static_cast<double>(amount), true, true);
 }
 
 } // namespace
