@@ -1,6 +1,7 @@
 #include "client/services/AppsFlyerTrackerCallbacks.h"
 
 #include "client/services/Vornic_AppsFlyer.h"
+#include "core/DebugLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
@@ -103,7 +104,8 @@ void AppsFlyerTrackerCallbacks::onOpenStoreLinkGenerated(const std::string& link
 }
 
 void AppsFlyerTrackerCallbacks::printCallback(const std::string& line) {
-    platform::Log::Info(line);
+    // A diagnostic line: debug builds only.
+    DebugLog::Log(line);
 }
 
 } // namespace Quorvela

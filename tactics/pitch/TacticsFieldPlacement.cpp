@@ -165,7 +165,7 @@ void TacticsField::RemovePlayerFromField(PlayerPtr fieldPlayer, bool noSave) {
         for (char c : fieldPlayer->fieldPosition)
             keyword += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
         keyword += "_ON";
-        platform::Log::Info(keyword);
+        DebugLog::Log(keyword);
         if (brutMat)
             brutMat->DisableKeyword(keyword);
     }

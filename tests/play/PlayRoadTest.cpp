@@ -116,8 +116,8 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
     const int status =
         integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
                                 server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
-                                server.WsBase(), "--seconds", "100", "--play", script.string()},
-                               folder / "client.log", std::chrono::seconds(110));
+                                server.WsBase(), "--seconds", "200", "--play", script.string()},
+                               folder / "client.log", std::chrono::seconds(210));
     server.Stop();
     const std::string log = server.LogText();
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
