@@ -11,7 +11,8 @@
 namespace Quorvela {
 
 void AppsFlyerTrackerCallbacks::Awake() {
-    printCallback("AppsFlyerTrackerCallbacks:: awake");
+    // Nobody needs to read that the receiver woke but a developer.
+    DebugLog::Log("AppsFlyerTrackerCallbacks:: awake");
     callbacksHandle_ = platform::AttributionService::Callbacks().Subscribe(
         platform::OwnedCallback<const std::string&, const std::string&, const std::string&>(
             WeakThis<AppsFlyerTrackerCallbacks>(),
@@ -104,8 +105,7 @@ void AppsFlyerTrackerCallbacks::onOpenStoreLinkGenerated(const std::string& link
 }
 
 void AppsFlyerTrackerCallbacks::printCallback(const std::string& line) {
-    // A diagnostic line: debug builds only.
-    DebugLog::Log(line);
+    platform::Log::Info(line);
 }
 
 } // namespace Quorvela
