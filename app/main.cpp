@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         }
     }
     // Later subsystems plug into the hooks the session core owns.
-    Quorvela::LeanTweenHelper::InstallCashFormatter([](float cash, bool abbreviated, bool eightDigits) {
+    Quorvela::LeanTweenHelper::InstallCashFormatter([](double cash, bool abbreviated, bool eightDigits) {
         return Quorvela::UtilityFunctions::CashToString(cash, abbreviated, eightDigits);
     });
 

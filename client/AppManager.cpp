@@ -1,4 +1,5 @@
 #include "client/AppManager.h"
+#include "client/PendingPurchases.h"
 #include "client/ReplyChecks.h"
 
 #include "model/LiveMatch.h"
@@ -338,6 +339,9 @@ void AppManager::OnApiCallError(ErrorType type, std::shared_ptr<Request> request
             PopErrorMessage(Tr("Game/Error/Sorry") + "\n" + Tr("Game/Error/An Error occured when loading") +
                                 "\n\n<size=18>E ID: " + errorId + "\nT: " + time + "</size>",
                             false);
+            // A change answered by no reply of the server's still loads its state again.
+            if (request->outcomeUnknown)
+                request->CallOnFail(request->error);
         }
         break;
     }
@@ -546,15 +550,27 @@ void AppManager::CheckAppResume() {
 // --- Purchases ---
 
 void AppManager::ProcessPurchase(const Receipt& receipt, const platform::StoreProduct& purchasedProduct) {
+    auto& pending = PendingPurchases::Instance();
+    if (!pending.MaySend(purchasedProduct.transactionID)) {
+        platform::Log::Warning("store: a purchase of " + purchasedProduct.id + " the server refused " +
+                               std::to_string(PendingPurchases::kMaxRefusals) +
+                               " times is not sent again; it stays pending with the store");
+        return;
+    }
     PageManager::ShowLoadingOverlay();
     // The receipt and its payload are the buyer's proof of payment: they go to the server only.
     DebugLog::Log("Proccess Purchase:", "(withheld)");
+    platform::Log::Info("store: validating a purchase of " + purchasedProduct.id + "; " +
+                        std::to_string(pending.Pending()) + " pending");
     auto self = WeakThis<AppManager>();
+    // The store's transaction id stays the same each time the store delivers the purchase again, so
+    // the server can tell a delivery it granted from a receipt sent twice.
     APICallManager::Instance().PostNoRepost(
         {{"payload", ShopManager::ReceiptEntry(receipt, "Payload")},
          {"platform", ShopManager::PlatformName(ShopManager::GetStorePlatform(&receipt))},
          {"localized_price", purchasedProduct.metadata.localizedPrice},
-         {"iso_currency_code", purchasedProduct.metadata.isoCurrencyCode}},
+         {"iso_currency_code", purchasedProduct.metadata.isoCurrencyCode},
+         {"transaction_id", purchasedProduct.transactionID}},
         "shop/validate-payment",
         APICallManager::SuccessCallback(self,
                                         [this, purchasedProduct](const Json& data) {
@@ -570,20 +586,22 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data,
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
     const Json* reply = JsonRead::Present(data, "data");
-    // Without "data" nothing is known about the purchase: it stays pending in the store, and the
-    // failure handling reports the reply to the error log before it reaches the error callback.
-    if (!reply)
-        throw ParseError("the validation reply has no \"data\"");
-    const Json* purchase = JsonRead::Present(*reply, "purchase");
+    const Json* purchase = reply ? JsonRead::Present(*reply, "purchase") : nullptr;
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
         if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
             ModalHelper::PopRewardsModal(*rewards);
         ShopManager::Instance().ConfirmPurchase(purchasedProduct);
+        PendingPurchases::Instance().Confirmed(purchasedProduct.transactionID);
         return;
     }
+    // Not accepted, "data" or not: the purchase stays pending with the store, and the buyer reads why.
     const Json* error = JsonRead::Present(data, "error");
+    if (purchase || error)
+        PendingPurchases::Instance().Refused(purchasedProduct.transactionID);
     const std::string text = error ? JsonRead::TextOf(*error) : std::string("unsuccessfull");
+    platform::Log::Info("store: the server did not accept a purchase of " + purchasedProduct.id + ": " +
+                        text);
     PopErrorMessage(text + "\n" + Tr("Game/Shop/If you have problems"), false);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -49,21 +50,26 @@ FixtureCellView* FixtureCellView::Create(SceneObject* parent) {
         TemplateBlocks::Caption(h, "awayName", {300, 34}, 26, {250, 14}, platform::TextAlignment::Right);
     view->awayManager =
         TemplateBlocks::Caption(h, "awayManager", {280, 28}, 20, {240, -18}, platform::TextAlignment::Right);
+    // The manager's sign beside the name, tinted as the name is.
     view->homeManagerIcon =
-        TemplateBlocks::Picture(h, "homeManagerIcon", {18, 18}, white, {1, 1, 1, 1}, {-395, -18});
+        TemplateBlocks::Picture(h, "homeManagerIcon", {22, 22}, nullptr, {1, 1, 1, 1}, {-395, -18});
     view->awayManagerIcon =
-        TemplateBlocks::Picture(h, "awayManagerIcon", {18, 18}, white, {1, 1, 1, 1}, {395, -18});
+        TemplateBlocks::Picture(h, "awayManagerIcon", {22, 22}, nullptr, {1, 1, 1, 1}, {395, -18});
+    for (auto* icon : {view->homeManagerIcon, view->awayManagerIcon})
+        IconTable::Show(icon, "manager");
     view->middleSection = TemplateBlocks::Picture(h, "middleSection", {170, 70}, white, {1, 1, 1, 1}, {0, 0});
     view->middleLabel = TemplateBlocks::Caption(h, "middleLabel", {160, 40}, 30, {0, 6});
     view->matchTypeLabel = TemplateBlocks::Caption(h, "matchTypeLabel", {160, 22}, 16, {0, -24});
     auto* icons = TemplateBlocks::Child(h, "iconHolder", {60, 40}, {0, 6});
     view->iconHolder = &icons->GetSceneObject();
-    view->whistleIcon =
-        &TemplateBlocks::Picture(view->iconHolder, "whistleIcon", {30, 30}, white, {1, 1, 1, 1}, {-14, 0})
-             ->GetSceneObject();
-    view->eyeIcon =
-        &TemplateBlocks::Picture(view->iconHolder, "eyeIcon", {26, 18}, white, {1, 1, 1, 1}, {18, 0})
-             ->GetSceneObject();
+    auto* whistle =
+        TemplateBlocks::Picture(view->iconHolder, "whistleIcon", {30, 30}, nullptr, {1, 1, 1, 1}, {-14, 0});
+    IconTable::Show(whistle, "whistle");
+    view->whistleIcon = &whistle->GetSceneObject();
+    auto* eye =
+        TemplateBlocks::Picture(view->iconHolder, "eyeIcon", {26, 26}, nullptr, {1, 1, 1, 1}, {18, 0});
+    IconTable::Show(eye, "watching");
+    view->eyeIcon = &eye->GetSceneObject();
     view->dateLabel = TemplateBlocks::Caption(object, "dateLabel", {600, 40}, 26);
 
     auto* more = TemplateBlocks::Child(object, "showMoreObj", {1000, ROW_HEIGHT});

@@ -74,6 +74,21 @@ bool MayResend(const APICallManager::Request& request) {
            request.reply.SurelyUndelivered();
 }
 
+// Whether a failed attempt's reply is the game server's own answer: a JSON object under a status the
+// server sets itself. A gateway's status (the server behind it may have done the work), a page or an empty
+// body, and a lost reply are not.
+bool ServersOwnAnswer(const platform::HttpResponse& reply) {
+    if (reply.error != platform::HttpTransportError::None || reply.status == 502 || reply.status == 503 ||
+        reply.status == 504)
+        return false;
+    try {
+        const platform::JsonDocument parsed = platform::ReadJson(reply.body, false);
+        return !parsed.is_discarded() && parsed.Root().is_object();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // What one attempt waits for.
 struct Attempt {
     bool done = false;
@@ -264,11 +279,27 @@ void APICallManager::Request::setData(Form formData) {
     form = std::move(formData);
 }
 
+namespace {
+bool& FailingOutcomeUnknown() {
+    return platform::Singleton<bool>([](bool& unknown) { unknown = false; });
+}
+} // namespace
+
+bool APICallManager::FailedOutcomeUnknown() {
+    return FailingOutcomeUnknown();
+}
+
 void APICallManager::Request::CallOnFail(const std::optional<std::string>& text) const {
-    if (OnFail && OnFail.OwnerGone())
+    if (OnFail && OnFail.OwnerGone()) {
         DebugLog::Log("failure callback of", apiFunction, "dropped: its owner is gone");
-    else if (OnFail)
+    } else if (OnFail) {
+        const bool outer = std::exchange(FailingOutcomeUnknown(), outcomeUnknown);
+        struct Restore {
+            bool value;
+            ~Restore() { FailingOutcomeUnknown() = value; }
+        } restore{outer};
         OnFail(text.value_or(std::string()));
+    }
     // After the failure's own handling, so the state loaded again is what the screen ends on.
     if (outcomeUnknown && OnLostReply) {
         DebugLog::Log("reply of", apiFunction, "lost: loading its state again");
@@ -473,7 +504,8 @@ platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, 
 }
 
 void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
-    Log("On Data:", request->text());
+    if (DEBUG)
+        WriteLine(false, MaskSentTokens(*request, LogLine("On Data:", request->text())));
     // The document outlives every reader of the reply below.
     platform::JsonDocument parsed;
     try {
@@ -482,6 +514,8 @@ void APICallManager::ReplyPath(const std::shared_ptr<Request>& request) {
             throw std::runtime_error("the reply is not a JSON object");
     } catch (...) {
         request->exception = std::current_exception();
+        // A change answered by something that is no reply of the server's may have been carried out.
+        request->outcomeUnknown = KindOf(request->apiFunction) == CallKind::Change;
         RaiseError(ErrorType::PARSE_ERROR, request);
         LogError("JSON pase error", FailureTrace(request->exception), request->text());
         return;
@@ -518,16 +552,17 @@ void APICallManager::FailurePath(const std::shared_ptr<Request>& request) {
     request->error = request->reply.FailureText();
     Log("ERROR COUNT:", request->count, " E:", *request->error, "code:", request->code);
     if (request->count >= _maxRepostCount || !MayResend(*request)) {
-        // A Change whose attempt may have reached the server without a reply: it may have been carried out.
+        // A Change whose attempt may have reached the server without the server's own answer (a lost
+        // reply, a gateway's status or page): it may have been carried out.
         request->outcomeUnknown = KindOf(request->apiFunction) == CallKind::Change &&
-                                  request->reply.error != platform::HttpTransportError::None &&
-                                  !request->reply.SurelyUndelivered();
+                                  !request->reply.SurelyUndelivered() && !ServersOwnAnswer(request->reply);
         RaiseError(ErrorType::CALL_ERROR, request);
         if (Config::DEBUG()) {
             std::string text = request->text();
             if (text.find("<html") != std::string::npos)
                 text = ReduceHtml(text);
-            WriteLine(true, "WWW Error: " + *request->error + "\nUrl:" + request->url() + "text:" + text);
+            WriteLine(true, MaskSentTokens(*request, "WWW Error: " + *request->error +
+                                                         "\nUrl:" + request->url() + "text:" + text));
         }
         return;
     }
@@ -573,6 +608,26 @@ platform::Task APICallManager::Probe(std::function<void(bool)> onCheck) {
     } catch (...) {
         // The probe's caller handles its own failures; nothing more to do here.
     }
+}
+
+std::string APICallManager::MaskSentTokens(const Request& request, std::string line) {
+    // A reply may echo any token the request carried, also one the session does not hold yet (a stored
+    // token before login, another account's): each is masked as the login token is.
+    const auto maskField = [&line](std::string_view name, const std::string& value) {
+        if (!value.empty() && Lower(name).find("token") != std::string::npos)
+            line = SecretMask::Mask(line, value);
+    };
+    if (request.form)
+        for (const auto& [name, value] : request.form->fields)
+            maskField(name, value);
+    if (request.dictionary)
+        for (const auto& [name, value] : *request.dictionary)
+            maskField(name, value);
+    if (request.json && request.json->is_object())
+        for (const auto& [name, value] : request.json->items())
+            if (value.is_string())
+                maskField(name, value.get<std::string>());
+    return line;
 }
 
 void APICallManager::WriteLine(bool error, const std::string& line) {

@@ -44,7 +44,10 @@ public:
     // Change (buy, sell, claim, every setting, live orders: whatever alters the server's state) is re-sent
     // only when the attempt surely never reached the server; once it may have reached it, a lost reply is
     // a failure whose outcome is unknown (Request::outcomeUnknown), so the caller loads the state again
-    // rather than risk carrying the order out twice. The login and the store validation are never re-sent.
+    // rather than risk carrying the order out twice. A reply that is not the server's own answer (a
+    // gateway's 502, 503 or 504, a body that is no JSON object) leaves a Change's outcome unknown as well;
+    // only a JSON answer under the server's own status is its refusal. The login and the store validation are
+    // never re-sent.
     enum class CallKind { Read, Change };
     // Reads are the endpoints whose action asks ("get…", "search", "is-…", "suggest-build", "refresh");
     // every other endpoint counts as a Change, the safe side for one not yet known here.
@@ -181,6 +184,10 @@ public:
     void GetTexture(platform::HttpFields data, const std::string& url,
                     SuccessRequestCallback onSuccessRequest, FailCallback onFail);
 
+    // While a failure callback runs: whether its call's outcome is unknown, so a caller puts back what it
+    // showed only on the server's own refusal (the reload of AfterLostReply follows an unknown one).
+    static bool FailedOutcomeUnknown();
+
     // The next call made through this client runs `reload` when its reply is lost after it may have
     // reached the server (Request::outcomeUnknown), once the failure is reported, so the screen shows what
     // the server holds rather than what the caller guessed. The rule for every state-changing call:
@@ -251,6 +258,8 @@ private:
         return line;
     }
     static void WriteLine(bool error, const std::string& line);
+    // The line with the value of every token field the request sent masked.
+    static std::string MaskSentTokens(const Request& request, std::string line);
 
     std::string apiCallUrl_;
     std::string appVersion_;

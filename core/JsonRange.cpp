@@ -23,4 +23,13 @@ void RefuseOutOfRange(std::string_view key, double least, double most) {
     throw ParseError(why);
 }
 
+int CountOr(const platform::Json& object, std::string_view key, int fallback) {
+    if (!object.is_object())
+        return fallback;
+    const platform::Json* value = JsonRead::Member(object, key);
+    if (!value || value->is_null())
+        return fallback;
+    return NumberInRange<int>(*value, key, -kMostCount, kMostCount).value_or(fallback);
+}
+
 } // namespace Quorvela

@@ -1,5 +1,7 @@
 #include "devserver/ApiRouter.h"
 
+#include "platform/engine/JsonParse.h"
+
 namespace Quorvela::DevServer {
 
 void ApiRouter::Register(std::string endpoint, ApiHandler handler) {
@@ -7,6 +9,40 @@ void ApiRouter::Register(std::string endpoint, ApiHandler handler) {
 }
 
 Reply ApiRouter::Handle(const ApiRequest& request) const {
+    Reply reply = Dispatch(request);
+    StampCredits(request, reply);
+    return reply;
+}
+
+void ApiRouter::StampCredits(const ApiRequest& request, Reply& reply) const {
+    if (!balance_ || reply.contentType != "application/json" ||
+        reply.body.find("\"credits\"") == std::string::npos)
+        return;
+    const auto token = request.Field("token");
+    if (!token || token->empty() || token->size() > kMaxTokenLength)
+        return;
+    const auto credits = balance_(*token);
+    if (!credits)
+        return;
+    platform::Json body = platform::ParseJson(reply.body, false);
+    if (!body.is_object())
+        return;
+    bool stamped = false;
+    auto stamp = [&](platform::Json& holder) {
+        if (!holder.is_object() || !holder.contains("user") || !holder["user"].is_object() ||
+            !holder["user"].contains("credits"))
+            return;
+        holder["user"]["credits"] = *credits;
+        stamped = true;
+    };
+    stamp(body);
+    if (body.contains("data"))
+        stamp(body["data"]);
+    if (stamped)
+        reply.body = body.dump();
+}
+
+Reply ApiRouter::Dispatch(const ApiRequest& request) const {
     // Tokens are remembered per user: one of any length would let a request grow the server at will.
     if (auto token = request.Field("token"); token && token->size() > kMaxTokenLength)
         return Reply::ApiError(200, "invalid_token");

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/ApiRequest.h"
@@ -24,6 +26,12 @@ public:
     void Register(std::string endpoint, ApiHandler handler);
     bool HasHandler(const std::string& endpoint) const { return handlers_.contains(endpoint); }
 
+    // The club's own credits for a login token, or none. Once set, every reply to that token that carries
+    // "user"."credits" (at the top or inside "data") answers this balance: the club has one balance,
+    // whichever file or handler wrote the reply.
+    using Balance = std::function<std::optional<std::int64_t>(const std::string& token)>;
+    void SetBalance(Balance balance) { balance_ = std::move(balance); }
+
     Reply Handle(const ApiRequest& request) const;
     // The world's reply for the request (what an endpoint without a handler answers).
     Reply WorldReply(const ApiRequest& request) const;
@@ -33,6 +41,10 @@ public:
 private:
     const World& world_;
     std::map<std::string, ApiHandler> handlers_;
+    Balance balance_;
+
+    Reply Dispatch(const ApiRequest& request) const;
+    void StampCredits(const ApiRequest& request, Reply& reply) const;
 };
 
 } // namespace Quorvela::DevServer

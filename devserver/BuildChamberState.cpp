@@ -223,6 +223,13 @@ BuildChamberState::Result BuildChamberState::TutorialBuild(std::int64_t club, Re
                                                            SquadLineUps& squads) {
     if (Of(club).availableRobots <= 0)
         return Failed();
+    // The tutorial's first robot is the club's one new robot: the sample robots it started with are
+    // not, so the tactics room names the robot just built.
+    Json& squad = squads.Squad(club);
+    if (squad.is_object() && squad.contains("players") && squad["players"].is_array())
+        for (auto& player : squad["players"])
+            if (player.is_object() && player.contains("is_new"))
+                player["is_new"] = false;
     return Make(club, kTutorialStrands, research, squads);
 }
 
@@ -231,27 +238,48 @@ BuildChamberState::Result BuildChamberState::Suggest(std::int64_t club,
                                                      ResearchState& research) {
     if (!position || (*position != "a" && *position != "d" && *position != "m" && *position != "g"))
         return {Json(), "unknown_position"};
+    // A goalkeeper is built from goalkeeper strands only, every other position from outfield strands;
+    // strands of the asked position come first, the rarest first, then the rest. One copy of each goes in
+    // before any strand's second copy.
+    const bool goalkeeper = *position == "g";
+    struct Candidate {
+        std::int64_t id;
+        int available;
+        int rarity;
+        bool fits;
+    };
+    std::vector<Candidate> candidates;
+    const Json owned = research.Inventory(club).data["dna"];
+    for (const auto& entry : owned) {
+        const auto id = entry.value("id", std::int64_t{0});
+        const int available = entry.value("available", 0);
+        if (available > 0 && research.IsGoalkeeper(id) == goalkeeper)
+            candidates.push_back(
+                {id, available, research.RarityOf(id), research.PositionOf(id) == *position});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.fits != b.fits ? a.fits : a.rarity > b.rarity;
+    });
     Json picked = Json::array();
     std::vector<int> rarities;
-    const Json owned = research.Inventory(club).data["dna"];
-    // A goalkeeper is built from goalkeeper strands only, every other position from outfield strands.
-    const bool goalkeeper = *position == "g";
-    for (const auto& entry : owned)
-        for (int copy = 0; copy < entry.value("available", 0) && picked.size() < kSlotsAvailable &&
-                           research.IsGoalkeeper(entry.value("id", std::int64_t{0})) == goalkeeper;
-             ++copy) {
-            picked.push_back(entry["id"]);
-            rarities.push_back(research.RarityOf(entry["id"].get<std::int64_t>()));
-        }
+    for (int copy = 0; picked.size() < kSlotsAvailable; ++copy) {
+        const auto before = picked.size();
+        for (const auto& c : candidates)
+            if (c.available > copy && picked.size() < kSlotsAvailable) {
+                picked.push_back(c.id);
+                rarities.push_back(c.rarity);
+            }
+        if (picked.size() == before)
+            break;
+    }
     std::string result = "not_perfect";
+    // Too few: the strands found are still listed, so the manager sees what is there.
     if (picked.size() < kMinimumDnas)
         result = "not_enough_dna";
     else if (picked.size() < kSlotsAvailable)
         result = "not_full";
     else if (std::adjacent_find(rarities.begin(), rarities.end(), std::not_equal_to<>()) == rarities.end())
         result = "perfect";
-    if (result == "not_enough_dna")
-        picked = Json::array();
     return {{{"result", result}, {"dna", picked}}, std::nullopt};
 }
 

@@ -23,11 +23,19 @@ Json MadeUpClub(int i) {
         {"manager_name", "Manager " + std::to_string(i + 1)},
         {"manager_country", uk ? "gb" : "us"},
         {"country", uk ? "gb" : "us"},
-        {"region", uk ? "utk" : "usa"},
+        {"region", uk ? "utk" : "ame"},
         {"division", 1 + i % 3},
         {"league_type", i < 10 ? "pd" : "sl"},
         {"manager_reputation_level", 20 - i % 20},
         {"team_strength", {{"a", strength}, {"m", strength - 2}, {"d", strength - 4}, {"g", strength - 6}}}};
+}
+
+// The directory's first club that is not the sample club, or nothing.
+Json PatternClub(const Json& directory) {
+    for (const auto& club : directory)
+        if (club.is_object() && club.value("id", std::int64_t{0}) != 5001)
+            return club;
+    return Json::object();
 }
 
 int Number(const std::optional<std::string>& text, int fallback) {
@@ -57,7 +65,24 @@ Json ClubRankings::Page(const Json& ownClub, const std::string& region, int offs
          ++i)
         page.push_back(shown[i]);
     own["own_club"] = true;
-    return {{"regions", Json::array({"utk", "usa"})}, {key, std::move(page)}, {"own", std::move(own)}};
+    return {{"regions", Json::array({"utk", "ame"})}, {key, std::move(page)}, {"own", std::move(own)}};
+}
+
+void ClubRankings::AddToDirectory(Json& directory) {
+    if (!directory.is_array())
+        return;
+    const Json pattern = PatternClub(directory);
+    for (int i = 0; i < kClubs; ++i) {
+        Json club = pattern;
+        club.update(MadeUpClub(i));
+        const std::string number = std::to_string(i + 1);
+        club["name_medium"] = "Ranked " + number;
+        club["name_short"] = "R" + number;
+        club["own_club"] = false;
+        club["stadium"] = "Ranked Ground " + number;
+        club["ranks"] = {{"world", 100 + i}, {"country", 10 + i}, {"club", 1 + i}, {"region", 1 + i / 2}};
+        directory.push_back(std::move(club));
+    }
 }
 
 void RegisterClubRankingEndpoints(ApiRouter& router, LoginState& login, const Json& clubDirectory) {

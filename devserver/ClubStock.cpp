@@ -82,6 +82,14 @@ Json ClubStock::ItemRecord(int kind, int amount, int rarity) const {
             {"sell_value", kItemSellValue}};
 }
 
+Json ClubStock::GiveItems(std::int64_t club, int kind, int amount) {
+    if (kind < 1 || kind > kItemKinds || amount < 1 || amount > kMaxItemsBought)
+        return nullptr;
+    auto& stock = Of(club).stock[static_cast<std::size_t>(kind - 1)];
+    stock += amount;
+    return ItemRecord(kind, stock, 1);
+}
+
 Json ClubStock::Costs() const {
     Json costs = Json::object();
     for (std::size_t i = 0; i < kUpgradeCosts.size(); ++i)

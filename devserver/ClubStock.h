@@ -49,6 +49,10 @@ public:
     bool Spend(std::int64_t club, std::int64_t price);
     // Credits paid to the club (a sale, a claim); a negative amount pays nothing.
     void Pay(std::int64_t club, std::int64_t amount);
+    // Items given to the club (a purchase, a claim): its stock of that kind grows by amount (1 to
+    // kMaxItemsBought); answers the item's record with the new stock, or null for an unknown kind or
+    // amount, and then gives nothing.
+    platform::Json GiveItems(std::int64_t club, int kind, int amount);
     // "player/get-player": a squad robot or an offered one by id.
     Result GetPlayer(std::int64_t club, const std::optional<std::string>& playerId);
     // "club/get-items" and "club/get-item".

@@ -11,6 +11,7 @@
 
 #include "devserver/AccountEndpoints.h"
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubArchive.h"
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ClubRankings.h"
 #include "devserver/ContentFiles.h"
@@ -19,6 +20,7 @@
 #include "devserver/FanZoneState.h"
 #include "devserver/FormFields.h"
 #include "devserver/InboxMessages.h"
+#include "devserver/LeagueGroups.h"
 #include "devserver/LeagueStats.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
@@ -84,8 +86,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     std::unique_ptr<DevServer> server(new DevServer());
     server->parts_ = std::make_unique<DevServerParts>(options, std::move(*world));
     DevServerParts& parts = *server->parts_;
-    RegisterLoginEndpoints(parts.api, parts.login,
-                           [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterLoginEndpoints(
+        parts.api, parts.login, [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+        [&parts](std::int64_t club) { return parts.staffFactory.Hired(club); });
     std::string squadError;
     parts.squads = SquadLineUps(SquadLineUps::LoadSample(options.world.string(), squadError));
     if (!squadError.empty())
@@ -103,14 +106,18 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     parts.clubDirectory = LoadClubDirectory(options.world.string(), clubsError);
     if (!clubsError.empty())
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
+    ClubRankings::AddToDirectory(parts.clubDirectory);
+    // Each club's fixtures, history, records and season statistics.
+    RegisterClubArchiveEndpoints(parts.api, parts.login, parts.clubDirectory);
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,
                           parts.clubDirectory);
     // Social: cross-promotion codes, club search and friend gifts.
     RegisterSocialEndpoints(parts.api, parts.login, parts.stock, parts.promoCodes, parts.clubDirectory);
     // Competitions: the league's player rankings.
     RegisterLeagueStatsEndpoints(parts.api);
+    RegisterLeagueGroupEndpoints(parts.api);
     // Competitions: the ladder, its ranks and the first world tour.
-    RegisterLadderEndpoints(parts.api, parts.login, parts.ladder);
+    RegisterLadderEndpoints(parts.api, parts.login, parts.ladder, parts.stock);
     RegisterFirstWorldTourEndpoints(parts.api, parts.login, parts.firstWorldTour);
     // The inbox.
     RegisterInboxEndpoints(parts.api, parts.login, parts.stock, parts.inbox);
@@ -122,7 +129,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     // The shop: its sections, the bi-weekly gift and the credit chests.
     parts.shop = ShopState::FromWorld(parts.world);
-    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop);
+    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop, parts.research);
     // The fan zone: fan sections, the fan league and their claims.
     RegisterFanZoneEndpoints(parts.api, parts.login, parts.fanZone, parts.stock);
     // The world tour: its page, matches, end of tour and tickets.
@@ -159,8 +166,17 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The login gifts: each club's run of daily gifts, offered on the hub and claimed when due.
     parts.loginGifts.SetFirstGift(FirstLoginGift(parts.api));
     parts.loginGifts.SetFirstGiftDelay(options.firstGiftIn);
-    RegisterLoginGiftEndpoints(parts.api, parts.login, parts.gifts, parts.loginGifts,
-                               [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    RegisterLoginGiftEndpoints(
+        parts.api, parts.login, parts.gifts, parts.loginGifts, parts.stock,
+        [] { return static_cast<std::int64_t>(std::time(nullptr)); }, &parts.seasonEvaluations);
+    RegisterSeasonEvaluationEndpoints(parts.api, parts.login, parts.seasonEvaluations);
+    // One balance per club: every reply that carries the user's credits answers the club's stock.
+    parts.api.SetBalance([&parts](const std::string& token) -> std::optional<std::int64_t> {
+        const auto club = ClubOfToken(parts.api, parts.login, token);
+        if (!club)
+            return std::nullopt;
+        return parts.stock.Credits(*club);
+    });
 
     // Loopback only: this is a development tool, never a public server.
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), options.port);

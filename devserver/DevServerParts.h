@@ -19,22 +19,23 @@
 #include "devserver/BuildChamberState.h"
 #include "devserver/ContentFiles.h"
 #include "devserver/DnaMarketState.h"
-#include "devserver/FriendlyMatches.h"
 #include "devserver/FanZoneState.h"
-#include "devserver/FriendsState.h"
-#include "devserver/PromoCodes.h"
 #include "devserver/FirstWorldTour.h"
-#include "devserver/LadderState.h"
+#include "devserver/FriendlyMatches.h"
+#include "devserver/FriendsState.h"
 #include "devserver/InboxMessages.h"
+#include "devserver/LadderState.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginGifts.h"
 #include "devserver/LoginState.h"
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
-#include "devserver/RequestRouter.h"
+#include "devserver/PromoCodes.h"
 #include "devserver/RechargerState.h"
+#include "devserver/RequestRouter.h"
 #include "devserver/ResearchState.h"
+#include "devserver/SeasonEvaluations.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/ShopState.h"
 #include "devserver/SponsorContracts.h"
@@ -44,8 +45,8 @@
 #include "devserver/TestAnswers.h"
 #include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
-#include "devserver/WorldTourState.h"
 #include "devserver/World.h"
+#include "devserver/WorldTourState.h"
 
 namespace Quorvela::DevServer {
 
@@ -94,11 +95,17 @@ struct DevServerParts {
     // The clubs' sponsor contracts, kept in the directory's records.
     SponsorContracts sponsors{clubDirectory, stock};
     // The sample club's manager starts with forty-five friends.
-    FriendsState friends{"d0d0c1ab-0000-4000-8000-000000000001", FriendsState::SampleFriends()};
+    // The sample club and the finals club start with the sample friends.
+    FriendsState friends{std::vector<std::string>{"d0d0c1ab-0000-4000-8000-000000000001",
+                                                  "d0d0f1f1-0000-4000-8000-000000000004"},
+                         FriendsState::SampleFriends()};
     PromoCodes promoCodes;
     FriendlyMatches friendlies;
-    // The sample club (5001) is on its first world tour; the finals club (5004) has ladder rewards to claim.
-    LadderState ladder{{5004}};
+    // The sample club (5001) is on its first world tour; the finals club (5004) and the knock-out club
+    // (5005) have ladder rewards to claim.
+    LadderState ladder{{5004, 5005}};
+    // The knock-out club has its season evaluation to claim.
+    SeasonEvaluations seasonEvaluations{{5005}};
     FirstWorldTour firstWorldTour{{5001}};
     InboxMessages inbox;
     ShopState shop;
@@ -107,7 +114,9 @@ struct DevServerParts {
     DnaMarketState dnaMarket;
     StadiumState stadium{stock};
     FanZoneState fanZone{stock};
-    WorldTourState worldTour{stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+    // The knock-out club has reached the second tier's start and not claimed it yet.
+    WorldTourState worldTour{
+        stock, [] { return static_cast<std::int64_t>(std::time(nullptr)); }, {{5005, 160}}};
     RechargerState chargers{squads};
     StaffFactoryState staffFactory{stock};
     AchievementsState achievements{stock};

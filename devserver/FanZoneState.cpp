@@ -65,7 +65,7 @@ std::string FanZoneState::FranchiseName(std::int64_t id) {
     return id >= 1 && id <= kFranchises ? kNames[static_cast<std::size_t>(id - 1)] : std::string();
 }
 
-ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franchiseId) const {
+ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franchiseId) {
     const std::int64_t own = OwnFranchiseOf(ownClub);
     const std::int64_t franchise = franchiseId == 0 ? own : franchiseId;
     if (FranchiseName(franchise).empty())
@@ -94,6 +94,9 @@ ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franc
                           {"league_type", "ll"},
                           {"division", 9}});
     const std::int64_t opponent = OpponentOf(franchise);
+    // The finals club's own franchise has won its duel; the chest waits until claimed.
+    const bool duelWon = isOwn && ownClub.value("id", std::int64_t{0}) == kWinningClub &&
+                         !Claimed(ownClub.value("id", std::int64_t{0}), "fan");
     Json quest{{"type", isOwn ? "competitive_goals" : "dna_draws"},
                {"score", isOwn ? Json::array({42, 37}) : Json::array({12, 30})},
                {"ends", kDuelEndsIn},
@@ -107,7 +110,7 @@ ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franc
               {"new_clubs", newest},
               {"quest_info",
                {{"quest", quest},
-                {"rewards", Json::array({{{"rarity", 3}, {"claimable", false}}})},
+                {"rewards", Json::array({{{"rarity", 3}, {"claimable", duelWon}}})},
                 {"franchises", Json::array({FranchiseRecord(franchise), FranchiseRecord(opponent)})}}}};
     return {data, std::nullopt};
 }
@@ -128,12 +131,13 @@ ClubStock::Result FanZoneState::FanLeague(const Json& ownClub) {
                              {"fan_score", 10000 - 370 * rank}});
     }
     const bool personalOpen = !Claimed(club, "personal");
-    Json data{{"data", {{"standings", standings}}},
-              {"tournament_countdown", kSeasonEndsIn},
-              {"rewards",
-               {{"personal", {{"claimable", personalOpen}, {"gift_rarity", 4}}},
-                {"team", {{"claimable", false}, {"gift_rarity", 5}}}}},
-              {"personal_score", {{"points", 1250}, {"franchise_points", 980.5}}}};
+    Json data{
+        {"data", {{"standings", standings}}},
+        {"tournament_countdown", kSeasonEndsIn},
+        {"rewards",
+         {{"personal", {{"claimable", personalOpen}, {"gift_rarity", 4}}},
+          {"team", {{"claimable", club == kWinningClub && !Claimed(club, "team")}, {"gift_rarity", 5}}}}},
+        {"personal_score", {{"points", 1250}, {"franchise_points", 980.5}}}};
     return {data, std::nullopt};
 }
 

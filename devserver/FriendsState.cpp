@@ -4,10 +4,14 @@
 
 namespace Quorvela::DevServer {
 
-FriendsState::FriendsState(const std::string& token, platform::Json startingFriends) {
-    for (auto& club : startingFriends)
-        if (club.is_object())
-            friends_[token].push_back({club.value("user_id", std::int64_t{0}), club});
+FriendsState::FriendsState(const std::string& token, platform::Json startingFriends)
+    : FriendsState(std::vector<std::string>{token}, startingFriends) {}
+
+FriendsState::FriendsState(const std::vector<std::string>& tokens, const platform::Json& startingFriends) {
+    for (const auto& token : tokens)
+        for (const auto& club : startingFriends)
+            if (club.is_object())
+                friends_[token].push_back({club.value("user_id", std::int64_t{0}), club});
 }
 
 platform::Json FriendsState::SampleFriends() {

@@ -20,6 +20,8 @@ public:
     FriendsState() = default;
     // The token starts with these friends ("user_id" and the club record each).
     FriendsState(const std::string& token, platform::Json startingFriends);
+    // Each of the tokens starts with these friends.
+    FriendsState(const std::vector<std::string>& tokens, const platform::Json& startingFriends);
     // Forty-five managers with clubs of ids 5501 to 5545 (users 105501 to 105545) and world ranks spread
     // around the sample club's (150 apart).
     static platform::Json SampleFriends();

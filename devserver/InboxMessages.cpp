@@ -76,7 +76,11 @@ std::vector<Json> InboxMessages::Sample(std::int64_t now) {
                      Json::array({Line(at(1) - 2 * kHour, false, "Fancy a friendly next week?"),
                                   Line(at(1) - kHour, true, "Sure, name the day."),
                                   Line(at(1), false, "Tuesday it is. <b>Bring</b> your best!")})));
-    messages.push_back(System("The servers will be serviced tonight between 02:00 and 03:00."));
+    // A club's notice: its subject, written by another club, carries markup the inbox must show as typed.
+    Json notice = System("The servers will be serviced tonight between 02:00 and 03:00.");
+    notice["subject"] = "Harbour <b>Rovers</b> news";
+    notice["from"] = 5002;
+    messages.push_back(std::move(notice));
     messages.push_back(Staff(4, 1, Json::array({page})));
     messages.push_back(Staff(2, 4, Json::array({{{"type", "player"}, {"player", Robot()}}, ClubButton()}),
                              {{"[player]", "Bram Kettle"}}));

@@ -1,5 +1,6 @@
 #include "devserver/LadderState.h"
 
+#include "devserver/ClubStock.h"
 #include "devserver/TacticsEndpoints.h"
 
 #include <algorithm>
@@ -289,7 +290,7 @@ std::optional<Json> ClubRecordOfToken(const ApiRouter& router, const LoginState&
     return reply["data"]["club"];
 }
 
-void RegisterLadderEndpoints(ApiRouter& router, LoginState& login, LadderState& ladder) {
+void RegisterLadderEndpoints(ApiRouter& router, LoginState& login, LadderState& ladder, ClubStock& stock) {
     auto answer = [](const LadderState::Result& result) {
         return Reply::FromJson({{"data", result.error ? Json(nullptr) : result.data},
                                 {"error", result.error ? *result.error : Json(nullptr)}});
@@ -309,8 +310,19 @@ void RegisterLadderEndpoints(ApiRouter& router, LoginState& login, LadderState& 
     add("tournament/create-ladder-match", [&ladder](std::int64_t club, const ApiRequest& r) {
         return ladder.Challenge(club, r.Field("opponent_id"));
     });
-    add("tournament/claim-ladder-reward",
-        [&ladder](std::int64_t club, const ApiRequest& r) { return ladder.Claim(club, r.Field("type")); });
+    router.Register(
+        "tournament/claim-ladder-reward", [&router, &login, &ladder, &stock](const ApiRequest& request) {
+            const auto token = request.Field("token");
+            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            const auto result = ladder.Claim(*club, request.Field("type"));
+            if (result.error)
+                return Reply::FromJson({{"data", nullptr}, {"error", *result.error}});
+            stock.Pay(*club, LadderState::kLadderRewardCredits);
+            return Reply::FromJson(
+                {{"data", result.data}, {"error", nullptr}, {"user", {{"credits", stock.Credits(*club)}}}});
+        });
     for (const bool worldTour : {false, true}) {
         const char* endpoint = worldTour ? "world-tour/get-ranks" : "tournament/get-ladder";
         router.Register(endpoint, [&router, &login, &ladder, answer, worldTour](const ApiRequest& request) {

@@ -17,6 +17,8 @@ namespace Quorvela::DevServer {
 // challenges, the end-of-season rewards still to claim, and one ranking of a hundred clubs that both the
 // ladder and the world tour page through by scope. Values in, values out: every operation answers the
 // reply's "data" or an error, and changes nothing on an error.
+class ClubStock;
+
 class LadderState {
 public:
     static constexpr int kRating = 120;
@@ -80,6 +82,7 @@ private:
 std::optional<platform::Json> ClubRecordOfToken(const ApiRouter& router, const LoginState& login,
                                                 const std::string& token);
 
-void RegisterLadderEndpoints(ApiRouter& router, LoginState& login, LadderState& ladder);
+// A claimed ladder reward is paid into the club's ClubStock balance.
+void RegisterLadderEndpoints(ApiRouter& router, LoginState& login, LadderState& ladder, ClubStock& stock);
 
 } // namespace Quorvela::DevServer

@@ -34,8 +34,8 @@ std::optional<Reply> ReadTokenAndFranchise(const ApiRequest& request, std::strin
 
 } // namespace
 
-void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now) {
-    router.Register("public/connect", [&router, &state, now](const ApiRequest& request) {
+void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff) {
+    router.Register("public/connect", [&router, &state, now, hiredStaff](const ApiRequest& request) {
         const auto token = request.Field("token");
         if (!token || token->empty())
             return Reply::ApiError(200, "missing_token");
@@ -60,6 +60,11 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now)
             // A sample account's club moved to another franchise since.
             if (const platform::Json* club = state.ClubFor(*token))
                 reply["data"]["club"] = *club;
+        if (hiredStaff && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("staff") && reply["data"].contains("club") &&
+            reply["data"]["club"].is_object() && reply["data"]["club"].contains("id") &&
+            reply["data"]["club"]["id"].is_number_integer())
+            reply["data"]["staff"] = hiredStaff(reply["data"]["club"]["id"].get<std::int64_t>());
         ShowSettings(state, *token, reply);
         return Reply::FromJson(reply);
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "devserver/ApiRouter.h"
 #include "devserver/LoginState.h"
@@ -10,7 +11,9 @@ namespace Quorvela::DevServer {
 using UnixClock = std::function<std::int64_t()>;
 
 // "public/connect": the world's reply for the token. A token the world does not name gets the world's
-// default reply (the new user) with that token's own user identifier and creation time.
-void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now);
+// default reply (the new user) with that token's own user identifier and creation time. A club's "staff"
+// is the list `hiredStaff` gives for its id, so the login and "club/get-staff" agree.
+using HiredStaff = std::function<std::vector<int>(std::int64_t club)>;
+void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff = {});
 
 } // namespace Quorvela::DevServer

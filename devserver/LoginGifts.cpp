@@ -1,5 +1,7 @@
 #include "devserver/LoginGifts.h"
 
+#include "devserver/SeasonEvaluations.h"
+
 #include "devserver/TacticsEndpoints.h"
 
 #include "platform/engine/JsonParse.h"
@@ -93,21 +95,42 @@ std::string FirstLoginGift(const ApiRouter& router) {
     return "day1";
 }
 
+// The credits a reward array grants, in either token form ({"type": "credits", "amount": N} or
+// {"credits": N}).
+std::int64_t CreditsOf(const Json& rewards) {
+    std::int64_t total = 0;
+    if (!rewards.is_array())
+        return 0;
+    for (const auto& token : rewards) {
+        if (!token.is_object())
+            continue;
+        const Json* amount =
+            token.value("type", "") == "credits" ? Member(token, "amount") : Member(token, "credits");
+        if (amount && amount->is_number_integer() && amount->get<std::int64_t>() > 0)
+            total += std::min<std::int64_t>(amount->get<std::int64_t>(), 1000000);
+    }
+    return total;
+}
+
 void RegisterLoginGiftEndpoints(ApiRouter& router, LoginState& login, TutorialGifts& tutorial,
-                                LoginGifts& gifts, std::function<std::int64_t()> now) {
+                                LoginGifts& gifts, ClubStock& stock, std::function<std::int64_t()> now,
+                                SeasonEvaluations* evaluations) {
     // The router and the states outlive their handlers.
-    router.Register("club/get-manager-hub", [&router, &login, &gifts, now](const ApiRequest& request) {
-        Reply reply = router.WorldReply(request);
-        const auto token = request.Field("token");
-        const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-        Json hub = platform::ParseJson(reply.body, false);
-        if (!club || !hub.is_object() || !hub.contains("data") || !hub["data"].is_object())
-            return reply;
-        hub["data"]["gifts"] = gifts.Offer(*club, now());
-        return Reply::FromJson(hub, reply.status);
-    });
     router.Register(
-        "tutorial/claim-gift", [&router, &login, &tutorial, &gifts, now](const ApiRequest& request) {
+        "club/get-manager-hub", [&router, &login, &gifts, now, evaluations](const ApiRequest& request) {
+            Reply reply = router.WorldReply(request);
+            const auto token = request.Field("token");
+            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+            Json hub = platform::ParseJson(reply.body, false);
+            if (!club || !hub.is_object() || !hub.contains("data") || !hub["data"].is_object())
+                return reply;
+            hub["data"]["gifts"] = gifts.Offer(*club, now());
+            if (evaluations && evaluations->Due(*club))
+                hub["data"]["season_evaluation_claim"] = true;
+            return Reply::FromJson(hub, reply.status);
+        });
+    router.Register(
+        "tutorial/claim-gift", [&router, &login, &tutorial, &gifts, &stock, now](const ApiRequest& request) {
             const std::string type = request.Field("type").value_or("");
             if (!LoginGifts::IsRunGift(type))
                 return ClaimTutorialGift(router, tutorial, request);
@@ -124,6 +147,9 @@ void RegisterLoginGiftEndpoints(ApiRouter& router, LoginState& login, TutorialGi
             Json& data = reply["data"];
             data["success"] = true;
             data["gifts"] = claim.next;
+            if (data.contains("rewards"))
+                stock.Pay(*club, CreditsOf(data["rewards"]));
+            reply["user"] = {{"credits", stock.Credits(*club)}};
             return Reply::FromJson(reply);
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "devserver/ApiRouter.h"
+#include "devserver/ClubStock.h"
 #include "devserver/LoginState.h"
 #include "devserver/TutorialGifts.h"
 
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace Quorvela::DevServer {
+
+class SeasonEvaluations;
 
 // Each club's run of login gifts for the server's run: "day1", "day2", "day3" and "day4" a day apart,
 // then "day11" seven days after "day4", then the run starts over. A club starts at the gift the world's
@@ -58,10 +61,13 @@ private:
 };
 
 // "club/get-manager-hub" answers the world's hub with the club's gift as "gifts"; "tutorial/claim-gift"
-// claims the run's gifts with the world's reply for that day and the club's next gift, refuses with
-// {"success": false} as the world's refusal does, and leaves every other type to TutorialGifts.
+// claims the run's gifts with the world's reply for that day and the club's next gift, pays the reply's
+// credits into the club's balance (ClubStock), refuses with {"success": false} as the world's refusal
+// does, and leaves every other type to TutorialGifts. The hub of a club whose season evaluation is due
+// says "season_evaluation_claim" true.
 void RegisterLoginGiftEndpoints(ApiRouter& router, LoginState& login, TutorialGifts& tutorial,
-                                LoginGifts& gifts, std::function<std::int64_t()> now);
+                                LoginGifts& gifts, ClubStock& stock, std::function<std::int64_t()> now,
+                                SeasonEvaluations* evaluations = nullptr);
 
 // The gift the world's hub reply names, else "day1".
 std::string FirstLoginGift(const ApiRouter& router);

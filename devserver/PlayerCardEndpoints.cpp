@@ -31,6 +31,19 @@ void RegisterPlayerCardEndpoints(ApiRouter& router, LoginState& login, ClubStock
     add("player/get-player", [&stock](std::int64_t club, const ApiRequest& r) {
         return stock.GetPlayer(club, r.Field("player_id"));
     });
+    // The user's block of the world, with the club's own balance once the token has a club.
+    router.Register("user/refresh", [&router, &login, &stock](const ApiRequest& request) {
+        Reply reply = router.WorldReply(request);
+        const auto token = request.Field("token");
+        const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+        if (!club)
+            return reply;
+        platform::Json json = platform::Json::parse(reply.body, nullptr, false);
+        if (!json.is_object())
+            return reply;
+        json["user"]["credits"] = stock.Credits(*club);
+        return Reply::FromJson(json, reply.status);
+    });
     add("club/get-items", [&stock](std::int64_t club, const ApiRequest&) { return stock.GetItems(club); });
     add("club/get-item",
         [&stock](std::int64_t club, const ApiRequest& r) { return stock.GetItem(club, r.Field("item_id")); });

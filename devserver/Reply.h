@@ -20,6 +20,9 @@ struct Reply {
     // A planned answer only: the world carries the call out as usual, then its reply is lost (the
     // connection is closed unanswered), as when a network drops a reply on its way back.
     bool loseAfterCarryingOut = false;
+    // A planned answer only: the world carries the call out as usual, then this reply goes out in place of
+    // the world's, as a gateway's error page does when the server behind it did the work.
+    bool answerAfterCarryingOut = false;
 
     static Reply FromJson(const platform::Json& json, int status = 200) {
         return Reply{status, "application/json", json.dump(), {}, false};

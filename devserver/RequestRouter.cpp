@@ -95,6 +95,10 @@ Reply RequestRouter::Handle(const HttpExchange& exchange) const {
             return HandleTest(exchange, endpoint, *request);
         if (testRoutes_ && answers_)
             if (auto planned = answers_->Take(request->endpoint)) {
+                if (planned->answerAfterCarryingOut) {
+                    api_.Handle(*request);
+                    return std::move(*planned);
+                }
                 if (!planned->loseAfterCarryingOut)
                     return std::move(*planned);
                 Reply carriedOut = api_.Handle(*request);

@@ -52,6 +52,9 @@ ResearchState::ResearchState(const Json& dnaData) {
         if (entry.contains("franchise") && entry["franchise"].is_object() &&
             entry["franchise"].contains("is_gk") && entry["franchise"]["is_gk"].is_boolean())
             definition.goalkeeper = entry["franchise"]["is_gk"].get<bool>();
+        if (entry.contains("franchise") && entry["franchise"].is_object() &&
+            entry["franchise"].contains("position") && entry["franchise"]["position"].is_string())
+            definition.position = entry["franchise"]["position"].get<std::string>();
         definitions_[entry["id"].get<std::int64_t>()] = definition;
     }
 }
@@ -124,6 +127,11 @@ int ResearchState::RarityOf(std::int64_t dna) const {
 bool ResearchState::IsGoalkeeper(std::int64_t dna) const {
     const auto it = definitions_.find(dna);
     return it != definitions_.end() && it->second.goalkeeper;
+}
+
+std::string ResearchState::PositionOf(std::int64_t dna) const {
+    const auto it = definitions_.find(dna);
+    return it == definitions_.end() ? "" : it->second.position;
 }
 
 std::int64_t ResearchState::SellValue(std::int64_t dna) const {

@@ -94,6 +94,8 @@ public:
     int RarityOf(std::int64_t dna) const;
     // False for a DNA the world does not know.
     bool IsGoalkeeper(std::int64_t dna) const;
+    // The position letter its robot plays ("a", "m", "d", "g"); empty for a DNA the world does not know.
+    std::string PositionOf(std::int64_t dna) const;
     std::int64_t SellValue(std::int64_t dna) const;
 
 private:
@@ -101,6 +103,7 @@ private:
         std::string checksum;
         int rarity = 1;
         bool goalkeeper = false;
+        std::string position;
     };
     struct Merge {
         int rowId = 0;

@@ -1,12 +1,30 @@
 #include "devserver/ShopState.h"
 
 #include "devserver/PlayerCardEndpoints.h"
+#include "devserver/TacticsEndpoints.h"
+
+#include <fstream>
 
 namespace Quorvela::DevServer {
 
 namespace {
 
 using Json = platform::Json;
+
+constexpr char kSandboxPrefix[] = "sandbox-";
+
+// An entry's whole "amount" (1 to a million), or 0.
+std::int64_t AmountOf(const Json& entry) {
+    const auto at = entry.find("amount");
+    if (at == entry.end() || !at->is_number_integer())
+        return 0;
+    const auto amount = at->get<std::int64_t>();
+    return amount >= 1 && amount <= 1000000 ? amount : 0;
+}
+
+Json Refused(const std::string& error) {
+    return Json{{"data", {{"purchase", {{"success", false}}}}}, {"error", error}};
+}
 
 } // namespace
 
@@ -15,9 +33,21 @@ ShopState ShopState::FromWorld(const World& world) {
     request.method = "POST";
     request.endpoint = "shop/get-shop";
     const auto found = world.Find(request);
-    if (!found.reply || !found.reply->contains("data") || !(*found.reply)["data"].is_object())
-        return ShopState();
-    return ShopState((*found.reply)["data"]);
+    ShopState shop;
+    if (found.reply && found.reply->contains("data") && (*found.reply)["data"].is_object())
+        shop = ShopState((*found.reply)["data"]);
+    // The purchases granted before the server's run (store/granted.json), so that their receipts count
+    // as used.
+    std::ifstream in(world.Dir() / "store" / "granted.json");
+    const Json granted = in ? Json::parse(in, nullptr, false) : Json();
+    if (granted.is_object() && granted.contains("purchases") && granted["purchases"].is_array())
+        for (const auto& entry : granted["purchases"])
+            if (entry.is_object() && entry.contains("payload") && entry["payload"].is_string())
+                shop.purchases_[entry["payload"].get<std::string>()] =
+                    Purchase{.club = entry.value("club", std::int64_t{0}),
+                             .transaction = entry.value("transaction", ""),
+                             .rewards = entry.value("rewards", Json::array())};
+    return shop;
 }
 
 const Json* ShopState::Special() const {
@@ -62,7 +92,127 @@ ShopState::Result ShopState::Claim(std::int64_t club, const std::optional<std::s
     return {{{"rewards", Json::array({{{"type", "credits"}, {"amount", amount}}})}}, std::nullopt};
 }
 
-void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop) {
+const Json* ShopState::ProductOfSku(const std::string& sku) const {
+    if (!shop_.contains("sections") || !shop_["sections"].is_array())
+        return nullptr;
+    for (const auto& section : shop_["sections"])
+        if (section.is_object() && section.contains("products") && section["products"].is_array())
+            for (const auto& product : section["products"])
+                if (product.is_object() && product.value("sku", "") == sku)
+                    return &product;
+    return nullptr;
+}
+
+Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, ResearchState& research) {
+    Json rewards = Json::array();
+    if (!product.contains("value") || !product["value"].is_array())
+        return rewards;
+    for (const auto& entry : product["value"]) {
+        const std::int64_t amount = entry.is_object() ? AmountOf(entry) : 0;
+        if (amount == 0)
+            continue;
+        const std::string type = entry.value("type", "");
+        if (type == "credits") {
+            stock.Pay(club, amount);
+            rewards.push_back({{"type", "credits"}, {"amount", amount}});
+        } else if (type == "item") {
+            const int kind = entry.contains("item_id") && entry["item_id"].is_number_integer()
+                                 ? entry["item_id"].get<int>()
+                                 : kPurchaseItemKind;
+            Json item = stock.GiveItems(club, kind, static_cast<int>(amount));
+            if (!item.is_null())
+                rewards.push_back({{"type", "item"}, {"amount", amount}, {"item", std::move(item)}});
+        } else if (type == "matchcard") {
+            // Match cards are not kept by this server: the card is answered as granted.
+            rewards.push_back({{"type", "matchcard"},
+                               {"amount", amount},
+                               {"card",
+                                {{"card_id", 6},
+                                 {"rarity", 3},
+                                 {"amount", amount},
+                                 {"current", amount},
+                                 {"next", 14},
+                                 {"value", 11},
+                                 {"is_new", false}}}});
+        } else if (type == "dna") {
+            Json dnas = Json::array();
+            for (std::int64_t i = 0; i < amount && i < 100; ++i) {
+                const std::int64_t dna = kPurchaseDna[dnaGranted_++ % std::size(kPurchaseDna)];
+                if (Json copy = research.AddCopy(club, dna); !copy.is_null())
+                    dnas.push_back(std::move(copy));
+            }
+            rewards.push_back({{"type", "dna_pack"}, {"dnas", std::move(dnas)}});
+        }
+    }
+    return rewards;
+}
+
+ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std::string>& payload,
+                                      const std::optional<std::string>& transaction, ClubStock& stock,
+                                      ResearchState& research) {
+    const std::string text = payload.value_or("");
+    const auto colon = text.rfind(':');
+    const std::size_t prefix = std::size(kSandboxPrefix) - 1;
+    if (text.rfind(kSandboxPrefix, 0) != 0 || colon == std::string::npos || colon <= prefix ||
+        colon + 1 == text.size())
+        return {nullptr, "receipt_invalid"};
+    if (const auto known = purchases_.find(text); known != purchases_.end()) {
+        const Purchase& purchase = known->second;
+        if (transaction && !transaction->empty() && *transaction == purchase.transaction &&
+            club == purchase.club)
+            return {{{"purchase", {{"success", true}, {"rewards", purchase.rewards}}}}, std::nullopt};
+        return {nullptr, "receipt_already_used"};
+    }
+    const Json* product = ProductOfSku(text.substr(prefix, colon - prefix));
+    if (!product)
+        return {nullptr, "receipt_invalid"};
+    if (!product->value("can_buy", false))
+        return {nullptr, "product_unavailable"};
+    if (purchases_.size() >= kMaxPurchases)
+        return {nullptr, "too_many_purchases"};
+    Json rewards = Grant(club, *product, stock, research);
+    purchases_[text] = Purchase{.club = club, .transaction = transaction.value_or(""), .rewards = rewards};
+    return {{{"purchase", {{"success", true}, {"rewards", std::move(rewards)}}}}, std::nullopt};
+}
+
+std::optional<Json> ShopState::Engagement(std::int64_t club, const std::string& decisionPoint) {
+    if (club != kShopClub || decisionPoint != "manager_hub")
+        return std::nullopt;
+    ++shopClubHubVisits_;
+    if (shopClubHubVisits_ == kBonusOfferVisit)
+        return Json{
+            {"engagement",
+             {{"parameters",
+               {{"action", "bonus_offer"}, {"offer", {{"type", "items_discount"}, {"expires_in", 3600}}}}}}}};
+    if (shopClubHubVisits_ == kShowStoreVisit)
+        return Json{
+            {"engagement", {{"parameters", {{"action", "show_store"}, {"shop_section", "credits"}}}}}};
+    return std::nullopt;
+}
+
+void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,
+                           ResearchState& research) {
+    // The router, the login state and the states outlive their handlers.
+    router.Register("shop/validate-payment", [&router, &login, &stock, &shop,
+                                              &research](const ApiRequest& request) {
+        const auto token = request.Field("token");
+        const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+        if (!club)
+            return Reply::ApiError(200, "no_club");
+        const auto result =
+            shop.Validate(*club, request.Field("payload"), request.Field("transaction_id"), stock, research);
+        Json reply = result.error ? Refused(*result.error) : Json{{"data", result.data}, {"error", nullptr}};
+        reply["user"] = {{"credits", stock.Credits(*club)}};
+        return Reply::FromJson(reply);
+    });
+    router.Register("delta-dna/request-engagement", [&router, &login, &shop](const ApiRequest& request) {
+        const auto token = request.Field("token");
+        const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+        if (club)
+            if (auto engagement = shop.Engagement(*club, request.Field("decision_point").value_or("")))
+                return Reply::FromJson(Json{{"data", std::move(*engagement)}, {"error", nullptr}});
+        return router.WorldReply(request);
+    });
     RegisterClubEndpoint(router, login, stock, "shop/get-shop",
                          [&shop](std::int64_t club, const ApiRequest&) { return shop.Get(club); });
     RegisterClubEndpoint(router, login, stock, "shop/claim-timed-offer",

@@ -187,6 +187,7 @@ StaffFactoryState::Produce(std::int64_t club, const std::optional<std::string>& 
     if (hurry && !stock_.Spend(club, kSpeedCost))
         return {nullptr, "not_enough_credits"};
     Json rewards = Json::array();
+    // Item ids start at 1: there is no item 0.
     int kind = 0;
     const Json yield = Yield(c.factoryLevel);
     for (const auto& entry : yield["items"]) {
@@ -194,7 +195,7 @@ StaffFactoryState::Produce(std::int64_t club, const std::optional<std::string>& 
         if (entry["type"] == "item")
             rewards.push_back({{"type", "item"},
                                {"amount", amount},
-                               {"item", {{"item_id", kind++ % 10}, {"amount", amount}, {"rarity", 1}}}});
+                               {"item", {{"item_id", 1 + kind++ % 10}, {"amount", amount}, {"rarity", 1}}}});
         else
             rewards.push_back({{"type", "matchcard"},
                                {"amount", amount},

@@ -52,6 +52,9 @@ Reply TestAnswers::Control(const ApiRequest& request) {
         reply.closeUnanswered = true;
     if (const auto lose = plan.find("lose"); lose != plan.end() && lose->is_boolean() && lose->get<bool>())
         reply.loseAfterCarryingOut = true;
+    if (const auto after = plan.find("carry_out");
+        after != plan.end() && after->is_boolean() && after->get<bool>())
+        reply.answerAfterCarryingOut = true;
     int times = 1;
     if (const auto count = plan.find("times"); count != plan.end()) {
         if (!count->is_number_integer())

@@ -24,7 +24,8 @@ public:
     // 200), the body as "json" (any JSON value, sent as "application/json") or "body" (text, sent with
     // "content_type", default "text/plain; charset=utf-8"), "times" (default 1), "cut" (announce the
     // whole body, send half and close), "drop" (read the request and close without answering) and "lose"
-    // (carry the call out as usual, then close without answering).
+    // (carry the call out as usual, then close without answering) or "carry_out" (carry the call out as
+    // usual, then answer with the planned status and body).
     Reply Control(const ApiRequest& request);
 
 private:

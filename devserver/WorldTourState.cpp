@@ -45,28 +45,68 @@ WorldTourState::Tour& WorldTourState::Of(std::int64_t club) {
     auto [it, added] = tours_.try_emplace(club);
     if (added) {
         it->second.matches = NewMatches(true);
-        // Every mark before the next tier's start was claimed, so the tier mark is the next to claim.
-        const int next = *std::find_if(std::begin(kTierStarts), std::end(kTierStarts),
-                                       [&](int start) { return start > it->second.pointsTotal; });
+        if (const auto start = startPoints_.find(club); start != startPoints_.end()) {
+            it->second.pointsTotal = start->second;
+            it->second.pointsSeason = std::min(it->second.pointsSeason, start->second);
+        }
+        // Every mark before the last tier start reached (else the first) was claimed, so that tier
+        // mark is the next to claim.
+        const int points = it->second.pointsTotal;
+        int next = kTierStarts[0];
+        for (const int start : kTierStarts)
+            if (start <= points)
+                next = start;
         for (const auto& tier : LifetimeTiers())
             for (const int mark : tier)
                 if (mark < next)
                     it->second.claimed.push_back(mark);
     }
+    Refill(it->second);
     return it->second;
 }
 
 std::vector<std::vector<int>> WorldTourState::LifetimeTiers() {
+    // The first tier runs to its rank's end (150), as the client's badges count it: the client asks for
+    // the tier before a rank's with that rank's previous start.
     std::vector<std::vector<int>> tiers{{2, 4, 6, 8, 10, 12, 14, 16}};
     int from = 16;
     for (const int to : {150, 400, 1000, 2000}) {
-        std::vector<int> marks;
+        std::vector<int> marks = to == 150 ? tiers.back() : std::vector<int>{};
         for (int i = 1; i <= 12; ++i)
             marks.push_back(from + (to - from) * i / 12);
-        tiers.push_back(std::move(marks));
+        if (to == 150)
+            tiers.back() = std::move(marks);
+        else
+            tiers.push_back(std::move(marks));
         from = to;
     }
     return tiers;
+}
+
+std::size_t WorldTourState::TierOf(int points) {
+    // A tier's last mark belongs to the next tier's request: the client sends the last mark shown to
+    // page on, and a manager on a tier start has entered the tier above.
+    const auto tiers = LifetimeTiers();
+    std::size_t index = 0;
+    while (index + 1 < tiers.size() && points >= tiers[index].back())
+        ++index;
+    return index;
+}
+
+void WorldTourState::Refill(Tour& tour) const {
+    const std::int64_t now = now_();
+    if (tour.tickets >= tour.ticketsMax) {
+        tour.nextTicketAt.reset();
+        return;
+    }
+    if (!tour.nextTicketAt)
+        tour.nextTicketAt = now + kNextTicketIn;
+    while (tour.tickets < tour.ticketsMax && *tour.nextTicketAt <= now) {
+        ++tour.tickets;
+        *tour.nextTicketAt += kNextTicketIn;
+    }
+    if (tour.tickets >= tour.ticketsMax)
+        tour.nextTicketAt.reset();
 }
 
 Json WorldTourState::LifetimeReward(const Tour& tour, int mark) {
@@ -149,8 +189,8 @@ Json WorldTourState::TourJson(const Tour& tour) const {
               {"season_rewards", season},
               {"tour", json},
               {"campaign", {{"expires_in", 86400}, {"multiplier", 2}}}};
-    if (tour.tickets < tour.ticketsMax)
-        data["next_ticket_in"] = kNextTicketIn;
+    if (tour.tickets < tour.ticketsMax && tour.nextTicketAt)
+        data["next_ticket_in"] = std::max<std::int64_t>(0, *tour.nextTicketAt - now);
     if (tour.globetrotterEndsAt)
         data["globetrotter_expires_in"] = std::max<std::int64_t>(0, *tour.globetrotterEndsAt - now);
     return data;
@@ -163,6 +203,7 @@ WorldTourState::Result WorldTourState::Get(std::int64_t club, bool start) {
         tour.globetrotterEndsAt.reset();
         tour.ticketsMax = kTicketsMax;
         tour.tickets = std::min(tour.tickets, tour.ticketsMax);
+        Refill(tour);
     }
     // The match created from the page was played meanwhile: a win.
     for (auto& match : tour.matches)
@@ -198,6 +239,7 @@ WorldTourState::Result WorldTourState::CreateMatch(std::int64_t club) {
         if (tour.tickets <= 0)
             return {nullptr, "no_tickets"};
         --tour.tickets;
+        Refill(tour);
         next->matchId = kTourMatch;
     }
     return {{{"match_id", *next->matchId}}, std::nullopt};
@@ -221,6 +263,7 @@ WorldTourState::Result WorldTourState::Buy(std::int64_t club, Tour& tour, int co
         return {nullptr, "not_enough_credits"};
     tour.tickets += count;
     tour.boughtToday += count;
+    Refill(tour);
     return {TourJson(tour), std::nullopt};
 }
 
@@ -277,13 +320,9 @@ WorldTourState::Result WorldTourState::LifetimeRewards(std::int64_t club,
         return {nullptr, "invalid_points"};
     std::lock_guard guard(lock_);
     const Tour& tour = Of(club);
-    const auto tiers = LifetimeTiers();
-    // The tier whose marks reach these points; past the last, the last.
-    std::size_t index = 0;
-    while (index + 1 < tiers.size() && value > tiers[index].back())
-        ++index;
     Json rewards = Json::array();
-    for (const int mark : tiers[index])
+    const auto tiers = LifetimeTiers();
+    for (const int mark : tiers[TierOf(value)])
         rewards.push_back(LifetimeReward(tour, mark));
     return {{{"rewards", rewards}}, std::nullopt};
 }

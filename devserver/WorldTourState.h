@@ -43,8 +43,10 @@ public:
     };
 
     // now: Unix seconds.
-    WorldTourState(ClubStock& stock, std::function<std::int64_t()> now)
-        : stock_(stock), now_(std::move(now)) {}
+    // startPoints: the lifetime points of clubs that do not start at 130.
+    WorldTourState(ClubStock& stock, std::function<std::int64_t()> now,
+                   std::map<std::int64_t, int> startPoints = {})
+        : stock_(stock), now_(std::move(now)), startPoints_(std::move(startPoints)) {}
 
     Result Get(std::int64_t club, bool start);
     Result CreateMatch(std::int64_t club);
@@ -61,6 +63,8 @@ public:
 
     // Lifetime-reward marks by tier: 2 to 16 in the first, then twelve a tier up to each tier start.
     static std::vector<std::vector<int>> LifetimeTiers();
+    // The tier "world-tour/get-lifetime-rewards" answers for these points; past the last, the last.
+    static std::size_t TierOf(int points);
 
 private:
     struct Match {
@@ -85,11 +89,15 @@ private:
         // Set once the tour was ended: the next region opens then (Unix seconds).
         std::optional<std::int64_t> nextOpensAt;
         std::optional<std::int64_t> globetrotterEndsAt;
+        // Below the maximum: when the next free ticket comes (Unix seconds).
+        std::optional<std::int64_t> nextTicketAt;
         // Lifetime-reward marks claimed; every mark below the starting points is.
         std::vector<int> claimed;
         std::vector<std::string> seasonWaiting{"world_tour_global", "world_tour_division"};
     };
+    // The club's tour, its free tickets refilled up to now.
     Tour& Of(std::int64_t club);
+    void Refill(Tour& tour) const;
     static std::vector<Match> NewMatches(bool twoPlayed);
     platform::Json TourJson(const Tour& tour) const;
     static bool Complete(const Tour& tour);
@@ -101,6 +109,7 @@ private:
     std::function<std::int64_t()> now_;
     std::mutex lock_;
     std::map<std::int64_t, Tour> tours_;
+    std::map<std::int64_t, int> startPoints_;
 };
 
 void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, WorldTourState& tour);

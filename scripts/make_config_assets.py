@@ -6,7 +6,8 @@ tables under resources/config/ always name files that exist. Run it from anywher
 entries, a sound slot (ui/sound/SoundSlots.h) or the country list (core/localization); it rewrites:
 
   resources/config/{achievements,clubLogo,flag,playerItem,shop,staff,rarity,sound,matchCard}Config.json
-  resources/{Achievements,Flags,TeamLogos,StaffLarge}/*.png, resources/pictures/{...}/*.png
+  resources/{Achievements,Flags,TeamLogos}/*.png, resources/pictures/{...}/*.png (the larger pictures:
+  make_game_art.py)
   resources/RarityMaterials/*.json, resources/Materials/Grayscale.json
   resources/sounds/sfx/*.wav, resources/sounds/music/*.wav
   devserver/world/content/quorvela/cdn-test/* (content files of the content-cache tests)
@@ -284,14 +285,7 @@ def pictures():
     staff["clear"] = save_png("pictures/staff/clear.png", 4, 4, flat(CLEAR))
     for i, (member, name, small) in enumerate(STAFF):
         colour = hsv(i / 8.0, 0.55, 0.8)
-
-        def portrait(x, y, colour=colour):
-            if math.hypot(x - 31.5, y - 28) < 16:
-                return (230, 200, 170, 255)
-            if y > 48 and abs(x - 31.5) < 26 - max(0, (60 - y)):
-                return colour
-            return CLEAR
-        save_png("StaffLarge/%s.png" % name, 64, 96, portrait)
+        # The large portraits are drawn by make_game_art.py.
         staff["staffMembers"].append({"loadPath": name, "type": member})
         staff[small] = save_png("pictures/staff/%s_small.png" % name, 32, 32, circle(32, colour, (230, 200, 170, 255), 6))
     tables["staffConfig.json"] = staff
@@ -337,10 +331,7 @@ def pictures():
 
     tables["matchCardConfig.json"] = match_card_pictures()
 
-    # Reputation ranks: a ring per rank, warmer and thicker as the rank rises (the table is the records' own).
-    for rank in range(1, 9):
-        save_png("Sprites/Ranks/Rank%d.png" % rank, 32, 32,
-                 circle(32, hsv(0.6 - rank * 0.07, 0.7, 0.95), (250, 250, 250, 255), 2 + rank // 2))
+    # The reputation ranks' pictures (Sprites/Ranks) are drawn by make_game_art.py.
     return tables
 
 

@@ -329,7 +329,7 @@ void TacticsPresetSelect_Modal::ChoseLineUp(int n) {
     ClearError();
     if (n == BEST_AVAILABLE && TutorialPending()) {
         HideArrow();
-        ShowArrow({0, -175}, 180);
+        ShowArrow(applyTacticsButton ? &applyTacticsButton->GetSceneObject() : nullptr, 180);
         if (auto* best = bestPlayersButton ? bestPlayersButton->PlacedPrefab() : nullptr) {
             best->SetIsInteractable(false);
             best->UpdateButtonColor(MainButtonColorPreset::BLUE_ALTERNATIVE);
@@ -406,14 +406,8 @@ void TacticsPresetSelect_Modal::ApplyTactics() {
 
 // --- Tutorial (until the first preset is applied) ---
 
-void TacticsPresetSelect_Modal::ShowArrow(platform::Vec2 position, float zRotation) {
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup(position, zRotation, false);
-        tutorialArrow = arrow->WeakThis<EffectTutorialArrow>();
-    }
+void TacticsPresetSelect_Modal::ShowArrow(platform::SceneObject* control, float zRotation) {
+    EffectTutorialArrow::ShowAt(tutorialArrow, control, zRotation);
 }
 
 void TacticsPresetSelect_Modal::HideArrow() {
@@ -425,16 +419,20 @@ void TacticsPresetSelect_Modal::HideArrow() {
 void TacticsPresetSelect_Modal::SetUpTutorial() {
     const std::string answers = DataManager::Instance().InterviewAnswers();
     const int target = answers.size() >= 2 && answers[1] == 'b' ? 2 : 1;
+    platform::SceneObject* targetCard = nullptr;
     for (auto* card : formationsArray) {
         const bool isTarget = card->formationIndex == target;
         if (card->formationBackground)
             card->formationBackground->SetColor(isTarget ? kWhite : kGrey);
         if (card->formationButton)
             card->formationButton->SetIsInteractable(isTarget);
-        if (isTarget)
+        if (isTarget) {
             card->OnTapped = [this](TacticsPresetFormation& tapped) { OnTutorialCardTapped(tapped); };
+            targetCard = &card->GetSceneObject();
+        }
     }
-    ShowArrow({target == 1 ? -175.f : -25.f, 144}, 90);
+    // At the formation card the step asks for.
+    ShowArrow(targetCard, 90);
     for (auto* save : saveLineUpButtons)
         if (save)
             save->SetIsInteractable(false);
@@ -450,7 +448,7 @@ void TacticsPresetSelect_Modal::OnTutorialCardTapped(TacticsPresetFormation& car
         card.formationButton->SetIsInteractable(false);
     if (auto* best = bestPlayersButton ? bestPlayersButton->PlacedPrefab() : nullptr)
         best->SetIsInteractable(true);
-    ShowArrow({-15, -92}, 90);
+    ShowArrow(bestPlayersButton ? &bestPlayersButton->GetSceneObject() : nullptr, 90);
 }
 
 // --- Layout ---

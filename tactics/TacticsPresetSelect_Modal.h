@@ -103,7 +103,7 @@ private:
     void ClearError();
     void SetUpTutorial();
     void OnTutorialCardTapped(TacticsPresetFormation& card);
-    void ShowArrow(platform::Vec2 position, float zRotation);
+    void ShowArrow(platform::SceneObject* control, float zRotation);
     void HideArrow();
 
     int totalPlayers_ = 0;

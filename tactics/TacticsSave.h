@@ -13,7 +13,9 @@ namespace Quorvela {
 // under way a newer value waits, and when it ends only the newest waiting value follows, so the server
 // ends on the last tap whichever way its replies come back; a reply to an earlier save changes nothing on
 // the screen. The value the server last took is kept: when the newest save is refused (its reply carries
-// an "error") or fails, the put-back gets that value, so the control shows what the server holds.
+// an "error", or the server answers with an error status), the put-back gets that value, so the control
+// shows what the server holds. When the newest save's outcome is unknown (a lost reply, a gateway's
+// answer) the setting is loaded again from the server instead (a one-field setting by reloading its page).
 // Use: a setting that one control shows (mentality, attacking style, focus side, a set-piece taker), or a
 // setting sent as a whole form (the line-up), whose put-back loads it again from the server. The saves go
 // on when the owner is gone (the last tap still reaches the server once its page has closed); only the
@@ -50,14 +52,16 @@ private:
     struct State {
         platform::Weak<void> owner;
         std::function<void(const Body& taken)> putBack;
+        std::function<void()> reload;
         std::optional<Body> taken;
         std::optional<Body> waiting;
         bool underWay = false;
     };
+    enum class Outcome { Taken, Refused, Unknown };
     void Start(Body body, std::optional<Body> shown, platform::Weak<void> owner,
-               std::function<void(const Body& taken)> putBack);
+               std::function<void(const Body& taken)> putBack, std::function<void()> reload);
     static void Send(const std::shared_ptr<State>& state, const Body& body);
-    static void Ended(const std::shared_ptr<State>& state, bool taken, const Body& body);
+    static void Ended(const std::shared_ptr<State>& state, Outcome outcome, const Body& body);
 
     std::string endpoint_;
     std::string field_;

@@ -424,7 +424,7 @@ void Tactics_Slide::StartTacticsTutorial() {
                 PageManager::SetBlockSliding(true);
                 if (buttonRefreshPreset)
                     buttonRefreshPreset->SetIsInteractable(true);
-                ShowArrow({458, -220}, -135);
+                ShowArrow(buttonRefreshPreset ? &buttonRefreshPreset->GetSceneObject() : nullptr, -135);
             });
             feedback->OnHide = [closed] { closed(); };
         },
@@ -447,7 +447,8 @@ void Tactics_Slide::TutorialChangeDone() {
             const platform::OwnedCallback<> closed(WeakThis<Tactics_Slide>(), [this] {
                 TopBar::BlockMainMenuOpen = false;
                 TutorialManager::MarkComplete(TutorialState::TACTICS_PRESET_SAVED);
-                ShowArrow({508, 225}, -45);
+                auto* bar = TopBar::Current();
+                ShowArrow(bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr, 135);
                 menuOpen_ = TopBar::OnMainMenuOpen().Subscribe([this] { HideArrow(); });
             });
             feedback->OnHide = [closed] { closed(); };
@@ -455,8 +456,8 @@ void Tactics_Slide::TutorialChangeDone() {
         WeakThis<Tactics_Slide>());
 }
 
-void Tactics_Slide::ShowArrow(platform::Vec2 position, float zRotation) {
-    EffectTutorialArrow::ShowIn(effect, position, zRotation);
+void Tactics_Slide::ShowArrow(platform::SceneObject* control, float zRotation) {
+    EffectTutorialArrow::ShowAt(effect, control, zRotation);
 }
 
 void Tactics_Slide::HideArrow() {

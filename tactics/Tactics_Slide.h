@@ -137,7 +137,7 @@ private:
     void IntroAnimation();
     void ShowFinalsNotice(const platform::Json& finalsInfo);
     void StartTacticsTutorial();
-    void ShowArrow(platform::Vec2 position, float zRotation);
+    void ShowArrow(platform::SceneObject* control, float zRotation);
     void HideArrow();
     void OnPlayerUpdated();
     // Placement helpers.

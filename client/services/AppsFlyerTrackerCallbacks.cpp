@@ -1,6 +1,7 @@
 #include "client/services/AppsFlyerTrackerCallbacks.h"
 
 #include "client/services/Vornic_AppsFlyer.h"
+#include "core/DebugLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
@@ -10,7 +11,8 @@
 namespace Quorvela {
 
 void AppsFlyerTrackerCallbacks::Awake() {
-    printCallback("AppsFlyerTrackerCallbacks:: awake");
+    // Nobody needs to read that the receiver woke but a developer.
+    DebugLog::Log("AppsFlyerTrackerCallbacks:: awake");
     callbacksHandle_ = platform::AttributionService::Callbacks().Subscribe(
         platform::OwnedCallback<const std::string&, const std::string&, const std::string&>(
             WeakThis<AppsFlyerTrackerCallbacks>(),

@@ -3,6 +3,7 @@
 #include "club/staff/StaffTexts.h"
 
 #include "core/APICallManager.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Quorvela {
 namespace {
 
@@ -42,7 +45,9 @@ int SumOf(const Json& yield, const char* type) {
             const Json* kind = entry.is_object() ? JsonRead::Present(entry, "type") : nullptr;
             const Json* amount = entry.is_object() ? JsonRead::Present(entry, "amount") : nullptr;
             if (kind && kind->is_string() && *kind == type && amount && amount->is_number_integer())
-                sum += amount->get<int>();
+                // Held at a count's most, however many entries a yield lists.
+                sum = std::min(kMostCount,
+                               sum + NumberInRange<int>(*amount, "amount", 0, kMostCount).value_or(0));
         }
     return sum;
 }
@@ -126,7 +131,8 @@ void FactoryUpgrade_Modal::SetData(const Json& data) {
     if (data.is_null() || !data.is_object())
         return;
     if (const Json* level = JsonRead::Present(data, "level"); level && level->is_number_integer())
-        SetCurrentLevel(level->get<int>());
+        if (const auto read = NumberInRange<int>(*level, "level", 0, kMostCount))
+            SetCurrentLevel(*read);
     if (const Json* cost = JsonRead::Present(data, "upgrade_cost"); cost && cost->is_number_integer())
         upgradeCost = cost->get<std::int64_t>();
     const int level = CurrentLevel();
@@ -137,7 +143,7 @@ void FactoryUpgrade_Modal::SetData(const Json& data) {
     }
     if (button) {
         button->Setup(LocalizeHelper::Get("Clubs/Factory/Upgrade factory"),
-                      UtilityFunctions::CashToString(static_cast<float>(upgradeCost), false, true) +
+                      UtilityFunctions::CashToString(static_cast<double>(upgradeCost), false, true) +
                           SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL),
                       [this] { ButtonPress(); });
         if (auto* placed = button->PlacedPrefab())
@@ -198,7 +204,7 @@ void FactoryUpgrade_Modal::SetSectionInfo(SectionIndex section, int level) {
         s.value->SetText(std::to_string(ownLevel));
     double chance = 0;
     if (const Json* value = JsonRead::Present(*yield, "double_chance"); value && value->is_number())
-        chance = value->get<double>();
+        chance = NumberInRange<double>(*value, "double_chance", 0, 100).value_or(0);
     const std::string description =
         StaffTexts::ReplaceAll(LocalizeHelper::Get("Clubs/Factory/chance for double"), "[amount]",
                                StaffTexts::Decimal(static_cast<float>(chance)));

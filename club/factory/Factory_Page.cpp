@@ -9,6 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -84,6 +85,19 @@ void BuildFactoryPicture(Factory_Slide* s, SceneObject* slide) {
     s->revealExplosion2 = &TemplateBlocks::Picture(picture, "revealExplosion2", {80, 80},
                                                    TemplateBlocks::Disc(80), {1, 1, 1, 0.6f}, {0, 0})
                                ->GetSceneObject();
+    // The reveal's shards: one burst each time the reveal plays.
+    s->shardParticles = TemplateBlocks::Child(picture, "shardParticles", {10, 10})
+                            ->GetSceneObject()
+                            .AddComponent<platform::ParticleSystem>();
+    s->shardParticles->looping = false;
+    s->shardParticles->duration = 1;
+    s->shardParticles->emissionRate = 0;
+    s->shardParticles->bursts = {{0, 40}};
+    s->shardParticles->startLifetime = 0.8f;
+    s->shardParticles->startSize = 18;
+    s->shardParticles->coneAngle = 180;
+    s->shardParticles->gravity = {0, -600, 0};
+    s->shardParticles->startColor = {0.7f, 0.72f, 0.78f, 1};
     for (auto* explosion : {s->revealExplosion, s->revealExplosion2}) {
         explosion->GetTransform().SetLocalScale({0, 0, 0});
         explosion->SetActive(false);

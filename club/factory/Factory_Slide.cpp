@@ -7,6 +7,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/DebugLog.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -32,10 +33,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Quorvela {
 namespace {
@@ -58,9 +61,14 @@ void ToggleTopBar(bool show) {
     if (auto* pages = PageManager::Instance(); pages && pages->topBar)
         pages->topBar->ToggleVisibility(show, true);
 }
+// A level, price or timer of the factory: half an int's range, so the sum or difference of two stays an
+// int; anything else (logged) reads as the fallback.
 int IntOf(const Json& data, const char* key, int fallback) {
     const Json* value = JsonRead::Present(data, key);
-    return value && value->is_number() ? value->get<int>() : fallback;
+    if (!value || !value->is_number())
+        return fallback;
+    constexpr int kHalf = std::numeric_limits<int>::max() / 2;
+    return NumberInRange<int>(*value, key, -kHalf, kHalf).value_or(fallback);
 }
 
 } // namespace
@@ -162,7 +170,11 @@ void Factory_Slide::OnDataSuccess(const Json& reply) {
         if (auto* upgrade = dynamic_cast<FactoryUpgrade_Modal*>(modals->CurrentModal()))
             upgrade->SetData(*data);
     if (const Json* cost = JsonRead::Present(*data, "factory_cost")) {
-        const std::string price = cost->is_number()   ? std::to_string(cost->get<std::int64_t>())
+        const auto amount = cost->is_number()
+                                ? NumberInRange<std::int64_t>(*cost, "factory_cost", 0,
+                                                              std::numeric_limits<std::int64_t>::max())
+                                : std::nullopt;
+        const std::string price = amount              ? std::to_string(*amount)
                                   : cost->is_string() ? cost->get<std::string>()
                                                       : "";
         if (tutorialBuildFactoryBtn) {
@@ -395,6 +407,14 @@ void Factory_Slide::OnAnimationFinished() {
         Tweens::Scale(explosion, 5, time).SetDelay(0.2f).SetEase(platform::Ease::OutExpo).SetOwner(owner);
         Tweens::RotateAroundZ(explosion, turn, 0.6f).SetOwner(owner);
     };
+    if (shardParticles) {
+        // The start speed 250 and then its multiplier 300: a constant speed takes the multiplier as its
+        // value.
+        shardParticles->startSpeed = 300;
+        // Played afresh, the burst at its start throws the shards.
+        shardParticles->Stop();
+        shardParticles->Play();
+    }
     grow(revealExplosion, 0.4f, 360);
     grow(revealExplosion2, 0.1f, -60);
     if (revealExplosion)
@@ -429,12 +449,23 @@ void Factory_Slide::OnAnimationFinished() {
         owner);
 }
 
+void Factory_Slide::SetBuildUnderWay(bool underWay) {
+    buildUnderWay_ = underWay;
+    if (auto* button = tutorialBuildFactoryBtn ? tutorialBuildFactoryBtn->PlacedPrefab() : nullptr)
+        button->SetIsInteractable(!underWay);
+}
+
 void Factory_Slide::BuildFactory() {
+    // One build per tap: the button takes no second tap until the call ends.
+    if (buildUnderWay_)
+        return;
+    SetBuildUnderWay(true);
     APICallManager::Instance()
         .AfterLostReply({WeakThis<Factory_Slide>(), [this] { LoadData(); }})
         .Post(platform::HttpFields{}, BUILD_CALL,
               {WeakThis<Factory_Slide>(),
-               [](const Json& reply) {
+               [this](const Json& reply) {
+                   SetBuildUnderWay(false);
                    if (JsonRead::Present(reply, "error") || !JsonRead::Present(reply, "data"))
                        return;
                    if (const Json* data = JsonRead::Present(reply, "data"); data->is_object())
@@ -443,7 +474,7 @@ void Factory_Slide::BuildFactory() {
                    if (auto* pages = PageManager::Instance())
                        pages->ReloadPage();
                }},
-              nullptr);
+              {WeakThis<Factory_Slide>(), [this](const std::string&) { SetBuildUnderWay(false); }});
 }
 
 void Factory_Slide::OpenFactoryUpgradeModal() {

@@ -13,6 +13,7 @@
 namespace platform {
 class Animator;
 class Image;
+class ParticleSystem;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -57,6 +58,8 @@ public:
     platform::Animator* animator = nullptr;
     platform::SceneObject *ironBrokenObj = nullptr, *leftGun = nullptr, *rightGun = nullptr,
                           *revealExplosion = nullptr, *revealExplosion2 = nullptr;
+    // The shards thrown out by the reveal.
+    platform::ParticleSystem* shardParticles = nullptr;
     std::vector<platform::SpritePtr> batterySprites;
     platform::Image* batteryImg = nullptr;
     platform::Json savedData;
@@ -103,7 +106,11 @@ private:
     void OnFirstCardHidden();
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<Factory_Slide>()); }
 
+    // A factory build is under way: its button is not tappable.
+    void SetBuildUnderWay(bool underWay);
+
     platform::ScopedSubscription menuOpen_, cardHidden_, countdownUpdate_, countdownEnd_, animationEvent_;
+    bool buildUnderWay_ = false;
 };
 
 } // namespace Quorvela

@@ -165,6 +165,7 @@ void AchievementCellView::SetData(const AchievementCellData& data,
         Tweens::CancelAll(&giftGlow->GetSceneObject());
     if (claimBtn)
         claimBtn->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"), [this] { ClaimAchievement(); });
+    SetClaimUnderWay(false);
     achievementType = data.name;
     giftRarity = data.giftRarity;
     const auto& config = AchievementsConfig::Instance();
@@ -309,7 +310,17 @@ void AchievementCellView::AchievementIconHandler(AchievementScrollerController*)
         achIcon->GetRectTransform()->SetAnchoredPosition(iconPos);
 }
 
+void AchievementCellView::SetClaimUnderWay(bool underWay) {
+    claimUnderWay_ = underWay;
+    if (auto* button = claimBtn ? claimBtn->PlacedPrefab() : nullptr)
+        button->SetIsInteractable(!underWay);
+}
+
 void AchievementCellView::ClaimAchievement() {
+    // One claim per tap: the button takes no second tap until the call ends.
+    if (claimUnderWay_)
+        return;
+    SetClaimUnderWay(true);
     platform::HttpFields form;
     form.emplace_back("type", achievementType);
     // After a lost reply the list shows the claim states the server holds.
@@ -320,10 +331,11 @@ void AchievementCellView::ClaimAchievement() {
         .AfterLostReply(std::move(reload))
         .Post(std::move(form), CLAIM_CALL,
               {WeakThis<AchievementCellView>(), [this](const Json& reply) { OnClaimSuccess(reply); }},
-              nullptr);
+              {WeakThis<AchievementCellView>(), [this](const std::string&) { SetClaimUnderWay(false); }});
 }
 
 void AchievementCellView::OnClaimSuccess(const Json& reply) {
+    SetClaimUnderWay(false);
     const Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
     if (!data || !data->is_object() || (!JsonRead::Has(*data, "rewards") && !JsonRead::Has(*data, "gifts")))
         return;

@@ -51,7 +51,10 @@ public:
 
 private:
     void ShowProgress(bool shown, float current, float goal);
+    // A claim is under way: the claim button is not tappable.
+    void SetClaimUnderWay(bool underWay);
     platform::TweenId glowTween_ = 0;
+    bool claimUnderWay_ = false;
 };
 
 } // namespace Quorvela

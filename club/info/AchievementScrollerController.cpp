@@ -102,10 +102,16 @@ void AchievementScrollerController::Order(std::vector<AchievementCellData>& rows
             return a.progressPercentage > b.progressPercentage;
         return a.sortPos > b.sortPos;
     });
-    for (std::size_t pass = 1; pass < rows.size(); ++pass)
-        for (std::size_t i = 0; i + 1 < rows.size(); ++i)
-            if (rows[i].sortPos == rows[i + 1].sortPos && rows[i].achievementID > rows[i + 1].achievementID)
-                std::swap(rows[i], rows[i + 1]);
+    // Each run of neighbours with the same place goes by id, in n log n however long the list.
+    for (auto run = rows.begin(); run != rows.end();) {
+        const auto end = std::find_if(run, rows.end(), [pos = run->sortPos](const AchievementCellData& row) {
+            return row.sortPos != pos;
+        });
+        std::stable_sort(run, end, [](const AchievementCellData& a, const AchievementCellData& b) {
+            return a.achievementID < b.achievementID;
+        });
+        run = end;
+    }
 }
 
 void AchievementScrollerController::FillData(const Json& data, bool ownClub) {

@@ -44,9 +44,17 @@ void Paint(platform::Image* image, ColorPresets preset) {
     if (image)
         image->SetColor(UIColorPresets::GetColorF(preset));
 }
-template <class P> P* Placer(SceneObject* parent, const char* name, platform::Vec2 size, platform::Vec2 at) {
-    return TemplateBlocks::Child(parent, name, size, at)->GetSceneObject().AddComponent<P>();
+// `scale` shrinks a pooled widget drawn at its own size (a logo frame is 180 high) into the 80 of a row.
+template <class P>
+P* Placer(SceneObject* parent, const char* name, platform::Vec2 size, platform::Vec2 at, float scale = 1) {
+    auto* rect = TemplateBlocks::Child(parent, name, size, at);
+    rect->GetTransform().SetLocalScale({scale, scale, 1});
+    return rect->GetSceneObject().AddComponent<P>();
 }
+// The pooled widgets' own heights: a league badge 120, a logo frame 180, a skill circle 102, a
+// reputation icon 120; each is fitted into 64 of the row.
+constexpr float kBadgeScale = 64.0f / 120, kLogoScale = 64.0f / 180, kCircleScale = 64.0f / 102,
+                kReputationScale = 64.0f / 120;
 platform::Text* Label(SceneObject* parent, const char* name, platform::Vec2 size, float font,
                       platform::Vec2 at) {
     return TemplateBlocks::Caption(parent, name, size, font, at, platform::TextAlignment::Left);
@@ -119,13 +127,14 @@ ClubManagerRanksCellView* ClubManagerRanksCellView::Create(SceneObject* parent) 
     view->managerName = Label(cell, "managerName", {360, 30}, 20, {-280, -14});
     view->nationality = TemplateBlocks::Picture(cell, "nationality", {36, 24}, ShapeSprites::Plain(),
                                                 {1, 1, 1, 1}, {-100, -14});
-    view->leagueLevelBadge = Placer<PPLeagueLevelBadge>(cell, "leagueLevelBadge", {60, 60}, {40, 0});
-    view->clubLogoFrame = Placer<PPClubLogoFrame>(cell, "clubLogoFrame", {60, 60}, {110, 0});
+    view->leagueLevelBadge =
+        Placer<PPLeagueLevelBadge>(cell, "leagueLevelBadge", {60, 60}, {40, 0}, kBadgeScale);
+    view->clubLogoFrame = Placer<PPClubLogoFrame>(cell, "clubLogoFrame", {60, 60}, {110, 0}, kLogoScale);
     view->pictureForTshirt = Placer<PhotoShootRequester>(cell, "pictureForTshirt", {60, 60}, {175, 0});
-    view->attackCircle = Placer<PPSkillCircle>(cell, "attackCircle", {60, 60}, {250, 0});
-    view->midCircle = Placer<PPSkillCircle>(cell, "midCircle", {60, 60}, {320, 0});
-    view->defenseCircle = Placer<PPSkillCircle>(cell, "defenseCircle", {60, 60}, {390, 0});
-    view->keeperCircle = Placer<PPSkillCircle>(cell, "keeperCircle", {60, 60}, {460, 0});
+    view->attackCircle = Placer<PPSkillCircle>(cell, "attackCircle", {60, 60}, {250, 0}, kCircleScale);
+    view->midCircle = Placer<PPSkillCircle>(cell, "midCircle", {60, 60}, {320, 0}, kCircleScale);
+    view->defenseCircle = Placer<PPSkillCircle>(cell, "defenseCircle", {60, 60}, {390, 0}, kCircleScale);
+    view->keeperCircle = Placer<PPSkillCircle>(cell, "keeperCircle", {60, 60}, {460, 0}, kCircleScale);
     view->showMoreButton =
         &TemplateBlocks::Child(object, "showMoreButton", {kWidth, kHeight})->GetSceneObject();
     view->buttonShowMore = WidgetTemplates::BuildCustomButton(view->showMoreButton, "buttonShowMore",
@@ -192,10 +201,12 @@ ManagerReputationCellView* ManagerReputationCellView::Create(SceneObject* parent
     view->managerName = Label(object, "managerName", {380, 30}, 20, {-250, -14});
     view->nationalityImage = TemplateBlocks::Picture(object, "nationalityImage", {36, 24},
                                                      ShapeSprites::Plain(), {1, 1, 1, 1}, {-30, -14});
-    view->LeagueLevelBadge = Placer<PPLeagueLevelBadge>(object, "LeagueLevelBadge", {60, 60}, {80, 0});
-    view->clubLogoFrame = Placer<PPClubLogoFrame>(object, "clubLogoFrame", {60, 60}, {160, 0});
+    view->LeagueLevelBadge =
+        Placer<PPLeagueLevelBadge>(object, "LeagueLevelBadge", {60, 60}, {80, 0}, kBadgeScale);
+    view->clubLogoFrame = Placer<PPClubLogoFrame>(object, "clubLogoFrame", {60, 60}, {160, 0}, kLogoScale);
     view->pictureForTshirt = Placer<PhotoShootRequester>(object, "pictureForTshirt", {60, 60}, {240, 0});
-    view->reputationIcon = Placer<PPReputationIcon>(object, "reputationIcon", {70, 70}, {420, 0});
+    view->reputationIcon =
+        Placer<PPReputationIcon>(object, "reputationIcon", {70, 70}, {420, 0}, kReputationScale);
     object->SetActive(true);
     return view;
 }

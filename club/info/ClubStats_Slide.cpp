@@ -1,6 +1,7 @@
 #include "club/info/ClubStats_Slide.h"
 
 #include "core/APICallManager.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -161,7 +162,7 @@ void ClubStats_ScrollerContoller::FillClubStats(const Json& reply) {
             if (first) {
                 first = false;
                 if (const Json* season = JsonRead::Present(element, "season"); season && season->is_number())
-                    seasonCount = season->get<int>();
+                    seasonCount = NumberInRange<int>(*season, "season", 0, kMostCount).value_or(0);
             }
             try {
                 auto row = RowOf(element);

@@ -1,9 +1,9 @@
 #include "club/page/ClubOwn_Slide.h"
 
 #include "club/page/Club_Page.h"
+#include "club/sponsor/SponsorCountdown.h"
 
 #include "core/APICallManager.h"
-#include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/StaffType.h"
@@ -24,16 +24,19 @@
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/displays/ProgressSquares.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
@@ -104,8 +107,7 @@ std::string ClubOwn_Slide::SponsorCountdownText(double secondsLeft, bool& keepCo
         return head + Replace(Term("Clubs/Finances/Expires in X days"), "[days]", std::to_string(days));
     }
     keepCounting = secondsLeft > 0;
-    return head + Term("Game/Shop/Expires in") + " " +
-           DateAndTimeHelper::SecondsToHours(static_cast<std::int64_t>(secondsLeft));
+    return head + Term("Game/Shop/Expires in") + " " + SponsorCountdown::Pieces(secondsLeft);
 }
 
 std::int64_t ClubOwn_Slide::NamedOtherClub() const {
@@ -147,11 +149,18 @@ void ClubOwn_Slide::SetupButtons() {
     if (financesButton)
         financesButton->Setup("", [this] { SponsorButtonPressed(); });
     if (findClub)
-        findClub->Setup("", [] {
-            if (auto* modals = ModalManager::Instance())
-                if (modals->SetModal(ModalType::FIND_CLUB))
-                    modals->Show();
-        });
+        if (auto* button = findClub->Setup("",
+                                           [] {
+                                               if (auto* modals = ModalManager::Instance())
+                                                   if (modals->SetModal(ModalType::FIND_CLUB))
+                                                       modals->Show();
+                                           });
+            button && !button->Find("searchIcon")) {
+            // The button finds another club: it shows the search sign, and its taps reach the button.
+            auto* icon = TemplateBlocks::Picture(button, "searchIcon", {64, 64}, nullptr);
+            icon->SetRaycastTarget(false);
+            IconTable::Show(icon, "search", UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
+        }
     if (buttonAddFriend)
         buttonAddFriend->Setup(SpriteHelper::GetSprite(RichTextSpriteType::MANAGER_ICON) +
                                    Term("Users/Add friend"),
@@ -431,34 +440,37 @@ void ClubOwn_Slide::OnFriendsReply(const Json& reply) {
     LabelFriendButton();
 }
 
+void ClubOwn_Slide::SetFriendCallUnderWay(bool underWay) {
+    friendCallUnderWay_ = underWay;
+    if (auto* button = buttonAddFriend ? buttonAddFriend->PlacedPrefab() : nullptr)
+        button->SetIsInteractable(!underWay);
+}
+
 void ClubOwn_Slide::FriendButtonPressed() {
-    if (isAlreadyFriends) {
-        isAlreadyFriends = false;
-        APICallManager::Instance()
-            .AfterLostReply({Self(), [this] { LoadData(); }})
-            .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, DELETE_FRIEND_CALL,
-                  {Self(),
-                   [this](const Json&) {
-                       PageManager::HideLoadingOverlay();
-                       LoadData();
-                   }},
-                  nullptr);
+    // One order per tap: the button takes no second tap until its call ends, and the friendship changes
+    // on the screen only once the server has answered.
+    if (friendCallUnderWay_ || otherUserID == 0)
         return;
-    }
-    if (otherUserID == 0)
-        return;
-    DebugLog::Log("<color=teal> Adding friend </color>");
+    const bool removing = isAlreadyFriends;
+    if (!removing)
+        DebugLog::Log("<color=teal> Adding friend </color>");
+    SetFriendCallUnderWay(true);
     APICallManager::Instance()
         .AfterLostReply({Self(), [this] { LoadData(); }})
-        .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}}, ADD_FRIEND_CALL,
+        .Post(platform::HttpFields{{"user_id", std::to_string(otherUserID)}},
+              removing ? DELETE_FRIEND_CALL : ADD_FRIEND_CALL,
               {Self(),
-               [this](const Json&) {
+               [this, removing](const Json& reply) {
+                   SetFriendCallUnderWay(false);
                    PageManager::HideLoadingOverlay();
-                   if (!isAlreadyFriends)
-                       FlyFriendIcon();
+                   if (!JsonRead::Has(reply, "error")) {
+                       if (!removing)
+                           FlyFriendIcon();
+                       isAlreadyFriends = !removing;
+                   }
                    LoadData();
                }},
-              nullptr);
+              {Self(), [this](const std::string&) { SetFriendCallUnderWay(false); }});
 }
 
 void ClubOwn_Slide::FlyFriendIcon() {

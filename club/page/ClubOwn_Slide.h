@@ -113,6 +113,9 @@ protected:
     void Update() override;
 
 private:
+    // A friend add or delete is under way: the friend button is not tappable.
+    void SetFriendCallUnderWay(bool underWay);
+    bool friendCallUnderWay_ = false;
     void SetupButtons();
     void FillClub(const platform::Json& data);
     void FillOwnClub(const platform::Json& club);

@@ -6,6 +6,7 @@
 #include "client/services/LocalNotificationHelper.h"
 #include "core/APICallManager.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Club.h"
@@ -141,10 +142,11 @@ void ClubStaff_Slide::OnDataSuccess(const Json& reply) {
         personnelData = Club::ClubFromToken(*data);
         resetStaffPriceExists = false;
         resetStaffPrice = DEFAULT_RESET_PRICE;
-        if (const Json* cost = JsonRead::Present(*data, "reset_cost"); cost && cost->is_number_integer()) {
-            resetStaffPrice = cost->get<int>();
-            resetStaffPriceExists = true;
-        }
+        if (const Json* cost = JsonRead::Present(*data, "reset_cost"); cost && cost->is_number_integer())
+            if (const auto price = NumberInRange<int>(*cost, "reset_cost", 0, kMostCount)) {
+                resetStaffPrice = *price;
+                resetStaffPriceExists = true;
+            }
         if (const Json* staff = JsonRead::Present(*data, "staff"); staff && staff->is_array())
             for (const auto& entry : *staff) {
                 if (!entry.is_object())
@@ -200,25 +202,27 @@ void ClubStaff_Slide::ReadUnlock(const Json& unlock) {
     if (const Json* hired = JsonRead::Present(unlock, "unlocked_staff"); hired && hired->is_array()) {
         std::vector<int> types;
         for (const auto& type : *hired)
-            if (type.is_number_integer())
-                types.push_back(type.get<int>());
+            if (const auto known = NumberInRange<int>(type, "unlocked_staff", 1, StaffTexts::SLOTS))
+                types.push_back(*known);
         session.AvailableStaff = types;
         personnelCount = static_cast<int>(types.size());
     }
     if (personnelCount > 7)
         return;
-    if (const Json* next = JsonRead::Present(unlock, "to_next_staff"); next && next->is_number()) {
-        unlockTimerSet = true;
-        unlockTimeLeft = next->get<std::int64_t>();
-    }
+    if (const Json* next = JsonRead::Present(unlock, "to_next_staff"); next && next->is_number())
+        if (const auto seconds =
+                NumberInRange<std::int64_t>(*next, "to_next_staff", -kMostSeconds, kMostSeconds)) {
+            unlockTimerSet = true;
+            unlockTimeLeft = *seconds;
+        }
     if (unlockTimerSet && unlockTimeLeft < 1) {
         DisableVisuals();
         std::vector<int> offered;
         if (const Json* available = JsonRead::Present(unlock, "available");
             available && available->is_array())
             for (const auto& type : *available)
-                if (type.is_number_integer())
-                    offered.push_back(type.get<int>());
+                if (const auto known = NumberInRange<int>(type, "available", 1, StaffTexts::SLOTS))
+                    offered.push_back(*known);
         if (!offered.empty())
             HireModeOn(offered);
     }
@@ -245,8 +249,8 @@ void ClubStaff_Slide::PlaceHireCards(float spacing) {
         if (auto* card = hireCards[i]) {
             auto& transform = card->GetSceneObject().GetTransform();
             auto position = transform.LocalPosition();
-            // Cards of 460 about the hire-mode object's own middle (238 right of its origin).
-            position.x = 238 + (i == 0 ? -1.0f : 1.0f) * (230 + spacing / 2);
+            // The cards sit about the hire-mode object's own middle (238 right of its origin).
+            position.x = 238 + (i == 0 ? -1.0f : 1.0f) * (hireCardHalfWidth + spacing / 2);
             transform.SetLocalPosition(position);
         }
 }
@@ -258,6 +262,9 @@ void ClubStaff_Slide::DisableVisuals() {
         hireModeObj->GetTransform().SetLocalPosition({-238, 100, 0});
     if (hireFrames)
         hireFrames->SetAlpha(1);
+    // A hire slides the list in from the left: it rests where the layout put it.
+    if (listFrames)
+        listFrames->GetTransform().SetLocalPosition(listFramesRest);
     PlaceHireCards(250);
     for (auto* object : {staffRowsHolder, perkFrames, listFrames, unlockCountdownObj, staffInfoPanel,
                          levelUpReadyPanel, notReadyPanel, defaultInfoPanel, hireModeObj})
@@ -466,7 +473,10 @@ void ClubStaff_Slide::ResetStaff() {
                    else if (resetButton)
                        SetShown(resetButton, true);
                }},
-              nullptr);
+              {WeakThis<ClubStaff_Slide>(), [this](const std::string&) {
+                   if (resetButton)
+                       SetShown(resetButton, true);
+               }});
 }
 
 void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
@@ -540,7 +550,7 @@ void ClubStaff_Slide::ActivateLevelUpEffects(int staffId) {
                 });
         }
     if (largePortrait)
-        Tweens::Scale(&largePortrait->GetSceneObject(), 1.3f, 0.6f)
+        Tweens::Scale(&largePortrait->GetSceneObject(), 0.3f, 0.6f)
             .SetEase(platform::Ease::Punch)
             .SetOwner(owner);
     if (textFlash) {
@@ -600,6 +610,8 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
     auto* card = hireCards[static_cast<std::size_t>(leftOrRight)];
     if (flyingPortrait && card && card->staffImage) {
         flyingPortrait->SetSprite(card->staffImage->GetSprite());
+        // An earlier hire of this visit left it shrunk.
+        flyingPortrait->GetSceneObject().GetTransform().SetLocalScale({1, 1, 1});
         flyingPortrait->GetSceneObject().GetTransform().SetPosition(
             card->staffImage->GetSceneObject().GetTransform().Position());
     }
@@ -617,17 +629,23 @@ void ClubStaff_Slide::TryAndHire(int typeToHire, int leftOrRight) {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ClubStaff_Slide>(), [this] { LoadData(true); }})
         .Post(std::move(fields), tutorial ? TUTORIAL_HIRE_CALL : HIRE_CALL,
-              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }}, nullptr);
+              {WeakThis<ClubStaff_Slide>(), [this](const Json& reply) { HireSuccess(reply); }},
+              {WeakThis<ClubStaff_Slide>(), [this](const std::string&) { HireFailed(); }});
+}
+
+void ClubStaff_Slide::HireFailed() {
+    // The offers can be taken again; a hire whose outcome is unknown loads the page again after this.
+    SetShown(landingMarker, false);
+    for (auto* shown : hireCards)
+        if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
+            SetShown(shown->hireButton, true);
 }
 
 void ClubStaff_Slide::HireSuccess(const Json& reply) {
     const Json* data = JsonRead::Present(reply, "data");
     auto* card = hireCards[static_cast<std::size_t>(staffToHireType)];
     if (JsonRead::Present(reply, "error") || !data || !card) {
-        SetShown(landingMarker, false);
-        for (auto* shown : hireCards)
-            if (shown && shown->GetSceneObject().ActiveSelf() && shown->hireButton)
-                SetShown(shown->hireButton, true);
+        HireFailed();
         return;
     }
     auto& session = DataManager::Instance();
@@ -638,8 +656,13 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
     SetShown(flyingPortrait, true);
     SetShown(perkFrames, true);
     SetShown(perkHeader, true);
+    auto* perkFade = perkFrames ? perkFrames->GetComponent<platform::FadeGroup>() : nullptr;
+    if (perkFade)
+        perkFade->SetAlpha(0);
     if (listFrames) {
-        listFrames->GetTransform().SetLocalPosition({-500, -18, 0});
+        // The list starts 500 left of its resting place and slides back there.
+        listFrames->GetTransform().SetLocalPosition(
+            {listFramesRest.x - 500, listFramesRest.y - 18, listFramesRest.z});
         listFrames->SetActive(true);
     }
     SetShown(staffRowsHolder, true);
@@ -650,9 +673,13 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
     if (hireModeObj)
         Tweens::MoveLocalX(hireModeObj, 200, 0.5f).SetEase(ease).SetOwner(owner);
     if (listFrames)
-        Tweens::MoveLocalX(listFrames, 0, 0.5f).SetEase(ease).SetOwner(owner);
+        Tweens::MoveLocal(listFrames, listFramesRest, 0.5f).SetEase(ease).SetOwner(owner);
     if (hireFrames)
         Tweens::Value(1.0f, 0.0f, 0.5f, [group = hireFrames](float alpha) { group->SetAlpha(alpha); })
+            .SetEase(ease)
+            .SetOwner(owner);
+    if (perkFade)
+        Tweens::Value(0.0f, 1.0f, 0.5f, [perkFade](float alpha) { perkFade->SetAlpha(alpha); })
             .SetEase(ease)
             .SetOwner(owner);
     Tweens::Value(hireCardSpacing, 50.0f, 0.5f, [this](float spacing) { PlaceHireCards(spacing); })
@@ -662,8 +689,9 @@ void ClubStaff_Slide::HireSuccess(const Json& reply) {
     Tweens::DelayedCall(
         0.6f, [this] { Landing(); }, owner);
     if (const Json* next = JsonRead::Present(*data, "to_next_staff"); next && next->is_number())
-        LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::STAFF_READY_TO_HIRE,
-                                          next->get<std::int64_t>());
+        if (const auto seconds = NumberInRange<std::int64_t>(*next, "to_next_staff", 0, kMostSeconds))
+            LocalNotificationHelper::Schedule(LocalNotificationHelper::NotificationType::STAFF_READY_TO_HIRE,
+                                              *seconds);
 }
 
 void ClubStaff_Slide::Landing() {
@@ -678,6 +706,9 @@ void ClubStaff_Slide::Landing() {
                 group->SetAlpha(a);
             }).SetOwner(owner);
     if (row) {
+        // The new member joins the list near its end until the page is built again.
+        if (staffRowsHolder)
+            row->SetSiblingIndex(std::max(0, static_cast<int>(staffRowsHolder->ChildCount()) - 3));
         row->GetTransform().SetLocalScale({0, 0, 0});
         row->SetActive(true);
         LayOutList();
@@ -706,6 +737,14 @@ void ClubStaff_Slide::Landing() {
     };
     if (flyingPortrait && landingMarker) {
         auto* flying = &flyingPortrait->GetSceneObject();
+        if (card && card->staffImage)
+            flying->GetTransform().SetPosition(card->staffImage->GetSceneObject().GetTransform().Position());
+        if (auto* flyingFade = flying->GetComponent<platform::FadeGroup>()) {
+            flyingFade->SetAlpha(0);
+            Tweens::Value(0.0f, 1.0f, 0.25f, [flyingFade](float alpha) {
+                flyingFade->SetAlpha(alpha);
+            }).SetOwner(owner);
+        }
         Tweens::Scale(flying, 0.15f, 0.8f).SetOwner(owner);
         Tweens::Move(flying, landingMarker->GetTransform().Position(), 0.8f)
             .SetEase(platform::Ease::InOutQuad)

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 
 #include <array>
@@ -90,6 +91,10 @@ public:
     std::array<ProgressSquares*, 8> levelSquares{};
     std::array<PPMainButton*, 8> staffButtons{};
     platform::SceneObject *listFrames = nullptr, *perkFrames = nullptr;
+    // Where the layout rests the list frames; the hire animation slides them back here.
+    platform::Vec3 listFramesRest{};
+    // Half a hire card's width: the cards are spaced about their edges.
+    float hireCardHalfWidth = 230;
     platform::Text* perkHeader = nullptr;
     platform::SceneObject* defaultInfoPanel = nullptr;
     platform::SceneObject* staffInfoPanel = nullptr;
@@ -142,6 +147,7 @@ public:
     void HireModeOn(const std::vector<int>& possibleHires);
     void TryAndHire(int typeToHire, int leftOrRight);
     void HireSuccess(const platform::Json& reply);
+    void HireFailed();
     void SetTimerForStaffList(std::int64_t timeLeft);
 
 protected:

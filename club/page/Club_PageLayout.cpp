@@ -72,10 +72,11 @@ ClubOwn_Slide* BuildOverview(SceneObject* container) {
 
     auto* head = Panel(content, "clubPanel", {1040, 420}, {0, 620});
     s->clubLogo = TemplateBlocks::Picture(head, "clubLogo", {180, 180}, nullptr, {1, 1, 1, 1}, {-400, 80});
-    s->clubNameLabel = Label(head, "clubNameLabel", {600, 60}, 40, {60, 160});
-    s->managerNameLabel = Label(head, "managerNameLabel", {600, 44}, 28, {60, 110});
-    s->leagueLabel = Label(head, "leagueLabel", {300, 40}, 26, {-40, 50});
-    s->leagueBadge = Placer<PPLeagueLevelBadge>(head, "leagueBadge", {80, 80}, {150, 50});
+    s->clubNameLabel = Label(head, "clubNameLabel", {600, 60}, 40, {60, 170});
+    s->managerNameLabel = Label(head, "managerNameLabel", {600, 44}, 28, {60, 125});
+    // The badge draws 120 high: its row sits below the manager's name and above the circles.
+    s->leagueLabel = Label(head, "leagueLabel", {300, 40}, 26, {-40, 40});
+    s->leagueBadge = Placer<PPLeagueLevelBadge>(head, "leagueBadge", {80, 80}, {150, 40});
     s->reputationIcon = Placer<PPReputationIcon>(head, "reputationIcon", {100, 100}, {400, 80});
     const char* circles[] = {"circleAttack", "circleDefense", "circleMidfield", "circleGoalkeeper"};
     PPSkillCircle** slots[] = {&s->circleAttack, &s->circleDefense, &s->circleMidfield, &s->circleGoalkeeper};

@@ -96,8 +96,10 @@ platform::Task FixtureScrollerController::JumpToOldest(int position) {
     DebugLog::Log("Jumping to pos: " + std::to_string(position));
     co_await platform::NextFrame();
     const int row = JumpRow(position, static_cast<int>(listOfCellData.size()));
-    if (row >= 0 && fixtureScroller)
-        fixtureScroller->JumpToDataIndex(row, 10, 0, true);
+    // The row goes 10 units below the view's top. An offset of 10 views would put every row ten screens
+    // down, clamped to the list's top, and the jump would never show the playable fixture.
+    if (row >= 0 && fixtureScroller && fixtureScroller->ViewportSize() > 0)
+        fixtureScroller->JumpToDataIndex(row, JUMP_MARGIN / fixtureScroller->ViewportSize(), 0, true);
 }
 
 platform::RecyclingCellView* FixtureScrollerController::GetCellView(platform::RecyclingListView& list,

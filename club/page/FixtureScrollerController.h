@@ -26,6 +26,8 @@ public:
     static constexpr int FILTER_GROUPS = 5;
     // Rows kept above the first playable fixture when the list jumps.
     static constexpr int ROWS_ABOVE_JUMP = 4;
+    // Units between the view's top and the row jumped to.
+    static constexpr float JUMP_MARGIN = 10;
 
     // The filter group (0 league, 1 cup, 2 champions league, 3 fan league, 4 friendly) of a match type;
     // -1 for a type the list never shows.

@@ -101,12 +101,15 @@ SceneObject* Sponsor_Page::Build(SceneObject* parent) {
                             {0.8f, 0.15f, 0.15f, 0.8f});
     s->stamp->SetActive(false);
 
-    s->contractExpiration = Group(slide, "contractExpiration", {400, 300}, {470, 200});
+    // Signed, the paper shrinks to the left half and the expiry panel and home button take the right.
+    s->signedPaperPosition = {-250, 0, 0};
+    s->signedPaperScale = 0.68f;
+    s->contractExpiration = Group(slide, "contractExpiration", {400, 300}, {285, 200});
     TemplateBlocks::Picture(s->contractExpiration, "panel", {400, 300},
                             ShapeSprites::RoundedRect(400, 300, 30), {0.13f, 0.19f, 0.33f, 0.92f});
     s->timeLeftText = TemplateBlocks::Caption(s->contractExpiration, "timeLeftText", {380, 200}, 34);
     s->contractExpiration->SetActive(false);
-    s->homeButton = Placer<PPMainButton>(slide, "homeButton", {300, 110}, {470, -60});
+    s->homeButton = Placer<PPMainButton>(slide, "homeButton", {300, 110}, {285, -60});
     s->homeButton->GetSceneObject().SetActive(false);
     s->dealPimpSunsplotion =
         &TemplateBlocks::Picture(paper, "dealPimpSunsplotion", {420, 420}, TemplateBlocks::Disc(420),

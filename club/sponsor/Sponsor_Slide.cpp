@@ -2,10 +2,10 @@
 
 #include "club/sponsor/HandshakeRules.h"
 #include "club/sponsor/MiniGameTextBoxSystem.h"
+#include "club/sponsor/SponsorCountdown.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "core/APICallManager.h"
-#include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
 #include "core/StaffType.h"
@@ -89,7 +89,7 @@ std::string Sponsor_Slide::CashText(std::int64_t credits) {
     // The shared formatter works in single precision, which would show large contracts wrong; below the
     // point where it switches to millions the amount is written exactly.
     if (std::llabs(credits) >= 99000000)
-        return UtilityFunctions::CashToString(static_cast<float>(credits), false, true);
+        return UtilityFunctions::CashToString(static_cast<double>(credits), false, true);
     return platform::Localization::Instance().CurrentCulture().FormatNumber(credits, "n0");
 }
 
@@ -179,6 +179,8 @@ void Sponsor_Slide::OnDisable() {
     negotiationHolder = nullptr;
     negotiationFinalDealAmount = nullptr;
     TopBar::BlockMainMenuOpen = false;
+    // A signing cut short by leaving the page must not keep the credits display frozen.
+    ReleaseCreditHold();
 }
 
 void Sponsor_Slide::OnShow() {
@@ -269,7 +271,8 @@ void Sponsor_Slide::ShowSignedLook() {
     if (paperContract) {
         auto& t = paperContract->GetTransform();
         t.SetLocalEulerAngles({0, 0, -3});
-        t.SetLocalPosition({-260, 0, 0});
+        t.SetLocalPosition(signedPaperPosition);
+        t.SetLocalScale({signedPaperScale, signedPaperScale, 1});
     }
     SetShown(signature, true);
     if (auto* rect = signature ? platform::RectTransform::Of(signature) : nullptr)
@@ -457,21 +460,26 @@ void Sponsor_Slide::SignContract() {
     APICallManager::Instance()
         .AfterLostReply({WeakThis<Sponsor_Slide>(), [this] { OnShow(); }})
         .Post(std::move(form), endpoint,
-              {WeakThis<Sponsor_Slide>(), [this](const Json& reply) { OnSignReply(reply); }}, nullptr);
+              {WeakThis<Sponsor_Slide>(), [this](const Json& reply) { OnSignReply(reply); }},
+              {WeakThis<Sponsor_Slide>(), [this](const std::string&) { SignFailed(); }});
+}
+
+void Sponsor_Slide::SignFailed() {
+    // The contract can be signed again; a signing whose outcome is unknown loads the page again after this.
+    SetShown(buttonSignContract ? &buttonSignContract->GetSceneObject() : nullptr, true);
+    ReleaseCreditHold();
+    HideLoadingOverlay();
 }
 
 void Sponsor_Slide::OnSignReply(const Json& reply) {
     if (const Json* error = JsonRead::Present(reply, "error")) {
-        SetShown(buttonSignContract ? &buttonSignContract->GetSceneObject() : nullptr, true);
-        ReleaseCreditHold();
+        SignFailed();
         if (error->is_string() && error->get<std::string>() == "not_enough_credits") {
             ResetNegotiationKeys();
             if (auto* pages = PageManager::Instance())
                 pages->ShowPage(PageState::CLUB,
                                 PageOptions::GetInstance("club_slide", std::string("Overview")), true, 0);
-            return;
         }
-        HideLoadingOverlay();
         return;
     }
     SignedAnimation();
@@ -508,7 +516,10 @@ void Sponsor_Slide::SignedAnimation() {
     if (!paperContract)
         return;
     Tweens::RotateZ(paperContract, 0, 0.4f).SetOwner(owner);
-    Tweens::MoveLocal(paperContract, {-260, 0, 0}, 1.0f)
+    Tweens::Scale(paperContract, platform::Vec3{signedPaperScale, signedPaperScale, 1}, 1.0f)
+        .SetEase(platform::Ease::OutExpo)
+        .SetOwner(owner);
+    Tweens::MoveLocal(paperContract, signedPaperPosition, 1.0f)
         .SetEase(platform::Ease::OutExpo)
         .SetOwner(owner)
         .OnComplete([this, owner] {
@@ -603,8 +614,7 @@ std::string Sponsor_Slide::CountdownText(double secondsLeft) const {
             text.replace(at, 6, std::to_string(wholeDays));
         return text;
     }
-    return Term("Game/Shop/Expires in") + " " +
-           DateAndTimeHelper::SecondsToHours(static_cast<std::int64_t>(secondsLeft));
+    return Term("Game/Shop/Expires in") + " " + SponsorCountdown::Pieces(secondsLeft);
 }
 
 void Sponsor_Slide::Update() {

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 #include "platform/ui/Sprite.h"
 
@@ -85,6 +86,10 @@ public:
     platform::Text* contractAmountMoneyLabel = nullptr;
     platform::Text* contractDailyAmountMoneyLabel = nullptr;
     platform::SceneObject* paperContract = nullptr;
+    // Where a signed contract's paper rests beside the expiry panel and the home button, and its scale
+    // there: the layout's numbers, so the whole paper stays on the screen.
+    platform::Vec3 signedPaperPosition{-260, 0, 0};
+    float signedPaperScale = 1;
     platform::FadeGroup* paperContractGroup = nullptr;
     std::vector<platform::SpritePtr> sponsorImages;
     platform::Image* sponsorLogo = nullptr;
@@ -119,6 +124,8 @@ protected:
 private:
     void OnSponsorsReply(const platform::Json& reply);
     void OnSignReply(const platform::Json& reply);
+    // A refused or failed signing: the button back, the credits display free.
+    void SignFailed();
     void ShowSignedLook();
     void EntryAnimation();
     void BoostAnimation();

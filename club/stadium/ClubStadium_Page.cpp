@@ -1,6 +1,7 @@
 #include "club/stadium/ClubStadium_Page.h"
 
 #include "club/stadium/ClubStadium_Slide.h"
+#include "club/stadium/StadiumPictures.h"
 #include "club/stadium/StadiumTables.h"
 #include "club/stadium/StadiumUpgradeScrollerController.h"
 
@@ -40,17 +41,6 @@ SceneObject* Group(SceneObject* parent, const std::string& name, Vec2 size, Vec2
     return &TemplateBlocks::Child(parent, name, size, position)->GetSceneObject();
 }
 
-// Code-drawn pictures: a stadium grows greener and larger with its level.
-std::vector<platform::SpritePtr> StadiumPictures() {
-    std::vector<platform::SpritePtr> pictures;
-    for (int level = 1; level <= StadiumTables::MAX_STADIUM_LEVEL; ++level) {
-        const float shade = 0.1f * static_cast<float>(level);
-        pictures.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(500, 270, 60),
-                                                  {0.2f, 0.35f + shade, 0.3f + 0.5f * shade, 1}));
-    }
-    return pictures;
-}
-
 void BuildCurrentStadium(ClubStadium_Slide* s, SceneObject* slide) {
     s->currentStadiumObj = Group(slide, "currentStadiumObj", {1040, 420}, {0, 640});
     auto* current = s->currentStadiumObj;
@@ -87,8 +77,10 @@ void BuildInfoBox(ClubStadium_Slide* s, SceneObject* slide) {
     s->nextStadiumImg = TemplateBlocks::Picture(box, "nextStadiumImg", {500, 271}, ShapeSprites::Plain(),
                                                 {1, 1, 1, 0.35f}, {0, StadiumTables::NEXT_PICTURE_Y});
     s->nextLevelHeader = Caption(box, "nextLevelHeader", {900, 60}, 38, {0, 230});
-    s->facilitiesImageObj = TemplateBlocks::Picture(box, "facilitiesImageObj", {160, 160},
-                                                    ShapeSprites::Plain(), {1, 1, 1, 1}, {-400, 60});
+    s->facilitiesImageObj =
+        TemplateBlocks::Picture(box, "facilitiesImageObj", {160, 160}, nullptr, {1, 1, 1, 1}, {-400, 60});
+    // Shown with the picture of the facility picked first.
+    s->facilitiesImageObj->GetSceneObject().SetActive(false);
     s->infoTextBuildingBG = &TemplateBlocks::Picture(box, "infoTextBuildingBG", {1000, 120},
                                                      ShapeSprites::RoundedRect(1000, 120, 20),
                                                      {0.9f, 0.55f, 0.1f, 0.35f}, {0, -60})
@@ -147,12 +139,9 @@ SceneObject* ClubStadium_Page::Build(SceneObject* parent) {
     auto* slideObject = &slideRect->GetSceneObject();
     auto* page = slideObject->Parent()->Parent();
     auto* s = slideObject->AddComponent<ClubStadium_Slide>();
-    s->stadiumSprite = StadiumPictures();
-    for (int i = 0; i < StadiumTables::FACILITY_COUNT; ++i) {
-        const float hue = static_cast<float>(i) / StadiumTables::FACILITY_COUNT;
-        s->facilitiesImage.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(160, 160, 24),
-                                                            {0.3f + 0.6f * hue, 0.5f, 0.9f - 0.5f * hue, 1}));
-    }
+    s->stadiumSprite = StadiumPictures::Stadiums();
+    s->facilitiesImage = StadiumPictures::FacilityIcons(160);
+    s->facilitiesImage.resize(StadiumTables::FACILITY_COUNT);
     BuildCurrentStadium(s, slideObject);
     BuildInfoBox(s, slideObject);
 

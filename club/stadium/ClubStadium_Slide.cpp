@@ -58,12 +58,15 @@ std::string Number(float value, const char* format) {
                                                                             format);
 }
 
-// The shortest text of a percentage: its two decimals without trailing zeros.
+// A percentage as a number's plain text: "1.5", "2", "0.25" (the culture's decimal mark, no trailing
+// zeros, at most two decimals).
 std::string PlainNumber(float value) {
     std::string text = Number(value, "n2");
-    const auto digits = text.find_last_of("0123456789");
-    if (text.size() > 3 && digits == text.size() - 1 && text.compare(text.size() - 2, 2, "00") == 0)
-        text.erase(text.size() - 3);
+    // "n2" always ends in two decimals after the culture's mark.
+    for (int i = 0; i < 2 && !text.empty() && text.back() == '0'; ++i)
+        text.pop_back();
+    if (!text.empty() && (text.back() < '0' || text.back() > '9'))
+        text.pop_back();
     return text;
 }
 
@@ -420,8 +423,8 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
                 SetShown(button, !building);
                 if (auto* placed = btnUpgrade ? btnUpgrade->PlacedPrefab() : nullptr) {
                     placed->UpdateLabelRight(
-                        UtilityFunctions::CashToString(static_cast<float>(record->upgradeCost), true, true) +
-                        " " + SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
+                        UtilityFunctions::CashToString(static_cast<double>(record->upgradeCost), true, true) +
+                        SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
                     placed->UseConfirm(static_cast<int>(record->upgradeCost));
                 }
             }
@@ -502,20 +505,27 @@ void ClubStadium_Slide::RunUpgrade() {
         APICallManager::Instance()
             .AfterLostReply({WeakThis<ClubStadium_Slide>(), [this] { LoadData(); }})
             .Post(platform::HttpFields{{"tut_version", "2"}, {"facility_name", currentFacilitySelection}},
-                  TUTORIAL_UPGRADE_CALL, std::move(done), nullptr);
+                  TUTORIAL_UPGRADE_CALL, std::move(done),
+                  {WeakThis<ClubStadium_Slide>(), [this](const std::string&) { UpgradeFailed(); }});
         return;
     }
     APICallManager::Instance()
         .AfterLostReply({WeakThis<ClubStadium_Slide>(), [this] { LoadData(); }})
         .Post(platform::HttpFields{{"facility_name", currentFacilitySelection}}, UPGRADE_CALL,
-              std::move(done), nullptr);
+              std::move(done),
+              {WeakThis<ClubStadium_Slide>(), [this](const std::string&) { UpgradeFailed(); }});
+}
+
+void ClubStadium_Slide::UpgradeFailed() {
+    // The upgrade can be started again; one whose outcome is unknown loads the page again after this.
+    if (scroller)
+        scroller->buildingInProgress = false;
+    SetShown(btnUpgrade ? &btnUpgrade->GetSceneObject() : nullptr, true);
 }
 
 void ClubStadium_Slide::OnUpgradeSuccess(const Json& reply) {
     if (JsonRead::Present(reply, "error")) {
-        if (scroller)
-            scroller->buildingInProgress = false;
-        SetShown(btnUpgrade ? &btnUpgrade->GetSceneObject() : nullptr, true);
+        UpgradeFailed();
         return;
     }
     if (!isInTutorialMode) {

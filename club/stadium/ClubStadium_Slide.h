@@ -122,6 +122,7 @@ public:
     void UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> record, const platform::Json* reply);
     void RunUpgrade();
     void OnUpgradeSuccess(const platform::Json& reply);
+    void UpgradeFailed();
     static void CheckAndScheduleLocalPush(const platform::Json& reply);
     void ScrollToTop(bool disableInput, float scrollTime);
     void OpenStadiumModal();

@@ -1,5 +1,6 @@
 #include "club/stadium/StadiumUpgradeCellView.h"
 
+#include "club/stadium/StadiumPictures.h"
 #include "club/stadium/StadiumTables.h"
 #include "club/stadium/StadiumUpgradeScrollerController.h"
 
@@ -37,14 +38,9 @@ StadiumUpgradeCellView* StadiumUpgradeCellView::Create(SceneObject* parent) {
                          ->GetSceneObject();
     view->starValue = TemplateBlocks::Caption(view->starObj, "starValue", {60, 40}, 24);
     view->starObj->SetActive(false);
-    // Code-drawn icons: a tinted tile per facility and a grey lock.
-    for (int i = 0; i < StadiumTables::FACILITY_COUNT; ++i) {
-        const float hue = static_cast<float>(i) / StadiumTables::FACILITY_COUNT;
-        view->iconList.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(75, 75, 14),
-                                                        {0.3f + 0.6f * hue, 0.5f, 0.9f - 0.5f * hue, 1}));
-    }
-    view->iconList.push_back(
-        TemplateBlocks::Tinted(ShapeSprites::RoundedRect(60, 80, 10), {0.45f, 0.45f, 0.5f, 1}));
+    // Made once for every row: each row's list is the same.
+    static const auto icons = StadiumPictures::FacilityIcons(75);
+    view->iconList = icons;
     object->SetActive(true);
     return view;
 }

@@ -60,6 +60,7 @@ SceneObject* Marker(SceneObject* parent, const std::string& name, Vec2 size, Vec
 
 void BuildList(ClubStaff_Slide* s, SceneObject* content) {
     s->listFrames = Panel(content, "listFrames", {500, 1120}, {-270, 0});
+    s->listFramesRest = s->listFrames->GetTransform().LocalPosition();
     s->staffRowsHolder = Group(s->listFrames, "staffRowsHolder", {480, 1100}, {0, 0});
     // The hired staff's rows, packed from the top.
     auto* layout = s->staffRowsHolder->AddComponent<platform::VerticalLayoutGroup>();
@@ -96,6 +97,8 @@ void BuildList(ClubStaff_Slide* s, SceneObject* content) {
 
 void BuildInfo(ClubStaff_Slide* s, SceneObject* content) {
     s->perkFrames = Panel(content, "perkFrames", {540, 1120}, {260, 0});
+    // Faded in when a hire brings the list back.
+    s->perkFrames->AddComponent<platform::FadeGroup>();
     s->perkHeader = Label(s->perkFrames, "perkHeader", {500, 60}, 34, {0, 510});
     s->perkHeader->SetText("");
     s->defaultInfoPanel = Group(s->perkFrames, "defaultInfoPanel", {520, 900}, {0, -40});
@@ -163,22 +166,27 @@ void BuildHiring(ClubStaff_Slide* s, SceneObject* content) {
     s->hireModeObj = Group(s->hireContent, "hireModeObj", {1040, 1000}, {-238, 100});
     auto* frames = Panel(s->hireModeObj, "hireFrames", {1040, 900}, {238, -100});
     s->hireFrames = frames->AddComponent<platform::FadeGroup>();
+    // Two cards with the resting gap of 250 between them fit the 1080 of the screen with a margin.
+    constexpr float cardWidth = 390;
+    s->hireCardHalfWidth = cardWidth / 2;
     for (int i = 0; i < 2; ++i) {
-        auto* card = Panel(s->hireModeObj, i == 0 ? "hireCardLeft" : "hireCardRight", {460, 800},
-                           {238.0f + (i == 0 ? -250.0f : 250.0f), -100});
+        auto* card = Panel(s->hireModeObj, i == 0 ? "hireCardLeft" : "hireCardRight", {cardWidth, 800},
+                           {238.0f + (i == 0 ? -1.0f : 1.0f) * (cardWidth / 2 + 125), -100});
         auto* hire = card->AddComponent<ClubStaffHires>();
         hire->fade = card->AddComponent<platform::FadeGroup>();
-        hire->staffImage = TemplateBlocks::Picture(card, "staffImage", {300, 300}, ShapeSprites::Plain(),
+        hire->staffImage = TemplateBlocks::Picture(card, "staffImage", {280, 280}, ShapeSprites::Plain(),
                                                    {1, 1, 1, 1}, {0, 200});
-        hire->title = Label(card, "title", {440, 60}, 32, {0, 10});
-        hire->boost = Label(card, "boost", {420, 220}, 24, {0, -140});
-        hire->hireButton = Placer<PPMainButton>(card, "hireButton", {360, 100}, {0, -320});
+        hire->title = Label(card, "title", {cardWidth - 20, 60}, 32, {0, 10});
+        hire->boost = Label(card, "boost", {cardWidth - 40, 220}, 24, {0, -140});
+        hire->hireButton = Placer<PPMainButton>(card, "hireButton", {cardWidth - 60, 100}, {0, -320});
         s->hireCards[static_cast<std::size_t>(i)] = hire;
         card->SetActive(false);
     }
     s->hireModeObj->SetActive(false);
     s->flyingPortrait = TemplateBlocks::Picture(content, "flyingPortrait", {300, 300}, ShapeSprites::Plain(),
                                                 {1, 1, 1, 1}, {0, 0});
+    auto* flyingFade = s->flyingPortrait->GetSceneObject().AddComponent<platform::FadeGroup>();
+    flyingFade->SetBlocksInput(false);
     s->flyingPortrait->GetSceneObject().SetActive(false);
     s->landingMarker = Group(content, "landingMarker", {100, 100}, {-450, -400});
     s->landingMarker->SetActive(false);

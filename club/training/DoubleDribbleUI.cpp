@@ -49,6 +49,10 @@
 
 namespace Quorvela {
 
+int DoubleDribbleUI::RenderLayer() {
+    return platform::Layers::NameToLayer(RENDER_LAYER_NAME);
+}
+
 using platform::Json;
 using platform::SceneObject;
 using platform::Tweens;
@@ -151,7 +155,7 @@ void DoubleDribbleUI::SetupPlayerModel() {
     if (auto* model = spawnedPlayer->GetComponentInChildren<PlayerModel>(true))
         model->SetPlayer(TeamSelect_Fistbump_Slide::ShownPlayer(), PlayerModelViewModes::FULL, std::nullopt,
                          0);
-    platform::Layers::SetLayerRecursively(*spawnedPlayer, RENDER_LAYER);
+    platform::Layers::SetLayerRecursively(*spawnedPlayer, RenderLayer());
 }
 
 void DoubleDribbleUI::Start() {
@@ -760,7 +764,7 @@ void DoubleDribbleUI::SpawnEnemy(bool tutorial) {
     if (tutorial) {
         t.SetLocalScale({0.75f, 0.75f, 0.75f});
     } else {
-        platform::Layers::SetLayerRecursively(*object, RENDER_LAYER);
+        platform::Layers::SetLayerRecursively(*object, RenderLayer());
         enemiesSpawned.push_back(object);
     }
     object->SetActive(true);

@@ -64,7 +64,10 @@ public:
     static constexpr float CAMERA_MOVE_TIME = 1.2f;
     static constexpr float POST_DELAY = 2;
     static constexpr float RETRY_DELAY = 0.25f;
-    static constexpr int RENDER_LAYER = 9;
+    // The render layer of the game's scene, by name: a fixed number could be one another screen's named
+    // layer took (the 3D player card's), and each camera would then draw the other's scene.
+    static constexpr char RENDER_LAYER_NAME[] = "DribbleMiniGame";
+    static int RenderLayer();
 
     static inline DoubleDribbleUI* instance = nullptr;
 

@@ -98,8 +98,8 @@ void StatOverlayScript::OnEnable() {
 }
 
 void StatOverlayScript::OnDisable() {
-    if (auto* parent = CardCanvasParent())
-        parent->GetTransform().SetLocalScale({1, 1, 1});
+    if (auto* parent = CardCanvasParent(); parent && cardParentScale_)
+        parent->GetTransform().SetLocalScale(*cardParentScale_);
     ShowTopBarObject(true);
     GetSceneObject().Destroy();
 }
@@ -224,8 +224,11 @@ void StatOverlayScript::PlayerCardHolderShow() {
         }
     data->statoverlayScript = WeakThis<StatOverlayScript>();
     GameCardManager::ShowPlayerCard(players.front(), true, data);
-    if (auto* parent = CardCanvasParent())
-        parent->GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, CARD_SCALE});
+    if (auto* parent = CardCanvasParent()) {
+        if (!cardParentScale_)
+            cardParentScale_ = parent->GetTransform().LocalScale();
+        parent->GetTransform().SetLocalScale(*cardParentScale_ * CARD_SCALE);
+    }
     // The overlay's clip: the background flare, the gain box, then its own proceed button.
     FlareBackgroundEffects();
     ShowSkillGain();
@@ -245,8 +248,11 @@ void StatOverlayScript::Proceed() {
 }
 
 void StatOverlayScript::OnTraining(const Json& reply) {
-    if (!reply.is_object() || JsonRead::Present(reply, "error"))
+    // A refused reply still leads on, as a failed call does: the report then asks the server itself.
+    if (!reply.is_object() || JsonRead::Present(reply, "error")) {
+        OpenReport(nullptr);
         return;
+    }
     OpenReport(&reply);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Weak.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The card's canvas parent's own scale before the overlay shrank it: the card's world holds its
+    // canvas at a scale of its own, so the overlay scales by CARD_SCALE from there and puts it back.
+    std::optional<platform::Vec3> cardParentScale_;
     void ShowBonusText();
     void TotalTiShow();
     void PlayerCardHolderShow();

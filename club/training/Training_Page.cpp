@@ -1,11 +1,14 @@
 #include "club/sponsor/MiniGameTextBoxSystem.h"
+#include "club/training/Blip.h"
 #include "club/training/ColorFadeIn.h"
 #include "club/training/ConeMovement.h"
 #include "club/training/DoubleDribbleEnemyMovement.h"
 #include "club/training/DoubleDribblePlayerMovement.h"
 #include "club/training/DoubleDribbleUI.h"
+#include "club/training/HandClickDribble.h"
 #include "club/training/MiniTextLabel.h"
 #include "club/training/ParticleAttraction.h"
+#include "club/training/ParticleTriggerMiniGame.h"
 #include "club/training/StatOverlayScript.h"
 #include "club/training/TexScroll.h"
 #include "club/training/collisionSpawn.h"
@@ -14,10 +17,13 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/effects/StateAnimator.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/AnimationClip.h"
+#include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Collider3D.h"
 #include "platform/scene3d/Layers.h"
@@ -48,7 +54,6 @@ constexpr char kTackler[] = "Minigame/DribbleTackler";
 constexpr char kTextBox[] = "Minigame/DribbleTextBox";
 constexpr char kGetReady[] = "Minigame/DribbleGetReady";
 constexpr char kPraise[] = "Minigame/DribblePraise";
-constexpr int kLayer = DoubleDribbleUI::RENDER_LAYER;
 // The tacklers' lanes (x ±1.51 in their own space) lie over the runner's (x 1.51 and 1.51 - 1.8).
 constexpr float kLaneScale =
     DoubleDribblePlayerMovement::LANE_OFFSET / (2 * DoubleDribbleEnemyMovement::LANE_X);
@@ -96,7 +101,7 @@ SceneObject* BuildTackler(SceneObject* parent) {
     auto* fade = root->AddComponent<ColorFadeIn>();
     fade->target = &body->GetSceneObject();
     movement->colorFade = fade;
-    platform::Layers::SetLayerRecursively(*root, kLayer);
+    platform::Layers::SetLayerRecursively(*root, DoubleDribbleUI::RenderLayer());
     return root;
 }
 
@@ -108,6 +113,70 @@ SceneObject* BuildLabel(SceneObject* parent, const std::string& name, const std:
         text->SetText(LocalizeHelper::Get(term));
     root->GetSceneObject().AddComponent<MiniTextLabel>()->labelText = text;
     return &root->GetSceneObject();
+}
+
+// One clip of a single state, played from the start by its animator.
+std::shared_ptr<const platform::AnimatorController> OneState(std::shared_ptr<platform::AnimationClip> clip) {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->layers.push_back({"Base", {{clip->name, clip, 1, ""}}, clip->name, {}});
+    return controller;
+}
+
+// A praise pops with a burst of sparks at the top of its rise.
+SceneObject* BuildPraise(SceneObject* parent) {
+    auto* root = BuildLabel(parent, "praiseLabel", "", {0.6f, 1, 0.6f, 1});
+    auto* sparks =
+        P::Child(root, "sparks", {10, 10})->GetSceneObject().AddComponent<platform::ParticleSystem>();
+    sparks->emissionRate = 0;
+    sparks->startColor = {0.7f, 1, 0.6f, 1};
+    sparks->startSize = 16;
+    sparks->startLifetime = 0.6f;
+    sparks->startSpeed = 400;
+    sparks->coneAngle = 180;
+    sparks->Play();
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = "praisePop";
+    clip->length = MiniTextLabel::ANIMATION_TIME;
+    clip->events.push_back({0.25f, ParticleTriggerMiniGame::TRIGGER_EVENT, ""});
+    root->AddComponent<platform::Animator>()->SetController(OneState(clip));
+    auto* trigger = root->AddComponent<ParticleTriggerMiniGame>();
+    trigger->emitter = sparks;
+    trigger->emitterCount = 24;
+    return root;
+}
+
+// A ring pair pulsing where the tutorial asks for a press.
+void BuildBlip(SceneObject* parent, const std::string& name, platform::Vec2 position) {
+    auto* root = &P::Child(parent, name, {160, 160}, position)->GetSceneObject();
+    auto* blip = root->AddComponent<Blip>();
+    blip->outwards =
+        &P::Picture(root, "outwards", {160, 160}, P::Disc(160), {1, 1, 1, 0.6f})->GetSceneObject();
+    blip->inwards = &P::Picture(root, "inwards", {100, 100}, P::Disc(100), {1, 1, 1, 0.9f})->GetSceneObject();
+    blip->outerColor = {1, 1, 1, 0};
+    blip->innerColor = {1, 1, 1, 0.2f};
+    for (auto* ring : {blip->outwards, blip->inwards})
+        ring->GetComponent<platform::Image>()->SetRaycastTarget(false);
+}
+
+// The hand of the first tutorial part, pressing the screen over and over.
+void BuildHand(SceneObject* parent, platform::Vec2 position) {
+    auto* hand = P::Picture(parent, "handClickDribble", {120, 160}, ShapeSprites::RoundedRect(120, 160, 50),
+                            {1, 0.87f, 0.74f, 1}, position);
+    hand->SetRaycastTarget(false);
+    auto* object = &hand->GetSceneObject();
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = HandClickDribble::ANIMATION;
+    clip->length = 0.6f;
+    clip->loop = true;
+    for (const char* axis : {"scale.x", "scale.y"})
+        clip->curves.push_back(
+            {"", axis, platform::AnimationCurve::Linear({{0, 1}, {0.3f, 0.85f}, {0.6f, 1}})});
+    // Still until HandClickDribble plays its press.
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->layers.push_back({"Base", {{"Idle", nullptr, 1, ""}, {clip->name, clip, 1, ""}}, "Idle", {}});
+    object->AddComponent<platform::Animator>()->SetController(controller);
+    object->AddComponent<StateAnimator>();
+    object->AddComponent<HandClickDribble>();
 }
 
 // The pitch, the runner, the cones, the finish line, the progress bar and the camera.
@@ -180,16 +249,22 @@ void BuildPitch(DoubleDribbleUI* game, platform::RawImage* view) {
     game->enemySpawnPoint->GetTransform().SetLocalPosition({DoubleDribbleEnemyMovement::LANE_X, 0, -5});
     game->enemyToSpawn = kTackler;
 
-    platform::Layers::SetLayerRecursively(*root, kLayer);
+    platform::Layers::SetLayerRecursively(*root, DoubleDribbleUI::RenderLayer());
     auto* light = SceneObject::Create("dribbleLight", root);
     light->GetTransform().SetLocalEulerAngles({50, 160, 0});
-    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(kLayer);
-    auto* cameraObject = SceneObject::Create("mainCam", root);
-    cameraObject->GetTransform().SetLocalPosition({0.6f, 1.6f, 12.5f});
+    light->AddComponent<platform::Light>()->cullingMask =
+        platform::Layers::Mask(DoubleDribbleUI::RenderLayer());
+    // The camera's moves are numbers about the lanes' middle (x 0.6, between 1.51 and 1.51 - 1.8), so
+    // that the runner stays whole in the picture in either lane.
+    auto* cameraRig = SceneObject::Create("cameraRig", root);
+    cameraRig->GetTransform().SetLocalPosition(
+        {DoubleDribblePlayerMovement::START_POSITION.x - DoubleDribblePlayerMovement::LANE_OFFSET / 2, 0, 0});
+    auto* cameraObject = SceneObject::Create("mainCam", cameraRig);
+    cameraObject->GetTransform().SetLocalPosition({0, 1.6f, 12.5f});
     cameraObject->GetTransform().SetLocalEulerAngles({8, 180, 0});
     auto* camera = cameraObject->AddComponent<platform::Camera>();
     camera->fieldOfView = 50;
-    camera->cullingMask = platform::Layers::Mask(kLayer);
+    camera->cullingMask = platform::Layers::Mask(DoubleDribbleUI::RenderLayer());
     camera->backgroundColor = {0.05f, 0.12f, 0.2f, 1};
     auto target = platform::RenderTexture::Create(540, 960, 16, "dribbleView");
     camera->SetTargetTexture(target);
@@ -282,8 +357,13 @@ platform::SceneObject* Training_Page::Build(platform::SceneObject* parent) {
 
     game->tutorialOverlay1 = Overlay(slide, "tutorialOverlay1");
     game->tutorial1Textholder = Holder(game->tutorialOverlay1, "tutorial1Textholder", {0, 300});
+    BuildBlip(game->tutorialOverlay1, "blip", {0, -300});
+    BuildHand(game->tutorialOverlay1, {40, -360});
     game->tutorialOverlay2 = Overlay(slide, "tutorialOverlay2");
     game->tutorial2Textholder = Holder(game->tutorialOverlay2, "tutorial2Textholder", {0, 300});
+    // A press on either half switches lanes.
+    BuildBlip(game->tutorialOverlay2, "blipLeft", {-270, -300});
+    BuildBlip(game->tutorialOverlay2, "blipRight", {270, -300});
     game->tutorialOverlay3 = Overlay(slide, "tutorialOverlay3");
     game->tutorial3Textholder = Holder(game->tutorialOverlay3, "tutorial3Textholder", {0, 300});
     game->praiseSpawnHolder = &P::Child(slide, "praiseSpawnHolder", {900, 140}, {0, 420})->GetSceneObject();
@@ -311,9 +391,7 @@ void Training_Page::RegisterTemplate() {
     platform::Resources::Register(kGetReady, [](SceneObject* parent) {
         return BuildLabel(parent, "getReadyLabel", "Game/Get ready", {1, 0.95f, 0.4f, 1});
     });
-    platform::Resources::Register(kPraise, [](SceneObject* parent) {
-        return BuildLabel(parent, "praiseLabel", "", {0.6f, 1, 0.6f, 1});
-    });
+    platform::Resources::Register(kPraise, BuildPraise);
 }
 
 } // namespace Quorvela

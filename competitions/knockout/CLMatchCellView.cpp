@@ -92,6 +92,10 @@ CLMatchCellView* CLMatchCellView::Create(SceneObject* parent, Vec2 size) {
             TemplateBlocks::Caption(box, "groupResultsModifier", {48, line - 8}, 20, {-25, 0});
         view->groupResultsTotal[i] =
             TemplateBlocks::Caption(box, "groupResultsTotal", {52, line - 8}, 20, {25, 0});
+        // The grey line between the goal difference and the points.
+        view->clubBackgroundsGroupResultsSplitter[i] = TemplateBlocks::Picture(
+            box, "clubBackgroundsGroupResultsSplitter", {3, line - 14}, ShapeSprites::Plain(), {1, 1, 1, 1});
+        view->clubBackgroundsGroupResultsSplitter[i]->SetRaycastTarget(false);
     }
     object->SetActive(true);
     return view;
@@ -182,6 +186,7 @@ void CLMatchCellView::SetGroup(const CLMatchCellData& data) {
             side.logo->Setup(static_cast<int>(data.franchiseIDs[i]), true);
         Fill(clubBackgroundsGroupResults[i],
              i < 2 ? MainButtonColorPreset::GREEN_WIN : MainButtonColorPreset::RED_LOSE);
+        Fill(clubBackgroundsGroupResultsSplitter[i], MainButtonColorPreset::GREY_DISABLED);
         groupResultsModifier[i]->SetText(SignedNumber((*results[i])[0]));
         groupResultsTotal[i]->SetText(std::to_string((*results[i])[1]) +
                                       LocalizeHelper::Get("Tournaments/Points.abbreviated"));

@@ -38,6 +38,7 @@ public:
     std::array<KnockOutRowParts::Side, 4> groupSides;
     std::array<platform::Text*, 4> groupResultsModifier{}, groupResultsTotal{};
     std::array<platform::Image*, 4> clubBackgroundsGroupResults{};
+    std::array<platform::Image*, 4> clubBackgroundsGroupResultsSplitter{};
     std::vector<std::int64_t> franchiseIDs;
 
     static CLMatchCellView* Create(platform::SceneObject* parent, platform::Vec2 matchSize);

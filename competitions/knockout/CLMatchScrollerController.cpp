@@ -15,11 +15,8 @@ namespace Quorvela {
 using platform::Json;
 
 int CLMatchCellData::TieWinner(int a1, int b1, int a2, int b2) {
-    // On aggregate, then on away goals (club A plays away in the second leg).
-    if (a1 + a2 != b1 + b2)
-        return a1 + a2 > b1 + b2 ? 1 : 2;
-    if (a2 != b1)
-        return a2 > b1 ? 1 : 2;
+    // The server's own order of rules, first match wins; it is not the aggregate, so a drawn aggregate
+    // and a lost first leg go to club B whatever the away goals.
     if (a1 > b1 && a2 > b2)
         return 1;
     if (a1 >= b1 && a2 > b2)

@@ -3,6 +3,7 @@
 #include "competitions/knockout/CupScheduleScrollerController.h"
 #include "competitions/knockout/KnockOutScroller.h"
 #include "core/APICallManager.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
@@ -122,7 +123,7 @@ void Cup_Schedule_Slide::OnDataSuccess(const Json& reply) {
     int round = 0;
     bool known = text == "phase_1" || text == "phase_2";
     try {
-        known = known && JsonRead::Field(*data, "club_last_round", round);
+        known = known && FieldInRange(JsonRead::View(*data), "club_last_round", round, 0, kMostCount);
     } catch (const std::exception& failure) {
         platform::Log::Warning(std::string("cup: ") + failure.what());
         known = false;

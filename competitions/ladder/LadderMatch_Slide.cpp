@@ -2,6 +2,7 @@
 
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Club.h"
@@ -217,7 +218,7 @@ void LadderMatch_Slide::OnDataSuccess(const Json& reply) {
                 challengeClub.push_back(Club::ClubFromToken(*club));
             }
         }
-        JsonRead::Field(savedData, "rating", rating);
+        FieldInRange(JsonRead::View(savedData), "rating", rating, -kMostCount, kMostCount);
         std::int64_t endsIn = 0;
         if (JsonRead::Field(savedData, "ends_in", endsIn)) {
             timerValue = endsIn;
@@ -238,7 +239,7 @@ void LadderMatch_Slide::OnDataSuccess(const Json& reply) {
     auto* pages = PageManager::Instance();
     const auto options = pages ? pages->GetPageOptions() : nullptr;
     if (options && options->Has(OPTS_LADDER_POINTS_GAINED)) {
-        ladderGains = options->GetInt(OPTS_LADDER_POINTS_GAINED, 0);
+        ladderGains = options->GetInt(OPTS_LADDER_POINTS_GAINED, 0, -kMostCount, kMostCount);
         redirectFromMatch = true;
         ladderPoints = rating - ladderGains;
     } else {

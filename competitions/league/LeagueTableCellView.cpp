@@ -182,7 +182,7 @@ void LeagueTableCellView::ResetCell() {
 void LeagueTableCellView::SetData(const LeagueTableCellData& row) {
     ResetCell();
     // This row owns its button, which owns the callback.
-    rowButton->Setup("", MainButtonColorPreset::WHITE_STANDARD, [this] { OpenClub(); });
+    rowButton->Setup("", MainButtonColorPreset::WHITE_STANDARD, [this] { GoToClub(); });
     rowButton->DisableTweens();
     clubId = row.clubId;
 
@@ -222,7 +222,7 @@ void LeagueTableCellView::SetData(const LeagueTableCellData& row) {
     clubLogoFrame->Setup(row.franchiseId, true);
 }
 
-void LeagueTableCellView::OpenClub() const {
+void LeagueTableCellView::GoToClub() const {
     if (auto* pages = PageManager::Instance())
         pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_id", clubId));
 }

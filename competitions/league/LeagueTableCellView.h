@@ -78,7 +78,7 @@ public:
     void ResetCell();
     static void SetRecColor(platform::Image* image, Club::Outcome outcome);
     // The row's tap: the club page of the row's club.
-    void OpenClub() const;
+    void GoToClub() const;
 
 private:
     platform::SceneObject* MarkerObject(Marker marker) const;

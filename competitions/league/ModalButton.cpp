@@ -15,6 +15,11 @@
 namespace Quorvela {
 namespace {
 
+// Within the 400-wide button: the badge at its left end, the text in the rest.
+constexpr float kBadgeX = -162;
+constexpr float kTextX = 35;
+constexpr float kTextWidth = 320;
+
 void Place(platform::SceneObject* object, platform::Vec2 size, platform::Vec3 position) {
     if (auto* rect = object->GetComponent<platform::RectTransform>())
         rect->SetSizeDelta(size);
@@ -28,10 +33,15 @@ ModalButton* ModalButton::Create(platform::SceneObject* parent) {
     auto* object = &root->GetSceneObject();
     auto* button = object->AddComponent<ModalButton>();
     button->btn = WidgetTemplates::BuildCustomButton(object, "btn", {400, 70});
+    // The badge and the text are parts of the button: they sit inside its width, so the two columns of
+    // divisions stay apart and within the modal.
+    auto* face = &button->btn->GetSceneObject();
     button->divisionLevelObj =
-        &TemplateBlocks::Child(object, "divisionLevelObj", {60, 60}, {-320, 2})->GetSceneObject();
+        &TemplateBlocks::Child(face, "divisionLevelObj", {60, 60}, {kBadgeX, 2})->GetSceneObject();
+    // The badge widget is 120 high; the rows are 90 apart.
+    button->divisionLevelObj->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
     button->leagueLevelBadge = button->divisionLevelObj->AddComponent<PPLeagueLevelBadge>();
-    button->textLabel = TemplateBlocks::Caption(object, "textLabel", {400, 90}, 30, {0, 7});
+    button->textLabel = TemplateBlocks::Caption(face, "textLabel", {kTextWidth, 90}, 30, {kTextX, 7});
     button->textLabel->SetColor({0.15f, 0.18f, 0.25f, 1});
     return button;
 }
@@ -60,8 +70,8 @@ void ModalButton::SetupBtnContent(const platform::Json* entry) {
         textLabel->SetText(Divisioni2LConverter(SuperLeagueTable_Modal::TextOf(entry, "league_type"),
                                                 SuperLeagueTable_Modal::IntOf(entry, "division")));
         Place(graphic, {400, 70}, {0, 0, 0});
-        Place(&textLabel->GetSceneObject(), {400, 90}, {0, 7, 0});
-        divisionLevelObj->GetTransform().SetLocalPosition({-320, 2, 0});
+        Place(&textLabel->GetSceneObject(), {kTextWidth, 90}, {kTextX, 7, 0});
+        divisionLevelObj->GetTransform().SetLocalPosition({kBadgeX, 2, 0});
         return;
     }
     divisionLevelObj->SetActive(false);

@@ -1,7 +1,11 @@
 #include "competitions/worldtour/WorldTourData.h"
 
 #include "core/DebugLog.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
+#include "platform/engine/Log.h"
+
+#include <string>
 
 namespace Quorvela {
 
@@ -13,6 +17,11 @@ std::shared_ptr<WorldTourData> WorldTourData::WorldTourDataFromToken(const platf
         if (const platform::Json* matches = JsonRead::Present(token, "matches");
             matches && matches->is_array() && !matches->empty()) {
             for (const auto& element : JsonRead::Array(*matches, "matches")) {
+                if (data->tourFranchises.size() == kMostMatches) {
+                    platform::Log::Warning("world tour: a region lists more than " +
+                                           std::to_string(kMostMatches) + " matches; the rest are left out");
+                    break;
+                }
                 WorldTourFranchise match;
                 if (!JsonRead::HasContent(element)) {
                     data->tourFranchises.push_back(match);
@@ -24,7 +33,8 @@ std::shared_ptr<WorldTourData> WorldTourData::WorldTourDataFromToken(const platf
                 if (JsonRead::Field(element, "franchise_id", franchiseId))
                     match.franchiseId = static_cast<int>(franchiseId);
                 JsonRead::Field(element, "match_id", match.match_id);
-                JsonRead::Field(element, "points", match.points);
+                // Points are added up over the tour: each within a count's range, so no sum overflows.
+                FieldInRange(JsonRead::View(element), "points", match.points, -kMostCount, kMostCount);
                 JsonRead::Field(element, "result", match.resultOfMatch);
                 data->tourFranchises.push_back(std::move(match));
             }
@@ -34,7 +44,7 @@ std::shared_ptr<WorldTourData> WorldTourData::WorldTourDataFromToken(const platf
         for (const auto& match : data->tourFranchises)
             if (match.Played())
                 ++data->currentClub;
-        JsonRead::Field(token, "points", data->points);
+        FieldInRange(JsonRead::View(token), "points", data->points, -kMostCount, kMostCount);
         JsonRead::Field(token, "active", data->active);
         JsonRead::Field(token, "done", data->done);
         JsonRead::Field(token, "claimed", data->claimed);

@@ -16,6 +16,9 @@ class WorldTourData {
 public:
     // The text of a match not yet played.
     static constexpr char NOT_PLAYED[] = "x-x";
+    // The most matches a region's row shows (a tour has a handful); more are left out and logged, which
+    // also keeps every sum of their points within an int.
+    static constexpr std::size_t kMostMatches = 64;
 
     struct WorldTourFranchise {
         std::shared_ptr<Franchise> franchise;

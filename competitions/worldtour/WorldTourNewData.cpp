@@ -1,5 +1,6 @@
 #include "competitions/worldtour/WorldTourNewData.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 
 #include "platform/engine/Log.h"
@@ -28,6 +29,24 @@ template <class T> std::optional<T> Optional(const Json& object, const char* key
     return std::nullopt;
 }
 
+// A count the page adds, subtracts and animates (points, tickets): within a count's range, so no sum of
+// two overflows and every one is exact as a tween's float.
+bool TakeCount(const Json& object, const char* key, int& field) {
+    try {
+        return FieldInRange(JsonRead::View(object), key, field, -kMostCount, kMostCount);
+    } catch (const std::exception& failure) {
+        platform::Log::Warning(std::string("world tour: ") + failure.what());
+        return false;
+    }
+}
+
+std::optional<int> OptionalCount(const Json& object, const char* key) {
+    int value = 0;
+    if (TakeCount(object, key, value))
+        return value;
+    return std::nullopt;
+}
+
 bool HasElements(const Json* value) {
     return value && value->is_array() && !value->empty();
 }
@@ -52,17 +71,17 @@ WorldTourNewData WorldTourNewData::Read(const Json& reply) {
     if (!data || !data->is_object())
         return read;
     read.hasData = true;
-    const auto tickets = Optional<int>(*data, "tickets");
-    const auto ticketsMax = Optional<int>(*data, "tickets_max");
+    const auto tickets = OptionalCount(*data, "tickets");
+    const auto ticketsMax = OptionalCount(*data, "tickets_max");
     if (tickets && ticketsMax) {
         read.tickets = tickets;
         read.ticketsMax = ticketsMax;
     }
-    Take(*data, "wt_amount", read.introAmount);
+    TakeCount(*data, "wt_amount", read.introAmount);
     if (const auto status = Optional<std::string>(*data, "league_status"))
         read.leagueStatus = StatusOf(*status);
-    read.pointsTotal = Optional<int>(*data, "points_total");
-    Take(*data, "points_season", read.pointsSeason);
+    read.pointsTotal = OptionalCount(*data, "points_total");
+    TakeCount(*data, "points_season", read.pointsSeason);
     read.nextTicketIn = Optional<std::int64_t>(*data, "next_ticket_in");
     if (const Json* rewards = JsonRead::Present(*data, "lifetime_rewards"); HasElements(rewards))
         read.lifetimeRewards = *rewards;
@@ -75,7 +94,7 @@ WorldTourNewData WorldTourNewData::Read(const Json& reply) {
         if (Take(*tour, "is_complete", complete) && complete) {
             read.isComplete = true;
             read.tourIsComplete = true;
-            Take(*tour, "bonus_points", read.bonusPoints);
+            TakeCount(*tour, "bonus_points", read.bonusPoints);
         }
         Take(*tour, "number", read.tourNumber);
         read.startIn = Optional<std::int64_t>(*tour, "start_in");
@@ -141,7 +160,8 @@ WorldTourNext WorldTourNextState(int pointDifference, int bonusPoints, bool tour
 }
 
 int WorldTourPointsAtLastVisit(int pointsTotal, bool tourStarted, bool firstWorldTour, int stored) {
-    if (tourStarted || firstWorldTour)
+    // The stored figure can be edited on the device: one outside a count's range counts as no visit.
+    if (tourStarted || firstWorldTour || stored < -kMostCount || stored > kMostCount)
         return pointsTotal;
     return stored;
 }

@@ -7,8 +7,11 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
+#include "ui/icons/IconTable.h"
 #include "ui/items/PlayerItemLargeIcon.h"
 #include "ui/labels/Countdown.h"
+#include "ui/scroll/CustomSwipe.h"
+#include "ui/scroll/TouchableComponent.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FadeGroup.h"
@@ -48,7 +51,10 @@ SceneObject* Hidden(SceneObject* object) {
 }
 
 void BuildHeader(Slide* s, SceneObject* content) {
-    s->pointScore = Hidden(Panel(content, "pointScore", {1040, 200}, {0, 680}));
+    // The claim-ready state moves the header to (0, 63) in its parent: this anchor keeps that at the
+    // header's own place, above the match row.
+    auto* pointScoreAnchor = Holder(content, "pointScoreAnchor", {1040, 200}, {0, 617});
+    s->pointScore = Hidden(Panel(pointScoreAnchor, "pointScore", {1040, 200}, {0, 63}));
     s->labelSeasonPoints = Label(s->pointScore, "labelSeasonPoints", {480, 70}, 44, {-250, 30});
     s->objectRank = Holder(s->pointScore, "objectRank", {200, 160}, {60, 0});
     s->buttonSeasonScore = Placer<PPMainButton>(s->pointScore, "buttonSeasonScore", {300, 110}, {360, 20});
@@ -88,8 +94,11 @@ void BuildRow(Slide* s, SceneObject* content) {
             Hidden(&TemplateBlocks::Picture(slot.object, "activeClubBG", {500, 400},
                                             ShapeSprites::RoundedRect(500, 400, 24), {1, 1, 1, 0.12f})
                         ->GetSceneObject());
-        slot.logo = TemplateBlocks::Picture(slot.object, "logo", {90, 90}, nullptr, {1, 1, 1, 1}, {0, 60});
+        // Only the place of the club's logo frame: clear, so that no white square shows before the frame.
+        slot.logo = TemplateBlocks::Picture(slot.object, "logo", {90, 90}, nullptr, {1, 1, 1, 0}, {0, 60});
         slot.logo->GetSceneObject().AddComponent<PPClubLogoFrame>();
+        // The logo tile is 160 by 180; at this size it stays above the score below it.
+        slot.logo->GetSceneObject().GetTransform().SetLocalScale({0.55f, 0.55f, 1});
         slot.score = Label(slot.object, "score", {100, 50}, 30, {0, -20});
         slot.score->SetText("x-x");
         slot.status = TemplateBlocks::Picture(slot.object, "status", {60, 12}, ShapeSprites::Plain(),
@@ -152,14 +161,31 @@ void BuildRankAndStrip(Slide* s, SceneObject* content) {
         TemplateBlocks::Picture(s->objectRank, "imageRankHeader", {90, 90}, nullptr, {1, 1, 1, 1}, {0, 20});
     s->labelRank = Label(s->objectRank, "labelRank", {200, 40}, 22, {0, -55});
     TemplateBlocks::Input(s->objectRank)->OnButtonClick = [s] { s->PopRankStaffMessage(); };
-    for (int i = 0; i < 5; ++i)
-        s->spriteRankTiers[i] = ShapeSprites::Box(70 + 5 * i, true);
-    for (int i = 0; i < 10; ++i)
-        s->spriteRewards[i] = ShapeSprites::Circle(90 + i, true);
+    static constexpr const char* kTiers[] = {"pictures/worldtour/tier_1.png", "pictures/worldtour/tier_2.png",
+                                             "pictures/worldtour/tier_3.png", "pictures/worldtour/tier_4.png",
+                                             "pictures/worldtour/tier_5.png"};
+    static constexpr const char* kCredits[] = {
+        "pictures/worldtour/credits_1.png", "pictures/worldtour/credits_2.png",
+        "pictures/worldtour/credits_3.png", "pictures/worldtour/credits_4.png",
+        "pictures/worldtour/credits_5.png"};
+    static constexpr const char* kPacks[] = {
+        "pictures/worldtour/dnapack_1.png", "pictures/worldtour/dnapack_2.png",
+        "pictures/worldtour/dnapack_3.png", "pictures/worldtour/dnapack_4.png",
+        "pictures/worldtour/dnapack_5.png"};
+    // The rewards by index: two unused places, a DNA canister per rarity, then the booster.
+    static constexpr const char* kRewards[] = {
+        "pictures/worldtour/canister_0.png", "pictures/worldtour/canister_0.png",
+        "pictures/worldtour/canister_0.png", "pictures/worldtour/canister_1.png",
+        "pictures/worldtour/canister_2.png", "pictures/worldtour/canister_3.png",
+        "pictures/worldtour/canister_4.png", "pictures/worldtour/canister_5.png",
+        "pictures/worldtour/canister_6.png", "pictures/worldtour/booster.png"};
     for (int i = 0; i < 5; ++i) {
-        s->creditsRewards[i] = ShapeSprites::RoundedRect(90 + 2 * i, 90, 20);
-        s->dnapackRewards[i] = ShapeSprites::RoundedRect(100 + 4 * i, 100, 10);
+        s->spriteRankTiers[i] = TemplateBlocks::BuiltIn(kTiers[i]);
+        s->creditsRewards[i] = TemplateBlocks::BuiltIn(kCredits[i]);
+        s->dnapackRewards[i] = TemplateBlocks::BuiltIn(kPacks[i]);
     }
+    for (int i = 0; i < 10; ++i)
+        s->spriteRewards[i] = TemplateBlocks::BuiltIn(kRewards[i]);
 
     auto* strip = Holder(content, "lifetimeRewards", {1000, 240}, {0, -420});
     TemplateBlocks::Picture(strip, "sliderBackground", {970, 24}, ShapeSprites::Plain(), {1, 1, 1, 0.2f},
@@ -192,9 +218,9 @@ void BuildRankAndStrip(Slide* s, SceneObject* content) {
 void BuildExpandedView(Slide* s, SceneObject* content) {
     s->nationalityCanvas = s->objectCountry->AddComponent<platform::FadeGroup>();
     TemplateBlocks::Input(s->buttonExpandRewards)->OnButtonClick = [s] { s->ExpandRewardTier(); };
-    s->expandIcon = &TemplateBlocks::Picture(s->buttonExpandRewards, "expandIcon", {50, 30},
-                                             ShapeSprites::Box(30, true), {1, 1, 1, 1})
-                         ->GetSceneObject();
+    auto* expand = TemplateBlocks::Picture(s->buttonExpandRewards, "expandIcon", {50, 50}, nullptr);
+    IconTable::Show(expand, "expand");
+    s->expandIcon = &expand->GetSceneObject();
     s->expandIcon->GetTransform().SetLocalScale({1, -1, 1});
     auto* holder = Hidden(Panel(content, "expandedViewHolder", {1040, 700}, {0, 0}));
     s->expandedViewHolder = holder->AddComponent<platform::FadeGroup>();
@@ -239,7 +265,9 @@ void BuildExpandedView(Slide* s, SceneObject* content) {
     }
     TemplateBlocks::Input(s->expandedLeftArrow)->OnButtonClick = [s] { s->PreviousPage(); };
     TemplateBlocks::Input(s->expandedRightArrow)->OnButtonClick = [s] { s->NextPage(); };
-    TemplateBlocks::Input(holder)->OnOnDrag = [s](platform::PointerEventData& data) { s->OnDrag(data); };
+    // The whole view takes the swipes, between its rewards too.
+    holder->AddComponent<TouchableComponent>();
+    s->customSwipe = holder->AddComponent<CustomSwipe>();
 }
 
 void BuildSeasonClaim(Slide* s, SceneObject* parent) {

@@ -17,6 +17,7 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
+#include "ui/scroll/CustomSwipe.h"
 #include "ui/topbar/TopBar.h"
 
 #include "model/LiveMatch.h"
@@ -75,6 +76,19 @@ void WorldTourNew_Slide::OnEnable() {
                                 MainButtonColorPreset::WHITE_STANDARD,
                                 [this] { CallApiAndSetupWorldTourTicketsModal(); });
         buttonGetTickets->GetSceneObject().SetActive(false);
+    }
+    if (customSwipe) {
+        // A finger moving right swipes left, back to the lower marks.
+        customSwipe->OnSwipeLeft.Clear();
+        customSwipe->OnSwipeRight.Clear();
+        customSwipe->OnSwipeLeft.Add([this] {
+            if (isExpanded && !switchingPage)
+                PreviousPage();
+        });
+        customSwipe->OnSwipeRight.Add([this] {
+            if (isExpanded && !switchingPage)
+                NextPage();
+        });
     }
     if (Option(kFirstWorldTour))
         SetupStartWorldTour();

@@ -27,6 +27,7 @@ class Text;
 namespace Quorvela {
 
 class Countdown;
+class CustomSwipe;
 class EffectTutorialArrow;
 class PPMainButton;
 class PPMainButtonDivided;
@@ -89,6 +90,7 @@ public:
     platform::SceneObject* campaignObject = nullptr;
     platform::Text* campaignLabel = nullptr;
     Countdown* countdownCampaign = nullptr;
+    CustomSwipe* customSwipe = nullptr; // left and right swipes over the expanded view
     platform::FadeGroup* campaignCanvasGroup = nullptr;
     // Points-gain banner.
     platform::SceneObject* goodwillHolder = nullptr;
@@ -252,6 +254,7 @@ public:
     void SetClaimValues();
     void ClaimReward(const std::string& type);
     void OnClaimSuccess(const platform::Json& data);
+    void OnClaimSuccessPopReward(const platform::Json& data);
     void DisableClaimButton(const std::string& type);
 
     static constexpr char CLAIM_LIFETIME_CALL[] = "world-tour/claim-lifetime-reward";
@@ -261,7 +264,7 @@ public:
     // The strip's fill width at a progress position.
     static float ProgressWidth(float position);
     // The rarity (1 to 7) of an item reward by its amount.
-    static int ItemRarityOfAmount(int amount);
+    static int GetItemRarity(int amount);
     // The credit pile (index) an image name picks by its last digit; none for a name without one.
     static std::optional<int> CreditPileOf(const std::string& imageString);
     // The tier-upgrade modal's start tier after the claim of a tier mark's reward; none for other marks.
@@ -276,6 +279,7 @@ private:
     void LayOutRow(const platform::Json& matches);
     // The reward modal with these rewards; blockHide keeps it open until it lets go.
     void ShowRewards(const platform::Json& rewards, bool blockHide);
+    void TakeSeasonClaim(const platform::Json& rewards);
     // Holds one tier's rewards from a "world-tour/get-lifetime-rewards" reply; false on an error.
     bool HoldTier(const platform::Json& reply);
     void SetSeasonLabel(int season);

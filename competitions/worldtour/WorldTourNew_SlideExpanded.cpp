@@ -3,6 +3,7 @@
 #include "competitions/worldtour/WorldTourNew_Slide.h"
 
 #include "core/APICallManager.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
@@ -36,8 +37,7 @@ const Json* Key(const Json& object, const char* key) {
 }
 
 int IntOr(const Json& object, const char* key, int fallback) {
-    const Json* value = Key(object, key);
-    return value && value->is_number() ? value->get<int>() : fallback;
+    return CountOr(object, key, fallback);
 }
 
 int PointsOf(const Json& reward) {
@@ -49,7 +49,8 @@ std::optional<int> Amount(const Json& values) {
     const Json* amount = Key(values, "amount");
     if (amount && amount->is_array() && !amount->empty())
         amount = &(*amount)[0];
-    return amount && amount->is_number() ? std::optional<int>(amount->get<int>()) : std::nullopt;
+    return amount && amount->is_number() ? NumberInRange<int>(*amount, "amount", -kMostCount, kMostCount)
+                                         : std::nullopt;
 }
 
 void Fade(platform::FadeGroup* group, float to, float duration) {
@@ -295,7 +296,8 @@ void WorldTourNew_Slide::SetupExpandedViewRewards(int direction) {
             const Json none = Json::object();
             const Json& v = values ? *values : none;
             if (kind == "credits" || kind == "booster") {
-                amount = v.is_number() ? v.get<int>() : 0;
+                amount =
+                    v.is_number() ? NumberInRange<int>(v, "values", -kMostCount, kMostCount).value_or(0) : 0;
             } else if (kind == "dna") {
                 amount = IntOr(v, "amount", 0);
                 rarity = IntOr(v, "rarity", rarity);

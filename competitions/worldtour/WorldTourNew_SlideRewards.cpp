@@ -6,6 +6,7 @@
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/RarityConfig.h"
 #include "core/StaffType.h"
@@ -57,8 +58,7 @@ const Json* Key(const Json& object, const char* key) {
 }
 
 int IntOr(const Json& object, const char* key, int fallback) {
-    const Json* value = Key(object, key);
-    return value && value->is_number() ? value->get<int>() : fallback;
+    return CountOr(object, key, fallback);
 }
 
 std::string CoinTag() {
@@ -119,12 +119,14 @@ void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
             continue;
         const Json* list = Key(entry, "reward");
         const Json* rewardInfo = list && list->is_array() && !list->empty() ? &(*list)[0] : nullptr;
-        if (const Json* points = Key(entry, "points"); points && points->is_number()) {
-            if (labelLifetimeRewardsPoints[i])
-                labelLifetimeRewardsPoints[i]->SetText(std::to_string(points->get<int>()) +
-                                                       LocalizeHelper::Get("Tournaments/Points.abbreviated"));
-            pointsForRewards[i] += points->get<int>();
-        }
+        if (const Json* value = Key(entry, "points"); value && value->is_number())
+            if (const auto points = NumberInRange<int>(*value, "points", 0, kMostCount)) {
+                if (labelLifetimeRewardsPoints[i])
+                    labelLifetimeRewardsPoints[i]->SetText(
+                        std::to_string(*points) + LocalizeHelper::Get("Tournaments/Points.abbreviated"));
+                // A reward's mark is the server's figure, not a sum over the page's loads.
+                pointsForRewards[i] = *points;
+            }
         if (const Json* image = Key(entry, "image"); image && image->is_string() && imageLifetimeRewards[i]) {
             auto* picture = imageLifetimeRewards[i];
             auto* rect = picture->GetSceneObject().GetComponent<platform::RectTransform>();
@@ -189,12 +191,9 @@ void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
             Show(objectLifeTimeRewardsCheckmark[i], true);
     }
     if (count == 4 && pointsTotal != 0) {
-        const Json* last = Key(rewards[3], "points");
-        const float max = last && last->is_number() ? last->get<float>() : 0.0f;
-        if (max != 0) {
-            const Json* first = Key(rewards[0], "points");
-            SetupProgressBarSlider(first && first->is_number() ? first->get<float>() : 0.0f, max);
-        }
+        const float max = static_cast<float>(CountOr(rewards[3], "points", 0));
+        if (max != 0)
+            SetupProgressBarSlider(static_cast<float>(CountOr(rewards[0], "points", 0)), max);
     }
 }
 
@@ -255,14 +254,15 @@ void WorldTourNew_Slide::ShowRewards(const Json& rewards, bool blockHide) {
         platform::Log::Error("world tour rewards not shown: no reward modal is available");
         return;
     }
+    // The reward modal owns the hand-over: the last season claim opens the ranks page at once, which
+    // destroys this slide before the modal has finished fading in.
     const auto weakModal = modal->WeakThis<RewardModal>();
-    modals->OnShow =
-        platform::OwnedCallback<>(WeakThis<WorldTourNew_Slide>(), [weakModal, rewards, blockHide] {
-            if (auto* modals = ModalManager::Instance(); modals && blockHide)
-                modals->SetBlockHide(true);
-            if (auto* shown = weakModal.Get())
-                shown->SpawnMultipleRewards(rewards, 0, RarityConfig::Rarity::COMMON);
-        });
+    modals->OnShow = platform::OwnedCallback<>(weakModal, [weakModal, rewards, blockHide] {
+        if (auto* modals = ModalManager::Instance(); modals && blockHide)
+            modals->SetBlockHide(true);
+        if (auto* shown = weakModal.Get())
+            shown->SpawnMultipleRewards(rewards, 0, RarityConfig::Rarity::COMMON);
+    });
     modals->Show();
 }
 
@@ -318,7 +318,7 @@ void WorldTourNew_Slide::PostClaim(int p) {
 
 // --- Reward pictures ---
 
-int WorldTourNew_Slide::ItemRarityOfAmount(int a) {
+int WorldTourNew_Slide::GetItemRarity(int a) {
     if (a < 2)
         return 1;
     if (a < 6)
@@ -412,7 +412,7 @@ platform::SpritePtr WorldTourNew_Slide::RewardImageSetup(const std::string& imag
         if (label)
             text = Extensions::ReplaceAll(
                 LocalizeHelper::Get(translation), "[amount]",
-                UtilityFunctions::CashToString(static_cast<float>(amount), true, true) + CoinTag());
+                UtilityFunctions::CashToString(static_cast<double>(amount), true, true) + CoinTag());
         const auto pile = CreditPileOf(imageString);
         return finish(pile && *pile >= 0 && *pile < static_cast<int>(creditsRewards.size())
                           ? creditsRewards[*pile]
@@ -427,7 +427,7 @@ platform::SpritePtr WorldTourNew_Slide::RewardImageSetup(const std::string& imag
         if (size) {
             auto* icon = PlayerItemStockTable::BuildLargeIcon(&size->GetSceneObject(), {0, 0});
             icon->Setup(static_cast<PlayerItem::PlayerItemType>(type),
-                        static_cast<RarityConfig::Rarity>(ItemRarityOfAmount(itemAmount)));
+                        static_cast<RarityConfig::Rarity>(GetItemRarity(itemAmount)));
             auto* object = &icon->GetSceneObject();
             const float scale = expandedView ? 0.5f : 0.45f;
             object->GetTransform().SetLocalScale({scale, scale, 1});
@@ -471,6 +471,12 @@ constexpr Scope kScopes[4] = {{"world_tour_global", "Clubs/Global"},
                               {"world_tour_region", "Clubs/Region"},
                               {"world_tour_franchise", "Clubs/Club"},
                               {"world_tour_division", "Misc/Stats/League Level"}};
+bool IsSeasonScope(const std::string& type) {
+    for (const Scope& scope : kScopes)
+        if (type == scope.type)
+            return true;
+    return false;
+}
 } // namespace
 
 void WorldTourNew_Slide::ShowClaim(bool val) {
@@ -532,7 +538,7 @@ void WorldTourNew_Slide::SetClaimValues() {
             hide(franchiseAmountLabel);
             if (seasonRewardPlayerItem) {
                 seasonRewardPlayerItem->Setup(PlayerItem::PlayerItemType::UNKNOWN,
-                                              static_cast<RarityConfig::Rarity>(ItemRarityOfAmount(
+                                              static_cast<RarityConfig::Rarity>(GetItemRarity(
                                                   IntOr(values ? *values : Json{}, "amount", 0))));
                 auto* object = &seasonRewardPlayerItem->GetSceneObject();
                 object->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
@@ -558,7 +564,10 @@ void WorldTourNew_Slide::ClaimReward(const std::string& type) {
                                                   // Each reply greys the scope it
                                                   // answers.
                                                   claimedType = type;
-                                                  OnClaimSuccess(reply);
+                                                  if (IsSeasonScope(type))
+                                                      OnClaimSuccess(reply);
+                                                  else
+                                                      OnClaimSuccessPopReward(reply);
                                               }),
               nullptr);
 }
@@ -568,7 +577,23 @@ void WorldTourNew_Slide::OnClaimSuccess(const Json& reply) {
         return;
     const Json* data = Key(reply, "data");
     const Json* rewards = data ? Key(*data, "rewards") : nullptr;
-    ShowRewards(rewards ? *rewards : Json::array(), false);
+    TakeSeasonClaim(rewards ? *rewards : Json::array());
+}
+
+void WorldTourNew_Slide::OnClaimSuccessPopReward(const Json& reply) {
+    // A claim of no known scope hands the modal the whole "data"; its button is unknown, so the panel
+    // closes.
+    if (Key(reply, "error"))
+        return;
+    const Json* data = Key(reply, "data");
+    TakeSeasonClaim(data ? *data : Json::array());
+}
+
+void WorldTourNew_Slide::TakeSeasonClaim(const Json& rewards) {
+    // The reward modal hands the claim points back to PostClaim when it closes on this page; a season
+    // reward is no lifetime mark, so the last lifetime claim's tier upgrade must not show again.
+    DataManager::Instance().SetWorldTourClaimPoints(0);
+    ShowRewards(rewards, false);
     DisableClaimButton(claimedType);
     numberOfRewards -= 1;
     if (numberOfRewards <= 0) {

@@ -16,6 +16,7 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
@@ -55,7 +56,8 @@ void WorldTourTickets_Modal::RegisterTemplate() {
         auto* object = &root->GetSceneObject();
         auto* modal = object->AddComponent<WorldTourTickets_Modal>();
         modal->modalType = ModalType::WORLD_TOUR_TICKETS;
-        TemplateBlocks::Picture(object, "background", {1000, 1100}, nullptr, {0.13f, 0.19f, 0.33f, 0.96f})
+        TemplateBlocks::Picture(object, "background", {1000, 1100}, ShapeSprites::Plain(),
+                                {0.13f, 0.19f, 0.33f, 0.96f})
             ->SetRaycastTarget(false);
         modal->modalHeader = TemplateBlocks::Caption(object, "modalHeader", {900, 80}, 44, {0, 480});
         auto column = [object](const char* name, float x, platform::Text*& header,

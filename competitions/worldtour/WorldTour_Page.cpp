@@ -123,7 +123,8 @@ void BuildMarkers(WorldTour_Slide* s, SceneObject* content) {
                                                {1, 1, 1, 1}, {0, 0});
         marker->scoreLabel = Label(object, "scoreLabel", {180, 50}, 30, {0, -80});
         marker->scoreLabel->SetText("x-x");
-        marker->kickOffButton = Placer<PPMainButton>(object, "kickOffButton", {190, 80}, {0, -150});
+        // Wide enough for "Kick-off" on one line; only the next match shows its button.
+        marker->kickOffButton = Placer<PPMainButton>(object, "kickOffButton", {260, 80}, {0, -150});
         marker->kickOffButton->GetSceneObject().SetActive(false);
         marker->divider = &TemplateBlocks::Picture(object, "divider", {6, 300}, ShapeSprites::Plain(),
                                                    {1, 1, 1, 0.4f}, {100, 0})

@@ -26,16 +26,20 @@ platform::ComponentSlot<CDNManager>& TheInstance() {
     return platform::Singleton<platform::ComponentSlot<CDNManager>>([](auto& instance) { instance.Reset(); });
 }
 
-struct Download {
+} // namespace
+
+struct CDNManager::Download {
     bool done = false;
     platform::HttpResponse response;
 };
+
+namespace {
 
 // Cancels the web request when the fetch task ends before the reply (the fetcher went away).
 struct CancelUnfinished {
     platform::HttpClient* client;
     platform::HttpRequestId id;
-    std::shared_ptr<Download> download;
+    std::shared_ptr<CDNManager::Download> download;
     ~CancelUnfinished() {
         if (!download->done && client && id != 0 && platform::HttpClient::Installed() == client)
             client->Cancel(id);
@@ -227,10 +231,20 @@ platform::Task CDNManager::Fetch(Request request, std::string file, bool cache) 
         }
     }
 
-    auto download = std::make_shared<Download>();
     platform::HttpClient* client = platform::HttpClient::Installed();
+    std::shared_ptr<Download> download;
+    if (const auto under = downloading_.find(file); under != downloading_.end())
+        download = under->second.lock();
+    // The first asker sends and, once the reply is there, stores it in the cache; the others wait with it.
+    const bool sender = !download || download->done;
+    if (sender) {
+        download = std::make_shared<Download>();
+        downloading_[file] = download;
+    }
     platform::HttpRequestId id = 0;
-    if (client) {
+    if (!sender) {
+        Log("shares the download of", file);
+    } else if (client) {
         platform::HttpRequest http;
         http.method = platform::HttpMethod::Get;
         http.url = GetUrl(file);
@@ -241,14 +255,19 @@ platform::Task CDNManager::Fetch(Request request, std::string file, bool cache) 
     } else {
         download->response.error = platform::HttpTransportError::Other;
         download->response.errorMessage = "no HTTP client is installed";
+        download->done = true;
     }
     CancelUnfinished cancel{client, id, download};
     // A result is never delivered inside the call, even when the transport fails at once.
     co_await platform::NextFrame();
     // Named awaitable: the compiler mishandles temporaries with destructors inside co_await.
     const platform::Until replied([download] { return download->done; });
-    if (client)
+    if (client || !sender)
         co_await replied;
+    if (sender)
+        if (const auto under = downloading_.find(file);
+            under != downloading_.end() && under->second.lock() == download)
+            downloading_.erase(under);
 
     const platform::HttpResponse& response = download->response;
     if (response.error != platform::HttpTransportError::None || response.status != 200) {
@@ -260,7 +279,7 @@ platform::Task CDNManager::Fetch(Request request, std::string file, bool cache) 
     const Bytes bytes = response.Bytes();
     Log("Request bytes text: ", response.body);
     const bool ok = request->CallOnSuccess(bytes);
-    if (cache && ok && !bytes.empty())
+    if (sender && cache && ok && !bytes.empty())
         SaveToCache(file, bytes);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Texture.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -146,6 +147,9 @@ public:
             Write(true, Line(values...));
     }
 
+    // One download under way, shared by every request for its file.
+    struct Download;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -166,6 +170,9 @@ private:
         return line.str();
     }
     static void Write(bool error, const std::string& line);
+    // Downloads under way by file: a file asked for again while it downloads waits for the same reply,
+    // so a reply whose entries repeat a picture downloads it once.
+    std::map<std::string, std::weak_ptr<Download>> downloading_;
 };
 
 } // namespace Quorvela

@@ -220,6 +220,12 @@ std::string LocalizeHelper::RegionNameHelper(const std::string& code) {
     for (std::size_t i = 0; i < kRegionCodes.size(); ++i)
         if (code == kRegionCodes[i])
             return FranchiseRegion(static_cast<int>(i) + 1);
+    // The franchises' own codes for the two regions this table spells otherwise ("ame", "aaa"): the
+    // server's rankings name regions as its franchises do.
+    if (code == "ame")
+        return FranchiseRegion(6);
+    if (code == "aaa")
+        return FranchiseRegion(7);
     return Translate("Countries/Region/");
 }
 

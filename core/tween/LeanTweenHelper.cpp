@@ -22,10 +22,10 @@ void LeanTweenHelper::InstallCashFormatter(CashFormatter formatter) {
     Formatter() = std::move(formatter);
 }
 
-std::string LeanTweenHelper::CashText(float value) {
+std::string LeanTweenHelper::CashText(double value) {
     if (const auto& formatter = Formatter())
         return formatter(value, true, true);
-    return std::to_string(static_cast<long long>(std::lround(value)));
+    return std::to_string(std::llround(value));
 }
 
 void LeanTweenHelper::ButtonInteractTween(platform::SceneObject* buttonObject, bool pressDown) {
@@ -71,7 +71,7 @@ void LeanTweenHelper::FadeOutContent(platform::FadeGroup* group, std::function<v
         });
 }
 
-void LeanTweenHelper::AnimateCreditsCounter(platform::Text* label, float fromValue, float toValue,
+void LeanTweenHelper::AnimateCreditsCounter(platform::Text* label, double fromValue, double toValue,
                                             float startDelay, bool animateScale,
                                             std::function<void()> OnComplete) {
     if (!label)
@@ -79,10 +79,11 @@ void LeanTweenHelper::AnimateCreditsCounter(platform::Text* label, float fromVal
     label->SetText(CashText(fromValue));
     auto weak = label->WeakThis<platform::Text>();
     platform::SceneObject* object = &label->GetSceneObject();
-    platform::Tweens::Value(fromValue, toValue, 0.5f,
-                            [weak](float value) {
+    // The count runs over a fraction, so that amounts past a float's 24 bits count as exactly.
+    platform::Tweens::Value(0, 1, 0.5f,
+                            [weak, fromValue, toValue](float t) {
                                 if (auto* l = weak.Get())
-                                    l->SetText(CashText(value));
+                                    l->SetText(CashText(fromValue + (toValue - fromValue) * t));
                             })
         .SetEase(platform::Ease::OutQuad)
         .SetDelay(startDelay)

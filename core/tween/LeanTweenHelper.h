@@ -17,18 +17,19 @@ class LeanTweenHelper {
 public:
     // The money text of an amount (abbreviated, eight digits). It belongs to the interface framework,
     // which the program installs at start-up; until then amounts show as whole numbers.
-    using CashFormatter = std::function<std::string(float cash, bool abbrValue, bool eightDigits)>;
+    using CashFormatter = std::function<std::string(double cash, bool abbrValue, bool eightDigits)>;
     static void InstallCashFormatter(CashFormatter formatter);
 
     static void ButtonInteractTween(platform::SceneObject* buttonObject, bool pressDown);
     static void FadeInContent(platform::FadeGroup* group, std::function<void()> OnComplete = {});
     static void FadeOutContent(platform::FadeGroup* group, std::function<void()> OnComplete = {});
-    static void AnimateCreditsCounter(platform::Text* label, float fromValue, float toValue, float startDelay,
-                                      bool animateScale, std::function<void()> OnComplete = {});
+    static void AnimateCreditsCounter(platform::Text* label, double fromValue, double toValue,
+                                      float startDelay, bool animateScale,
+                                      std::function<void()> OnComplete = {});
     static void FlashEffect(platform::FadeGroup* cg, float toScale, float delayBeforeFadeOut = 0);
 
 private:
-    static std::string CashText(float value);
+    static std::string CashText(double value);
 };
 
 } // namespace Quorvela

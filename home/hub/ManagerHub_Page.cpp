@@ -115,8 +115,10 @@ void BuildFixtures(ManagerHub_Slide* s, SceneObject* normal) {
 void BuildGiftAndInfo(ManagerHub_Slide* s, SceneObject* normal) {
     s->rewardTimerObj = Panel(normal, "rewardTimerObj", {1040, 300}, {0, -560});
     auto* g = s->rewardTimerObj;
-    s->rewardGiftObj =
-        TemplateBlocks::Picture(g, "rewardGiftObj", {200, 200}, nullptr, {1, 1, 1, 1}, {-300, 0});
+    // The layout's own gift picture, for the gifts that name no chest of their own.
+    s->rewardGiftObj = TemplateBlocks::Picture(g, "rewardGiftObj", {200, 200},
+                                               RarityConfig::Instance().chestCommon, {1, 1, 1, 1}, {-300, 0});
+    s->rewardGiftObj->SetPreserveAspect(true);
     s->timeLeftRewardLabel = Label(g, "timeLeftRewardLabel", {500, 70}, 48, {150, 0});
     s->canisterMainHolderObj = Holder(g, "canisterMainHolderObj", {220, 220}, {-300, 0});
     s->canisterHolder = Holder(s->canisterMainHolderObj, "canisterHolder", {220, 220}, {0, 0});

@@ -206,7 +206,9 @@ void ManagerHub_Slide::OnDataSuccess(const Json& reply) {
     const Json& gifts = ObjectOf(data, "gifts");
     if (!replyHasError && JsonRead::HasContent(gifts)) {
         hasGiftData = true;
-        DebugLog::Log("gift:", gifts.dump());
+        // Written out only for the debug log: a large reply costs its size again.
+        if (DebugLog::DEBUG())
+            DebugLog::Log("gift:", gifts.dump());
         giftForPlayer = Gift::GiftFromToken(gifts);
         if (showSeasonEvalModal)
             showSeasonEvalModal = false;
@@ -337,6 +339,13 @@ void ManagerHub_Slide::RenderList(const Json* quests, platform::SceneObject* hol
         for (const auto& quest : *quests) {
             if (!JsonRead::HasContent(quest))
                 continue;
+            // Each quest is a tile of its own: a reply cannot make more than the hub shows.
+            if (count == kMostQuestTiles) {
+                platform::Log::Warning("manager hub: " + std::to_string(quests->size()) +
+                                       " quests; the first " + std::to_string(kMostQuestTiles) +
+                                       " are shown");
+                break;
+            }
             if (auto* tile = PlaceTile(holder, quest, false, 0, rookie)) {
                 tiles.push_back(tile);
                 ++count;
@@ -346,6 +355,8 @@ void ManagerHub_Slide::RenderList(const Json* quests, platform::SceneObject* hol
                                                   [](DailyQuest* t) { return t->emptyQuest; })) <
            MIN_QUEST_PLACES) {
         auto* tile = PlaceTile(holder, Json::object(), true, placement, rookie);
+        if (!tile)
+            break;
         tiles.push_back(tile);
         firstEmptyHasSpawned = true;
         ++placement;
@@ -391,7 +402,8 @@ void ManagerHub_Slide::OnQuestRefreshSuccess(const Json& reply) {
         tile->GetSceneObject().Destroy();
     rookieObjects.clear();
     currentRookieQuestAmount = 0;
-    DebugLog::Log("rookie quests:", savedRookieQuestData.dump());
+    if (DebugLog::DEBUG())
+        DebugLog::Log("rookie quests:", savedRookieQuestData.dump());
     Section("rookie quests", [&] { RenderRookieQuests(); });
 }
 

@@ -43,6 +43,8 @@ class PPProgressBar;
 // a new slide, so its state lasts one visit; what must outlive a visit lives in DataManager.
 class ManagerHub_Slide : public Slide {
 public:
+    // The most quest tiles of one list (a manager has a few quests a day).
+    static constexpr int kMostQuestTiles = 20;
     static constexpr char GET_MANAGER_HUB_CALL[] = "club/get-manager-hub";
     static constexpr char CLAIM_SEASON_EVALUATION_CALL[] = "club/claim-season-evaluation";
     static constexpr char CLAIM_GIFTS_CALL[] = "club/claim-gifts";

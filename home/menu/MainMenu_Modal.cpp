@@ -31,11 +31,12 @@
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -330,13 +331,26 @@ void MainMenu_Modal::OnEnable() {
     SetupLiveMatches();
 
     if (holderMain) {
-        auto* main = &holderMain->GetSceneObject();
-        main->GetTransform().SetLocalPosition({1000, 0, 0});
-        platform::Tweens::MoveLocalX(main, 0, 0.2f)
-            .SetEase(platform::Ease::OutQuad)
-            .SetOwner(platform::Weak<void>(WeakThis<MainMenu_Modal>()));
+        holderMain->GetSceneObject().GetTransform().SetLocalPosition({SLIDE_IN_FROM, 0, 0});
+        slideInElapsed_ = 0;
     }
     WidgetSound::Play(&SoundConfig::generalModalOpen);
+}
+
+// The main level slides in with ease-out-quad. A finger that touches it holds it still, so a tap that
+// lands during the slide is released on the button it pressed; and it moves in the frame's update, after
+// the frame's touches and before what is drawn, so a touch lands where the buttons were drawn.
+void MainMenu_Modal::Update() {
+    if (slideInElapsed_ < 0 || !holderMain || platform::Input::TouchOrMousePressed())
+        return;
+    slideInElapsed_ += platform::Time::DeltaTime();
+    const float t = std::min(slideInElapsed_ / SLIDE_IN_TIME, 1.0f);
+    const float eased = 1 - (1 - t) * (1 - t);
+    auto& transform = holderMain->GetSceneObject().GetTransform();
+    const auto at = transform.LocalPosition();
+    transform.SetLocalPosition({SLIDE_IN_FROM * (1 - eased), at.y, at.z});
+    if (t >= 1)
+        slideInElapsed_ = -1;
 }
 
 void MainMenu_Modal::OnDisable() {
@@ -566,11 +580,11 @@ void MainMenu_Modal::ShowMenu(MenuType type) {
     const int step = static_cast<int>(TutorialManager::CurrentTutorialState);
     if (type == MenuType::CLUB) {
         if (step <= 301020)
-            MoveTutorialArrow({-45, 4}, -45);
+            MoveTutorialArrow(buttonClubStadium, -45);
         else if (step <= 302020)
-            MoveTutorialArrow({-74, -43}, -90);
+            MoveTutorialArrow(buttonClubStaff, -90);
     } else if (type == MenuType::DNA && step <= 201030) {
-        MoveTutorialArrow({8, -168}, 135);
+        MoveTutorialArrow(buttonDnaMarket, 135);
     }
 }
 
@@ -597,21 +611,24 @@ platform::FadeGroup* MainMenu_Modal::GetMenuCanvasGroup(MenuType type) const {
 }
 
 void MainMenu_Modal::ShowTutorialArrow() {
+    // Each step's arrow points at the entry the step asks for, wherever the layout puts it; where the
+    // entry sits by the screen's edge the arrow comes from inside the menu.
+    using Entry = MainMenu_Button* MainMenu_Modal::*;
     struct Row {
         int after, upTo;
-        platform::Vec2 position;
+        Entry entry;
         float rotation;
     };
     static constexpr Row rows[] = {
-        {.after = 201020, .upTo = 201030, .position = {305, 68}, .rotation = 135},
-        {.after = 201040, .upTo = 202010, .position = {342.7f, -77.9f}, .rotation = 135},
-        {.after = 203020, .upTo = 204010, .position = {250, 15}, .rotation = -45},
-        {.after = 204050, .upTo = 301010, .position = {210, 200}, .rotation = -45},
-        {.after = 301010, .upTo = 301020, .position = {33, 142}, .rotation = 90},
-        {.after = 301020, .upTo = 302010, .position = {210, 200}, .rotation = -45},
-        {.after = 302010, .upTo = 302020, .position = {33, 142}, .rotation = 90},
-        {.after = 302020, .upTo = 303010, .position = {210, 200}, .rotation = -45},
-        {.after = 303010, .upTo = 303020, .position = {33, 142}, .rotation = 90},
+        {.after = 201020, .upTo = 201030, .entry = &MainMenu_Modal::buttonMainDNA, .rotation = 135},
+        {.after = 201040, .upTo = 202010, .entry = &MainMenu_Modal::buttonMainBuildChamber, .rotation = 135},
+        {.after = 203020, .upTo = 204010, .entry = &MainMenu_Modal::buttonMainNextMatch, .rotation = 135},
+        {.after = 204050, .upTo = 301010, .entry = &MainMenu_Modal::buttonTopHome, .rotation = 180},
+        {.after = 301010, .upTo = 301020, .entry = &MainMenu_Modal::buttonMainClub, .rotation = 0},
+        {.after = 301020, .upTo = 302010, .entry = &MainMenu_Modal::buttonTopHome, .rotation = 180},
+        {.after = 302010, .upTo = 302020, .entry = &MainMenu_Modal::buttonMainClub, .rotation = 0},
+        {.after = 302020, .upTo = 303010, .entry = &MainMenu_Modal::buttonTopHome, .rotation = 180},
+        {.after = 303010, .upTo = 303020, .entry = &MainMenu_Modal::buttonMainClub, .rotation = 0},
     };
     const int step = static_cast<int>(TutorialManager::CurrentTutorialState);
     const Row* match = nullptr;
@@ -620,14 +637,17 @@ void MainMenu_Modal::ShowTutorialArrow() {
             match = &row;
             break;
         }
-    static constexpr Row last{.after = 303040, .upTo = 0, .position = {210, 200}, .rotation = -45};
+    static constexpr Row last{
+        .after = 303040, .upTo = 0, .entry = &MainMenu_Modal::buttonTopHome, .rotation = 180};
     if (!match && step > last.after)
         match = &last;
     if (match)
-        MoveTutorialArrow(match->position, match->rotation);
+        MoveTutorialArrow(this->*match->entry, match->rotation);
 }
 
-void MainMenu_Modal::MoveTutorialArrow(platform::Vec2 position, float rotation) {
+void MainMenu_Modal::MoveTutorialArrow(MainMenu_Button* entry, float rotation) {
+    if (!entry)
+        return;
     auto* arrow = effectTutorialArrow.Get();
     if (!arrow) {
         auto* effects = EffectManager::Instance();
@@ -636,7 +656,7 @@ void MainMenu_Modal::MoveTutorialArrow(platform::Vec2 position, float rotation) 
             return;
         effectTutorialArrow = arrow->WeakThis<EffectTutorialArrow>();
     }
-    arrow->Setup(position, rotation, false);
+    arrow->PointAt(entry->GetSceneObject(), rotation);
 }
 
 void MainMenu_Modal::GoToPage(PageState page, PageOptionsPtr options) {

@@ -113,9 +113,15 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    static constexpr float SLIDE_IN_FROM = 1000;
+    static constexpr float SLIDE_IN_TIME = 0.2f;
+
     platform::Weak<EffectTutorialArrow> effectTutorialArrow;
+    // Time into the main level's slide-in; negative once it has settled.
+    float slideInElapsed_ = -1;
 
     void SetupTopRow();
     void SetupMain();
@@ -128,7 +134,7 @@ private:
     void SetupSubmenuTournament();
     void SetupLiveMatches();
     void ShowTutorialArrow();
-    void MoveTutorialArrow(platform::Vec2 position, float rotation);
+    void MoveTutorialArrow(MainMenu_Button* entry, float rotation);
     void GoToPage(PageState page, PageOptionsPtr options = nullptr);
     void GoToLiveMatch(std::int64_t matchID);
 };

@@ -1,5 +1,6 @@
 #include "home/onboarding/IntroVideo_Page.h"
 
+#include "home/onboarding/IntroFilmStudio.h"
 #include "home/onboarding/IntroVideo_Slide.h"
 
 #include "core/DebugLog.h"
@@ -43,6 +44,13 @@ SubtitlePlayerDataConfig IntroVideo_Page::LoadSubtitles(const std::string& resou
     return config;
 }
 
+namespace {
+
+// The share of the screen's width left free on each side of the subtitles and the progress bar.
+constexpr float kSideMargin = 0.05f;
+
+} // namespace
+
 platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     auto* slideRect = TemplateBlocks::PageWithOneSlide(parent, LOAD_PATH, "IntroVideo_Slide");
     auto* slideObject = &slideRect->GetSceneObject();
@@ -53,25 +61,36 @@ platform::SceneObject* IntroVideo_Page::Build(platform::SceneObject* parent) {
     auto* film = platform::RectTransform::Create("rawImage", slideObject);
     film->Stretch();
     slide->rawImage = film->GetSceneObject().AddComponent<platform::RawImage>();
-    // No film is decoded here: its picture is a dark frame, on which the white subtitles and the Skip
-    // button read as they would over the film (a texture-less image would draw the frame white).
-    slide->rawImage->SetTexture(platform::Texture::Create(16, 9, FILM_STAND_IN, "introFilmStandIn"));
+    // No film is decoded here: the film is the game's own, drawn by the 3D renderer (a texture-less
+    // image would draw the frame white).
+    IntroFilmStudio::Build(page, slide->rawImage, slide);
 
     // The tap area lies under the skip button, so a tap on the button skips.
     auto* tap = platform::RectTransform::Create("screenButton", slideObject);
     tap->Stretch();
     slide->screenButton = TemplateBlocks::Input(&tap->GetSceneObject());
 
-    auto* subtitles = TemplateBlocks::Child(slideObject, "subtitlePlayer", {1400, 120}, {0, -250});
+    // The subtitles and the progress bar span the screen's width less a margin, so that no line is cut.
+    auto* subtitles = TemplateBlocks::Child(slideObject, "subtitlePlayer", {0, 120}, {0, -250});
+    subtitles->SetAnchors({kSideMargin, 0.5f}, {1 - kSideMargin, 0.5f});
+    subtitles->SetSizeDelta({0, 120});
+    // A dark band under the words, so that they read over the bright pitch of the film.
+    TemplateBlocks::Picture(&subtitles->GetSceneObject(), "subtitleBand", {0, 0}, ShapeSprites::Plain(),
+                            SUBTITLE_BAND)
+        ->GetRectTransform()
+        ->Stretch(-20, -10, -20, -10);
     slide->subtitlePlayer = subtitles->GetSceneObject().AddComponent<SubtitlePlayer>();
     slide->subtitlePlayer->subtitleLabel =
-        TemplateBlocks::Caption(&subtitles->GetSceneObject(), "subtitleLabel", {1400, 120}, 30);
+        TemplateBlocks::Caption(&subtitles->GetSceneObject(), "subtitleLabel", {0, 120}, 30);
+    slide->subtitlePlayer->subtitleLabel->GetRectTransform()->Stretch();
     slide->subtitlePlayer->subtitleData = LoadSubtitles(SUBTITLES);
 
-    constexpr float kTrack = 1200;
     slide->playProgressBarBackground =
-        TemplateBlocks::Picture(slideObject, "playProgressBarBackground", {kTrack, 10}, ShapeSprites::Plain(),
+        TemplateBlocks::Picture(slideObject, "playProgressBarBackground", {0, 10}, ShapeSprites::Plain(),
                                 {1, 1, 1, 0.25f}, {0, -340});
+    auto* track = slide->playProgressBarBackground->GetRectTransform();
+    track->SetAnchors({kSideMargin, 0.5f}, {1 - kSideMargin, 0.5f});
+    track->SetSizeDelta({0, 10});
     slide->playProgressBar =
         TemplateBlocks::Picture(&slide->playProgressBarBackground->GetSceneObject(), "playProgressBar",
                                 {0, 10}, ShapeSprites::Plain(), {1, 0.8f, 0.2f, 1});

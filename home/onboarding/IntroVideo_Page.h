@@ -19,8 +19,10 @@ public:
     static constexpr char LOAD_PATH[] = "IntroVideo_Page";
     static constexpr char CLIP[] = "intro";
     static constexpr char SUBTITLES[] = "config/introSubtitles.json";
-    // The stand-in film picture: a near-black night blue.
+    // The night sky of the film, a near-black blue.
     static constexpr platform::Color FILM_STAND_IN{0.04f, 0.05f, 0.08f, 1};
+    // Behind the subtitles.
+    static constexpr platform::Color SUBTITLE_BAND{0.02f, 0.03f, 0.05f, 0.7f};
 
     static void RegisterTemplate();
     static platform::SceneObject* Build(platform::SceneObject* parent);

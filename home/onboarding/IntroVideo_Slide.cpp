@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Quorvela {
 
 using platform::Ease;
@@ -105,18 +107,29 @@ void IntroVideo_Slide::AnimateProgressBar() {
         return;
     playProgressBar->GetSceneObject().SetActive(true);
     auto* bar = playProgressBar->GetRectTransform();
-    const float width = playProgressBarBackground->GetRectTransform()->SizeDelta().x;
+    const float width = std::max(0.0f, playProgressBarBackground->GetRectTransform()->Width());
     progressBarTweenID =
         Own(Tweens::Value(0, width, static_cast<float>(videoPlayer->Length()), [bar](float value) {
             bar->SetSizeDelta({value, bar->SizeDelta().y});
         })).Id();
 }
 
+float IntroVideo_Slide::SkipShownX() const {
+    if (!skipVideo)
+        return SKIP_SHOWN_X;
+    const auto* button = platform::RectTransform::Of(&skipVideo->GetSceneObject());
+    const auto* slide = platform::RectTransform::Of(&GetSceneObject());
+    if (!button || !slide)
+        return SKIP_SHOWN_X;
+    const float room = slide->Width() / 2 - button->Width() / 2 - SKIP_EDGE_MARGIN;
+    return std::min(SKIP_SHOWN_X, room);
+}
+
 void IntroVideo_Slide::ShowSkip() {
     if (skipButtonVisible || !skipVideo)
         return;
     skipButtonVisible = true;
-    Own(Tweens::MoveLocalX(&skipVideo->GetSceneObject(), SKIP_SHOWN_X, SKIP_BUTTON_ANIMATION_TIME)
+    Own(Tweens::MoveLocalX(&skipVideo->GetSceneObject(), SkipShownX(), SKIP_BUTTON_ANIMATION_TIME)
             .SetEase(Ease::OutExpo));
     skipButtonTweenID = Own(Tweens::DelayedCall(SKIP_BUTTON_STAY_DURATION, [this] { HideSkip(); })).Id();
 }

@@ -30,6 +30,12 @@ public:
     static constexpr float SKIP_BUTTON_STAY_DURATION = 3.0f;
     static constexpr float SKIP_SHOWN_X = 460;
     static constexpr float SKIP_PARKED_X = 795;
+    // The shown button keeps this far from the screen's right edge.
+    static constexpr float SKIP_EDGE_MARGIN = 20;
+
+    // Where the shown Skip button stands: SKIP_SHOWN_X, or nearer the middle where the screen is too
+    // narrow for the whole button there.
+    float SkipShownX() const;
 
     // Layout.
     std::unique_ptr<platform::VideoPlayer> videoPlayer;

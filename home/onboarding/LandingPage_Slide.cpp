@@ -3,6 +3,7 @@
 #include "client/services/LocalNotificationHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/TutorialManager.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
@@ -63,11 +64,11 @@ void LandingPage_Slide::NextStep(int currentStep) {
         TutorialManager::MarkComplete(TutorialState::WELCOME_DNA_MESSAGE);
         if (feedback)
             feedback->Hide();
-        if (auto* effects = EffectManager::Instance())
-            if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-                arrow->Setup({ARROW_X, ARROW_Y}, ARROW_ROTATION, false);
-                effect = arrow->WeakThis<EffectTutorialArrow>();
-            }
+        // At the main-menu button, where the tutorial goes on.
+        auto* bar = TopBar::Current();
+        EffectTutorialArrow::ShowAt(
+            effect, bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr,
+            ARROW_ROTATION);
     }
 }
 

@@ -17,7 +17,8 @@ class LandingPage_Slide : public Slide {
 public:
     static constexpr std::int64_t TRAINING_READY_DELAY = 14400;
     static constexpr float FIRST_MESSAGE_TIMEOUT = 6.0f;
-    static constexpr float ARROW_X = 508, ARROW_Y = 225, ARROW_ROTATION = -45;
+    // The arrow comes from below left of the main-menu button in the screen's top right corner.
+    static constexpr float ARROW_ROTATION = 135;
 
     // The welcome message shown: 1 or 2.
     int step = 1;

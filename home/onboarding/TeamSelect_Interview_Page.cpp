@@ -44,8 +44,8 @@ platform::Text* Label(SceneObject* parent, const std::string& name, Vec2 size, f
     return text;
 }
 
-// A picture of its own colour, for the interviewer and the answers until real art exists.
-platform::SpritePtr Art(Vec2 size, platform::Color color) {
+// The bubble the interviewer speaks in: a plain shape in its colour.
+platform::SpritePtr Bubble(Vec2 size, platform::Color color) {
     return TemplateBlocks::Tinted(
         ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 28), color);
 }
@@ -56,10 +56,11 @@ void BuildIntro(TeamSelect_Interview_Slide* s, SceneObject* slide) {
     s->leftSideInterviewer->AddComponent<platform::FadeGroup>();
     // The holder slides to x 22; the figure stands to the left of it.
     TemplateBlocks::Picture(s->leftSideInterviewer, "interviewerImage", {320, 500},
-                            Art({320, 500}, {0.35f, 0.45f, 0.7f, 1}), {1, 1, 1, 1}, {-300, -110});
+                            TemplateBlocks::BuiltIn("pictures/interview/interviewer.png"), {1, 1, 1, 1},
+                            {-300, -110});
     s->speechBubbleHolder = Holder(s->introTalk, "speechBubbleHolder", {640, 280}, {180, 234});
     s->speechBubbleHolder->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(s->speechBubbleHolder, "bubble", {640, 280}, Art({640, 280}, kBubble));
+    TemplateBlocks::Picture(s->speechBubbleHolder, "bubble", {640, 280}, Bubble({640, 280}, kBubble));
     s->introLabel = Label(s->speechBubbleHolder, "introLabel", {580, 240}, 30, {0, 0}, kDark);
     s->canvasGroupIntroButtons = FadeHolder(s->introTalk, "canvasGroupIntroButtons", {600, 300}, {200, -220});
     auto* buttons = &s->canvasGroupIntroButtons->GetSceneObject();
@@ -75,7 +76,7 @@ void BuildChoice(TeamSelect_Interview_Slide* s, SceneObject* choices, bool left)
     auto* holder = Holder(choices, "choice" + side, {460, 560}, {x, -40});
     auto* image = TemplateBlocks::Picture(
         holder, "choice" + side + "Image", {420, 300},
-        Art({420, 300}, left ? platform::Color{0.2f, 0.55f, 0.4f, 1} : platform::Color{0.6f, 0.3f, 0.25f, 1}),
+        TemplateBlocks::BuiltIn(left ? "pictures/interview/defence.png" : "pictures/interview/attack.png"),
         {1, 1, 1, 1}, {0, 110});
     image->SetRaycastTarget(true);
     auto* tap = TemplateBlocks::Input(&image->GetSceneObject());
@@ -125,10 +126,10 @@ void BuildQuestions(TeamSelect_Interview_Slide* s, SceneObject* slide) {
 
     s->outroObj = Holder(slide, "outroObj", {800, 200}, {0, -120});
     s->outroObj->SetActive(false);
-    s->interViewImage2A = Art({420, 300}, {0.25f, 0.45f, 0.65f, 1});
-    s->interviewImage2B = Art({420, 300}, {0.65f, 0.5f, 0.2f, 1});
-    s->interViewImage3A = Art({420, 300}, {0.4f, 0.25f, 0.6f, 1});
-    s->interviewImage3B = Art({420, 300}, {0.2f, 0.6f, 0.6f, 1});
+    s->interViewImage2A = TemplateBlocks::BuiltIn("pictures/interview/academy.png");
+    s->interviewImage2B = TemplateBlocks::BuiltIn("pictures/interview/signings.png");
+    s->interViewImage3A = TemplateBlocks::BuiltIn("pictures/interview/care.png");
+    s->interviewImage3B = TemplateBlocks::BuiltIn("pictures/interview/push.png");
 }
 
 } // namespace

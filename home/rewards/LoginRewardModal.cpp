@@ -1,5 +1,6 @@
 #include "home/rewards/LoginRewardModal.h"
 
+#include "client/CreditsReload.h"
 #include "core/APICallManager.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -42,9 +43,19 @@ platform::TweenHandle LoginRewardModal::Record(platform::TweenHandle tween) {
 }
 
 void LoginRewardModal::PostClaim(const std::string& type) {
-    APICallManager::Instance().Post(
-        {{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
-        {WeakThis<LoginRewardModal>(), [this](const platform::Json& reply) { OnClaimed(reply); }}, nullptr);
+    if (claimUnderWay_)
+        return;
+    claimUnderWay_ = true;
+    APICallManager::Instance()
+        .AfterLostReply(CreditsReload::AfterLostReply())
+        .Post({{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
+              {WeakThis<LoginRewardModal>(),
+               [this](const platform::Json& reply) {
+                   // A granted claim closes the modal; a refused one may be pressed again.
+                   claimUnderWay_ = LoginGiftReply::Read(reply).granted;
+                   OnClaimed(reply);
+               }},
+              {WeakThis<LoginRewardModal>(), [this](const std::string&) { claimUnderWay_ = false; }});
 }
 
 std::optional<LoginGiftReply> LoginRewardModal::GrantedOrClose(const platform::Json& reply) {
@@ -60,6 +71,7 @@ std::optional<LoginGiftReply> LoginRewardModal::GrantedOrClose(const platform::J
 }
 
 void LoginRewardModal::OnDisable() {
+    claimUnderWay_ = false;
     if (auto* modals = ModalManager::Instance())
         modals->SetBlockHide(false);
     for (auto id : tweenIDs)

@@ -44,8 +44,8 @@ protected:
     // Binds the animation to this modal and records it.
     platform::TweenHandle Record(platform::TweenHandle tween);
     // Sends the claim of the gift type ("tutorial/claim-gift"); its reply goes to OnClaimed while the
-    // modal lives. No failure callback: a transport failure gets the client's error popup and the claim
-    // can be pressed again.
+    // modal lives. One claim per tap: a press while a claim is under way sends nothing; after a failure
+    // (the client's error popup) or a refusal the claim can be pressed again.
     void PostClaim(const std::string& type);
     virtual void OnClaimed(const platform::Json& reply) = 0;
     // For the modals that close on a refusal: the granted claim, with the hide block released and the
@@ -54,6 +54,9 @@ protected:
     // However the modal goes: the host can close modals again and nothing animates a destroyed modal.
     void OnDisable() override;
     void ReleaseAndHide();
+
+private:
+    bool claimUnderWay_ = false;
 };
 
 } // namespace Quorvela

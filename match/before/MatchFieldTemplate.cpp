@@ -45,7 +45,7 @@ void BuildPitch(MatchField& field, SceneObject* root) {
     pitch->AddComponent<platform::Image>()->SetColor(kGrass);
     Faded(pitch, 0);
     field.innerField = pitch;
-    TemplateBlocks::Picture(pitch, "HalfwayLine", {kPitchSize.x, 4}, nullptr, kLines, {0, 0})
+    TemplateBlocks::Picture(pitch, "HalfwayLine", {kPitchSize.x, 4}, ShapeSprites::Plain(), kLines, {0, 0})
         ->SetRaycastTarget(false);
     TemplateBlocks::Picture(pitch, "CentreCircle", {160, 160}, ShapeSprites::Circle(160, false), kLines,
                             {0, 0})

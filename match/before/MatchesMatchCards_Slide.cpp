@@ -1,5 +1,6 @@
 #include "match/before/MatchesMatchCards_Slide.h"
 
+#include "client/startup/ReloginBackoff.h"
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
@@ -23,7 +24,10 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Singleton.h"
+#include "platform/engine/Time.h"
 #include "platform/i18n/Localization.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -123,8 +127,10 @@ void MatchesMatchCards_Slide::OnCards(const Json& reply) {
             } catch (const std::exception& e) {
                 platform::Log::Error(std::string("the match-card offer could not be read: ") + e.what());
             }
-            if (expires)
+            if (expires && expiresIn > 0)
                 SetTimerSeconds(expiresIn);
+            else if (expires)
+                ReloadEndedOfferLater();
             SetupOffer();
         } else if (offerHolder) {
             offerHolder->GetSceneObject().SetActive(false);
@@ -253,6 +259,22 @@ void MatchesMatchCards_Slide::SetTimerSeconds(float secondsLeft) {
             pages->ReloadPage();
     }));
     offerCountdown->Play();
+}
+
+void MatchesMatchCards_Slide::ReloadEndedOfferLater() {
+    // An offer the server already counts as ended is asked for again ever more rarely, not once a frame
+    // or second: the waits outlive the page, which each reload builds anew.
+    static auto& backoff = platform::Singleton<ReloginBackoff>([](ReloginBackoff& b) { b = {}; });
+    const double wait = backoff.Next(platform::Time::RealTimeSinceStart());
+    if (offerCountdownLabel)
+        offerCountdownLabel->SetText(Tr("Clubs/Achievements/complete"));
+    platform::Tweens::DelayedCall(
+        static_cast<float>(wait),
+        [] {
+            if (auto* pages = PageManager::Instance())
+                pages->ReloadPage();
+        },
+        platform::Weak<void>(WeakThis<MatchesMatchCards_Slide>()));
 }
 
 void MatchesMatchCards_Slide::BuyOffer(int cardID, int offerID, int amount) {

@@ -77,6 +77,8 @@ protected:
 private:
     void OnCards(const platform::Json& reply);
     std::string ExpiryText(float seconds) const;
+    // An offer with no time left ("expires_in" 0 or less): the page is loaded again after a backoff.
+    void ReloadEndedOfferLater();
 
     platform::ScopedSubscription cardHidden_;
     platform::ScopedSubscription countdownUpdate_;

@@ -106,6 +106,7 @@ void MatchController::DetachFromFeed() {
     connection->OnMessage.Remove(std::exchange(messageHandle_, 0));
     connection->OnSubscribe.Remove(std::exchange(subscribeHandle_, 0));
     connection->OnOpen.Remove(std::exchange(openHandle_, 0));
+    connection->OnFellBehind.Remove(std::exchange(fellBehindHandle_, 0));
     connection->OnDisconnected = nullptr;
     connection->Close();
 }

@@ -156,13 +156,20 @@ protected:
     void Update() override;
     void OnGetMatchSuccess(platform::JsonValue reply);
 
-private:
-    // A feed message joins liveStack while it has room, and is dropped (and counted) beyond it.
+public:
+    // What the feed hands on: a message joins liveStack while it has room; beyond it the end of the match
+    // still joins, anything else is dropped (and counted) and the match catches up from the server.
     void QueueLiveMessage(const std::string& text);
+
+private:
     // The frame's messages, oldest first: any number that do not move the match on, within the frame's
     // budget, and then at most one that does (a minute, a catch-up, a pause, the end), so a flood of
     // other messages cannot hold the match back while its minutes keep their pace.
     void HandleLiveMessages();
+    // Feed messages were dropped: the match is opened again on the server's own state (its
+    // "match/get-match" reply and a fresh subscription), as the connection-lost panel's Refresh does,
+    // rather than played on with a gap. Nothing once the match has ended.
+    void CatchUpFromServer();
     // One message of liveStack, oldest first; answers whether it moved the match on.
     bool HandleLiveMessage();
     void HandleLiveMessage(const platform::Json& message, const std::string& text);
@@ -193,6 +200,9 @@ private:
     platform::EventHandle messageHandle_ = 0;
     platform::EventHandle subscribeHandle_ = 0;
     platform::EventHandle openHandle_ = 0;
+    platform::EventHandle fellBehindHandle_ = 0;
+    // Asked once: the page is opened again on the server's state.
+    bool catchUpAsked_ = false;
     // Whether the minute being built counts in the statistics (see _talliedMinutes).
     bool countMinute_ = true;
 };

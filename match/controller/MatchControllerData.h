@@ -223,6 +223,8 @@ struct MatchControllerData {
     static constexpr double kFeedFrameBudget = 0.004;
     std::size_t liveStackBytes = 0;
     std::size_t liveDropped = 0;
+    // Ends of a match queued beyond the bounds: the end is never dropped.
+    std::size_t liveEndsBeyond = 0;
     std::string appId;
     platform::Weak<VornicConnection::LiveMatchConnection> _con;
     bool webSocketConnectedAndSubscribed = false;

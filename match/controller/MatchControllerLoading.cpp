@@ -268,6 +268,8 @@ void MatchController::SetConnection() {
                 loadWSSubscribeReceied = text;
                 webSocketConnectedAndSubscribed = true;
             }));
+        fellBehindHandle_ =
+            connection.OnFellBehind.Add(platform::OwnedCallback<>(owner, [this] { CatchUpFromServer(); }));
         // Every (re)opening subscribes again.
         openHandle_ = connection.OnOpen.Add(platform::OwnedCallback<>(owner, [this] {
             if (auto* feed = _con.Get())

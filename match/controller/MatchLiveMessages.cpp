@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "core/JsonRange.h"
 #include "core/JsonRead.h"
+#include "match/feed/FeedMessageSort.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "model/MatchMinutes.h"
 #include "platform/engine/JsonParse.h"
@@ -30,11 +31,25 @@ void ShowPanel(platform::SceneObject* panel, bool show) {
 
 void MatchController::QueueLiveMessage(const std::string& text) {
     if (liveStack.size() >= kMostWaitingMessages || liveStackBytes + text.size() > kMostWaitingBytes) {
-        ++liveDropped;
-        return;
+        // Sorted only when the queue is full: the end still queues, a few times over at most.
+        if (liveEndsBeyond >= VornicConnection::LiveMatchConnection::kMostQueuedEnds ||
+            !VornicConnection::FeedMessageSort::Of(text).endsMatch) {
+            ++liveDropped;
+            return;
+        }
+        ++liveEndsBeyond;
     }
     liveStackBytes += text.size();
     liveStack.push_back(text);
+}
+
+void MatchController::CatchUpFromServer() {
+    if (catchUpAsked_ || _matchEnded)
+        return;
+    catchUpAsked_ = true;
+    platform::Log::Warning("live match: fell behind the feed; opening the match again on the server's state");
+    if (auto* pages = PageManager::Instance())
+        pages->ShowPage(PageState::MATCHES_REDIRECT, PageOptions::GetInstance("matchId", matchId));
 }
 
 void MatchController::HandleLiveMessages() {
@@ -42,6 +57,7 @@ void MatchController::HandleLiveMessages() {
         platform::Log::Warning("live match: dropped " + std::to_string(liveDropped) +
                                " feed messages beyond the waiting queue");
         liveDropped = 0;
+        CatchUpFromServer();
     }
     const double until = platform::Time::RealTimeSinceStart() + kFeedFrameBudget;
     while (!liveStack.empty() && matchActive && _running) {
@@ -54,6 +70,8 @@ bool MatchController::HandleLiveMessage() {
     const std::string text = std::move(liveStack.front());
     liveStack.pop_front();
     liveStackBytes -= std::min(liveStackBytes, text.size());
+    if (liveStack.size() < kMostWaitingMessages)
+        liveEndsBeyond = 0;
     catchup = false;
     pasueFromNode = false;
     Json message;

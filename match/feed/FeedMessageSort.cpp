@@ -180,6 +180,13 @@ private:
             sort.hasSubscribed = true;
         else if (raw == "unsubscribed")
             sort.hasUnsubscribed = true;
+        else if (raw == "match_end")
+            sort.endsMatch = true;
+        static constexpr std::string_view kFeedKeys[] = {
+            "subscribed",    "unsubscribed", "match_end", "postmatch", "half",    "min",    "min_total",
+            "min_length_ms", "data",         "catchup",   "pause",     "club_id", "online", "skip_error"};
+        if (std::find(std::begin(kFeedKeys), std::end(kFeedKeys), raw) != std::end(kFeedKeys))
+            sort.isFeedMessage = true;
     }
 
     void SkipSpace() {

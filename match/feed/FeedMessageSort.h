@@ -12,6 +12,12 @@ struct FeedMessageSort {
     // The object has a top-level key of that name.
     bool hasSubscribed = false;
     bool hasUnsubscribed = false;
+    // The object has a top-level key the feed's messages carry (a minute, a half, a catch-up, a pause,
+    // the end, the players online, a skip's refusal, a subscription's answer). An object with none is no
+    // feed message and never queues.
+    bool isFeedMessage = false;
+    // The object has a top-level "match_end": the end of the match, which is never dropped.
+    bool endsMatch = false;
 
     // Sorts one text. A top-level key written with escapes is unescaped before it is compared, so
     // "subscrib\u0065d" counts as "subscribed".

@@ -27,8 +27,9 @@ namespace Quorvela::VornicConnection {
 // What the socket's threads hand to the main thread. The socket's callbacks hold this queue, never the
 // connection. Whether the socket was open is tracked here, on the socket's side, so an error is judged
 // by the state at the moment it was reported. A server can send faster than the main thread takes: what
-// is no JSON object, and every message beyond the queue's bounds, is dropped and counted (the main thread
-// logs the count), so a flood costs messages, never unbounded memory.
+// is no feed message is refused before it queues; a message beyond the queue's bounds is dropped and
+// counted (the main thread logs the count and has the match catch up), except the end of a match, so a
+// flood costs messages, never unbounded memory nor the match's end.
 class SocketInbox {
 public:
     enum class Kind { Open, Message, Error, Close };
@@ -47,26 +48,32 @@ public:
         else if (kind == Kind::Close)
             open_ = false;
         if (kind == Kind::Message) {
-            if (messages_ >= LiveMatchConnection::kMostQueuedMessages ||
-                bytes_ + text.size() > LiveMatchConnection::kMostQueuedBytes) {
+            const bool full = messages_ >= LiveMatchConnection::kMostQueuedMessages ||
+                              bytes_ + text.size() > LiveMatchConnection::kMostQueuedBytes;
+            if (full && !(sort.endsMatch && ends_ < LiveMatchConnection::kMostQueuedEnds)) {
                 ++dropped_;
                 return;
             }
-            ++messages_;
+            if (full)
+                ++ends_;
+            else
+                ++messages_;
             bytes_ += text.size();
         }
         entries_.push_back({kind, std::move(text), wasOpen, sort});
     }
-    void Drop() {
+    void Refuse() {
         std::lock_guard lock(mutex_);
-        ++dropped_;
+        ++refused_;
     }
 
-    // Everything queued, and how many messages were dropped since the last call.
-    std::deque<Entry> TakeAll(std::size_t& dropped) {
+    // Everything queued, and how many texts were refused and messages dropped since the last call.
+    std::deque<Entry> TakeAll(std::size_t& refused, std::size_t& dropped) {
         std::lock_guard lock(mutex_);
+        refused = std::exchange(refused_, 0);
         dropped = std::exchange(dropped_, 0);
         messages_ = 0;
+        ends_ = 0;
         bytes_ = 0;
         return std::exchange(entries_, {});
     }
@@ -77,10 +84,10 @@ public:
         // Sorted here, on the socket's side, so what is no feed message never queues.
         handlers.onMessage = [inbox](const std::string& text) {
             const FeedMessageSort sort = FeedMessageSort::Of(text);
-            if (sort.isObject)
+            if (sort.isObject && sort.isFeedMessage)
                 inbox->Push(Kind::Message, text, sort);
             else
-                inbox->Drop();
+                inbox->Refuse();
         };
         handlers.onError = [inbox](const std::string& text) { inbox->Push(Kind::Error, text); };
         handlers.onClose = [inbox](int, const std::string& reason) { inbox->Push(Kind::Close, reason); };
@@ -92,6 +99,8 @@ private:
     std::deque<Entry> entries_;
     std::size_t messages_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t ends_ = 0;
+    std::size_t refused_ = 0;
     std::size_t dropped_ = 0;
     bool open_ = false;
 };
@@ -257,11 +266,15 @@ LiveMatchConnection& LiveMatchConnection::Close() {
 void LiveMatchConnection::Update() {
     if (inbox_) {
         const auto inbox = inbox_;
+        std::size_t refused = 0;
         std::size_t dropped = 0;
-        auto entries = inbox->TakeAll(dropped);
+        auto entries = inbox->TakeAll(refused, dropped);
+        if (refused > 0)
+            platform::Log::Warning("live match: refused " + std::to_string(refused) +
+                                   " texts that were no feed message");
         if (dropped > 0)
             platform::Log::Warning("live match: dropped " + std::to_string(dropped) +
-                                   " feed messages that were no JSON object or beyond the queue");
+                                   " feed messages beyond the queue");
         for (auto& entry : entries) {
             // A handler may have let this socket go (closed and connected again): what is left of its
             // events no longer concerns the connection.
@@ -284,6 +297,9 @@ void LiveMatchConnection::Update() {
                 break;
             }
         }
+        // After what did arrive: the match then asks the server where it stands.
+        if (dropped > 0 && inbox_ == inbox)
+            RunGuarded("LiveMatchConnection", "OnFellBehind", [&] { OnFellBehind.Invoke(); });
     }
     if (_doReconnect) {
         _doReconnect = false;

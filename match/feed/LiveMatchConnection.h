@@ -61,9 +61,12 @@ public:
     // Where sockets come from: the program's default is the Boost.Beast client; tests install fakes.
     // Null restores the default.
     static void InstallSocketFactory(SocketFactory factory);
-    // What may wait between two frames; messages beyond it are dropped and counted in a warning.
+    // What may wait between two frames; messages beyond it are dropped and counted in a warning, and
+    // OnFellBehind tells the match to catch up from the server's own state. The end of a match is never
+    // dropped: up to kMostQueuedEnds of them queue beyond the bounds.
     static constexpr std::size_t kMostQueuedMessages = 4096;
     static constexpr std::size_t kMostQueuedBytes = std::size_t{32} << 20;
+    static constexpr std::size_t kMostQueuedEnds = 16;
 
     platform::Event<> OnOpen;
     platform::Event<> OnClose;
@@ -74,6 +77,8 @@ public:
     // The value of "subscribed" / "unsubscribed" as text ("" for null, a number as its decimal text).
     platform::Event<const std::string&> OnSubscribe;
     platform::Event<const std::string&> OnUnsubscribe;
+    // Raised once a frame when feed messages were dropped beyond the queue: what is shown has gaps.
+    platform::Event<> OnFellBehind;
 
     // Keeps the settings (autoReconnect on when none are given) and the application id; sends nothing.
     LiveMatchConnection& Init(std::string appid, std::optional<Config> config = std::nullopt);

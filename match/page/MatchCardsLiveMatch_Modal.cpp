@@ -119,7 +119,17 @@ void MatchCardsLiveMatch_Modal::Setup(std::vector<std::shared_ptr<MatchCard>> ma
                     auto* effects = EffectManager::Instance();
                     tutArrow = effects ? effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)
                                        : nullptr;
-                    if (tutArrow)
+                    // From below, at the first card the tutorial can play, wherever the row puts it.
+                    MatchCard2D* first = nullptr;
+                    for (auto* slot : cards)
+                        if (slot && slot->GetSceneObject().ActiveSelf() && slot->clickBehaviour &&
+                            slot->clickBehaviour->OnButtonClick) {
+                            first = slot;
+                            break;
+                        }
+                    if (tutArrow && first)
+                        tutArrow->PointAt(first->GetSceneObject(), 180);
+                    else if (tutArrow)
                         tutArrow->Setup({-300, 200}, 135, false);
                 },
                 platform::Weak<void>(WeakThis<MatchCardsLiveMatch_Modal>()))
@@ -151,8 +161,8 @@ void MatchCardsLiveMatch_Modal::HideTutorialArrow() {
 void MatchCardsLiveMatch_Modal::OnEnable() {
     auto& hide = GameCardManager::OnMatchCardHide();
     cardHide_ = platform::ScopedSubscription(
-        hide,
-        hide.Add(platform::OwnedCallback<>(WeakThis<MatchCardsLiveMatch_Modal>(), [this] { OnMatchCardHide(); })));
+        hide, hide.Add(platform::OwnedCallback<>(WeakThis<MatchCardsLiveMatch_Modal>(),
+                                                 [this] { OnMatchCardHide(); })));
 }
 
 void MatchCardsLiveMatch_Modal::OnDisable() {

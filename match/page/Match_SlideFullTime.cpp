@@ -9,6 +9,7 @@
 #include "match/page/Match_Page.h"
 #include "match/page/PostMatch_Modal.h"
 #include "presentation/matchcards/MatchSlideMatchCard.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
@@ -212,7 +213,14 @@ void Match_Slide::OnPostMatchClosed() {
                             StaffType::CLUB_PRESIDENT, true);
         feedback->OnHide = platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
             TopBar::BlockMainMenuOpen = false;
-            ShowTutorialArrow({508, 225}, -45);
+            // The tutorial goes on from the main menu: its button shows, and the arrow points at it.
+            auto* bar = TopBar::Current();
+            if (bar)
+                bar->ToggleVisibility(true, true);
+            if (bar && bar->buttonMainMenu)
+                EffectTutorialArrow::ShowAt(tutorialArrowEffect, &bar->buttonMainMenu->GetSceneObject(), 135);
+            else
+                ShowTutorialArrow({508, 225}, -45);
         });
         return;
     }

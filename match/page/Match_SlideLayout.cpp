@@ -43,7 +43,7 @@ constexpr float kBoxDepth = 157, kBoxWidth = 356, kGoalAreaDepth = 45, kGoalArea
 constexpr float kCentreCircle = 160, kSpot = 10, kPenaltySpot = 105;
 
 void Chalk(SceneObject* pitch, const std::string& name, platform::Vec2 size, platform::Vec2 at) {
-    TemplateBlocks::Picture(pitch, name, size, nullptr, kChalk, at)->SetRaycastTarget(false);
+    TemplateBlocks::Picture(pitch, name, size, ShapeSprites::Plain(), kChalk, at)->SetRaycastTarget(false);
 }
 
 // Stripes mown across the pitch, the same from either goal.

@@ -25,6 +25,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Quorvela {
 
 namespace {
@@ -171,7 +173,13 @@ void MatchTutorialOverlay::SetTutorialMoment1() {
         endTutTextObj->SetActive(true);
     if (endMatchButton)
         endMatchButton->GetSceneObject().SetActive(true);
-    Tweens::MoveLocalX(endMatchHolder, 553, 0.6f).SetEase(Ease::InOutCubic).SetTarget(endMatchHolder);
+    // It slides in from beyond the right edge and stops wholly on the screen, a margin from the edge,
+    // whatever the screen's width.
+    float shownX = 553;
+    if (auto* overlay = platform::RectTransform::Of(&GetSceneObject()))
+        if (auto* holder = platform::RectTransform::Of(endMatchHolder))
+            shownX = std::min(shownX, overlay->Width() / 2 - holder->Width() / 2 - END_MATCH_MARGIN);
+    Tweens::MoveLocalX(endMatchHolder, shownX, 0.6f).SetEase(Ease::InOutCubic).SetTarget(endMatchHolder);
 }
 
 void MatchTutorialOverlay::SetTutorialMoment5() {

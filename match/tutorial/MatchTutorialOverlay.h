@@ -25,6 +25,8 @@ class MatchController;
 // overlay's local units.
 class MatchTutorialOverlay : public platform::Component {
 public:
+    // The end-match button's gap to the screen's right edge once it has slid in.
+    static constexpr float END_MATCH_MARGIN = 24;
     // Raised by the tactics pitch when the substitution step's slot is highlighted; while enabled, the
     // overlay moves to its next hint.
     static platform::Event<>& tacticsSubTutorial();

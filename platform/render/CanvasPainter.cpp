@@ -26,6 +26,13 @@ std::uint8_t Byte(float c) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
+// A texture coordinate within the picture: the renderer refuses a whole batch for one a hair outside
+// it, as the arithmetic of a part of a picture (a sprite of a sheet, a fill's share, a scrolled image)
+// can give.
+float Uv01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
+
 SDL_Color Tint(Color c, float alpha) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)};
 }
@@ -199,9 +206,10 @@ void CanvasPainter::Quad(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, S
             const float fy0 = static_cast<float>(j) / pieces, fy1 = static_cast<float>(j + 1) / pieces;
             const float x0 = r.x + r.width * fx0, x1 = r.x + r.width * fx1;
             const float y0 = r.y + r.height * fy0, y1 = r.y + r.height * fy1;
-            const float u0 = uv.u0 + (uv.u1 - uv.u0) * fx0, u1 = uv.u0 + (uv.u1 - uv.u0) * fx1;
+            const float u0 = Uv01(uv.u0 + (uv.u1 - uv.u0) * fx0), u1 = Uv01(uv.u0 + (uv.u1 - uv.u0) * fx1);
             // v runs from the top (v0) down to the bottom (v1) while y runs up.
-            const float vTop = uv.v1 + (uv.v0 - uv.v1) * fy1, vBottom = uv.v1 + (uv.v0 - uv.v1) * fy0;
+            const float vTop = Uv01(uv.v1 + (uv.v0 - uv.v1) * fy1),
+                        vBottom = Uv01(uv.v1 + (uv.v0 - uv.v1) * fy0);
             const int base = static_cast<int>(frame_.vertices.size()) - batchVertex_;
             frame_.vertices.push_back({ToScreen(a, x0, y0), color, {u0, vBottom}});
             frame_.vertices.push_back({ToScreen(a, x0, y1), color, {u0, vTop}});
@@ -220,8 +228,9 @@ void CanvasPainter::Fan(SDL_Texture* texture, const Affine& a, Rect r, Uv uv, co
     Use(texture);
     auto vertex = [&](Vec2 p) {
         float fx = (p.x - r.x) / r.width, fy = (p.y - r.y) / r.height;
-        return SDL_Vertex{
-            ToScreen(a, p.x, p.y), color, {uv.u0 + (uv.u1 - uv.u0) * fx, uv.v1 - (uv.v1 - uv.v0) * fy}};
+        return SDL_Vertex{ToScreen(a, p.x, p.y),
+                          color,
+                          {Uv01(uv.u0 + (uv.u1 - uv.u0) * fx), Uv01(uv.v1 - (uv.v1 - uv.v0) * fy)}};
     };
     int centre = static_cast<int>(frame_.vertices.size()) - batchVertex_;
     frame_.vertices.push_back(vertex({r.x + r.width / 2, r.y + r.height / 2}));

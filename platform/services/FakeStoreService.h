@@ -24,6 +24,8 @@ public:
     std::optional<Reason> failInitialization;
     Outcome purchaseOutcome = Outcome::Approve;
     bool testStore = false;
+    // An initialisation waits for AnswerInitialization instead of answering at once.
+    bool holdInitialization = false;
     // Set by the next approval: "Payload" of the receipt.
     std::string nextPayload = "fake-payload";
 
@@ -49,6 +51,13 @@ public:
     void Initialize(const std::vector<std::string>& ids, Weak<StoreListener> listener) override {
         initializations.push_back(ids);
         listener_ = std::move(listener);
+        heldIds_ = ids;
+        if (!holdInitialization)
+            AnswerInitialization();
+    }
+    // Answers the last initialisation asked for.
+    void AnswerInitialization() {
+        const auto ids = heldIds_;
         auto* target = listener_.Get();
         if (!target)
             return;
@@ -111,6 +120,7 @@ public:
 
 private:
     Weak<StoreListener> listener_;
+    std::vector<std::string> heldIds_;
 };
 
 } // namespace platform

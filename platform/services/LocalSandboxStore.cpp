@@ -116,7 +116,8 @@ void LocalSandboxStore::Approve(const std::string& id) {
     Pending purchase{.transaction = Guid::NewGuid(), .product = id, .receipt = Json::object()};
     purchase.receipt["Store"] = STORE_NAME;
     purchase.receipt["TransactionID"] = purchase.transaction;
-    purchase.receipt["Payload"] = PAYLOAD_PREFIX + Guid::NewGuid();
+    // The payload names what was paid for, as a store's signed receipt does, so that a server can grant it.
+    purchase.receipt["Payload"] = PAYLOAD_PREFIX + id + ":" + Guid::NewGuid();
     auto pending = LoadPending();
     pending.push_back(purchase);
     SavePending(pending);

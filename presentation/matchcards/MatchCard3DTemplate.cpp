@@ -72,6 +72,8 @@ void BuildOverlay(MatchCard3DController& card, SceneObject* root, LayerCamera* c
     card.imageCloseCollider = collider->GetSceneObject().AddComponent<platform::Image>();
     card.imageCloseCollider->SetColor({0, 0, 0, 0});
     card.customSwipe = collider->GetSceneObject().AddComponent<CustomSwipe>();
+    // Below the camera's picture, so a tap on the card's Activate button reaches it through the picture.
+    collider->SetAsFirstSibling();
     auto arrow = [&](const char* name, float x, float turn, platform::RectTransform*& slide) {
         auto* holder = P::Child(object, std::string(name) + "Holder", {120, 120}, {x, 0});
         slide = P::Child(&holder->GetSceneObject(), std::string(name) + "Rect", {120, 120});
@@ -108,7 +110,9 @@ SceneObject* MatchCard3DTemplate::Build(SceneObject* parent, int backSides) {
     auto* layerCamera = cameraObject->AddComponent<LayerCamera>();
     auto* depth = cameraObject->AddComponent<CameraDepthAssigner>();
     depth->cam = layerCamera;
-    depth->cameraDepthZone = CameraDepthZone::ABOVE_MAIN;
+    // Above the modal layer: the live match opens a card from its chooser modal, whose backdrop would
+    // otherwise cover the Activate button (and the modal switches off the cameras below it).
+    depth->cameraDepthZone = CameraDepthZone::ABOVE_MODAL;
     depth->cameraDepthZonePlacement = CameraDepthZonePlacement::TOP;
     auto* world = platform::RectTransform::Create("CardWorld", scene);
     world->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});

@@ -253,6 +253,11 @@ void PlayerModel::SetPlayerEmptyRobot() {
     EmptyRobotPose();
     Show(emptyRobotObj, true);
     Show(At(robotHeads, 0), true);
+    // The bare chassis in the first robot type's metal, its eyes lit: a robot waiting to be made.
+    const auto metal = MatAt(PlayerModelAssets::Instance().skinTypeMaterials, 0);
+    SetMaterial(emptyRobotObj, metal);
+    SetMaterial(At(robotHeads, 0), metal);
+    Show(eyes, true);
     isEmptyBot = true;
 }
 

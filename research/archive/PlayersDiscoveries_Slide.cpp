@@ -2,6 +2,7 @@
 
 #include "core/APICallManager.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -36,6 +37,8 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Quorvela {
 namespace {
@@ -49,9 +52,9 @@ const Json* DataOf(const Json& reply) {
     return JsonRead::Present(reply, "data");
 }
 
+// A count of the archive (owned robots, a reward's mark): within a count's range, else none (logged).
 int IntOf(const Json& object, const char* key) {
-    const Json* value = object.is_object() ? JsonRead::Present(object, key) : nullptr;
-    return value && value->is_number() ? value->get<int>() : 0;
+    return std::max(0, CountOr(object, key, 0));
 }
 
 std::string CollectionName(int number) {
@@ -70,7 +73,7 @@ std::string PlayersDiscoveries_Slide::GetSlideName() {
 }
 
 std::string PlayersDiscoveries_Slide::PrizeText(int amount) {
-    return UtilityFunctions::CashToString(static_cast<float>(amount), false, true) +
+    return UtilityFunctions::CashToString(static_cast<double>(amount), false, true) +
            SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL_PURPLE);
 }
 
@@ -135,9 +138,21 @@ void PlayersDiscoveries_Slide::OnGetDataSuccess(const Json& reply) {
         HideLoadingOverlay();
         return;
     }
+    // The carousel shows a few dozen collections: a longer list is cut (and logged), so one reply cannot
+    // grow the page and its DNA lookups without bound.
+    Json list = Json::array();
+    for (const auto& collection : *collections) {
+        if (list.size() == kMostCollections) {
+            platform::Log::Warning("discoveries: " + std::to_string(collections->size()) +
+                                   " collections; the first " + std::to_string(kMostCollections) +
+                                   " are shown");
+            break;
+        }
+        list.push_back(collection);
+    }
     std::vector<int> ids;
     std::vector<std::string> checksums;
-    for (const auto& collection : *collections) {
+    for (const auto& collection : list) {
         const Json* franchises =
             collection.is_object() ? JsonRead::Present(collection, "franchises") : nullptr;
         if (!franchises || !franchises->is_array())
@@ -146,14 +161,14 @@ void PlayersDiscoveries_Slide::OnGetDataSuccess(const Json& reply) {
             if (!franchise.is_object())
                 continue;
             if (const Json* id = JsonRead::Present(franchise, "id"); id && id->is_number_integer())
-                ids.push_back(id->get<int>());
+                if (const auto known = NumberInRange<int>(*id, "id", 0, std::numeric_limits<int>::max()))
+                    ids.push_back(*known);
             if (const Json* checksum = JsonRead::Present(franchise, "checksum");
                 checksum && checksum->is_string())
                 checksums.push_back(checksum->get<std::string>());
         }
     }
     const Json* rewards = JsonRead::Present(*data, "rewards");
-    const Json list = *collections;
     const Json rewardToken = rewards ? *rewards : Json();
     auto self = WeakThis<PlayersDiscoveries_Slide>();
     try {
@@ -244,7 +259,7 @@ void PlayersDiscoveries_Slide::SetRewardStatus(const Json* rewardToken, Collecti
                             : nullptr;
     if (!entry || !entry->is_number())
         return;
-    switch (entry->get<int>()) {
+    switch (NumberInRange<int>(*entry, "rewards", 0, kMostCount).value_or(0)) {
     case 3:
         group.rewardStatus3 = Status::READY;
         group.rewardStatus6 = group.rewardStatus9 = Status::NOT_CLAIMABLE_YET;
@@ -275,7 +290,8 @@ void PlayersDiscoveries_Slide::SetupArrows() {
 }
 
 void PlayersDiscoveries_Slide::SetProgressionLabel() {
-    int owned = 0;
+    // Wide enough for any number of collections of counts.
+    std::int64_t owned = 0;
     for (const auto& info : collectionGroupInfos)
         owned += info.ownedAmount;
     if (labelTotalProgress)

@@ -39,6 +39,8 @@ struct PlayersDNAArchiveButtonCollection {
 // names at most one claimable prize per collection; a restart, when allowed, resets the prizes.
 class PlayersDiscoveries_Slide : public Slide {
 public:
+    // The most collections the archive shows.
+    static constexpr std::size_t kMostCollections = 100;
     static constexpr char GET_COLLECTIONS_CALL[] = "player/get-dna-collections";
     static constexpr char CLAIM_CALL[] = "player/claim-collection-reward";
     static constexpr char RESTART_CALL[] = "player/restart-dna-collection";

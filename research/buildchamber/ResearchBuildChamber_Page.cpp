@@ -100,6 +100,8 @@ Flashes BuildSlots(ResearchBuildChamber_Slide* s, SceneObject* content) {
         s->skillButtonRarityIcons[i] = icon;
         auto* badge = &P::Child(slot, "leagueLevelBadge", {64, 64}, {0, 0})->GetSceneObject();
         s->leagueLevelBadges[i] = badge->AddComponent<PPLeagueLevelBadge>();
+        // The badge's disc is drawn larger than its place; shown smaller, it stays within the slot's height.
+        badge->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
         badge->SetActive(false);
         auto* flash = P::Picture(slot, "flash", {330, 106}, ShapeSprites::RoundedRect(330, 106, 34),
                                  {0.75f, 0.95f, 1, 0.9f});

@@ -12,6 +12,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
@@ -44,6 +45,7 @@
 #include "ui/widgets/ColorPresets.h"
 #include "ui/widgets/UIColorPresets.h"
 #include "ui/widgets/WidgetSound.h"
+#include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -56,8 +58,27 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace Quorvela {
 namespace {
+
+// The width a widget draws: its own rect's, or its widest picture's where one reaches past it (a league
+// badge's disc is wider than its place), in its parent's units.
+float DrawnWidth(const platform::RectTransform& rect) {
+    float width = rect.WorldRect().width;
+    std::vector<platform::Image*> images;
+    rect.GetSceneObject().GetComponentsInChildren(images);
+    for (auto* image : images)
+        if (auto* own = platform::RectTransform::Of(&image->GetSceneObject()))
+            width = std::max(width, own->WorldRect().width);
+    // In the units of the rect's parent, where it is placed.
+    const auto* parent = rect.GetSceneObject().Parent();
+    const float scale = parent ? parent->GetTransform().LossyScale().x : 1;
+    return scale > 0 ? width / scale : width;
+}
 
 using platform::Json;
 
@@ -78,12 +99,12 @@ const Json* DataOf(const Json& reply) {
     return data && data->is_object() ? data : nullptr;
 }
 
+// A count of the chamber (robots, slots, a skill, a sum of skills): within a count's range, else 0 (a
+// value outside is logged).
 int IntOf(const Json& value) {
-    if (value.is_number_integer())
-        return static_cast<int>(value.get<std::int64_t>());
-    if (value.is_number())
-        return static_cast<int>(value.get<double>());
-    return 0;
+    if (!value.is_number())
+        return 0;
+    return NumberInRange<int>(value, "build chamber", -kMostCount, kMostCount).value_or(0);
 }
 
 int IntAt(const Json& object, const char* key, int def = 0) {
@@ -123,8 +144,7 @@ void ResearchBuildChamber_Slide::OnEnable() {
             PlayerPrefsHelper::MarkAsComplete(visited);
     ShowLoadingOverlay();
     viewState = ViewState::LOADING;
-    for (auto* catcher : buttonResetColliders)
-        SetShown(catcher, true);
+    ToggleButtonResetColliders(true);
     if (fadeParentGroup)
         fadeParentGroup->SetAlpha(0);
     SetShown(fadeParent, false);
@@ -139,6 +159,7 @@ void ResearchBuildChamber_Slide::OnEnable() {
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_ON_OWN_FIRST_TIME);
     if (buttonError)
         buttonError->Setup("", [] {});
+    reloadingAfterLostBuild_ = false;
     LoadData();
 }
 
@@ -159,6 +180,8 @@ void ResearchBuildChamber_Slide::LoadData() {
 void ResearchBuildChamber_Slide::OnChamberReply(const Json& reply) {
     const Json* data = DataOf(reply);
     if (!data) {
+        if (std::exchange(reloadingAfterLostBuild_, false))
+            BuildFailed();
         HideLoadingOverlay();
         return;
     }
@@ -171,6 +194,8 @@ void ResearchBuildChamber_Slide::OnChamberReply(const Json& reply) {
     }
     availableBots = IntAt(*data, "available_robots", availableBots);
     if (availableBots <= 0 && !isUpgradingPlayer) {
+        if (std::exchange(reloadingAfterLostBuild_, false))
+            SetShown(fadeParent, false);
         ShowErrorViewNotEnoughPlayers();
         HideLoadingOverlay();
         return;
@@ -230,8 +255,12 @@ void ResearchBuildChamber_Slide::DecideMode() {
         TutorialManager::TutorialInProgress) {
         isOverclockingPlayer =
             isUpgradingPlayer && static_cast<int>(playerDNAInfos.size()) > MAX_UPGRADE_STRANDS;
-        SetupPageElements();
+        if (reloadingAfterLostBuild_)
+            RefreshPageElements();
+        else
+            SetupPageElements();
     } else {
+        reloadingAfterLostBuild_ = false;
         ShowErrorViewNotEnoughDNA();
     }
 }
@@ -269,6 +298,7 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
                                         LocalizeHelper::Get("Players/buildplayer_txt2"));
     } else if (mode == Mode::UPGRADE &&
                PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE)) {
+        SetBuildButtonLabel("Players/Upgrade Player");
         ShowStaff("Players/upgradeplayer_txt1");
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE);
     }
@@ -285,6 +315,7 @@ void ResearchBuildChamber_Slide::SetupPageElements() {
         OpenAssistantModal();
     }
     if (mode != Mode::BUILD) {
+        SetBuildButtonLabel("Players/Upgrade Player");
         if (!isUpgradingPlayerBaseToken.is_null())
             UpdateInfoViewDraw(true, isUpgradingPlayerBaseToken);
         SetPlayerType(playerData && playerData->isGoalkeeper);
@@ -387,17 +418,16 @@ void ResearchBuildChamber_Slide::SetupSlotButtons() {
                 continue;
             badge->GetSceneObject().SetActive(true);
             badge->Setup(dnaSlotNames[i]);
-            // The label moves left by half the badge, and the badge sits just after the label's text.
+            // The label moves left by half the badge, narrowed as it moves, and the badge sits just after
+            // the label's text, which is centred on the label: the two together stay inside the slot
+            // (placed after the label's whole width, the badge stood beside the slot, off the screen).
             auto* badgeRect = platform::RectTransform::Of(&badge->GetSceneObject());
-            const float badgeWidth = badgeRect->Width();
-            float labelX = -(badgeWidth * 0.5f + 10), labelWidth = 0;
-            if (auto* label = button->buttonLabel) {
-                auto* labelRect = platform::RectTransform::Of(&label->GetSceneObject());
-                labelRect->SetAnchoredPosition({labelX, labelRect->AnchoredPosition().y});
-                labelWidth = label->PreferredWidth();
-            }
+            const float badgeWidth = DrawnWidth(*badgeRect);
+            const float labelX = -(badgeWidth * 0.5f + 10);
+            SetLabelX(i, labelX);
+            const float textWidth = button->buttonLabel ? button->buttonLabel->RenderedWidth() : 0;
             badgeRect->SetAnchoredPosition(
-                {labelX + labelWidth + 30 + badgeWidth * 0.5f, badgeRect->AnchoredPosition().y});
+                {labelX + textWidth * 0.5f + 10 + badgeWidth * 0.5f, badgeRect->AnchoredPosition().y});
         }
     }
 }
@@ -411,8 +441,11 @@ void ResearchBuildChamber_Slide::SetupRobotChamber() {
     object->GetTransform().SetLocalEulerAngles({0, 0, 0});
     if (auto* model = object->GetComponentInChildren<PlayerModel>(true)) {
         robotModel = model->WeakThis<PlayerModel>();
+        // A robot being built is the bare chassis until it is made; an upgraded one is itself.
         if (CurrentMode() != Mode::BUILD && playerData)
             model->SetPlayer(playerData, PlayerModel::ViewModes::FULL, std::nullopt, 0);
+        else
+            model->SetPlayerEmptyRobot();
         if (model->anim)
             model->anim->Play("empty_robot_floating");
     }
@@ -449,6 +482,10 @@ void ResearchBuildChamber_Slide::SetLabelX(int index, float x) {
     if (!button || !button->buttonLabel)
         return;
     auto* rect = platform::RectTransform::Of(&button->buttonLabel->GetSceneObject());
+    // Narrowed by the shift on both sides, so that a moved name stays inside its slot; the label sizes
+    // its text down to the room left.
+    const float inset = WidgetTemplates::BUTTON_LABEL_INSET + std::abs(x);
+    rect->SetSizeDelta({-2 * inset, rect->SizeDelta().y});
     rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
 }
 
@@ -514,6 +551,11 @@ void ResearchBuildChamber_Slide::UpdateBuildButton() {
                        [this] { ButtonBuildClick(); });
     if (auto* placed = buttonBuild->PlacedPrefab())
         placed->SetIsInteractable(enabled);
+}
+
+void ResearchBuildChamber_Slide::SetBuildButtonLabel(const char* term) {
+    if (auto* placed = buttonBuild ? buttonBuild->PlacedPrefab() : nullptr; placed && placed->buttonLabel)
+        placed->buttonLabel->SetText(LocalizeHelper::Get(term));
 }
 
 void ResearchBuildChamber_Slide::EmptyButtonsInteractivityController() {
@@ -613,7 +655,8 @@ void ResearchBuildChamber_Slide::OnSuggestion(const Json& reply, const std::stri
     if (dna && dna->is_array())
         for (const auto& id : *dna)
             if (id.is_number_integer())
-                ids.push_back(static_cast<int>(id.get<std::int64_t>()));
+                if (const auto known = NumberInRange<int>(id, "dna", 0, std::numeric_limits<int>::max()))
+                    ids.push_back(*known);
     // Without strands there is no row; a shortage has had its message, any other verdict gets its
     // closing step, so the chamber never stays behind the touch blocker.
     if (!dna || (notEnough && ids.empty())) {
@@ -690,8 +733,8 @@ void ResearchBuildChamber_Slide::SuggestionClosingStep(const std::string& button
 
 void ResearchBuildChamber_Slide::TutorialHandOver() {
     TutorialManager::MarkComplete(TutorialState::BUILD_PLAYER_DNA_FOUND);
-    // Points at the build button.
-    EffectTutorialArrow::ShowIn(tutorialArrow, {70, -205}, 130);
+    // Points at the build button, wherever the layout puts it.
+    EffectTutorialArrow::ShowAt(tutorialArrow, buttonBuild ? &buttonBuild->GetSceneObject() : nullptr, 130);
 }
 
 void ResearchBuildChamber_Slide::SuggestedBuildReturn(const std::string& button, const std::string& message,
@@ -718,7 +761,7 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
         SetShown(buttonBlockerScreen, true);
         TopBar::BlockMainMenuOpen = true;
         APICallManager::Instance()
-            .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
+            .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { ReloadAfterLostBuild(); }})
             .Post(platform::HttpFields{{"tut_version", "2"}}, TUTORIAL_BUILD_CALL, std::move(onReply),
                   {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
         return;
@@ -726,9 +769,36 @@ void ResearchBuildChamber_Slide::ButtonBuildClick() {
     auto fields = StrandFields();
     fields.emplace_back(ResearchBuildChamber_Page::PLAYER_ID, std::to_string(playerID));
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { LoadData(); }})
+        .AfterLostReply({WeakThis<ResearchBuildChamber_Slide>(), [this] { ReloadAfterLostBuild(); }})
         .Post(std::move(fields), CurrentMode() == Mode::OVERCLOCK ? OVERCLOCK_CALL : BUILD_CALL,
-              std::move(onReply), nullptr);
+              std::move(onReply),
+              {WeakThis<ResearchBuildChamber_Slide>(), [this](const std::string&) { BuildFailed(); }});
+}
+
+void ResearchBuildChamber_Slide::ReloadAfterLostBuild() {
+    // The server may have built the robot: load what it holds now, on the page already set up.
+    reloadingAfterLostBuild_ = true;
+    LoadData();
+}
+
+void ResearchBuildChamber_Slide::RefreshPageElements() {
+    reloadingAfterLostBuild_ = false;
+    viewState = ViewState::EDITING;
+    SetShown(buttonBlockerScreen, false);
+    SetShown(errorView, false);
+    SetShown(fadeParent, true);
+    ToggleButtonResetColliders(true);
+    CurrentFilter = std::make_shared<DNAFilter::FilterOptions>();
+    currentSlotIDs.clear();
+    currentFilledSlots = 0;
+    suggestedBuiltChosen = false;
+    ToggleInfoView(CurrentMode() != Mode::BUILD);
+    SetupSlotButtons();
+    UpdateBuildButton();
+    if (CurrentMode() != Mode::BUILD)
+        SetBuildButtonLabel("Players/Upgrade Player");
+    EmptyButtonsInteractivityController();
+    TutorialCheck();
 }
 
 void ResearchBuildChamber_Slide::BuildFailed() {
@@ -901,9 +971,13 @@ void ResearchBuildChamber_Slide::ButtonClearClick() {
     EmptyButtonsInteractivityController();
 }
 
-void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
+void ResearchBuildChamber_Slide::ToggleButtonResetColliders(bool on) {
     for (auto* catcher : buttonResetColliders)
-        SetShown(catcher, false);
+        SetShown(catcher, on);
+}
+
+void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
+    ToggleButtonResetColliders(false);
     viewState = ViewState::NO_ROBOTS;
     SetShown(errorView, true);
     SetText(labelErrorHeader, LocalizeHelper::Get("Players/no_bots_header"));
@@ -921,8 +995,7 @@ void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughPlayers() {
 }
 
 void ResearchBuildChamber_Slide::ShowErrorViewNotEnoughDNA() {
-    for (auto* catcher : buttonResetColliders)
-        SetShown(catcher, false);
+    ToggleButtonResetColliders(false);
     viewState = ViewState::NOT_ENOUGH_DNA;
     SetShown(errorView, true);
     SetShown(fadeParent, false);

@@ -219,10 +219,16 @@ private:
     void DecideMode();
     void OnBuildReply(const platform::Json& reply);
     void BuildFailed();
+    // After a build whose reply was lost: loads the chamber again and redraws its slots from it,
+    // without making the robot or opening the assistant a second time.
+    void ReloadAfterLostBuild();
+    void RefreshPageElements();
+    void SetBuildButtonLabel(const char* term);
     void SetupSlotButtons();
     void ToggleInfoView(bool on);
     void ToggleDefaultSlotsView(bool on);
     void DeactivateGainLabels();
+    void ToggleButtonResetColliders(bool on);
     void OnSuggestion(const platform::Json& reply, const std::string& position);
     void PlaceSuggestion(const std::vector<std::shared_ptr<DNAInfo>>& strands, const std::string& button,
                          const std::string& message, bool perfect);
@@ -235,6 +241,7 @@ private:
     static void ShowStaff(const std::string& term, bool secretary = false);
 
     bool waitingForRobotStrands_ = false;
+    bool reloadingAfterLostBuild_ = false;
 };
 
 } // namespace Quorvela

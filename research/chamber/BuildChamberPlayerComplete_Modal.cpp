@@ -6,6 +6,7 @@
 #include "model/PlayerSkills.h"
 #include "presentation/model/PlayerModel.h"
 #include "session/TutorialManager.h"
+#include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/PlayerCardConfig.h"
@@ -26,13 +27,19 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvela {
 
@@ -64,11 +71,13 @@ platform::Text* ValueText(PPSkillCircle* circle) {
     return placed && placed->skillCircleLogic ? placed->skillCircleLogic->textLabel : nullptr;
 }
 
-void Fade(platform::FadeGroup* group, float to, float duration, float delay, platform::Weak<void> owner,
-          std::function<void()> then = {}) {
+// From the group's alpha when the fade is asked for; a fade in states its start, since the groups are
+// made transparent only after the fades of the opening are set up.
+void Fade(platform::FadeGroup* group, std::optional<float> start, float to, float duration, float delay,
+          platform::Weak<void> owner, std::function<void()> then = {}) {
     if (!group)
         return;
-    const float from = group->Alpha();
+    const float from = start.value_or(group->Alpha());
     auto tween = Tweens::Value(from, to, duration, [group](float alpha) { group->SetAlpha(alpha); })
                      .SetDelay(delay)
                      .SetOwner(std::move(owner));
@@ -122,7 +131,8 @@ void BuildChamberPlayerComplete_Modal::Setup(const std::shared_ptr<Player>& p) {
         return;
     player = p;
     SetupPlayerInfo(p);
-    for (auto* group : {infoCanvasGroup, nameCanvasGroup})
+    // The glow too: it fades in only once the frame has come down.
+    for (auto* group : {infoCanvasGroup, nameCanvasGroup, frameGlowEffectCanvasGroup})
         if (group)
             group->SetAlpha(0);
     if (frameRectTransform)
@@ -145,6 +155,7 @@ void BuildChamberPlayerComplete_Modal::ModelStep() {
         // The quaternion (0, 1, 0, 0): half a turn about the vertical axis.
         transform.SetLocalEulerAngles({0, 180, 0});
         transform.SetLocalPosition({0, -190, 0});
+        platform::Layers::SetLayerRecursively(*object, playerHolder->Layer());
         if (auto* model = object->GetComponentInChildren<PlayerModel>(true)) {
             playerModel = model->WeakThis<PlayerModel>();
             model->SetPlayer(player, PlayerModel::ViewModes::FULL);
@@ -206,7 +217,7 @@ void BuildChamberPlayerComplete_Modal::SetupPlayerInfo(const std::shared_ptr<Pla
     const int rarity = static_cast<int>(p->Rarity);
     if (imageRarity && rarity >= 1 && rarity <= 7)
         imageRarity->SetSprite(rarityHeaders[static_cast<std::size_t>(rarity - 1)]);
-    Fade(nameCanvasGroup, 1, 0.4f, 1, Owner(), [this] {
+    Fade(nameCanvasGroup, 0.0f, 1, 0.4f, 1, Owner(), [this] {
         if (frameRectTransform) {
             frameRectTransform->GetSceneObject().SetActive(true);
             auto* frame = frameRectTransform;
@@ -216,10 +227,10 @@ void BuildChamberPlayerComplete_Modal::SetupPlayerInfo(const std::shared_ptr<Pla
                           })
                 .SetEase(Ease::OutExpo)
                 .SetOwner(Owner())
-                .OnComplete([this] { Fade(frameGlowEffectCanvasGroup, 1, 0.9f, 0, Owner()); });
+                .OnComplete([this] { Fade(frameGlowEffectCanvasGroup, 0.0f, 1, 0.9f, 0, Owner()); });
         }
     });
-    Fade(infoCanvasGroup, 1, 1, 3, Owner(), [this] { SkillsStep(); });
+    Fade(infoCanvasGroup, 0.0f, 1, 1, 3, Owner(), [this] { SkillsStep(); });
 }
 
 void BuildChamberPlayerComplete_Modal::SkillsStep() {
@@ -313,7 +324,7 @@ void BuildChamberPlayerComplete_Modal::ValuesStep() {
             }
         }
     }
-    Fade(rarityImageCanvasGroup, 1, 0.5f, 2.6f, Owner(), [this] { RarityStepRun(); });
+    Fade(rarityImageCanvasGroup, 0.0f, 1, 0.5f, 2.6f, Owner(), [this] { RarityStepRun(); });
 }
 
 std::string BuildChamberPlayerComplete_Modal::SkillCircleTranslator(SkillCircleType type, bool shortForm) {
@@ -415,8 +426,8 @@ void BuildChamberPlayerComplete_Modal::ShowStaffTip() {
 }
 
 void BuildChamberPlayerComplete_Modal::CloseSequence() {
-    Fade(infoCanvasGroup, 0, 0.2f, 0, Owner());
-    Fade(frameGlowEffectCanvasGroup, 0, 0.2f, 0, Owner());
+    Fade(infoCanvasGroup, std::nullopt, 0, 0.2f, 0, Owner());
+    Fade(frameGlowEffectCanvasGroup, std::nullopt, 0, 0.2f, 0, Owner());
     if (closeBtn)
         Tweens::Scale(&closeBtn->GetSceneObject(), 0.0f, 0.2f).SetOwner(Owner());
     for (auto* title : skillCirclesLabels)
@@ -431,7 +442,7 @@ void BuildChamberPlayerComplete_Modal::CloseSequence() {
             .SetOwner(Owner())
             .OnComplete([this, frame] {
                 frame->GetSceneObject().SetActive(false);
-                Fade(nameCanvasGroup, 0, 0.1f, 0, Owner());
+                Fade(nameCanvasGroup, std::nullopt, 0, 0.1f, 0, Owner());
             });
     for (auto* circle : skillCircles)
         if (circle)
@@ -468,6 +479,51 @@ void BuildChamberPlayerComplete_Modal::RedirectToTactics() {
 
 // --- Template ---
 
+namespace {
+
+// Where the model step places the holder, and the model's height in the holder's units (scale 180).
+constexpr platform::Vec3 kHolderAt{-2500, 11, 44};
+constexpr float kModelFeet = -190;
+constexpr float kModelHeight = 330;
+
+// The robot stands far off in the scene, where only its own camera and light see it, on a layer of its
+// own; the camera's picture fills the middle of the modal, behind the panels made after it.
+void BuildPlayerStage(BuildChamberPlayerComplete_Modal* modal, SceneObject* object) {
+    using P = TemplateBlocks;
+    constexpr platform::Vec2 kPicture{720, 860};
+    auto* picture = P::Child(object, "playerPicture", kPicture, {0, 250})
+                        ->GetSceneObject()
+                        .AddComponent<platform::RawImage>();
+    picture->SetRaycastTarget(false);
+    const int layer = platform::Layers::NameToLayer(BuildChamberPlayerComplete_Modal::MODEL_LAYER);
+    auto* stage = SceneObject::Create("playerStage", object);
+    modal->playerHolder = SceneObject::Create("playerHolder", stage);
+    modal->playerHolder->SetLayer(layer);
+    auto* light = SceneObject::Create("playerLight", stage);
+    light->GetTransform().SetLocalEulerAngles({25, 160, 0});
+    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    // Facing the robot's front (turned half round by the model step), framing it with a little room.
+    constexpr float kFieldOfView = 30;
+    constexpr float kFramed = kModelHeight * kPicture.y / 760;
+    const float distance = kFramed / 2 / std::tan(kFieldOfView / 2 * 3.14159265f / 180);
+    auto* cameraObject = SceneObject::Create("playerCamera", stage);
+    cameraObject->GetTransform().SetLocalPosition(
+        {kHolderAt.x, kHolderAt.y + kModelFeet + kModelHeight / 2, kHolderAt.z + distance});
+    cameraObject->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = kFieldOfView;
+    camera->nearClipPlane = 10;
+    camera->farClipPlane = distance * 3;
+    camera->cullingMask = platform::Layers::Mask(layer);
+    camera->backgroundColor = {0, 0, 0, 0};
+    auto target = platform::RenderTexture::Create(static_cast<int>(kPicture.x / 2),
+                                                  static_cast<int>(kPicture.y / 2), 24, "playerPicture");
+    camera->SetTargetTexture(target);
+    picture->SetTexture(target);
+}
+
+} // namespace
+
 void BuildChamberPlayerComplete_Modal::RegisterTemplate() {
     using P = TemplateBlocks;
     platform::Resources::Register(PREFAB, [](SceneObject* parent) {
@@ -477,7 +533,7 @@ void BuildChamberPlayerComplete_Modal::RegisterTemplate() {
             ->SetRaycastTarget(false);
         auto* modal = object->AddComponent<BuildChamberPlayerComplete_Modal>();
         modal->modalType = ModalType::BUILD_CHAMBER_PLAYER_COMPLETE;
-        modal->playerHolder = &P::Child(object, "playerHolder", {10, 10})->GetSceneObject();
+        BuildPlayerStage(modal, object);
         auto* nameGroup = &P::Child(object, "nameCanvasGroup", {1000, 160}, {0, 780})->GetSceneObject();
         modal->nameCanvasGroup = nameGroup->AddComponent<platform::FadeGroup>();
         modal->frameRectTransform =
@@ -486,6 +542,7 @@ void BuildChamberPlayerComplete_Modal::RegisterTemplate() {
                 ->GetSceneObject()
                 .GetComponent<platform::RectTransform>();
         auto* glow = &P::Child(nameGroup, "frameGlowEffect", {940, 170})->GetSceneObject();
+        modal->frameGlowEffect = glow;
         modal->frameGlowEffectCanvasGroup = glow->AddComponent<platform::FadeGroup>();
         P::Picture(glow, "glow", {940, 170}, ShapeSprites::RoundedRect(940, 170, 40), {0.6f, 0.8f, 1, 0.25f});
         modal->playerName = P::Caption(nameGroup, "playerName", {880, 100}, 60);
@@ -504,6 +561,15 @@ void BuildChamberPlayerComplete_Modal::RegisterTemplate() {
         modal->imageBrutalityIcon = P::Picture(info, "imageBrutalityIcon", {60, 60},
                                                ShapeSprites::Circle(60, true), {1, 1, 1, 1}, {300, 240});
         modal->labelBrutality = P::Caption(info, "labelBrutality", {120, 60}, 40, {390, 240});
+        // Laid out with the panel; the presentation does not fill them.
+        modal->playerID = P::Caption(info, "playerID", {200, 40}, 26, {-360, 300});
+        modal->aiProgressLabel = P::Caption(info, "aiProgressLabel", {300, 40}, 26, {0, 300});
+        modal->aiProgressBar = P::Child(info, "aiProgressBar", {300, 24}, {0, 265})
+                                   ->GetSceneObject()
+                                   .AddComponent<PPProgressBar>();
+        for (auto* unused : {&modal->playerID->GetSceneObject(), &modal->aiProgressLabel->GetSceneObject(),
+                             &modal->aiProgressBar->GetSceneObject()})
+            unused->SetActive(false);
         for (int i = 0; i < 8; ++i) {
             const platform::Vec2 at{i < 4 ? -250.0f : 250.0f, 130.0f - 90.0f * static_cast<float>(i % 4)};
             modal->skillNames[i] = P::Caption(info, "skillName" + std::to_string(i), {320, 60}, 32,

@@ -27,6 +27,7 @@ class ParticleEmitter;
 class Player;
 class PlayerModel;
 class PPMainButton;
+class PPProgressBar;
 class PPSkillCircle;
 struct PlayerCardConfig;
 
@@ -38,6 +39,8 @@ class BuildChamberPlayerComplete_Modal : public Modal {
 public:
     static constexpr char PREFAB[] = "Modals/BuildChamberPlayerComplete_Modal";
     static constexpr char PRESENTATION_POSE[] = "FP_presentation_01";
+    // The layer only the presentation's own camera and light see the robot on.
+    static constexpr char MODEL_LAYER[] = "BuildChamberPresentation";
 
     std::shared_ptr<const PlayerCardConfig> playerCardConfig;
     std::shared_ptr<Player> player;
@@ -48,14 +51,18 @@ public:
     std::array<PPSkillCircle*, 3> skillCircles{};
     std::array<platform::Text*, 3> skillCirclesLabels{};
     platform::SceneObject* skillCircleLabelsObj = nullptr;
+    platform::Text* aiProgressLabel = nullptr;
+    PPProgressBar* aiProgressBar = nullptr;
     std::array<platform::Text*, 8> skillValuesLabel{};
     std::array<int, 8> skillVal{};
     std::array<platform::Text*, 8> skillNames{};
+    platform::Text* playerID = nullptr;
     platform::Image* imageRarity = nullptr;
     platform::Text* labelCharge = nullptr;
     platform::Text* labelBrutality = nullptr;
     platform::Image* imageBrutalityIcon = nullptr;
     platform::RectTransform* frameRectTransform = nullptr;
+    platform::SceneObject* frameGlowEffect = nullptr;
     std::array<platform::SpritePtr, 7> rarityHeaders{};
     platform::FadeGroup* infoCanvasGroup = nullptr;
     platform::FadeGroup* rarityImageCanvasGroup = nullptr;

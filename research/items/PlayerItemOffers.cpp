@@ -1,10 +1,14 @@
 #include "research/items/PlayerItemOffers.h"
 
+#include "core/JsonRange.h"
+
 #include "model/Player.h"
 #include "model/PlayerItem.h"
 
 #include <algorithm>
 #include <string>
+
+#include <limits>
 
 namespace Quorvela::PlayerItemOffers {
 
@@ -42,7 +46,8 @@ std::array<int, UPGRADE_LEVELS> ParseUpgradeCosts(const platform::Json& token) {
     for (int n = 1; n <= UPGRADE_LEVELS; ++n) {
         auto it = token.find(std::to_string(n));
         if (it != token.end() && it->is_number_integer())
-            costs[static_cast<std::size_t>(n - 1)] = it->get<int>();
+            costs[static_cast<std::size_t>(n - 1)] =
+                NumberInRange<int>(*it, "upgrade cost", 0, std::numeric_limits<int>::max()).value_or(0);
     }
     return costs;
 }
@@ -53,8 +58,8 @@ int GetUpgradeCost(const std::array<int, UPGRADE_LEVELS>& costs, int rarity) {
     return costs[static_cast<std::size_t>(rarity - 1)];
 }
 
-std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared_ptr<Player>>& players) {
-    std::vector<std::shared_ptr<Player>> upgradable, notUpgradable, filled;
+OverviewGroups GroupForOverview(const std::vector<std::shared_ptr<Player>>& players) {
+    OverviewGroups groups;
     for (const auto& player : players) {
         if (!player)
             continue;
@@ -62,18 +67,23 @@ std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared
         const bool canUpgrade = std::any_of(items.begin(), items.end(),
                                             [](const auto& item) { return item && item->CanUpgrade; });
         if (canUpgrade)
-            upgradable.push_back(player);
+            groups.upgradable.push_back(player);
         else if (player->PlayerItemsAvailableSlots == static_cast<int>(items.size()))
-            filled.push_back(player);
+            groups.maxItemsEquipped.push_back(player);
         else
-            notUpgradable.push_back(player);
+            groups.notUpgradable.push_back(player);
     }
-    std::vector<std::shared_ptr<Player>> order;
-    for (auto* group : {&upgradable, &notUpgradable, &filled}) {
+    for (auto* group : {&groups.upgradable, &groups.notUpgradable, &groups.maxItemsEquipped})
         std::stable_sort(group->begin(), group->end(),
                          [](const auto& a, const auto& b) { return a->topSkillValue > b->topSkillValue; });
+    return groups;
+}
+
+std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared_ptr<Player>>& players) {
+    const auto groups = GroupForOverview(players);
+    std::vector<std::shared_ptr<Player>> order;
+    for (const auto* group : {&groups.upgradable, &groups.notUpgradable, &groups.maxItemsEquipped})
         order.insert(order.end(), group->begin(), group->end());
-    }
     return order;
 }
 

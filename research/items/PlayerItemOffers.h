@@ -39,8 +39,13 @@ std::array<int, UPGRADE_LEVELS> ParseUpgradeCosts(const platform::Json& token);
 // Items needed to upgrade to a rarity; 0 outside 1 to 7.
 int GetUpgradeCost(const std::array<int, UPGRADE_LEVELS>& costs, int rarity);
 
-// Upgradable first, then not upgradable, then all slots filled; each by best skill, highest first,
-// ties in the server's order.
+// The overview's three groups, each by best skill, highest first, ties in the server's order: players
+// with an equipped item that can upgrade; the others whose slots are all filled; the rest.
+struct OverviewGroups {
+    std::vector<std::shared_ptr<Player>> upgradable, notUpgradable, maxItemsEquipped;
+};
+OverviewGroups GroupForOverview(const std::vector<std::shared_ptr<Player>>& players);
+// Upgradable first, then not upgradable, then all slots filled.
 std::vector<std::shared_ptr<Player>> OverviewOrder(const std::vector<std::shared_ptr<Player>>& players);
 
 struct UpgradeablePlayer {

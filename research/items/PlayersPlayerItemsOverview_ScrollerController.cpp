@@ -21,7 +21,13 @@ auto RowOf(std::vector<std::shared_ptr<Player>>& rows, const std::shared_ptr<Pla
 
 void PlayersPlayerItemsOverview_ScrollerController::FillData(
     const std::vector<std::shared_ptr<Player>>& players, std::function<void()> extraUpdateCallback) {
-    listData = PlayerItemOffers::OverviewOrder(players);
+    auto groups = PlayerItemOffers::GroupForOverview(players);
+    upgradablePlayers = std::move(groups.upgradable);
+    noUpgradablePlayers = std::move(groups.notUpgradable);
+    maxItemsEquippedPlayers = std::move(groups.maxItemsEquipped);
+    listData.clear();
+    for (const auto* group : {&upgradablePlayers, &noUpgradablePlayers, &maxItemsEquippedPlayers})
+        listData.insert(listData.end(), group->begin(), group->end());
     optionalUpdateCallback = std::move(extraUpdateCallback);
     if (listView)
         listView->SetDataSource(this);
@@ -76,10 +82,8 @@ void PlayersPlayerItemsOverview_ScrollerController::RefreshScroller() {
 platform::RecyclingCellView*
 PlayersPlayerItemsOverview_ScrollerController::GetCellView(platform::RecyclingListView& list, int dataIndex,
                                                            int) {
-    auto* cell = list.GetCellView<PlayersPlayerItemsPlayerCell>(
-        PlayersPlayerItemsPlayerCell::ROW_KIND, [](platform::SceneObject* parent) {
-            return &PlayersPlayerItemsPlayerCell::Create(parent)->GetSceneObject();
-        });
+    auto* cell =
+        list.GetCellView<PlayersPlayerItemsPlayerCell>(PlayersPlayerItemsPlayerCell::ROW_KIND, playerCell);
     if (cell && dataIndex >= 0 && dataIndex < static_cast<int>(listData.size()))
         cell->SetupOverviewView(listData[static_cast<std::size_t>(dataIndex)], this);
     return cell;

@@ -3,6 +3,8 @@
 #include "ui/scroll/ScrollerController.h"
 
 #include "platform/engine/Event.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RecyclingListView.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +22,13 @@ class PlayersPlayerItemsOverview_ScrollerController
     : public ScrollerController<std::shared_ptr<Player>, PlayersPlayerItemsPlayerCell> {
 public:
     platform::RecyclingListView* listView = nullptr;
+    // The row template.
+    platform::RecyclingListView::Factory playerCell = [](platform::SceneObject* parent) {
+        return &PlayersPlayerItemsPlayerCell::Create(parent)->GetSceneObject();
+    };
     std::vector<std::shared_ptr<Player>> listData;
+    // The groups of the last FillData, in the order listData takes them.
+    std::vector<std::shared_ptr<Player>> upgradablePlayers, noUpgradablePlayers, maxItemsEquippedPlayers;
     ScrollRectExtended* linkedScrollRectExtended = nullptr;
     std::function<void()> optionalUpdateCallback;
 

@@ -1,5 +1,7 @@
 #include "research/items/PlayersPlayerItems_Page.h"
 
+#include "research/items/Offer_MagicScroller.h"
+
 #include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
 #include "research/items/PlayersPlayerItemsPlayerCell.h"
 #include "research/items/PlayersPlayerItems_ScrollerController.h"
@@ -88,6 +90,7 @@ SceneObject* PlayersPlayerItems_Page::Build(SceneObject* parent) {
     s->countdown = s->expiryLabel->GetSceneObject().AddComponent<Countdown>();
     s->offerLayoutGroup =
         &P::Child(s->offerHolder, "offerLayoutGroup", {1040, 330}, {0, -20})->GetSceneObject();
+    s->offerHolder->AddComponent<Offer_MagicScroller>()->magicScrollContent = s->magicScrollTop;
     s->offerHolder->SetActive(false);
 
     s->magicScrollContent = Follower(overview, "magicScrollContent", list);

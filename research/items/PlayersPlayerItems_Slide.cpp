@@ -14,6 +14,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaffType.h"
@@ -37,6 +38,8 @@
 
 #include <string>
 
+#include <limits>
+
 namespace Quorvela {
 
 using platform::Json;
@@ -45,7 +48,11 @@ namespace {
 
 float NumberOr(const Json& token, const char* key, float fallback) {
     const Json* value = token.is_object() ? JsonRead::Present(token, key) : nullptr;
-    return value && value->is_number() ? value->get<float>() : fallback;
+    // A figure past a float's range (which a cast could not hold) reads as the fallback.
+    return value && value->is_number() ? NumberInRange<float>(*value, key, -std::numeric_limits<float>::max(),
+                                                              std::numeric_limits<float>::max())
+                                             .value_or(fallback)
+                                       : fallback;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Camera.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -94,6 +95,12 @@ void BuildMainView(ResearchDNALab_Slide* s, SceneObject* slide, DNALabData* data
     s->questionMarkImage->GetSceneObject().AddComponent<LeanCanvasFader>()->runOnEnable = false;
     s->questionMarkImage->GetSceneObject().AddComponent<LeanScaler>();
     s->canisterPosition = &P::Child(view, "canisterPosition", {260, 360}, {0, 0})->GetSceneObject();
+    // The canister's parts are drawn with the view; the camera keeps its framing for the 3D glass and
+    // selects no layer of its own.
+    s->canisterCamera = platform::SceneObject::Create("canisterCamera", s->canisterPosition);
+    auto* camera = s->canisterCamera->AddComponent<platform::Camera>();
+    camera->cullingMask = 0;
+    camera->SetEnabled(false);
     s->upgradesToView = View(view, "upgradesToView", {600, 60}, {0, -420}, false);
     s->upgradesToText = Caption(s->upgradesToView, "upgradesToText", {600, 60}, 28, {0, 0});
     auto* collider = View(view, "resetHighlightingCollider", {1080, 1500}, {0, 0}, false);

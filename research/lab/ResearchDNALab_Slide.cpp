@@ -381,12 +381,13 @@ void ResearchDNALab_Slide::UpdateUpgradesToView() {
                 if (!canisterScaler)
                     return;
                 auto* scaler = canisterScaler;
-                scaler->RunScale(canisterEndScale, canisterRefreshScale, 0.05f, platform::Ease::Linear);
+                scaler->RunScale(CanisterSized(canisterEndScale), CanisterSized(canisterRefreshScale), 0.05f,
+                                 platform::Ease::Linear);
                 platform::Tweens::DelayedCall(
                     0.05f,
                     [this, scaler] {
-                        scaler->RunScale(canisterRefreshScale, canisterEndScale, canisterScaleTime,
-                                         canisterCreateScaleEase);
+                        scaler->RunScale(CanisterSized(canisterRefreshScale), CanisterSized(canisterEndScale),
+                                         canisterScaleTime, canisterCreateScaleEase);
                     },
                     scaler->WeakThis<LeanScaler>());
             },
@@ -412,17 +413,22 @@ void ResearchDNALab_Slide::ShowCanister(int rarity) {
     canister = PrefabResourceLoader::Instantiate(PrefabResourceType::CANISTER, canisterPosition);
     if (!canister)
         return;
+    // The template is laid out in its own units and stands at its own scale; the lab's sizes are
+    // relative to that, or the canister would end a fraction of a point wide.
+    canisterTemplateScale_ = canister->GetTransform().LocalScale();
     canister->GetTransform().SetLocalEulerAngles(canisterInitialEulerRotation);
     if (auto* look = canister->GetComponent<Canister>())
         look->SetMaterial(rarity, true);
+    if (canisterCamera)
+        canisterCamera->GetTransform().SetLocalPosition(canisterCameraPosition);
     auto* wobble = canister->AddComponent<FloatWobble>();
     wobble->amplitude = wobbleAmplitude;
     wobble->frequency = wobbleFrequency;
     wobble->rotationMultiplier = wobbleRotationMultiplier;
     wobble->sineRotation = wobbleSineRotation;
     canisterScaler = canister->AddComponent<LeanScaler>();
-    canisterScaler->RunScale(canisterStartScale, canisterEndScale, canisterScaleTime,
-                             canisterCreateScaleEase);
+    canisterScaler->RunScale(CanisterSized(canisterStartScale), CanisterSized(canisterEndScale),
+                             canisterScaleTime, canisterCreateScaleEase);
 }
 
 void ResearchDNALab_Slide::DestroyCanister() {
@@ -436,7 +442,8 @@ void ResearchDNALab_Slide::DestroyCanister() {
         return;
     }
     canisterScaler->OnTweenEnd = [object] { object->Destroy(); };
-    canisterScaler->RunScale({1, 1, 1}, {0, 0, 0}, canisterScaleTime, canisterDestroyScaleEase);
+    canisterScaler->RunScale(CanisterSized({1, 1, 1}), {0, 0, 0}, canisterScaleTime,
+                             canisterDestroyScaleEase);
     canisterScaler = nullptr;
 }
 

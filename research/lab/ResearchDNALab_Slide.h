@@ -65,6 +65,9 @@ public:
                     *waitingForUpgradeFader = nullptr, *claimDNAFader = nullptr;
 
     platform::SceneObject* canisterPosition = nullptr;
+    // Framed on the canister's place; each canister moves it to canisterCameraPosition.
+    platform::SceneObject* canisterCamera = nullptr;
+    platform::Vec3 canisterCameraPosition{0, 0, -10};
     platform::Vec3 canisterInitialEulerRotation{0, 0, 0};
     float wobbleFrequency = 1, wobbleAmplitude = 0.5f;
     bool wobbleSineRotation = true;
@@ -122,6 +125,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The tuning scales count in sizes of the canister as its template stands (1 = as made).
+    platform::Vec3 CanisterSized(platform::Vec3 scale) const {
+        return {scale.x * canisterTemplateScale_.x, scale.y * canisterTemplateScale_.y,
+                scale.z * canisterTemplateScale_.z};
+    }
+    platform::Vec3 canisterTemplateScale_{1, 1, 1};
 
 private:
     void OnLabReply(const platform::Json& reply);

@@ -1,5 +1,6 @@
 #include "research/market/DnaMarketPacks.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/ParseError.h"
 
@@ -15,7 +16,8 @@ TierPackInfo TierPackInfo::FromToken(const Json& pack) {
     TierPackInfo p;
     if (!pack.is_object())
         return p;
-    JsonRead::Field(pack, "packs", p.packsAmount);
+    // The pack count is multiplied for the shown strands: a count's range keeps that an int.
+    FieldInRange(JsonRead::View(pack), "packs", p.packsAmount, 0, kMostCount);
     JsonRead::Field(pack, "price", p.price);
     JsonRead::Field(pack, "price_before", p.priceBefore);
     JsonRead::Field(pack, "free_in", p.freePackIn);

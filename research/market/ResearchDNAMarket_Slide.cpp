@@ -80,7 +80,7 @@ const Json* UsableData(const Json& reply) {
 }
 
 std::string Price(std::int64_t credits) {
-    return UtilityFunctions::CashToString(static_cast<float>(credits), true, true) + " " +
+    return UtilityFunctions::CashToString(static_cast<double>(credits), true, true) + " " +
            SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL);
 }
 
@@ -483,6 +483,17 @@ void ResearchDNAMarket_Slide::SetCanisterLabelText(int amountA, int rarityA, int
     rarityLabel(canisterLabelTierB, amountB, rarityB);
 }
 
+void ResearchDNAMarket_Slide::OffsetLabel(platform::Text* label) {
+    if (!label)
+        return;
+    const float width = label->PreferredWidth();
+    auto* rect = platform::RectTransform::Of(&label->GetSceneObject());
+    rect->SetAnchoredPosition({wordOffset - lineOffset, 0});
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+    if (width != 0)
+        wordOffset += width + CANISTER_TEXT_SPACING;
+}
+
 void ResearchDNAMarket_Slide::SetupCanistersBonusText(int tier) {
     const TierPackInfo* p = Pack(tier);
     TierPackInfoBonus a, b;
@@ -504,16 +515,8 @@ void ResearchDNAMarket_Slide::SetupCanistersBonusText(int tier) {
             widths += label->PreferredWidth();
     lineOffset = (widths + (bonuses >= 2 ? 40.0f : 10.0f)) / 2;
     wordOffset = 0;
-    for (auto* label : labels) {
-        if (!label)
-            continue;
-        const float width = label->PreferredWidth();
-        auto* rect = platform::RectTransform::Of(&label->GetSceneObject());
-        rect->SetAnchoredPosition({wordOffset - lineOffset, 0});
-        rect->SetSizeDelta({width, rect->SizeDelta().y});
-        if (width != 0)
-            wordOffset += width + CANISTER_TEXT_SPACING;
-    }
+    for (auto* label : labels)
+        OffsetLabel(label);
     if (canistersLabelHolder) {
         canistersLabelHolder->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
         Tweens::Cancel(canistersLabelTweenID);
@@ -684,16 +687,21 @@ void ResearchDNAMarket_Slide::SetDNAAmountBoost(std::int64_t bonusPercent, std::
     SetShown(amountBonusSticker, true);
     SetShown(strikeoutAmount, true);
     SetText(originalAmountLabel, std::to_string(amountBefore));
+    SetStrikeSize(originalAmountLabel, strikeoutAmount);
+    Tweens::DelayedCall(
+        0.01f, [this] { SetShown(boostedDNAAmountHolder, true); }, Owner());
+}
+
+void ResearchDNAMarket_Slide::SetStrikeSize(platform::Text* label, platform::SceneObject* strike) {
     // Once the label is laid out, the strike takes its width.
     Tweens::DelayedCall(
         0.01f,
-        [this] {
-            if (originalAmountLabel && strikeoutAmount) {
-                auto* strike = platform::RectTransform::Of(strikeoutAmount);
-                strike->SetSizeDelta({originalAmountLabel->PreferredWidth() + 10, strike->SizeDelta().y});
-                strikeoutAmount->SetActive(true);
-            }
-            SetShown(boostedDNAAmountHolder, true);
+        [label, strike] {
+            if (!label || !strike)
+                return;
+            auto* rect = platform::RectTransform::Of(strike);
+            rect->SetSizeDelta({label->PreferredWidth() + 10, rect->SizeDelta().y});
+            strike->SetActive(true);
         },
         Owner());
 }
@@ -706,8 +714,8 @@ void ResearchDNAMarket_Slide::SetPriceDiscount(std::int64_t discount, int tier) 
     SetShown(buttonFreePull, false);
     if (buttonBuy) {
         buttonBuy->Setup(LocalizeHelper::Get("Game/Shop/Buy"),
-                         UtilityFunctions::CashToString(static_cast<float>(p->priceBefore), true, true),
-                         UtilityFunctions::CashToString(static_cast<float>(p->price), true, true),
+                         UtilityFunctions::CashToString(static_cast<double>(p->priceBefore), true, true),
+                         UtilityFunctions::CashToString(static_cast<double>(p->price), true, true),
                          [this, tier] { BuyButtonClick(tier); });
         if (auto* placed = buttonBuy->PlacedPrefab()) {
             placed->UseConfirm(static_cast<int>(std::min<std::int64_t>(p->price, INT32_MAX)));
@@ -718,7 +726,7 @@ void ResearchDNAMarket_Slide::SetPriceDiscount(std::int64_t discount, int tier) 
         SetShown(buttonBuy, true);
     }
     SetText(originalPriceLabel,
-            UtilityFunctions::CashToString(static_cast<float>(p->priceBefore), true, true));
+            UtilityFunctions::CashToString(static_cast<double>(p->priceBefore), true, true));
     SetText(stickerDiscountLabel, "-" + std::to_string(discount) + "%");
     SetShown(discountSticker, true);
     SetShown(discountPriceHolder, true);
@@ -837,7 +845,8 @@ void ResearchDNAMarket_Slide::ShowRewardModal(const DNAList* strands, const DNAL
             SetShown(viewTutorial, false);
             SetShown(pageFrame, false);
             TopBar::BlockMainMenuOpen = false;
-            ShowArrow({470, 190}, -45);
+            auto* bar = TopBar::Current();
+            ShowArrow(bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr, 135);
             mainMenuOpened_ = TopBar::OnMainMenuOpen().Subscribe([this] {
                 HideTutorialArrow();
                 mainMenuOpened_.Reset();
@@ -880,7 +889,8 @@ void ResearchDNAMarket_Slide::StartShopGuidance() {
     TopBar::BlockMainMenuOpen = true;
     SwitchTopBarBack(false);
     SetShown(clickBlockerOBJ, true);
-    ShowArrow({178, 250}, 0);
+    auto* bar = TopBar::Current();
+    ShowArrow(bar && bar->buttonShop ? &bar->buttonShop->GetSceneObject() : nullptr, 180);
     shopOpened_ = Shop_Modal::OnShopOpened().Subscribe([this] { OpenedShopModalForFirstDnaTut(); });
 }
 
@@ -926,19 +936,12 @@ void ResearchDNAMarket_Slide::ChangeMusic(bool isOpeningRewardModal) {
 
 // --- Tutorial arrow ---
 
-void ResearchDNAMarket_Slide::ShowArrow(platform::Vec2 at, float rotation) {
-    HideTutorialArrow();
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup(at, rotation, false);
-        tutorialArrow = arrow->WeakThis<EffectTutorialArrow>();
-    }
+void ResearchDNAMarket_Slide::ShowArrow(platform::SceneObject* control, float rotation) {
+    EffectTutorialArrow::ShowAt(tutorialArrow, control, rotation);
 }
 
 void ResearchDNAMarket_Slide::ShowTutOpenArrow() {
-    ShowArrow({-467, -239}, -90);
+    ShowArrow(buttonTutorialDraw ? &buttonTutorialDraw->GetSceneObject() : nullptr, -90);
 }
 
 void ResearchDNAMarket_Slide::HideTutorialArrow() {

@@ -142,6 +142,10 @@ public:
     Canister* GetAndParentCanisterFromPool(platform::SceneObject* parent);
     void ReturnAllCanistersToPool();
     void SetCanisterLabelText(int amountA, int rarityA, int amountB, int rarityB);
+    // Places the next label of the bonus line at the running offset and moves the offset past it.
+    void OffsetLabel(platform::Text* label);
+    // After the label is laid out: the strike spans its text plus 10.
+    void SetStrikeSize(platform::Text* label, platform::SceneObject* strike);
 
     void ShowStandardView(bool standard);
     void ShowTutOpenArrow();
@@ -160,7 +164,8 @@ private:
     platform::Weak<void> Owner() { return platform::Weak<void>(WeakThis<ResearchDNAMarket_Slide>()); }
     const TierPackInfo* Pack(int tier) const;
     void SetDrawingInteractable(bool on);
-    void ShowArrow(platform::Vec2 at, float rotation);
+    // Points the slide's one arrow at a control.
+    void ShowArrow(platform::SceneObject* control, float rotation);
     void AfterRewardModal(bool firstRealPull);
     void StartShopGuidance();
     void SwitchTopBarBack(bool on);

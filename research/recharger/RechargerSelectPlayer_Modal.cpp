@@ -65,13 +65,14 @@ void RechargerSelectPlayer_Modal::Setup(const std::vector<std::shared_ptr<Player
     }
     if (!scrollerController)
         return;
-    scrollerController->FillData(players);
+    // The action first: the list builds its rows as soon as it has its data.
     scrollerController->OnClick = [this](std::shared_ptr<Player> player) {
         if (OnPlayerSelected)
             OnPlayerSelected(std::move(player));
         if (auto* modals = ModalManager::Instance())
             modals->Hide();
     };
+    scrollerController->FillData(players);
 }
 
 } // namespace Quorvela

@@ -38,7 +38,12 @@ RechargerSelectPlayer_ScrollerController::GetCellView(platform::RecyclingListVie
     auto* view = list.GetCellView<RechargerSelectPlayer_CellView>(RechargerSelectPlayer_CellView::ROW_KIND,
                                                                   RechargerSelectPlayer_CellView::Create);
     if (view && dataIndex >= 0 && dataIndex < static_cast<int>(dataList.size()))
-        view->SetData(dataList[dataIndex], OnClick);
+        // The row asks for the action when tapped, so a row made before OnClick was set still works;
+        // the list view holding the rows lives on this object, so the rows never outlive it.
+        view->SetData(dataList[dataIndex], [this](std::shared_ptr<Player> player) {
+            if (OnClick)
+                OnClick(std::move(player));
+        });
     return view;
 }
 

@@ -2,12 +2,14 @@
 
 #include "shop/modal/Shop_Modal.h"
 
+#include "client/CreditsReload.h"
 #include "client/services/DeltaDNAEngageHelper.h"
 #include "client/services/OffersManager.h"
 #include "client/services/Vornic_IronSource.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
@@ -27,6 +29,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+#include <limits>
 
 namespace Quorvela {
 
@@ -234,7 +238,7 @@ void SpecialShopProductPrefab::SetSpecialShopChest(const Json& packageData, Shop
     int cost = 0;
     if (const Json* rarity = JsonRead::Present(packageData, "rarity");
         rarity && rarity->is_number_integer()) {
-        _rarity = rarity->get<int>();
+        _rarity = NumberInRange<int>(*rarity, "rarity", 0, kMostCount).value_or(0);
         if (centerImage) {
             centerImage->SetSprite(RarityConfig::Instance().GetChest(_rarity, false));
             centerImage->GetSceneObject().SetActive(true);
@@ -249,7 +253,7 @@ void SpecialShopProductPrefab::SetSpecialShopChest(const Json& packageData, Shop
     if (available) {
         SetBackground(Background::AVAILABLE);
         if (const Json* price = JsonRead::Present(packageData, "cost"); price && price->is_number()) {
-            cost = price->get<int>();
+            cost = NumberInRange<int>(*price, "cost", 0, std::numeric_limits<int>::max()).value_or(0);
             Show(bottomRightText, std::to_string(cost) + " <sprite=1>");
         }
         if (const Json* before = JsonRead::Present(packageData, "cost_before")) {
@@ -304,7 +308,10 @@ void SpecialShopProductPrefab::SetSpecialShopCrossPromo(const Json& packageData,
     Show(progressPromoHeaderText, LocalizeHelper::Get("Game/Shop/progress"));
     auto number = [&packageData](const char* name, std::int64_t fallback) {
         const Json* value = JsonRead::Present(packageData, name);
-        return value && value->is_number() ? value->get<std::int64_t>() : fallback;
+        // Within a count's range, so the progress is exact as a float.
+        return value && value->is_number()
+                   ? NumberInRange<std::int64_t>(*value, name, 0, kMostCount).value_or(fallback)
+                   : fallback;
     };
     const std::int64_t claimed = number("claimed", 0);
     const std::int64_t total = number("total", 500);
@@ -329,10 +336,12 @@ void SpecialShopProductPrefab::SetSpecialShopCrossPromo(const Json& packageData,
 }
 
 void SpecialShopProductPrefab::ClaimSpecialOffer(const std::string& claimKey) {
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"type", claimKey}}, CLAIM_CALL,
-        {WeakThis<SpecialShopProductPrefab>(), [this](const Json& reply) { OnData(reply); }},
-        {WeakThis<SpecialShopProductPrefab>(), [this](const std::string& message) { OnError(message); }});
+    APICallManager::Instance()
+        .AfterLostReply(CreditsReload::AfterLostReply())
+        .Post(
+            platform::HttpFields{{"type", claimKey}}, CLAIM_CALL,
+            {WeakThis<SpecialShopProductPrefab>(), [this](const Json& reply) { OnData(reply); }},
+            {WeakThis<SpecialShopProductPrefab>(), [this](const std::string& message) { OnError(message); }});
 }
 
 void SpecialShopProductPrefab::OnData(const Json& reply) {

@@ -33,7 +33,6 @@ public:
     };
 
     platform::Image* checkMark = nullptr;
-    platform::Image* timeValueUnderlay = nullptr;
     platform::Text* topText = nullptr;
     platform::Text* progressPromoHeaderText = nullptr;
     platform::Text* progressPromoCurrentText = nullptr;

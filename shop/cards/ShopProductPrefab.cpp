@@ -16,6 +16,7 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/i18n/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -55,6 +56,8 @@ void BuildWidgets(ShopProductPrefab* card, platform::SceneObject* object) {
     card->centerImage = Sticker(object, "centerImage", nullptr, {0, 20}, {200, 200});
     card->timeValueOverlay =
         Sticker(object, "timeValueOverlay", config.timesValueUnderlay, {-120, 150}, {110, 60});
+    card->timeValueUnderlay =
+        Sticker(object, "timeValueUnderlay", config.timesValueUnderlay, {-120, 150}, {110, 60});
     card->timesValue = Label(object, "timesValue", {-120, 150}, 26, {110, 50});
     card->dicountSticker = Sticker(object, "dicountSticker", config.stickerDiscount, {130, 160});
     card->bonusSticker = Sticker(object, "bonusSticker", config.stickerBonus, {130, 160});
@@ -90,6 +93,7 @@ void BuildWidgets(ShopProductPrefab* card, platform::SceneObject* object) {
     card->dailyPrizeValue = Label(object, "dailyPrizeValue", {100, 20}, 24, {150, 40});
     card->totalPrizeText = Label(object, "totalPrizeText", {-70, -20}, 24, {190, 40});
     card->totalPrizeValue = Label(object, "totalPrizeValue", {100, -20}, 24, {150, 40});
+    card->lastPayout = Label(object, "lastPayout", {0, -110}, 24);
     card->button = P::Input(object);
 }
 
@@ -108,6 +112,8 @@ ShopProductPrefab* ShopProductPrefab::Create(Type kind, platform::SceneObject* p
     switch (kind) {
     case Type::FIRST:
         return Make<FirstShopProductPrefab>(parent, "FirstShopProductPrefab");
+    case Type::PRECREDITS:
+        return Make<PreCreditsProductPrefab>(parent, "PreCreditsProductPrefab");
     case Type::CREDITS:
         return Make<CreditsShopProductPrefab>(parent, "CreditsShopProductPrefab");
     case Type::ITEMS:
@@ -126,7 +132,11 @@ ShopProductPrefab* ShopProductPrefab::Create(Type kind, platform::SceneObject* p
 }
 
 std::string ShopProductPrefab::CashText(std::int64_t amount) {
-    return UtilityFunctions::CashToString(static_cast<float>(amount), true);
+    // Below the shortened range the amount is written whole: a float would lose the last digits of
+    // amounts above 2^24 (20,000,001 would read 20,000,000).
+    if (amount > -kShortenedFrom && amount < kShortenedFrom)
+        return platform::Localization::Instance().CurrentCulture().FormatNumber(amount, "n0");
+    return UtilityFunctions::CashToString(static_cast<double>(amount), true);
 }
 
 std::string ShopProductPrefab::ContentText(const std::string& type, std::int64_t amount) {
@@ -391,6 +401,13 @@ void FirstShopProductPrefab::SetFirstShopProduct(const std::shared_ptr<ShopProdu
         });
 }
 
+void PreCreditsProductPrefab::SetPreCreditsProduct(const std::shared_ptr<ShopProduct>& product,
+                                                   Shop_Modal* modalRef) {
+    SetFirstShopProduct(product, modalRef);
+    if (product->CanBuy && bottomRealPrice)
+        bottomRealPrice->SetText(ShopManager::Instance().GetLocalizedPriceString(product->SKU));
+}
+
 void CreditsShopProductPrefab::FillAmounts(const std::shared_ptr<ShopProduct>& product, Shop_Modal* modalRef,
                                            const char* entryType, const char* term, float pictureScale) {
     Keep(product, modalRef);
@@ -420,8 +437,9 @@ void CreditsShopProductPrefab::FillAmounts(const std::shared_ptr<ShopProduct>& p
             if (credits)
                 Show(topMainText, CashText(entry.Amount) + "<sprite=1>");
             else
-                Show(topMainText,
-                     twoAmounts ? std::to_string(entry.Amount) + "x" : LocalizeHelper::Get(term));
+                Show(topMainText, twoAmounts ? std::to_string(entry.Amount) + "x"
+                                             : Extensions::ReplaceAll(LocalizeHelper::Get(term), "[amount]",
+                                                                      std::to_string(entry.Amount)));
             if (twoAmounts) {
                 if (topSecondaryTextHolder)
                     topSecondaryTextHolder->SetActive(true);
@@ -521,7 +539,7 @@ void LoyaltyShopProductPrefab::SetLoyaltyShopProduct(const std::shared_ptr<ShopP
                 Show(totalPrizeText, LocalizeHelper::Get("Game/Shop/Potential value"));
                 Show(totalPrizeValue, CashText(entry.Amount + entry.Daily * entry.Days) + coin);
             }
-        ShowTimesValue(*this, timeValueOverlay, *product);
+        ShowTimesValue(*this, timeValueUnderlay, *product);
         if (product->OfferExpiresIn > 0)
             SetBackground(Background::OFFER);
         RuleA(orgPrice, realPrice);

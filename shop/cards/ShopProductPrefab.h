@@ -38,6 +38,8 @@ public:
     platform::Image* productBackgroundOverlay = nullptr;
     platform::Image* centerImage = nullptr;
     platform::Image* timeValueOverlay = nullptr;
+    // The loyalty card's image behind its times-value label.
+    platform::Image* timeValueUnderlay = nullptr;
     platform::Image* dicountSticker = nullptr;
     platform::Image* bonusSticker = nullptr;
     platform::Image* strikeOut = nullptr;
@@ -71,6 +73,8 @@ public:
     platform::Text* dailyPrizeValue = nullptr;
     platform::Text* totalPrizeText = nullptr;
     platform::Text* totalPrizeValue = nullptr;
+    // The loyalty and DNA cards' payout label, which no fill writes.
+    platform::Text* lastPayout = nullptr;
 
     // The card of a product kind with all its widgets hidden, under parent; null for a kind without one.
     static ShopProductPrefab* Create(ShopSection::SectionType kind, platform::SceneObject* parent);
@@ -82,6 +86,8 @@ public:
 
     // A content line's text for its type; empty for other types.
     static std::string ContentText(const std::string& type, std::int64_t amount);
+    // Amounts from this size on are shortened ("99.0M"), as every money text is.
+    static constexpr std::int64_t kShortenedFrom = 99000000;
     static std::string CashText(std::int64_t amount);
     // The loyalty card's "last paid" text for seconds since the last payout.
     static std::string LastPayoutText(int seconds);
@@ -118,6 +124,14 @@ class FirstShopProductPrefab : public ShopProductPrefab {
 public:
     void Fill(const std::shared_ptr<ShopProduct>& p, Shop_Modal* m) override { SetFirstShopProduct(p, m); }
     void SetFirstShopProduct(const std::shared_ptr<ShopProduct>& product, Shop_Modal* modalRef);
+};
+
+// The first-purchase card that also writes its price, unshown, into bottomRealPrice. The shop renders no
+// pre-credits section today (ShopSectionPage::VersionEnabled).
+class PreCreditsProductPrefab : public FirstShopProductPrefab {
+public:
+    void Fill(const std::shared_ptr<ShopProduct>& p, Shop_Modal* m) override { SetPreCreditsProduct(p, m); }
+    void SetPreCreditsProduct(const std::shared_ptr<ShopProduct>& product, Shop_Modal* modalRef);
 };
 
 class CreditsShopProductPrefab : public ShopProductPrefab {

@@ -11,6 +11,7 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/DebugLog.h"
 #include "core/Extensions.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PageState.h"
 #include "core/PlayerPrefsHelper.h"
@@ -171,13 +172,17 @@ void Shop_Modal::BuildSections(const Json& sections) {
         const Json* products = JsonRead::Present(section, "products");
         if (products && ShopSectionPage::IsRendered(type)) {
             created = CreatePage(type, *products);
-            const Json* expires = JsonRead::Present(section, "offer_expires_in");
-            if (created && expires && expires->is_number() && expires->get<std::int64_t>() > 0) {
+            const Json* expiresIn = JsonRead::Present(section, "offer_expires_in");
+            const auto expires =
+                expiresIn && expiresIn->is_number()
+                    ? NumberInRange<std::int64_t>(*expiresIn, "offer_expires_in", 0, kMostSeconds)
+                    : std::nullopt;
+            if (created && expires && *expires > 0) {
                 if (created->paymentLabel)
                     created->paymentLabel->SetActive(false);
                 if (created->offerAvaialbe)
                     created->offerAvaialbe->SetActive(true);
-                created->SetOfferCountdown(expires->get<std::int64_t>());
+                created->SetOfferCountdown(*expires);
             }
         }
         if (type == Type::SPECIAL)

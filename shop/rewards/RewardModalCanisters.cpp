@@ -289,7 +289,11 @@ void Reward_Modal::ShowTutorialArrowAtOverview() {
     if (!arrow)
         return;
     tutorialArrow = arrow->WeakThis<OverlayEffect>();
-    arrow->Setup({-259, -280}, -90, false);
+    // Beside the button that leads on to the overview, wherever the layout puts it.
+    if (continueBtn)
+        arrow->PointAt(continueBtn->GetSceneObject(), -90);
+    else
+        arrow->Setup({-259, -280}, -90, false);
     showTutorialArrow = true;
 }
 

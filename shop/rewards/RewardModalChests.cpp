@@ -169,7 +169,7 @@ void Reward_Modal::SetupRewardObjects() {
         animateToTopbar = true;
         if (hasData)
             rewardAmount = RewardQueue::AmountOf(rewardData, 0);
-        label = "+ " + UtilityFunctions::CashToString(static_cast<float>(rewardAmount), true, true);
+        label = "+ " + UtilityFunctions::CashToString(static_cast<double>(rewardAmount), true, true);
     } else if (rewardType == "staff_booster") {
         mainRewardObj = RewardObject::STAFF_BOOSTER;
         rewardSmallObj = RewardObject::STARS;

@@ -140,6 +140,8 @@ platform::Task ShopSectionPage::RenderProducts(Type type) {
                 const bool top = !twoRows || i < 3;
                 auto* card = PlaceCard(type, top, twoRows && !top ? 260 : 0, 375);
                 card->Fill(product, _modalRef.Get());
+                if (type == Type::PRECREDITS)
+                    preCreditProductName = product->getName();
                 card->OnShopProductDrag = [this](platform::PointerEventData& data) {
                     if (OnShopSectionDrag)
                         OnShopSectionDrag(data);
@@ -147,7 +149,9 @@ platform::Task ShopSectionPage::RenderProducts(Type type) {
                 ++shown;
             }
         } catch (const std::exception& failure) {
-            DebugLog::LogError(std::string("shop product left out: ") + failure.what());
+            DebugLog::LogError(type == Type::PRECREDITS
+                                   ? std::string("RENDER ERROR IN PRECREDITS")
+                                   : std::string("shop product left out: ") + failure.what());
         }
         co_await platform::NextFrame();
     }

@@ -124,6 +124,12 @@ void ShopManager::InitializeShop(const std::vector<std::string>& ids) {
     Store().Initialize(productIds, platform::Weak<platform::StoreListener>(WeakThis<ShopManager>()));
 }
 
+bool ShopManager::IsInitialized() const {
+    Diagnostic("Store Initialized:",
+               storeInitialized_ ? std::string("StoreController") : std::string("null"));
+    return storeInitialized_;
+}
+
 void ShopManager::ShopProductsMissing() {
     EndWait();
 }

@@ -66,7 +66,7 @@ public:
     void InitializeShop(const std::vector<std::string>& productIds);
     // The SKU reply had no list: a wait for the store ends.
     void ShopProductsMissing();
-    bool IsInitialized() const { return storeInitialized_; }
+    bool IsInitialized() const;
     // Starts a purchase and marks it in progress when the store took it.
     void BuyConsumable(const std::string& sku);
     // Starts a purchase without touching the in-progress flag.

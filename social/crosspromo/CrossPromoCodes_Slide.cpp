@@ -8,6 +8,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -33,6 +34,17 @@ std::string Replace(std::string text, std::string_view from, const std::string& 
 bool FlagOf(const Json& object, const char* key) {
     const Json* value = JsonRead::Present(object, key);
     return value && JsonRead::Flag(*value);
+}
+
+// A game's "reward"; 0 when it does not read.
+int RewardOf(const Json& entry) {
+    int reward = 0;
+    try {
+        JsonRead::Field(entry, "reward", reward);
+    } catch (const std::exception& failure) {
+        platform::Log::Warning(std::string("a promo game's reward could not be read: ") + failure.what());
+    }
+    return reward;
 }
 
 const std::string& KeyOf(Game game) {
@@ -81,6 +93,28 @@ void CrossPromoCodes_Slide::Load() {
         nullptr);
 }
 
+void CrossPromoCodes_Slide::ReloadCard(CrossPromoTemplate& card) {
+    const auto* info = CrossPromoTemplate::Find(card.gameToClaim);
+    if (!info)
+        return;
+    const Game game = info->game;
+    APICallManager::Instance().Post(
+        platform::HttpFields{}, GAMES_CALL,
+        APICallManager::SuccessCallback(
+            WeakThis<CrossPromoCodes_Slide>(),
+            [this, game, weak = card.WeakThis<CrossPromoTemplate>()](const Json& reply) {
+                auto* shown = weak.Get();
+                const Json* data = JsonRead::Present(reply, "data");
+                const Json* games = data && data->is_object() ? JsonRead::Present(*data, "games") : nullptr;
+                const Json* entry =
+                    games && games->is_object() ? JsonRead::Present(*games, KeyOf(game)) : nullptr;
+                if (!shown || !entry || !entry->is_object())
+                    return;
+                shown->Setup(game, this, false, FlagOf(*entry, "claimed"), RewardOf(*entry));
+            }),
+        nullptr);
+}
+
 CrossPromoTemplate* CrossPromoCodes_Slide::InstantiateCrossPromoTemplate(const Json& gameToken,
                                                                          Game gameType) {
     if (!cardTemplate || !cardLayout)
@@ -88,13 +122,7 @@ CrossPromoTemplate* CrossPromoCodes_Slide::InstantiateCrossPromoTemplate(const J
     auto* card = cardTemplate(cardLayout);
     if (!card)
         return nullptr;
-    int reward = 0;
-    try {
-        JsonRead::Field(gameToken, "reward", reward);
-    } catch (const std::exception& failure) {
-        platform::Log::Warning(std::string("a promo game's reward could not be read: ") + failure.what());
-    }
-    card->Setup(gameType, this, false, FlagOf(gameToken, "claimed"), reward);
+    card->Setup(gameType, this, false, FlagOf(gameToken, "claimed"), RewardOf(gameToken));
     cards.push_back(card);
     return card;
 }
@@ -194,8 +222,11 @@ void CrossPromoCodes_Slide::SetRewardButton(Game game) {
             row.levelRequirement->SetActive(false);
         show(row.activate, !row.hasGottenCode);
         show(row.codeText, row.hasGottenCode);
-        if (row.hasGottenCode && row.codeText)
-            row.codeText->SetText(row.hasBeenClaimed ? "<s>" + row.codeFor + "</s>" : row.codeFor);
+        if (row.hasGottenCode && row.codeText) {
+            // The code comes from the server: it reads as sent, struck through once used.
+            const std::string code = platform::RichText::Escape(row.codeFor);
+            row.codeText->SetText(row.hasBeenClaimed ? "<s>" + code + "</s>" : code);
+        }
     } else {
         show(row.activate, false);
         show(row.codeText, false);

@@ -59,6 +59,8 @@ public:
     std::string GetSlideName() override;
 
     void Load();
+    // After a claim whose reply was lost: that card again as the server holds it, the page as it is.
+    void ReloadCard(CrossPromoTemplate& card);
     void OnDataSuccess(const platform::Json& reply);
     CrossPromoTemplate* InstantiateCrossPromoTemplate(const platform::Json& gameToken, Game gameType);
     void UpdateRewardButtons();

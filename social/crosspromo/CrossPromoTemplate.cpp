@@ -110,7 +110,7 @@ void CrossPromoTemplate::ClaimPromoCode() {
         .AfterLostReply({WeakThis<CrossPromoTemplate>(),
                          [this] {
                              if (parentSlide)
-                                 parentSlide->Load();
+                                 parentSlide->ReloadCard(*this);
                          }})
         .Post(platform::HttpFields{{"game", gameToClaim}, {"code", code}}, CLAIM_CALL,
               APICallManager::SuccessCallback(WeakThis<CrossPromoTemplate>(),

@@ -65,13 +65,25 @@ SceneObject* BuildPage(SceneObject* parent) {
     auto* scrollObject =
         &TemplateBlocks::Child(slideObject, "scrollRect", {1040, 1400}, {0, -60})->GetSceneObject();
     slide->scrollRect = scrollObject->AddComponent<ScrollRectExtended>();
-    auto* content = TemplateBlocks::Child(scrollObject, "content", {1040, 2400}, {0, 0});
+    auto* content = TemplateBlocks::Child(scrollObject, "content", {1040, 2800}, {0, 0});
+    // The content hangs from the view's top, so the first card shows first.
+    content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
     slide->scrollRect->SetContent(content);
     auto* panel = TemplateBlocks::Child(&content->GetSceneObject(), "pagePanel", {100, 760}, {0, 0});
     slide->pagePanel = panel;
-    auto* layout = TemplateBlocks::Child(&panel->GetSceneObject(), "cardLayout", {kCard.x, 1400}, {0, 0});
+    // The cards and code rows stack from the content's top; the page panel behind them only sizes itself.
+    auto* layout = TemplateBlocks::Child(&content->GetSceneObject(), "cardLayout", {kCard.x, 1400}, {0, -20});
+    layout->SetAnchors({0.5f, 1}, {0.5f, 1});
+    layout->SetPivot({0.5f, 1});
+    layout->SetAnchoredPosition({0, -20});
     auto* group = layout->GetSceneObject().AddComponent<platform::VerticalLayoutGroup>();
     group->SetSpacing(20);
+    // Each card keeps its own height: squeezed into the layout's, the cards would overlap.
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetGrowToChildren(1400);
     group->SetChildAlignment(platform::TextAlignment::Center);
     slide->cardLayout = &layout->GetSceneObject();
     slide->cardTemplate = [](SceneObject* parent) { return CrossPromo_Page::BuildCard(parent); };

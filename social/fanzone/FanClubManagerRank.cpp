@@ -388,7 +388,9 @@ SceneObject* FanClubManagerRank_Page::Build(SceneObject* parent) {
     auto* content = platform::RectTransform::Create("content", slideObject);
     content->Stretch(0, 0, 0, 140);
     auto* root = &content->GetSceneObject();
-    auto* header = L::Holder(root, "header", {1080, 150}, {0, 770});
+    // The header moves with the list from its holder's place, above the rows.
+    auto* header =
+        L::Holder(L::Holder(root, "headerHolder", {1080, 150}, {0, 770}), "header", {1080, 150}, {0, 0});
     const auto plain = ShapeSprites::Plain();
     slide->scarf_1 = TemplateBlocks::Picture(header, "scarf_1", {1080, 40}, plain, {1, 1, 1, 1}, {0, 40});
     slide->scarf_2 = TemplateBlocks::Picture(header, "scarf_2", {1080, 40}, plain, {1, 1, 1, 1}, {0, -40});

@@ -16,9 +16,17 @@ void FanLeagueScrollerController::FillData(const platform::Json& reply) {
     const platform::Json* inner = outer ? JsonRead::Present(*outer, "data") : nullptr;
     const platform::Json* standings = inner ? JsonRead::Present(*inner, "standings") : nullptr;
     if (standings) {
-        DebugLog::Log("clubInfo: " + standings->dump());
+        // Written out only for the debug log: a long list costs its size again.
+        if (DebugLog::DEBUG())
+            DebugLog::Log("clubInfo: " + standings->dump());
         if (standings->is_array()) {
+            if (standings->size() > kMostRows)
+                platform::Log::Warning("fan league: " + std::to_string(standings->size()) +
+                                       " standings rows; the first " + std::to_string(kMostRows) +
+                                       " are shown");
             for (const auto& element : *standings) {
+                if (listOfCellData.size() == kMostRows)
+                    break;
                 FanLeagueCellData row;
                 try {
                     JsonRead::Field(element, "id", row.id);

@@ -17,6 +17,11 @@ namespace Quorvela {
 class FanLeagueScrollerController : public ScrollerController<FanLeagueCellData, FanLeagueCellView> {
 public:
     static constexpr char ROW_KIND[] = "FanLeagueCellView";
+    // The most standings rows shown (a league has a few dozen clubs): a longer list is cut there and
+    // logged, so a reply cannot grow the page beyond it.
+    static constexpr std::size_t kMostRows = 1000;
+    // The rows shown of a standings list of `count` rows.
+    static std::size_t RowsShown(std::size_t count) { return count < kMostRows ? count : kMostRows; }
 
     platform::RecyclingListView* scroller = nullptr;
     std::vector<FanLeagueCellData> listOfCellData;

@@ -102,6 +102,26 @@ void FanLeague_Slide::LoadData() {
         nullptr);
 }
 
+void FanLeague_Slide::ReloadGoals() {
+    APICallManager::Instance().Post(
+        {{"franchise_id", std::to_string(DataManager::Instance().CLUBFRANCHISEID())}}, LOAD_CALL,
+        APICallManager::SuccessCallback(
+            WeakThis<FanLeague_Slide>(),
+            [this](const Json& reply) {
+                const Json* data = JsonRead::Present(reply, "data");
+                if (JsonRead::Present(reply, "error") || !data || !data->is_object())
+                    return;
+                try {
+                    SetUpPersonalGoal(*data);
+                    SetUpSeasonGoal(*data);
+                } catch (const std::exception& failure) {
+                    platform::Log::Error(std::string("the fan league's goals could not be read: ") +
+                                         failure.what());
+                }
+            }),
+        nullptr);
+}
+
 void FanLeague_Slide::OnDataSuccess(const Json& reply) {
     pageData = reply;
     const Json* data = JsonRead::Present(reply, "data");
@@ -117,7 +137,10 @@ void FanLeague_Slide::OnDataSuccess(const Json& reply) {
         } else {
             try {
                 const Json* standings = Child(JsonRead::Present(*data, "data"), "standings");
-                numberOfCells = standings && standings->is_array() ? static_cast<int>(standings->size()) : 0;
+                numberOfCells =
+                    standings && standings->is_array()
+                        ? static_cast<int>(FanLeagueScrollerController::RowsShown(standings->size()))
+                        : 0;
                 if (JsonRead::Field(*data, "tournament_countdown", timerValue)) {
                     if (countDownLabel) {
                         countDownLabel->SetSeconds(static_cast<float>(timerValue));
@@ -227,7 +250,7 @@ void FanLeague_Slide::UpdateCountDownTimer() {
 void FanLeague_Slide::ClaimPersonalReward() {
     Show(personalClaimButton, false);
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<FanLeague_Slide>(), [this] { LoadData(); }})
+        .AfterLostReply({WeakThis<FanLeague_Slide>(), [this] { ReloadGoals(); }})
         .Post({{"reward_type", "personal"}}, CLAIM_CALL,
               APICallManager::SuccessCallback(WeakThis<FanLeague_Slide>(),
                                               [this](const Json& reply) { OnPersonalClaimSuccess(reply); }),
@@ -237,7 +260,7 @@ void FanLeague_Slide::ClaimPersonalReward() {
 void FanLeague_Slide::ClaimSeasonReward() {
     Show(seasonClaimButton, false);
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<FanLeague_Slide>(), [this] { LoadData(); }})
+        .AfterLostReply({WeakThis<FanLeague_Slide>(), [this] { ReloadGoals(); }})
         .Post({{"reward_type", "team"}}, CLAIM_CALL,
               APICallManager::SuccessCallback(WeakThis<FanLeague_Slide>(),
                                               [this](const Json& reply) { OnSeasonClaimSuccess(reply); }),

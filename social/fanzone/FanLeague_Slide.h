@@ -69,6 +69,8 @@ public:
     std::string GetSlideName() override;
 
     void LoadData();
+    // After a claim whose reply was lost: the goals again as the server holds them, the rest as it is.
+    void ReloadGoals();
     void OnDataSuccess(const platform::Json& reply);
     void ClaimPersonalReward();
     void ClaimSeasonReward();

@@ -182,8 +182,7 @@ void FanSection_Slide::ShowRunningState(const Json* questInfo) {
             continue;
         SetText(name, platform::RichText::Escape(club->NameMed()));
         if (logo)
-            logo->SetSprite(logos.GetClubLogoSprite(club->FranchiseID > 0 ? club->FranchiseID
-                                                                          : static_cast<int>(club->ID)));
+            logo->SetSprite(logos.GetClubLogoSprite(static_cast<int>(club->ID)));
     }
     SetText(questHomeTeamPoints, ScoreText(type, Score(quest, 0)));
     SetText(questAwayTeamPoints, ScoreText(type, Score(quest, 1)));
@@ -215,11 +214,29 @@ void FanSection_Slide::UpdateCountDownTimer() {
 
 void FanSection_Slide::ClaimReward() {
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<FanSection_Slide>(), [this] { LoadData(); }})
+        .AfterLostReply({WeakThis<FanSection_Slide>(), [this] { ReloadQuest(); }})
         .Post({{"reward_type", "fan"}}, CLAIM_CALL,
               APICallManager::SuccessCallback(WeakThis<FanSection_Slide>(),
                                               [this](const Json& reply) { OnClaimSuccess(reply); }),
               nullptr);
+}
+
+void FanSection_Slide::ReloadQuest() {
+    APICallManager::Instance().Post(
+        {{OPTS_FRANCHISE_ID, std::to_string(FranchiseIDGotten)}}, LOAD_CALL,
+        APICallManager::SuccessCallback(
+            WeakThis<FanSection_Slide>(),
+            [this](const Json& reply) {
+                const Json* data = JsonRead::Present(reply, "data");
+                if (JsonRead::Present(reply, "error") || !data || !data->is_object())
+                    return;
+                try {
+                    FillQuest(JsonRead::Present(*data, "quest_info"));
+                } catch (const std::exception& failure) {
+                    platform::Log::Error(std::string("the fan duel could not be read: ") + failure.what());
+                }
+            }),
+        nullptr);
 }
 
 void FanSection_Slide::OnClaimSuccess(const Json& reply) {

@@ -120,6 +120,8 @@ public:
 
     bool IsRivalView() const { return rivalView_; }
     void LoadData();
+    // After a claim whose reply was lost: the duel again as the server holds it, the rest as it is.
+    void ReloadQuest();
     void OnDataSuccess(const platform::Json& reply);
     void SetScarfColors(const ClubKit& kit);
 

@@ -1,6 +1,7 @@
 #include "social/fanzone/FanZone.h"
 
 #include "competitions/ladder/LadderMatch_Slide.h"
+#include "core/Extensions.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
 #include "core/StaffType.h"
@@ -21,9 +22,8 @@ std::string FanZone::ActiveManagersText(double count) {
 }
 
 std::string FanZone::Replace(std::string text, std::string_view placeholder, const std::string& value) {
-    if (const auto at = text.find(placeholder); at != std::string::npos)
-        text.replace(at, placeholder.size(), value);
-    return text;
+    // Every occurrence: a text may name the same franchise twice.
+    return Extensions::ReplaceAll(text, placeholder, value);
 }
 
 std::string FanZone::RelegationText() {

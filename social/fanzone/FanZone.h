@@ -17,7 +17,7 @@ struct FanZone {
     static std::string RelegationText();
     // The term with "[franchise]" replaced by the own franchise's name.
     static std::string WithOwnFranchise(const std::string& term);
-    // The first occurrence of the placeholder replaced.
+    // Every occurrence of the placeholder replaced.
     static std::string Replace(std::string text, std::string_view placeholder, const std::string& value);
     // The assistant manager's message, once per device.
     static void FirstVisit(PlayerPrefsEvent event, const std::string& messageTerm);

@@ -1,6 +1,7 @@
 #include "social/friends/Friends_Slide.h"
 
 #include "core/APICallManager.h"
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Club.h"
@@ -67,7 +68,7 @@ void Friends_Slide::Read(const Json& reply) {
     std::shared_ptr<Club> own;
     std::vector<std::shared_ptr<Club>> friends;
     try {
-        JsonRead::Field(*data, "total", total);
+        FieldInRange(JsonRead::View(*data), "total", total, 0, kMostCount);
         if (const Json* club = JsonRead::Present(*data, "own_club"))
             own = Club::ClubFromToken(*club);
         if (const Json* list = JsonRead::Present(*data, "friends"))
@@ -129,7 +130,8 @@ void Friends_Slide::ShowMoreFriends() {
 void Friends_Slide::DeleteFriend(std::int64_t userID) {
     ShowLoadingOverlay();
     APICallManager::Instance()
-        .AfterLostReply({WeakThis<Friends_Slide>(), [this] { LoadData(0, false); }})
+        // A lost reply rebuilds the list as a removal does: the friend may be gone already.
+        .AfterLostReply({WeakThis<Friends_Slide>(), [this] { OnDeleteSuccess(Json()); }})
         .Post(platform::HttpFields{{"user_id", std::to_string(userID)}}, DELETE_CALL,
               APICallManager::SuccessCallback(WeakThis<Friends_Slide>(),
                                               [this](const Json& reply) { OnDeleteSuccess(reply); }),

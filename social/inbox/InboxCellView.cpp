@@ -4,6 +4,7 @@
 #include "social/inbox/Inbox_Slide.h"
 
 #include "core/APICallManager.h"
+#include "core/Extensions.h"
 #include "core/JsonRead.h"
 #include "core/config/AchievementsConfig.h"
 #include "core/localization/LocalizeHelper.h"
@@ -27,6 +28,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <regex>
+#include <span>
 
 namespace Quorvela {
 namespace {
@@ -35,10 +37,7 @@ using platform::Json;
 using platform::RichText;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty())
-        return;
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    text = Extensions::ReplaceAll(text, from, to);
 }
 
 void SetShown(platform::Component* component, bool shown) {
@@ -62,7 +61,7 @@ std::string AmountText(std::int64_t amount) {
     if (std::llabs(amount) < kAbbreviatedFrom)
         return platform::Localization::Instance().CurrentCulture().FormatNumber(static_cast<double>(amount),
                                                                                 "n0");
-    return UtilityFunctions::CashToString(static_cast<float>(amount), true, true);
+    return UtilityFunctions::CashToString(static_cast<double>(amount), true, true);
 }
 
 } // namespace
@@ -132,6 +131,8 @@ void InboxCellView::SetData(std::shared_ptr<InboxScrollerData> row, InboxScrolle
     }
     row_ = std::move(row);
     row_->ownCellView = this;
+    ownScrollerController = row_->inboxScrollerController;
+    staffPicture = list ? list->staffPictureHolder : nullptr;
     replyToThisName = row_->messageFromName;
     replyToThisClubName = row_->messageFromClubName;
     showMore->SetActive(false);
@@ -182,10 +183,11 @@ void InboxCellView::SetData(std::shared_ptr<InboxScrollerData> row, InboxScrolle
     staffType = row_->staffType;
     buttonPage_Slide = row_->buttonPage_Slide;
     replaceTextToken = row_->replaceTextToken;
-    // A user message's subject is another manager's name or words.
-    subjectLineLabel->SetText(type == "staff"  ? titleOfStaffHolder
-                              : type == "user" ? RichText::Escape(subjectLine)
-                                               : subjectLine);
+    buttonArray = platform::Json::array();
+    for (const auto& button : row_->buttonsList)
+        buttonArray.push_back(button);
+    // Subjects come from the server (another manager's name or words, a club's subject): escaped.
+    subjectLineLabel->SetText(type == "staff" ? titleOfStaffHolder : RichText::Escape(subjectLine));
     if (type == "staff")
         UpdatePersonnelSmallImage(staffType);
     ChangeButtonColor();
@@ -277,8 +279,8 @@ void InboxCellView::UpdateMessageLabel() {
         SetUpActionButtons();
         if (list->staffPictureTitle)
             list->staffPictureTitle->SetText(titleOfStaffHolder);
-        if (list->staffPictureHolder)
-            list->staffPictureHolder->SetSprite(StaffConfig::Instance().GetStaffSpriteLarge(staffType, true));
+        if (staffPicture)
+            staffPicture->SetSprite(StaffConfig::Instance().GetStaffSpriteLarge(staffType, true));
     } else if (type == "system") {
         IsMessageFromGame(true);
         SetShown(list->buttonReply, false);
@@ -289,9 +291,9 @@ void InboxCellView::UpdateMessageLabel() {
             SetShown(frame, false);
         SetShown(list->buttonNextUnread, true);
         if (list->messageContentBox)
-            list->messageContentBox->SetText(actualMessage);
+            list->messageContentBox->SetText(RichText::Escape(actualMessage));
         if (list->messageFromName)
-            list->messageFromName->SetText(subjectLine);
+            list->messageFromName->SetText(RichText::Escape(subjectLine));
     } else if (type == "user") {
         IsMessageFromGame(false);
         for (auto* button : {list->buttonMultiFunction, list->buttonLeft, list->buttonRight})
@@ -402,16 +404,18 @@ void InboxCellView::SetUpActionButtons() {
     SetShown(list->buttonNextUnread, true);
     const auto& buttons = row_->buttonsList;
     if (buttons.size() == 1) {
-        SetUpActionButton(list->buttonMultiFunction, list->centerPlayerProfileFrame, buttons[0]);
+        SetUpActionButton(list->buttonMultiFunction, list->centerPlayerProfileFrame, buttons[0], true);
     } else if (buttons.size() >= 2) {
-        SetUpActionButton(list->buttonLeft, list->leftPlayerProfileFrame, buttons[0]);
-        SetUpActionButton(list->buttonRight, list->rightPlayerProfileFrame, buttons[1]);
+        SetUpActionButton(list->buttonLeft, list->leftPlayerProfileFrame, buttons[0], false);
+        SetUpActionButton(list->buttonRight, list->rightPlayerProfileFrame, buttons[1], false);
     }
 }
 
-// The kind decides the look: both orders of the set-up end with a "page" button to "Page_Club" as a
-// page button.
-void InboxCellView::SetUpActionButton(CustomButton* button, PlayerProfileFrame* frame, const Json& object) {
+// The kind decides the look. One button takes the first kind that matches; the left and right buttons take
+// every matching kind in turn, so a "page" button to "Page_Club" ends up as a page button on both, and
+// another kind naming "Page_Club" as a club button.
+void InboxCellView::SetUpActionButton(CustomButton* button, PlayerProfileFrame* frame, const Json& object,
+                                      bool alone) {
     if (!button)
         return;
     const std::string kind = Field(object, "type");
@@ -425,73 +429,92 @@ void InboxCellView::SetUpActionButton(CustomButton* button, PlayerProfileFrame* 
         if (withPlayer)
             frame->Setup(row_->playerKit, false);
     };
-    if (kind == "player") {
-        button->Setup(RichText::Escape(buttonPlayer_name), MainButtonColorPreset::WHITE_STANDARD,
-                      [this] { PlayerButtonClick(); });
-        showFrameWithPlayer();
-    } else if (kind == "claim_offer") {
-        btnClaim = button;
-        button->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"), button->buttonStartColor,
-                      [this] { ClaimOfferClick(); });
-        button->SetIsInteractable(!row_->claimRecieved);
-    } else if (kind == "pop_cash_injection") {
-        button->Setup(LocalizeHelper::Get("Game/Cash Injection/Cash Injection"),
-                      MainButtonColorPreset::WHITE_STANDARD, [this] { PopCashInjectionButtonClick(); });
-    } else if (kind == "page") {
-        const bool right = button->GetSceneObject().Name() == "button_right";
-        button->Setup(PageNameTranslate(page, slide), MainButtonColorPreset::WHITE_STANDARD,
-                      [this, right, page, slide, params] {
-                          if (right) {
-                              slideInfoContainerRight = slide;
-                              paramsInfoContainerRight = params;
-                              pageTypeContainerRight = page;
-                              PageButtonClickRight();
-                          } else {
-                              slideInfoContainerLeft = slide;
-                              paramsInfoContainerLeft = params;
-                              pageTypeContainerLeft = page;
-                              PageButtonClickLeft();
-                          }
-                      });
-    } else if (kind == "club") {
-        button->Setup(RichText::Escape(buttonClub_name), MainButtonColorPreset::WHITE_STANDARD,
-                      [this] { ClubButtonClick(); });
-        showFrameWithPlayer();
-    } else if (kind == "pop_shop") {
-        button->Setup(POP_SHOP_LABEL, MainButtonColorPreset::WHITE_STANDARD,
-                      [this] { PopShopButtonClick(); });
-    } else {
-        return;
+    auto setUp = [&](const std::string& as) {
+        if (as == "player") {
+            button->Setup(RichText::Escape(buttonPlayer_name), MainButtonColorPreset::WHITE_STANDARD,
+                          [this] { PlayerButtonClick(); });
+            showFrameWithPlayer();
+        } else if (as == "claim_offer") {
+            btnClaim = button;
+            buttonPosition = button->GetSceneObject().GetTransform().Position();
+            button->Setup(LocalizeHelper::Get("Misc/Buttons/Claim"), button->buttonStartColor,
+                          [this] { ClaimOfferClick(); });
+        } else if (as == "pop_cash_injection") {
+            SetShown(frame, false);
+            button->Setup(LocalizeHelper::Get("Game/Cash Injection/Cash Injection"),
+                          MainButtonColorPreset::WHITE_STANDARD, [this] { PopCashInjectionButtonClick(); });
+        } else if (as == "page") {
+            SetShown(frame, false);
+            const bool right = button->GetSceneObject().Name() == "button_right";
+            button->Setup(PageNameTranslate(page, slide), MainButtonColorPreset::WHITE_STANDARD,
+                          [this, right, page, slide, params] {
+                              if (right) {
+                                  slideInfoContainerRight = slide;
+                                  paramsInfoContainerRight = params;
+                                  pageTypeContainerRight = page;
+                                  PageButtonClickRight();
+                              } else {
+                                  slideInfoContainerLeft = slide;
+                                  paramsInfoContainerLeft = params;
+                                  pageTypeContainerLeft = page;
+                                  PageButtonClickLeft();
+                              }
+                          });
+        } else if (as == "club") {
+            button->Setup(RichText::Escape(buttonClub_name), MainButtonColorPreset::WHITE_STANDARD,
+                          [this] { ClubButtonClick(); });
+            showFrameWithPlayer();
+        } else if (as == "pop_shop") {
+            SetShown(frame, false);
+            button->Setup(POP_SHOP_LABEL, MainButtonColorPreset::WHITE_STANDARD,
+                          [this] { PopShopButtonClick(); });
+        }
+        // A claimed offer stays claimed; every other kind can be pressed.
+        button->SetIsInteractable(as != "claim_offer" || !row_->claimRecieved);
+    };
+    static const char* const kAlone[] = {"player", "claim_offer", "pop_cash_injection",
+                                         "page",   "club",        "pop_shop"};
+    static const char* const kSide[] = {"player", "claim_offer", "pop_cash_injection",
+                                        "club",   "page",        "pop_shop"};
+    const auto matches = [&](const std::string& as) {
+        return kind == as || (as == "club" && page == "Page_Club");
+    };
+    bool shown = false;
+    for (const char* as :
+         alone ? std::span<const char* const>(kAlone) : std::span<const char* const>(kSide)) {
+        if (!matches(as))
+            continue;
+        setUp(as);
+        shown = true;
+        if (alone)
+            break;
     }
-    if (kind != "claim_offer")
-        button->SetIsInteractable(true);
-    ShowPanelButton(button, true);
+    if (shown)
+        ShowPanelButton(button, true);
 }
 
 void InboxCellView::MarkAsRead() {
     if (!row_)
         return;
-    // The view may show another row by the time the answer comes: the answer marks this one.
-    auto row = row_;
-    const int index = messageIndexNumber;
     APICallManager::Instance().Post(
         platform::HttpFields{{"message_id", messageIDLabel}, {"type", staffType == -1 ? "" : "staff"}},
         READ_MESSAGE_CALL,
-        {WeakThis<InboxCellView>(),
-         [this, row, index](const Json& reply) {
-             if (!JsonRead::HasContent(reply) || JsonRead::Has(reply, "error") ||
-                 !JsonRead::Has(reply, "data"))
-                 return;
-             row->isRead = true;
-             row->mailState = InboxScrollerData::selectionStates::read;
-             if (row_ == row)
-                 isRead = true;
-             if (inboxScrollerController)
-                 inboxScrollerController->RemoveUnread(index);
-             if (row_ == row)
-                 UpdateMessageSprite();
-         }},
+        {WeakThis<InboxCellView>(), [this, row = row_](const Json& reply) { OnReadSuccess(reply, row); }},
         nullptr);
+}
+
+void InboxCellView::OnReadSuccess(const Json& reply, const std::shared_ptr<InboxScrollerData>& row) {
+    if (!row || !JsonRead::HasContent(reply) || JsonRead::Has(reply, "error") ||
+        !JsonRead::Has(reply, "data"))
+        return;
+    row->isRead = true;
+    row->mailState = InboxScrollerData::selectionStates::read;
+    if (auto* list = row->inboxScrollerController)
+        list->RemoveUnread(row->messageIndexNumber);
+    if (row_ == row) {
+        isRead = true;
+        UpdateMessageSprite();
+    }
 }
 
 void InboxCellView::UnreadHandler() {
@@ -515,12 +538,34 @@ void InboxCellView::SendMessage() {
     std::string text = slide->inputFieldMsg->GetText();
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.pop_back();
-    if (text.empty())
+    if (text.empty() || slide->sendUnderWay)
         return;
+    slide->sendUnderWay = true;
+    auto* list = inboxScrollerController;
+    if (list->buttonReply)
+        list->buttonReply->SetIsInteractable(false);
+    // The slide outlives its rows' calls: the reply goes to it, not to this pooled row.
+    const auto ended = [owner = slide->WeakThis<Inbox_Slide>(),
+                        list = list->WeakThis<InboxScrollerController>()](bool sent) {
+        auto* inbox = owner.Get();
+        if (!inbox)
+            return;
+        inbox->sendUnderWay = false;
+        if (auto* controller = list.Get(); controller && controller->buttonReply)
+            controller->buttonReply->SetIsInteractable(true);
+        // A sent line leaves the box; one not sent stays there to be sent again.
+        if (sent && inbox->inputFieldMsg)
+            inbox->inputFieldMsg->SetText("");
+    };
     APICallManager::Instance().Post(
         platform::HttpFields{{"to_user_id", std::to_string(messageSenderID)}, {"message", text}},
         SEND_MESSAGE_CALL,
-        {WeakThis<InboxCellView>(), [](const Json& reply) { Inbox_Slide::MessageSent(reply); }}, nullptr);
+        {slide->WeakThis<Inbox_Slide>(),
+         [ended](const Json& reply) {
+             ended(!JsonRead::Has(reply, "error"));
+             Inbox_Slide::MessageSent(reply);
+         }},
+        {slide->WeakThis<Inbox_Slide>(), [ended](const std::string&) { ended(false); }});
 }
 
 void InboxCellView::ShowMoreButtonClick() {
@@ -540,7 +585,7 @@ void InboxCellView::ClubButtonClick() {
 
 void InboxCellView::ClaimOfferClick() {
     if (auto* slide = inboxScrollerController ? inboxScrollerController->inboxPage : nullptr)
-        slide->ClaimOfferClick(messageIDLabel, btnClaim, messageIndexNumber);
+        slide->ClaimOfferClick(messageIDLabel, buttonPosition, btnClaim, messageIndexNumber);
     claimRecieved = true;
 }
 

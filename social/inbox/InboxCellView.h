@@ -3,6 +3,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Math.h"
 #include "platform/ui/RecyclingCellView.h"
 
 #include <cstdint>
@@ -71,6 +72,14 @@ public:
     std::string slideInfoContainerRight, paramsInfoContainerRight, pageTypeContainerRight;
     std::string messageIDLabel;
     CustomButton* btnClaim = nullptr;
+    // Where the claim's effect plays: the claim button's place.
+    platform::Vec3 buttonPosition;
+    // The row's button objects, in order.
+    platform::Json buttonArray = platform::Json::array();
+    // The panel's large staff portrait (the list's).
+    platform::Image* staffPicture = nullptr;
+    // The list of the shown message row; null on date-header and "Show More" rows.
+    InboxScrollerController* ownScrollerController = nullptr;
     InboxScrollerController* inboxScrollerController = nullptr;
 
     // A row view under parent, as the list's template makes it.
@@ -86,6 +95,8 @@ public:
     void UpdatePersonnelSmallImage(int staffType);
     void UnreadHandler();
     void MarkAsRead();
+    // The answer to the read marking of row (the view may show another row by then).
+    void OnReadSuccess(const platform::Json& reply, const std::shared_ptr<InboxScrollerData>& row);
     void IsMessageFromGame(bool fromGame);
     void SendMessage();
 
@@ -117,7 +128,9 @@ protected:
 
 private:
     void SetUpActionButtons();
-    void SetUpActionButton(CustomButton* button, PlayerProfileFrame* frame, const platform::Json& object);
+    // alone: the one button of a message (the centre button).
+    void SetUpActionButton(CustomButton* button, PlayerProfileFrame* frame, const platform::Json& object,
+                           bool alone);
     void ShowPanelButton(CustomButton* button, bool shown);
 
     std::shared_ptr<InboxScrollerData> row_;

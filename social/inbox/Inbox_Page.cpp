@@ -71,7 +71,13 @@ void BuildGameMessagePart(InboxScrollerController* list, SceneObject* part) {
         TemplateBlocks::Picture(part, "staffPictureHolder", {220, 220}, nullptr, {1, 1, 1, 1}, {-380, 290});
     list->staffPictureTitle = Label(part, "staffPictureTitle", {260, 40}, 24, {-380, 155});
     list->messageFromName =
-        Label(part, "messageFromName", {640, 50}, 32, {130, 360}, platform::TextAlignment::Left);
+        Label(part, "messageFromName", {540, 50}, 32, {120, 360}, platform::TextAlignment::Left);
+    // The panel's own next-message button: hidden with this part when a conversation opens, while the
+    // screen's stays.
+    list->buttonNextUnread = Button(part, "buttonNextUnread", {100, 100}, {445, 360});
+    TemplateBlocks::Picture(&list->buttonNextUnread->GetSceneObject(), "nextArrow", {50, 50},
+                            ShapeSprites::Circle(50, true), kLight)
+        ->SetRaycastTarget(false);
     list->messageDate = Label(part, "messageDate", {640, 36}, 22, {130, 315}, platform::TextAlignment::Left);
     list->messageContentBox =
         Label(part, "messageContentBox", {640, 430}, 28, {130, 60}, platform::TextAlignment::TopLeft);
@@ -143,7 +149,6 @@ SceneObject* Inbox_Page::Build(SceneObject* parent) {
     TemplateBlocks::Picture(&slide->buttonNextMessage->GetSceneObject(), "nextArrow", {60, 60},
                             ShapeSprites::Circle(60, true), kLight)
         ->SetRaycastTarget(false);
-    list->buttonNextUnread = slide->buttonNextMessage;
 
     slide->messageWindow = Window(root, "messageWindow", {1040, 880}, {0, -450}, true);
     auto* panel = &slide->messageWindow->GetSceneObject();

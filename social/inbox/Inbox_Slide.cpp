@@ -3,6 +3,7 @@
 #include "social/inbox/InboxChatScrollerController.h"
 #include "social/inbox/InboxScrollerController.h"
 
+#include "client/CreditsReload.h"
 #include "client/startup/PushPages.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
@@ -56,11 +57,13 @@ void Inbox_Slide::OnEnable() {
     if (buttonReadAll)
         buttonReadAll->Setup(LocalizeHelper::Get("Users/Inbox/Mark all as read"),
                              MainButtonColorPreset::GREY_UNDECIDED, [this] { MarkAllAsRead(); });
-    if (buttonNextMessage)
-        buttonNextMessage->Setup("", MainButtonColorPreset::ORANGE_IMPORTANT, [this] {
-            if (inboxScroller)
-                inboxScroller->NextUnreadMessage();
-        });
+    // The screen's next-message button and the panel's: the panel's is hidden with the game-message part.
+    for (auto* next : {buttonNextMessage, inboxScroller ? inboxScroller->buttonNextUnread : nullptr})
+        if (next)
+            next->Setup("", MainButtonColorPreset::ORANGE_IMPORTANT, [this] {
+                if (inboxScroller)
+                    inboxScroller->NextUnreadMessage();
+            });
 }
 
 void Inbox_Slide::AnimateIn(platform::FadeGroup* group) {
@@ -144,7 +147,8 @@ void Inbox_Slide::MarkAllAsRead() {
         return;
     PageManager::ShowLoadingOverlay();
     msgRead = 0;
-    for (const int id : inboxScroller->messageIDList) {
+    messageIDs = inboxScroller->messageIDList;
+    for (const int id : messageIDs) {
         // A failed call counts as answered too: otherwise the screen would wait for ever.
         APICallManager::Instance().Post(
             platform::HttpFields{{"message_id", std::to_string(id)}, {"type", ""}}, READ_MESSAGE_CALL,
@@ -157,7 +161,7 @@ void Inbox_Slide::ReadMessageComplete(const Json* reply) {
     if (!reply)
         DebugLog::Log("ERROR: Mark All As Read failed.");
     ++msgRead;
-    if (!inboxScroller || msgRead != static_cast<int>(inboxScroller->messageIDList.size()))
+    if (msgRead != static_cast<int>(messageIDs.size()))
         return;
     PageManager::HideLoadingOverlay();
     if (auto* pages = PageManager::Instance())
@@ -229,19 +233,37 @@ void Inbox_Slide::PopShopButtonClick() {
     RememberSelectedMessage();
 }
 
-void Inbox_Slide::ClaimOfferClick(const std::string& messageId, CustomButton* button, int /*rowIndex*/) {
+void Inbox_Slide::ClaimOfferClick(const std::string& messageId, platform::Vec3 position, CustomButton* button,
+                                  int /*rowIndex*/) {
+    if (claimUnderWay)
+        return;
+    claimUnderWay = true;
+    explosionPos = position;
     btnClaim = button;
     msgID = messageId;
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
-        {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }}, nullptr);
+    if (btnClaim)
+        btnClaim->SetIsInteractable(false);
+    APICallManager::Instance()
+        .AfterLostReply(CreditsReload::AfterLostReply())
+        .Post(platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
+              {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }},
+              {WeakThis<Inbox_Slide>(), [this](const std::string&) { ClaimEnded(false); }});
+}
+
+void Inbox_Slide::ClaimEnded(bool claimed) {
+    claimUnderWay = false;
+    if (btnClaim)
+        btnClaim->SetIsInteractable(!claimed);
 }
 
 void Inbox_Slide::ClaimSuccess(const Json& reply) {
     // A refused claim ("already_claimed") was shown by the reply checks; it marks nothing.
     const Json* data = JsonRead::Present(reply, "data");
-    if (JsonRead::Has(reply, "error") || !data)
+    if (JsonRead::Has(reply, "error") || !data) {
+        ClaimEnded(false);
         return;
+    }
+    claimUnderWay = false;
     if (inboxScroller)
         for (auto& row : inboxScroller->listOfCellData)
             if (!row->showDateInfo && std::to_string(row->messageID) == msgID)

@@ -2,9 +2,11 @@
 #include "ui/navigation/Slide.h"
 
 #include "platform/engine/Json.h"
+#include "platform/engine/Math.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 class FadeGroup;
@@ -47,13 +49,21 @@ public:
     platform::InputField* inputFieldMsg = nullptr;
     platform::Text* chatCorrespondantName = nullptr;
 
+    // The ids "Mark all as read" marked, in load order.
+    std::vector<int> messageIDs;
     int msgRead = 0;
     int showMoreIndexer = 0;
     bool showMorePressed = false;
     bool rememberMessage = false;
     int totalCount = 0;
+    // The claim in progress: where its effect plays, its button and its message.
+    platform::Vec3 explosionPos;
     CustomButton* btnClaim = nullptr;
     std::string msgID;
+    // A claim is under way: its button takes no second tap until the call ends.
+    bool claimUnderWay = false;
+    // A reply is on its way: the send takes no second tap until its call ends.
+    bool sendUnderWay = false;
     int loadedMessageCount = 0;
     bool nextMessagePressed = false;
     bool firstLoad = true;
@@ -72,11 +82,14 @@ public:
     void PlayerMessageClubButtonClick(std::int64_t clubId);
     void PersonnelPlayerButtonClick(std::int64_t playerId);
     void PopShopButtonClick();
-    void ClaimOfferClick(const std::string& messageId, CustomButton* button, int rowIndex);
+    void ClaimOfferClick(const std::string& messageId, platform::Vec3 position, CustomButton* button,
+                         int rowIndex);
     void ClaimSuccess(const platform::Json& reply);
     void PopCashInjectionButtonClick() {}
     // The answer to a sent reply: the inbox is shown again, with the conversation's new line.
     static void MessageSent(const platform::Json& reply);
+    // The claim's call ended: its button takes taps again unless the message was claimed.
+    void ClaimEnded(bool claimed);
 
 protected:
     void OnEnable() override;

@@ -26,7 +26,7 @@ bool PlayerCardBuyButton::Setup(PlayerCard3DController* controller, const std::s
     if (!button || !player || !player->ScoutingData)
         return false;
     button->Setup(LocalizeHelper::Get("Game/Shop/Buy"),
-                  UtilityFunctions::CashToString(static_cast<float>(player->ScoutingData->Price), false) +
+                  UtilityFunctions::CashToString(static_cast<double>(player->ScoutingData->Price), false) +
                       SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL),
                   MainButtonColorPreset::ORANGE_IMPORTANT, MainButtonColorPreset::PURPLE_CREDITS,
                   [controller, player] {

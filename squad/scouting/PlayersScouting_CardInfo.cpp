@@ -20,7 +20,7 @@ namespace Quorvela {
 namespace {
 
 std::string Cash(std::int64_t amount) {
-    return UtilityFunctions::CashToString(static_cast<float>(amount), false) +
+    return UtilityFunctions::CashToString(static_cast<double>(amount), false) +
            SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL);
 }
 

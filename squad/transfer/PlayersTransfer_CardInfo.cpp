@@ -24,7 +24,7 @@ void PlayersTransfer_CardInfo::Setup(const std::shared_ptr<Player>& player) {
         playerCard->Setup(player, data, true);
     if (labelPrice)
         labelPrice->SetText(
-            UtilityFunctions::CashToString(static_cast<float>(player->TransferData->Price), false, true) +
+            UtilityFunctions::CashToString(static_cast<double>(player->TransferData->Price), false, true) +
             SpriteHelper::GetSprite(RichTextSpriteType::QUORCOIN_SYMBOL));
     const std::vector<int> ids = player->dnaDataList ? player->dnaDataList->dnaIDs : std::vector<int>{};
     DNAManager::GetDNAList(ids, {WeakThis<PlayersTransfer_CardInfo>(),

@@ -579,7 +579,8 @@ void Tactics::OnSliderChange(int value) {
 
 void Tactics::OnSubmit(const std::vector<LiveOrder>& orders) {
     auto* c = Controller();
-    if (!c)
+    // One order per tap: a second Submit while the first is under way would carry the swap out again.
+    if (!c || submitUnderWay_)
         return;
     if (Tutorial()) {
         if (c->currentMinute == 24 || c->currentMinute == 78)
@@ -611,16 +612,33 @@ void Tactics::PostSubmitChanges(const std::vector<LiveOrder>& listData, int min)
         HideModal();
         return;
     }
+    SetSubmitUnderWay(true);
     APICallManager::Instance().Post(
         form, LiveOrderForm::ENDPOINT,
         APICallManager::SuccessCallback(WeakThis<Tactics>(),
-                                        [this](const platform::Json& reply) { OnLiveChangeSuccess(reply); }),
+                                        [this](const platform::Json& reply) {
+                                            SetSubmitUnderWay(false);
+                                            OnLiveChangeSuccess(reply);
+                                        }),
         // The failure is already shown; the feed tells whether the server took the order.
         APICallManager::FailCallback(WeakThis<Tactics>(), [this](const std::string&) {
+            SetSubmitUnderWay(false);
             HideModal();
             if (auto* controller = Controller())
                 controller->tacticsModalOpen = false;
         }));
+}
+
+void Tactics::SetSubmitUnderWay(bool underWay) {
+    submitUnderWay_ = underWay;
+    auto* button =
+        liveTacticList && liveTacticList->submit ? liveTacticList->submit->PlacedPrefab() : nullptr;
+    if (!button)
+        return;
+    // The button is given back as it was before the tap.
+    if (underWay)
+        submitWasInteractable_ = button->IsInteractable();
+    button->SetIsInteractable(!underWay && submitWasInteractable_);
 }
 
 void Tactics::OnLiveChangeSuccess(const platform::Json& data) {

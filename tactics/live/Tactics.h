@@ -112,6 +112,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // A submitted order is under way: Submit takes no tap until its call ends.
+    void SetSubmitUnderWay(bool underWay);
+    bool submitUnderWay_ = false;
+    bool submitWasInteractable_ = true;
     bool Tutorial() const;
     int TutorialMinute() const;
     void OnFieldChange();

@@ -45,7 +45,7 @@ bool HasPersonality(const Player& player) {
 
 void TacticsField::Start() {
     if (!DateAndTimeHelper::IsNewUser(DateAndTimeHelper::NewUserTimeSpan::NEWER_THAN_DAYS_14)) {
-        platform::Log::Info("IS NEWER THAN 14 days???? WHAT");
+        DebugLog::Log("IS NEWER THAN 14 days???? WHAT");
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_BRUT_PLACED_TACTICS);
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::FIRST_PROT_PLACED_TACTICS);
     }

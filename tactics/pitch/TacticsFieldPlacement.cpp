@@ -165,7 +165,7 @@ void TacticsField::RemovePlayerFromField(PlayerPtr fieldPlayer, bool noSave) {
         for (char c : fieldPlayer->fieldPosition)
             keyword += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
         keyword += "_ON";
-        platform::Log::Info(keyword);
+        DebugLog::Log(keyword);
         if (brutMat)
             brutMat->DisableKeyword(keyword);
     }
@@ -224,7 +224,7 @@ void TacticsField::SetPlayerPosition(const PlayerPtr& p1, const PlayerPtr& p2, L
         fields.push_back({"player2_id", std::to_string(p2->id)});
         fields.push_back({"player2_pos", MatchPlayer::FieldPositionText(p2->fieldPositionEnum)});
     }
-    // A refused or failed move puts the pitch back as it was before it, unless a later move followed.
+    // A refused move puts the pitch back as it was before it, unless a later move followed.
     auto putBack = [this, move, before = std::make_shared<LineUp>(std::move(before))] {
         if (move == lastMove_)
             PutBackLineUp(*before);
@@ -237,7 +237,13 @@ void TacticsField::SetPlayerPosition(const PlayerPtr& p1, const PlayerPtr& p2, L
                                             if (!reply.is_object() || JsonRead::Present(reply, "error"))
                                                 putBack();
                                         }),
-        APICallManager::FailCallback(WeakThis<TacticsField>(), [putBack](const std::string&) { putBack(); }));
+        APICallManager::FailCallback(WeakThis<TacticsField>(), [this, move, putBack](const std::string&) {
+            // A move whose outcome is unknown may stand on the server: the pitch shows what it holds.
+            if (!APICallManager::FailedOutcomeUnknown())
+                putBack();
+            else if (move == lastMove_)
+                ReloadLineUp();
+        }));
 }
 
 void TacticsField::ShowPositions(int onFieldCount, bool alreadyOnfield) {

@@ -48,7 +48,7 @@ void BuildPitch(TacticsField& field, SceneObject* root) {
     auto* pitch = &inner->GetSceneObject();
     pitch->AddComponent<platform::Image>()->SetColor(kGrass);
     field.fieldInner = pitch->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(pitch, "HalfwayLine", {kPitchSize.x, 4}, nullptr, kLines, {0, 0})
+    TemplateBlocks::Picture(pitch, "HalfwayLine", {kPitchSize.x, 4}, ShapeSprites::Plain(), kLines, {0, 0})
         ->SetRaycastTarget(false);
     TemplateBlocks::Picture(pitch, "CentreCircle", {160, 160}, ShapeSprites::Circle(160, false), kLines,
                             {0, 0})

@@ -1,3 +1,4 @@
+#include "client/AppManager.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/modals/OverlayScene.h"
 
@@ -219,6 +220,56 @@ TEST_F(ClubAchievementsTest, AClaimWithRewardsOpensTheRewardModalAndOneWithoutCh
         EXPECT_EQ(row->claimBtn->GetSceneObject().ActiveSelf(), !rewarded);
         EXPECT_EQ(dynamic_cast<Reward_Modal*>(modals->CurrentModal()) != nullptr, rewarded);
     }
+}
+
+// Two quick taps on Claim send one claim; a failed one leaves the button tappable again.
+// Progress first, then the place; neighbours of one place go by id. A long list is ordered the same way.
+TEST(AchievementOrder, ProgressThenPlaceThenIdOfNeighbours) {
+    const auto row = [](float progress, int place, int id) {
+        AchievementCellData data;
+        data.progressPercentage = progress;
+        data.sortPos = place;
+        data.achievementID = id;
+        return data;
+    };
+    std::vector<AchievementCellData> rows = {row(50, 1, 9),  row(100, 2, 7), row(50, 1, 3), row(50, 2, 8),
+                                             row(100, 2, 4), row(0, 5, 2),   row(50, 1, 1)};
+    AchievementScrollerController::Order(rows);
+    std::vector<int> ids;
+    for (const auto& r : rows)
+        ids.push_back(r.achievementID);
+    EXPECT_EQ(ids, (std::vector<int>{4, 7, 8, 1, 3, 9, 2}));
+    std::vector<AchievementCellData> many;
+    for (int i = 0; i < 60000; ++i)
+        many.push_back(row(static_cast<float>(i % 3), i % 7, 60000 - i));
+    AchievementScrollerController::Order(many);
+    for (std::size_t i = 0; i + 1 < many.size(); ++i) {
+        const auto& a = many[i];
+        const auto& b = many[i + 1];
+        ASSERT_TRUE(
+            a.progressPercentage > b.progressPercentage ||
+            (a.progressPercentage == b.progressPercentage &&
+             (a.sortPos > b.sortPos || (a.sortPos == b.sortPos && a.achievementID < b.achievementID))))
+            << i;
+    }
+}
+
+TEST_F(ClubAchievementsTest, AClaimTakesOneTapUntilItsCallEnds) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    Answer(kGet, Reply(List(Json::array({Achievement("grinder", "claimable")}))));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    http->Route(platform::HttpMethod::Post, kClaim,
+                FakeHttpClient::Reply::With(500, R"({"error":"broken"})"));
+    auto* row = Row(slide, 0);
+    ASSERT_NE(row, nullptr);
+    Click(row->claimBtn);
+    Click(row->claimBtn);
+    world.Advance(1);
+    modals->ForceHide();
+    EXPECT_EQ(http->RequestsTo(kClaim).size(), 1u);
+    EXPECT_TRUE(row->claimBtn->PlacedPrefab()->IsInteractable());
 }
 
 TEST_F(ClubAchievementsTest, TheSeasonUpdateNoticeShowsOnItsDaysAndIsKeptAcrossReplies) {

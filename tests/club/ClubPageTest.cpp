@@ -11,6 +11,8 @@
 #include "club/page/ClubStaff_Slide.h"
 #include "club/page/Club_Page.h"
 #include "club/page/FixtureScrollerController.h"
+#include "core/config/AchievementsConfig.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 
 #include "model/Club.h"
 #include "session/DataManager.h"
@@ -178,7 +180,7 @@ TEST(ClubSponsorCountdown, DaysAboveTwoDaysThenAClock) {
         {172801, "Expires in 3 days", false}, {172799.97, "Expires in 47:59:59", true},
         {3599.5, "Expires in 59:59", true},   {3600.5, "Expires in 1:00:00", true},
         {3661.5, "Expires in 1:01:01", true}, {65.5, "Expires in 1:05", true},
-        {-0.2, "Expires in 0", false},
+        {0.6, "Expires in 0:00", true},       {-0.2, "Expires in 0:00", false},
     };
     for (const auto& c : cases) {
         bool counting = !c.counting;
@@ -210,6 +212,14 @@ TEST_F(ClubPageTest, TheOwnClubCountsTheSponsorDealDownAndCopiesItsLeague) {
     EXPECT_FALSE(Shown(slide->buttonAddFriend));
     EXPECT_TRUE(slide->reputationBarPanel->ActiveSelf());
     EXPECT_EQ(slide->managerNameLabel->GetText(), platform::RichText::Escape("Boss <i>"));
+    // The league badge, drawn at its own height, stays below the manager's name.
+    ASSERT_NE(slide->leagueBadge->PlacedPrefab(), nullptr);
+    const auto* name = platform::RectTransform::Of(&slide->managerNameLabel->GetSceneObject());
+    const auto* badge = slide->leagueBadge->PlacedPrefab()->mainRectTransform;
+    const float nameBottom = name->GetTransform().LocalPosition().y - name->SizeDelta().y / 2;
+    const float badgeTop = slide->leagueBadge->GetSceneObject().GetTransform().LocalPosition().y +
+                           badge->SizeDelta().y * badge->GetTransform().LocalScale().y / 2;
+    EXPECT_GE(nameBottom, badgeTop);
     const auto own = DataManager::Instance().Club();
     EXPECT_EQ(own->Group, 4);
     EXPECT_EQ(own->league_division, 2);
@@ -226,12 +236,25 @@ TEST_F(ClubPageTest, AnExpiredDealLeadsToTheMiniGameUntilOneWasPlayed) {
     EXPECT_TRUE(slide->goToSponsorMiniGame);
     EXPECT_TRUE(slide->levelUpPanel->ActiveSelf());
     EXPECT_FALSE(slide->reputationBarPanel->ActiveSelf());
-    world.ExpectLog("Current State>>MINIGAME_SPONSOR");
+    // The mini-game opens without a place in the history: back from it returns to the club.
+    RegisterPageTemplate("SponsorGameTestPage", PageState::MINIGAME_SPONSOR);
+    ServePage(PageState::MINIGAME_SPONSOR, "SponsorGameTestPage", false);
+    const auto before = pages->CurrentHistoryElement();
+    ASSERT_TRUE(before.has_value());
+    Click(slide->financesButton);
+    world.Advance(1);
+    EXPECT_EQ(pages->CurrentPageInfo().PageState, PageState::MINIGAME_SPONSOR);
+    ASSERT_TRUE(pages->CurrentHistoryElement().has_value());
+    EXPECT_EQ(pages->CurrentHistoryElement()->GetPageState(), PageState::CLUB);
+    // Once a game was played the same button leads to the sponsor page, from a club page opened anew
+    // (the mini-game's page replaced the one the slide stood on).
     world.ExpectLog("Current State>>CLUB_SPONSOR");
-    slide->SponsorButtonPressed();
-    EXPECT_TRUE(world.Logged("Current State>>MINIGAME_SPONSOR"));
     platform::Settings::SetInt("NegotiationGamePlayed", 1);
-    slide->SponsorButtonPressed();
+    Open();
+    slide = Overview();
+    ASSERT_NE(slide, nullptr);
+    Click(slide->financesButton);
+    world.Advance(1);
     EXPECT_TRUE(world.Logged("Current State>>CLUB_SPONSOR"));
 }
 
@@ -253,19 +276,27 @@ TEST_F(ClubPageTest, AnotherClubShowsFourSlidesAndFindsItsManagerAmongTheFriends
     EXPECT_TRUE(slide->isAlreadyFriends);
     EXPECT_NE(Label(slide->buttonAddFriend).find("Remove friend"), std::string::npos);
 
-    // Removing answers at once and reloads; with the manager gone from the list the button offers adding.
+    // Removing changes the friendship once the server answers, and reloads; with the manager gone from the
+    // list the button offers adding. A second quick tap sends nothing.
     Answer(kFriends, Reply({{"friends", Json::array()}}));
     Answer(kDelete, Reply({{"success", true}}));
     Click(slide->buttonAddFriend);
-    EXPECT_FALSE(slide->isAlreadyFriends);
+    Click(slide->buttonAddFriend);
+    EXPECT_TRUE(slide->isAlreadyFriends);
     world.Advance(1);
+    EXPECT_FALSE(slide->isAlreadyFriends);
+    EXPECT_EQ(http->RequestsTo(kDelete).size(), 1u);
+    EXPECT_TRUE(http->RequestsTo(kAdd).empty());
     EXPECT_EQ(LastField(kDelete, "user_id"), "100052");
     EXPECT_EQ(http->RequestsTo(kGetClub).size(), 2u);
     EXPECT_NE(Label(slide->buttonAddFriend).find("Add friend"), std::string::npos);
 
     Answer(kAdd, Reply({{"success", true}}));
     Click(slide->buttonAddFriend);
+    Click(slide->buttonAddFriend);
     world.Advance(1);
+    EXPECT_EQ(http->RequestsTo(kAdd).size(), 1u);
+    EXPECT_EQ(http->RequestsTo(kDelete).size(), 1u);
     EXPECT_EQ(LastField(kAdd, "user_id"), "100052");
     EXPECT_EQ(http->RequestsTo(kGetClub).size(), 3u);
 }
@@ -400,6 +431,25 @@ TEST_F(ClubFixturesTest, TheListJumpsToTheFirstPlayableShownRow) {
     }
 }
 
+TEST_F(ClubFixturesTest, TheListScrollsThePlayableRowIntoViewFourRowsBelowTheTop) {
+    // The screen's own size, so the list has the view of the game.
+    pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    // Long enough to scroll past it: eighty fixtures, the first playable one at position 30.
+    Json fixtures = Json::array();
+    for (int i = 0; i < 80; ++i)
+        fixtures.push_back(Fixture("l", i == 30));
+    auto* controller = Fill(fixtures, false);
+    ASSERT_NE(controller, nullptr);
+    world.Step(2);
+    auto* list = controller->fixtureScroller;
+    ASSERT_GT(list->ScrollSize(), 0);
+    // Row 26 lies 10 units below the view's top (its gap before it counted), so row 30 is the fifth shown.
+    const float rowWithGap = 75 + list->Spacing();
+    EXPECT_NEAR(list->ScrollPosition(), 26 * rowWithGap - FixtureScrollerController::JUMP_MARGIN, 1);
+    EXPECT_LE(list->StartDataIndex(), 26);
+    EXPECT_GE(list->EndDataIndex(), 30);
+}
+
 TEST_F(ClubFixturesTest, TheFilterModalHidesFriendliesWithoutANewCall) {
     const Json fixtures = Json::array({Fixture("f"), Fixture("fl"), Fixture("l")});
     auto* controller = Fill(fixtures, false);
@@ -484,6 +534,34 @@ TEST_F(ClubPageTest, TheHistorySlideShowsRecordTrophiesAndAchievement) {
     const std::pair<int, const char*> differences[] = {{5, "+5"}, {0, "0"}, {-3, "-3"}};
     for (auto [difference, text] : differences)
         EXPECT_EQ(ClubHistory_Slide::GoalDifferenceText(difference), text);
+}
+
+TEST_F(ClubPageTest, TheHistoryAchievementTakesTheFrameOfItsClaimedLevel) {
+    using Frame = AchievementSoloFrames;
+    const struct {
+        int claimedLevel;
+        Frame frame;
+    } cases[] = {
+        {3, Frame::FRAME_GOLD}, {2, Frame::FRAME_SILVER}, {1, Frame::FRAME_BRONZE}, {0, Frame::FRAME_BRONZE}};
+    for (const auto& c : cases) {
+        Answer(kHistory, Reply({{"achievement",
+                                 {{"type", "POWERHOUSE"},
+                                  {"complete", 38},
+                                  {"total", 50},
+                                  {"claimed_level", c.claimedLevel}}}}));
+        Open(PageOptions::GetInstance("club_slide", std::string("History")));
+        auto* slide = ShownSlide<ClubHistory_Slide>();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(slide->achievementIconBorder->GetSprite(),
+                  AchievementsConfig::Instance().GetAchievementFrameSolo(c.frame))
+            << c.claimedLevel;
+    }
+    // The three frames are three pictures, so the table above tells them apart.
+    const auto& config = AchievementsConfig::Instance();
+    EXPECT_NE(config.GetAchievementFrameSolo(Frame::FRAME_GOLD),
+              config.GetAchievementFrameSolo(Frame::FRAME_SILVER));
+    EXPECT_NE(config.GetAchievementFrameSolo(Frame::FRAME_SILVER),
+              config.GetAchievementFrameSolo(Frame::FRAME_BRONZE));
 }
 
 // The sample world's own club and fixtures, drawn offscreen as the player sees them.

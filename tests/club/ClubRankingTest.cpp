@@ -2,6 +2,9 @@
 
 #include "club/info/ClubManagerRanking_Slide.h"
 #include "club/info/ClubRankingControllers.h"
+#include "competitions/modals/SortByRegion_Modal.h"
+#include "competitions/modals/SortByStrengthReputation_Modal.h"
+#include "ui/buttons/CustomButton.h"
 
 #include "model/Club.h"
 #include "session/DataManager.h"
@@ -171,6 +174,47 @@ TEST_F(ClubRankingTest, TheReputationListHighlightsOnlyTheExtraOwnRowAndSendsNoF
         slide->reputationScrollerController->managerReputationScroller->GetCellViewAtDataIndex(0));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->managerName->GetText(), platform::RichText::Escape("<b>M</b>"));
+}
+
+// The pick of the choice at `index` of the shown sorter, as a tap on its button.
+void PickSorterChoice(ModalManager* modals, int index) {
+    auto* sorter = dynamic_cast<RankingSorter_Modal*>(modals->CurrentModal());
+    ASSERT_NE(sorter, nullptr);
+    ASSERT_GT(static_cast<int>(sorter->buttonHolder->ChildCount()), index);
+    auto* button = sorter->buttonHolder->Child(static_cast<std::size_t>(index))->GetComponent<CustomButton>();
+    ASSERT_NE(button, nullptr);
+    Click(button);
+}
+
+TEST_F(ClubRankingTest, ARegionOrListPickedAfterAPageStartsAgainAtOffsetZero) {
+    SortByRegion_Modal::RegisterTemplate();
+    SortByStrengthReputation_Modal::RegisterTemplate();
+    Answer(kClubs, Page("clubs", 1, 21));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    slide->LoadNextPage();
+    world.Advance(1);
+    ASSERT_EQ(Sent(kClubs, "offset"), "20");
+    // The region picker: its second choice is the first region of the reply.
+    Click(slide->sortByRegionButton);
+    world.Advance(1);
+    PickSorterChoice(modals, 1);
+    world.Advance(1);
+    EXPECT_EQ(Sent(kClubs, "region"), "utk");
+    EXPECT_EQ(Sent(kClubs, "offset"), "0");
+    EXPECT_EQ(slide->offset, 0);
+    slide->LoadNextPage();
+    world.Advance(1);
+    ASSERT_EQ(Sent(kClubs, "offset"), "20");
+    // The list picker: the second choice is the managers' reputation.
+    Answer(kReputation, Page("managers", 1, 21));
+    Click(slide->sortByStrengthReputationButton);
+    world.Advance(1);
+    PickSorterChoice(modals, 1);
+    world.Advance(1);
+    ASSERT_EQ(http->RequestsTo(kReputation).size(), 1u);
+    EXPECT_EQ(Sent(kReputation, "offset"), "0");
+    EXPECT_EQ(Sent(kReputation, "region"), "utk");
 }
 
 TEST_F(ClubRankingTest, ARegionSendsTheFranchiseAndARowOpensItsClub) {

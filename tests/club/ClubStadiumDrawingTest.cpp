@@ -6,6 +6,7 @@
 #include "session/DataManager.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/widgets/WidgetFixture.h"
+#include "ui/icons/IconTable.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 
 #include "platform/net/FakeHttpClient.h"
@@ -87,9 +88,10 @@ TEST_F(ClubStadiumDrawingTest, TheStadiumDrawsItsSelectedFacilityOffscreen) {
     // The selected row (food, the second, y 580 to 620) is blue; the first above it (660 to 710) is not.
     EXPECT_TRUE(BoxHas(*shot, 60, 580, 1020, 620, MainButtonDefinitions::colorBlue, 4));
     EXPECT_FALSE(BoxHas(*shot, 60, 660, 1020, 710, MainButtonDefinitions::colorBlue, 4));
-    // The info box shows the facility's picture (food's tile) and its first boost slot.
-    const float hue = 0.3f;
-    EXPECT_TRUE(BoxHas(*shot, 60, 1000, 220, 1160, {0.3f + 0.6f * hue, 0.5f, 0.9f - 0.5f * hue, 1}, 4));
+    // The info box shows the facility's picture (food's icon, in its colour) and its first boost slot.
+    const auto* food = IconTable::Instance().Find("facility_food");
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(BoxHas(*shot, 60, 1000, 220, 1160, food->colour, 4));
     EXPECT_TRUE(slide->boostObjsLayoutGroup[0]->ActiveSelf());
 }
 

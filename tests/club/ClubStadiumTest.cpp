@@ -275,16 +275,25 @@ TEST_F(ClubStadiumTest, TheTwoBoostSlotsPreferHomeAdvantageAndRepairDiscount) {
         Json next;
         std::array<int, 2> codes;
         bool secondShown;
+        // The slots' numbers as a plain number reads.
+        const char* first;
+        const char* second;
     };
     const Case cases[] = {
-        {{{"match_revenue", 1.0}}, {1, 0}, false},
-        {{{"match_revenue", 1.0}, {"sponsor_revenue", 2.0}, {"home_advantage", 0.5}}, {2, 1}, true},
+        {{{"match_revenue", 1.0}}, {1, 0}, false, "+1%", ""},
+        {{{"match_revenue", 1.5}, {"sponsor_revenue", 2.0}, {"home_advantage", 0.5}},
+         {2, 1},
+         true,
+         "+0.5%",
+         "+1.5%"},
         {{{"match_revenue", 1.0},
           {"sponsor_revenue", 2.0},
-          {"home_advantage", 0.5},
+          {"home_advantage", 0.25},
           {"repair_discount", 3.0}},
          {2, 4},
-         true},
+         true,
+         "+0.25%",
+         "+3%"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.next.dump());
@@ -297,6 +306,12 @@ TEST_F(ClubStadiumTest, TheTwoBoostSlotsPreferHomeAdvantageAndRepairDiscount) {
         EXPECT_TRUE(slide->boostObjsLayoutGroup[0]->ActiveSelf());
         EXPECT_EQ(slide->boostObjsLayoutGroup[1]->ActiveSelf(), c.secondShown);
         EXPECT_NE(slide->boostLabels[0]->GetText().find("%</size></color><br> "), std::string::npos);
+        EXPECT_EQ(Plain(slide->boostLabels[0]).rfind(c.first, 0), 0u) << Plain(slide->boostLabels[0]);
+        if (c.secondShown)
+            EXPECT_EQ(Plain(slide->boostLabels[1]).rfind(c.second, 0), 0u) << Plain(slide->boostLabels[1]);
+        // The price runs straight into its credit icon.
+        const auto& price = slide->btnUpgrade->PlacedPrefab()->buttonLabelRight->GetText();
+        EXPECT_NE(price.find("1,000<sprite"), std::string::npos) << price;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "club/staff/ClubStaffHires.h"
 #include "club/staff/StaffTexts.h"
 
+#include "client/AppManager.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "model/Club.h"
 #include "session/DataManager.h"
@@ -20,6 +21,7 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/text/RichText.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -256,6 +258,23 @@ TEST_F(ClubStaffTest, TwoQuickTapsSendOneBoosterAndAFailureAllowsAnother) {
     EXPECT_EQ(Requests(kBoost), 3u);
 }
 
+TEST_F(ClubStaffTest, ALevelUpPunchesThePortraitSmallerAndBack) {
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    slide->SelectSlot(1);
+    world.Step();
+    Click(slide->levelUpButton);
+    auto& portrait = slide->largePortrait->GetSceneObject().GetTransform();
+    float least = 1;
+    for (int frame = 0; frame < 45; ++frame) {
+        world.Step();
+        least = std::min(least, portrait.LocalScale().x);
+    }
+    // A punch toward 0.3: the portrait shrinks far below its size and springs back to it.
+    EXPECT_LT(least, 0.5f);
+    EXPECT_NEAR(portrait.LocalScale().x, 1, 1e-3f);
+}
+
 TEST_F(ClubStaffTest, AnOpenHireShowsTwoCardsAndTheTutorialHireGoesToItsTwin) {
     TutorialManager::TutorialInProgress = true;
     TutorialManager::CurrentTutorialState = TutorialState::INVESTOR_STAFF_HIRED;
@@ -285,6 +304,75 @@ TEST_F(ClubStaffTest, AnOpenHireShowsTwoCardsAndTheTutorialHireGoesToItsTwin) {
     ASSERT_NE(feedback, nullptr);
     EXPECT_NE(feedback->labelStaffText->GetText().find("secretary"), std::string::npos);
     EXPECT_EQ(scheduler->scheduled.size(), 1u);
+}
+
+TEST_F(ClubStaffTest, HireCardsFitTheScreenAndAfterAHireTheListRestsWhereItWas) {
+    TutorialManager::MarkComplete(TutorialState::INVESTOR_STAFF_HIRED);
+    Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 5, 6, 7}, 0, {4, 8})));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    const auto rest = slide->listFrames->GetTransform().LocalPosition();
+    // Both cards lie inside the 1080 of the screen, about the middle of the slide's content.
+    for (auto* card : slide->hireCards) {
+        const float middle = slide->hireContent->GetTransform().LocalPosition().x +
+                             slide->hireModeObj->GetTransform().LocalPosition().x +
+                             card->GetSceneObject().GetTransform().LocalPosition().x;
+        const float half = platform::RectTransform::Of(&card->GetSceneObject())->SizeDelta().x / 2;
+        EXPECT_LE(std::abs(middle) + half, 540) << card->GetSceneObject().Name();
+    }
+    Answer(kHire, {{"data", {{"to_next_staff", 600}}}, {"error", nullptr}});
+    Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 4, 5, 6, 7}, 600, {8})));
+    Click(slide->hireCards[0]->hireButton);
+    world.Advance(4);
+    ASSERT_EQ(Requests(kHire), 1u);
+    EXPECT_EQ(LastField(kHire, "type"), "4");
+    EXPECT_FALSE(slide->hireMode);
+    const auto after = slide->listFrames->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(after.x, rest.x);
+    EXPECT_FLOAT_EQ(after.y, rest.y);
+    // The road taps two members on the same visit; here their buttons answer again after the reload.
+    std::vector<std::string> headers;
+    for (int slot : {2, 0}) {
+        Click(slide->staffButtons[static_cast<std::size_t>(slot)]);
+        world.Step(2);
+        EXPECT_TRUE(Shown(slide->staffInfoPanel)) << slot;
+        headers.push_back(platform::RichText::Plain(slide->staffHeader->GetText()));
+    }
+    EXPECT_EQ(headers, (std::vector<std::string>{"Financial Director", "Club President"}));
+}
+
+// A hire that fails leaves both offers tappable; one whose outcome is unknown shows what the server holds.
+TEST_F(ClubStaffTest, AFailedHireGivesTheOffersBack) {
+    AppManager::Instance(); // hands failures back to their callers
+    const struct {
+        const char* name;
+        FakeHttpClient::Reply reply;
+        std::size_t reloads;
+    } cases[] = {
+        {"refused", FakeHttpClient::Reply::With(200, R"({"data":null,"error":"not_enough_credits"})"), 0},
+        {"an error in the server's words", FakeHttpClient::Reply::With(500, R"({"error":"broken"})"), 0},
+        {"a gateway's page", FakeHttpClient::Reply::With(502, "<html>bad gateway</html>"), 1},
+        {"a lost reply", FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated), 1},
+    };
+    world.ExpectLog("API CALL ERROR");
+    for (const auto& c : cases) {
+        Answer(kGet, Staff(kLevels, 0, 10, Unlock({1, 2, 3, 5, 6, 7}, 0, {4, 8})));
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr) << c.name;
+        ASSERT_TRUE(slide->hireMode) << c.name;
+        http->Route(platform::HttpMethod::Post, kHire, c.reply);
+        const std::size_t loads = Requests(kGet);
+        Click(slide->hireCards[0]->hireButton);
+        EXPECT_FALSE(Shown(slide->hireCards[1]->hireButton)) << c.name;
+        world.Advance(3);
+        modals->ForceHide();
+        EXPECT_EQ(Requests(kHire), 1u) << c.name;
+        EXPECT_EQ(Requests(kGet) - loads, c.reloads) << c.name;
+        ASSERT_TRUE(slide->hireMode) << c.name;
+        EXPECT_TRUE(Shown(slide->hireCards[0]->hireButton)) << c.name;
+        EXPECT_TRUE(Shown(slide->hireCards[1]->hireButton)) << c.name;
+        http->ClearRequests();
+    }
 }
 
 TEST_F(ClubStaffTest, TheUnlockCountdownRunsOnlyBelowEightHired) {

@@ -1,13 +1,18 @@
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/sponsor/MiniGameTextBoxSystem.h"
+#include "club/training/Blip.h"
 #include "club/training/ConeMovement.h"
 #include "club/training/DoubleDribbleEnemyMovement.h"
 #include "club/training/DoubleDribblePlayerMovement.h"
 #include "club/training/DoubleDribbleRules.h"
 #include "club/training/DoubleDribbleUI.h"
+#include "club/training/HandClickDribble.h"
+#include "club/training/ParticleTriggerMiniGame.h"
 #include "club/training/StatOverlayScript.h"
 #include "club/training/TexScroll.h"
+#include "platform/scene3d/ParticleSystem.h"
+#include "ui/effects/StateAnimator.h"
 
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
@@ -326,6 +331,17 @@ TEST_F(DoubleDribbleTest, TheTutorialTeachesTapsThenTheLaneThenTheGoal) {
     EXPECT_TRUE(game->enemiesSpawned.empty());
     auto z = [&] { return tackler->GetSceneObject().GetTransform().LocalPosition().z; };
     EXPECT_NEAR(z(), (10.01f - 10) / 10 * 13 - 7, 1e-4f);
+    // The tapping hand presses, and the blip under it pulses: its inner ring shrinks, its outer one grows.
+    auto* hand = game->tutorialOverlay1->GetComponentInChildren<HandClickDribble>();
+    ASSERT_NE(hand, nullptr);
+    auto* handAnimator = hand->GetSceneObject().GetComponent<StateAnimator>();
+    EXPECT_EQ(handAnimator->CurrentState(), HandClickDribble::ANIMATION);
+    EXPECT_TRUE(handAnimator->IsPlaying());
+    auto* blip = game->tutorialOverlay1->GetComponentInChildren<Blip>();
+    ASSERT_NE(blip, nullptr);
+    world.Advance(0.5);
+    EXPECT_LT(blip->inwards->GetTransform().LocalScale().x, 0.9f);
+    EXPECT_GT(blip->outwards->GetTransform().LocalScale().x, 1.1f);
 
     for (int tap = 1; tap <= 3; ++tap)
         PressLeft();
@@ -411,6 +427,13 @@ TEST_F(DoubleDribbleTest, TacklersScoreCleanPassesNearMissesAndContacts) {
         EXPECT_FALSE(weak.Alive()) << c.name << ": removed once past the runner";
         EXPECT_EQ(game->Points(), c.expected) << c.name;
         EXPECT_EQ(game->praiseSpawnHolder->ChildCount() > 0, c.praise) << c.name;
+        // A praise throws its sparks at the top of its rise.
+        if (c.praise && game->praiseSpawnHolder->ChildCount() > 0) {
+            auto* trigger = game->praiseSpawnHolder->Child(0)->GetComponent<ParticleTriggerMiniGame>();
+            ASSERT_NE(trigger, nullptr) << c.name;
+            world.Advance(0.3);
+            EXPECT_GT(trigger->emitter->ParticleCount(), 0) << c.name;
+        }
         EXPECT_EQ(game->fullScreenImpact->GetSceneObject().ActiveSelf(), c.dodge == Dodge::Never) << c.name;
         if (c.dodge == Dodge::Early) {
             EXPECT_NEAR(lastX, DoubleDribbleEnemyMovement::LANE_X, 1e-4f)

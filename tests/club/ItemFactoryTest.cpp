@@ -16,6 +16,7 @@
 
 #include "platform/net/FakeHttpClient.h"
 #include "platform/scene3d/Animator.h"
+#include "platform/scene3d/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -158,14 +159,18 @@ TEST_F(ItemFactoryTest, BuildingIsRefusedOrPaidAndReloads) {
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
     Answer(kBuild, Refusal());
-    slide->BuildFactory();
+    // Two quick taps build once.
+    Click(slide->tutorialBuildFactoryBtn);
+    Click(slide->tutorialBuildFactoryBtn);
     world.Advance(1);
     world.ExpectLog("not_enough_credits", platform::LogLevel::Warning);
+    EXPECT_EQ(Requests(kBuild), 1u);
     EXPECT_EQ(DataManager::Instance().FactoryLevel, -1);
     EXPECT_EQ(Requests(kGet), 1u);
     Answer(kBuild, Reply({{"level", 1}}));
-    slide->BuildFactory();
+    Click(slide->tutorialBuildFactoryBtn);
     world.Advance(1);
+    EXPECT_EQ(Requests(kBuild), 2u);
     EXPECT_EQ(DataManager::Instance().FactoryLevel, 1);
     EXPECT_EQ(Requests(kGet), 2u);
 }
@@ -179,7 +184,14 @@ TEST_F(ItemFactoryTest, AProductionPlaysTheAnimationThenShowsItsItemsWithoutAClo
     EXPECT_EQ(slide->savedItemData.size(), 1u);
     EXPECT_TRUE(slide->animator->IsInState(0, Factory_Slide::ANIMATION));
     EXPECT_EQ(modals->CurrentModal(), nullptr);
-    world.Advance(3);
+    // The animation's end reveals the items: the shards fly.
+    for (int frame = 0; frame < 120 && !modals->CurrentModal(); ++frame)
+        world.Step();
+    world.Step();
+    ASSERT_NE(slide->shardParticles, nullptr);
+    EXPECT_GT(slide->shardParticles->ParticleCount(), 0);
+    EXPECT_FLOAT_EQ(slide->shardParticles->startSpeed, 300);
+    world.Advance(1.5);
     auto* rewards = dynamic_cast<Reward_Modal*>(modals->CurrentModal());
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(modals->ModalIsVisible());

@@ -391,22 +391,25 @@ TEST_F(TrainingTest, ListsThatDifferPairByIdAndAnEmptyRunGoesStraightToTheReport
     EXPECT_EQ(Overlay(), nullptr);
 }
 
-TEST_F(TrainingTest, ProceedOpensTheAnimatedReportAndAFailedCallOpensItWithoutData) {
-    for (bool fails : {false, true}) {
+TEST_F(TrainingTest, ProceedOpensTheAnimatedReportAndAFailedOrRefusedCallOpensItWithoutData) {
+    enum class GetAnswer { Reply, TransportFailure, Refused };
+    for (auto answer : {GetAnswer::Reply, GetAnswer::TransportFailure, GetAnswer::Refused}) {
+        const int c = static_cast<int>(answer);
         http->ClearRequests();
-        Answer(kGet, Reply({{"can_train", false}, {"seconds", 600}}));
-        if (fails)
+        Answer(kGet, answer == GetAnswer::Refused ? Json{{"data", nullptr}, {"error", "training_not_found"}}
+                                                  : Reply({{"can_train", false}, {"seconds", 600}}));
+        if (answer == GetAnswer::TransportFailure)
             Fail(kGet);
         auto* overlay = NewOverlay(RunReply());
         world.Step();
         overlay->Proceed();
-        world.Advance(fails ? 10 : 1);
-        EXPECT_EQ(ShownPage(), PageState::TRAINING_REPORT) << fails;
-        EXPECT_EQ(Overlay(), nullptr) << fails;
+        world.Advance(answer == GetAnswer::TransportFailure ? 10 : 1);
+        EXPECT_EQ(ShownPage(), PageState::TRAINING_REPORT) << c;
+        EXPECT_EQ(Overlay(), nullptr) << c;
         const auto options = pages->GetPageOptions();
-        EXPECT_TRUE(options->GetBool(StatOverlayScript::ANIMATE_OPTION)) << fails;
-        EXPECT_EQ(options->Data().has_value(), !fails) << fails;
-        EXPECT_TRUE(pages->History().empty()) << fails;
+        EXPECT_TRUE(options->GetBool(StatOverlayScript::ANIMATE_OPTION)) << c;
+        EXPECT_EQ(options->Data().has_value(), answer == GetAnswer::Reply) << c;
+        EXPECT_TRUE(pages->History().empty()) << c;
         auto* report = ShownSlide<TrainingReport_Slide>();
         ASSERT_NE(report, nullptr);
         EXPECT_TRUE(report->showTeamImprovementEffects);

@@ -53,8 +53,9 @@ protected:
         Json r16 = Json::array(), qf = Json::array();
         for (int k = 0; k < 8; ++k) {
             const std::int64_t a = k == 0 ? kFinalsClub : 5500 + 2 * k, b = 5501 + 2 * k;
-            r16.push_back(fixture(a, b, Json::array({2, 0})));
-            r16.push_back(fixture(b, a, Json::array({2, 1})));
+            // The second tie: lost 0-1 at home, won 2-1 away: level, more away goals, and still club B's.
+            r16.push_back(fixture(a, b, k == 1 ? Json::array({0, 1}) : Json::array({2, 0})));
+            r16.push_back(fixture(b, a, k == 1 ? Json::array({1, 2}) : Json::array({2, 1})));
         }
         for (int k = 0; k < 4; ++k) {
             qf.push_back(fixture(5600 + k, 5610 + k, Json::array({1, 0})));
@@ -219,17 +220,29 @@ TEST_F(ChampionsLeagueTest, PagesOpenedWithoutTheReplyGoToTheHub) {
     EXPECT_EQ(Sent(kCall).size(), 2u);
 }
 
-TEST(ChampionsLeagueTies, AggregateThenAwayGoalsThenTheServersRule) {
+TEST(ChampionsLeagueTies, TheServersRulesDecideInTheirOrder) {
+    // Each case is decided by the rule named; where aggregate and away goals would say otherwise the
+    // case shows it.
     struct Case {
+        const char* rule;
         int a1, b1, a2, b2, winner;
     };
     const Case cases[] = {
-        {2, 0, 1, 2, 1}, {1, 1, 2, 2, 1}, {0, 0, 0, 0, 2}, {1, 2, 0, 0, 2},
-        {1, 2, 3, 0, 1}, {2, 0, 1, 4, 2}, {0, 1, 1, 0, 2}, {2, 1, 1, 2, 2},
+        {"both legs won", 1, 0, 1, 0, 1},
+        {"first drawn, second won", 1, 1, 2, 1, 1},
+        {"first won, second drawn", 2, 1, 1, 1, 1},
+        {"first lost, aggregate drawn, more away goals", 0, 1, 2, 1, 2},
+        {"first lost, aggregate won", 1, 2, 3, 0, 2},
+        {"weighted: second leg counts three times", 1, 1, 2, 2, 1},
+        {"weighted: aggregate lost", 2, 0, 1, 4, 1},
+        {"weighted: aggregate won", 1, 0, 0, 3, 2},
+        {"weighted: equal goes to club B", 2, 1, 1, 2, 2},
+        {"weighted: goalless", 0, 0, 0, 0, 2},
+        {"first lost, second goalless", 1, 2, 0, 0, 2},
+        {"first won 2-0, second 1-2", 2, 0, 1, 2, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CLMatchCellData::TieWinner(c.a1, c.b1, c.a2, c.b2), c.winner)
-            << c.a1 << "-" << c.b1 << ", " << c.a2 << "-" << c.b2;
+        EXPECT_EQ(CLMatchCellData::TieWinner(c.a1, c.b1, c.a2, c.b2), c.winner) << c.rule;
 }
 
 TEST(ChampionsLeagueTies, GoalDifferenceIsSigned) {
@@ -258,11 +271,24 @@ TEST_F(ChampionsLeagueTest, TheKnockOutBracketShowsGroupsTiesAndTheFinal) {
     auto* list = KnockOutScroller::ListOf(slide->knockOutScroller->divisionScrollRects[0]);
     const float h = slide->knockOutScroller->matchCellSize.y;
     EXPECT_FLOAT_EQ(list->ContentSize(), 16 * h);
+    auto* group = dynamic_cast<CLMatchCellView*>(list->GetCellViewAtDataIndex(0));
+    ASSERT_NE(group, nullptr);
+    for (auto* splitter : group->clubBackgroundsGroupResultsSplitter)
+        EXPECT_EQ(splitter->GetColor(),
+                  MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::GREY_DISABLED));
     // Both legs: 2-0, then club A lost 1-2 away: 3-2 on aggregate.
     const auto& tie = slide->controllers[1]->listOfCellData[0];
     EXPECT_EQ(tie.cellMatchA, (std::array<int, 2>{2, 0}));
     EXPECT_EQ(tie.cellMatchB, (std::array<int, 2>{1, 2}));
     EXPECT_EQ(tie.winningTeam, 1);
+    EXPECT_EQ(slide->controllers[1]->listOfCellData[1].winningTeam, 2);
+    auto* r16 = KnockOutScroller::ListOf(slide->knockOutScroller->divisionScrollRects[1]);
+    auto* lostFirstLeg = dynamic_cast<CLMatchCellView*>(r16->GetCellViewAtDataIndex(1));
+    ASSERT_NE(lostFirstLeg, nullptr);
+    EXPECT_EQ(lostFirstLeg->clubBBackgroundsThreeResults[2]->GetColor(),
+              MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::GREEN_WIN));
+    EXPECT_EQ(lostFirstLeg->clubABackgroundsThreeResults[2]->GetColor(),
+              MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::RED_LOSE));
     // A first leg only: no winner yet; no semi-finals: placeholders.
     const auto& firstLeg = slide->controllers[2]->listOfCellData[0];
     EXPECT_TRUE(firstLeg.showScoreA);

@@ -22,9 +22,10 @@ constexpr char kRankingCall[] = "tournament/get-league-stats";
 class TopPlayersTest : public LeagueScene {
 protected:
     // A ranking of that many players (goals count down from the count), paged as the server does.
-    void Serve(int players, Json sold = nullptr) {
+    // shuffled: each page comes back in rising order; listless: this offset's reply has no list.
+    void Serve(int players, Json sold = nullptr, bool shuffled = false, int listless = -1) {
         http->Route(platform::HttpMethod::Post, Path(kRankingCall),
-                    [players, sold](const platform::HttpRequest& request) {
+                    [players, sold, shuffled, listless](const platform::HttpRequest& request) {
                         const auto field = [&](const char* name) {
                             return platform::FakeHttpClient::Field(request, name).value_or("");
                         };
@@ -41,8 +42,11 @@ protected:
                                 player["club"] = sold;
                             page.push_back(player);
                         }
+                        if (shuffled)
+                            std::reverse(page.begin(), page.end());
                         Json stats = Json::object();
-                        stats[field("stats_type")] = page;
+                        if (offset != listless)
+                            stats[field("stats_type")] = page;
                         return platform::FakeHttpClient::Reply::With(
                             200, Json{{"data", {{"stats", stats}}}, {"error", nullptr}}.dump());
                     });
@@ -112,6 +116,36 @@ TEST_F(TopPlayersTest, TheShowMoreRowLoadsTheNextPageAndAPlayerRowOpensTheCard) 
     EXPECT_FALSE(first->isAShowMoreButton);
     Click(first->cellClick);
     EXPECT_TRUE(world.Logged("3D card template PlayerCard/PlayerCard3D is missing"));
+}
+
+TEST_F(TopPlayersTest, ShowMoreKeepsTheRankingInOrderWhateverOrderThePagesComeIn) {
+    // Pages in rising order: the client's own sort is what the player sees. A reply without its list
+    // ends the paging and keeps the rows shown.
+    const struct {
+        const char* name;
+        int listless;
+        std::size_t rows;
+        bool showMore;
+    } cases[] = {{"both pages", -1, 20, true}, {"second page without its list", 10, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Serve(25, nullptr, true, c.listless);
+        auto* slide = Open("goals");
+        ASSERT_NE(slide, nullptr);
+        auto* list = slide->TopPlayersScrollerController->myReportScroller;
+        list->SetScrollPosition(list->ScrollSize());
+        world.Advance(0.2);
+        auto* more = dynamic_cast<TopPlayersCellView*>(list->GetCellViewAtDataIndex(10));
+        ASSERT_NE(more, nullptr);
+        Click(more->showMoreButton);
+        http->PollUntilIdle();
+        world.Advance(0.2);
+        const auto& rows = Rows(slide);
+        ASSERT_EQ(rows.size() - (rows.back().isShowMoreButton ? 1 : 0), c.rows);
+        EXPECT_EQ(rows.back().isShowMoreButton, c.showMore);
+        for (std::size_t i = 0; i < c.rows; ++i)
+            EXPECT_EQ(rows[i].amount, 25.0f - static_cast<float>(i)) << i;
+    }
 }
 
 TEST_F(TopPlayersTest, RowTexts) {

@@ -220,6 +220,25 @@ TEST_F(WorldTourNewTest, TheNoMatchesDumpMasksAnEchoedToken) {
     EXPECT_FALSE(world.Logged("s3cr3t-echo", platform::LogLevel::Info));
 }
 
+TEST_F(WorldTourNewTest, TheLeagueEntryIntroShowsOnTheFirstTourUntilTheClubHasEntered) {
+    const struct {
+        const char* status;
+        bool intro;
+    } cases[] = {{"pending", true}, {"not_entered", true}, {"entered", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Json data = Data({Played("2-1", "win", 10), Next()}, 1);
+        data["league_status"] = c.status;
+        data["wt_amount"] = 5;
+        auto* slide = Open(data);
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(Shown(slide->objectIntroLayout), c.intro);
+        if (c.intro) {
+            EXPECT_EQ(slide->labelIntroProgressBar->GetText(), "1 / 5");
+        }
+    }
+}
+
 TEST_F(WorldTourNewTest, WhatTheReplyLeadsToFirstMatchWins) {
     struct Case {
         int difference, bonus;

@@ -101,7 +101,7 @@ TEST(WorldTourStrip, RewardTablesPickPilesRaritiesAndUpgrades) {
     const std::pair<int, int> items[] = {{1, 1},   {5, 2},   {17, 3},   {20, 4},
                                          {180, 5}, {999, 6}, {1000, 7}, {1001, 1}};
     for (const auto& [amount, rarity] : items)
-        EXPECT_EQ(WorldTourNew_Slide::ItemRarityOfAmount(amount), rarity) << amount;
+        EXPECT_EQ(WorldTourNew_Slide::GetItemRarity(amount), rarity) << amount;
     const std::pair<int, std::optional<int>> upgrades[] = {{150, 0},  {400, 1},          {1000, 2},
                                                            {2000, 3}, {2, std::nullopt}, {16, std::nullopt}};
     for (const auto& [points, start] : upgrades)
@@ -283,10 +283,17 @@ TEST_F(WorldTourRewardsTest, SeasonRewardsAreClaimedScopeByScopeThenTheRanksOpen
     modals->Hide();
     world.Advance(1);
 
+    // The last claim opens the ranks page at once; its rewards still reach the modal.
+    Reply(kSeason, {{"data", {{"rewards", Json::array({{{"type", "credits"}, {"amount", 500}}})}}},
+                    {"error", nullptr}});
+    const int shownBefore = TestRewardModal::shown;
     Click(slide->claimDivisionRewardBtn);
     world.Advance(0.5);
     EXPECT_EQ(Current(), PageState::MATCHES_NEXTMATCH_LADDER_RANKS);
     EXPECT_TRUE(pages->GetPageOptions()->GetBool("show_as_world_tour"));
+    world.Advance(1);
+    EXPECT_EQ(TestRewardModal::shown, shownBefore + 1);
+    EXPECT_EQ(TestRewardModal::rewards[0].value("amount", 0), 500);
 }
 
 Json TierReply(int from, int to, int count) {

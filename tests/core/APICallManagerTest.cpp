@@ -168,8 +168,19 @@ TEST_F(APICallManagerTest, ResendRule) {
         {"a change whose reply is lost is not re-sent", "club/buy-items", POST, cut, 1, 1, 1, 0, true},
         {"a change that timed out is not re-sent", "player/sell-player", POST, timedOut, 1, 1, 1, 0, true},
         {"a change refused, then lost", "match/run-live-orders", POST, refused, 1, 2, 1, 0, true},
-        {"a change is not re-sent after an error status", "tactics/set-mentality", POST,
-         FakeHttpClient::Reply::With(404), 9, 1, 1, 0},
+        {"a change is not re-sent after the server's refusal", "tactics/set-mentality", POST,
+         FakeHttpClient::Reply::With(404, R"({"error": "not_found"})"), 9, 1, 1, 0},
+        {"a server error in its own words is a refusal", "club/buy-items", POST,
+         FakeHttpClient::Reply::With(500, R"({"error": "broken"})"), 9, 1, 1, 0},
+        // A gateway answers for a server that may have done the work.
+        {"a change behind a 502", "club/buy-items", POST,
+         FakeHttpClient::Reply::With(502, R"({"error": "bad gateway"})"), 9, 1, 1, 0, true},
+        {"a change behind a 503", "club/hire-staff", POST,
+         FakeHttpClient::Reply::With(503, "<html>busy</html>"), 9, 1, 1, 0, true},
+        {"a change behind a 504", "friends/add", POST, FakeHttpClient::Reply::With(504), 9, 1, 1, 0, true},
+        {"a change answered by a page", "club/sell-item", POST, FakeHttpClient::Reply::With(404, "<html/>"),
+         9, 1, 1, 0, true},
+        {"a read behind a 502 is re-sent", "club/get-h", POST, FakeHttpClient::Reply::With(502), 1, 2, 0, 1},
     };
     for (const auto& c : cases) {
         errors.clear();
@@ -282,6 +293,31 @@ TEST_F(APICallManagerTest, RepliesThatAreNoJsonObjectAreParseErrors) {
         EXPECT_FALSE(errors[0].request->response) << body;
     }
     EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(APICallManagerTest, AChangeAnsweredByNoJsonObjectHasAnUnknownOutcome) {
+    const struct {
+        const char* endpoint;
+        bool unknown;
+    } cases[] = {{"club/buy-items", true}, {"club/get-items", false}};
+    for (const auto& c : cases) {
+        errors.clear();
+        AnswerPost(c.endpoint, 200, "<html>gateway</html>");
+        int reloads = 0;
+        Api().AfterLostReply([&reloads] { ++reloads; });
+        std::vector<bool> seen;
+        Api().Post({}, c.endpoint, OnSuccess(),
+                   [&seen](const std::string&) { seen.push_back(APICallManager::FailedOutcomeUnknown()); });
+        Settle();
+        ASSERT_EQ(errors.size(), 1u) << c.endpoint;
+        EXPECT_EQ(errors[0].type, ErrorType::PARSE_ERROR) << c.endpoint;
+        EXPECT_EQ(errors[0].request->outcomeUnknown, c.unknown) << c.endpoint;
+        // The failure callback learns the outcome while it runs; the reload follows an unknown one.
+        errors[0].request->CallOnFail(errors[0].request->error);
+        EXPECT_EQ(seen, std::vector<bool>{c.unknown}) << c.endpoint;
+        EXPECT_EQ(reloads, c.unknown ? 1 : 0) << c.endpoint;
+        EXPECT_FALSE(APICallManager::FailedOutcomeUnknown());
+    }
 }
 
 TEST_F(APICallManagerTest, RepliesNestedTooDeepAreParseErrors) {
@@ -501,6 +537,28 @@ TEST_F(APICallManagerTest, DebugLinesNeverShowTheLoginToken) {
     EXPECT_TRUE(world.Logged(R"([API]On Data: {"token": "***", "data": 1} )", platform::LogLevel::Info));
     EXPECT_TRUE(world.Logged("[API]ERROR COUNT: 0  E: HTTP/1.1 500 Internal Server Error code: 500 ",
                              platform::LogLevel::Info));
+}
+
+// Before login the session holds no token, yet a call may carry one (the stored token, another
+// account's): a page or reply echoing it still shows it masked.
+TEST_F(APICallManagerTest, DebugLinesMaskTheTokensACallSentBeforeLogin) {
+    Config::LoadSettings({core_test::kApi, "", "", true});
+    APICallManager::DEBUG = true;
+    Session().ApiToken.clear();
+    const std::string stored = "stored-0000-token-secret";
+    Answer(HttpMethod::Post, "public/get-x",
+           FakeHttpClient::Reply::With(500, "<html><body>echo " + stored + "</body></html>"));
+    AnswerPost("public/get-y", 200, R"({"data": "echo )" + stored + R"("})");
+    world.ExpectLog("WWW Error:");
+    Api().Post({{"disconnect_token", stored}}, "public/get-x", OnSuccess(), OnFail());
+    Api().Post({{"login_token", stored}}, "public/get-y", OnSuccess(), OnFail());
+    Settle();
+    bool sawError = false;
+    for (const auto& line : world.Logs()) {
+        EXPECT_EQ(line.text.find(stored), std::string::npos) << line.text;
+        sawError = sawError || line.text.starts_with("WWW Error:");
+    }
+    EXPECT_TRUE(sawError);
 }
 
 TEST_F(APICallManagerTest, ExtraComponentsRemoveOnlyThemselves) {

@@ -8,6 +8,8 @@ namespace {
 using namespace Quorvela::DevServer;
 using platform::Json;
 
+constexpr std::int64_t kSampleClub = 5001;
+
 class BuildChamberStateTest : public devserver_tests::SampleWorldTest {
 protected:
     void SetUp() override {
@@ -92,20 +94,66 @@ TEST_F(BuildChamberStateTest, BuildsNeedTheCopiesAndTheRightEndpoint) {
 }
 
 TEST_F(BuildChamberStateTest, SuggestionsAnswerAVerdict) {
-    EXPECT_EQ(Post("player/suggest-build", {{"position", "a"}})["data"]["result"], "perfect")
-        << "ten copies of one strand";
     EXPECT_EQ(Post("player/suggest-build", {{"position", "x"}})["error"], "unknown_position");
     EXPECT_EQ(Post("tutorial/suggest-build", {{"tut_version", "2"}})["data"]["result"], "perfect");
-    for (const std::string position : {"a", "g"}) {
+    for (const std::string position : {"a", "d", "m", "g"}) {
         const Json suggested = Post("player/suggest-build", {{"position", position}})["data"];
         ASSERT_TRUE(suggested["dna"].is_array()) << position;
         for (const auto& id : suggested["dna"])
             EXPECT_EQ(research.IsGoalkeeper(id.get<std::int64_t>()), position == "g")
                 << position << ": strand " << id;
-        if (suggested["dna"].empty()) {
+        if (suggested["dna"].size() < BuildChamberState::kMinimumDnas) {
             EXPECT_EQ(suggested["result"], "not_enough_dna") << position;
         }
     }
+}
+
+// The strands of the asked position come first, one copy of each before any second copy.
+TEST_F(BuildChamberStateTest, ASuggestionFollowsThePositionAskedFor) {
+    for (const std::string position : {"a", "d", "m"}) {
+        const Json suggested = Post("player/suggest-build", {{"position", position}})["data"]["dna"];
+        ASSERT_GE(suggested.size(), 2u) << position;
+        EXPECT_EQ(research.PositionOf(suggested[0].get<std::int64_t>()), position);
+        EXPECT_NE(suggested[0], suggested[1]) << position << ": a second strand before a second copy";
+        bool others = false;
+        for (const auto& id : suggested) {
+            const bool fits = research.PositionOf(id.get<std::int64_t>()) == position;
+            EXPECT_FALSE(others && fits) << position << ": " << suggested.dump();
+            others = others || !fits;
+        }
+    }
+    EXPECT_NE(Post("player/suggest-build", {{"position", "a"}})["data"]["dna"],
+              Post("player/suggest-build", {{"position", "d"}})["data"]["dna"]);
+}
+
+// Too few strands: the verdict says so and the strands found are listed.
+TEST_F(BuildChamberStateTest, TooFewStrandsListWhatIsThere) {
+    std::vector<std::int64_t> keep;
+    std::vector<std::int64_t> taken;
+    const Json owned = research.Inventory(kSampleClub).data["dna"];
+    for (const auto& entry : owned) {
+        const auto id = entry.value("id", std::int64_t{0});
+        if (research.IsGoalkeeper(id))
+            continue;
+        for (int copy = 0; copy < entry.value("available", 0); ++copy)
+            (keep.size() < 2 && copy == 0 ? keep : taken).push_back(id);
+    }
+    ASSERT_EQ(keep.size(), 2u);
+    ASSERT_TRUE(research.TakeCopies(kSampleClub, taken));
+    const Json suggested = Post("player/suggest-build", {{"position", "a"}})["data"];
+    EXPECT_EQ(suggested["result"], "not_enough_dna");
+    EXPECT_EQ(suggested["dna"].size(), 2u) << suggested.dump();
+}
+
+// After the tutorial's build the robot just built is the club's only new one, as the tactics room says.
+TEST_F(BuildChamberStateTest, TheTutorialsRobotIsTheClubsOnlyNewOne) {
+    const Json built = Post("tutorial/build", {{"tut_version", "2"}})["data"];
+    ASSERT_EQ(built["success"], true) << built.dump();
+    std::vector<std::int64_t> fresh;
+    for (const auto& player : squads->Squad(5001)["players"])
+        if (player.value("is_new", false))
+            fresh.push_back(player["id"].get<std::int64_t>());
+    EXPECT_EQ(fresh, std::vector<std::int64_t>{built["player"]["id"].get<std::int64_t>()});
 }
 
 } // namespace

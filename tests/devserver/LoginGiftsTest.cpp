@@ -25,7 +25,7 @@ protected:
         router.emplace(*world);
         RegisterLoginEndpoints(*router, login, [] { return 1800000000; });
         gifts.SetFirstGift(FirstLoginGift(*router));
-        RegisterLoginGiftEndpoints(*router, login, tutorial, gifts, [this] { return now; });
+        RegisterLoginGiftEndpoints(*router, login, tutorial, gifts, stock, [this] { return now; });
     }
     Json Call(const std::string& endpoint, Fields fields = {}) {
         fields.emplace_back("token", kSampleToken);
@@ -42,6 +42,8 @@ protected:
     LoginState login;
     TutorialGifts tutorial;
     LoginGifts gifts;
+    SquadLineUps squads{platform::Json::object()};
+    ClubStock stock{squads};
 };
 
 TEST_F(LoginGiftsTest, TheSampleClubsGiftIsClaimableOnceADay) {
@@ -53,6 +55,12 @@ TEST_F(LoginGiftsTest, TheSampleClubsGiftIsClaimableOnceADay) {
     const Json claimed = Claim("day2");
     EXPECT_EQ(claimed["data"]["success"], true);
     EXPECT_EQ(claimed["data"]["rewards"].size(), 3u);
+    std::int64_t paid = 0;
+    for (const auto& reward : claimed["data"]["rewards"])
+        if (reward["type"] == "credits")
+            paid += reward["amount"].get<std::int64_t>();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(claimed["user"]["credits"], ClubStock::kStartCredits + paid) << "paid into the club's balance";
     EXPECT_EQ(claimed["data"]["gifts"], (Json{{"type", "day3"}, {"countdown", kDay}, {"days", 2}}));
 
     now += kDay - 1;

@@ -137,7 +137,8 @@ TEST_F(StaffFactoryStateTest, TheFactoryProducesOnceThenWaitsOrIsSpedUp) {
     const auto first = Call("club/create-items", {{"speed", "false"}});
     ASSERT_EQ(first["data"]["rewards"].size(), 1u);
     EXPECT_EQ(first["data"]["rewards"][0]["type"], "item");
-    EXPECT_TRUE(first["data"]["rewards"][0]["item"].contains("item_id"));
+    // Items are numbered from 1: the first production is a named item.
+    EXPECT_EQ(first["data"]["rewards"][0]["item"]["item_id"], 1);
     const auto producing = Call("club/get-item-factory")["data"];
     EXPECT_EQ(producing["next_item"], StaffFactoryState::kProductionSeconds);
     EXPECT_EQ(producing["speed_cost"], StaffFactoryState::kSpeedCost);

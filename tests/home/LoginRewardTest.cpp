@@ -155,6 +155,8 @@ TEST_F(LoginRewardTest, AClaimableFirstGiftIsClaimedAndSchedulesTheSecond) {
     EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
 
     const auto now = platform::Clock::Current().UtcNow();
+    // A second quick tap claims nothing more.
+    Click(modal->continueBtn);
     Continue(modal);
     auto claims = http->RequestsTo(kGiftClaim);
     ASSERT_EQ(claims.size(), 1u);
@@ -189,6 +191,10 @@ TEST_F(LoginRewardTest, ARefusedClaimReleasesTheBlockAndStaysOpen) {
         Continue(modal);
         EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_DAY_1);
         EXPECT_FALSE(modals->BlockHide());
+        // The claim can be pressed again.
+        const std::size_t sent = http->RequestsTo(kGiftClaim).size();
+        Continue(modal);
+        EXPECT_EQ(http->RequestsTo(kGiftClaim).size(), sent + 1);
         EXPECT_TRUE(scheduler->scheduled.empty());
         EXPECT_TRUE(RecordingRewardModal::shown.empty());
         // Now the host's close works.

@@ -16,6 +16,7 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/ui/effects/ArrowAim.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/navigation/PageBackActionInterception.h"
@@ -25,6 +26,8 @@
 
 #include "platform/engine/Settings.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cstdlib>
 #include <memory>
@@ -189,21 +192,58 @@ TEST_F(MainMenuTest, TheBackEntryReturnsToTheMainLevel) {
     EXPECT_TRUE(ModalManager::Instance()->ModalIsVisible());
 }
 
-TEST_F(MainMenuTest, TutorialArrowFollowsTheStepAndTheSubMenu) {
+// Each step's arrow points at the entry the step asks for, on the main level and in the sub-menu.
+TEST_F(MainMenuTest, TutorialArrowPointsAtTheStepsEntry) {
+    using Entry = MainMenu_Button* MainMenu_Modal::*;
+    struct Case {
+        int step;
+        Entry main;
+        Menu sub = Menu::MAIN;
+        Entry inSub = nullptr;
+    };
+    const Case cases[] = {
+        {.step = 201030,
+         .main = &MainMenu_Modal::buttonMainDNA,
+         .sub = Menu::DNA,
+         .inSub = &MainMenu_Modal::buttonDnaMarket},
+        {.step = 202010, .main = &MainMenu_Modal::buttonMainBuildChamber},
+        {.step = 204010, .main = &MainMenu_Modal::buttonMainNextMatch},
+        {.step = 301010, .main = &MainMenu_Modal::buttonTopHome},
+        {.step = 301020,
+         .main = &MainMenu_Modal::buttonMainClub,
+         .sub = Menu::CLUB,
+         .inSub = &MainMenu_Modal::buttonClubStadium},
+        {.step = 302020,
+         .main = &MainMenu_Modal::buttonMainClub,
+         .sub = Menu::CLUB,
+         .inSub = &MainMenu_Modal::buttonClubStaff},
+        {.step = 304010, .main = &MainMenu_Modal::buttonTopHome},
+    };
+    TutorialManager::TutorialInProgress = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        TutorialManager::CurrentTutorialState = static_cast<TutorialState>(c.step);
+        auto* menu = Open();
+        world.Advance(1);
+        EXPECT_TRUE(testing_effects::AimsAt(menu->TutorialArrow(), &(menu->*c.main)->GetSceneObject()));
+        if (c.inSub) {
+            menu->ShowMenu(c.sub);
+            world.Advance(0.5);
+            EXPECT_TRUE(testing_effects::AimsAt(menu->TutorialArrow(), &(menu->*c.inSub)->GetSceneObject()));
+        }
+        ModalManager::Instance()->ForceHide();
+        world.Advance(0.5);
+    }
+}
+
+TEST_F(MainMenuTest, LeavingThroughAUsablePageEntryRemovesTheArrowWithTheMenu) {
     TutorialManager::TutorialInProgress = true;
     TutorialManager::CurrentTutorialState = static_cast<TutorialState>(201030);
     auto* menu = Open();
     auto* arrow = menu->TutorialArrow();
     ASSERT_NE(arrow, nullptr);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().x, 305);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().y, 68);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalEulerAngles().z, 135);
     Tap(menu->buttonMainDNA);
     ASSERT_EQ(menu->CurrentMenu, Menu::DNA);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().x, 8);
-    EXPECT_FLOAT_EQ(arrow->GetTransform().LocalPosition().y, -168);
-
-    // Leaving through a usable page entry removes the arrow with the menu.
     auto weak = arrow->WeakThis<EffectTutorialArrow>();
     Tap(menu->buttonDnaMarket);
     world.Advance(1);
@@ -465,6 +505,27 @@ TEST_F(MainMenuTest, TheMainLevelDrawsOffscreenInTheClubsColours) {
 
 namespace Quorvela::testing_overlays {
 namespace {
+
+// A finger that lands on an entry while the main level still slides in opens that entry: the level holds
+// still under the finger and moves before the frame is drawn, so the touch lands where the entry shows.
+TEST_F(MainMenuTest, AnEntryTappedWhileTheMenuSlidesInOpensItsSubMenu) {
+    for (int frames : {2, 3, 4}) {
+        auto* menu =
+            dynamic_cast<MainMenu_Modal*>(ModalManager::Instance()->SetModalAndShow(ModalType::MAIN_MENU));
+        ASSERT_NE(menu, nullptr);
+        world.Step(frames);
+        const auto r = platform::RectTransform::Of(&menu->buttonMainDNA->GetSceneObject())->WorldRect();
+        ASSERT_LT(r.x + r.width / 2, 1080) << "shown after " << frames << " frames";
+        ASSERT_GT(menu->holderMain->GetSceneObject().GetTransform().LocalPosition().x, 0) << "still sliding";
+        platform::Input::TouchDown({r.x + r.width / 2, r.y + r.height / 2});
+        world.Step();
+        platform::Input::TouchUp({r.x + r.width / 2, r.y + r.height / 2});
+        world.Advance(0.5);
+        EXPECT_EQ(menu->CurrentMenu, Menu::DNA) << "tapped after " << frames << " frames";
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
 
 TEST_F(MainMenuTest, TheTopBarsMenuButtonOpensTheMenu) {
     auto* bar = TopBar::Create(pages->mainCanvas);

@@ -330,6 +330,19 @@ TEST_F(ManagerHubTest, AQuestMissingARequiredKeyIsSkippedAndLogged) {
     EXPECT_TRUE(world.Logged("a quest was skipped", platform::LogLevel::Warning));
 }
 
+TEST_F(ManagerHubTest, AReplyOfThousandsOfQuestsMakesNoMoreTilesThanTheHubShows) {
+    world.ExpectLog("quests; the first", platform::LogLevel::Warning);
+    Json quests = Json::array();
+    for (int i = 0; i < 5000; ++i)
+        quests.push_back(Quest(1 + i % 8, false));
+    AnswerHub({{"quests", quests}});
+    auto* hub = OpenHub();
+    EXPECT_EQ(hub->currentDailyQuestAmount, ManagerHub_Slide::kMostQuestTiles);
+    EXPECT_EQ(hub->dailyObjects.size(), static_cast<std::size_t>(ManagerHub_Slide::kMostQuestTiles));
+    EXPECT_TRUE(
+        world.Logged("manager hub: 5000 quests; the first 20 are shown", platform::LogLevel::Warning));
+}
+
 TEST_F(ManagerHubTest, ClaimingLeavesAnEmptySlotAndATapDuringTheLeavingDoesNothing) {
     // The claim's credits fly as an effect the client does not build yet.
     world.ExpectLog("no template at \"Effects/EffectCreditsParticle\"");

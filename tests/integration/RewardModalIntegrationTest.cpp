@@ -102,13 +102,14 @@ protected:
 };
 
 TEST_F(RewardModalIntegrationTest, AValidatedPurchaseShowsItsCreditsThenItsItemAndCardTogetherAndCloses) {
-    Purchase("receipt-1");
+    // The professional bundle: credits, an item and match cards.
+    Purchase("sandbox-quorvela.bundle.professional:receipt-1");
     ASSERT_TRUE(Settle(0.5)) << server.LogText();
     auto* modal = Modal();
     ASSERT_NE(modal, nullptr) << server.LogText();
     world.Advance(4.5);
     EXPECT_EQ(modal->rewardType, "credits");
-    EXPECT_EQ(modal->rewardAmount, 100);
+    EXPECT_EQ(modal->rewardAmount, 2000);
     ASSERT_TRUE(ContinueTakesTaps(modal));
     Click(modal->continueBtn);
     world.Advance(4.5);
@@ -124,7 +125,7 @@ TEST_F(RewardModalIntegrationTest, AValidatedPurchaseShowsItsCreditsThenItsItemA
 }
 
 TEST_F(RewardModalIntegrationTest, APurchasedPackOfSevenDnaOpensInPacksOfFiveAndTwoThenTheOverview) {
-    Purchase("dna-pack-receipt");
+    Purchase("sandbox-quorvela.dna.star:pack-1");
     ASSERT_TRUE(Settle(0.5)) << server.LogText();
     auto* modal = Modal();
     ASSERT_NE(modal, nullptr) << server.LogText();

@@ -53,8 +53,8 @@ protected:
         // The app starts on its connecting page, which this scene does not build.
         world.ExpectLog("Current State>>CONNECTING");
         AppManager::Instance().StartApp();
-        ShopManager::Instance().InitializeShop(
-            {"quorvela.credits.small", "quorvela.credits.medium", "quorvela.credits.large"});
+        ShopManager::Instance().InitializeShop({"quorvela.credits.small", "quorvela.credits.medium",
+                                                "quorvela.credits.large", "quorvela.credits.weekly"});
         ASSERT_TRUE(Settle(0.5));
     }
     std::size_t Requests(const std::string& line) const {
@@ -100,6 +100,8 @@ TEST_F(ShopIntegrationTest, AnEngagementOpensTheCreditsPageAndATapBuysOnceWithIt
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(Settle(0.5));
     EXPECT_EQ(Requests("/api/v1/shop/validate-payment"), 1u) << server.LogText();
+    EXPECT_EQ(DataManager::Instance().Credits, 20000 + 500)
+        << "the starter pack's credits, in the club's balance";
     const auto events = AttributionEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["event"], "1st_purchase");

@@ -3,6 +3,7 @@
 #include "ClientProcess.h"
 #include "HttpTestSupport.h"
 
+#include "client/AppManager.h"
 #include "club/stadium/ClubStadium_Page.h"
 #include "club/stadium/ClubStadium_Slide.h"
 #include "club/stadium/StadiumUpgradeScrollerController.h"
@@ -66,6 +67,33 @@ TEST_F(StadiumIntegrationTest, AnUpgradeCountsDownEndsInTheBannerAndReloadsTheSt
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, slide);
     EXPECT_FALSE(reloaded->upgradeDoneBanner->ActiveSelf());
+}
+
+// A gateway's page after the server started the upgrade: the stadium loads what the server holds, the
+// upgrade under way, instead of offering it again.
+TEST_F(StadiumIntegrationTest, AGatewaysPageAfterTheUpgradeShowsTheServersStadium) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    pages->ShowPage(PageState::CLUB_STADIUM, false);
+    ASSERT_TRUE(Settle(1));
+    auto* slide = ShownSlide<ClubStadium_Slide>();
+    ASSERT_NE(slide, nullptr);
+    Plan({{"endpoint", "club/upgrade-facility"},
+          {"status", 502},
+          {"body", "<html>bad gateway</html>"},
+          {"carry_out", true}});
+    slide->scroller->PressRow(2);
+    Click(slide->btnUpgrade->PlacedPrefab()->clickBehaviour);
+    ASSERT_TRUE(Settle(1));
+    modals->ForceHide();
+    const std::string log = server.LogText();
+    const auto upgrade = log.find("/api/v1/club/upgrade-facility facility_name=toilets");
+    ASSERT_NE(upgrade, std::string::npos) << log;
+    EXPECT_LT(log.find("-> 502", upgrade), log.find('\n', upgrade)) << log;
+    EXPECT_EQ(integration::Occurrences(log, "/api/v1/club/get-stadium"), 2u) << log;
+    auto* shown = ShownSlide<ClubStadium_Slide>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->countdownHolder->ActiveSelf()) << "the server's upgrade under way";
 }
 
 } // namespace

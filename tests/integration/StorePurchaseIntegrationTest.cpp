@@ -53,7 +53,8 @@ struct StorePurchaseIntegrationTest : ::testing::Test {
 TEST_F(StorePurchaseIntegrationTest,
        PendingPurchasesAreValidatedAfterTheSkuListAndOnlyAcceptedOnesConfirmed) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    WritePending({{"t-accepted", "sandbox-accepted-payload"}, {"t-rejected", "rejected-receipt"}});
+    WritePending({{"t-accepted", "sandbox-quorvela.credits.small:accepted-payload"},
+                  {"t-rejected", "rejected-receipt"}});
 
     const std::string first = Run("first");
     std::string log = server.LogText();
@@ -64,10 +65,10 @@ TEST_F(StorePurchaseIntegrationTest,
     EXPECT_LT(skus, validation);
     EXPECT_EQ(Occurrences(log, "/api/v1/shop/validate-payment"), 2u) << log;
     const std::string line = log.substr(validation, log.find('\n', validation) - validation);
-    for (const char* field : {"payload=sandbox-accepted-payload", "platform=googleplay",
-                              "localized_price=0.99", "iso_currency_code=EUR"})
+    for (const char* field : {"payload=sandbox-quorvela.credits.small:accepted-payload",
+                              "platform=googleplay", "localized_price=0.99", "iso_currency_code=EUR"})
         EXPECT_NE(line.find(field), std::string::npos) << line;
-    EXPECT_NE(first.find("Store: the local sandbox store is initialised with 3 of 3 products"),
+    EXPECT_NE(first.find("Store: the local sandbox store is initialised with 12 of 12 products"),
               std::string::npos)
         << first;
     // The accepted purchase is confirmed; the rejected one stays with the store.
@@ -78,12 +79,12 @@ TEST_F(StorePurchaseIntegrationTest,
     const std::string second = Run("second");
     log = server.LogText();
     EXPECT_EQ(Occurrences(log, "payload=rejected-receipt"), 2u) << log;
-    EXPECT_EQ(Occurrences(log, "payload=sandbox-accepted-payload"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "payload=sandbox-quorvela.credits.small:accepted-payload"), 1u) << log;
     EXPECT_EQ(PendingTransactions(), std::vector<std::string>{"t-rejected"});
 
     // A payload is the buyer's proof of payment: the client never writes one out.
     for (const std::string& output : {first, second})
-        for (const char* payload : {"sandbox-accepted-payload", "rejected-receipt"})
+        for (const char* payload : {"sandbox-quorvela.credits.small:accepted-payload", "rejected-receipt"})
             EXPECT_EQ(output.find(payload), std::string::npos) << payload;
     // Nor does any file of its data folder but the store's own.
     for (const auto& entry : fs::recursive_directory_iterator(folder / "data"))

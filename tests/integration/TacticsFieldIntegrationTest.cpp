@@ -147,32 +147,50 @@ TEST_F(TacticsFieldIntegrationTest, MovesSwapsAndRemovalsReachTheServersLineUp) 
     EXPECT_NE(server.LogText().find("POST /api/v1/tactics/set-players-pos"), std::string::npos);
 }
 
-TEST_F(TacticsFieldIntegrationTest, ARefusedOrFailedMovePutsTheTokenBack) {
+TEST_F(TacticsFieldIntegrationTest, AfterAMoveThePitchShowsTheServersLineUp) {
     // The failure handler's part: a failed call's failure callback runs.
     const auto handler = APICallManager::OnApiError.Add(
         [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
             request->CallOnFail(request->error);
         });
-    const Json plans[] = {
-        {{"endpoint", "tactics/set-players-pos"},
-         {"json", {{"data", nullptr}, {"error", "invalid_position"}}}},
-        {{"endpoint", "tactics/set-players-pos"}, {"drop", true}},
+    const struct {
+        Json plan;
+        std::int64_t atDcl; // what the server then holds there
+    } cases[] = {
+        {{{"endpoint", "tactics/set-players-pos"},
+          {"json", {{"data", nullptr}, {"error", "invalid_position"}}}},
+         910003},
+        {{{"endpoint", "tactics/set-players-pos"}, {"drop", true}}, 910003},
+        // A gateway's page after the server made the move: the pitch loads the moved line-up.
+        {{{"endpoint", "tactics/set-players-pos"},
+          {"status", 502},
+          {"body", "<html>bad gateway</html>"},
+          {"carry_out", true}},
+         910017},
+        {{{"endpoint", "tactics/set-players-pos"}, {"lose", true}}, 910017},
     };
-    for (const auto& plan : plans) {
-        integration::PlanAnswer(server, plan);
+    for (const auto& c : cases) {
+        integration::PlanAnswer(server, c.plan);
         auto squad = GetSquad();
         auto [field, list] = OpenPitch(squad);
-        ASSERT_EQ(field->FindSlot(P::DCL)->Player()->id, 910003) << plan;
+        ASSERT_EQ(field->FindSlot(P::DCL)->Player()->id, 910003) << c.plan;
         field->SetPlayerFieldBox(field->FindSlot(P::DCL), Find(squad, 910017), false, false);
         EXPECT_EQ(field->FindSlot(P::DCL)->Player()->id, 910017) << "the move shows at once";
         ASSERT_TRUE(Settle());
-        // The pitch shows the server's line-up again, which the move did not change.
-        EXPECT_EQ(field->FindSlot(P::DCL)->Player()->id, 910003) << plan;
-        EXPECT_FALSE(Find(squad, 910017)->onField) << plan;
-        EXPECT_EQ(list->GetOnFieldCount(), 11) << plan;
-        EXPECT_EQ(Find(GetSquad(), 910003)->fieldPosition, "dcl") << plan;
+        EXPECT_EQ(Find(GetSquad(), c.atDcl)->fieldPosition, "dcl") << c.plan;
+        EXPECT_EQ(field->FindSlot(P::DCL)->Player()->id, c.atDcl) << c.plan;
+        EXPECT_EQ(list->GetOnFieldCount(), 11) << c.plan;
         field->GetSceneObject().Parent()->Parent()->Destroy();
         world.Step();
+        if (c.atDcl != 910003) {
+            // Back to the sample line-up for the next case.
+            auto again = GetSquad();
+            field = OpenPitch(again).field;
+            field->SetPlayerFieldBox(field->FindSlot(P::DCL), Find(again, 910003), false, false);
+            ASSERT_TRUE(Settle());
+            field->GetSceneObject().Parent()->Parent()->Destroy();
+            world.Step();
+        }
     }
     APICallManager::OnApiError.Remove(handler);
 }

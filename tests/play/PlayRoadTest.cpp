@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,12 @@
 
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
-// ("# account: new", "club" or "tactics-tutorial"), how fast the feed plays a match ("# pace-ms: 300"
-// for a road that acts during one; else at once), when the day's login gift is due ("# first-gift-in: 0"
-// for a road that claims it; else it counts down, as for a manager who claimed it, and the road closes
-// it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
-// them>").
+// ("# account: new", "club", "tactics-tutorial", "finals", "knockout" or "shop"), how fast the feed
+// plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's login
+// gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager who
+// claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
+// ("# pending-purchase: <product> <transaction> <payload>"), and which calls its taps must send, in order
+// ("# server: <endpoint and fields as the server logs them>").
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,6 +43,8 @@ struct Header {
     std::string account = "new";
     std::string paceMs = "0"; // the feed's pace: 0 sends a stored match at once
     std::string firstGiftIn = "7265";
+    // product, transaction and payload of an unconfirmed purchase in the device's sandbox store
+    std::vector<std::string> pendingPurchase;
     std::vector<std::string> calls;
 };
 
@@ -56,6 +60,11 @@ Header ReadHeader(const fs::path& script) {
             header.firstGiftIn = line.substr(17);
         else if (line.rfind("# server: ", 0) == 0)
             header.calls.push_back(line.substr(10));
+        else if (line.rfind("# pending-purchase: ", 0) == 0) {
+            std::istringstream words(line.substr(20));
+            for (std::string word; words >> word;)
+                header.pendingPurchase.push_back(word);
+        }
     }
     return header;
 }
@@ -66,6 +75,12 @@ std::string TokenOf(const std::string& account) {
         return "d0d0c1ab-0000-4000-8000-000000000001";
     if (account == "tactics-tutorial")
         return "d0d0a7a7-0000-4000-8000-000000000003";
+    if (account == "finals")
+        return "d0d0f1f1-0000-4000-8000-000000000004";
+    if (account == "knockout")
+        return "d0d0b0b0-0000-4000-8000-000000000005";
+    if (account == "shop")
+        return "d0d05a1e-0000-4000-8000-000000000007";
     return "";
 }
 
@@ -90,11 +105,19 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
             << R"("}}})";
         fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
     }
+    if (const auto& pending = header.pendingPurchase; pending.size() == 3) {
+        std::ofstream(folder / "data" / "sandboxStore.json")
+            << R"({"version":1,"pending":[{"transaction":")" << pending[1] << R"(","product":")" << pending[0]
+            << R"(","receipt":{"Store":"LocalSandbox","TransactionID":")" << pending[1] << R"(","Payload":")"
+            << pending[2] << R"("}}]})";
+        fs::permissions(folder / "data" / "sandboxStore.json",
+                        fs::perms::owner_read | fs::perms::owner_write);
+    }
     const int status =
         integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
                                 server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
-                                server.WsBase(), "--seconds", "100", "--play", script.string()},
-                               folder / "client.log", std::chrono::seconds(110));
+                                server.WsBase(), "--seconds", "200", "--play", script.string()},
+                               folder / "client.log", std::chrono::seconds(210));
     server.Stop();
     const std::string log = server.LogText();
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");

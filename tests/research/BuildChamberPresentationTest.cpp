@@ -17,6 +17,7 @@
 #include "ui/visuals/ConfettiController.h"
 #include "ui/visuals/ParticleEmitter.h"
 
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -100,6 +101,27 @@ TEST_F(BuildChamberPresentationTest, TheSkillsCountUpStepByStepAndEachLabelStops
     const std::vector<std::string> expected{"30", "7", "12", "20", "1", "2", "3", "4"};
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(modal->skillValuesLabel[i]->GetText(), expected[i]) << i;
+}
+
+TEST_F(BuildChamberPresentationTest, TheNameInfoAndGlowFadeInOnTheirOwnTimes) {
+    auto* modal = Present({});
+    ASSERT_NE(modal, nullptr);
+    struct Moment {
+        double at;
+        float name, info, glow;
+    };
+    // The name over 1 to 1.4 s, the frame down by 4.2 s and its glow over 0.9 s after it, the info
+    // over 3 to 4 s.
+    const Moment moments[] = {{0.1, 0, 0, 0},    {1.2, 0.5f, 0, 0},  {2, 1, 0, 0},
+                              {3.5, 1, 0.5f, 0}, {4.65, 1, 1, 0.5f}, {6, 1, 1, 1}};
+    double now = 0;
+    for (const auto& m : moments) {
+        world.Advance(m.at - now);
+        now = m.at;
+        EXPECT_NEAR(modal->nameCanvasGroup->Alpha(), m.name, 0.06f) << m.at;
+        EXPECT_NEAR(modal->infoCanvasGroup->Alpha(), m.info, 0.06f) << m.at;
+        EXPECT_NEAR(modal->frameGlowEffectCanvasGroup->Alpha(), m.glow, 0.06f) << m.at;
+    }
 }
 
 TEST_F(BuildChamberPresentationTest, AllSkillsZeroShowZeroWithoutCounting) {

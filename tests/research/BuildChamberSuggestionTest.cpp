@@ -1,5 +1,6 @@
 #include "tests/research/BuildChamberScene.h"
 #include "tests/research/ResearchDrawing.h"
+#include "tests/ui/effects/ArrowAim.h"
 
 #include "research/buildchamber/ResearchBuildChamberCanisters.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
@@ -253,6 +254,8 @@ TEST_F(BuildChamberSuggestionTest, TheTutorialHandsOverToTheBuildButtonWhenTheMe
     CloseMessage();
     EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::BUILD_PLAYER_DNA_FOUND));
     ASSERT_NE(slide->tutorialArrow.Get(), nullptr) << "the arrow points at the build button";
+    world.Step();
+    EXPECT_TRUE(testing_effects::AimsAt(slide->tutorialArrow.Get(), &slide->buttonBuild->GetSceneObject()));
     Answer(kTutorialBuild, Ok({{"success", true}, {"player", {{"id", 910101}, {"is_gk", false}}}}));
     slide->ButtonBuildClick();
     http->PollUntilIdle();

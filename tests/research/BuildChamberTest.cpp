@@ -1,5 +1,12 @@
 #include "tests/research/BuildChamberScene.h"
+
+#include "client/AppManager.h"
 #include "tests/research/ResearchDrawing.h"
+
+#include "client/AppManager.h"
+#include "platform/text/RichText.h"
+#include "squad/PlayersSquad_Page.h"
+#include "ui/overlays/FeedbackModal.h"
 
 #include "research/buildchamber/BuildChamberAssistant_Modal.h"
 #include "research/buildchamber/ResearchBuildChamberSkillBar.h"
@@ -75,6 +82,81 @@ TEST_F(BuildChamberTest, TheLoadReplyDecidesStateModeAndMinimum) {
     }
 }
 
+// Each mode's first visit shows its staff message once and marks its flag; the first opening after a
+// brutality or protection strand marks that visit for the assistant.
+TEST_F(BuildChamberTest, FirstVisitsShowTheirMessageOnceAndMarkTheirFlags) {
+    using Event = PlayerPrefsEvent;
+    struct Case {
+        const char* name;
+        Json reply;
+        std::int64_t playerId;
+        Event visit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a new build", NewBuild(1, 2, Owned({501, 502, 503})), 0,
+         Event::INTRO_FLOW_BUILD_CHAMBER_FIRST_VISIT, "Staff/Staff_modals/build_msg2"},
+        {"an upgrade", Robot(7), 910004, Event::INTRO_FLOW_BUILD_CHAMBER_FIRST_UPGRADE,
+         "Players/upgradeplayer_txt1"},
+        {"an overclock", Robot(8), 910004, Event::INTRO_FLOW_BUILD_CHAMBER_FIRST_OVERCLOCK,
+         "Players/Overclock_text"},
+    };
+    auto* feedback = FeedbackModal::Instance();
+    ASSERT_NE(feedback, nullptr);
+    for (const auto& c : cases) {
+        PlayerPrefsHelper::MarkAsIncomplete(c.visit);
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_NE(Open(c.reply, c.playerId), nullptr) << c.name;
+            const std::string shown = feedback->ModalIsVisible()
+                                          ? platform::RichText::Plain(feedback->labelStaffText->GetText())
+                                          : "";
+            if (visit == 0)
+                EXPECT_EQ(shown, platform::RichText::Plain(LocalizeHelper::Get(c.message))) << c.name;
+            else
+                EXPECT_EQ(shown, "") << c.name << ": only once";
+            EXPECT_TRUE(PlayerPrefsHelper::IsComplete(c.visit)) << c.name;
+            if (feedback->ModalIsVisible())
+                feedback->StaffButtonClicked();
+            modals->SetBlockHide(false);
+            modals->ForceHide();
+            world.Advance(1);
+        }
+    }
+
+    const std::pair<Event, Event> strands[] = {
+        {Event::FIRST_BRUT_DNA_GOTTEN, Event::BUILD_CHAMBER_VISITED_AFTER_FIRST_BRUT_DNA},
+        {Event::FIRST_PROT_DNA_GOTTEN, Event::BUILD_CHAMBER_VISITED_AFTER_FIRST_PROT_DNA}};
+    for (auto [gotten, visited] : strands) {
+        ASSERT_NE(Open(NewBuild(1, 2, Owned({501, 502, 503}))), nullptr);
+        EXPECT_FALSE(PlayerPrefsHelper::IsComplete(visited)) << "no strand of its kind yet";
+        modals->ForceHide();
+        world.Advance(1);
+        PlayerPrefsHelper::MarkAsComplete(gotten);
+        ASSERT_NE(Open(NewBuild(1, 2, Owned({501, 502, 503}))), nullptr);
+        EXPECT_TRUE(PlayerPrefsHelper::IsComplete(visited));
+        modals->ForceHide();
+        world.Advance(1);
+    }
+}
+
+// The no-robots view leads to the squad, the first time with the dismantle introduction.
+TEST_F(BuildChamberTest, TheNoRobotsViewOpensTheSquadWithTheDismantleIntroductionOnce) {
+    RegisterPageTemplate("Squad", PageState::PLAYERS_SQUAD);
+    ServePage(PageState::PLAYERS_SQUAD, "Squad", true);
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE);
+    for (bool first : {true, false}) {
+        auto* slide = Open(NewBuild(0, 3, Owned({501, 502, 503})));
+        ASSERT_EQ(slide ? slide->viewState : State::LOADING, State::NO_ROBOTS);
+        EXPECT_EQ(Label(slide->buttonError), LocalizeHelper::Get("Players/Go to squad"));
+        Click(slide->buttonError);
+        world.Advance(1);
+        ASSERT_EQ(pages->CurrentPageInfo().PageState, PageState::PLAYERS_SQUAD);
+        const auto options = pages->GetPageOptions();
+        EXPECT_EQ(options && options->GetBool(PlayersSquad_Page::IS_DISMANTLE_INTRO_FLOW), first);
+        EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_FIRST_DISMANTLE));
+    }
+}
+
 TEST_F(BuildChamberTest, TheBuildButtonCountsTheMissingStrands) {
     auto* slide = OpenManual(3);
     ASSERT_EQ(slide ? slide->viewState : State::LOADING, State::EDITING);
@@ -89,8 +171,17 @@ TEST_F(BuildChamberTest, TheBuildButtonCountsTheMissingStrands) {
 
     auto* overclock = Open(Robot(8), 910004);
     ASSERT_EQ(overclock ? overclock->CurrentMode() : Mode::BUILD, Mode::OVERCLOCK);
-    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/buildplayer_txt4"));
+    // A robot to change opens on its upgrade label, whatever the strand count says.
+    EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/Upgrade Player"));
     EXPECT_FALSE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
+    auto* upgrade = Open(Robot(7), 910004);
+    ASSERT_EQ(upgrade ? upgrade->CurrentMode() : Mode::BUILD, Mode::UPGRADE);
+    EXPECT_EQ(Label(upgrade->buttonBuild), LocalizeHelper::Get("Players/Upgrade Player"));
+    EXPECT_FALSE(upgrade->buttonBuild->PlacedPrefab()->IsInteractable());
+    Place(upgrade, 7, 503);
+    EXPECT_EQ(Label(upgrade->buttonBuild), LocalizeHelper::Get("Players/Upgrade Player"));
+    EXPECT_TRUE(upgrade->buttonBuild->PlacedPrefab()->IsInteractable());
+    overclock = Open(Robot(8), 910004);
     Place(overclock, 8, 503);
     EXPECT_EQ(Label(overclock->buttonBuild), LocalizeHelper::Get("Players/Overclock"));
     EXPECT_TRUE(overclock->buttonBuild->PlacedPrefab()->IsInteractable());
@@ -157,12 +248,20 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         {"success false", Ok({{"success", false}}), State::EDITING},
         {"no player", Ok({{"success", true}}), State::EDITING},
         {"a new robot", Ok({{"success", true}, {"player", robot}}), State::BUILT},
+        {"an error status", nullptr, State::EDITING},
     };
+    AppManager::Instance(); // hands failures back to their callers
     for (const auto& c : cases) {
         auto* slide = OpenManual(1);
         ASSERT_NE(slide, nullptr) << c.name;
         Place(slide, 0, 501);
-        Answer(kBuild, c.reply);
+        if (c.reply.is_null()) {
+            world.ExpectLog("API CALL ERROR");
+            http->Route(platform::HttpMethod::Post, kBuild,
+                        platform::FakeHttpClient::Reply::With(500, R"({"error":"broken"})"));
+        } else {
+            Answer(kBuild, c.reply);
+        }
         const auto handle = slide->WeakThis<ResearchBuildChamber_Slide>();
         Click(slide->buttonBuild);
         http->PollUntilIdle();
@@ -172,8 +271,57 @@ TEST_F(BuildChamberTest, BuildRepliesBuildOnlyWithARobot) {
         EXPECT_EQ(slide->viewState, c.state) << c.name;
         EXPECT_EQ(slide->currentFilledSlots, 1) << c.name;
         EXPECT_EQ(ShownSlide<Slide>(), slide) << c.name;
+        modals->ForceHide();
         world.ClearLogs();
     }
+}
+
+// A build whose reply is lost may have been carried out: the chamber loads what the server holds on the
+// page it has, without a second robot or a second assistant.
+TEST_F(BuildChamberTest, ALostBuildReplyReloadsTheChamberNotItsSetUp) {
+    AppManager::Instance(); // hands failures back to their callers
+    auto* slide = OpenManual(2);
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    auto* spawn = slide->robotSpawnPoint;
+    const std::size_t models = spawn->ChildCount();
+    http->Route(platform::HttpMethod::Post, kBuild, [](const platform::HttpRequest&) {
+        return FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated);
+    });
+    Answer(kChamber, NewBuild(0, 2, Owned({503})));
+    Click(slide->buttonBuild);
+    http->PollUntilIdle();
+    world.Advance(1);
+    http->PollUntilIdle();
+    world.Advance(1);
+    modals->ForceHide();
+    world.Advance(1);
+    EXPECT_EQ(http->RequestsTo(kBuild).size(), 1u);
+    EXPECT_EQ(http->RequestsTo(kChamber).size(), 2u) << "the chamber is loaded again";
+    EXPECT_EQ(spawn->ChildCount(), models) << "no second robot";
+    EXPECT_EQ(slide->viewState, State::NO_ROBOTS) << "the server built the last robot";
+    EXPECT_EQ(ShownSlide<Slide>(), slide);
+
+    // Still robots to build: the slots start over and no assistant opens.
+    slide = OpenManual(2);
+    ASSERT_NE(slide, nullptr);
+    Place(slide, 0, 501);
+    Place(slide, 1, 502);
+    Answer(kChamber, NewBuild(1, 2, Owned({501, 502, 503})));
+    Click(slide->buttonBuild);
+    http->PollUntilIdle();
+    world.Advance(1);
+    http->PollUntilIdle();
+    world.Advance(1);
+    EXPECT_EQ(dynamic_cast<BuildChamberAssistant_Modal*>(modals->CurrentModal()), nullptr);
+    modals->ForceHide();
+    world.Advance(1);
+    EXPECT_EQ(slide->viewState, State::EDITING);
+    EXPECT_EQ(slide->currentFilledSlots, 0);
+    EXPECT_EQ(slide->robotSpawnPoint->ChildCount(), models);
+    EXPECT_EQ(Label(slide->buttonBuild), "2 " + LocalizeHelper::Get("Players/buildplayer_txt3"));
+    world.ClearLogs();
 }
 
 TEST_F(BuildChamberTest, TheTutorialSendsOnlyItsVersionAndAFailureCanBeRetried) {
@@ -464,6 +612,14 @@ TEST_F(BuildChamberTest, ALockedSlotShowsTheBadgeOfItsLeagueLevelAfterItsLabel) 
     const float labelX = platform::RectTransform::Of(&label->GetSceneObject())->AnchoredPosition().x;
     EXPECT_LT(labelX, 0) << "the label makes room for the badge";
     EXPECT_GT(platform::RectTransform::Of(&badge->GetSceneObject())->AnchoredPosition().x, labelX);
+    // Just after the label's text, which is centred on the label, on the screen.
+    const auto text = platform::RectTransform::Of(&label->GetSceneObject())->WorldRect();
+    const float textEnd = text.x + text.width / 2 + label->RenderedWidth() / 2;
+    const auto shown = platform::RectTransform::Of(&badge->GetSceneObject())->WorldRect();
+    // Clear of the letters by a gap, with room for the badge's disc, which is wider than its place.
+    EXPECT_GE(shown.x, textEnd + 9);
+    EXPECT_LE(shown.x, textEnd + 40);
+    EXPECT_LE(shown.XMax(), 1080);
     EXPECT_FALSE(slide->leagueLevelBadges[11]->GetSceneObject().ActiveSelf()) << "a null entry has none";
     EXPECT_EQ(slide->skillButtons[11]->buttonLabel->GetText(), locked);
     EXPECT_FALSE(slide->leagueLevelBadges[9]->GetSceneObject().ActiveSelf()) << "an unlocked slot has none";

@@ -137,7 +137,6 @@ TEST_F(DNALabTest, TheReplyDecidesTheViewMode) {
             EXPECT_EQ(slide->upgradeRowId, 9);
         }
     }
-    world.ExpectLog("no template at \"Canister/Canister\"");
 }
 
 TEST_F(DNALabTest, TheRowThatCountedIsReadAndRefusalsShowTheErrorView) {
@@ -148,7 +147,6 @@ TEST_F(DNALabTest, TheRowThatCountedIsReadAndRefusalsShowTheErrorView) {
     EXPECT_EQ(slide->_pageViewMode, Mode::MERGING);
     EXPECT_EQ(slide->upgradeRowId, 31);
     EXPECT_EQ(slide->countdownSeconds, 120);
-    world.ExpectLog("no template at \"Canister/Canister\"");
 
     for (const Json& reply :
          {Json{{"data", nullptr}, {"error", "locked"}}, Json{{"data", {{"upgrades", Json::array()}}}}}) {
@@ -177,7 +175,11 @@ TEST_F(DNALabTest, SlotsFillInOrderAtOneRarityAndSixStartAMergeThatEndsInTheClai
     ASSERT_EQ(data->CurrentlyFilledDnaPositions(), 6);
     EXPECT_EQ(MergeText(slide), "Upgrade");
     EXPECT_EQ(slide->canisterLook, 1) << "the common strands' rarity value: the uncommon look";
-    world.ExpectLog("no template at \"Canister/Canister\"");
+    // The canister has grown in at the size its template stands at, framed by the lab's camera.
+    world.Advance(1);
+    ASSERT_NE(slide->canister, nullptr);
+    EXPECT_GT(platform::RectTransform::Of(slide->canister)->WorldRect().width, 150);
+    EXPECT_EQ(slide->canisterCamera->GetTransform().LocalPosition().z, slide->canisterCameraPosition.z);
 
     Click(slide->mergeButton);
     world.Advance(0.2);
@@ -226,7 +228,6 @@ TEST_F(DNALabTest, ARefusedMergeTurnsTheButtonOnAgainAndShowsTheErrorView) {
     EXPECT_TRUE(slide->mergeButton->PlacedPrefab()->IsInteractable());
     EXPECT_TRUE(Shown(slide->generalErrorView));
     EXPECT_TRUE(scheduler->scheduled.empty());
-    world.ExpectLog("no template at \"Canister/Canister\"");
 }
 
 TEST(LeanComponents, TheFaderEndsOnceTheScalerEveryTimeAndTheAlphaKeepsTheColour) {
@@ -275,7 +276,6 @@ TEST_F(DNALabTest, TheMergingLabIsDrawnWithItsSixStrandsAndTheCountdown) {
     ASSERT_TRUE(renderer);
     const Json six = Owned({{501, 1}, {508, 1}, {515, 1}, {522, 1}, {501, 1}, {508, 1}});
     Answer(kLab, Lab(SixCommons(), Json::array({Row(3600, six)})));
-    world.ExpectLog("no template at \"Canister/Canister\"");
     DrawPages(pages);
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
@@ -286,6 +286,9 @@ TEST_F(DNALabTest, TheMergingLabIsDrawnWithItsSixStrandsAndTheCountdown) {
         << "the waiting text";
     EXPECT_FALSE(Has(*shot, slide->mainButtonsView, platform::Color{1, 1, 1, 1}))
         << "no merge button while merging";
+    ASSERT_NE(slide->canister, nullptr);
+    EXPECT_TRUE(Has(*shot, slide->canister, platform::Color{0.72f, 0.76f, 0.84f, 1}))
+        << "the canister's steel";
 }
 
 } // namespace

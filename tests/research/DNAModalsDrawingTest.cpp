@@ -3,6 +3,8 @@
 
 #include "tests/support/ScreenPixels.h"
 
+#include "model/PlayerAppearance.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "ui/buttons/PPMainButton.h"
@@ -11,6 +13,8 @@
 
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +110,52 @@ TEST_F(DNAModalsDrawingTest, ABuiltRobotsPresentationShowsItsRarityInfoAndCloseB
     EXPECT_TRUE(Has(*shot, &modal->skillNames[0]->GetSceneObject(), platform::Color{1, 1, 1, 1}));
     EXPECT_EQ(modal->skillValuesLabel[0]->GetText(), "30");
     EXPECT_GT(modal->closeBtn->GetSceneObject().GetTransform().LocalScale().x, 0.6f);
+}
+
+// The robot itself, drawn by the presentation's own camera into the picture behind the panels.
+TEST_F(DNAModalsDrawingTest, ABuiltRobotsPresentationDrawsTheRobotInItsPose) {
+    ASSERT_TRUE(renderer);
+    std::string reason;
+    auto backend = platform::GlRenderBackend::Create(&reason);
+    ASSERT_TRUE(backend) << "no OpenGL context: " << reason;
+    platform::RenderSystem::Install(std::move(backend));
+    PlayerModelTemplate::Register();
+    BuildChamberPlayerComplete_Modal::RegisterTemplate();
+    modals->modalConfig.modals.push_back(
+        {ModalType::BUILD_CHAMBER_PLAYER_COMPLETE, "BuildChamberPlayerComplete_Modal"});
+    auto robot = std::make_shared<Player>();
+    robot->Rarity = RarityConfig::Rarity::RARE;
+    robot->skillsArray = {30, 7, 12, 20, 1, 2, 3, 4};
+    robot->skillSum = std::make_shared<Player::SkillSum>();
+    robot->appearance = PlayerAppearance::CreateRandomAppearance();
+    auto* modal = dynamic_cast<BuildChamberPlayerComplete_Modal*>(
+        modals->SetModal(ModalType::BUILD_CHAMBER_PLAYER_COMPLETE));
+    ASSERT_NE(modal, nullptr);
+    modal->Setup(robot);
+    modals->Show();
+    auto* picture = modal->GetSceneObject().Find("playerPicture");
+    ASSERT_NE(picture, nullptr);
+    // Before the model step the picture is empty; after it the robot stands in the middle of it.
+    auto lit = [&](const platform::Texture& shot) {
+        const auto r = platform::RectTransform::Of(picture)->WorldRect();
+        int samples = 0;
+        for (int y = int(r.y); y < int(r.YMax()); y += 8)
+            for (int x = int(r.x); x < int(r.XMax()); x += 8) {
+                const auto c = testing_support::At(shot, x, y);
+                samples += c.r + c.g + c.b > 0.9f;
+            }
+        // A robot covers hundreds of samples; a stray glint a few.
+        return samples > 200;
+    };
+    world.Advance(0.3);
+    auto before = Shoot("presentation-empty");
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(lit(*before));
+    world.Advance(2);
+    auto shot = Shoot("presentation-robot");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(lit(*shot)) << "the robot is drawn";
+    platform::RenderSystem::Install(nullptr);
 }
 
 } // namespace

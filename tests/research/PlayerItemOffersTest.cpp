@@ -60,6 +60,10 @@ TEST(PlayerItemOffersTest, OverviewGroupsUpgradableThenOpenThenFilled) {
     const auto order = O::OverviewOrder({filled, empty, upA, upB, best});
     const std::vector<std::shared_ptr<Player>> expected{upA, upB, best, empty, filled};
     EXPECT_EQ(order, expected);
+    const auto groups = O::GroupForOverview({filled, empty, upA, upB, best});
+    EXPECT_EQ(groups.upgradable, (std::vector<std::shared_ptr<Player>>{upA, upB}));
+    EXPECT_EQ(groups.notUpgradable, (std::vector<std::shared_ptr<Player>>{best, empty}));
+    EXPECT_EQ(groups.maxItemsEquipped, (std::vector<std::shared_ptr<Player>>{filled}));
 }
 
 std::shared_ptr<PlayerItem> Equipped(int kind, R rarity, bool upgradable) {

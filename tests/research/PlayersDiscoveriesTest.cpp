@@ -155,6 +155,20 @@ TEST_F(PlayersDiscoveriesTest, TheDetailViewDrawsPrizesMarksAndIncognitoCardsAnd
     EXPECT_TRUE(slide->overviewCanvasGroup->GetSceneObject().ActiveSelf());
 }
 
+// A reply of more collections than the archive shows is cut there, and says so.
+TEST_F(PlayersDiscoveriesTest, ManyCollectionsAreCutAtTheMostShown) {
+    world.ExpectLog("collections; the first", platform::LogLevel::Warning);
+    Json many = Json::array();
+    for (int i = 0; i < 3 * static_cast<int>(S::kMostCollections); ++i)
+        many.push_back(Collection(11 + i, 1, {}));
+    Answer(kCollections, Reply(many, Json::object()));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->collectionGroupInfos.size(), S::kMostCollections);
+    EXPECT_TRUE(
+        world.Logged("discoveries: 300 collections; the first 100 are shown", platform::LogLevel::Warning));
+}
+
 TEST_F(PlayersDiscoveriesTest, ACollectionWithoutFranchisesKeepsTheLaterNumbers) {
     Answer(kCollections,
            Reply(Json::array({Collection(11, 4, {501, 502, 503, 504, 505, 506, 507, 508, 509}),

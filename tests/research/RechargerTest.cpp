@@ -22,6 +22,9 @@
 #include "platform/engine/Random.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela::testing_research {
@@ -101,6 +104,18 @@ protected:
     }
     RechargerSelectPlayer_Modal* Picker() const {
         return dynamic_cast<RechargerSelectPlayer_Modal*>(modals->CurrentModal());
+    }
+    // Taps a robot of the picker's list where it is drawn, as a finger would.
+    void TapRobot(int row, bool left = true) {
+        auto* picker = Picker();
+        ASSERT_NE(picker, nullptr);
+        auto* view = dynamic_cast<RechargerSelectPlayer_CellView*>(
+            picker->scrollerController->enhancedScroller->GetCellViewAtDataIndex(row));
+        ASSERT_NE(view, nullptr) << "row " << row << " is not shown";
+        auto* cell = left ? view->cellLeft : view->cellRight;
+        const auto r = platform::RectTransform::Of(&cell->GetSceneObject())->WorldRect();
+        platform::Input::Tap({r.x + r.width / 2, r.y + r.height / 2});
+        world.Advance(1);
     }
     std::string Sent(const char* path, std::size_t n, const char* field) const {
         const auto requests = http->RequestsTo(path);
@@ -211,8 +226,8 @@ TEST_F(RechargerTest, ThePickerFetchesTheSquadOnceAndLeavesChargingRobotsOut) {
               std::string::npos);
     EXPECT_EQ(RechargerSelectPlayer_CellViewSub::ChargeText(12).find("<#"), std::string::npos);
 
-    picker->scrollerController->OnClick(rows[1].leftPlayer);
-    world.Advance(1);
+    TapRobot(1);
+    EXPECT_EQ(Picker(), nullptr) << "a tapped robot closes the picker";
     EXPECT_EQ(Sent(kCharge, 0, "player_id"), "5");
     EXPECT_EQ(Sent(kCharge, 0, "charger"), "11");
     EXPECT_EQ(http->RequestsTo(kChargers).size(), 2u) << "a charge reloads the chargers";
@@ -242,8 +257,8 @@ TEST_F(RechargerTest, TheFirstVisitAndTheFirstChargeEachShowTheirStaffMessageOnc
     Tap(slide, 0);
     ASSERT_NE(Picker(), nullptr);
     EXPECT_EQ(platform::RichText::Plain(Picker()->labelRechargingTime->GetText()), "Charging time: 1 d 1 h");
-    Picker()->scrollerController->OnClick(Picker()->scrollerController->dataList[0].leftPlayer);
-    world.Advance(5);
+    TapRobot(0);
+    world.Advance(4);
     EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::INTRO_FLOW_RECHARGER_FIRST_RECHARGE));
     EXPECT_TRUE(feedback->ModalIsVisible());
     EXPECT_NE(platform::RichText::Plain(feedback->labelStaffText->GetText()).find("Vex is charging"),
@@ -257,8 +272,8 @@ TEST_F(RechargerTest, ARefusedChargeOffersTheRobotAgain) {
     Answer(kCharge, Json{{"data", nullptr}, {"error", "charger_busy"}});
     Tap(slide, 0);
     ASSERT_NE(Picker(), nullptr);
-    Picker()->scrollerController->OnClick(Picker()->scrollerController->dataList[0].leftPlayer);
-    world.Advance(1);
+    TapRobot(0);
+    EXPECT_EQ(http->RequestsTo(kCharge).size(), 1u);
     EXPECT_EQ(http->RequestsTo(kChargers).size(), 1u) << "a refusal changes nothing on screen";
     ASSERT_TRUE(slide->players.has_value());
     for (const auto& robot : *slide->players)

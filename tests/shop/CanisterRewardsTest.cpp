@@ -242,13 +242,22 @@ TEST_F(CanisterRewardsTest, TheFirstBrutalAndProtectiveDnaGiveTheirHintOnce) {
         bool brutTestMode;
         std::vector<int> ids;
         bool brutal, protective;
+        // The assistant's message of the draw and the robot it names, or none.
+        const char* message;
+        const char* lastName;
     };
     // 205 and 509 are brutal, 101 protective, 311 neither.
     const Case cases[] = {
-        {"brutality off", false, {205, 101}, false, false},
-        {"neither", true, {311}, false, false},
-        {"a brutal one", true, {205, 509}, true, false},
-        {"then a protective one", true, {509, 101}, true, true},
+        {"brutality off", false, {205, 101}, false, false, nullptr, nullptr},
+        {"neither", true, {311}, false, false, nullptr, nullptr},
+        {"a brutal one", true, {205, 509}, true, false, "Staff/Staff_modals/brutdna_found", "Brandt"},
+        {"then a protective one",
+         true,
+         {509, 101},
+         true,
+         true,
+         "Staff/Staff_modals/protdna_found",
+         "Ferreira"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,6 +268,12 @@ TEST_F(CanisterRewardsTest, TheFirstBrutalAndProtectiveDnaGiveTheirHintOnce) {
         world.Advance(8);
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN), c.brutal);
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_PROT_DNA_GOTTEN), c.protective);
+        auto* feedback = FeedbackModal::Instance();
+        EXPECT_EQ(feedback && feedback->ModalIsVisible(), c.message != nullptr);
+        if (feedback && c.message)
+            EXPECT_EQ(feedback->labelStaffText->GetText(),
+                      Replace(Tr(c.message), "[player_lastname]", c.lastName))
+                << "the message shows, not only its flag";
         modals->ForceHide();
         world.Advance(1);
         if (auto* feedback = FeedbackModal::Instance())

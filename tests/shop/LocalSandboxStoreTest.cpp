@@ -95,7 +95,9 @@ TEST_F(LocalSandboxStoreTest, APurchaseIsApprovedOnTheNextFrameAndKeptUntilConfi
     ASSERT_EQ(listener->purchases.size(), 2u);
     const Json receipt = listener->Receipt(0);
     EXPECT_EQ(receipt["Store"], LocalSandboxStore::STORE_NAME);
-    EXPECT_TRUE(receipt["Payload"].get<std::string>().starts_with("sandbox-"));
+    EXPECT_TRUE(
+        receipt["Payload"].get<std::string>().starts_with(std::string("sandbox-") + kSandboxSmall + ":"))
+        << "the payload names the product it paid for";
     EXPECT_NE(receipt["Payload"], listener->Receipt(1)["Payload"]);
     EXPECT_EQ(PendingTransactions(), (std::vector<std::string>{listener->purchases[0].transactionID,
                                                                listener->purchases[1].transactionID}));

@@ -89,6 +89,29 @@ TEST_F(ShopManagerTest, TheStoreIsInitialisedOnceAndNotForAnEmptyList) {
     EXPECT_EQ(initialized, 1);
 }
 
+TEST_F(ShopManagerTest, ASecondInitialisationWhileTheFirstRunsAsksTheStoreOnce) {
+    store->holdInitialization = true;
+    Initialize();
+    Shop().InitializeShop({kSmall});
+    EXPECT_EQ(store->initializations.size(), 1u) << "a pending purchase must not be delivered twice";
+    EXPECT_FALSE(Shop().IsInitialized());
+    store->AnswerInitialization();
+    EXPECT_TRUE(Shop().IsInitialized());
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(Shop().ServerProductAmount(), 1) << "the later list is kept";
+}
+
+TEST_F(ShopManagerTest, TheDiagnosticsSayWhetherTheStoreIsInitialised) {
+    ShopManager::DEBUG = true;
+    EXPECT_FALSE(Shop().IsInitialized());
+    EXPECT_TRUE(world.Logged("Store Initialized: null", platform::LogLevel::Info));
+    Initialize();
+    ShopManager::DEBUG = true;
+    world.ClearLogs();
+    EXPECT_TRUE(Shop().IsInitialized());
+    EXPECT_TRUE(world.Logged("Store Initialized: StoreController", platform::LogLevel::Info));
+}
+
 TEST_F(ShopManagerTest, AFailedInitialisationLeavesTheStoreUninitialisedUntilTheNextTry) {
     store->failInitialization = FakeStoreService::Reason::NoProductsAvailable;
     Initialize();

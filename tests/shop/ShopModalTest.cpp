@@ -1,7 +1,9 @@
+#include "shop/ShopProduct.h"
 #include "shop/cards/OfferShopProductCard.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "shop/modal/Shop_Modal.h"
+#include "shop/modal/Shop_ModalProduct.h"
 #include "shop/modal/SnapScroll.h"
 #include "shop/sections/ShopSectionPage.h"
 #include "shop/store/ShopManager.h"
@@ -17,15 +19,19 @@
 #include "ui/effects/OverlayEffectTemplates.h"
 #include "ui/widgets/WidgetTemplates.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/FakeStoreService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace Quorvela;
 using platform::FakeStoreService;
@@ -102,6 +108,15 @@ struct ShopModalTest : core_test::ScreensTest {
         for (const auto& [index, tab] : shop.tabTable)
             indices.push_back(index);
         return indices;
+    }
+    // The test's localisation table with these terms.
+    static void UseTerms(std::initializer_list<std::pair<const char*, const char*>> terms) {
+        auto table = core_test::TestTranslations();
+        for (const auto& [term, text] : terms)
+            table[term] = text;
+        const auto resources = platform::Resources::Folder();
+        std::ofstream(resources / "i18n" / "English.json") << table.dump();
+        platform::Resources::SetFolder(resources); // forgets the table read before
     }
     static void Tap(ShopProductPrefab* card) {
         ASSERT_NE(card, nullptr);
@@ -291,6 +306,71 @@ TEST_F(ShopModalTest, ABuyIsRecordedOnceAndEachCompletionIsCounted) {
     EXPECT_EQ(attribution->events.size(), 3u);
 }
 
+TEST_F(ShopModalTest, CardsWriteTheirAmountsWholeInTheirOwnWords) {
+    UseTerms({{"Game/Shop/playeritems", "[amount] player items"},
+              {"Game/Shop/matchcards", "[amount] match cards"}});
+    const struct {
+        const char* section;
+        Json value;
+        Json extra;
+        const char* main;
+        const char* secondary;
+    } cases[] = {
+        {"items", {{"type", "item"}, {"amount", 3}}, Json::object(), "3 player items", nullptr},
+        {"matchcards", {{"type", "matchcard"}, {"amount", 6}}, Json::object(), "6 match cards", nullptr},
+        {"matchcards",
+         {{"type", "matchcard"}, {"amount", 6}, {"amount_before", 4}},
+         {{"bonus", {{"bonus_percent", "50"}}}},
+         "6x",
+         "4x"},
+        {"credits",
+         {{"type", "credits"}, {"amount", 20000001}},
+         Json::object(),
+         "20,000,001<sprite=1>",
+         nullptr},
+        {"credits",
+         {{"type", "credits"}, {"amount", 98999999}},
+         Json::object(),
+         "98,999,999<sprite=1>",
+         nullptr},
+    };
+    Json sections = Json::array();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Json product = Product(static_cast<int>(i + 1), kSmall, cases[i].extra);
+        product["value"] = Json::array({cases[i].value});
+        sections.push_back(SectionOf(cases[i].section, Json::array({product})));
+    }
+    auto* shop = Open({{"sections", sections}});
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->_shopSectionsList.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto* card = shop->_shopSectionsList[i]->cards.at(0);
+        EXPECT_EQ(card->topMainText->GetText(), cases[i].main) << i;
+        EXPECT_EQ(card->topSecondaryText->GetSceneObject().ActiveInHierarchy(), cases[i].secondary != nullptr)
+            << i;
+        if (cases[i].secondary)
+            EXPECT_EQ(card->topSecondaryText->GetText(), cases[i].secondary) << i;
+    }
+}
+
+TEST_F(ShopModalTest, ABonusOutranksADiscountOnCreditCardsAndADiscountABonusOnBundles) {
+    const Json both{{"discount", 20}, {"sku_before", kLarge}, {"bonus", {{"bonus_percent", "10"}}}};
+    auto* shop = Open({{"sections",
+                        {SectionOf("credits", Json::array({Product(1, kSmall, both)})),
+                         SectionOf("bundles", Json::array({Product(2, kSmall, both)}))}}});
+    ASSERT_NE(shop, nullptr);
+    auto* credits = shop->_shopSectionsList.at(0)->cards.at(0);
+    auto* bundle = shop->_shopSectionsList.at(1)->cards.at(0);
+    for (auto* card : {credits, bundle}) {
+        EXPECT_TRUE(card->dicountSticker->GetSceneObject().ActiveSelf());
+        EXPECT_TRUE(card->bonusSticker->GetSceneObject().ActiveSelf());
+    }
+    EXPECT_EQ(credits->percentText->GetText(), "+10%");
+    EXPECT_EQ(credits->productBackground->GetSprite(),
+              ShopConfig::Instance().GetBackgroudnColor(ShopConfig::ShopBackgroundType::OFFER));
+    EXPECT_EQ(bundle->savePercent->GetText(), "-20%");
+}
+
 TEST_F(ShopModalTest, BundleAndLoyaltyCardsTellWhenTheyReopenAndLastPaid) {
     const struct {
         int rebuyIn;
@@ -299,10 +379,12 @@ TEST_F(ShopModalTest, BundleAndLoyaltyCardsTellWhenTheyReopenAndLastPaid) {
     const struct {
         int seconds;
         std::string text;
-    } payouts[] = {{899, "Game/Shop/last_paid_m"},
-                   {900, "Game/Shop/last_paid_h"},
-                   {86399, "Game/Shop/last_paid_h"},
+    } payouts[] = {{899, "paid 14 min ago"},
+                   {900, "paid 0 h ago"},
+                   {86399, "paid 23 h ago"},
                    {86400, "Game/Shop/reboot_toclaim"}};
+    UseTerms(
+        {{"Game/Shop/last_paid_m", "paid [mins] min ago"}, {"Game/Shop/last_paid_h", "paid [hours] h ago"}});
     Json bundleProducts = Json::array();
     for (const auto& row : bundles)
         bundleProducts.push_back(Product(1, kSmall, {{"can_buy", false}, {"rebuy_in", row.rebuyIn}}));
@@ -465,6 +547,29 @@ TEST_F(ShopModalTest, AnEndedOfferClosesTheShop) {
     world.Advance(10);
     EXPECT_EQ(screens->CurrentModal(), std::nullopt);
     EXPECT_EQ(closed, 1);
+}
+
+// Members no shop screen places today: filled and faded as their kind says.
+TEST_F(ShopModalTest, APreCreditsCardWritesItsPriceUnshownAndAProductWidgetFadesWhenDisabled) {
+    auto* holder = platform::SceneObject::Create("Holder");
+    auto* card = ShopProductPrefab::Create(Type::PRECREDITS, holder);
+    ASSERT_NE(dynamic_cast<PreCreditsProductPrefab*>(card), nullptr);
+    card->Fill(ShopProduct::TRVLProductFromJToken(Product(1, kSmall)), nullptr);
+    EXPECT_EQ(card->bottomRealPrice->GetText(), "€0.99");
+    EXPECT_FALSE(card->bottomRealPrice->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(card->topProductName->GetSceneObject().ActiveSelf()) << "filled as a first-purchase card";
+
+    auto* widget = holder->AddComponent<Shop_ModalProduct>();
+    widget->group = holder->AddComponent<platform::FadeGroup>();
+    widget->Disable();
+    world.Advance(Shop_ModalProduct::FADE_SECONDS + 0.1f);
+    EXPECT_TRUE(widget->IsDisabled());
+    EXPECT_FLOAT_EQ(widget->group->Alpha(), Shop_ModalProduct::DISABLED_ALPHA);
+    widget->Enable();
+    world.Advance(Shop_ModalProduct::FADE_SECONDS + 0.1f);
+    EXPECT_FALSE(widget->IsDisabled());
+    EXPECT_FLOAT_EQ(widget->group->Alpha(), 1.0f);
+    holder->Destroy();
 }
 
 } // namespace shop_modal_test

@@ -1,4 +1,5 @@
 // The cross-promotion page and the club search as the client builds them.
+#include "core/APICallManager.h"
 #include "social/crosspromo/CrossPromoCodes_Slide.h"
 #include "social/crosspromo/CrossPromoTemplate.h"
 #include "social/crosspromo/CrossPromo_Page.h"
@@ -86,7 +87,7 @@ TEST_F(CrossPromoTest, RewardCodeRowsFollowTheServersCodes) {
         Open(Games(Json::object(), {{"promos_enabled", {"trvl", "pellar", "vm"}},
                                     {"promo_codes",
                                      {{"trvl", {{"code", "T-1"}, {"claimed", false}, {"show", true}}},
-                                      {"vm", {{"code", "V-1"}, {"claimed", true}, {"show", true}}}}}}));
+                                      {"vm", {{"code", "V-<b>1"}, {"claimed", true}, {"show", true}}}}}}));
     ASSERT_NE(slide, nullptr);
     auto& trvl = slide->Row(Game::TRVL);
     auto& pellar = slide->Row(Game::PELLAR);
@@ -95,7 +96,9 @@ TEST_F(CrossPromoTest, RewardCodeRowsFollowTheServersCodes) {
     EXPECT_EQ(trvl.codeText->GetText(), "T-1");
     EXPECT_FALSE(Shown(trvl.activate));
     EXPECT_TRUE(Shown(pellar.activate));
-    EXPECT_EQ(vm.codeText->GetText(), "<s>V-1</s>");
+    // A used code is struck through and reads as the server sent it.
+    EXPECT_EQ(vm.codeText->GetText().rfind("<s>", 0), 0u);
+    EXPECT_EQ(vm.codeText->PlainText(), "V-<b>1");
     for (Game hidden : {Game::NESTRUM, Game::QUORVELA})
         EXPECT_FALSE(Shown(slide->Row(hidden).row));
     EXPECT_EQ(
@@ -149,6 +152,37 @@ TEST_F(CrossPromoTest, ACodeIsClaimedOnlyOnceTypedAndAWrongOneSaysSo) {
     platform::UrlOpener::Install(nullptr);
     ASSERT_EQ(opener->opened.size(), 1u);
     EXPECT_EQ(opener->opened[0], "https://play.google.com/store/apps/details?id=com.vornicgames.pellar");
+}
+
+TEST_F(CrossPromoTest, AClaimWhoseReplyIsLostShowsThatCardAsTheServerHoldsItAndNoCardTwice) {
+    // The failure handler's part: it calls the caller's failure callback, after which the reload runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    auto* slide = Open(Games({{"pellar", {{"reward", 500}}}, {"trvl", {{"reward", 250}}}}));
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->cards.size(), 2u);
+    auto* card = slide->cards.at(0);
+    card->codeField->SetText("PELLAR-2026");
+    http->Route(HttpMethod::Post, kClaim,
+                FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    // The claim went through.
+    http->Route(
+        HttpMethod::Post, kGames,
+        FakeHttpClient::Reply::With(
+            200,
+            Games({{"pellar", {{"reward", 500}, {"claimed", true}}}, {"trvl", {{"reward", 250}}}}).dump()));
+    Click(card->claimButton);
+    http->PollUntilIdle();
+    world.Advance(0.2);
+    http->PollUntilIdle();
+    world.Advance(0.1);
+    EXPECT_EQ(http->RequestsTo(kGames).size(), 2u);
+    EXPECT_EQ(slide->cards.size(), 2u) << "no card is made twice";
+    EXPECT_FALSE(Shown(card->codeField)) << "the claimed card takes no more codes";
+    EXPECT_EQ(card->claimButton->PlacedPrefab()->buttonLabel->GetText(), "Claimed");
+    APICallManager::OnApiError.Remove(handler);
 }
 
 class FindClubTest : public OverlayScene {

@@ -1,5 +1,6 @@
 // The friends centre as the client builds it: pages of friends around the own club, the search over
 // every friend loaded, the two-tap removal, profile pictures, and the bonus and gift slides when fed.
+#include "core/APICallManager.h"
 #include "model/Club.h"
 #include "model/User.h"
 #include "session/DataManager.h"
@@ -210,6 +211,44 @@ TEST_F(FriendsCenterTest, AFriendIsRemovedOnlyWithASecondTapWithinTheConfirmTime
     EXPECT_EQ(LastOffset(), "0");
     EXPECT_EQ(slide->showMoreIteration, 1);
     EXPECT_EQ(Rows(slide).size(), 22u);
+}
+
+TEST_F(FriendsCenterTest, AfterARemovalTheListIsBuiltAgainOnceWhetherOrNotItsReplyCame) {
+    struct Case {
+        const char* name;
+        FakeHttpClient::Reply reply;
+    };
+    const Case cases[] = {
+        {"answered", FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})")},
+        {"reply lost", FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated, "cut short")},
+    };
+    // The failure handler's part: it calls the caller's failure callback, after which the reload runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    for (const auto& c : cases) {
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr);
+        slide->ShowMoreFriends();
+        world.Advance(0.2);
+        ASSERT_EQ(Rows(slide).size(), 42u) << c.name;
+        http->Route(HttpMethod::Post, kDelete, c.reply);
+        auto* cell = dynamic_cast<FriendsProfile_CellView*>(
+            slide->scrollerToFill->scroller->GetCellViewAtDataIndex(0));
+        ASSERT_NE(cell, nullptr);
+        Click(cell->removeFriend);
+        world.Advance(0.2);
+        Click(cell->removeFriend);
+        world.Advance(0.5);
+        world.Advance(0.5);
+        EXPECT_EQ(LastOffset(), "0") << c.name;
+        auto rows = Rows(slide);
+        EXPECT_EQ(rows.size(), 22u) << c.name << ": the first page alone, each friend once";
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end()) << c.name;
+    }
+    APICallManager::OnApiError.Remove(handler);
 }
 
 TEST_F(FriendsCenterTest, RowsShowTheirClubsAndOpenThem) {

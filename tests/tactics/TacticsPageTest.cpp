@@ -1,5 +1,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestPaths.h"
+#include "tests/ui/effects/ArrowAim.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "tactics/TacticsFocusSelect_Modal.h"
@@ -419,7 +420,7 @@ TEST_F(TacticsPageTest, TheTacticsTutorialNamesTheNewPlayerAndPointsAtThePresets
     Click(feedback->buttonStaffConfirm);
     world.Advance(0.5);
     EXPECT_TRUE(slide->buttonRefreshPreset->IsInteractable());
-    EXPECT_NE(slide->effect.Get(), nullptr) << "the arrow points at the presets button";
+    EXPECT_TRUE(testing_effects::AimsAt(slide->effect.Get(), &slide->buttonRefreshPreset->GetSceneObject()));
     const auto forward = Centre(&slide->tacticsField->FindSlot(P::FCL)->GetSceneObject());
     platform::Input::TouchDown(forward);
     world.Step(40);
@@ -430,6 +431,8 @@ TEST_F(TacticsPageTest, TheTacticsTutorialNamesTheNewPlayerAndPointsAtThePresets
 }
 
 TEST_F(TacticsPageTest, TheSecondTutorialStepEndsWhenThePresidentsMessageCloses) {
+    auto* bar = TopBar::Create(pages->mainCanvas);
+    pages->topBar = bar;
     TutorialManager::TutorialInProgress = true;
     TutorialManager::CurrentTutorialState = TutorialState::TACTICS_PRESET_SAVED;
     Answer({{"data", SampleSquad()}, {"error", nullptr}});
@@ -448,7 +451,8 @@ TEST_F(TacticsPageTest, TheSecondTutorialStepEndsWhenThePresidentsMessageCloses)
     Click(feedback->buttonStaffConfirm);
     world.Advance(0.5);
     EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::TACTICS_PRESET_SAVED));
-    EXPECT_NE(slide->effect.Get(), nullptr) << "the arrow points at the presets button";
+    EXPECT_TRUE(testing_effects::AimsAt(slide->effect.Get(), &bar->buttonMainMenu->GetSceneObject()))
+        << "the arrow points at the main menu, where the tutorial goes on";
     TopBar::BlockMainMenuOpen = false;
 }
 

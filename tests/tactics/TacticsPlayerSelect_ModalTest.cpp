@@ -242,8 +242,8 @@ TEST_F(TacticsAdvancedSlideTest, TheLoadIsAskedOnceAtATimeAndAgainAfterAFailure)
 namespace Quorvela::testing_overlays {
 namespace {
 
-// Each taker's and the focus side's saves follow the last pick, and a refused or failed newest save
-// shows what the server holds again.
+// Each taker's and the focus side's saves follow the last pick, and a refused newest save shows what the
+// server holds again.
 TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOneShowsTheServers) {
     using Reply = platform::FakeHttpClient::Reply;
     AppManager::Instance(); // hands failures back to their callers
@@ -254,6 +254,9 @@ TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOn
     const Reply late = Reply::With(200, kRoleSaved, 5);
     const Reply refused = Reply::With(200, R"({"data":null,"error":"unknown_player"})");
     const Reply lost = Reply::Failure(platform::HttpTransportError::Truncated);
+    const Reply serverError = Reply::With(500, R"({"data":null,"error":"broken"})");
+    // After a lost reply the page is loaded again; this fixture shows the slide on no page.
+    world.ExpectLog("Page definition doesnt exist. Current State>>EMPTY");
     const struct {
         const char* name;
         std::vector<Reply> replies; // in the order the requests go out
@@ -264,7 +267,9 @@ TEST_F(TacticsAdvancedSlideTest, TakerAndFocusSavesFollowTheLastPickAndAFailedOn
     } cases[] = {
         {"a late first reply: the second pick follows it and stays", {late, taken}, true, 2, 2},
         {"a refused pick shows the loaded holder", {refused}, false, 1, 0},
-        {"a lost reply shows the loaded holder", {lost}, false, 1, 0},
+        // The server may hold the pick: it stays until the page loads what the server holds.
+        {"a lost reply keeps the pick", {lost}, false, 1, 1},
+        {"an error status in the server's words shows the loaded holder", {serverError}, false, 1, 0},
         {"the newest refused after a late first: the first stays", {late, refused}, true, 2, 1},
         {"a refused pick for a role with no holder shows no holder again", {refused}, false, 1, 0, true},
     };

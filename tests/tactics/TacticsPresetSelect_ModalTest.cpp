@@ -1,3 +1,4 @@
+#include "tests/ui/effects/ArrowAim.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "session/DataManager.h"
@@ -236,11 +237,19 @@ TEST_F(TacticsPresetSelectModalTest, TheTutorialPointsAtTheCardOfTheSecondInterv
             EXPECT_EQ(card->formationButton->IsInteractable(), card->formationIndex == target)
                 << card->formationIndex;
         EXPECT_FALSE(modal->applyTacticsButton->PlacedPrefab()->IsInteractable());
-        EXPECT_NE(modal->tutorialArrow.Get(), nullptr);
-        modal->formationsArray[static_cast<std::size_t>(target)]->ClickAction();
+        auto* card = modal->formationsArray[static_cast<std::size_t>(target)];
+        world.Step();
+        EXPECT_TRUE(testing_effects::AimsAt(modal->tutorialArrow.Get(), &card->GetSceneObject()));
+        card->ClickAction();
         EXPECT_TRUE(modal->bestPlayersButton->PlacedPrefab()->IsInteractable());
+        world.Step();
+        EXPECT_TRUE(
+            testing_effects::AimsAt(modal->tutorialArrow.Get(), &modal->bestPlayersButton->GetSceneObject()));
         modal->ChoseLineUp(TacticsPresetSelect_Modal::BEST_AVAILABLE);
         EXPECT_TRUE(modal->applyTacticsButton->PlacedPrefab()->IsInteractable());
+        world.Step();
+        EXPECT_TRUE(testing_effects::AimsAt(modal->tutorialArrow.Get(),
+                                            &modal->applyTacticsButton->GetSceneObject()));
         EXPECT_TRUE(Blue(modal->bestPlayersButton));
         modals->ForceHide();
         world.Advance(1);

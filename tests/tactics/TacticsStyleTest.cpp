@@ -101,8 +101,8 @@ TEST(TacticsStyleTest, ArrowStepsAreShownAtOnceAndTheLastOneSaved) {
     EXPECT_EQ(record.playingStyle, 0) << "the record the selector came from is not changed";
 }
 
-// Saves of one setting go out one at a time, the newest tap last, and a refused or failed save shows the
-// server's value again.
+// Saves of one setting go out one at a time, the newest tap last, and a refused save shows the server's
+// value again.
 TEST(TacticsStyleTest, SavesFollowTheLastTapAndAFailedOnePutsTheServersStyleBack) {
     testing_support::TestWorld world;
     testing_support::RegisterStartTemplates();
@@ -138,9 +138,16 @@ TEST(TacticsStyleTest, SavesFollowTheLastTapAndAFailedOnePutsTheServersStyleBack
          {Reply::With(200, R"({"data":null,"error":"bad"})")},
          {"4"},
          3},
-        {"a lost reply shows the style shown before",
+        // The server may hold the new style: the page loads it again rather than guess the old one.
+        {"a lost reply is not put back",
          {1},
          {Reply::Failure(platform::HttpTransportError::Truncated)},
+         {"4"},
+         4},
+        {"a gateway's answer is not put back", {1}, {Reply::With(502, "<html>bad gateway</html>")}, {"4"}, 4},
+        {"an error status in the server's words is put back",
+         {1},
+         {Reply::With(500, R"({"error":"x"})")},
          {"4"},
          3},
         {"a refused newest after a taken first shows the first",

@@ -5,7 +5,9 @@
 #include "ui/scroll/TouchableComponent.h"
 #include "ui/widgets/ShapeSprites.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/ImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -96,6 +98,13 @@ ButtonClickBehaviour* TemplateBlocks::Input(platform::SceneObject* root) {
     auto* behaviour = root->AddComponent<ButtonClickBehaviour>();
     behaviour->buttonComponent = button;
     return behaviour;
+}
+
+platform::SpritePtr TemplateBlocks::BuiltIn(const char* path) {
+    auto picture = platform::LoadSprite(path);
+    if (!picture)
+        platform::Log::Warning(std::string("missing picture: ") + path);
+    return picture;
 }
 
 platform::SpritePtr TemplateBlocks::Tinted(const platform::SpritePtr& sprite, platform::Color color) {

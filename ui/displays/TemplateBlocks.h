@@ -38,6 +38,9 @@ struct TemplateBlocks {
                                    platform::TextAlignment alignment = platform::TextAlignment::Center);
     // The touch area, engine button and click behaviour of a tappable root.
     static ButtonClickBehaviour* Input(platform::SceneObject* root);
+    // A built-in picture of the resources ("pictures/stadium/stadium_1.png"); none is a "missing picture"
+    // warning naming it, since the image would otherwise be a plain square with nothing said.
+    static platform::SpritePtr BuiltIn(const char* path);
     // A copy of a white shape picture in another colour (for pictures that carry their own colour).
     static platform::SpritePtr Tinted(const platform::SpritePtr& sprite, platform::Color color);
     // A bar of progress squares with its three strips (empty, filled, half), sized by the caller.

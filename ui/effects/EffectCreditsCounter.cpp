@@ -26,8 +26,8 @@ void EffectCreditsCounter::Setup(std::int64_t fromValue, std::int64_t toValue, f
         finished();
         return;
     }
-    LeanTweenHelper::AnimateCreditsCounter(labelCredits, static_cast<float>(fromValue),
-                                           static_cast<float>(toValue), startDelay, true, finished);
+    LeanTweenHelper::AnimateCreditsCounter(labelCredits, static_cast<double>(fromValue),
+                                           static_cast<double>(toValue), startDelay, true, finished);
 }
 
 void EffectCreditsCounter::HideEffect() {

@@ -7,6 +7,7 @@
 #include "ui/effects/EffectsXpParticle.h"
 #include "ui/effects/HandEffect.h"
 #include "ui/effects/StateAnimator.h"
+#include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -34,8 +35,9 @@ SceneObject* BuildArrow(SceneObject* parent) {
     object->SetActive(false);
     auto* arrow = object->AddComponent<EffectTutorialArrow>();
     arrow->childArrow = &P::Child(object, "Arrow", {80, 120})->GetSceneObject();
-    P::Picture(arrow->childArrow, "Shaft", {26, 70}, nullptr, kOrange, {0, 30});
-    P::Picture(arrow->childArrow, "Head", {64, 64}, P::Disc(64), kOrange, {0, -20});
+    P::Picture(arrow->childArrow, "Shaft", {26, 70}, ShapeSprites::Plain(), kOrange, {0, 30});
+    P::Picture(arrow->childArrow, "Head", {64, 64}, P::Disc(64), kOrange,
+               {0, 32 - EffectTutorialArrow::TIP_REACH});
     object->SetActive(true);
     return object;
 }
@@ -48,7 +50,7 @@ SceneObject* BuildHand(SceneObject* parent) {
     hand->animator = object->AddComponent<StateAnimator>();
     hand->handObj = &P::Child(object, "Hand", {90, 90})->GetSceneObject();
     P::Picture(hand->handObj, "Palm", {70, 70}, P::Disc(70), kWhite, {0, -10});
-    P::Picture(hand->handObj, "Finger", {24, 60}, nullptr, kWhite, {0, 30});
+    P::Picture(hand->handObj, "Finger", {24, 60}, ShapeSprites::Plain(), kWhite, {0, 30});
     object->SetActive(true);
     return object;
 }
@@ -57,7 +59,7 @@ SceneObject* BuildStamp(SceneObject* parent) {
     auto* object = &P::Child(parent, "EffectBoughtStamp", {260, 90})->GetSceneObject();
     object->SetActive(false);
     auto* stamp = object->AddComponent<EffectBoughtStamp>();
-    P::Picture(object, "Back", {260, 90}, nullptr, kGreen);
+    P::Picture(object, "Back", {260, 90}, ShapeSprites::Plain(), kGreen);
     stamp->labelBought = P::Caption(object, "LabelBought", {240, 80}, 40);
     object->SetActive(true);
     return object;
@@ -70,8 +72,8 @@ SceneObject* BuildBurst(SceneObject* parent, const std::string& name, platform::
     object->SetActive(false);
     auto* burst = object->AddComponent<Burst>();
     for (int i = 0; i < OverlayEffectTemplates::ICONS; ++i) {
-        auto* icon =
-            &P::Picture(object, "Icon" + std::to_string(i + 1), {36, 36}, P::Disc(36), color)->GetSceneObject();
+        auto* icon = &P::Picture(object, "Icon" + std::to_string(i + 1), {36, 36}, P::Disc(36), color)
+                          ->GetSceneObject();
         icon->AddComponent<platform::FadeGroup>()->SetAlpha(0);
         burst->obj.push_back(icon);
     }

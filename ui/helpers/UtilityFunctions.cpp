@@ -21,19 +21,18 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
-std::string Format(float value, const std::string& format) {
-    return platform::Localization::Instance().CurrentCulture().FormatNumber(static_cast<double>(value),
-                                                                            format);
+std::string Format(double value, const std::string& format) {
+    return platform::Localization::Instance().CurrentCulture().FormatNumber(value, format);
 }
 
-std::string WithUnit(float value, const std::string& unitFormat, const char* term) {
-    float cut = UtilityFunctions::FloorCashValue(value, unitFormat);
+std::string WithUnit(double value, const std::string& unitFormat, const char* term) {
+    float cut = UtilityFunctions::FloorCashValue(static_cast<float>(value), unitFormat);
     return Format(cut, unitFormat) + platform::Localization::Instance().TranslateOrEmpty(term);
 }
 
 // The shortest text of a value below a thousand: no decimals when whole, else up to three. Below a
 // thousand no group separator appears, so the only non-digit after the sign is the decimal separator.
-std::string GeneralFormat(float value) {
+std::string GeneralFormat(double value) {
     std::string text = Format(value, "n3");
     while (!text.empty() && text.back() == '0')
         text.pop_back();
@@ -59,23 +58,23 @@ float UtilityFunctions::FloorCashValue(float cash, const std::string& mod) {
     return cash;
 }
 
-std::string UtilityFunctions::CashToString(float cash, bool abbrValue, bool eightDigits,
+std::string UtilityFunctions::CashToString(double cash, bool abbrValue, bool eightDigits,
                                            const std::string& mod) {
     const std::string format = abbrValue ? mod : "n0";
-    const float magnitude = std::fabs(cash);
-    if (abbrValue && magnitude >= 1000000000.0f)
-        return WithUnit(cash / 1000000000.0f, mod.empty() ? "n3" : mod, kBillions);
+    const double magnitude = std::fabs(cash);
+    if (abbrValue && magnitude >= 1000000000.0)
+        return WithUnit(cash / 1000000000.0, mod.empty() ? "n3" : mod, kBillions);
     if (eightDigits) {
-        if (magnitude >= 99000000.0f)
-            return WithUnit(cash / 1000000.0f, mod.empty() ? "n1" : mod, kMillions);
+        if (magnitude >= 99000000.0)
+            return WithUnit(cash / 1000000.0, mod.empty() ? "n1" : mod, kMillions);
         return Format(cash, format.empty() ? "n0" : format);
     }
     if (!abbrValue)
         return Format(cash, "n0");
-    if (magnitude >= 1000000.0f)
-        return WithUnit(cash / 1000000.0f, mod.empty() ? "n1" : mod, kMillions);
-    if (magnitude >= 1000.0f)
-        return WithUnit(cash / 1000.0f, mod.empty() ? "n0" : mod, kThousands);
+    if (magnitude >= 1000000.0)
+        return WithUnit(cash / 1000000.0, mod.empty() ? "n1" : mod, kMillions);
+    if (magnitude >= 1000.0)
+        return WithUnit(cash / 1000.0, mod.empty() ? "n0" : mod, kThousands);
     if (!mod.empty())
         return Format(cash, mod);
     return GeneralFormat(cash);

@@ -16,8 +16,8 @@ public:
     using EnumUtils = Quorvela::EnumUtils;
 
     // The money text in the device's number culture, with the localised thousands, millions or billions
-    // abbreviation where the value is shortened.
-    static std::string CashToString(float cash, bool abbrValue, bool eightDigits = true,
+    // abbreviation where the value is shortened. Whole amounts up to 2^53 read exactly.
+    static std::string CashToString(double cash, bool abbrValue, bool eightDigits = true,
                                     const std::string& mod = "");
     // Cuts cash down (towards minus infinity) to the precision of "n0", "n1" or "n2"; other formats
     // leave it unchanged.

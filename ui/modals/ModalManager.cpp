@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Quorvela {
 namespace {
@@ -136,6 +137,8 @@ void ModalManager::Show() {
     if (isAnimating || !modal)
         return;
     isAnimating = true;
+    showing_ = true;
+    hideWhenShown_ = false;
     DeactivateCamerasBehind(true);
     modalIsVisible = true;
     if (modalCanvasGroup)
@@ -156,6 +159,9 @@ void ModalManager::Show() {
                    .OnComplete([this] {
                        Run(OnShow);
                        isAnimating = false;
+                       showing_ = false;
+                       if (std::exchange(hideWhenShown_, false))
+                           HideLogic();
                    })
                    .Id();
 }
@@ -193,8 +199,14 @@ void ModalManager::SetBlockHide(bool block) {
 
 void ModalManager::HideLogic() {
     auto* modal = currentModal.Get();
-    if (!modal || isAnimating)
+    if (!modal)
         return;
+    // A tap that leaves the modal as it fades in (a menu entry tapped at once) still closes it.
+    if (isAnimating) {
+        if (showing_)
+            hideWhenShown_ = true;
+        return;
+    }
     isAnimating = true;
     DeactivateCamerasBehind(false);
     modal->CloseModalSound();
@@ -227,6 +239,7 @@ void ModalManager::HideLogic() {
 }
 
 void ModalManager::HideInstantly() {
+    showing_ = hideWhenShown_ = false;
     if (isAnimating) {
         platform::Tweens::Cancel(tweenIdA);
         platform::Tweens::Cancel(tweenIdB);

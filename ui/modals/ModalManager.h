@@ -124,6 +124,9 @@ private:
     bool modalIsVisible = false;
     bool blockHide = false;
     bool isAnimating = false;
+    // While the modal fades in; a hide asked for then is carried out when the fade ends.
+    bool showing_ = false;
+    bool hideWhenShown_ = false;
     bool camerasDeactivated = false;
     platform::TweenId tweenIdA = 0;
     platform::TweenId tweenIdB = 0;

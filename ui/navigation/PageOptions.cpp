@@ -3,7 +3,9 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/Slide.h"
 
+#include "core/JsonRange.h"
 #include "core/JsonRead.h"
+#include "core/ParseError.h"
 #include "platform/engine/SceneObject.h"
 
 #include <charconv>
@@ -74,6 +76,15 @@ int PageOptions::GetInt(const std::string& key, int def) const {
     if (!text)
         return def;
     return ParseDecimal<int>(*text).value_or(def);
+}
+
+int PageOptions::GetInt(const std::string& key, int def, int least, int most) const {
+    const int value = GetInt(key, def);
+    try {
+        return InRange(key, value, least, most);
+    } catch (const ParseError&) {
+        return def;
+    }
 }
 
 std::int64_t PageOptions::GetLong(const std::string& key, std::int64_t def) const {

@@ -50,6 +50,9 @@ public:
     std::string GetString(const std::string& key, const std::string& def = "") const;
     // The value's text form read as a decimal number; absent or no number gives def.
     int GetInt(const std::string& key, int def = 0) const;
+    // GetInt for a number the screen adds or shows only within [least, most] (a push sets any text): a
+    // value outside is logged as a refused reply value is, and reads as `def`.
+    int GetInt(const std::string& key, int def, int least, int most) const;
     std::int64_t GetLong(const std::string& key, std::int64_t def = 0) const;
     // False when absent or not stored as a boolean.
     bool GetBool(const std::string& key) const;

@@ -71,6 +71,11 @@ platform::Event<>& TopBar::OnMainMenuOpen() {
     return MainMenuOpenEvent();
 }
 
+TopBar* TopBar::Current() {
+    auto* pages = PageManager::Instance();
+    return pages ? dynamic_cast<TopBar*>(pages->topBar) : nullptr;
+}
+
 TopBar* TopBar::Create(platform::SceneObject* parent) {
     auto* rootRect = platform::RectTransform::Create("TopBar", parent);
     rootRect->Stretch();
@@ -408,7 +413,7 @@ void TopBar::UpdateCredits() {
             // A count still under way would write its old target over the new one.
             platform::Tweens::CancelAll(&labelCurrency->GetSceneObject());
             LeanTweenHelper::AnimateCreditsCounter(
-                labelCurrency, static_cast<float>(currentlyDisplayedCredits), static_cast<float>(credits),
+                labelCurrency, static_cast<double>(currentlyDisplayedCredits), static_cast<double>(credits),
                 CURRENCY_ANIMATION_DELAY, true);
         }
     } else {
@@ -421,7 +426,7 @@ void TopBar::UpdateCredits() {
 void TopBar::UpdateCreditsInstantly() {
     if (labelCurrency)
         labelCurrency->SetText(
-            UtilityFunctions::CashToString(static_cast<float>(DataManager::Instance().Credits), true, true));
+            UtilityFunctions::CashToString(static_cast<double>(DataManager::Instance().Credits), true, true));
     CreditsUpdatingHalted = false;
 }
 

@@ -55,6 +55,8 @@ public:
 
     // Builds the bar with its parts under parent (a canvas of its own on the bar's object).
     static TopBar* Create(platform::SceneObject* parent);
+    // The run's bar as the page manager holds it; null before the scene has one.
+    static TopBar* Current();
 
     // Scene wiring.
     platform::RectTransform* rect = nullptr;

@@ -94,7 +94,7 @@ CustomButton* WidgetTemplates::BuildCustomButton(SceneObject* parent, const std:
     auto* fill = Fill(graphics, nullptr);
     RoundedFill::Attach(fill, 30);
     auto* label = Caption(&graphics->GetSceneObject(), "ButtonLabel", kCaptionSize);
-    label->GetRectTransform()->Stretch(24, 8, 24, 8);
+    label->GetRectTransform()->Stretch(BUTTON_LABEL_INSET, 8, BUTTON_LABEL_INSET, 8);
     auto* button = object->AddComponent<CustomButton>();
     button->mainRectTransform = rect;
     button->buttonGraphics = fill;

@@ -21,6 +21,8 @@ public:
     static constexpr char MAIN_BUTTON_DIVIDED[] = "MainButtonDivided";
     static constexpr char FORM_BUTTON_CHECK_BOX[] = "FormButtonCheckBox";
     static constexpr char FORM_BUTTON_RADIO[] = "FormButtonRadio";
+    // How far an in-scene button's caption stands in from its left and right edges.
+    static constexpr float BUTTON_LABEL_INSET = 24;
 
     static void RegisterAll();
     // Registers the templates that nothing has registered yet (the pool does this when it wakes, so a

@@ -12,11 +12,13 @@
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
+#include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/widgets/MainButtonDefinitions.h"
+#include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneManager.h"
@@ -41,6 +43,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,6 +102,43 @@ template <class T> std::vector<T*> InScene() {
     return found;
 }
 
+// Images drawn as white squares where a picture belongs: an image whose picture was never set, or the
+// plain white fill in a square-ish box of a picture's size (strips and plates behind texts are plain on
+// purpose). Only those under one object when it is given.
+std::vector<std::string> WithoutPictures(const platform::SceneObject* within = nullptr) {
+    std::vector<std::string> faults;
+    for (auto* image : InScene<platform::Image>()) {
+        const auto c = image->GetColor();
+        if (!(c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f) || !image->Enabled() ||
+            !image->GetSceneObject().ActiveInHierarchy())
+            continue;
+        auto* rect = image->GetSceneObject().GetComponent<platform::RectTransform>();
+        if (!rect)
+            continue;
+        const auto box = rect->WorldRect();
+        const bool squareish = box.width <= 2 * box.height && box.height <= 2 * box.width;
+        const bool blank = !image->GetSprite() ||
+                           (image->GetSprite() == ShapeSprites::Plain() && squareish && box.width <= 300);
+        if (!blank || box.width < 6 || box.height < 6 || box.XMax() <= 0 || box.x >= kScreenWidth ||
+            box.YMax() <= 0 || box.y >= kScreenHeight)
+            continue;
+        bool shown = true, inside = within == nullptr;
+        for (const auto* object = &image->GetSceneObject(); object; object = object->Parent()) {
+            if (const auto* group = object->GetComponent<platform::FadeGroup>();
+                group && group->Alpha() <= 0.05f)
+                shown = false;
+            if (const auto* canvas = object->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
+                shown = false;
+            inside = inside || object == within;
+        }
+        if (shown && inside)
+            faults.push_back(PathOf(image->GetSceneObject()) + " is a white square (" +
+                             std::to_string(static_cast<int>(box.width)) + "x" +
+                             std::to_string(static_cast<int>(box.height)) + ")");
+    }
+    return faults;
+}
+
 // The match page's bar, once the page is made.
 MatchBar* TheMatchBar() {
     const auto bars = InScene<MatchBar>();
@@ -108,6 +149,17 @@ MatchBar* TheMatchBar() {
 void OpenMatch(std::int64_t matchId) {
     PageManager::Instance()->ShowPage(PageState::MATCHES_REDIRECT,
                                       PageOptions::GetInstance("matchId", matchId));
+}
+
+// A finger's tap on the words a player reads, where they are drawn.
+bool TapText(const std::string& words) {
+    for (auto* text : InScene<platform::Text>())
+        if (text->GetText() == words && Shown(*text)) {
+            const auto box = Drawn(*text);
+            platform::Input::Tap({box.x + box.width / 2, box.y + box.height / 2});
+            return true;
+        }
+    return false;
 }
 
 // The client's own scene signed in as the sample club against the local game server, drawn offscreen,
@@ -141,11 +193,21 @@ protected:
         return integration::StepUntilIdle(world, *http);
     }
 
+    // The build chamber opened from the menu, its constructor's welcome read and the assistant's two
+    // questions answered by taps.
+    bool AnsweredTheBuildChamber(const std::string& suggested, const std::string& kind) {
+        PageManager::Instance()->ShowPage(PageState::RESEARCH_BUILD_CHAMBER);
+        return Settle(2) && TapText("Okay") && Settle(1) && TapText(suggested) && Settle(1) &&
+               TapText(kind) && Settle(3);
+    }
+
     void Shoot(const std::string& name) {
         const auto file = world.DataFolder() / (name + ".png");
         ASSERT_TRUE(renderer->Capture(file));
-        if (const char* keep = std::getenv("QUORVELA_KEEP_SHOTS"))
-            platform::SavePng(*platform::LoadTexture(file), std::string(keep) + "/" + name + ".png");
+        const char* keep = std::getenv("QUORVELA_KEEP_SHOTS");
+        const std::filesystem::path kept = keep ? keep : QUORVELA_SHOTS_DIR;
+        std::filesystem::create_directories(kept);
+        platform::SavePng(*platform::LoadTexture(file), kept / (name + ".png"));
     }
 
     // Texts of one canvas that cover each other, and button labels outside their buttons; only those
@@ -564,6 +626,267 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
     auto* bar = TheMatchBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
+}
+
+// Whether a screenshot's box of the object shows a picture: no one colour covers nearly all of it. A plain
+// box of one colour, or the white square of an image without its picture, does.
+bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    std::map<int, int> colours;
+    int looked = 0;
+    for (int y = static_cast<int>(box.y) + 2; y < static_cast<int>(box.YMax()) - 2; y += 2)
+        for (int x = static_cast<int>(box.x) + 2; x < static_cast<int>(box.XMax()) - 2; x += 2) {
+            if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height())
+                continue;
+            const auto c = testing_support::At(shot, x, y);
+            ++colours[static_cast<int>(c.r * 15.99f) * 256 + static_cast<int>(c.g * 15.99f) * 16 +
+                      static_cast<int>(c.b * 15.99f)];
+            ++looked;
+        }
+    int most = 0;
+    for (const auto& [colour, count] : colours)
+        most = std::max(most, count);
+    return looked > 0 && most * 10 < looked * 9;
+}
+
+// The pages that show the game's pictures, each opened as the menu opens it: the stadium's two stadiums
+// and its facilities' icons (the info box's one once a facility is picked), the club's reputation badge
+// and its find-a-club sign, the tour's rank mark and rewards, and the hub's fixture signs. On every page
+// no image is a white square or without its picture.
+TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
+    auto shot = [this](const std::string& name) {
+        Shoot(name);
+        for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << name << ": " << fault;
+        return platform::LoadTexture(world.DataFolder() / (name + ".png"));
+    };
+    auto expectPicture = [](const platform::Texture& picture, const std::string& path) {
+        const auto* object = testing_support::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(object->ActiveInHierarchy()) << path;
+        EXPECT_TRUE(ShowsAPicture(picture, *object)) << path << " is a plain box";
+    };
+    const std::string hub = "MainCanvas/PageHolder/ManagerHub_Page/Slides/ManagerHub_Slide/normalHolder/";
+    auto hubShot = shot("pictures-hub");
+    ASSERT_TRUE(hubShot);
+    // Left of the first fixture: the home manager's sign, beside the name.
+    const auto* managerSign = Named("homeManagerIcon");
+    ASSERT_NE(managerSign, nullptr);
+    EXPECT_TRUE(managerSign->GetComponent<platform::Image>()->GetSprite());
+
+    PageManager::Instance()->ShowPage(PageState::CLUB_STADIUM);
+    ASSERT_TRUE(Settle(2));
+    const std::string stadium = "MainCanvas/PageHolder/ClubStadium_Page/Slides/ClubStadium_Slide/";
+    auto stadiumShot = shot("pictures-stadium");
+    ASSERT_TRUE(stadiumShot);
+    expectPicture(*stadiumShot, stadium + "currentStadiumObj/currStadiumImg");
+    expectPicture(*stadiumShot, stadium + "upgradeStadiumObj/nextStadiumImg");
+    auto* row = Named("StadiumUpgradeCellView");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->Find("mainBtn/icon"), nullptr);
+    expectPicture(*stadiumShot, PathOf(*row) + "/mainBtn/icon");
+    TapOn(*row);
+    ASSERT_TRUE(Settle(1));
+    auto pickedShot = shot("pictures-stadium-picked");
+    ASSERT_TRUE(pickedShot);
+    expectPicture(*pickedShot, stadium + "upgradeStadiumObj/facilitiesImageObj");
+
+    PageManager::Instance()->ShowPage(PageState::CLUB);
+    ASSERT_TRUE(Settle(2));
+    auto clubShot = shot("pictures-club");
+    ASSERT_TRUE(clubShot);
+    const std::string club = "MainCanvas/PageHolder/Club_Page/Slides/ClubOwn_Slide/contentHolder/";
+    auto* badge = testing_support::Find(club + "clubPanel/reputationIcon");
+    ASSERT_NE(badge, nullptr);
+    std::vector<platform::Image*> badgeImages;
+    badge->GetComponentsInChildren(badgeImages);
+    ASSERT_FALSE(badgeImages.empty());
+    bool badgeDrawn = false;
+    for (auto* image : badgeImages)
+        badgeDrawn = badgeDrawn || (image->GetSprite() && ShowsAPicture(*clubShot, image->GetSceneObject()));
+    EXPECT_TRUE(badgeDrawn) << "the reputation badge";
+    auto* search = Named("searchIcon");
+    ASSERT_NE(search, nullptr);
+    expectPicture(*clubShot, PathOf(*search));
+
+    PageManager::Instance()->ShowPage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
+    ASSERT_TRUE(Settle(2));
+    auto tourShot = shot("pictures-tour");
+    ASSERT_TRUE(tourShot);
+    auto* rank = Named("imageRankHeader");
+    ASSERT_NE(rank, nullptr);
+    expectPicture(*tourShot, PathOf(*rank));
+    int rewards = 0;
+    for (auto* image : InScene<platform::Image>())
+        if (image->GetSceneObject().Name() == "reward" && image->GetSceneObject().ActiveInHierarchy() &&
+            image->GetSprite()) {
+            expectPicture(*tourShot, PathOf(image->GetSceneObject()));
+            ++rewards;
+        }
+    EXPECT_GT(rewards, 0) << "the tour's rewards strip";
+}
+
+// Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
+// word split to fit, or letters past the screen's edges.
+std::vector<std::string> CutTexts(const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        if (!Shown(*text))
+            continue;
+        const auto& info = text->GetTextInfo();
+        const auto margins = text->GetMargins();
+        const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
+        const auto drawn = Drawn(*text);
+        if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
+            info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
+            drawn.XMax() > kScreenWidth + 1)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
+    }
+    return faults;
+}
+
+// Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, drawn
+// with no white square where a picture belongs and no text cut at its box; the pictures are kept with the
+// test's shots.
+TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
+    const struct {
+        const char* name;
+        PageState page;
+        const char* slide = nullptr;
+    } pages[] = {
+        {"inbox", PageState::INBOX},
+        {"help", PageState::HELP_CENTER},
+        {"next-match", PageState::MATCHES_NEXTMATCH},
+        {"build-chamber", PageState::RESEARCH_BUILD_CHAMBER},
+        {"club-staff", PageState::CLUB, "Staff"},
+        {"club-history", PageState::CLUB, "History"},
+        {"club-fixtures", PageState::CLUB, "Fixtures"},
+        {"achievements", PageState::CLUB_ACHIEVEMENTS},
+        {"dna-market", PageState::RESEARCH_DNA_MARKET},
+        {"inventory", PageState::PLAYERS_INVENTORY},
+        {"discoveries", PageState::PLAYERS_DISCOVERIES},
+        {"fan-section", PageState::FANZONE_FANSECTION},
+        {"community", PageState::FANZONE_COMMUNITY},
+        {"fan-league", PageState::FANZONE_FAN_LEAGUE},
+        {"friends", PageState::FANZONE_FRIENDS},
+        {"match-cards", PageState::MATCHES_MATCH_CARDS},
+        {"training", PageState::TRAINING_REDIRECT},
+        {"player-items", PageState::PLAYERS_PLAYER_ITEMS},
+        {"dna-lab", PageState::RESEARCH_DNA_LAB},
+        {"recharger", PageState::RESEARCH_RECHARGER},
+        {"factory", PageState::RESEARCH_FACTORY},
+        {"super-league", PageState::TOURNAMENTS_SUPER_LEAGUE},
+        {"league", PageState::TOURNAMENTS_LEAGUE},
+        {"champions-league", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE},
+        {"cup", PageState::TOURNAMENTS_CUP},
+        {"sponsor", PageState::CLUB_SPONSOR},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        PageManager::Instance()->ShowPage(
+            page.page,
+            page.slide ? PageOptions::GetInstance("club_slide", std::string(page.slide)) : nullptr);
+        ASSERT_TRUE(Settle(2));
+        Shoot("page-" + std::string(page.name));
+        for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << page.name << ": " << fault;
+        for (const auto& fault : CutTexts(*Named("MainCanvas")))
+            ADD_FAILURE() << page.name << ": " << fault;
+    }
+}
+
+// The build chamber opened from the menu, its constructor's welcome read and the suggested build
+// declined for an outfield player: the stage shows the chamber's robot, drawn by the 3D renderer, between the
+// slot columns.
+TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
+    ASSERT_TRUE(AnsweredTheBuildChamber("No", "Outfield player"));
+    Shoot("chamber");
+    const auto shot = platform::LoadTexture(world.DataFolder() / "chamber.png");
+    ASSERT_TRUE(shot);
+    auto* stage = Named("robotView");
+    ASSERT_NE(stage, nullptr);
+    const auto* rect = stage->GetComponent<platform::RectTransform>();
+    const auto box = rect->WorldRect();
+    // Beside the robot, the stage shows the page behind it; the cylinder's floor alone covers a few
+    // hundred of the looked-at pixels, a standing robot thousands.
+    const auto behind =
+        testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
+    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000) << "no robot on the stage";
+    // The locked slots' "Unlocks at" stands with its league's badge, inside the slot.
+    const auto* slots = Named("slots");
+    ASSERT_NE(slots, nullptr);
+    for (const auto& fault : CutTexts(*slots))
+        ADD_FAILURE() << fault;
+    int badges = 0;
+    for (auto* badge : InScene<PPLeagueLevelBadge>()) {
+        if (!badge->GetSceneObject().ActiveInHierarchy())
+            continue;
+        const auto at = badge->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        const auto slot =
+            badge->GetSceneObject().Parent()->GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_TRUE(at.x >= slot.x && at.XMax() <= slot.XMax()) << PathOf(badge->GetSceneObject());
+        // The badge's disc, wider than its place, stays clear of the label's letters.
+        std::vector<platform::Image*> discs;
+        badge->GetSceneObject().GetComponentsInChildren(discs);
+        float left = at.x;
+        for (auto* disc : discs)
+            left =
+                std::min(left, disc->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect().x);
+        std::vector<platform::Text*> labels;
+        badge->GetSceneObject().Parent()->Find("skillButton")->GetComponentsInChildren(labels);
+        for (auto* label : labels)
+            if (Shown(*label)) {
+                EXPECT_LE(Drawn(*label).XMax(), left + 2) << "the badge covers " << label->GetText();
+            }
+        ++badges;
+    }
+    EXPECT_GT(badges, 0) << "the locked slots' badges";
+}
+
+// The chamber filled by the constructor's suggested build: the strands' names fit their slots.
+TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
+    ASSERT_TRUE(AnsweredTheBuildChamber("Yes", "Forward"));
+    Shoot("chamber-suggested");
+    const auto* slots = Named("slots");
+    ASSERT_NE(slots, nullptr);
+    for (const auto& fault : CutTexts(*slots))
+        ADD_FAILURE() << fault;
+}
+
+// The new player's intro film, robots on a pitch drawn by the 3D renderer, its Skip button shown by a tap
+// on the film: the button and the subtitles lie whole on the screen.
+TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
+    PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
+    ASSERT_TRUE(Settle(4));
+    platform::Input::Tap({kScreenWidth / 2, kScreenHeight / 2});
+    ASSERT_TRUE(Settle(1));
+    Shoot("intro-film");
+    const auto* slide = Named("IntroVideo_Slide");
+    ASSERT_NE(slide, nullptr);
+    const auto* skip = Named("skipVideo");
+    ASSERT_NE(skip, nullptr);
+    const auto box = skip->GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(box.x >= 0 && box.XMax() <= kScreenWidth) << box.x << " to " << box.XMax();
+    for (const auto& fault : CutAtTheEdges(*slide))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : CutTexts(*slide))
+        ADD_FAILURE() << fault;
+    // The film: both teams' robots, in their shirts' red and blue, over the green of the pitch.
+    const auto shot = platform::LoadTexture(world.DataFolder() / "intro-film.png");
+    ASSERT_TRUE(shot);
+    int red = 0, blue = 0, green = 0;
+    for (int y = 0; y < shot->Height(); y += 4)
+        for (int x = 0; x < shot->Width(); x += 4) {
+            const auto c = testing_support::At(*shot, x, y);
+            red += c.r > 0.5f && c.g < 0.35f && c.b < 0.35f;
+            blue += c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
+            green += c.g > 0.5f && c.r < 0.35f && c.b < 0.35f;
+        }
+    EXPECT_GT(red, 50) << "no home robot";
+    EXPECT_GT(blue, 50) << "no away robot";
+    EXPECT_GT(green, 10000) << "no pitch";
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "tests/client/startup/StartupTestSupport.h"
 
+#include "client/PendingPurchases.h"
+
+#include "platform/engine/Settings.h"
+
 using namespace Quorvela;
 using startup_test::StartupTest;
 
@@ -120,7 +124,11 @@ TEST_F(PushRoutingTest, LocalisedTextFillsPlaceholdersInOrder) {
 }
 
 struct PurchaseTest : StartupTest {
-    platform::StoreProduct product = platform::FakeStoreService::Product("quorvela.credits.small", "0.99");
+    platform::StoreProduct product = [] {
+        auto bought = platform::FakeStoreService::Product("quorvela.credits.small", "0.99");
+        bought.transactionID = "t-1";
+        return bought;
+    }();
     void Buy(const std::string& reply) {
         AnswerPost("shop/validate-payment", 200, reply);
         App().ProcessPurchase({{"Store", "GooglePlay"}, {"Payload", "receipt-1"}}, product);
@@ -140,6 +148,8 @@ TEST_F(PurchaseTest, ConfirmedOnlyWhenTheServerSaysSuccess) {
     EXPECT_EQ(platform::FakeHttpClient::Field(sent[0].request, "platform"), "googleplay");
     EXPECT_EQ(platform::FakeHttpClient::Field(sent[0].request, "localized_price"), "0.99");
     EXPECT_EQ(platform::FakeHttpClient::Field(sent[0].request, "iso_currency_code"), "EUR");
+    EXPECT_EQ(platform::FakeHttpClient::Field(sent[0].request, "transaction_id"), "t-1")
+        << "the store's own id, the same at every delivery";
 
     Buy(R"({"data":{"purchase":{"success":true}},"error":null})");
     world.Advance(0.5);
@@ -155,10 +165,13 @@ TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
         {R"({"data":{"purchase":{"success":false}},"error":"receipt_invalid"})", "receipt_invalid\n"},
         {R"({"data":{"purchase":{"success":false}},"error":null})", "unsuccessfull\n"},
         {R"({"data":{"purchase":{"success":"true"}},"error":null})", "unsuccessfull\n"},
-        {R"({"error":null})", "Sorry\n"},
+        {R"({"error":null})", "unsuccessfull\n"},
+        {R"({"data":null,"error":"receipt_already_used"})", "receipt_already_used\n"},
     };
+    int purchase = 0;
     for (const auto& c : cases) {
         screens->CloseOverlay(world);
+        product.transactionID = "t-case-" + std::to_string(++purchase);
         Buy(c.reply);
         const std::string error = screens->ErrorText();
         EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << c.reply << ": " << error;
@@ -166,17 +179,38 @@ TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
     EXPECT_TRUE(services->confirmed.empty());
 }
 
-TEST_F(PurchaseTest, AReplyWithoutDataIsReportedToTheErrorLog) {
+TEST_F(PurchaseTest, AReplyWithoutDataSaysTheValidationWasUnsuccessful) {
     LogIn();
-    AnswerPost("public/log-error", 200, R"({"data":{},"error":null})");
     Buy(R"({"error":null})");
-    EXPECT_EQ(screens->ErrorText().rfind("Sorry\n", 0), 0u) << screens->ErrorText();
-    const auto reports = Sent("public/log-error");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(FieldOf(reports[0], "type"), "SUCCESS_ERROR");
-    EXPECT_NE(FieldOf(reports[0], "url").find("shop/validate-payment"), std::string::npos)
-        << FieldOf(reports[0], "url");
+    EXPECT_EQ(screens->ErrorText().rfind("unsuccessfull\n", 0), 0u) << screens->ErrorText();
+    EXPECT_TRUE(Sent("public/log-error").empty()) << "an answer, not a failure";
     EXPECT_TRUE(services->confirmed.empty());
+    EXPECT_EQ(PendingPurchases::Instance().Refusals("t-1"), 0) << "no refusal was read";
+}
+
+TEST_F(PurchaseTest, APurchaseTheServerKeepsRefusingIsSentAtMostThreeTimes) {
+    const char* refusal = R"({"data":{"purchase":{"success":false}},"error":"receipt_invalid"})";
+    for (int i = 0; i < PendingPurchases::kMaxRefusals; ++i) {
+        screens->CloseOverlay(world);
+        Buy(refusal);
+    }
+    EXPECT_TRUE(world.Logged("store: validating a purchase of quorvela.credits.small; 1 pending",
+                             platform::LogLevel::Info));
+    EXPECT_EQ(PendingPurchases::Instance().Refusals("t-1"), PendingPurchases::kMaxRefusals)
+        << "kept in the settings store across starts";
+    screens->CloseOverlay(world);
+    world.ExpectLog("is not sent again; it stays pending with the store", platform::LogLevel::Warning);
+    Buy(refusal);
+    EXPECT_EQ(Sent("shop/validate-payment").size(), static_cast<std::size_t>(PendingPurchases::kMaxRefusals));
+    EXPECT_TRUE(screens->ErrorText().empty());
+
+    // Another purchase is sent, and once accepted nothing is kept of it.
+    product.transactionID = "t-2";
+    Buy(refusal);
+    Buy(R"({"data":{"purchase":{"success":true}},"error":null})");
+    EXPECT_EQ(services->confirmed.size(), 1u);
+    EXPECT_EQ(PendingPurchases::Instance().Refusals("t-2"), 0);
+    EXPECT_FALSE(platform::Settings::HasKey("purchase_refusals_t-2"));
 }
 
 TEST_F(PurchaseTest, ValidationIsNeverResent) {

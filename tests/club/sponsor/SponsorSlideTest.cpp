@@ -1,5 +1,7 @@
 #include "tests/club/sponsor/SponsorScene.h"
 
+#include "client/AppManager.h"
+
 #include "club/sponsor/MiniGameTextBoxSystem.h"
 
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -9,6 +11,7 @@
 
 #include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <chrono>
@@ -73,7 +76,8 @@ TEST_F(SponsorSlideTest, ARunningContractCountsDown) {
     const struct {
         std::int64_t seconds;
         const char* shown;
-    } cases[] = {{259200, "3"}, {90000, "Expires in 24:59:59"}, {125, "Expires in 2:04"}};
+    } cases[] = {
+        {259200, "3"}, {90000, "Expires in 24:59:59"}, {125, "Expires in 2:04"}, {1, "Expires in 0:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         Answer(kGet, Running(c.seconds));
@@ -85,6 +89,13 @@ TEST_F(SponsorSlideTest, ARunningContractCountsDown) {
         EXPECT_NE(Plain(slide->timeLeftText).find(c.shown), std::string::npos) << Plain(slide->timeLeftText);
         EXPECT_TRUE(slide->contractExpiration->ActiveSelf());
         EXPECT_FALSE(slide->buttonSignContract->GetSceneObject().ActiveSelf());
+        // The signed paper, the expiry panel and the home button lie whole within the 1080 of the screen.
+        for (auto* object :
+             {slide->paperContract, slide->contractExpiration, &slide->homeButton->GetSceneObject()}) {
+            const auto& t = object->GetTransform();
+            const float half = platform::RectTransform::Of(object)->SizeDelta().x / 2 * t.LocalScale().x;
+            EXPECT_LE(std::abs(t.LocalPosition().x) + half, 540) << object->Name();
+        }
     }
 }
 
@@ -164,6 +175,34 @@ TEST_F(SponsorSlideTest, RefusedSigningsReleaseTheCreditHold) {
     ExpectKeysCleared();
     EXPECT_EQ(ShownPage(), PageState::CLUB);
     EXPECT_EQ(pages->GetPageOptions()->GetString("club_slide"), "Overview");
+}
+
+// A signing that fails frees the credits display and can be signed again; one whose outcome is unknown
+// loads the page again.
+TEST_F(SponsorSlideTest, FailedSigningsReleaseTheCreditHold) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    const struct {
+        const char* name;
+        platform::FakeHttpClient::Reply reply;
+    } cases[] = {
+        {"an error in the server's words",
+         platform::FakeHttpClient::Reply::With(500, R"({"error":"broken"})")},
+        {"a gateway's page", platform::FakeHttpClient::Reply::With(502, "<html>bad gateway</html>")},
+        {"a lost reply", platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated)},
+    };
+    for (const auto& c : cases) {
+        Negotiated(115);
+        auto* slide = OpenSponsor();
+        http->Route(platform::HttpMethod::Post, kSign, c.reply);
+        Click(slide->buttonSignContract);
+        EXPECT_TRUE(TopBar::CreditsUpdatingHalted) << c.name;
+        world.Advance(2);
+        modals->ForceHide();
+        EXPECT_FALSE(TopBar::CreditsUpdatingHalted) << c.name;
+        EXPECT_TRUE(slide->buttonSignContract->GetSceneObject().ActiveInHierarchy()) << c.name;
+        EXPECT_EQ(ShownPage(), PageState::CLUB_SPONSOR) << c.name;
+    }
 }
 
 TEST_F(SponsorSlideTest, TheSponsorTutorialOffersTheShortDealAndSignsWithItsTwin) {

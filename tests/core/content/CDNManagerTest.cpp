@@ -144,6 +144,31 @@ TEST_F(CDNManagerTest, WithoutCacheTheCacheIsNeitherReadNorWritten) {
     EXPECT_EQ(Cached("cdn-test/note.txt"), "kept copy");
 }
 
+// Asked again while it downloads, a file is downloaded once and every asker gets it, failures too.
+TEST_F(CDNManagerTest, AFileAskedForWhileItDownloadsIsDownloadedOnceForEveryAsker) {
+    const struct {
+        const char* file;
+        int status;
+    } cases[] = {{"cdn-test/shared.txt", 200}, {"cdn-test/shared-missing.txt", 404}};
+    for (const auto& c : cases) {
+        http->Route(HttpMethod::Get, std::string("/quorvela/") + c.file,
+                    FakeHttpClient::Reply::With(c.status, "shared", 3));
+        std::vector<std::shared_ptr<Outcome>> outcomes;
+        for (int i = 0; i < 5; ++i)
+            outcomes.push_back(Watch(*CDNManager::Instance().GetString(c.file, false)));
+        Settle();
+        EXPECT_EQ(Downloads(c.file), 1u) << c.file;
+        for (const auto& outcome : outcomes) {
+            EXPECT_EQ(outcome->successes, c.status == 200 ? 1 : 0) << c.file;
+            EXPECT_EQ(outcome->failures.size(), c.status == 200 ? 0u : 1u) << c.file;
+        }
+        // Once it is done, a new ask downloads again.
+        Watch(*CDNManager::Instance().GetString(c.file, false));
+        Settle();
+        EXPECT_EQ(Downloads(c.file), 2u) << c.file;
+    }
+}
+
 TEST_F(CDNManagerTest, AnErrorStatusFailsWithThatStatusAndWritesNothing) {
     Serve("cdn-test/missing.png", "no such content file", 404);
     auto outcome = Watch(*CDNManager::Instance().GetBytes("cdn-test/missing.png", true));

@@ -63,7 +63,8 @@ TEST_F(IntroVideoTest, TheFilmIsPreparedOnlyAfterTheHintAndTapsBeforeDoNothing) 
 
     // The bar grows with the film and the subtitle of the moment shows.
     PlayUntil(slide, 3.0);
-    const float track = slide->playProgressBarBackground->GetRectTransform()->SizeDelta().x;
+    const float track = slide->playProgressBarBackground->GetRectTransform()->Width();
+    EXPECT_GT(track, 0);
     const float length = static_cast<float>(slide->videoPlayer->Length());
     EXPECT_NEAR(slide->playProgressBar->GetRectTransform()->SizeDelta().x, track * 3.0f / length,
                 track * 0.01f);
@@ -71,9 +72,8 @@ TEST_F(IntroVideoTest, TheFilmIsPreparedOnlyAfterTheHintAndTapsBeforeDoNothing) 
     EXPECT_EQ(slide->subtitlePlayer->SubtitleTerm(), slide->subtitlePlayer->subtitleData.subtitles[0].term);
 }
 
-// The film is not decoded here, so what a new player sees is the stand-in frame: it must be dark
-// enough for the white subtitles and the Skip button to read on it.
-TEST_F(IntroVideoTest, TheStandInFilmIsDarkWithTheSubtitleAndSkipButtonReadableOnIt) {
+// The white subtitles read on their dark band, and the Skip button stands out, whatever the film shows.
+TEST_F(IntroVideoTest, TheSubtitleAndSkipButtonReadOverTheFilm) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
     pages->mainCanvas->AddComponent<platform::Canvas>()->SetReferenceResolution({1080, 1920});
@@ -91,10 +91,15 @@ TEST_F(IntroVideoTest, TheStandInFilmIsDarkWithTheSubtitleAndSkipButtonReadableO
     if (const char* keep = std::getenv("QUORVELA_KEEP_INTRO_SHOT"))
         platform::SavePng(*shot, keep);
     const int w = shot->Width(), h = shot->Height();
-    const auto centre = testing_support::At(*shot, w / 2, h / 2);
-    EXPECT_TRUE(testing_support::Near(centre, IntroVideo_Page::FILM_STAND_IN)) << centre.r << " " << centre.g;
-    // The subtitle line's white letters below the middle of the frame.
+    // The subtitle line's white letters below the middle of the frame, on the dark band that keeps them
+    // readable over the film.
     EXPECT_TRUE(testing_support::BoxHas(*shot, w / 4, h / 4, w * 3 / 4, h / 2, {1, 1, 1}, 20));
+    const auto band =
+        platform::RectTransform::Of(slide->subtitlePlayer->subtitleLabel->GetSceneObject().Parent())
+            ->WorldRect();
+    const auto beside =
+        testing_support::At(*shot, static_cast<int>(band.x) + 4, static_cast<int>(band.y) + 4);
+    EXPECT_LT(beside.r + beside.g + beside.b, 0.5f) << "the band under the subtitles is not dark";
     // The Skip button, shown at the right above the middle, stands out from the frame.
     bool skipSeen = false;
     for (int y = h / 2; y < h * 3 / 4 && !skipSeen; y += 2)
@@ -111,7 +116,11 @@ TEST_F(IntroVideoTest, ATapShowsTheSkipButtonForThreeSecondsWhateverFurtherTaps)
     Click(slide->screenButton);
     EXPECT_TRUE(slide->skipButtonVisible);
     world.Advance(0.3);
-    EXPECT_FLOAT_EQ(SkipX(slide), IntroVideo_Slide::SKIP_SHOWN_X);
+    EXPECT_FLOAT_EQ(SkipX(slide), slide->SkipShownX());
+    // Shown, the whole button is on the screen.
+    const auto box = platform::RectTransform::Of(&slide->skipVideo->GetSceneObject())->WorldRect();
+    const auto screen = platform::RectTransform::Of(&slide->GetSceneObject())->WorldRect();
+    EXPECT_LE(box.XMax(), screen.XMax());
     world.Advance(1.5);
     Click(slide->screenButton);
     world.Advance(1.3); // 3.1 s after the first tap: on its way out
@@ -121,7 +130,7 @@ TEST_F(IntroVideoTest, ATapShowsTheSkipButtonForThreeSecondsWhateverFurtherTaps)
     // The next tap shows it again.
     Click(slide->screenButton);
     world.Advance(0.3);
-    EXPECT_FLOAT_EQ(SkipX(slide), IntroVideo_Slide::SKIP_SHOWN_X);
+    EXPECT_FLOAT_EQ(SkipX(slide), slide->SkipShownX());
 }
 
 TEST_F(IntroVideoTest, SkippingReportsTheWholeSecondsPlayedAndOpensTheInterview) {

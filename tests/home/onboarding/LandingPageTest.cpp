@@ -6,6 +6,8 @@
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/Vornic_PushNotifications.h"
 #include "core/localization/LocalizeHelper.h"
+#include "tests/ui/effects/ArrowAim.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/topbar/TopBar.h"
 
 #include "platform/engine/Clock.h"
@@ -57,6 +59,8 @@ protected:
 };
 
 TEST_F(LandingPageTest, ThanksAdvancesAtOnceAndOkayPointsAtTheMainMenu) {
+    auto* bar = TopBar::Create(pages->mainCanvas);
+    pages->topBar = bar;
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->GetSlideName(), LocalizeHelper::Get("Clubs/Office"));
@@ -76,10 +80,7 @@ TEST_F(LandingPageTest, ThanksAdvancesAtOnceAndOkayPointsAtTheMainMenu) {
     world.Advance(1.0);
     EXPECT_FALSE(feedback->ModalIsVisible());
     EXPECT_EQ(ReportedSteps(), (std::vector<std::string>{"201010", "201020"}));
-    auto* arrow = slide->effect.Get();
-    ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(arrow->GetTransform().LocalPosition(), (platform::Vec3{508, 225, 0}));
-    EXPECT_EQ(arrow->GetTransform().LocalEulerAngles().z, -45);
+    EXPECT_TRUE(testing_effects::AimsAt(slide->effect.Get(), &bar->buttonMainMenu->GetSceneObject()));
 
     TopBar::OnMainMenuOpen().Invoke();
     world.Step(2);

@@ -182,6 +182,22 @@ TEST_F(MatchCardsPageTest, AnExpiringOfferReloadsThePageAtZero) {
     EXPECT_GT(http->RequestsTo(kGet).size(), before);
 }
 
+// An offer the server counts as ended is asked for again ever more rarely, not every second for good.
+TEST_F(MatchCardsPageTest, AnEndedOfferReloadsThePageWithGrowingWaits) {
+    Json reply = sample;
+    reply["data"]["offer"]["expires_in"] = 0;
+    reply["data"]["cards"][1]["is_new"] = false;
+    reply["data"]["cards"][8]["is_new"] = false;
+    ASSERT_NE(Open(reply), nullptr);
+    const auto before = http->RequestsTo(kGet).size();
+    // Waits of 1, 2, 4, 8 and 16 seconds: five reloads in the next 40 seconds, where a reload a second
+    // would make forty.
+    world.Advance(40);
+    const auto reloads = http->RequestsTo(kGet).size() - before;
+    EXPECT_GE(reloads, 3u);
+    EXPECT_LE(reloads, 6u);
+}
+
 } // namespace
 } // namespace Quorvela::testing_overlays
 

@@ -457,6 +457,23 @@ TEST_F(LiveMessagesTest, TheEndBuildsTheMissingMinutesAndIsAnnouncedOnce) {
     EXPECT_FALSE(c._running);
 }
 
+// A burst beyond the waiting queue keeps the end behind it and has the match catch up from the server.
+TEST_F(LiveMessagesTest, ABurstBeyondTheQueueKeepsTheEndAndCatchesUp) {
+    w.world.ExpectLog("feed messages beyond the waiting queue", platform::LogLevel::Warning);
+    w.world.ExpectLog("fell behind the feed", platform::LogLevel::Warning);
+    const std::size_t most = MatchController::kMostWaitingMessages;
+    for (std::size_t i = 0; i < most + 10; ++i)
+        c.QueueLiveMessage(Minute(1, Json::array()).dump());
+    const std::string end = R"({"match_end":true})";
+    c.QueueLiveMessage(end);
+    ASSERT_EQ(c.liveStack.size(), most + 1);
+    EXPECT_EQ(c.liveStack.back(), end);
+    w.world.Step();
+    EXPECT_TRUE(
+        w.world.Logged("dropped 10 feed messages beyond the waiting queue", platform::LogLevel::Warning));
+    EXPECT_TRUE(w.world.Logged("fell behind the feed", platform::LogLevel::Warning));
+}
+
 TEST_F(LiveMessagesTest, SkipRefusalsComeInOrder) {
     struct Row {
         bool locked, canSkip, block;

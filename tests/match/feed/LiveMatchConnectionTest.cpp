@@ -120,8 +120,8 @@ struct IncomingCase {
     std::vector<std::string> events;
     // The error line the message is dropped with, if any.
     std::string error = {};
-    // Dropped before it queues: no JSON object.
-    bool dropped = false;
+    // Refused before it queues: no JSON object, or an object that is no feed message.
+    bool refused = false;
 };
 
 class IncomingTextTest : public LiveMatchConnectionTest,
@@ -138,7 +138,8 @@ TEST_P(IncomingTextTest, IsSortedAndHandedOn) {
     if (!c.error.empty()) {
         EXPECT_TRUE(world.Logged(c.error));
     }
-    EXPECT_EQ(world.Logged("dropped 1 feed messages", platform::LogLevel::Warning), c.dropped);
+    EXPECT_EQ(world.Logged("refused 1 texts that were no feed message", platform::LogLevel::Warning),
+              c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncomingCase{"JsonButNoObject", R"(["subscribed"])", true, {}, {}, true},
         IncomingCase{"NoJsonAtAll", "subscribed", true, {}, {}, true},
         IncomingCase{"BrokenObject", R"({"half":"half1")", true, {}, {}, true},
+        IncomingCase{"ObjectWithNoFeedKey", R"({"junk":{"min":1}})", true, {}, {}, true},
+        IncomingCase{"TheEndGoesWhole", R"({"match_end":true})", true, {R"(message {"match_end":true})"}},
         IncomingCase{
             "ValueThatIsNoPlainText",
             R"({"subscribed":{"id":1}})",
@@ -176,15 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LiveMatchConnectionTest, AThrowingSubscriberDropsOnlyThatMessage) {
     connection->OnMessage.Add([](const std::string& text) {
-        if (text == R"({"n":2})")
+        if (text == R"({"min":2})")
             throw std::runtime_error("subscriber failed");
     });
     connection->Connect();
-    for (const char* text : {R"({"n":1})", R"({"n":2})", R"({"n":3})"})
+    for (const char* text : {R"({"min":1})", R"({"min":2})", R"({"min":3})"})
         Socket().RaiseMessage(text);
     world.Step();
-    EXPECT_EQ(events,
-              (std::vector<std::string>{R"(message {"n":1})", R"(message {"n":2})", R"(message {"n":3})"}));
+    EXPECT_EQ(events, (std::vector<std::string>{R"(message {"min":1})", R"(message {"min":2})",
+                                                R"(message {"min":3})"}));
     EXPECT_TRUE(world.Logged("subscriber failed"));
 }
 
@@ -263,24 +266,37 @@ TEST_F(LiveMatchConnectionTest, RetriesBackOffDoublingToACapWithJitterAndStartOv
 }
 
 TEST_F(LiveMatchConnectionTest, AFloodIsBoundedBetweenFramesAndWhatIsNoFeedMessageNeverQueues) {
+    int fellBehind = 0;
+    connection->OnFellBehind.Add([&fellBehind] { ++fellBehind; });
     connection->Connect();
     Socket().RaiseOpen();
     world.Step();
     events.clear();
     constexpr std::size_t most = LiveMatchConnection::kMostQueuedMessages;
-    // Junk and objects in turn: the junk never queues, the objects beyond the bound are dropped,
-    // and so is one message as large as the queue's bytes behind them.
-    for (std::size_t i = 0; i < 2 * (most + 5); ++i)
+    // Junk texts and objects that are no feed message never queue, however many.
+    for (std::size_t i = 0; i < 2 * most; ++i)
         Socket().RaiseMessage(i % 2 ? R"({"n":1})" : "junk");
-    Socket().RaiseMessage("{\"big\":\"" + std::string(LiveMatchConnection::kMostQueuedBytes, 'x') + "\"}");
     world.Step();
-    EXPECT_EQ(events.size(), most);
-    EXPECT_TRUE(world.Logged("dropped " + std::to_string(most + 5 + 5 + 1) + " feed messages",
-                             platform::LogLevel::Warning));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(fellBehind, 0);
+    EXPECT_TRUE(world.Logged("refused " + std::to_string(2 * most) + " texts", platform::LogLevel::Warning));
+    // Minutes beyond the bound are dropped, and so is one message as large as the queue's bytes; the end
+    // behind them still arrives, and the match is told it fell behind.
+    for (std::size_t i = 0; i < most + 5; ++i)
+        Socket().RaiseMessage(R"({"min":1})");
+    Socket().RaiseMessage("{\"min\":\"" + std::string(LiveMatchConnection::kMostQueuedBytes, 'x') + "\"}");
+    Socket().RaiseMessage(R"({"match_end":true})");
+    world.Step();
+    ASSERT_EQ(events.size(), most + 1);
+    EXPECT_EQ(events.back(), R"(message {"match_end":true})");
+    EXPECT_EQ(fellBehind, 1);
+    EXPECT_TRUE(
+        world.Logged("dropped " + std::to_string(5 + 1) + " feed messages", platform::LogLevel::Warning));
     // The next frame's messages find room again.
-    Socket().RaiseMessage(R"({"n":2})");
+    Socket().RaiseMessage(R"({"min":2})");
     world.Step();
-    EXPECT_EQ(events.back(), R"(message {"n":2})");
+    EXPECT_EQ(events.back(), R"(message {"min":2})");
+    EXPECT_EQ(fellBehind, 1);
 }
 
 TEST_F(LiveMatchConnectionTest, AnErrorOnAnOpenSocketClosesItWithoutRetry) {
@@ -340,7 +356,7 @@ TEST_F(LiveMatchConnectionTest, EventsRaisedOnOtherThreadsArriveInOrderOnTheMain
     std::thread socketThread([socket = sockets.back()] {
         socket->RaiseOpen();
         for (int i = 0; i < 500; ++i)
-            socket->RaiseMessage("{\"n\":" + std::to_string(i) + "}");
+            socket->RaiseMessage("{\"min\":" + std::to_string(i) + "}");
     });
     // The main thread keeps stepping while the burst arrives.
     while (received.size() < 500) {
@@ -351,7 +367,7 @@ TEST_F(LiveMatchConnectionTest, EventsRaisedOnOtherThreadsArriveInOrderOnTheMain
     socketThread.join();
     ASSERT_EQ(received.size(), 500u);
     for (int i = 0; i < 500; ++i)
-        EXPECT_EQ(received[i], "{\"n\":" + std::to_string(i) + "}");
+        EXPECT_EQ(received[i], "{\"min\":" + std::to_string(i) + "}");
     EXPECT_TRUE(allOnMain);
     EXPECT_EQ(events.front(), "open");
 }

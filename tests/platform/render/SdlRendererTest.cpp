@@ -423,6 +423,26 @@ TEST_F(SdlRendererTest, ALargeTurnedPictureIsDrawnInPiecesWithoutFailing) {
     EXPECT_GT(band.b, band.r);
 }
 
+// A picture whose texture coordinates come out a hair outside it (a part of a picture, a scrolled image)
+// is drawn, its edge held, rather than refused with everything batched with it.
+TEST_F(SdlRendererTest, TextureCoordinatesAHairOutsideThePictureAreHeldWithinIt) {
+    DeviceInfo::SetScreen(200, 100, 160);
+    canvas = ui_test::MakeCanvas();
+    auto renderer = Renderer::Create(RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    auto* picture = ui_test::Place("Film", canvas, {0, 0, 200, 100});
+    auto* raw = picture->GetSceneObject().AddComponent<RawImage>();
+    raw->SetTexture(Texture::Create(4, 4, {0, 1, 0, 1}));
+    raw->SetUvRect({-1e-6f, -1e-6f, 1 + 2e-6f, 1 + 2e-6f});
+    // Turned a little, it goes out as triangles, whose coordinates the renderer checks.
+    picture->GetTransform().SetLocalEulerAngles({0, 0, 2});
+    auto file = world.DataFolder() / "shots" / "uv.png";
+    ASSERT_TRUE(renderer->Capture(file));
+    auto shot = LoadTexture(file);
+    ASSERT_TRUE(shot);
+    ExpectPixel(*shot, 100, 50, 0, 255, 0);
+}
+
 // Glyph pages start small and the later ones are larger: a glyph packed on a later page after many
 // others of its size draws exactly as it does alone on the first.
 TEST_F(SdlRendererTest, AGlyphOnALaterGlyphPageDrawsAsOnTheFirst) {

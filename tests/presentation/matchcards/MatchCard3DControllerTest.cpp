@@ -66,12 +66,12 @@ TEST_F(MatchCard3DControllerTest, ACardGrowsFromTheCentreSwaysAndShrinksBackWhen
     world.Advance(1.0);
     EXPECT_NEAR(Scale(viewer->cardHolder).x, viewer->cardPortraitSize, 1e-3);
     EXPECT_NE(viewer->cardHolderAnchor->GetTransform().LocalEulerAngles().y, 0);
-    // Above the pages, below the modal layer.
+    // Above the modal layer, which the live match opens it from; below the staff messages.
     auto* depth = viewer->GetSceneObject().GetComponentInChildren<CameraDepthAssigner>(true);
     ASSERT_NE(depth, nullptr);
     EXPECT_TRUE(depth->IsAssigned());
-    EXPECT_GE(depth->AssignedDepth(), CameraManager::ZONE_MAIN_DEPTH);
-    EXPECT_LT(depth->AssignedDepth(), 200);
+    EXPECT_GE(depth->AssignedDepth(), CameraManager::ZONE_MODAL_DEPTH);
+    EXPECT_LT(depth->AssignedDepth(), CameraManager::ZONE_FEEDBACK_DEPTH);
 
     viewer->customSwipe->OnClick.Invoke();
     world.Advance(0.3);

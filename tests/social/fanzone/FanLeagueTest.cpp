@@ -7,6 +7,8 @@
 
 #include "tests/social/fanzone/FanZoneScene.h"
 
+#include "core/APICallManager.h"
+
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/widgets/UIColorPresets.h"
@@ -78,6 +80,19 @@ TEST_F(FanLeagueTest, TheTableKeepsTheServersOrderWithPrizesManagersAndTheOwnRow
     Settle();
     EXPECT_EQ(ShownPage(), PageState::FANZONE_FANSECTION);
     EXPECT_EQ(LastField("club/get-club-fan-ranks", "franchise_id"), "101");
+}
+
+// A league of many thousand rows shows the first of them and says so; the page grows no further.
+TEST_F(FanLeagueTest, AHugeLeagueIsCutAtTheRowsShown) {
+    world.ExpectLog("standings rows; the first", platform::LogLevel::Warning);
+    auto* slide = Open(Ok(League(5000)));
+    ASSERT_NE(slide, nullptr);
+    const auto most = FanLeagueScrollerController::kMostRows;
+    EXPECT_EQ(slide->numberOfCells, static_cast<int>(most));
+    EXPECT_EQ(slide->scroller->listOfCellData.size(), most);
+    EXPECT_FLOAT_EQ(slide->cellHolder->SizeDelta().y, static_cast<float>(most) * 75);
+    EXPECT_TRUE(world.Logged("fan league: 5000 standings rows; the first 1000 are shown",
+                             platform::LogLevel::Warning));
 }
 
 TEST_F(FanLeagueTest, NoticesShowAloneAndOnlyTheBuiltScreenGreetsAFirstVisit) {
@@ -205,6 +220,28 @@ TEST_F(FanLeagueTest, ClaimsOpenTheRewardModalWithTheirChestOrBringTheButtonBack
         ModalManager::Instance()->ForceHide();
         Settle();
     }
+}
+
+TEST_F(FanLeagueTest, AClaimWhoseReplyIsLostShowsTheGoalsAsTheServerHoldsThemAndLeavesTheTable) {
+    // The failure handler's part: it calls the caller's failure callback, after which the reload runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    auto* slide = Open(Ok(League(20, {{"claimable", true}, {"gift_rarity", 4}})));
+    ASSERT_NE(slide, nullptr);
+    const float height = slide->holder->SizeDelta().y;
+    http->Route(platform::HttpMethod::Post, Path(kLeagueClaim),
+                platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    // The claim went through: the server no longer offers it.
+    Answer(kLeague, Ok(League(20)));
+    Click(slide->personalClaimButton);
+    Settle();
+    EXPECT_EQ(Sent(kLeague).size(), 2u) << "the goals are asked for again";
+    EXPECT_FALSE(Shown(slide->personalClaimButton));
+    EXPECT_EQ(slide->personalGoalDescription->GetText().find("[franchise]"), std::string::npos);
+    EXPECT_FLOAT_EQ(slide->holder->SizeDelta().y, height) << "the table is not laid out again";
+    APICallManager::OnApiError.Remove(handler);
 }
 
 TEST_F(FanLeagueTest, TheSeasonCountdownStopsAtZero) {

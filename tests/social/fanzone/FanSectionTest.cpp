@@ -4,6 +4,7 @@
 
 #include "tests/social/fanzone/FanZoneScene.h"
 
+#include "core/APICallManager.h"
 #include "core/config/ClubLogoConfig.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -105,6 +106,31 @@ TEST_F(FanSectionTest, TheOwnViewShowsRanksManagersAndTheOwnClubInBlue) {
     EXPECT_EQ(ShownPage(), PageState::CLUB);
 }
 
+TEST_F(FanSectionTest, TheRankButtonsOpenTheRankingOfTheWorldOrOfTheBestManagersRegion) {
+    const auto rival = PageOptions::GetInstance("franchise_id", std::int64_t{7});
+    struct Case {
+        const char* name;
+        bool ofRival;
+        CustomButton* FanSection_Slide::*button;
+        std::string sortType;
+    };
+    const Case cases[] = {
+        {"own world", false, &FanSection_Slide::buttonWorldRank, "world"},
+        {"own region", false, &FanSection_Slide::buttonRegionRank, "utk"},
+        {"rival world", true, &FanSection_Slide::buttonWorldRankRival, "world"},
+        {"rival region", true, &FanSection_Slide::buttonCountryRankRival, "utk"},
+    };
+    for (const auto& c : cases) {
+        auto* slide =
+            c.ofRival ? Open(Ok(Section(7, Managers(3))), rival) : Open(Ok(Section(3, Managers(3))));
+        ASSERT_NE(slide, nullptr) << c.name;
+        Click(slide->*c.button);
+        Settle();
+        EXPECT_EQ(ShownPage(), PageState::FANZONE_FANSECTION_FRANCHISE_RANK) << c.name;
+        EXPECT_EQ(pages->GetPageOptions()->GetString("sort_type"), c.sortType) << c.name;
+    }
+}
+
 TEST_F(FanSectionTest, ActiveManagersBelowFiftyReadAsLessThanFifty) {
     for (auto [count, shown] : {std::pair{49, "<50"}, std::pair{50, "50"}}) {
         auto* slide = Open(Ok(Section(3, Managers(1), Json::array(), count)));
@@ -197,11 +223,11 @@ TEST_F(FanSectionTest, TheRunningDuelShowsSidesScoresAndABarAndItsCountdownStops
     EXPECT_EQ(slide->questTimer->GetText(), atZero);
 }
 
-// The sides come as franchise records (their id is the franchise's); a side sent as a club record names
-// its franchise apart from its own id, and its logo is the franchise's.
-TEST_F(FanSectionTest, TheDuelShowsEachSidesFranchiseLogo) {
+// The sides come as franchise records: each logo is its side's "id", also when the side carries a
+// "franchise_id" of another franchise.
+TEST_F(FanSectionTest, TheDuelShowsEachSidesLogoByItsId) {
     auto reply = Quest(Json::array({1, 2}));
-    reply["franchises"][1] = {{"id", 900001}, {"franchise_id", 7}, {"name_medium", "Rust Valley"}};
+    reply["franchises"][1] = {{"id", 7}, {"franchise_id", 12}, {"name_medium", "Rust Valley"}};
     auto* slide = Open(Ok(Section(3, Managers(1), Json::array(), 128, reply)));
     ASSERT_NE(slide, nullptr);
     const auto& logos = ClubLogoConfig::Instance();
@@ -211,7 +237,7 @@ TEST_F(FanSectionTest, TheDuelShowsEachSidesFranchiseLogo) {
     };
     EXPECT_EQ(picture(slide->homeTeamLogo->GetSprite()), picture(logos.GetClubLogoSprite(3)));
     EXPECT_EQ(picture(slide->awayTeamLogo->GetSprite()), picture(logos.GetClubLogoSprite(7)));
-    EXPECT_NE(picture(logos.GetClubLogoSprite(3)), picture(logos.GetClubLogoSprite(7)));
+    EXPECT_NE(picture(logos.GetClubLogoSprite(7)), picture(logos.GetClubLogoSprite(12)));
 }
 
 TEST_F(FanSectionTest, DescriptionsFollowTheQuestKindAndReplaceOnlyPlaceholdersTheyHold) {
@@ -235,6 +261,10 @@ TEST_F(FanSectionTest, DescriptionsFollowTheQuestKindAndReplaceOnlyPlaceholdersT
     const Json replace{{"[rarity]", "9"}, {"[n]", nullptr}};
     EXPECT_EQ(FanSection_Slide::ApplyPlaceholders("[rarity] chest for [n] wins", &replace),
               "[rarity] chest for  wins");
+    // Every occurrence of a placeholder is replaced.
+    const Json twice{{"[opponent]", "Rust Valley"}};
+    EXPECT_EQ(FanSection_Slide::ApplyPlaceholders("[opponent] leads; beat [opponent]!", &twice),
+              "Rust Valley leads; beat Rust Valley!");
 }
 
 TEST_F(FanSectionTest, AWonDuelIsClaimedIntoTheRewardModalAndAFailedClaimBringsTheButtonBack) {
@@ -275,6 +305,29 @@ TEST_F(FanSectionTest, AWonDuelIsClaimedIntoTheRewardModalAndAFailedClaimBringsT
             Settle();
         }
     }
+}
+
+TEST_F(FanSectionTest, AClaimWhoseReplyIsLostShowsTheDuelAsTheServerHoldsIt) {
+    // The failure handler's part: it calls the caller's failure callback, after which the reload runs.
+    const auto handler = APICallManager::OnApiError.Add(
+        [](APICallManager::ErrorType, std::shared_ptr<APICallManager::Request> request) {
+            request->CallOnFail(request->error);
+        });
+    auto* slide = Open(
+        Ok(Section(3, Managers(1), Json::array(), 128, Quest(Json::array({5, 2}), "most_quests", true, 3))));
+    ASSERT_NE(slide, nullptr);
+    http->Route(platform::HttpMethod::Post, Path(kDuelClaim),
+                platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    // The claim went through and a new duel runs; the managers the server lists now are not shown.
+    Answer(kRanks, Ok(Section(3, Json::array({Manager(7001, "Newcomer", 1)}), Json::array(), 128,
+                              Quest(Json::array({1, 0})))));
+    Click(slide->buttonClaimReward);
+    Settle();
+    EXPECT_EQ(Sent(kRanks).size(), 2u);
+    EXPECT_TRUE(Shown(slide->questDuelHolder));
+    EXPECT_FALSE(Shown(slide->questClaimHolder));
+    EXPECT_EQ(Label(slide->topManager), " 1  Boss 1") << "the rest of the section stays as it was";
+    APICallManager::OnApiError.Remove(handler);
 }
 
 TEST_F(FanSectionTest, AChestRarityOutsideTheSpritesOrNoRewardShowsNoGift) {

@@ -17,6 +17,8 @@
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 
+#include "platform/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 namespace Quorvela::testing_overlays {
@@ -160,6 +162,20 @@ TEST_F(ManagerRankTest, ThePageAsksForTheFranchiseShowsItsColoursAndPages) {
     slide->OnCellClick("6002");
     world.ExpectLog("Current State>>CLUB", platform::LogLevel::Warning);
     Settle();
+}
+
+TEST_F(ManagerRankTest, TheTitleAndScarfSitAboveTheRowsUntilTheListScrolls) {
+    auto* slide = Open<FanClubManagerRank_Slide>(PageState::FANZONE_FANSECTION_MANAGER_RANK, RanksReply(21),
+                                                 0, "Dev Circuit");
+    ASSERT_NE(slide, nullptr);
+    const auto list = slide->controller->scroller->GetSceneObject().GetComponent<platform::RectTransform>();
+    const float listTop = list->WorldRect().YMax();
+    for (platform::Component* part : {static_cast<platform::Component*>(slide->scarf_1),
+                                      static_cast<platform::Component*>(slide->scarf_2),
+                                      static_cast<platform::Component*>(slide->clubNameText)}) {
+        const auto rect = part->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_GE(rect.y, listTop) << part->GetSceneObject().Name() << " lies over the rows";
+    }
 }
 
 TEST_F(ManagerRankTest, TitleColoursReadAsHtml) {

@@ -1,3 +1,4 @@
+#include "client/AppManager.h"
 #include "tests/social/inbox/InboxTestSupport.h"
 
 #include "ui/buttons/CustomButton.h"
@@ -219,6 +220,60 @@ TEST_F(InboxMessageViewTest, AClaimMarksTheMessageOnceAndHandsItsRewardsOn) {
     EXPECT_FALSE(list.buttonLeft->IsInteractable());
 }
 
+// The claim takes one tap until its call ends, and a claim whose reply is lost shows the server's credits.
+TEST_F(InboxMessageViewTest, AClaimTakesOneTapAtATimeAndALostOneShowsTheServersCredits) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    OpenMessage({InboxMessages::Staff(1, now - 60, true, Json::array({kClaim, PageButton("SETTINGS")}))}, 0);
+    auto& list = List();
+    DataManager::Instance().Credits = 20000;
+    http->Route(platform::HttpMethod::Post, InboxPath("user/claim-message"),
+                FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated));
+    Answer("user/refresh", R"({"data":{"success":true},"error":null,"user":{"credits":22500}})");
+    Click(list.buttonLeft);
+    EXPECT_FALSE(list.buttonLeft->IsInteractable()) << "no second tap while the claim is under way";
+    Click(list.buttonLeft);
+    Settle();
+    modals->ForceHide();
+    EXPECT_EQ(Sent("user/claim-message").size(), 1u);
+    EXPECT_EQ(Sent("user/refresh").size(), 1u);
+    EXPECT_EQ(DataManager::Instance().Credits, 22500);
+    EXPECT_TRUE(list.buttonLeft->IsInteractable()) << "a failed claim can be tried again";
+}
+
+// A reply takes one tap until its call ends; a sent one leaves the box, one not sent stays in it.
+TEST_F(InboxMessageViewTest, AReplyIsSentOnceAndLeavesTheBox) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    const Json lines = Json::array({InboxMessages::Line(now - 50, false, "Hi")});
+    ASSERT_NE(OpenMessage({InboxMessages::User(1, now - 60, true, lines, "Kai")}, 0), nullptr);
+    auto* reply = List().buttonReply;
+    const struct {
+        const char* name;
+        FakeHttpClient::Reply answer;
+        std::string left;
+    } cases[] = {
+        {"refused", FakeHttpClient::Reply::With(200, R"({"data":null,"error":"blocked"})"), "see you"},
+        {"failed", FakeHttpClient::Reply::With(500, R"({"error":"broken"})"), "see you"},
+        {"sent", FakeHttpClient::Reply::With(200, R"({"data":{"success":true},"error":null})"), ""},
+    };
+    for (const auto& c : cases) {
+        http->ClearRequests();
+        http->Route(platform::HttpMethod::Post, InboxPath("user/send-message"), c.answer);
+        slide->inputFieldMsg->SetText("see you");
+        Click(reply);
+        Click(reply);
+        Settle();
+        modals->ForceHide();
+        EXPECT_EQ(Sent("user/send-message").size(), 1u) << c.name;
+        // A sent reply loads the inbox again (the last case).
+        slide = ShownSlide<Inbox_Slide>();
+        ASSERT_NE(slide, nullptr) << c.name;
+        EXPECT_EQ(slide->inputFieldMsg->GetText(), c.left) << c.name;
+        EXPECT_TRUE(List().buttonReply->IsInteractable()) << c.name;
+    }
+}
+
 TEST_F(InboxMessageViewTest, AConversationShowsEscapedAndRepliesTrimmedOnlyWhenNotBlank) {
     const Json lines = Json::array(
         {InboxMessages::Line(now - 50, false, "<b>Hi</b>"), InboxMessages::Line(now - 200, true, "Hello")});
@@ -246,6 +301,111 @@ TEST_F(InboxMessageViewTest, AConversationShowsEscapedAndRepliesTrimmedOnlyWhenN
     EXPECT_EQ(FieldOf(Sent("user/send-message")[0], "message"), "  see you");
     EXPECT_EQ(FieldOf(Sent("user/send-message")[0], "to_user_id"), "300002");
     EXPECT_EQ(Sent("user/get-messages").size(), 2u) << "the sent reply reloads the inbox";
+}
+
+TEST_F(InboxMessageViewTest, SubjectsAndTextsFromTheServerReadAsWritten) {
+    Json notice = InboxMessages::System(1, now - 60, true, "Pitch <i>closed</i>");
+    notice["subject"] = "Harbour <b>Rovers</b> news";
+    notice["from"] = 5002;
+    Json plain = InboxMessages::System(2, now - 70, true, "<color=red>Down</color> tonight");
+    Json other = {{"id", 3},      {"time", now - 80}, {"is_read", true},
+                  {"type", "ad"}, {"content", "x"},   {"subject", "<size=90>Big</size>"},
+                  {"from", 0}};
+    struct Case {
+        int index;
+        std::string subject, body;
+    };
+    const Case cases[] = {
+        {0, "Harbour <b>Rovers</b> news", "Pitch <i>closed</i>"},
+        {1, "System Message", "<color=red>Down</color> tonight"},
+        {2, "<size=90>Big</size>", ""},
+    };
+    inbox = {notice, plain, other};
+    slide = Open();
+    for (const auto& c : cases) {
+        auto* view = OpenRow(c.index);
+        ASSERT_NE(view, nullptr) << c.subject;
+        EXPECT_EQ(view->subjectLineLabel->PlainText(), c.subject);
+        if (!c.body.empty()) {
+            EXPECT_EQ(List().messageFromName->PlainText(), c.subject);
+            EXPECT_EQ(List().messageContentBox->PlainText(), c.body);
+        }
+    }
+}
+
+TEST_F(InboxMessageViewTest, AButtonNamingTheClubPageIsAClubButtonUnlessItIsAPageButton) {
+    const Json robot = {{"type", "player"}, {"player", Robot(7, "Vex")}, {"page", "Page_Club"}};
+    const Json clubPage = PageButton("Page_Club");
+    const Json shopClub = {{"type", "pop_shop"}, {"label", "shop"}, {"page", "Page_Club"}};
+    const Json oddClub = {{"type", "banner"}, {"page", "Page_Club"}};
+    struct Case {
+        const char* name;
+        Json buttons;
+        bool left; // the pressed button: left, else the centre one
+        PageState opens;
+    };
+    const Case cases[] = {
+        {"alone, a page button stays one", Json::array({clubPage}), false, PageState::INBOX},
+        {"alone, another kind naming it opens the club", Json::array({oddClub}), false, PageState::CLUB},
+        {"alone, a shop button naming it opens the club", Json::array({shopClub}), false, PageState::CLUB},
+        {"beside, a player naming it ends as the club", Json::array({robot, clubPage}), true,
+         PageState::CLUB},
+        {"beside, a page button ends as the page", Json::array({clubPage, robot}), true, PageState::INBOX},
+    };
+    for (const auto& c : cases) {
+        OpenMessage({InboxMessages::Staff(1, now - 60, true, c.buttons)}, 0);
+        auto* button = c.left ? List().buttonLeft : List().buttonMultiFunction;
+        ASSERT_TRUE(Shown(button)) << c.name;
+        Click(button);
+        Settle();
+        EXPECT_EQ(ShownPage(), c.opens) << c.name;
+        DataManager::Instance().SetInboxMessageID(0);
+        DataManager::Instance().SetInboxMessageSelectionID(0);
+    }
+}
+
+TEST_F(InboxMessageViewTest, TheNextButtonsWalkTheUnreadMarkingEachByItsKindAndStopAtTheLastRow) {
+    inbox = {InboxMessages::Staff(1, now - 60, false), InboxMessages::User(2, now - 70, false),
+             InboxMessages::System(3, now - 80, false)};
+    slide = Open();
+    auto& list = List();
+    auto* panelNext = list.buttonNextUnread;
+    ASSERT_NE(panelNext, slide->buttonNextMessage) << "the panel's button is its own";
+    Click(panelNext);
+    Settle();
+    // The conversation hides the panel's button; the screen's stays and walks on.
+    EXPECT_FALSE(panelNext->GetSceneObject().ActiveInHierarchy());
+    ASSERT_TRUE(slide->buttonNextMessage->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(slide->buttonNextMessage->IsInteractable());
+    Click(slide->buttonNextMessage);
+    Settle();
+    std::vector<std::string> marked;
+    for (const auto& sent : Sent("user/read-message"))
+        marked.push_back(FieldOf(sent, "message_id") + ":" + FieldOf(sent, "type"));
+    EXPECT_EQ(marked, (std::vector<std::string>{"1:staff", "2:", "3:"}));
+    EXPECT_TRUE(panelNext->GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(panelNext->IsInteractable()) << "the last row has no next message";
+    EXPECT_EQ(list.currentSelectionID, static_cast<int>(list.listOfCellData.size()) - 1);
+}
+
+TEST_F(InboxMessageViewTest, APlayerButtonShowsItsCardAndTheChatsClubButtonOpensTheOtherClub) {
+    OpenMessage({InboxMessages::Staff(1, now - 60, true,
+                                      Json::array({{{"type", "player"}, {"player", Robot(910002, "Bram")}}})),
+                 InboxMessages::User(2, now - 70, true)},
+                0);
+    // The card's 3D template is not in this build of the scene: asking for it is what the press does.
+    world.ExpectLog("no template at \"PlayerCard/PlayerCard3D\"");
+    Click(List().buttonMultiFunction);
+    Settle();
+    EXPECT_TRUE(world.Logged("3D card template PlayerCard/PlayerCard3D is missing"));
+    EXPECT_EQ(ShownPage(), PageState::INBOX) << "a card is no page";
+
+    OpenRow(1);
+    ASSERT_TRUE(slide->buttonChatOtherClub->GetSceneObject().ActiveInHierarchy());
+    Click(slide->buttonChatOtherClub);
+    Settle();
+    EXPECT_EQ(ShownPage(), PageState::CLUB);
+    EXPECT_EQ(pages->GetPageOptions()->GetLong("club_id"), 5006);
 }
 
 } // namespace

@@ -267,7 +267,11 @@ TEST_F(TacticsTest, TheSubmitButtonActsOnlyWhileItCanBeUsed) {
     Settle();
     EXPECT_TRUE(Sent().empty());
     button->SetIsInteractable(true);
+    // Two quick taps send the swap once: a second one would carry it out again and undo it.
     Click(editor()->liveTacticList->submit);
+    EXPECT_FALSE(button->IsInteractable());
+    Click(editor()->liveTacticList->submit);
+    editor()->liveTacticList->SubmitChangeTutorialMatch();
     Settle();
     EXPECT_EQ(Sent().size(), 1u);
 }

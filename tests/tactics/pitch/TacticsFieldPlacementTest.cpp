@@ -240,7 +240,7 @@ TEST_F(TacticsFieldPlacementTest, RemovingABrutalStarterSwitchesOffOnlyItsZone) 
     EXPECT_TRUE(field->brutMat->IsKeywordEnabled("_SUB2_ON"));
     field->RemovePlayerFromField(Player(3), true);
     EXPECT_FALSE(field->brutMat->IsKeywordEnabled("_DCL_ON"));
-    EXPECT_TRUE(world.Logged("_DCL_ON", platform::LogLevel::Info));
+    EXPECT_FALSE(world.Logged("_DCL_ON", platform::LogLevel::Info)) << "a diagnostic line, debug builds only";
 }
 
 TEST_F(TacticsFieldPlacementTest, ShowPositionsHidesEmptyPitchSlotsOnlyForANewStarterAtEleven) {

@@ -99,7 +99,8 @@ TEST_F(TacticsFieldTest, AnOldAccountHasBothPlacementEventsMarked) {
         world.Step();
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_BRUT_PLACED_TACTICS), !newAccount);
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_PROT_PLACED_TACTICS), !newAccount);
-        EXPECT_EQ(world.Logged("IS NEWER THAN 14 days???? WHAT", platform::LogLevel::Info), !newAccount);
+        // A diagnostic line, kept out of a release build's log.
+        EXPECT_FALSE(world.Logged("IS NEWER THAN 14 days???? WHAT", platform::LogLevel::Info));
     }
 }
 

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         OverlayScene::SetUp();
         // The money text of the interface, as the program installs it at start-up.
-        LeanTweenHelper::InstallCashFormatter([](float cash, bool abbr, bool eight) {
+        LeanTweenHelper::InstallCashFormatter([](double cash, bool abbr, bool eight) {
             return UtilityFunctions::CashToString(cash, abbr, eight);
         });
         RegisterEffect<EffectTutorialArrow>("Effects/EffectTutorialArrow",

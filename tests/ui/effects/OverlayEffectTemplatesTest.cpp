@@ -1,5 +1,6 @@
 // The built-in overlay effect templates, as the program registers them: every effect type comes up wired
 // and plays to its end without a complaint.
+#include "tests/ui/effects/ArrowAim.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "ui/effects/CreditEffectTemplates.h"
@@ -53,6 +54,41 @@ TEST_F(OverlayEffectTemplatesTest, EveryEffectTypeComesUpWiredAndEnds) {
     effects->HideAll();
     world.Step();
     EXPECT_EQ(effects->effectHolder->ChildCount(), 0u);
+}
+
+// A control wherever the layout puts it, scaled by its frame, in another layer than the arrow's and moved
+// after the arrow came: at the end of each bounce the arrow's tip rests on the control's edge, on the line
+// from the arrow to its centre.
+TEST_F(OverlayEffectTemplatesTest, AnArrowPointedAtAControlEndsItsBounceOnTheControl) {
+    struct Case {
+        platform::Vec2 at, size;
+        float frameScale, rotation;
+    };
+    const Case cases[] = {
+        {.at = {0, 300}, .size = {580, 130}, .frameScale = 1, .rotation = 135},
+        {.at = {-300, -500}, .size = {400, 110}, .frameScale = 1, .rotation = -90},
+        {.at = {250, 700}, .size = {120, 120}, .frameScale = 1.35f, .rotation = -45},
+        {.at = {100, -200}, .size = {170, 210}, .frameScale = 0.8f, .rotation = 0},
+        {.at = {-200, 100}, .size = {300, 80}, .frameScale = 1, .rotation = 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation);
+        auto* frame = platform::RectTransform::Create("Frame", modalHolder);
+        auto* control = platform::RectTransform::Create("Control", &frame->GetSceneObject());
+        control->SetSizeDelta(c.size);
+        platform::Weak<EffectTutorialArrow> shown;
+        EffectTutorialArrow::ShowAt(shown, &control->GetSceneObject(), c.rotation);
+        auto* arrow = shown.Get();
+        ASSERT_NE(arrow, nullptr);
+        // The layout moves the control after the arrow came.
+        frame->GetTransform().SetLocalScale({c.frameScale, c.frameScale, 1});
+        control->SetAnchoredPosition(c.at);
+        world.Step();
+        EXPECT_TRUE(testing_effects::AimsAt(arrow, &control->GetSceneObject()));
+        EffectTutorialArrow::HideIn(shown);
+        frame->GetSceneObject().Destroy();
+        world.Step();
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
 };
 
 struct CashCase {
-    float cash;
+    double cash;
     bool abbr;
     bool eightDigits;
     const char* mod;
@@ -46,6 +46,9 @@ struct CashCase {
 TEST_F(UtilityFunctionsTest, CashToStringInTwoCultures) {
     const CashCase cases[] = {
         {12345678, true, true, "", "12,345,678", "12.345.678"},
+        // Past a float's 24 bits, below the millions' cut: every digit kept.
+        {20000001, true, true, "", "20,000,001", "20.000.001"},
+        {98999999, false, true, "", "98,999,999", "98.999.999"},
         {123456789.0f, true, true, "", "123.4M", "123,4M"},
         {2500000000.0f, true, true, "", "2.500B", "2,500B"},
         {2500000000.0f, false, true, "", "2,500.0M", "2.500,0M"},

@@ -176,6 +176,25 @@ TEST_F(ModalManagerTest, SecondShowDuringTheFadeInIsIgnored) {
     EXPECT_EQ(cameras->SnapshotCount(), 1u);
 }
 
+// A hide asked for while the modal still fades in (a menu entry tapped at once) closes it once it is in;
+// a blocked modal stays.
+TEST_F(ModalManagerTest, AHideDuringTheFadeInClosesTheModalOnceItIsIn) {
+    for (bool blocked : {false, true}) {
+        int hidden = 0;
+        modals->SetModalAndShow(ModalType::SHOP);
+        modals->SetBlockHide(blocked);
+        modals->OnHide = [&hidden] { ++hidden; };
+        world.Advance(0.05);
+        modals->Hide();
+        world.Advance(0.6);
+        EXPECT_EQ(modals->CurrentModal() == nullptr, !blocked) << blocked;
+        EXPECT_EQ(hidden, blocked ? 0 : 1) << blocked;
+        EXPECT_EQ(mainCamera->Enabled(), !blocked) << blocked;
+        modals->ForceHide();
+        world.Advance(0.5);
+    }
+}
+
 TEST_F(ModalManagerTest, OnHideMayOpenTheNextModal) {
     modals->SetModalAndShow(ModalType::SHOP);
     world.Advance(0.3);

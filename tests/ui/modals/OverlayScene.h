@@ -1,7 +1,9 @@
 #pragma once
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/effects/TextRevealer.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <concepts>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -117,10 +120,13 @@ inline void Click(ButtonClickBehaviour* behaviour) {
 inline void Click(CustomButton* button) {
     Click(button->clickBehaviour);
 }
-inline void Click(PPMainButton* placer) {
+template <class Placer>
+requires std::same_as<Placer, PPMainButton> || std::same_as<Placer, PPMainButtonDivided>
+inline void Click(Placer* placer) {
     auto* placed = placer->PlacedPrefab();
     ASSERT_NE(placed, nullptr);
-    auto* behaviour = placed->GetSceneObject().GetComponentInChildren<ButtonClickBehaviour>(true);
+    platform::SceneObject& object = placed->GetSceneObject();
+    auto* behaviour = object.GetComponentInChildren<ButtonClickBehaviour>(true);
     ASSERT_NE(behaviour, nullptr);
     Click(behaviour);
 }

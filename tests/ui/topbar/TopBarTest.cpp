@@ -85,7 +85,7 @@ protected:
         ConfigOverrides overrides;
         overrides.debug = false;
         Config::LoadSettings(overrides);
-        LeanTweenHelper::InstallCashFormatter([](float cash, bool abbr, bool eight) {
+        LeanTweenHelper::InstallCashFormatter([](double cash, bool abbr, bool eight) {
             return UtilityFunctions::CashToString(cash, abbr, eight);
         });
         shop = std::make_shared<FakeShop>();
@@ -345,6 +345,15 @@ TEST_F(TopBarTest, CreditsCountUpAfterTheDelayAndHaltingKeepsTheOldValue) {
     EXPECT_EQ(bar->labelCurrency->GetText(), Money(1250));
     world.Advance(1);
     EXPECT_EQ(bar->labelCurrency->GetText(), Money(1500));
+}
+
+// A balance past a float's 24 bits keeps its last digits, shown at once and at the end of a count.
+TEST_F(TopBarTest, ALargeBalanceShowsEveryDigit) {
+    SetCredits(20000001);
+    EXPECT_EQ(bar->labelCurrency->GetText(), "20,000,001");
+    SetCredits(20000003);
+    world.Advance(2);
+    EXPECT_EQ(bar->labelCurrency->GetText(), "20,000,003");
 }
 
 TEST_F(TopBarTest, ANewCreditValueReplacesACountStillWaiting) {

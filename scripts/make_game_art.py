@@ -1,0 +1,492 @@
+#!/usr/bin/env python3
+"""Draws the game's larger pictures from vector shapes: stadiums by size, reputation badges and staff
+portraits. Every shape is drawn here with smooth edges (the distance to its outline gives each pixel's
+cover), so the pictures are the project's own. Run it from anywhere after changing a drawing; it rewrites:
+
+  resources/pictures/stadium/stadium_{1..5}.png
+  resources/Sprites/Ranks/Rank{1..8}.png
+  resources/StaffLarge/*.png
+  resources/pictures/interview/{defence,attack,academy,signings,care,push,interviewer}.png
+  resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
+
+Only the standard library is used.
+"""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RES = os.path.join(ROOT, "resources")
+
+
+class Canvas:
+    """RGBA floats, painted shape by shape; y grows downwards."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(width * height)]
+
+    def paint(self, box, distance, colour):
+        """Covers the pixels of box (x0, y0, x1, y1) by how far inside the outline they lie; colour is an
+        (r, g, b, a) of 0..255 or a function of (x, y) giving one."""
+        x0, y0, x1, y1 = box
+        for y in range(max(0, int(y0) - 1), min(self.height, int(y1) + 2)):
+            for x in range(max(0, int(x0) - 1), min(self.width, int(x1) + 2)):
+                d = distance(x + 0.5, y + 0.5)
+                cover = min(1.0, max(0.0, 0.5 - d))
+                if cover <= 0:
+                    continue
+                c = colour(x + 0.5, y + 0.5) if callable(colour) else colour
+                a = cover * c[3] / 255.0
+                p = self.px[y * self.width + x]
+                out = a + p[3] * (1 - a)
+                if out <= 0:
+                    continue
+                for i in range(3):
+                    p[i] = (c[i] / 255.0 * a + p[i] * p[3] * (1 - a)) / out
+                p[3] = out
+
+    def png(self):
+        rows = bytearray()
+        for y in range(self.height):
+            rows.append(0)
+            for x in range(self.width):
+                p = self.px[y * self.width + x]
+                rows.extend(bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in p))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+                + chunk(b"IEND", b""))
+
+    def save(self, relative):
+        path = os.path.join(RES, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(self.png())
+
+    # Shapes -----------------------------------------------------------------------------------------
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        def d(x, y):
+            k = math.hypot((x - cx) / rx, (y - cy) / ry)
+            return (k - 1) * min(rx, ry)
+        self.paint((cx - rx, cy - ry, cx + rx, cy + ry), d, colour)
+
+    def circle(self, cx, cy, r, colour):
+        self.ellipse(cx, cy, r, r, colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        self.paint((cx - r - width, cy - r - width, cx + r + width, cy + r + width),
+                   lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2, colour)
+
+    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
+        cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+
+        def d(x, y):
+            qx, qy = abs(x - cx) - hx + radius, abs(y - cy) - hy + radius
+            return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+        self.paint((x0, y0, x1, y1), d, colour)
+
+    def line(self, ax, ay, bx, by, width, colour):
+        def d(x, y):
+            vx, vy, wx, wy = bx - ax, by - ay, x - ax, y - ay
+            t = max(0.0, min(1.0, (wx * vx + wy * vy) / (vx * vx + vy * vy or 1)))
+            return math.hypot(wx - vx * t, wy - vy * t) - width / 2
+        self.paint((min(ax, bx) - width, min(ay, by) - width, max(ax, bx) + width, max(ay, by) + width), d, colour)
+
+    def polygon(self, points, colour):
+        def d(x, y):
+            best, inside = 1e9, False
+            for i, (ax, ay) in enumerate(points):
+                bx, by = points[i - 1]
+                vx, vy, wx, wy = bx - ax, by - ay, x - ax, y - ay
+                t = max(0.0, min(1.0, (wx * vx + wy * vy) / (vx * vx + vy * vy or 1)))
+                best = min(best, math.hypot(wx - vx * t, wy - vy * t))
+                if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                    inside = not inside
+            return -best if inside else best
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        self.paint((min(xs), min(ys), max(xs), max(ys)), d, colour)
+
+    def star(self, cx, cy, r, colour, points=5):
+        corners = []
+        for i in range(points * 2):
+            angle = -math.pi / 2 + i * math.pi / points
+            radius = r if i % 2 == 0 else r * 0.45
+            corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+        self.polygon(corners, colour)
+
+
+def shade(colour, factor, alpha=None):
+    r, g, b = (max(0, min(255, int(c * factor))) for c in colour[:3])
+    return (r, g, b, colour[3] if alpha is None and len(colour) > 3 else (alpha if alpha is not None else 255))
+
+
+def vertical(top, bottom, y0, y1):
+    """A fill that runs from one colour at y0 to another at y1."""
+    def fill(x, y):
+        t = max(0.0, min(1.0, (y - y0) / ((y1 - y0) or 1)))
+        return tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(4))
+    return fill
+
+
+# ---------------------------------------------------------------- stadiums
+
+def stadium(level):
+    """A bowl seen from above and in front: more tiers of seats as it grows, floodlights from the third
+    size, a roof from the fourth and a golden rim on the largest."""
+    w, h = 500, 280
+    c = Canvas(w, h)
+    cx, cy = w / 2, h / 2 + 18
+    rx, ry = 170 + 12 * level, 80 + 6 * level
+    c.ellipse(cx, cy + 14, rx + 10, ry + 8, (0, 0, 0, 70))
+    stand = [(96, 108, 128, 255), (64, 104, 176, 255), (176, 64, 72, 255), (60, 64, 80, 255), (40, 44, 60, 255)]
+    tiers = level + 1
+    for tier in range(tiers):
+        k = 1 - tier * 0.07
+        colour = stand[tier % 2] if level < 5 else ((200, 160, 40, 255) if tier == 0 else stand[tier % 2])
+        c.ellipse(cx, cy, rx * k, ry * k, colour)
+    inner_rx, inner_ry = rx * (1 - tiers * 0.07), ry * (1 - tiers * 0.07)
+    # Seat rows: thin darker lines around the bowl.
+    for tier in range(tiers * 2):
+        k = 1 - tier * 0.035
+        c.paint((cx - rx * k - 2, cy - ry * k - 2, cx + rx * k + 2, cy + ry * k + 2),
+                lambda x, y, k=k: abs(math.hypot((x - cx) / (rx * k), (y - cy) / (ry * k)) - 1) * ry * k - 0.6,
+                (20, 24, 36, 90))
+    # The pitch with its stripes and lines.
+    px, py = inner_rx * 0.78, inner_ry * 0.72
+    c.rect(cx - px, cy - py, cx + px, cy + py, lambda x, y: (52, 150, 70, 255) if int((x - cx + px) / (px / 5)) % 2
+           else (64, 170, 82, 255), radius=6)
+    line = (240, 250, 240, 230)
+    c.paint((cx - px, cy - py, cx + px, cy + py),
+            lambda x, y: abs(max(abs(x - cx) - (px - 6), abs(y - cy) - (py - 6))) - 1.2, line)
+    c.line(cx, cy - py + 6, cx, cy + py - 6, 2.2, line)
+    c.ring(cx, cy, py * 0.32, 2.2, line)
+    for side in (-1, 1):
+        goal = cx + side * (px - 6)
+        inner = goal - side * px * 0.22
+        c.line(goal, cy - py * 0.45, inner, cy - py * 0.45, 2, line)
+        c.line(inner, cy - py * 0.45, inner, cy + py * 0.45, 2, line)
+        c.line(inner, cy + py * 0.45, goal, cy + py * 0.45, 2, line)
+    if level >= 4:
+        # A translucent roof over the seats, leaving the pitch open.
+        c.paint((cx - rx, cy - ry, cx + rx, cy + ry),
+                lambda x, y: max(math.hypot((x - cx) / rx, (y - cy) / ry) - 1,
+                                 0.78 - math.hypot((x - cx) / rx, (y - cy) / ry)) * ry,
+                (230, 236, 248, 110))
+    if level >= 3:
+        for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            x = cx + sx * (rx + 4)
+            top = cy + sy * ry * 0.55 - 70
+            c.line(x, cy + sy * ry * 0.55, x, top, 5, (150, 156, 170, 255))
+            c.rect(x - 14, top - 12, x + 14, top + 4, (70, 74, 90, 255), radius=3)
+            c.rect(x - 11, top - 9, x + 11, top + 1, (255, 244, 180, 255), radius=2)
+            c.ellipse(x, top - 4, 26, 16, (255, 250, 200, 60))
+    if level >= 5:
+        for sx in (-1, 1):
+            x = cx + sx * rx * 0.55
+            y = cy - ry - 4
+            c.line(x, y, x, y - 34, 2.5, (220, 220, 230, 255))
+            c.polygon([(x, y - 34), (x + sx * 22, y - 28), (x, y - 22)], (240, 190, 40, 255))
+    c.save("pictures/stadium/stadium_%d.png" % level)
+
+
+# ---------------------------------------------------------------- reputation badges
+
+RANK_COLOURS = [(150, 110, 70), (176, 120, 60), (170, 178, 190), (214, 220, 230), (232, 184, 48),
+                (250, 210, 80), (150, 90, 220), (70, 230, 160)]
+
+
+def badge(rank):
+    """A medal per rank: a rim and face in the rank's metal, its stars, and laurels from the sixth."""
+    s = 128
+    c = Canvas(s, s)
+    colour = RANK_COLOURS[rank - 1] + (255,)
+    m = s / 2
+    if rank >= 6:
+        for side in (-1, 1):
+            for i in range(5):
+                angle = math.radians(110 + i * 28)
+                lx = m + side * 54 * math.cos(angle) * -1
+                ly = m + 54 * math.sin(angle) * 0.9 + 6
+                c.ellipse(lx, ly, 7, 12, (90, 170, 80, 255))
+    c.circle(m, m + 3, 50, (0, 0, 0, 80))
+    c.circle(m, m, 50, shade(colour, 0.6))
+    c.circle(m, m, 44, vertical(shade(colour, 1.25), shade(colour, 0.8), m - 44, m + 44))
+    c.ring(m, m, 38, 2.5, shade(colour, 0.55, 200))
+    stars = (rank - 1) % 4 + 1 if rank < 8 else 1
+    if rank == 8:
+        c.star(m, m, 30, (255, 255, 255, 255))
+        c.star(m, m, 18, colour)
+    else:
+        size = 22 if stars == 1 else 15 if stars == 2 else 12
+        for i in range(stars):
+            x = m + (i - (stars - 1) / 2) * size * 1.6
+            c.star(x, m + 2, size, shade(colour, 0.45))
+            c.star(x, m, size * 0.85, (255, 252, 236, 255))
+    c.save("Sprites/Ranks/Rank%d.png" % rank)
+
+
+# ---------------------------------------------------------------- staff portraits
+
+SKIN = [(236, 200, 168), (200, 150, 110), (150, 100, 70), (242, 214, 186), (120, 80, 56), (214, 170, 130),
+        (232, 190, 150), (170, 120, 84)]
+HAIR = [(60, 40, 28), (20, 20, 24), (150, 150, 156), (200, 150, 60), (30, 24, 20), (110, 60, 30), (80, 50, 30),
+        (230, 230, 230)]
+STAFF = [
+    # name, clothing, accessory
+    ("assistant_manager", (40, 110, 200), "whistle"),
+    ("club_president", (40, 44, 64), "tie"),
+    ("cryo_expert", (120, 200, 230), "goggles"),
+    ("dna_expert", (240, 244, 250), "glasses"),
+    ("financial_director", (70, 80, 90), "tie"),
+    ("robot_constructor", (230, 140, 40), "helmet"),
+    ("secretary", (170, 60, 110), "glasses"),
+    ("stadium_manager", (60, 130, 80), "cap"),
+]
+
+
+def portrait(index, name, clothes, accessory, path=None):
+    """A staff member from the chest up, smiling, in the clothes and with the things of their job."""
+    w, h = 192, 288
+    c = Canvas(w, h)
+    skin, hair = SKIN[index] + (255,), HAIR[index] + (255,)
+    cloth = clothes + (255,)
+    m = w / 2
+    # Shoulders and body.
+    c.rect(m - 84, 196, m + 84, 300, vertical(shade(cloth, 1.1), shade(cloth, 0.75), 196, 288), radius=40)
+    c.rect(m - 14, 160, m + 14, 204, shade(skin, 0.9))
+    c.polygon([(m - 30, 196), (m, 236), (m + 30, 196)], (245, 245, 250, 255))
+    if accessory == "tie":
+        c.polygon([(m - 8, 204), (m + 8, 204), (m + 12, 262), (m, 276), (m - 12, 262)], (180, 40, 50, 255))
+        c.polygon([(m - 30, 196), (m - 6, 250), (m - 40, 230)], shade(cloth, 0.7))
+        c.polygon([(m + 30, 196), (m + 6, 250), (m + 40, 230)], shade(cloth, 0.7))
+    elif accessory == "whistle":
+        c.line(m - 26, 200, m + 6, 250, 3, (230, 230, 235, 255))
+        c.circle(m + 8, 254, 8, (200, 200, 210, 255))
+    else:
+        c.line(m - 26, 198, m - 18, 280, 3, shade(cloth, 0.7))
+        c.line(m + 26, 198, m + 18, 280, 3, shade(cloth, 0.7))
+    # Head: hair behind, face, ears, features.
+    c.ellipse(m, 112, 58, 66, hair)
+    c.ellipse(m - 52, 122, 10, 15, shade(skin, 0.92))
+    c.ellipse(m + 52, 122, 10, 15, shade(skin, 0.92))
+    c.ellipse(m, 120, 50, 60, skin)
+    c.ellipse(m, 66, 52, 22, hair)
+    for side in (-1, 1):
+        ex = m + side * 19
+        c.line(ex - 10, 100, ex + 10, 97 + side * 0, 4, shade(hair, 0.8))
+        c.ellipse(ex, 116, 7, 8, (255, 255, 255, 255))
+        c.circle(ex + 1, 117, 4.2, (40, 50, 70, 255))
+        c.ellipse(m + side * 30, 142, 9, 5, (240, 130, 130, 70))
+    c.polygon([(m, 118), (m - 7, 140), (m + 6, 140)], shade(skin, 0.85))
+    c.paint((m - 24, 146, m + 24, 166),
+            lambda x, y: max(abs(math.hypot(x - m, y - 140) - 20) - 2.2, 146 - y), (150, 60, 60, 255))
+    if accessory == "glasses":
+        for side in (-1, 1):
+            c.ring(m + side * 19, 116, 13, 3, (40, 40, 50, 255))
+        c.line(m - 6, 114, m + 6, 114, 3, (40, 40, 50, 255))
+    elif accessory == "goggles":
+        c.rect(m - 50, 104, m + 50, 130, (60, 70, 90, 255), radius=12)
+        for side in (-1, 1):
+            c.rect(m + side * 22 - 17, 107, m + side * 22 + 17, 127, (150, 230, 255, 220), radius=9)
+    elif accessory == "helmet":
+        c.ellipse(m, 74, 60, 40, (250, 200, 40, 255))
+        c.rect(m - 68, 78, m + 68, 90, (230, 180, 30, 255), radius=5)
+        c.rect(m - 6, 34, m + 6, 80, (255, 220, 80, 255), radius=3)
+    elif accessory == "cap":
+        c.ellipse(m, 72, 54, 30, shade(cloth, 0.9))
+        c.rect(m - 10, 82, m + 62, 92, shade(cloth, 0.7), radius=5)
+    elif accessory == "microphone":
+        c.line(m + 40, 270, m + 30, 176, 8, (40, 40, 50, 255))
+        c.circle(m + 29, 168, 14, (70, 74, 90, 255))
+    c.save(path or "StaffLarge/%s.png" % name)
+
+
+# ---------------------------------------------------------------- world tour rewards
+
+RARITY_COLOURS = [(143, 128, 115), (64, 178, 0), (158, 89, 20), (181, 178, 204), (252, 201, 79),
+                  (191, 38, 43), (145, 38, 143)]  # as the rarity table's pictures (make_config_assets.py)
+
+
+def coin(c, x, y, r):
+    c.ellipse(x, y + 3, r, r * 0.45, (150, 100, 20, 255))
+    c.ellipse(x, y, r, r * 0.45, (245, 197, 66, 255))
+    c.ellipse(x, y, r * 0.62, r * 0.27, (255, 224, 120, 255))
+
+
+def credits_pile(size):
+    """A pile of credit coins, higher with each size (1 to 5)."""
+    c = Canvas(128, 128)
+    spots = [(64, 104), (34, 108), (94, 108), (48, 90), (80, 90), (64, 76), (22, 94), (106, 94), (64, 48),
+             (44, 62), (84, 62), (64, 34)]
+    for x, y in spots[:2 + size * 2]:
+        coin(c, x, y, 24)
+    c.save("pictures/worldtour/credits_%d.png" % size)
+
+
+def dna_pack(size):
+    """A sealed pack of DNA strands: a card with a helix, in warmer colours as the pack grows."""
+    c = Canvas(160, 128)
+    colour = RARITY_COLOURS[min(6, size + 1)] + (255,)
+    packs = min(size, 3)
+    for i in range(packs):
+        x = 80 + (i - (packs - 1) / 2) * 34
+        c.rect(x - 34, 14, x + 34, 118, (0, 0, 0, 90), radius=10)
+        c.rect(x - 32, 10, x + 32, 114, vertical(shade(colour, 1.2), shade(colour, 0.7), 10, 114), radius=10)
+        c.rect(x - 32, 10, x + 32, 24, shade(colour, 0.55), radius=6)
+        for k in range(9):
+            t = k / 8.0
+            y = 34 + t * 70
+            dx = 16 * math.sin(t * math.pi * 2)
+            c.line(x - dx, y, x + dx, y, 2, (255, 255, 255, 160))
+            c.circle(x - dx, y, 3.5, (255, 255, 255, 255))
+            c.circle(x + dx, y, 3.5, (40, 220, 255, 255))
+    c.save("pictures/worldtour/dnapack_%d.png" % size)
+
+
+def canister(index, colour, name):
+    """A glass canister of DNA in a rarity's colour."""
+    c = Canvas(128, 128)
+    colour = colour + (255,)
+    c.rect(38, 20, 90, 34, (90, 96, 110, 255), radius=4)
+    c.rect(34, 30, 94, 104, (200, 230, 250, 110), radius=14)
+    c.rect(40, 50, 88, 100, vertical(shade(colour, 1.3), shade(colour, 0.8), 50, 100), radius=10)
+    for k in range(6):
+        y = 56 + k * 8
+        dx = 12 * math.sin(k / 5.0 * math.pi * 2)
+        c.line(64 - dx, y, 64 + dx, y, 2, (255, 255, 255, 200))
+    c.rect(38, 100, 90, 112, (90, 96, 110, 255), radius=4)
+    c.rect(42, 34, 50, 96, (255, 255, 255, 90), radius=4)
+    c.save("pictures/worldtour/%s.png" % name)
+
+
+def tier_mark(tier):
+    """The tour's rank: a shield with one chevron per tier, in brighter metal as it rises."""
+    c = Canvas(128, 128)
+    colour = RANK_COLOURS[min(7, tier * 2 - 1)] + (255,)
+    shield = [(18, 14), (110, 14), (110, 62), (64, 118), (18, 62)]
+    c.polygon([(x, y + 4) for x, y in shield], (0, 0, 0, 90))
+    c.polygon(shield, shade(colour, 0.6))
+    c.polygon([(26, 22), (102, 22), (102, 60), (64, 106), (26, 60)],
+              vertical(shade(colour, 1.25), shade(colour, 0.85), 22, 106))
+    for k in range(tier):
+        y = 34 + k * 13
+        c.line(40, y, 64, y + 12, 6, (255, 255, 255, 240))
+        c.line(64, y + 12, 88, y, 6, (255, 255, 255, 240))
+    c.save("pictures/worldtour/tier_%d.png" % tier)
+
+
+# ---------------------------------------------------------------- interview answers
+
+def scene_ground(c, w, h):
+    c.rect(0, 0, w, h, vertical((70, 130, 210, 255), (150, 200, 240, 255), 0, h * 0.6), radius=28)
+    c.rect(0, h * 0.6, w, h, vertical((60, 160, 80, 255), (40, 120, 60, 255), h * 0.6, h), radius=28)
+    c.rect(0, h * 0.6, w, h * 0.75, vertical((60, 160, 80, 255), (50, 140, 70, 255), h * 0.6, h * 0.75))
+
+
+def robot(c, x, y, scale, colour, lean=0.0):
+    """A small football robot standing on (x, y): legs, body, head with one visor."""
+    k = scale
+    body = colour + (255,)
+    c.line(x - 9 * k, y - 26 * k, x - 12 * k + lean * 10 * k, y, 7 * k, (60, 64, 80, 255))
+    c.line(x + 9 * k, y - 26 * k, x + 12 * k + lean * 14 * k, y, 7 * k, (60, 64, 80, 255))
+    c.rect(x - 20 * k + lean * 6 * k, y - 64 * k, x + 20 * k + lean * 6 * k, y - 24 * k, body, radius=8 * k)
+    c.rect(x - 15 * k + lean * 10 * k, y - 90 * k, x + 15 * k + lean * 10 * k, y - 66 * k, (220, 224, 236, 255),
+           radius=7 * k)
+    c.rect(x - 11 * k + lean * 10 * k, y - 84 * k, x + 11 * k + lean * 10 * k, y - 76 * k, (40, 220, 255, 255),
+           radius=3 * k)
+
+
+def goal(c, x, y, width, height):
+    c.rect(x, y, x + width, y + height, (255, 255, 255, 60))
+    for i in range(1, 8):
+        c.line(x + width * i / 8, y, x + width * i / 8, y + height, 1, (255, 255, 255, 110))
+    for i in range(1, 5):
+        c.line(x, y + height * i / 5, x + width, y + height * i / 5, 1, (255, 255, 255, 110))
+    c.line(x, y + height, x, y, 5, (255, 255, 255, 255))
+    c.line(x, y, x + width, y, 5, (255, 255, 255, 255))
+    c.line(x + width, y, x + width, y + height, 5, (255, 255, 255, 255))
+
+
+def ball(c, x, y, r):
+    c.circle(x, y, r, (255, 255, 255, 255))
+    c.polygon([(x + r * 0.45 * math.cos(a), y + r * 0.45 * math.sin(a))
+               for a in (math.radians(-90 + 72 * i) for i in range(5))], (30, 30, 40, 255))
+
+
+def interview(name):
+    w, h = 420, 300
+    c = Canvas(w, h)
+    scene_ground(c, w, h)
+    if name == "defence":
+        goal(c, 120, 70, 180, 110)
+        for i in range(4):
+            robot(c, 95 + i * 78, 258, 1.25, (60, 90, 200))
+            c.rect(72 + i * 78, 160, 118 + i * 78, 222, (230, 236, 250, 230), radius=10)
+            c.rect(86 + i * 78, 176, 104 + i * 78, 206, (60, 90, 200, 255), radius=4)
+    elif name == "attack":
+        goal(c, 250, 80, 150, 110)
+        robot(c, 110, 262, 1.4, (220, 70, 60), lean=0.6)
+        for i in range(4):
+            c.line(150 + i * 20, 206 - i * 14, 230 + i * 14, 170 - i * 14, 3, (255, 255, 255, 150))
+        ball(c, 300, 140, 16)
+    elif name == "academy":
+        c.rect(60, 236, 360, 246, (255, 255, 255, 180), radius=4)
+        for i, x in enumerate((110, 180, 250, 320)):
+            c.polygon([(x - 10, 250), (x + 10, 250), (x, 226)], (255, 140, 30, 255))
+        robot(c, 70, 262, 1.5, (60, 150, 90))
+        for i, x in enumerate((150, 220, 290, 360)):
+            robot(c, x, 266, 0.8, (80 + i * 40, 160, 230 - i * 30))
+    elif name == "signings":
+        c.rect(90, 50, 290, 250, (250, 248, 240, 255), radius=8)
+        for i in range(6):
+            c.line(112, 80 + i * 22, 268 - (i % 2) * 40, 80 + i * 22, 4, (170, 176, 190, 255))
+        c.line(120, 226, 200, 216, 3, (40, 60, 160, 255))
+        c.line(250, 240, 330, 130, 8, (40, 44, 64, 255))
+        c.polygon([(250, 240), (244, 252), (256, 246)], (230, 190, 60, 255))
+        for i in range(4):
+            coin(c, 340, 250 - i * 14, 26)
+        c.star(340, 120, 28, (255, 210, 60, 255))
+    elif name == "care":
+        robot(c, 170, 262, 1.9, (120, 130, 150))
+        c.line(250, 190, 300, 150, 12, (150, 156, 170, 255))
+        c.ring(306, 144, 12, 9, (150, 156, 170, 255))
+        heart = [(330 + 30 * (16 * math.sin(t) ** 3) / 16, 90 - 30 * (13 * math.cos(t) - 5 * math.cos(2 * t)
+                  - 2 * math.cos(3 * t) - math.cos(4 * t)) / 16) for t in (i * math.pi / 24 for i in range(48))]
+        c.polygon(heart, (235, 70, 90, 255))
+    elif name == "push":
+        robot(c, 160, 262, 1.8, (230, 150, 30), lean=0.8)
+        c.polygon([(320, 40), (270, 140), (305, 140), (280, 230), (350, 110), (312, 110), (340, 40)],
+                  (255, 220, 40, 255))
+        for i in range(3):
+            c.line(40, 150 + i * 30, 100, 150 + i * 30, 4, (255, 255, 255, 170))
+    c.save("pictures/interview/%s.png" % name)
+
+
+def main():
+    for level in range(1, 6):
+        stadium(level)
+    for rank in range(1, 9):
+        badge(rank)
+    for i, (name, clothes, accessory) in enumerate(STAFF):
+        portrait(i, name, clothes, accessory)
+    for size in range(1, 6):
+        credits_pile(size)
+        dna_pack(size)
+        tier_mark(size)
+    for i, colour in enumerate(RARITY_COLOURS):
+        canister(i, colour, "canister_%d" % i)
+    canister(7, (40, 200, 240), "booster")
+    for name in ("defence", "attack", "academy", "signings", "care", "push"):
+        interview(name)
+    portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")
+
+
+if __name__ == "__main__":
+    main()

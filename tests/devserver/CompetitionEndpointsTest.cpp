@@ -1,0 +1,185 @@
+#include "devserver/ClubStock.h"
+#include "devserver/LadderState.h"
+#include "devserver/LeagueGroups.h"
+#include "devserver/SeasonEvaluations.h"
+#include "devserver/WorldTourState.h"
+
+#include "SampleWorldTest.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+constexpr std::int64_t kClub = 5001;
+
+class CompetitionEndpointsTest : public devserver_tests::SampleWorldTest {
+protected:
+    void SetUp() override {
+        SampleWorldTest::SetUp();
+        std::string error;
+        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+        ASSERT_TRUE(error.empty()) << error;
+        stock.emplace(*squads);
+        RegisterLeagueGroupEndpoints(*api);
+        RegisterLadderEndpoints(*api, login, ladder, *stock);
+    }
+    Json Post(const std::string& endpoint, Fields fields) {
+        ApiRequest request;
+        request.method = "POST";
+        request.endpoint = endpoint;
+        request.fields = std::move(fields);
+        request.fields.emplace_back("token", devserver_tests::kSampleToken);
+        return Json::parse(api->Handle(request).body);
+    }
+    static std::vector<std::int64_t> Ids(const Json& reply) {
+        std::vector<std::int64_t> ids;
+        for (const Json& club : reply["data"]["clubs"])
+            ids.push_back(club["id"].get<std::int64_t>());
+        return ids;
+    }
+
+    LoginState login;
+    std::optional<SquadLineUps> squads;
+    std::optional<ClubStock> stock;
+    LadderState ladder{{kClub}};
+};
+
+TEST_F(CompetitionEndpointsTest, EachDivisionAndGroupHasItsOwnTable) {
+    const Json own = Post("tournament/get-league", {});
+    const auto ownIds = Ids(own);
+    ASSERT_EQ(ownIds.size(), 16u);
+    EXPECT_NE(std::find(ownIds.begin(), ownIds.end(), kClub), ownIds.end());
+    // The world's own tables come back as they are, each club marked with its league.
+    EXPECT_EQ(Ids(Post("tournament/get-league", {{"division", "ll3"}, {"group", "2"}})), ownIds);
+    const Json premier = Post("tournament/get-league", {{"division", "pd1"}, {"group", "1"}});
+    EXPECT_EQ(premier["data"]["clubs"][0]["id"], 5601);
+    struct Case {
+        const char* division;
+        const char* group;
+        const char* type;
+    };
+    std::set<std::int64_t> seen;
+    for (const Case c : {Case{"sl4", "3", "sl"}, Case{"sl4", "4", "sl"}, Case{"sl1", "1", "sl"},
+                         Case{"sl9", "64", "sl"}, Case{"ll3", "5", "ll"}, Case{"ll7", "1", "ll"}}) {
+        const Json reply = Post("tournament/get-league", {{"division", c.division}, {"group", c.group}});
+        ASSERT_EQ(reply["error"], nullptr) << c.division << " " << c.group;
+        const auto ids = Ids(reply);
+        ASSERT_EQ(ids.size(), 16u);
+        // Another group's table never holds the own club, and no club plays in two groups.
+        EXPECT_EQ(std::find(ids.begin(), ids.end(), kClub), ids.end()) << c.division;
+        for (const auto id : ids)
+            EXPECT_TRUE(seen.insert(id).second) << c.division << " " << c.group << ": " << id;
+        const Json& first = reply["data"]["clubs"][0];
+        if (std::string(c.type) == "ll") {
+            EXPECT_FALSE(first.contains("league_type"));
+        } else {
+            EXPECT_EQ(first["league_type"], c.type);
+            EXPECT_EQ(first["league_division"], std::stoi(c.division + 2));
+        }
+        EXPECT_NE(first["name"].get<std::string>().find(std::string(c.division + 2) + "-" + c.group),
+                  std::string::npos);
+    }
+    EXPECT_EQ(
+        Post("tournament/get-league", {{"division", "sl4"}, {"group", "3"}})["data"]["clubs"][0]["name"],
+        "Piston Park 4-3");
+}
+
+TEST_F(CompetitionEndpointsTest, ALeagueThatDoesNotExistIsRefused) {
+    for (const auto& [division, group] : std::vector<std::pair<std::string, std::string>>{{"sl4", "17"},
+                                                                                          {"sl10", "1"},
+                                                                                          {"pd2", "1"},
+                                                                                          {"xx3", "1"},
+                                                                                          {"sl", "1"},
+                                                                                          {"sl4", "x"},
+                                                                                          {"sl4", "0"}})
+        EXPECT_EQ(Post("tournament/get-league", {{"division", division}, {"group", group}})["error"],
+                  "unknown_league")
+            << division << " " << group;
+}
+
+TEST_F(CompetitionEndpointsTest, ALadderClaimPaysIntoTheBalanceOnce) {
+    const auto before = stock->Credits(kClub);
+    const Json claimed = Post("tournament/claim-ladder-reward", {{"type", "ladder_global"}});
+    EXPECT_EQ(claimed["error"], nullptr);
+    EXPECT_EQ(claimed["user"]["credits"], before + LadderState::kLadderRewardCredits);
+    EXPECT_EQ(stock->Credits(kClub), before + LadderState::kLadderRewardCredits);
+    EXPECT_EQ(Post("tournament/claim-ladder-reward", {{"type", "ladder_global"}})["error"],
+              "nothing_to_claim");
+    EXPECT_EQ(stock->Credits(kClub), before + LadderState::kLadderRewardCredits);
+}
+
+TEST_F(CompetitionEndpointsTest, ASeasonEvaluationIsDueUntilItsClaim) {
+    SeasonEvaluations evaluations({kClub});
+    RegisterSeasonEvaluationEndpoints(*api, login, evaluations);
+    EXPECT_TRUE(evaluations.Due(kClub));
+    EXPECT_FALSE(evaluations.Due(5004));
+    const Json claimed = Post("club/claim-season-evaluation", {});
+    EXPECT_TRUE(claimed["data"].contains("season_evaluation"));
+    EXPECT_FALSE(evaluations.Due(kClub));
+}
+
+TEST(WorldTourTiersTest, ATiersLastMarkAsksForTheNextTier) {
+    const auto tiers = WorldTourState::LifetimeTiers();
+    ASSERT_EQ(tiers.size(), 4u);
+    EXPECT_EQ(tiers[0].front(), 2);
+    EXPECT_EQ(tiers[0].back(), 150);
+    const std::pair<int, std::size_t> cases[] = {{0, 0},    {2, 0},    {149, 0},  {150, 1},
+                                                 {171, 1},  {399, 1},  {400, 2},  {999, 2},
+                                                 {1000, 3}, {1999, 3}, {2000, 3}, {9000, 3}};
+    for (const auto& [points, tier] : cases)
+        EXPECT_EQ(WorldTourState::TierOf(points), tier) << points;
+    // Each tier's last mark pages on; a rank's previous start (2, 150, 400) pages back.
+    for (std::size_t t = 0; t + 1 < tiers.size(); ++t) {
+        EXPECT_EQ(WorldTourState::TierOf(tiers[t].back()), t + 1);
+        EXPECT_EQ(WorldTourState::TierOf(tiers[t + 1].front()), t + 1);
+    }
+}
+
+TEST(WorldTourTiersTest, TheLifetimeRewardsOfATierAreItsMarks) {
+    std::string error;
+    SquadLineUps squads(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+    ClubStock stock(squads);
+    WorldTourState tour(stock, [] { return std::int64_t{1'000'000}; });
+    struct Case {
+        const char* points;
+        std::size_t count;
+        int first, last;
+    };
+    for (const Case c : {Case{"149", 20, 2, 150}, Case{"150", 12, 170, 400}, Case{"400", 12, 450, 1000}}) {
+        const Json rewards = tour.LifetimeRewards(kClub, c.points).data["rewards"];
+        ASSERT_EQ(rewards.size(), c.count) << c.points;
+        EXPECT_EQ(rewards.front()["points"], c.first) << c.points;
+        EXPECT_EQ(rewards.back()["points"], c.last) << c.points;
+    }
+    EXPECT_EQ(tour.LifetimeRewards(kClub, "x").error, "invalid_points");
+}
+
+TEST(WorldTourTicketsTest, FreeTicketsComeBackOnTheirTimer) {
+    std::string error;
+    SquadLineUps squads(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+    ClubStock stock(squads);
+    std::int64_t now = 1'000'000;
+    WorldTourState tour(stock, [&now] { return now; });
+    auto tickets = [&] { return tour.Get(kClub, false).data["tickets"].get<int>(); };
+    EXPECT_EQ(tickets(), 3);
+    EXPECT_EQ(tour.Get(kClub, false).data["next_ticket_in"], WorldTourState::kNextTicketIn);
+    now += WorldTourState::kNextTicketIn - 1;
+    EXPECT_EQ(tickets(), 3);
+    EXPECT_EQ(tour.Get(kClub, false).data["next_ticket_in"], 1);
+    now += 1;
+    EXPECT_EQ(tickets(), 4);
+    EXPECT_EQ(tour.Get(kClub, false).data["next_ticket_in"], WorldTourState::kNextTicketIn);
+    // A long absence fills up to the maximum and no further; a full stock has no timer.
+    now += 10 * WorldTourState::kNextTicketIn;
+    EXPECT_EQ(tickets(), WorldTourState::kTicketsMax);
+    EXPECT_FALSE(tour.Get(kClub, false).data.contains("next_ticket_in"));
+    // A ticket taken starts the timer again from then.
+    EXPECT_EQ(tour.CreateMatch(kClub).error, std::nullopt);
+    EXPECT_EQ(tour.Get(kClub, false).data["next_ticket_in"], WorldTourState::kNextTicketIn);
+}
+
+} // namespace

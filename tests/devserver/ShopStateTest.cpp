@@ -1,0 +1,150 @@
+#include "devserver/ShopState.h"
+
+#include "tests/devserver/SampleWorldTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Quorvela::DevServer;
+using platform::Json;
+
+constexpr std::int64_t kClub = 5001;
+
+// The sample world's shop with a club's credits, items and DNA copies.
+class ShopStateTest : public devserver_tests::SampleWorldTest {
+protected:
+    void SetUp() override {
+        SampleWorldTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        shop = ShopState::FromWorld(*world);
+        research = ResearchState::FromWorld(*world);
+    }
+    ShopState::Result Validate(const std::string& payload, std::optional<std::string> transaction = "t-1") {
+        return shop.Validate(kClub, payload, transaction, stock, research);
+    }
+
+    ShopState shop;
+    ResearchState research;
+    SquadLineUps squads{Json::object()};
+    ClubStock stock{squads};
+};
+
+TEST_F(ShopStateTest, AReceiptTheStoreDidNotIssueGrantsNothing) {
+    const struct {
+        const char* payload;
+        const char* error;
+    } cases[] = {
+        {"receipt-1", "receipt_invalid"},
+        {"sandbox-quorvela.credits.small", "receipt_invalid"},
+        {"sandbox-quorvela.credits.small:", "receipt_invalid"},
+        {"sandbox-:abc", "receipt_invalid"},
+        {"sandbox-quorvela.unknown:abc", "receipt_invalid"},
+        {"sandbox-quorvela.loyalty.franchise:abc", "product_unavailable"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Validate(c.payload);
+        EXPECT_EQ(result.error, std::optional<std::string>(c.error)) << c.payload;
+    }
+    EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits);
+}
+
+TEST_F(ShopStateTest, AReceiptIsGrantedOnceAndItsOwnDeliveryIsAnsweredAgain) {
+    const std::string payload = "sandbox-quorvela.credits.small:one";
+    const auto first = Validate(payload);
+    ASSERT_FALSE(first.error);
+    EXPECT_EQ(first.data["purchase"]["success"], true);
+    EXPECT_EQ(first.data["purchase"]["rewards"], Json::parse(R"([{"type":"credits","amount":500}])"));
+    EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits + 500);
+
+    const auto again = Validate(payload);
+    EXPECT_FALSE(again.error) << "the store delivering a purchase whose confirmation was lost";
+    EXPECT_EQ(again.data, first.data);
+    for (const auto& replay : {std::optional<std::string>(), std::optional<std::string>("t-2")})
+        EXPECT_EQ(Validate(payload, replay).error, std::optional<std::string>("receipt_already_used"));
+    EXPECT_EQ(shop.Validate(5003, payload, "t-1", stock, research).error,
+              std::optional<std::string>("receipt_already_used"))
+        << "another club";
+    EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits + 500) << "granted once";
+}
+
+TEST_F(ShopStateTest, AProductsContentsGoIntoTheClubsState) {
+    const auto bundle = Validate("sandbox-quorvela.bundle.professional:b");
+    ASSERT_FALSE(bundle.error);
+    const Json& rewards = bundle.data["purchase"]["rewards"];
+    ASSERT_EQ(rewards.size(), 3u) << rewards.dump();
+    EXPECT_EQ(rewards[0], (Json{{"type", "credits"}, {"amount", 2000}}));
+    EXPECT_EQ(rewards[1]["type"], "item");
+    EXPECT_EQ(rewards[1]["item"]["item_id"], ShopState::kPurchaseItemKind);
+    EXPECT_EQ(rewards[2]["type"], "matchcard");
+    EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits + 2000);
+    const Json items = stock.GetItems(kClub).data["items"];
+    EXPECT_EQ(items[0]["amount"], rewards[1]["item"]["amount"]) << "the stock the item screens read";
+    EXPECT_EQ(rewards[1]["item"]["amount"], 3 + 2) << "the kind's stock of 3, and 2 bought";
+
+    const int copiesBefore = research.CopiesOf(kClub, ShopState::kPurchaseDna[0]).total;
+    const auto dna = Validate("sandbox-quorvela.dna.star:d");
+    ASSERT_FALSE(dna.error);
+    const Json& pack = dna.data["purchase"]["rewards"][0];
+    EXPECT_EQ(pack["type"], "dna_pack");
+    ASSERT_EQ(pack["dnas"].size(), 7u);
+    EXPECT_EQ(pack["dnas"][0]["id"], ShopState::kPurchaseDna[0]);
+    EXPECT_EQ(research.CopiesOf(kClub, ShopState::kPurchaseDna[0]).total, copiesBefore + 1);
+}
+
+TEST_F(ShopStateTest, TheShopClubIsOfferedABonusOfferThenTheStoreOnItsThirdAndFourthHubVisits) {
+    for (int visit = 1; visit < ShopState::kBonusOfferVisit; ++visit)
+        EXPECT_FALSE(shop.Engagement(ShopState::kShopClub, "manager_hub")) << visit;
+    EXPECT_FALSE(shop.Engagement(kClub, "manager_hub"));
+    EXPECT_FALSE(shop.Engagement(ShopState::kShopClub, "rewarded_videos"));
+    const auto first = shop.Engagement(ShopState::kShopClub, "manager_hub");
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["engagement"]["parameters"]["action"], "bonus_offer");
+    EXPECT_EQ((*first)["engagement"]["parameters"]["offer"]["type"], "items_discount");
+    const auto second = shop.Engagement(ShopState::kShopClub, "manager_hub");
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)["engagement"]["parameters"]["action"], "show_store");
+    EXPECT_FALSE(shop.Engagement(ShopState::kShopClub, "manager_hub")) << "then the world's";
+}
+
+TEST_F(ShopStateTest, ThePurchaseEndpointChecksTheTokenAndEveryReplyAnswersTheClubsBalance) {
+    LoginState login;
+    RegisterShopEndpoints(*api, login, stock, shop, research);
+    api->SetBalance([this](const std::string& token) -> std::optional<std::int64_t> {
+        if (token != devserver_tests::kSampleToken)
+            return std::nullopt;
+        return stock.Credits(kClub);
+    });
+    auto call = [this](const std::string& endpoint, Fields fields) {
+        return Json::parse(api->Handle({"POST", endpoint, std::move(fields), std::nullopt}).body);
+    };
+    const Fields purchase{{"payload", "sandbox-quorvela.credits.small:p"}, {"transaction_id", "t-9"}};
+    for (const char* token : {"", "d0d0c1ab-0000-4000-8000-00000000dead"}) {
+        Fields fields = purchase;
+        if (*token)
+            fields.emplace_back("token", token);
+        EXPECT_EQ(call("shop/validate-payment", fields)["error"], "no_club") << token;
+    }
+    Fields fields = purchase;
+    fields.emplace_back("token", devserver_tests::kSampleToken);
+    const Json accepted = call("shop/validate-payment", fields);
+    EXPECT_EQ(accepted["data"]["purchase"]["success"], true);
+    EXPECT_EQ(accepted["user"]["credits"], ClubStock::kStartCredits + 500);
+    fields = {{"payload", "sandbox-quorvela.credits.small:p"},
+              {"transaction_id", "t-10"},
+              {"token", devserver_tests::kSampleToken}};
+    const Json replayed = call("shop/validate-payment", fields);
+    EXPECT_EQ(replayed["data"]["purchase"]["success"], false);
+    EXPECT_EQ(replayed["error"], "receipt_already_used");
+
+    // The world's login reply carries the club's own balance, in "data" and beside it.
+    const Json connect = call("public/connect", {{"token", devserver_tests::kSampleToken}});
+    EXPECT_EQ(connect["data"]["user"]["credits"], ClubStock::kStartCredits + 500);
+    EXPECT_EQ(connect["user"]["credits"], ClubStock::kStartCredits + 500);
+    EXPECT_EQ(call("public/connect", {{"token", "d0d0e3e3-0000-4000-8000-000000000002"}})["user"]["credits"],
+              0)
+        << "a user without a club keeps the world's figure";
+}
+
+} // namespace
