@@ -121,11 +121,14 @@ void RegisterLoginGiftEndpoints(ApiRouter& router, LoginState& login, TutorialGi
             Reply reply = router.WorldReply(request);
             const auto token = request.Field("token");
             const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
-            Json hub = platform::ParseJson(reply.body, false);
-            if (!club || !hub.is_object() || !hub.contains("data") || !hub["data"].is_object())
+            if (!club)
                 return reply;
-            hub["data"]["gifts"] = gifts.Offer(*club, now());
-            if (evaluations && evaluations->Due(*club))
+            const std::int64_t clubId = club.value();
+            Json hub = platform::ParseJson(reply.body, false);
+            if (!hub.is_object() || !hub.contains("data") || !hub["data"].is_object())
+                return reply;
+            hub["data"]["gifts"] = gifts.Offer(clubId, now());
+            if (evaluations && evaluations->Due(clubId))
                 hub["data"]["season_evaluation_claim"] = true;
             return Reply::FromJson(hub, reply.status);
         });

@@ -307,8 +307,9 @@ TEST_F(ClubStadiumTest, TheTwoBoostSlotsPreferHomeAdvantageAndRepairDiscount) {
         EXPECT_EQ(slide->boostObjsLayoutGroup[1]->ActiveSelf(), c.secondShown);
         EXPECT_NE(slide->boostLabels[0]->GetText().find("%</size></color><br> "), std::string::npos);
         EXPECT_EQ(Plain(slide->boostLabels[0]).rfind(c.first, 0), 0u) << Plain(slide->boostLabels[0]);
-        if (c.secondShown)
+        if (c.secondShown) {
             EXPECT_EQ(Plain(slide->boostLabels[1]).rfind(c.second, 0), 0u) << Plain(slide->boostLabels[1]);
+        }
         // The price runs straight into its credit icon.
         const auto& price = slide->btnUpgrade->PlacedPrefab()->buttonLabelRight->GetText();
         EXPECT_NE(price.find("1,000<sprite"), std::string::npos) << price;

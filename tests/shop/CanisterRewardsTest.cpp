@@ -270,10 +270,11 @@ TEST_F(CanisterRewardsTest, TheFirstBrutalAndProtectiveDnaGiveTheirHintOnce) {
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_PROT_DNA_GOTTEN), c.protective);
         auto* feedback = FeedbackModal::Instance();
         EXPECT_EQ(feedback && feedback->ModalIsVisible(), c.message != nullptr);
-        if (feedback && c.message)
+        if (feedback && c.message) {
             EXPECT_EQ(feedback->labelStaffText->GetText(),
                       Replace(Tr(c.message), "[player_lastname]", c.lastName))
                 << "the message shows, not only its flag";
+        }
         modals->ForceHide();
         world.Advance(1);
         if (auto* feedback = FeedbackModal::Instance())

@@ -348,8 +348,9 @@ TEST_F(ShopModalTest, CardsWriteTheirAmountsWholeInTheirOwnWords) {
         EXPECT_EQ(card->topMainText->GetText(), cases[i].main) << i;
         EXPECT_EQ(card->topSecondaryText->GetSceneObject().ActiveInHierarchy(), cases[i].secondary != nullptr)
             << i;
-        if (cases[i].secondary)
+        if (cases[i].secondary) {
             EXPECT_EQ(card->topSecondaryText->GetText(), cases[i].secondary) << i;
+        }
     }
 }
 
