@@ -35,6 +35,11 @@ int TypeIndex(const std::string& type) {
     return -1;
 }
 
+// A group's place among all groups, which keeps the ids of what it is given apart from every other's.
+std::int64_t BlockOf(const LeagueGroups::Group& group) {
+    return (static_cast<std::int64_t>(TypeIndex(group.type)) * 100 + group.division) * 10000 + group.group;
+}
+
 // The world's sl2 table names its clubs "… II"; a twin gives its own division and group instead.
 std::string Stem(std::string name) {
     constexpr std::string_view kSuffix = " II";
@@ -86,8 +91,7 @@ Json LeagueGroups::Table(const Json& worldReply, int worldGroup, const Group& as
         return reply;
     const bool worldTable = WorldDivisionOf(asked.type) == asked.type + std::to_string(asked.division) &&
                             asked.group == worldGroup;
-    const std::int64_t block =
-        (static_cast<std::int64_t>(TypeIndex(asked.type)) * 100 + asked.division) * 10000 + asked.group;
+    const std::int64_t block = BlockOf(asked);
     std::int64_t index = 0;
     for (Json& club : reply["data"]["clubs"]) {
         ++index;
@@ -137,7 +141,7 @@ std::map<std::int64_t, Json> LeagueGroups::ClubsByPlace(const Json& ownTable, co
 namespace {
 
 // A side's club object takes the fields of the club at its place (kit and logo too, where it has them).
-void Retell(Json& side, const std::map<std::int64_t, Json>& clubs) {
+void TakeClubAtPlace(Json& side, const std::map<std::int64_t, Json>& clubs) {
     if (!side.is_object())
         return;
     const auto it = clubs.find(side.value("id", std::int64_t{0}));
@@ -161,7 +165,7 @@ Json LeagueGroups::Fixtures(const Json& ownFixtures, const std::map<std::int64_t
             for (const char* side : {"home", "away"}) {
                 const std::string info = std::string(side) + "_team_info";
                 if (fixture.contains(info)) {
-                    Retell(fixture[info], clubs);
+                    TakeClubAtPlace(fixture[info], clubs);
                     if (fixture.contains(std::string(side) + "_team_id") && fixture[info].is_object())
                         fixture[std::string(side) + "_team_id"] = fixture[info].value("id", std::int64_t{0});
                 }
@@ -184,7 +188,7 @@ std::vector<Json> LeagueGroups::Players(const std::vector<Json>& ownPlayers,
         if (player.is_object()) {
             player["id"] = idBase + static_cast<std::int64_t>(players.size()) + 1;
             if (player.contains("club"))
-                Retell(player["club"], clubs);
+                TakeClubAtPlace(player["club"], clubs);
         }
         players.push_back(std::move(player));
     }
@@ -192,10 +196,6 @@ std::vector<Json> LeagueGroups::Players(const std::vector<Json>& ownPlayers,
 }
 
 namespace {
-
-std::int64_t BlockOf(const LeagueGroups::Group& group) {
-    return (static_cast<std::int64_t>(TypeIndex(group.type)) * 100 + group.division) * 10000 + group.group;
-}
 
 // The table of the group a request names with its "division" and "group" ("group" missing: 1), or the
 // refusal.
