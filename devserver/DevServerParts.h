@@ -102,8 +102,8 @@ struct DevServerParts {
     PromoCodes promoCodes;
     FriendlyMatches friendlies;
     // The sample club (5001) is on its first world tour; the finals club (5004) and the knock-out club
-    // (5005) have ladder rewards to claim.
-    LadderState ladder{{5004, 5005}};
+    // (5005) have ladder rewards to claim; the knock-out club's challenges play its own match (700801).
+    LadderState ladder{{5004, 5005}, {{5005, 700801}}};
     // The knock-out club has its season evaluation to claim.
     SeasonEvaluations seasonEvaluations{{5005}};
     FirstWorldTour firstWorldTour{{5001}};

@@ -173,7 +173,8 @@ LadderState::Result LadderState::Challenge(std::int64_t club, const std::optiona
     if (!id || *id < kFirstOpponent || *id >= kFirstOpponent + 3)
         return {Json::object(), Json("unknown_opponent")};
     ++state.challenges;
-    return {{{"match_id", kLadderMatch}}, std::nullopt};
+    const auto own = ownMatches_.find(club);
+    return {{{"match_id", own == ownMatches_.end() ? kLadderMatch : own->second}}, std::nullopt};
 }
 
 LadderState::Result LadderState::Claim(std::int64_t club, const std::optional<std::string>& type) {

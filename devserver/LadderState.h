@@ -24,7 +24,7 @@ public:
     static constexpr int kRating = 120;
     static constexpr std::int64_t kEndsIn = 3 * 86400 + 5 * 3600 + 17 * 60;
     static constexpr int kDailyMaximum = 5;
-    // The world's ladder match, which every challenge plays.
+    // The world's ladder match, which a challenge plays unless the club has one of its own.
     static constexpr std::int64_t kLadderMatch = 700006;
     static constexpr int kRankedClubs = 100;
     static constexpr int kOwnWorldRank = 57;
@@ -39,9 +39,11 @@ public:
         std::optional<platform::Json> error;
     };
 
-    // Which clubs start with end-of-season rewards to claim.
-    explicit LadderState(std::set<std::int64_t> clubsWithRewards = {})
-        : withRewards_(std::move(clubsWithRewards)) {}
+    // Which clubs start with end-of-season rewards to claim, and which play a ladder match of their own
+    // (one whose home club is theirs, so that its summary and points are theirs) in place of the world's.
+    explicit LadderState(std::set<std::int64_t> clubsWithRewards = {},
+                         std::map<std::int64_t, std::int64_t> ownMatches = {})
+        : withRewards_(std::move(clubsWithRewards)), ownMatches_(std::move(ownMatches)) {}
 
     // "tournament/get-ladder-main".
     Result Main(std::int64_t club);
@@ -76,6 +78,7 @@ private:
     std::mutex lock_;
     std::map<std::int64_t, Club> clubs_;
     std::set<std::int64_t> withRewards_;
+    std::map<std::int64_t, std::int64_t> ownMatches_;
 };
 
 // The club record of a token's club: the one its user created, else the world's "public/connect" one.

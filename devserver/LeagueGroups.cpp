@@ -1,5 +1,8 @@
 #include "devserver/LeagueGroups.h"
 
+#include "platform/engine/JsonParse.h"
+
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -32,6 +35,11 @@ int TypeIndex(const std::string& type) {
     return -1;
 }
 
+// A group's place among all groups, which keeps the ids of what it is given apart from every other's.
+std::int64_t BlockOf(const LeagueGroups::Group& group) {
+    return (static_cast<std::int64_t>(TypeIndex(group.type)) * 100 + group.division) * 10000 + group.group;
+}
+
 // The world's sl2 table names its clubs "… II"; a twin gives its own division and group instead.
 std::string Stem(std::string name) {
     constexpr std::string_view kSuffix = " II";
@@ -59,7 +67,9 @@ std::optional<LeagueGroups::Group> LeagueGroups::GroupOf(const std::string& divi
     std::size_t letters = 0;
     while (letters < division.size() && division[letters] >= 'a' && division[letters] <= 'z')
         ++letters;
-    const auto number = Whole(std::string_view(division).substr(letters));
+    const std::string_view digits = std::string_view(division).substr(letters);
+    // The premier division is one division only: a ranking names it without its number.
+    const auto number = digits.empty() && division == "pd" ? std::optional<int>(1) : Whole(digits);
     const auto groupNumber = Whole(group);
     if (letters == 0 || !number || !groupNumber)
         return std::nullopt;
@@ -81,8 +91,7 @@ Json LeagueGroups::Table(const Json& worldReply, int worldGroup, const Group& as
         return reply;
     const bool worldTable = WorldDivisionOf(asked.type) == asked.type + std::to_string(asked.division) &&
                             asked.group == worldGroup;
-    const std::int64_t block =
-        (static_cast<std::int64_t>(TypeIndex(asked.type)) * 100 + asked.division) * 10000 + asked.group;
+    const std::int64_t block = BlockOf(asked);
     std::int64_t index = 0;
     for (Json& club : reply["data"]["clubs"]) {
         ++index;
@@ -111,32 +120,171 @@ Json LeagueGroups::Table(const Json& worldReply, int worldGroup, const Group& as
     return reply;
 }
 
+std::map<std::int64_t, Json> LeagueGroups::ClubsByPlace(const Json& ownTable, const Json& groupTable) {
+    std::map<std::int64_t, Json> clubs;
+    auto list = [](const Json& table) -> const Json* {
+        if (!table.contains("data") || !table["data"].is_object() || !table["data"].contains("clubs") ||
+            !table["data"]["clubs"].is_array())
+            return nullptr;
+        return &table["data"]["clubs"];
+    };
+    const Json* own = list(ownTable);
+    const Json* group = list(groupTable);
+    if (!own || !group)
+        return clubs;
+    for (std::size_t i = 0; i < own->size() && i < group->size(); ++i)
+        if ((*own)[i].is_object() && (*group)[i].is_object() && (*own)[i].contains("id"))
+            clubs[(*own)[i].value("id", std::int64_t{0})] = (*group)[i];
+    return clubs;
+}
+
+namespace {
+
+// A side's club object takes the fields of the club at its place (kit and logo too, where it has them).
+void TakeClubAtPlace(Json& side, const std::map<std::int64_t, Json>& clubs) {
+    if (!side.is_object())
+        return;
+    const auto it = clubs.find(side.value("id", std::int64_t{0}));
+    if (it == clubs.end())
+        return;
+    for (const char* key : {"id", "name", "name_medium", "manager_name", "franchise_id", "kit"})
+        if (it->second.contains(key) && (side.contains(key) || std::string_view(key) == "id"))
+            side[key] = it->second[key];
+}
+
+} // namespace
+
+Json LeagueGroups::Fixtures(const Json& ownFixtures, const std::map<std::int64_t, Json>& clubs,
+                            std::int64_t idBase) {
+    Json fixtures = Json::array();
+    if (!ownFixtures.is_array())
+        return fixtures;
+    for (const Json& own : ownFixtures) {
+        Json fixture = own;
+        if (fixture.is_object()) {
+            for (const char* side : {"home", "away"}) {
+                const std::string info = std::string(side) + "_team_info";
+                if (fixture.contains(info)) {
+                    TakeClubAtPlace(fixture[info], clubs);
+                    if (fixture.contains(std::string(side) + "_team_id") && fixture[info].is_object())
+                        fixture[std::string(side) + "_team_id"] = fixture[info].value("id", std::int64_t{0});
+                }
+            }
+            fixture["match_id"] = idBase + static_cast<std::int64_t>(fixtures.size()) + 1;
+            // Another group's matches are never the own club's to play or follow.
+            fixture["is_live"] = false;
+            fixture["play_info"] = {{"play_now", false}, {"is_live", false}};
+        }
+        fixtures.push_back(std::move(fixture));
+    }
+    return fixtures;
+}
+
+std::vector<Json> LeagueGroups::Players(const std::vector<Json>& ownPlayers,
+                                        const std::map<std::int64_t, Json>& clubs, std::int64_t idBase) {
+    std::vector<Json> players;
+    for (const Json& own : ownPlayers) {
+        Json player = own;
+        if (player.is_object()) {
+            player["id"] = idBase + static_cast<std::int64_t>(players.size()) + 1;
+            if (player.contains("club"))
+                TakeClubAtPlace(player["club"], clubs);
+        }
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+
+namespace {
+
+// The table of the group a request names with its "division" and "group" ("group" missing: 1), or the
+// refusal.
+Reply AskedTable(const ApiRouter& router, const ApiRequest& request, const std::string& division,
+                 std::optional<LeagueGroups::Group>& asked) {
+    asked = LeagueGroups::GroupOf(division, request.Field("group").value_or("1"));
+    if (!asked || TypeIndex(asked->type) < 0 || asked->division < 1 || asked->division > kMaxDivision ||
+        asked->group < 1 || asked->group > kMaxGroup)
+        return Reply::ApiError(200, "unknown_league");
+    ApiRequest world = request;
+    world.endpoint = kEndpoint;
+    for (auto& [name, value] : world.fields)
+        if (name == "division")
+            value = LeagueGroups::WorldDivisionOf(asked->type);
+    const World::Found found = router.GetWorld().Find(world);
+    if (!found.reply)
+        return Reply::ApiError(404, "no_reply_for_request");
+    const Json& data = found.reply->contains("data") ? (*found.reply)["data"] : Json();
+    if (asked->type != "ll") {
+        const auto groups = data.is_object() ? GroupsOf(data, *asked) : std::nullopt;
+        if (!groups || asked->group > *groups)
+            return Reply::ApiError(200, "unknown_league");
+    }
+    // The world's tables are of the sample club's group in its own level, and of group 1 above.
+    const int worldGroup = asked->type == "ll" ? 2 : 1;
+    return Reply::FromJson(LeagueGroups::Table(*found.reply, worldGroup, *asked));
+}
+
+// The first ids of what a group's fixtures and players are given: a hundred a group, under 2^31.
+constexpr std::int64_t kFirstGroupItemId = 900000000;
+
+} // namespace
+
+GroupClubs ClubsOfAskedGroup(const ApiRouter& router, const ApiRequest& request) {
+    GroupClubs result;
+    const auto division = request.Field("division");
+    if (!division)
+        return result;
+    std::optional<LeagueGroups::Group> asked;
+    Reply table = AskedTable(router, request, *division, asked);
+    const Json groupTable = platform::ParseJson(table.body, false);
+    if (table.status != 200 || !groupTable.is_object() ||
+        (groupTable.contains("error") && !groupTable["error"].is_null()) || !asked) {
+        result.error = std::move(table);
+        return result;
+    }
+    ApiRequest own;
+    own.method = request.method;
+    own.endpoint = kEndpoint;
+    own.fields = {{"division", LeagueGroups::WorldDivisionOf("ll")}};
+    const World::Found ownTable = router.GetWorld().Find(own);
+    if (!ownTable.reply) {
+        result.error = Reply::ApiError(404, "no_reply_for_request");
+        return result;
+    }
+    auto clubs = LeagueGroups::ClubsByPlace(*ownTable.reply, groupTable);
+    // The own group itself: the world's replies as they are.
+    if (std::all_of(clubs.begin(), clubs.end(),
+                    [](const auto& pair) { return pair.second.value("id", std::int64_t{0}) == pair.first; }))
+        return result;
+    result.clubs = std::move(clubs);
+    result.idBase = kFirstGroupItemId + BlockOf(*asked) * 100;
+    return result;
+}
+
 void RegisterLeagueGroupEndpoints(ApiRouter& router) {
     // The router outlives its handlers.
     router.Register(kEndpoint, [&router](const ApiRequest& request) {
         const auto division = request.Field("division");
         if (!division)
             return router.WorldReply(request);
-        const auto asked = LeagueGroups::GroupOf(*division, request.Field("group").value_or("1"));
-        if (!asked || TypeIndex(asked->type) < 0 || asked->division < 1 || asked->division > kMaxDivision ||
-            asked->group < 1 || asked->group > kMaxGroup)
-            return Reply::ApiError(200, "unknown_league");
-        ApiRequest world = request;
-        for (auto& [name, value] : world.fields)
-            if (name == "division")
-                value = LeagueGroups::WorldDivisionOf(asked->type);
-        const World::Found found = router.GetWorld().Find(world);
-        if (!found.reply)
-            return Reply::ApiError(404, "no_reply_for_request");
-        const Json& data = found.reply->contains("data") ? (*found.reply)["data"] : Json();
-        if (asked->type != "ll") {
-            const auto groups = data.is_object() ? GroupsOf(data, *asked) : std::nullopt;
-            if (!groups || asked->group > *groups)
-                return Reply::ApiError(200, "unknown_league");
-        }
-        // The world's tables are of the sample club's group in its own level, and of group 1 above.
-        const int worldGroup = asked->type == "ll" ? 2 : 1;
-        return Reply::FromJson(LeagueGroups::Table(*found.reply, worldGroup, *asked));
+        std::optional<LeagueGroups::Group> asked;
+        return AskedTable(router, request, *division, asked);
+    });
+    router.Register("tournament/get-league-fixtures", [&router](const ApiRequest& request) {
+        Reply reply = router.WorldReply(request);
+        const GroupClubs group = ClubsOfAskedGroup(router, request);
+        if (group.error)
+            return *group.error;
+        if (!group.clubs)
+            return reply;
+        Json body = platform::ParseJson(reply.body, false);
+        if (!body.is_object() || !body.contains("data") || !body["data"].is_object() ||
+            !body["data"].contains("fixtures"))
+            return reply;
+        body["data"]["fixtures"] =
+            LeagueGroups::Fixtures(body["data"]["fixtures"], *group.clubs, group.idBase);
+        body["data"]["has_live_match"] = false;
+        return Reply::FromJson(body, reply.status);
     });
 }
 

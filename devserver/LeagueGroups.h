@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,11 +28,36 @@ public:
     static std::string WorldDivisionOf(const std::string& type);
     // The reply for a group, from the world's table of its league type (worldGroup: that table's group).
     static platform::Json Table(const platform::Json& worldReply, int worldGroup, const Group& asked);
+
+    // The world's fixtures and players are those of the own group's clubs. A club of that table, by
+    // id, paired with the club at its place in another group's table.
+    static std::map<std::int64_t, platform::Json> ClubsByPlace(const platform::Json& ownTable,
+                                                               const platform::Json& groupTable);
+    // "data"."fixtures" of the own group retold for the clubs of another: each club by its place, the
+    // match ids from idBase on, none of them to be played by the own club.
+    static platform::Json Fixtures(const platform::Json& ownFixtures,
+                                   const std::map<std::int64_t, platform::Json>& clubs, std::int64_t idBase);
+    // The world's players of the own group as players of another group's clubs, their ids from idBase on.
+    static std::vector<platform::Json> Players(const std::vector<platform::Json>& ownPlayers,
+                                               const std::map<std::int64_t, platform::Json>& clubs,
+                                               std::int64_t idBase);
 };
+
+// The own group's clubs paired with those of the group a request names ("division", "group"): nothing
+// without "division" (the own league), the clubs of the table otherwise; an error reply when the
+// table's endpoint refuses that group.
+struct GroupClubs {
+    std::optional<std::map<std::int64_t, platform::Json>> clubs;
+    std::optional<Reply> error;
+    // Ids for what the group's replies make, apart from every other group's.
+    std::int64_t idBase = 0;
+};
+GroupClubs ClubsOfAskedGroup(const ApiRouter& router, const ApiRequest& request);
 
 // "tournament/get-league": without "division" the world's reply; with it, the table of that division
 // and group ("group" missing: 1). A division that does not read, an unknown league type or a group past
-// the picker's count answers "unknown_league".
+// the picker's count answers "unknown_league". "tournament/get-league-fixtures" follows the same
+// division and group: that group's clubs play the world's fixtures, place for place.
 void RegisterLeagueGroupEndpoints(ApiRouter& router);
 
 } // namespace Quorvela::DevServer

@@ -1,5 +1,7 @@
 #include "devserver/LeagueStats.h"
 
+#include "devserver/LeagueGroups.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -64,6 +66,12 @@ void RegisterLeagueStatsEndpoints(ApiRouter& router) {
             (*found.reply)["data"].is_object() && (*found.reply)["data"].contains("players") &&
             (*found.reply)["data"]["players"].is_array())
             players = (*found.reply)["data"]["players"].get<std::vector<Json>>();
+        // Another division's or group's players: the world's, playing for that group's clubs.
+        const GroupClubs group = ClubsOfAskedGroup(router, request);
+        if (group.error)
+            return *group.error;
+        if (group.clubs)
+            players = LeagueGroups::Players(players, *group.clubs, group.idBase);
         const LeagueStats league(std::move(players));
         const auto offset = Whole(request.Field("offset"), 0);
         const auto limit = Whole(request.Field("limit"), 10);

@@ -28,7 +28,9 @@ private:
 
 // "tournament/get-league-stats": with "stats_type", "offset" and "limit" one page of that ranking
 // ({"stats": {<kind>: [...]}}); with "limit" alone the leaders of every kind. An unknown kind answers an
-// empty "stats"; paging fields that are no whole numbers answer the error "invalid_paging".
+// empty "stats"; paging fields that are no whole numbers answer the error "invalid_paging". With
+// "division" and "group" the players are those of that group's clubs (as "tournament/get-league" names
+// them); a group the table refuses is refused the same way.
 void RegisterLeagueStatsEndpoints(ApiRouter& router);
 
 } // namespace Quorvela::DevServer

@@ -47,13 +47,54 @@ Reply FinalGetMatch(const ApiRouter& router, const ApiRequest& request, FinalMat
     return Reply::FromJson(body);
 }
 
+// The world's reply for a retold match's source, retold; nothing for any other match.
+std::optional<Reply> RetoldReply(const ApiRouter& router, const ApiRequest& request) {
+    const auto id = request.Field("match_id");
+    for (const auto& match : RetoldMatches::kMatches) {
+        if (id != match.matchId)
+            continue;
+        ApiRequest source = request;
+        for (auto& [name, value] : source.fields)
+            if (name == "match_id")
+                value = match.sourceId;
+        const Reply reply = router.WorldReply(source);
+        Json body = Json::parse(reply.body, nullptr, false);
+        if (body.is_discarded())
+            return reply;
+        body = RetoldMatches::Retell(body);
+        if (body.contains("data") && body["data"].is_object() && body["data"].contains("match") &&
+            body["data"]["match"].is_object())
+            body["data"]["match"]["id"] = std::stoll(match.matchId);
+        return Reply::FromJson(body, reply.status);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+Json RetoldMatches::Retell(const Json& reply) {
+    if (reply.is_object() || reply.is_array()) {
+        Json told = reply;
+        for (auto& value : told)
+            value = Retell(value);
+        return told;
+    }
+    if (reply.is_number_integer()) {
+        const auto value = reply.get<std::int64_t>();
+        return value == kSampleClub ? Json(kClub) : value == kSampleUser ? Json(kUser) : reply;
+    }
+    if (reply.is_string() && reply.get<std::string>() == kSampleName)
+        return Json(kName);
+    return reply;
+}
 
 void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClock now,
                             PreMatchState* preMatch) {
     router.Register("match/get-match", [&router, &state, now, preMatch](const ApiRequest& request) {
         if (request.Field("match_id") == FinalMatchState::kMatchId)
             return FinalGetMatch(router, request, state, now());
+        if (auto retold = RetoldReply(router, request))
+            return *retold;
         if (preMatch && request.Field("match_id") == PreMatchState::kMatchId &&
             !preMatch->preparedTokens.contains(request.Field("token").value_or(""))) {
             ApiRequest pre = request;
@@ -72,6 +113,8 @@ void RegisterMatchEndpoints(ApiRouter& router, FinalMatchState& state, SteadyClo
         return Reply::FromJson(Json{{"data", {{"success", true}}}, {"error", nullptr}});
     });
     router.Register("match/play-match-live", [&router](const ApiRequest& request) {
+        if (auto retold = RetoldReply(router, request))
+            return *retold;
         if (request.Field("match_id") != FinalMatchState::kMatchId)
             return router.WorldReply(request);
         Reply reply = LiveMatchReply(router, request);

@@ -7,6 +7,7 @@
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/text/RichText.h"
@@ -51,10 +52,15 @@ CLMatchCellView* CLMatchCellView::Create(SceneObject* parent, Vec2 size) {
     view->matchFinalResults = Layout(view->cellMatchUp, "matchFinalResults", size);
     for (int k = 0; k < 2; ++k) {
         const float x = right - 130 + 52.0f * k;
+        // No code colours these boxes, and a first leg's score is white, an unplayed one light grey: a
+        // dark grey box carries both.
+        platform::Image* boxes[2] = {};
         view->resultsTwoClubA[k] = MakeScore(view->matchTwoResults, "resultsTwoClubA" + std::to_string(k),
-                                             {x, ys[0]}, {48, strip}, nullptr);
+                                             {x, ys[0]}, {48, strip}, &boxes[0]);
         view->resultsTwoClubB[k] = MakeScore(view->matchTwoResults, "resultsTwoClubB" + std::to_string(k),
-                                             {x, ys[1]}, {48, strip}, nullptr);
+                                             {x, ys[1]}, {48, strip}, &boxes[1]);
+        for (auto* box : boxes)
+            box->SetColor(UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
     }
     for (int k = 0; k < 3; ++k) {
         const float x = right - 135 + 50.0f * k;

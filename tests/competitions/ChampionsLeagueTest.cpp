@@ -10,6 +10,7 @@
 #include "competitions/knockout/TournamentsChampionsLeagueHub_Slide.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/widgets/MainButtonDefinitions.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -294,6 +295,19 @@ TEST_F(ChampionsLeagueTest, TheKnockOutBracketShowsGroupsTiesAndTheFinal) {
     EXPECT_TRUE(firstLeg.showScoreA);
     EXPECT_FALSE(firstLeg.showScoreB);
     EXPECT_EQ(firstLeg.winningTeam, 0);
+    // Its white first-leg scores stand on dark boxes, its second leg unplayed.
+    auto* qf = KnockOutScroller::ListOf(slide->knockOutScroller->divisionScrollRects[2]);
+    auto* firstLegView = dynamic_cast<CLMatchCellView*>(qf->GetCellViewAtDataIndex(0));
+    ASSERT_NE(firstLegView, nullptr);
+    const auto dark = UIColorPresets::GetColorF(ColorPresets::HEADER_GREY);
+    for (auto* score : {firstLegView->resultsTwoClubA[0], firstLegView->resultsTwoClubB[0]}) {
+        EXPECT_EQ(score->GetColor(), UIColorPresets::GetColorF(ColorPresets::WHITE));
+        auto* box = score->GetSceneObject().Parent()->GetComponent<platform::Image>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetColor(), dark);
+    }
+    EXPECT_EQ(firstLegView->resultsTwoClubA[0]->GetText(), "1");
+    EXPECT_EQ(firstLegView->resultsTwoClubA[1]->GetText(), "X");
     ASSERT_EQ(slide->controllers[3]->listOfCellData.size(), 2u);
     EXPECT_TRUE(slide->controllers[3]->listOfCellData[0].isEmpty);
     // A level final colours club B.

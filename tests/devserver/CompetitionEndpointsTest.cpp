@@ -1,6 +1,7 @@
 #include "devserver/ClubStock.h"
 #include "devserver/LadderState.h"
 #include "devserver/LeagueGroups.h"
+#include "devserver/LeagueStats.h"
 #include "devserver/SeasonEvaluations.h"
 #include "devserver/WorldTourState.h"
 
@@ -25,6 +26,7 @@ protected:
         ASSERT_TRUE(error.empty()) << error;
         stock.emplace(*squads);
         RegisterLeagueGroupEndpoints(*api);
+        RegisterLeagueStatsEndpoints(*api);
         RegisterLadderEndpoints(*api, login, ladder, *stock);
     }
     Json Post(const std::string& endpoint, Fields fields) {
@@ -99,6 +101,60 @@ TEST_F(CompetitionEndpointsTest, ALeagueThatDoesNotExistIsRefused) {
         EXPECT_EQ(Post("tournament/get-league", {{"division", division}, {"group", group}})["error"],
                   "unknown_league")
             << division << " " << group;
+}
+
+TEST_F(CompetitionEndpointsTest, FixturesAndStatisticsAreThoseOfTheDivisionAndGroupAsked) {
+    const Json ownFixtures = Post("tournament/get-league-fixtures", {});
+    const Json ownStats = Post("tournament/get-league-stats", {{"limit", "100"}});
+    ASSERT_EQ(ownFixtures["data"]["fixtures"].size(), 30u);
+    // The own group, named or not, is the world's.
+    EXPECT_EQ(Post("tournament/get-league-fixtures", {{"division", "ll3"}, {"group", "2"}}), ownFixtures);
+    EXPECT_EQ(Post("tournament/get-league-stats", {{"division", "ll3"}, {"group", "2"}, {"limit", "100"}}),
+              ownStats);
+    struct Case {
+        const char* division;
+        const char* group;
+        // The table the ranking's "pd" alone stands for.
+        const char* tableDivision;
+    };
+    std::set<std::int64_t> matchIds;
+    for (const Case c : {Case{"sl4", "3", "sl4"}, Case{"sl4", "4", "sl4"}, Case{"pd1", "1", "pd1"},
+                         Case{"pd", "1", "pd1"}, Case{"ll3", "5", "ll3"}}) {
+        const auto table =
+            Ids(Post("tournament/get-league", {{"division", c.tableDivision}, {"group", c.group}}));
+        const std::set<std::int64_t> clubs(table.begin(), table.end());
+        const Json fixtures =
+            Post("tournament/get-league-fixtures", {{"division", c.division}, {"group", c.group}});
+        ASSERT_EQ(fixtures["data"]["fixtures"].size(), 30u) << c.division;
+        EXPECT_EQ(fixtures["data"]["has_live_match"], false);
+        for (const Json& fixture : fixtures["data"]["fixtures"]) {
+            for (const char* side : {"home_team_info", "away_team_info"})
+                EXPECT_TRUE(clubs.contains(fixture[side]["id"].get<std::int64_t>()))
+                    << c.division << " " << c.group << ": " << fixture[side].dump();
+            EXPECT_EQ(fixture["home_team_id"], fixture["home_team_info"]["id"]);
+            EXPECT_EQ(fixture["play_info"]["play_now"], false);
+            // Both spellings of the premier division are one group.
+            if (std::string(c.division) != "pd")
+                EXPECT_TRUE(matchIds.insert(fixture["match_id"].get<std::int64_t>()).second) << c.division;
+        }
+        const Json stats = Post("tournament/get-league-stats",
+                                {{"division", c.division}, {"group", c.group}, {"limit", "100"}});
+        ASSERT_EQ(stats["data"]["stats"]["goals"].size(), ownStats["data"]["stats"]["goals"].size());
+        // The world's one player without a club (id 0) stays without one.
+        for (const Json& player : stats["data"]["stats"]["goals"])
+            if (player["club"]["id"] != 0)
+                EXPECT_TRUE(clubs.contains(player["club"]["id"].get<std::int64_t>())) << c.division;
+        EXPECT_NE(stats["data"]["stats"]["goals"][0]["id"], ownStats["data"]["stats"]["goals"][0]["id"]);
+    }
+    // The world's first fixture has the table's first club as its visitor; in division 4, group 3 that is its
+    // first club, by name as in its table.
+    EXPECT_EQ(
+        Post("tournament/get-league-fixtures",
+             {{"division", "sl4"}, {"group", "3"}})["data"]["fixtures"][0]["away_team_info"]["name_medium"],
+        "Piston Park 4-3");
+    for (const char* endpoint : {"tournament/get-league-fixtures", "tournament/get-league-stats"})
+        EXPECT_EQ(Post(endpoint, {{"division", "sl4"}, {"group", "17"}})["error"], "unknown_league")
+            << endpoint;
 }
 
 TEST_F(CompetitionEndpointsTest, ALadderClaimPaysIntoTheBalanceOnce) {

@@ -38,6 +38,13 @@ TEST(LadderStateTest, TheLadderOffersThreeOpponentsUntilTheDailyMaximum) {
     EXPECT_EQ(ladder.Main(kClub).data["ladder_max_reached"], LadderState::kDailyMaximum);
 }
 
+TEST(LadderStateTest, AClubWithALadderMatchOfItsOwnPlaysThatOneAndTheOthersTheWorlds) {
+    LadderState ladder({}, {{kFinals, 700801}});
+    const std::string opponent = std::to_string(LadderState::kFirstOpponent);
+    EXPECT_EQ(ladder.Challenge(kFinals, opponent).data["match_id"], 700801);
+    EXPECT_EQ(ladder.Challenge(kClub, opponent).data["match_id"], LadderState::kLadderMatch);
+}
+
 TEST(LadderStateTest, EndOfSeasonRewardsAreClaimedOnceEach) {
     LadderState ladder({kFinals});
     ASSERT_EQ(ladder.Main(kFinals).data["rewards"].size(), 4u);

@@ -64,6 +64,33 @@ TEST_F(MatchEndpointsTest, TheSampleMatchesAnswerAsTheirStoryTells) {
     EXPECT_LT(post["ladder_pts"].get<int>(), 0);
 }
 
+TEST_F(MatchEndpointsTest, TheKnockOutClubsMatchesAreTheSampleClubsWithItInItsPlace) {
+    struct Case {
+        const char* match;
+        const char* type;
+        bool entersLeague;
+    };
+    for (const Case c : {Case{"700800", "l", true}, Case{"700801", "ld", false}}) {
+        const Json get = Call("match/get-match", c.match);
+        EXPECT_EQ(get["data"]["match_type"], c.type) << c.match;
+        EXPECT_EQ(get["data"]["home_team"]["id"], RetoldMatches::kClub) << c.match;
+        EXPECT_EQ(get["data"]["home_team"]["name"], RetoldMatches::kName) << c.match;
+        EXPECT_EQ(get["data"]["home_team"]["players"][0]["club_id"], RetoldMatches::kClub) << c.match;
+        EXPECT_EQ(get["data"]["away_team"]["id"], 5002) << c.match;
+        const Json play = Call("match/play-match-live", c.match);
+        EXPECT_EQ(play["data"]["match"]["id"], std::stoll(c.match));
+        EXPECT_EQ(play["data"]["match"]["clubs"]["home"]["id"], RetoldMatches::kClub) << c.match;
+        EXPECT_EQ(play["data"]["match"]["started_by"], RetoldMatches::kUser) << c.match;
+        // Its feed is its own, ending with the club's summary.
+        const auto* feed = world->Match(c.match);
+        ASSERT_NE(feed, nullptr) << c.match;
+        EXPECT_EQ(feed->back()["postmatch"]["entering_league"], c.entersLeague) << c.match;
+        EXPECT_EQ((*feed)[1]["data"][0]["club"], RetoldMatches::kClub) << c.match;
+    }
+    // The sample club's own matches stay its own.
+    EXPECT_EQ(Call("match/get-match", "700001")["data"]["home_team"]["id"], RetoldMatches::kSampleClub);
+}
+
 TEST_F(MatchEndpointsTest, TheFinalCountsDownFromItsFirstAnswerAndThenRuns) {
     const Json first = Call("match/get-match", "700003");
     EXPECT_EQ(first["data"]["play_now"], false);
