@@ -7,13 +7,16 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "core/localization/LocalizeHelper.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
@@ -31,10 +34,14 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -60,16 +67,46 @@ platform::Rect Drawn(platform::Text& text) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-constexpr float kScreenWidth = 1080, kScreenHeight = 1920;
+// The screens the tests draw on: the interface is laid out for the tall one and scaled to the other.
+struct Screen {
+    int width, height;
+};
+constexpr Screen kTall{1080, 1920}, kSmall{720, 1280};
 
-// Drawn at all: active, with characters, on the screen, and neither a group above it faded out nor the
-// canvas it belongs to switched off (a hidden top bar keeps its texts in place).
+float ScreenWidth() {
+    return static_cast<float>(platform::DeviceInfo::ScreenWidth());
+}
+float ScreenHeight() {
+    return static_cast<float>(platform::DeviceInfo::ScreenHeight());
+}
+// Screen pixels per unit of the interface, so that sizes read the same on every screen.
+float Unit() {
+    return ScreenWidth() / static_cast<float>(kTall.width);
+}
+
+// The part of a screen-space box of the object that the masks above it leave drawn; empty when none.
+platform::Rect Clipped(const platform::SceneObject& object, platform::Rect box) {
+    for (const auto* o = &object; o; o = o->Parent()) {
+        const auto* rect = o->GetComponent<platform::RectTransform>();
+        if (!o->GetComponent<platform::Mask>() || !rect)
+            continue;
+        const auto mask = rect->WorldRect();
+        const float x = std::max(box.x, mask.x), y = std::max(box.y, mask.y);
+        box = {x, y, std::max(0.0f, std::min(box.XMax(), mask.XMax()) - x),
+               std::max(0.0f, std::min(box.YMax(), mask.YMax()) - y)};
+    }
+    return box;
+}
+
+// Drawn at all: active, with characters, on the screen and inside the masks above it, and neither a group
+// above it faded out nor the canvas it belongs to switched off (a hidden top bar keeps its texts in place).
 bool Shown(platform::Text& text) {
     if (!text.GetSceneObject().ActiveInHierarchy() || !text.Enabled() || text.GetText().empty() ||
         text.GetColor().a <= 0.05f || text.TextBounds().width <= 0)
         return false;
-    const auto drawn = Drawn(text);
-    if (drawn.XMax() <= 0 || drawn.x >= kScreenWidth || drawn.YMax() <= 0 || drawn.y >= kScreenHeight)
+    const auto drawn = Clipped(text.GetSceneObject(), Drawn(text));
+    if (drawn.width <= 0 || drawn.height <= 0 || drawn.XMax() <= 0 || drawn.x >= ScreenWidth() ||
+        drawn.YMax() <= 0 || drawn.y >= ScreenHeight())
         return false;
     for (const auto* object = &text.GetSceneObject(); object; object = object->Parent()) {
         if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
@@ -117,10 +154,10 @@ std::vector<std::string> WithoutPictures(const platform::SceneObject* within = n
             continue;
         const auto box = rect->WorldRect();
         const bool squareish = box.width <= 2 * box.height && box.height <= 2 * box.width;
-        const bool blank = !image->GetSprite() ||
-                           (image->GetSprite() == ShapeSprites::Plain() && squareish && box.width <= 300);
-        if (!blank || box.width < 6 || box.height < 6 || box.XMax() <= 0 || box.x >= kScreenWidth ||
-            box.YMax() <= 0 || box.y >= kScreenHeight)
+        const bool blank = !image->GetSprite() || (image->GetSprite() == ShapeSprites::Plain() && squareish &&
+                                                   box.width <= 300 * Unit());
+        if (!blank || box.width < 6 * Unit() || box.height < 6 * Unit() || box.XMax() <= 0 ||
+            box.x >= ScreenWidth() || box.YMax() <= 0 || box.y >= ScreenHeight())
             continue;
         bool shown = true, inside = within == nullptr;
         for (const auto* object = &image->GetSceneObject(); object; object = object->Parent()) {
@@ -162,6 +199,9 @@ bool TapText(const std::string& words) {
     return false;
 }
 
+platform::SceneObject* Named(const std::string& name);
+void TapOn(const platform::SceneObject& object);
+
 // The client's own scene signed in as the sample club against the local game server, drawn offscreen,
 // 3D pictures (shirts, portraits, clips) included, as the client draws them.
 // What a person would notice on each screen: a text drawn over another text, a label outside its button.
@@ -169,7 +209,7 @@ bool TapText(const std::string& words) {
 class ScreensScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::DeviceInfo::SetScreen(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 160);
+        platform::DeviceInfo::SetScreen(screen.width, screen.height, 160);
         ASSERT_TRUE(server.Started()) << server.StartError();
         integration::UseServer(server);
         platform::HttpClient::Install(http);
@@ -201,6 +241,46 @@ protected:
                TapText(kind) && Settle(3);
     }
 
+    // What stands in front of the pages done away with as a player would, so that the pages behind load
+    // and show: the assistant's word read (its button tapped), the day's gift claimed and closed, each
+    // achievement that comes up closed. Only what a tap there reaches is tapped.
+    bool ClearTheOverlays() {
+        auto reachable = [](const platform::SceneObject* object) {
+            if (!object || !object->ActiveInHierarchy())
+                return false;
+            const auto box = object->GetComponent<platform::RectTransform>()->WorldRect();
+            for (auto* hit = platform::EventSystem::Raycast({box.x + box.width / 2, box.y + box.height / 2});
+                 hit; hit = hit->Parent())
+                if (hit == object)
+                    return true;
+            return false;
+        };
+        for (int tap = 0; tap < 20; ++tap) {
+            auto* modals = ModalManager::Instance();
+            const platform::SceneObject* target = nullptr;
+            if (reachable(Named("ButtonStaffConfirm"))) {
+                target = Named("ButtonStaffConfirm");
+            } else if (modals && modals->ModalIsVisible() && modals->modalHolder) {
+                std::vector<platform::Text*> texts;
+                modals->modalHolder->GetComponentsInChildren(texts);
+                for (auto* text : texts)
+                    if (text->GetText() == LocalizeHelper::Get("Misc/Buttons/Claim") && Shown(*text) &&
+                        reachable(&text->GetSceneObject()))
+                        target = &text->GetSceneObject();
+                if (!target && reachable(Named("closeModalBtn")))
+                    target = Named("closeModalBtn");
+                if (!target && modals->closeButton && reachable(&modals->closeButton->GetSceneObject()))
+                    target = &modals->closeButton->GetSceneObject();
+            }
+            if (!target)
+                return true;
+            TapOn(*target);
+            if (!Settle(1))
+                return false;
+        }
+        return true;
+    }
+
     void Shoot(const std::string& name) {
         const auto file = world.DataFolder() / (name + ".png");
         ASSERT_TRUE(renderer->Capture(file));
@@ -228,7 +308,7 @@ protected:
             std::erase_if(texts, [](platform::Text* t) { return !Shown(*t); });
             for (std::size_t i = 0; i < texts.size(); ++i)
                 for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    if (Overlap(Drawn(*texts[i]), Drawn(*texts[j])) > 4)
+                    if (Overlap(Drawn(*texts[i]), Drawn(*texts[j])) > 4 * Unit())
                         faults.push_back(PathOf(texts[i]->GetSceneObject()) + " covers " +
                                          PathOf(texts[j]->GetSceneObject()));
             std::vector<platform::Button*> buttons;
@@ -270,7 +350,7 @@ protected:
             if (!Shown(*text))
                 continue;
             const auto drawn = Drawn(*text);
-            if (drawn.x < -1 || drawn.XMax() > kScreenWidth + 1)
+            if (drawn.x < -1 || drawn.XMax() > ScreenWidth() + 1)
                 faults.push_back(PathOf(text->GetSceneObject()) + " cut at the screen's edge (" +
                                  std::to_string(drawn.x) + " to " + std::to_string(drawn.XMax()) + ")");
         }
@@ -336,6 +416,7 @@ protected:
     explicit ScreensScreenshotTest(std::vector<std::string> serverArgs = {"--test-routes", "--pace-ms", "0"})
         : server(std::move(serverArgs)) {}
 
+    Screen screen = kTall;
     testing_support::TestWorld world;
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
@@ -453,7 +534,7 @@ TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
             const auto box = ch.Box();
             const auto a = t.TransformPoint({box.x, box.y, 0}),
                        b = t.TransformPoint({box.XMax(), box.YMax(), 0});
-            if (a.x < 0 || b.x > kScreenWidth || b.y - a.y < 20)
+            if (a.x < 0 || b.x > ScreenWidth() || b.y - a.y < 20 * Unit())
                 continue; // on a page beside the one shown, or too small to tell
             SCOPED_TRACE(PathOf(text->GetSceneObject()));
             EXPECT_TRUE(testing_support::BoxHas(*shot, static_cast<int>(a.x), static_cast<int>(a.y),
@@ -559,7 +640,7 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
     auto* bar = replayBar();
     ASSERT_NE(bar, nullptr);
     const auto barBox = bar->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
-    EXPECT_GE(barBox.YMax(), kScreenHeight) << "the bar reaches the screen's top";
+    EXPECT_GE(barBox.YMax(), ScreenHeight()) << "the bar reaches the screen's top";
     for (auto* button : {bar->speedBtn, bar->endButton}) {
         SCOPED_TRACE(button->GetSceneObject().Name());
         ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy());
@@ -738,32 +819,88 @@ std::vector<std::string> CutTexts(const platform::SceneObject& within) {
         const auto& info = text->GetTextInfo();
         const auto margins = text->GetMargins();
         const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
-        const auto drawn = Drawn(*text);
+        const auto drawn = Clipped(text->GetSceneObject(), Drawn(*text));
         if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
             info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
-            drawn.XMax() > kScreenWidth + 1)
-            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
+            drawn.XMax() > ScreenWidth() + 1)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() +
+                             "\" is cut (laid out " + std::to_string(static_cast<int>(info.width)) + "x" +
+                             std::to_string(static_cast<int>(info.height)) + " in " +
+                             std::to_string(static_cast<int>(box.width)) + "x" +
+                             std::to_string(static_cast<int>(box.height)) + ")");
     }
     return faults;
 }
 
-// Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, drawn
-// with no white square where a picture belongs and no text cut at its box; the pictures are kept with the
-// test's shots.
-TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
+// Buttons under one object that the screen's left or right edge cuts: partly on the screen, partly off
+// it, outside any list that scrolls them in (a card half past the edge of a scrolling row is meant so).
+std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Button*> buttons;
+    within.GetComponentsInChildren(buttons);
+    for (auto* button : buttons) {
+        const auto& object = button->GetSceneObject();
+        auto* rect = object.GetComponent<platform::RectTransform>();
+        if (!rect || !object.ActiveInHierarchy() || !button->Enabled())
+            continue;
+        bool shown = true, scrolled = false;
+        for (const auto* o = &object; o; o = o->Parent()) {
+            if (const auto* group = o->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
+                shown = false;
+            if (const auto* canvas = o->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
+                shown = false;
+            scrolled = scrolled || o->GetComponent<platform::ScrollView>() ||
+                       o->GetComponent<platform::RecyclingListView>();
+        }
+        const auto box = Clipped(object, rect->WorldRect());
+        const float slack = 2 * Unit();
+        const bool straddles = box.width > 0 && box.height > 0 &&
+                               ((box.x < -slack && box.XMax() > slack) ||
+                                (box.x < ScreenWidth() - slack && box.XMax() > ScreenWidth() + slack));
+        if (shown && !scrolled && straddles && box.YMax() > 0 && box.y < ScreenHeight())
+            faults.push_back(PathOf(object) + " runs off the screen (" + std::to_string(box.x) + " to " +
+                             std::to_string(box.XMax()) + ")");
+    }
+    return faults;
+}
+
+// The screenshot tests that run on both screens.
+struct ScreensOnBothScreensTest : ScreensScreenshotTest, ::testing::WithParamInterface<Screen> {
+    ScreensOnBothScreensTest() { screen = GetParam(); }
+};
+
+// Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, and the
+// menu itself, drawn with no white square where a picture belongs, no text cut at its box and no button
+// cut by the screen's edge; the pictures are kept with the test's shots, named by the screen's size.
+TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    auto check = [&](const std::string& name) {
+        Shoot("page-" + name + "-" + size);
+        for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << name << ": " << fault;
+        for (const auto* root : platform::SceneManager::Instance().Roots()) {
+            for (const auto& fault : CutTexts(*root))
+                ADD_FAILURE() << name << ": " << fault;
+            for (const auto& fault : ControlsOffTheScreen(*root))
+                ADD_FAILURE() << name << ": " << fault;
+        }
+    };
     const struct {
         const char* name;
         PageState page;
         const char* slide = nullptr;
     } pages[] = {
+        {"hub", PageState::MANAGER_HUB},
         {"inbox", PageState::INBOX},
         {"help", PageState::HELP_CENTER},
+        {"settings", PageState::SETTINGS},
         {"next-match", PageState::MATCHES_NEXTMATCH},
-        {"build-chamber", PageState::RESEARCH_BUILD_CHAMBER},
+        {"club", PageState::CLUB},
         {"club-staff", PageState::CLUB, "Staff"},
         {"club-history", PageState::CLUB, "History"},
         {"club-fixtures", PageState::CLUB, "Fixtures"},
         {"achievements", PageState::CLUB_ACHIEVEMENTS},
+        {"stadium", PageState::CLUB_STADIUM},
         {"dna-market", PageState::RESEARCH_DNA_MARKET},
         {"inventory", PageState::PLAYERS_INVENTORY},
         {"discoveries", PageState::PLAYERS_DISCOVERIES},
@@ -771,17 +908,24 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
         {"community", PageState::FANZONE_COMMUNITY},
         {"fan-league", PageState::FANZONE_FAN_LEAGUE},
         {"friends", PageState::FANZONE_FRIENDS},
+        {"tactics", PageState::MATCHES_TACTICS},
         {"match-cards", PageState::MATCHES_MATCH_CARDS},
         {"training", PageState::TRAINING_REDIRECT},
         {"player-items", PageState::PLAYERS_PLAYER_ITEMS},
+        {"squad", PageState::PLAYERS_SQUAD},
+        {"transfers", PageState::PLAYERS_TRANSFER_MARKET},
+        {"scouting", PageState::PLAYERS_SCOUTING},
         {"dna-lab", PageState::RESEARCH_DNA_LAB},
         {"recharger", PageState::RESEARCH_RECHARGER},
         {"factory", PageState::RESEARCH_FACTORY},
         {"super-league", PageState::TOURNAMENTS_SUPER_LEAGUE},
         {"league", PageState::TOURNAMENTS_LEAGUE},
         {"champions-league", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE},
+        {"world-tour", PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR},
         {"cup", PageState::TOURNAMENTS_CUP},
         {"sponsor", PageState::CLUB_SPONSOR},
+        // Last: its constructor's welcome stays in front of the pages after it.
+        {"build-chamber", PageState::RESEARCH_BUILD_CHAMBER},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
@@ -789,13 +933,23 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
             page.page,
             page.slide ? PageOptions::GetInstance("club_slide", std::string(page.slide)) : nullptr);
         ASSERT_TRUE(Settle(2));
-        Shoot("page-" + std::string(page.name));
-        for (const auto& fault : WithoutPictures())
-            ADD_FAILURE() << page.name << ": " << fault;
-        for (const auto& fault : CutTexts(*Named("MainCanvas")))
-            ADD_FAILURE() << page.name << ": " << fault;
+        if (page.page != PageState::RESEARCH_BUILD_CHAMBER)
+            ASSERT_TRUE(ClearTheOverlays());
+        check(page.name);
     }
+    ASSERT_TRUE(ClearTheOverlays());
+    auto* bar = testing_support::Find("MainCanvas/TopBar");
+    ASSERT_NE(bar, nullptr);
+    bar->GetComponent<TopBar>()->MainMenuButtonClicked();
+    ASSERT_TRUE(Settle(1));
+    check("menu");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensOnBothScreensTest, ::testing::Values(kTall, kSmall),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 // The build chamber opened from the menu, its constructor's welcome read and the suggested build
 // declined for an outfield player: the stage shows the chamber's robot, drawn by the 3D renderer, between the
@@ -860,7 +1014,7 @@ TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
 TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
     ASSERT_TRUE(Settle(4));
-    platform::Input::Tap({kScreenWidth / 2, kScreenHeight / 2});
+    platform::Input::Tap({ScreenWidth() / 2, ScreenHeight() / 2});
     ASSERT_TRUE(Settle(1));
     Shoot("intro-film");
     const auto* slide = Named("IntroVideo_Slide");
@@ -868,7 +1022,7 @@ TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     const auto* skip = Named("skipVideo");
     ASSERT_NE(skip, nullptr);
     const auto box = skip->GetComponent<platform::RectTransform>()->WorldRect();
-    EXPECT_TRUE(box.x >= 0 && box.XMax() <= kScreenWidth) << box.x << " to " << box.XMax();
+    EXPECT_TRUE(box.x >= 0 && box.XMax() <= ScreenWidth()) << box.x << " to " << box.XMax();
     for (const auto& fault : CutAtTheEdges(*slide))
         ADD_FAILURE() << fault;
     for (const auto& fault : CutTexts(*slide))
