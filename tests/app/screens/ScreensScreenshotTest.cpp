@@ -242,8 +242,9 @@ protected:
     }
 
     // What stands in front of the pages done away with as a player would, so that the pages behind load
-    // and show: the assistant's word read (its button tapped), the day's gift claimed and closed, each
-    // achievement that comes up closed. Only what a tap there reaches is tapped.
+    // and show: the assistant's word read (its button tapped), the day's gift claimed (its chest picked and
+    // its reward taken) and closed, each achievement that comes up closed. Only what a tap there reaches
+    // is tapped.
     bool ClearTheOverlays() {
         auto reachable = [](const platform::SceneObject* object) {
             if (!object || !object->ActiveInHierarchy())
@@ -263,10 +264,20 @@ protected:
             } else if (modals && modals->ModalIsVisible() && modals->modalHolder) {
                 std::vector<platform::Text*> texts;
                 modals->modalHolder->GetComponentsInChildren(texts);
-                for (auto* text : texts)
-                    if (text->GetText() == LocalizeHelper::Get("Misc/Buttons/Claim") && Shown(*text) &&
-                        reachable(&text->GetSceneObject()))
-                        target = &text->GetSceneObject();
+                for (auto* text : texts) {
+                    if (text->GetText() != LocalizeHelper::Get("Misc/Buttons/Claim") || !Shown(*text))
+                        continue;
+                    // The caption's button, which takes the tap.
+                    const auto* button = &text->GetSceneObject();
+                    while (button && !button->GetComponent<platform::Button>())
+                        button = button->Parent();
+                    if (reachable(button))
+                        target = button;
+                }
+                // A reward's chest picked, then its reward taken.
+                for (const char* name : {"chestTapArea1", "continueBtn"})
+                    if (!target && reachable(Named(name)))
+                        target = Named(name);
                 if (!target && reachable(Named("closeModalBtn")))
                     target = Named("closeModalBtn");
                 if (!target && modals->closeButton && reachable(&modals->closeButton->GetSceneObject()))
@@ -877,6 +888,8 @@ TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
     auto check = [&](const std::string& name) {
         Shoot("page-" + name + "-" + size);
         for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << name << ": " << fault;
+        for (const auto& fault : LayoutFaults())
             ADD_FAILURE() << name << ": " << fault;
         for (const auto* root : platform::SceneManager::Instance().Roots()) {
             for (const auto& fault : CutTexts(*root))
