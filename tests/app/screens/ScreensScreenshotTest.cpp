@@ -256,7 +256,7 @@ protected:
                     return true;
             return false;
         };
-        for (int tap = 0; tap < 20; ++tap) {
+        for (int tap = 0, waited = 0; tap < 20; ++tap) {
             auto* modals = ModalManager::Instance();
             const platform::SceneObject* target = nullptr;
             if (reachable(Named("ButtonStaffConfirm"))) {
@@ -282,6 +282,12 @@ protected:
                     target = Named("closeModalBtn");
                 if (!target && modals->closeButton && reachable(&modals->closeButton->GetSceneObject()))
                     target = &modals->closeButton->GetSceneObject();
+            }
+            // A modal whose control is still coming in (a chest tilting into place) is waited for a little.
+            if (!target && modals && modals->ModalIsVisible() && waited++ < 10) {
+                if (!Settle(1))
+                    return false;
+                continue;
             }
             if (!target)
                 return true;
