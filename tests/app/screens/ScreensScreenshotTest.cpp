@@ -283,8 +283,12 @@ protected:
                 if (!target && modals->closeButton && reachable(&modals->closeButton->GetSceneObject()))
                     target = &modals->closeButton->GetSceneObject();
             }
-            // A modal whose control is still coming in (a chest tilting into place) is waited for a little.
-            if (!target && modals && modals->ModalIsVisible() && waited++ < 10) {
+            // A modal or a word whose control is still coming in (a chest tilting into place, the
+            // assistant's button after the last letter) is waited for a little.
+            auto* staffText = Named("LabelStaffText");
+            const bool speaking = staffText && staffText->GetComponent<platform::Text>() &&
+                                  Shown(*staffText->GetComponent<platform::Text>());
+            if (!target && ((modals && modals->ModalIsVisible()) || speaking) && waited++ < 10) {
                 if (!Settle(1))
                     return false;
                 continue;
