@@ -52,6 +52,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct Screen {
     int width, height;
 };
 constexpr Screen kTall{1080, 1920}, kSmall{720, 1280};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << " x " << screen.height;
+}
 
 float ScreenWidth() {
     return static_cast<float>(platform::DeviceInfo::ScreenWidth());
