@@ -313,7 +313,12 @@ protected:
         const char* keep = std::getenv("QUORVELA_KEEP_SHOTS");
         const std::filesystem::path kept = keep ? keep : QUORVELA_SHOTS_DIR;
         std::filesystem::create_directories(kept);
-        platform::SavePng(*platform::LoadTexture(file), kept / (name + ".png"));
+        // Kept by the screen's size too, beside the tall screen's.
+        const std::string size =
+            screen.width == kTall.width && screen.height == kTall.height
+                ? ""
+                : "-" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        platform::SavePng(*platform::LoadTexture(file), kept / (name + size + ".png"));
     }
 
     // Texts of one canvas that cover each other, and button labels outside their buttons; only those
@@ -899,9 +904,8 @@ struct ScreensOnBothScreensTest : ScreensScreenshotTest, ::testing::WithParamInt
 // menu itself, drawn with no white square where a picture belongs, no text cut at its box and no button
 // cut by the screen's edge; the pictures are kept with the test's shots, named by the screen's size.
 TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
-    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     auto check = [&](const std::string& name) {
-        Shoot("page-" + name + "-" + size);
+        Shoot("page-" + name);
         for (const auto& fault : WithoutPictures())
             ADD_FAILURE() << name << ": " << fault;
         for (const auto& fault : LayoutFaults())
@@ -973,16 +977,10 @@ TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
     check("menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreensOnBothScreensTest, ::testing::Values(kTall, kSmall),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
-
 // The build chamber opened from the menu, its constructor's welcome read and the suggested build
 // declined for an outfield player: the stage shows the chamber's robot, drawn by the 3D renderer, between the
 // slot columns.
-TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
+TEST_P(ScreensOnBothScreensTest, TheBuildChamberShowsItsRobot) {
     ASSERT_TRUE(AnsweredTheBuildChamber("No", "Outfield player"));
     Shoot("chamber");
     const auto shot = platform::LoadTexture(world.DataFolder() / "chamber.png");
@@ -992,10 +990,12 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
     const auto* rect = stage->GetComponent<platform::RectTransform>();
     const auto box = rect->WorldRect();
     // Beside the robot, the stage shows the page behind it; the cylinder's floor alone covers a few
-    // hundred of the looked-at pixels, a standing robot thousands.
+    // hundred of the looked-at pixels, a standing robot thousands (on the tall screen; fewer, by area,
+    // on the small one).
     const auto behind =
         testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
-    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000) << "no robot on the stage";
+    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000 * Unit() * Unit())
+        << "no robot on the stage";
     // The locked slots' "Unlocks at" stands with its league's badge, inside the slot.
     const auto* slots = Named("slots");
     ASSERT_NE(slots, nullptr);
@@ -1028,7 +1028,7 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
 }
 
 // The chamber filled by the constructor's suggested build: the strands' names fit their slots.
-TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
+TEST_P(ScreensOnBothScreensTest, TheBuildChambersStrandNamesFit) {
     ASSERT_TRUE(AnsweredTheBuildChamber("Yes", "Forward"));
     Shoot("chamber-suggested");
     const auto* slots = Named("slots");
@@ -1039,7 +1039,7 @@ TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
 
 // The new player's intro film, robots on a pitch drawn by the 3D renderer, its Skip button shown by a tap
 // on the film: the button and the subtitles lie whole on the screen.
-TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
+TEST_P(ScreensOnBothScreensTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
     ASSERT_TRUE(Settle(4));
     platform::Input::Tap({ScreenWidth() / 2, ScreenHeight() / 2});
@@ -1070,6 +1070,12 @@ TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     EXPECT_GT(blue, 50) << "no away robot";
     EXPECT_GT(green, 10000) << "no pitch";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensOnBothScreensTest, ::testing::Values(kTall, kSmall),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace Quorvela
