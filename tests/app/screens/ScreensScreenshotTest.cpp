@@ -802,6 +802,10 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
     auto pickedShot = shot("pictures-stadium-picked");
     ASSERT_TRUE(pickedShot);
     expectPicture(*pickedShot, stadium + "upgradeStadiumObj/facilitiesImageObj");
+    // The facility's picture and text take the next stadium's place in the box.
+    const auto* nextStadium = testing_support::Find(stadium + "upgradeStadiumObj/nextStadiumImg");
+    ASSERT_NE(nextStadium, nullptr);
+    EXPECT_FALSE(nextStadium->ActiveInHierarchy()) << "the next stadium behind the facility's text";
 
     PageManager::Instance()->ShowPage(PageState::CLUB);
     ASSERT_TRUE(Settle(2));
@@ -1009,13 +1013,17 @@ TEST_P(ScreensOnBothScreensTest, TheBuildChamberShowsItsRobot) {
         const auto slot =
             badge->GetSceneObject().Parent()->GetComponent<platform::RectTransform>()->WorldRect();
         EXPECT_TRUE(at.x >= slot.x && at.XMax() <= slot.XMax()) << PathOf(badge->GetSceneObject());
-        // The badge's disc, wider than its place, stays clear of the label's letters.
+        // The badge's disc fills its place, no wider, and stays clear of the label's letters.
         std::vector<platform::Image*> discs;
         badge->GetSceneObject().GetComponentsInChildren(discs);
         float left = at.x;
-        for (auto* disc : discs)
-            left =
-                std::min(left, disc->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect().x);
+        for (auto* disc : discs) {
+            const auto box = disc->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+            EXPECT_TRUE(box.x >= at.x - 1 && box.XMax() <= at.XMax() + 1 && box.y >= at.y - 1 &&
+                        box.YMax() <= at.YMax() + 1)
+                << PathOf(disc->GetSceneObject()) << " larger than its place";
+            left = std::min(left, box.x);
+        }
         std::vector<platform::Text*> labels;
         badge->GetSceneObject().Parent()->Find("skillButton")->GetComponentsInChildren(labels);
         for (auto* label : labels)
