@@ -128,7 +128,8 @@ void FixtureCellView::SetData(const FixtureCellData& data) {
     awayManager->SetText(platform::RichText::Escape(data.clubManagerName2));
 
     const std::int64_t own = DataManager::Instance().CLUBID();
-    matchTypeLabel->SetColor(UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
+    // Light, as the score above it: the grey, orange and red middle boxes all read it.
+    matchTypeLabel->SetColor(UIColorPresets::GetColorF(ColorPresets::WHITE));
     ColourSide(clubId1 == own, homeBackground, homeName, homeManager, homeManagerIcon);
     ColourSide(clubId2 == own, awayBackground, awayName, awayManager, awayManagerIcon);
 

@@ -73,6 +73,10 @@ std::string Replace(std::string text, const std::string& token, const std::strin
     return text;
 }
 
+// The frames' places below are the ring's own, around the row's left end; this brings ring and icon inside
+// the row (the list's edge cut them in half).
+constexpr float kIconShift = 100;
+
 } // namespace
 
 AchievementCellView* AchievementCellView::Create(SceneObject* parent) {
@@ -97,15 +101,15 @@ AchievementCellView* AchievementCellView::Create(SceneObject* parent) {
     view->achObj = &TemplateBlocks::Child(object, "achObj", {1040, 150})->GetSceneObject();
     auto* ach = view->achObj;
     view->achIconBorder = TemplateBlocks::Picture(ach, "achIconBorder", {204, 166}, ShapeSprites::Plain(),
-                                                  kWhite, {-507.3f, 0});
-    view->achIcon =
-        TemplateBlocks::Picture(ach, "achIcon", {120, 120}, ShapeSprites::Plain(), kWhite, {-524.3f, 0});
+                                                  kWhite, {-507.3f + kIconShift, 0});
+    view->achIcon = TemplateBlocks::Picture(ach, "achIcon", {120, 120}, ShapeSprites::Plain(), kWhite,
+                                            {-524.3f + kIconShift, 0});
     view->achTitle =
-        TemplateBlocks::Caption(ach, "achTitle", {460, 44}, 30, {-90, 40}, platform::TextAlignment::Left);
-    view->achDescription = TemplateBlocks::Caption(ach, "achDescription", {460, 36}, 22, {-90, 0},
+        TemplateBlocks::Caption(ach, "achTitle", {460, 44}, 30, {-75, 40}, platform::TextAlignment::Left);
+    view->achDescription = TemplateBlocks::Caption(ach, "achDescription", {460, 36}, 22, {-75, 0},
                                                    platform::TextAlignment::Left);
     view->achDate =
-        TemplateBlocks::Caption(ach, "achDate", {460, 30}, 20, {-90, -40}, platform::TextAlignment::Left);
+        TemplateBlocks::Caption(ach, "achDate", {460, 30}, 20, {-75, -40}, platform::TextAlignment::Left);
     for (auto* text : {view->achTitle, view->achDescription, view->achDate})
         text->SetColor(kLight);
     view->progressLabel = TemplateBlocks::Caption(ach, "progressLabel", {300, 34}, 22, {228.15f, 35});
@@ -123,7 +127,7 @@ AchievementCellView* AchievementCellView::Create(SceneObject* parent) {
                                              {1, 0.9f, 0.5f, 0.4f}, {440, 10});
     view->giftImage =
         TemplateBlocks::Picture(ach, "giftImage", {140, 140}, ShapeSprites::Plain(), kWhite, {440, 10});
-    view->claimBtn = TemplateBlocks::Child(ach, "claimBtn", {220, 80}, {440, -30})
+    view->claimBtn = TemplateBlocks::Child(ach, "claimBtn", {220, 80}, {410, -30})
                          ->GetSceneObject()
                          .AddComponent<PPMainButton>();
     view->claimBtn->colorPreset = MainButtonColorPreset::GREEN_WIN;
@@ -303,11 +307,11 @@ void AchievementCellView::AchievementIconHandler(AchievementScrollerController*)
         DebugLog::Log("oops-2");
     }
     if (achIconBorder) {
-        achIconBorder->GetRectTransform()->SetAnchoredPosition(framePos);
+        achIconBorder->GetRectTransform()->SetAnchoredPosition({framePos.x + kIconShift, framePos.y});
         achIconBorder->GetRectTransform()->SetSizeDelta(frameSize);
     }
     if (achIcon)
-        achIcon->GetRectTransform()->SetAnchoredPosition(iconPos);
+        achIcon->GetRectTransform()->SetAnchoredPosition({iconPos.x + kIconShift, iconPos.y});
 }
 
 void AchievementCellView::SetClaimUnderWay(bool underWay) {

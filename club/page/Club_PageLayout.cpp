@@ -77,7 +77,8 @@ ClubOwn_Slide* BuildOverview(SceneObject* container) {
     // The badge draws 120 high: its row sits below the manager's name and above the circles.
     s->leagueLabel = Label(head, "leagueLabel", {300, 40}, 26, {-40, 40});
     s->leagueBadge = Placer<PPLeagueLevelBadge>(head, "leagueBadge", {80, 80}, {150, 40});
-    s->reputationIcon = Placer<PPReputationIcon>(head, "reputationIcon", {100, 100}, {400, 80});
+    // The badge and its word side by side, inside the panel.
+    s->reputationIcon = Placer<PPReputationIcon>(head, "reputationIcon", {300, 100}, {350, 80});
     const char* circles[] = {"circleAttack", "circleDefense", "circleMidfield", "circleGoalkeeper"};
     PPSkillCircle** slots[] = {&s->circleAttack, &s->circleDefense, &s->circleMidfield, &s->circleGoalkeeper};
     for (int i = 0; i < 4; ++i)

@@ -100,21 +100,24 @@ void BuildInfoBox(ClubStadium_Slide* s, SceneObject* slide) {
     auto* countdownText = Caption(s->countdownHolder, "countdownObj", {600, 50}, 36, {0, -20});
     s->countdownObj = countdownText->GetSceneObject().AddComponent<Countdown>();
     s->countdownHolder->SetActive(false);
-    s->boostsHolder = Group(box, "boostsHolder", {1000, 110}, {-200, -200});
+    // The two boosts and the upgrade button share the box's bottom row side by side.
+    s->boostsHolder = Group(box, "boostsHolder", {520, 110}, {-230, -200});
     for (std::size_t slot = 0; slot < 2; ++slot) {
-        const float x = slot == 0 ? -140.0f : 140.0f;
+        const float x = slot == 0 ? -135.0f : 135.0f;
         auto* group =
-            Group(s->boostsHolder, "boostObjsLayoutGroup" + std::to_string(slot), {260, 100}, {x, 0});
-        TemplateBlocks::Picture(group, "background", {260, 100}, ShapeSprites::RoundedRect(260, 100, 20),
+            Group(s->boostsHolder, "boostObjsLayoutGroup" + std::to_string(slot), {250, 100}, {x, 0});
+        TemplateBlocks::Picture(group, "background", {250, 100}, ShapeSprites::RoundedRect(250, 100, 20),
                                 {0.05f, 0.1f, 0.2f, 0.9f});
         s->boostObjsLayoutGroup[slot] = group;
-        s->boostLabels[slot] = Caption(group, "boostLabels" + std::to_string(slot), {250, 90}, 22, {0, 0});
+        s->boostLabels[slot] = Caption(group, "boostLabels" + std::to_string(slot), {240, 90}, 22, {0, 0});
         group->SetActive(false);
     }
     s->boostsHolder->SetActive(false);
-    s->btnUpgrade = TemplateBlocks::Child(box, "btnUpgrade", {440, 110}, {270, -200})
+    s->btnUpgrade = TemplateBlocks::Child(box, "btnUpgrade", {400, 110}, {290, -200})
                         ->GetSceneObject()
                         .AddComponent<PPMainButtonDivided>();
+    // Room for a price of four figures and its coin beside the word.
+    s->btnUpgrade->dividerFillPercentage = 40;
     for (auto* group :
          {s->nextStatusDefault, s->nextStatusBuilding, s->nextStatusLocked, s->infoTextBuildingBG})
         group->SetActive(false);

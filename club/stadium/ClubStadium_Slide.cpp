@@ -371,8 +371,11 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
             placed->CancelConfirm();
     tmpData = record;
     HideLoadingOverlay();
-    for (auto* group : {nextStatusLocked, nextStatusBuilding, nextStatusDefault, nextStatusEmpty,
-                        infoTextBuildingBG, boostsHolder})
+    // The next stadium belongs to the box's first look, with nothing picked: a facility's own text and
+    // picture take its place.
+    for (auto* group :
+         {nextStatusLocked, nextStatusBuilding, nextStatusDefault, nextStatusEmpty, infoTextBuildingBG,
+          boostsHolder, nextStadiumImg ? &nextStadiumImg->GetSceneObject() : nullptr})
         SetShown(group, false);
     if (isInTutorialMode)
         DisableTutorialArrow();

@@ -6,6 +6,7 @@
 #include "session/DataManager.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
 
@@ -75,8 +76,9 @@ CLMatchCellView* CLMatchCellView::Create(SceneObject* parent, Vec2 size) {
                                       {56, strip}, &view->clubABackgroundsOneResult);
     view->resultsFinal[1] = MakeScore(view->matchFinalResults, "resultsFinal1", {right - 60, ys[1]},
                                       {56, strip}, &view->clubBBackgroundsOneResult);
-    view->nextRoundArrow = TemplateBlocks::Picture(view->cellMatchUp, "nextRoundArrow", {14, 30},
-                                                   ShapeSprites::Plain(), {1, 1, 1, 0.8f}, {right - 8, 0});
+    view->nextRoundArrow = TemplateBlocks::Picture(view->cellMatchUp, "nextRoundArrow", {14, 30}, nullptr,
+                                                   {1, 1, 1, 1}, {right - 8, 0});
+    IconTable::Show(view->nextRoundArrow, "arrow_right", {1, 1, 1, 0.8f});
     view->nextRoundArrow->SetRaycastTarget(false);
 
     const Vec2 groupSize{size.x, size.y * 2};

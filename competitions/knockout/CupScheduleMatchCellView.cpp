@@ -5,7 +5,7 @@
 #include "session/DataManager.h"
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/widgets/ShapeSprites.h"
+#include "ui/icons/IconTable.h"
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
@@ -33,8 +33,9 @@ CupScheduleMatchCellView* CupScheduleMatchCellView::Create(platform::SceneObject
         RelayTouches(view->sides[i].tapArea,
                      [view](int touch, platform::PointerEventData& e) { view->Relay(touch, e); });
     }
-    view->nextRoundArrow = TemplateBlocks::Picture(object, "nextRoundArrow", {18, 30}, ShapeSprites::Plain(),
-                                                   {1, 1, 1, 0.8f}, {size.x / 2 - 14, 0});
+    view->nextRoundArrow = TemplateBlocks::Picture(object, "nextRoundArrow", {18, 30}, nullptr, {1, 1, 1, 1},
+                                                   {size.x / 2 - 14, 0});
+    IconTable::Show(view->nextRoundArrow, "arrow_right", {1, 1, 1, 0.8f});
     view->nextRoundArrow->SetRaycastTarget(false);
     object->SetActive(true);
     return view;

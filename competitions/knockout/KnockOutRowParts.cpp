@@ -5,6 +5,7 @@
 #include "ui/badges/ClubLogoFrame_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/widgets/MainButtonDefinitions.h"
@@ -40,8 +41,9 @@ Side MakeSide(SceneObject* parent, const std::string& prefix, int index, Vec2 si
     side.name = TemplateBlocks::Caption(strip, prefix + "clubName" + n, {textWidth, size.y / 2}, size.y / 3,
                                         {left + 50 + textWidth / 2, size.y / 5}, TextAlignment::Left);
     side.name->SetRaycastTarget(false);
-    side.managerIcon = TemplateBlocks::Picture(strip, prefix + "managerIcon" + n, {14, 14},
-                                               ShapeSprites::Plain(), {1, 1, 1, 1}, {left + 57, -size.y / 4});
+    side.managerIcon = TemplateBlocks::Picture(strip, prefix + "managerIcon" + n, {14, 14}, nullptr,
+                                               {1, 1, 1, 1}, {left + 57, -size.y / 4});
+    IconTable::Show(side.managerIcon, "manager");
     side.managerIcon->SetRaycastTarget(false);
     side.managerName = TemplateBlocks::Caption(
         strip, prefix + "managerName" + n, {textWidth - 20, size.y / 2.5f}, size.y / 4,

@@ -7,6 +7,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/cards/DNACard_Poolable.h"
+#include "ui/displays/ProgressSquares.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/scroll/CustomSwipe.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -54,7 +55,12 @@ void BuildOverview(S* s, SceneObject* slide) {
             WidgetTemplates::BuildCustomButton(view, "collectionButton" + std::to_string(i), {900, 150});
         auto* root = &button.customButton->GetSceneObject();
         root->GetTransform().SetLocalPosition({0, 560.0f - i * 190.0f, 0});
-        button.progressSquares = P::Squares(root, "progressSquares", {300, 40}, {260, -45});
+        // A collection's squares at full size, scaled into 300 units of the button (unscaled they ran off
+        // the screen).
+        constexpr float squaresWidth =
+            PlayersDiscoveries_Slide::COLLECTION_GROUP_SIZE * ProgressSquares::SIZE_X;
+        button.progressSquares = P::Squares(root, "progressSquares", {squaresWidth, 40}, {260, -45});
+        button.progressSquares->GetSceneObject().GetTransform().SetLocalScale({300 / squaresWidth, 1, 1});
         button.rarityImage = P::Picture(root, "rarityImage", {90, 90}, nullptr, {1, 1, 1, 1}, {-390, 0});
         root->SetActive(false);
         s->collectionButtons.push_back(button);

@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace Quorvela {
@@ -216,8 +217,10 @@ OpenRewardChest* Reward_Modal::SpawnChest(int slot) {
     transform.SetLocalScale({0, 0, 0});
     // The tap area over the chest's picture, switched on once the chest has tilted into place.
     if (chestTapAreaHolder) {
+        // As wide as the screen leaves beside an outer chest.
+        const float width = std::min(300.0f, 2 * (540 - std::abs(CHEST_X[slot])));
         auto* area = TemplateBlocks::Child(chestTapAreaHolder, "chestTapArea" + std::to_string(slot),
-                                           {300, 300}, {CHEST_X[slot], -50});
+                                           {width, 300}, {CHEST_X[slot], -50});
         area->GetSceneObject().AddComponent<platform::Image>()->SetColor({1, 1, 1, 0});
         auto* input = TemplateBlocks::Input(&area->GetSceneObject());
         input->OnButtonClick = [handle = chest->WeakThis<OpenRewardChest>()] {

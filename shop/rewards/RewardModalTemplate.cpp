@@ -32,7 +32,7 @@ using platform::SceneObject;
 using platform::Vec2;
 
 // The chest camera's picture: canvas units drawn at two thirds of the reference resolution.
-constexpr Vec2 VIEW_SIZE{1080, 1200};
+constexpr Vec2 VIEW_SIZE{1080, 2 * Reward_Modal::CHEST_VIEW_HALF_HEIGHT};
 constexpr Vec2 VIEW_AT{0, 60};
 constexpr int VIEW_PIXELS_W = 720;
 constexpr int VIEW_PIXELS_H = 800;

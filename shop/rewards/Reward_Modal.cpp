@@ -101,6 +101,15 @@ void Reward_Modal::SetupContinueButton(const std::string& label) {
     });
 }
 
+void Reward_Modal::LateUpdate() {
+    // The chest scene lies under the modal's canvas, which scales it with the screen; the camera's view
+    // scales with it, so the chests fill the same part of the picture, under their tap areas, on every
+    // screen.
+    if (chestCamera && chestHolderObj)
+        chestCamera->orthographicSize =
+            CHEST_VIEW_HALF_HEIGHT * chestHolderObj->GetTransform().LossyScale().y;
+}
+
 void Reward_Modal::OnDisable() {
     CancelPending();
     for (auto* button : {revealBtn, nextPackBtn, continueBtn})

@@ -50,6 +50,8 @@ public:
     static constexpr char LOAD_PATH[] = "RewardChests_Modal";
     // The render layer of the chests and reward objects, drawn only by the chest camera.
     static constexpr char CHEST_LAYER[] = "RewardChests";
+    // Half the chest picture's height, in units of the interface.
+    static constexpr float CHEST_VIEW_HALF_HEIGHT = 600;
 
     enum class CurrentOjectType : int {
         CREDITS = 0,
@@ -235,6 +237,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:

@@ -62,10 +62,13 @@ CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
 
 void BuildList(Friends_Slide* s, SceneObject* slide) {
     s->inputField = SearchField(slide, "inputField", {900, 90}, {0, 760}, &s->searchPlaceholderText);
-    auto* header = Holder(slide, "infoBar", {1000, 50}, {0, 680});
+    // The header moves with the list from its holder's place, above the rows.
+    auto* header =
+        Holder(Holder(slide, "infoBarHolder", {1000, 50}, {0, 680}), "infoBar", {1000, 50}, {0, 0});
     s->infoBarTeamManager = Label(header, "infoBarTeamManager", {400, 44}, 24, {-250, 0});
-    s->infoBarClubRank = Label(header, "infoBarClubRank", {200, 44}, 24, {200, 0});
-    s->infoBarLeagueLevel = Label(header, "infoBarLeagueLevel", {200, 44}, 24, {330, 0});
+    // Over the rank and badge columns, each as wide as its column.
+    s->infoBarClubRank = Label(header, "infoBarClubRank", {150, 44}, 24, {195, 0});
+    s->infoBarLeagueLevel = Label(header, "infoBarLeagueLevel", {110, 44}, 24, {330, 0});
     auto* list = TemplateBlocks::Child(slide, "scrollerToFill", {1000, 1300}, {0, -10});
     auto* listView = list->GetSceneObject().AddComponent<platform::RecyclingListView>();
     listView->SetSpacing(6);

@@ -11,6 +11,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -62,7 +63,8 @@ FriendsProfile_CellView* FriendsProfile_CellView::Create(SceneObject* parent) {
                           ->GetSceneObject();
     view->manager = &TemplateBlocks::Child(f, "manager", {420, 74}, {-193.3569f, 0})->GetSceneObject();
     view->managerIcon =
-        TemplateBlocks::Picture(view->manager, "managerIcon", {18, 18}, white, {1, 1, 1, 1}, {-222, 14});
+        TemplateBlocks::Picture(view->manager, "managerIcon", {18, 18}, nullptr, {1, 1, 1, 1}, {-222, 14});
+    IconTable::Show(view->managerIcon, "manager");
     view->managerName =
         TemplateBlocks::Caption(view->manager, "managerName", {360, 34}, 24, {-27, 14}, TextAlignment::Left);
     view->nationality =

@@ -48,8 +48,15 @@ SceneObject* BadgeTemplates::BuildLeagueLevelBadge(SceneObject* parent) {
     widget->config.iconSuperLeagueBronze = P::Tinted(shield, Color::FromBytes(0xB0, 0x6A, 0x2C));
     widget->config.iconSuperLeagueSilver = P::Tinted(shield, Color::FromBytes(0xB8, 0xBC, 0xC6));
     widget->config.iconPremierLeague = P::Tinted(shield, Color::FromBytes(0xE8, 0xB9, 0x2A));
+    // The disc and its caption fill whatever place the badge is given (the pool sizes the root to its
+    // placer), the caption shrinking with it.
     widget->image = P::Picture(object, "Image", {120, 120}, widget->config.iconNormalLeague);
+    widget->image->GetRectTransform()->Stretch();
     widget->label = P::Caption(object, "Label", {110, 70}, 44);
+    auto* labelRect = widget->label->GetRectTransform();
+    labelRect->SetAnchors({0.04f, 0.2f}, {0.96f, 0.8f});
+    labelRect->SetOffsetMin({0, 0});
+    labelRect->SetOffsetMax({0, 0});
     widget->label->SetBold(true);
     object->SetActive(true);
     return object;

@@ -61,7 +61,10 @@ void PlayerItemButton::Setup(std::shared_ptr<const PlayerItem> item, State state
     Show(labelAddItem, open);
     Show(holderLocked, locked);
     Show(imageItemRarityFrame, state != State::OVERVIEW);
-    Show(imageItemRarityIcon, state != State::OVERVIEW);
+    // The rarity's sign stands only by an item (an open or locked slot has no rarity to show).
+    const bool filled =
+        state == State::PLAYER_CARD_FILLED || state == State::PLAYER_CARD_FILLED_AND_UPGRADEABLE;
+    Show(imageItemRarityIcon, item != nullptr && (filled || state == State::OVERVIEW_WITH_AMOUNT));
     Show(labelItemName, state == State::OVERVIEW);
     Show(labelAmount, state == State::OVERVIEW_WITH_AMOUNT);
     switch (state) {

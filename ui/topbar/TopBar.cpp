@@ -132,6 +132,7 @@ TopBar* TopBar::Create(platform::SceneObject* parent) {
         Part("slideIndicatorActiveDot", &bar->slideIndicatorBG->GetSceneObject(), {0, 0}, {16, 16})
             ->GetSceneObject()
             .AddComponent<platform::Image>();
+    bar->slideIndicatorActiveDot->SetSprite(TemplateBlocks::Disc(16));
 
     bar->swipeIndicatorHolder = &Part("swipeIndicatorHolder", object, {0, -960}, {1080, 0})->GetSceneObject();
     bar->swipeIndicatorArrowLeft =

@@ -48,7 +48,8 @@ platform::Text* Caption(SceneObject* parent, const std::string& name, float size
     auto* text = rect->GetSceneObject().AddComponent<platform::Text>();
     text->SetFontSize(size);
     text->SetAutoSize(true);
-    text->SetFontSizeMin(18);
+    // As small as the interface's other labels go, so a long caption on a small button still fits.
+    text->SetFontSizeMin(12);
     text->SetFontSizeMax(size);
     text->SetAlignment(alignment);
     text->SetRaycastTarget(false);

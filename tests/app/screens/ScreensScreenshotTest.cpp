@@ -7,13 +7,16 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "core/localization/LocalizeHelper.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
@@ -31,10 +34,14 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +52,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,16 +68,50 @@ platform::Rect Drawn(platform::Text& text) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-constexpr float kScreenWidth = 1080, kScreenHeight = 1920;
+// The screens the tests draw on: the interface is laid out for the tall one and scaled to the other.
+struct Screen {
+    int width, height;
+};
+constexpr Screen kTall{1080, 1920}, kSmall{720, 1280};
 
-// Drawn at all: active, with characters, on the screen, and neither a group above it faded out nor the
-// canvas it belongs to switched off (a hidden top bar keeps its texts in place).
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << " x " << screen.height;
+}
+
+float ScreenWidth() {
+    return static_cast<float>(platform::DeviceInfo::ScreenWidth());
+}
+float ScreenHeight() {
+    return static_cast<float>(platform::DeviceInfo::ScreenHeight());
+}
+// Screen pixels per unit of the interface, so that sizes read the same on every screen.
+float Unit() {
+    return ScreenWidth() / static_cast<float>(kTall.width);
+}
+
+// The part of a screen-space box of the object that the masks above it leave drawn; empty when none.
+platform::Rect Clipped(const platform::SceneObject& object, platform::Rect box) {
+    for (const auto* o = &object; o; o = o->Parent()) {
+        const auto* rect = o->GetComponent<platform::RectTransform>();
+        if (!o->GetComponent<platform::Mask>() || !rect)
+            continue;
+        const auto mask = rect->WorldRect();
+        const float x = std::max(box.x, mask.x), y = std::max(box.y, mask.y);
+        box = {x, y, std::max(0.0f, std::min(box.XMax(), mask.XMax()) - x),
+               std::max(0.0f, std::min(box.YMax(), mask.YMax()) - y)};
+    }
+    return box;
+}
+
+// Drawn at all: active, with characters, on the screen and inside the masks above it, and neither a group
+// above it faded out nor the canvas it belongs to switched off (a hidden top bar keeps its texts in place).
 bool Shown(platform::Text& text) {
     if (!text.GetSceneObject().ActiveInHierarchy() || !text.Enabled() || text.GetText().empty() ||
         text.GetColor().a <= 0.05f || text.TextBounds().width <= 0)
         return false;
-    const auto drawn = Drawn(text);
-    if (drawn.XMax() <= 0 || drawn.x >= kScreenWidth || drawn.YMax() <= 0 || drawn.y >= kScreenHeight)
+    const auto drawn = Clipped(text.GetSceneObject(), Drawn(text));
+    if (drawn.width <= 0 || drawn.height <= 0 || drawn.XMax() <= 0 || drawn.x >= ScreenWidth() ||
+        drawn.YMax() <= 0 || drawn.y >= ScreenHeight())
         return false;
     for (const auto* object = &text.GetSceneObject(); object; object = object->Parent()) {
         if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
@@ -117,10 +159,10 @@ std::vector<std::string> WithoutPictures(const platform::SceneObject* within = n
             continue;
         const auto box = rect->WorldRect();
         const bool squareish = box.width <= 2 * box.height && box.height <= 2 * box.width;
-        const bool blank = !image->GetSprite() ||
-                           (image->GetSprite() == ShapeSprites::Plain() && squareish && box.width <= 300);
-        if (!blank || box.width < 6 || box.height < 6 || box.XMax() <= 0 || box.x >= kScreenWidth ||
-            box.YMax() <= 0 || box.y >= kScreenHeight)
+        const bool blank = !image->GetSprite() || (image->GetSprite() == ShapeSprites::Plain() && squareish &&
+                                                   box.width <= 300 * Unit());
+        if (!blank || box.width < 6 * Unit() || box.height < 6 * Unit() || box.XMax() <= 0 ||
+            box.x >= ScreenWidth() || box.YMax() <= 0 || box.y >= ScreenHeight())
             continue;
         bool shown = true, inside = within == nullptr;
         for (const auto* object = &image->GetSceneObject(); object; object = object->Parent()) {
@@ -162,6 +204,9 @@ bool TapText(const std::string& words) {
     return false;
 }
 
+platform::SceneObject* Named(const std::string& name);
+void TapOn(const platform::SceneObject& object);
+
 // The client's own scene signed in as the sample club against the local game server, drawn offscreen,
 // 3D pictures (shirts, portraits, clips) included, as the client draws them.
 // What a person would notice on each screen: a text drawn over another text, a label outside its button.
@@ -169,7 +214,7 @@ bool TapText(const std::string& words) {
 class ScreensScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::DeviceInfo::SetScreen(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 160);
+        platform::DeviceInfo::SetScreen(screen.width, screen.height, 160);
         ASSERT_TRUE(server.Started()) << server.StartError();
         integration::UseServer(server);
         platform::HttpClient::Install(http);
@@ -201,13 +246,79 @@ protected:
                TapText(kind) && Settle(3);
     }
 
+    // What stands in front of the pages done away with as a player would, so that the pages behind load
+    // and show: the assistant's word read (its button tapped), the day's gift claimed (its chest picked and
+    // its reward taken) and closed, each achievement that comes up closed. Only what a tap there reaches
+    // is tapped.
+    bool ClearTheOverlays() {
+        auto reachable = [](const platform::SceneObject* object) {
+            if (!object || !object->ActiveInHierarchy())
+                return false;
+            const auto box = object->GetComponent<platform::RectTransform>()->WorldRect();
+            for (auto* hit = platform::EventSystem::Raycast({box.x + box.width / 2, box.y + box.height / 2});
+                 hit; hit = hit->Parent())
+                if (hit == object)
+                    return true;
+            return false;
+        };
+        for (int tap = 0, waited = 0; tap < 20; ++tap) {
+            auto* modals = ModalManager::Instance();
+            const platform::SceneObject* target = nullptr;
+            if (reachable(Named("ButtonStaffConfirm"))) {
+                target = Named("ButtonStaffConfirm");
+            } else if (modals && modals->ModalIsVisible() && modals->modalHolder) {
+                std::vector<platform::Text*> texts;
+                modals->modalHolder->GetComponentsInChildren(texts);
+                for (auto* text : texts) {
+                    if (text->GetText() != LocalizeHelper::Get("Misc/Buttons/Claim") || !Shown(*text))
+                        continue;
+                    // The caption's button, which takes the tap.
+                    const auto* button = &text->GetSceneObject();
+                    while (button && !button->GetComponent<platform::Button>())
+                        button = button->Parent();
+                    if (reachable(button))
+                        target = button;
+                }
+                // A reward's chest picked, then its reward taken.
+                for (const char* name : {"chestTapArea1", "continueBtn"})
+                    if (!target && reachable(Named(name)))
+                        target = Named(name);
+                if (!target && reachable(Named("closeModalBtn")))
+                    target = Named("closeModalBtn");
+                if (!target && modals->closeButton && reachable(&modals->closeButton->GetSceneObject()))
+                    target = &modals->closeButton->GetSceneObject();
+            }
+            // A modal or a word whose control is still coming in (a chest tilting into place, the
+            // assistant's button after the last letter) is waited for a little.
+            auto* staffText = Named("LabelStaffText");
+            const bool speaking = staffText && staffText->GetComponent<platform::Text>() &&
+                                  Shown(*staffText->GetComponent<platform::Text>());
+            if (!target && ((modals && modals->ModalIsVisible()) || speaking) && waited++ < 10) {
+                if (!Settle(1))
+                    return false;
+                continue;
+            }
+            if (!target)
+                return true;
+            TapOn(*target);
+            if (!Settle(1))
+                return false;
+        }
+        return true;
+    }
+
     void Shoot(const std::string& name) {
         const auto file = world.DataFolder() / (name + ".png");
         ASSERT_TRUE(renderer->Capture(file));
         const char* keep = std::getenv("QUORVELA_KEEP_SHOTS");
         const std::filesystem::path kept = keep ? keep : QUORVELA_SHOTS_DIR;
         std::filesystem::create_directories(kept);
-        platform::SavePng(*platform::LoadTexture(file), kept / (name + ".png"));
+        // Kept by the screen's size too, beside the tall screen's.
+        const std::string size =
+            screen.width == kTall.width && screen.height == kTall.height
+                ? ""
+                : "-" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        platform::SavePng(*platform::LoadTexture(file), kept / (name + size + ".png"));
     }
 
     // Texts of one canvas that cover each other, and button labels outside their buttons; only those
@@ -228,7 +339,7 @@ protected:
             std::erase_if(texts, [](platform::Text* t) { return !Shown(*t); });
             for (std::size_t i = 0; i < texts.size(); ++i)
                 for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    if (Overlap(Drawn(*texts[i]), Drawn(*texts[j])) > 4)
+                    if (Overlap(Drawn(*texts[i]), Drawn(*texts[j])) > 4 * Unit())
                         faults.push_back(PathOf(texts[i]->GetSceneObject()) + " covers " +
                                          PathOf(texts[j]->GetSceneObject()));
             std::vector<platform::Button*> buttons;
@@ -270,7 +381,7 @@ protected:
             if (!Shown(*text))
                 continue;
             const auto drawn = Drawn(*text);
-            if (drawn.x < -1 || drawn.XMax() > kScreenWidth + 1)
+            if (drawn.x < -1 || drawn.XMax() > ScreenWidth() + 1)
                 faults.push_back(PathOf(text->GetSceneObject()) + " cut at the screen's edge (" +
                                  std::to_string(drawn.x) + " to " + std::to_string(drawn.XMax()) + ")");
         }
@@ -336,6 +447,7 @@ protected:
     explicit ScreensScreenshotTest(std::vector<std::string> serverArgs = {"--test-routes", "--pace-ms", "0"})
         : server(std::move(serverArgs)) {}
 
+    Screen screen = kTall;
     testing_support::TestWorld world;
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
@@ -453,7 +565,7 @@ TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
             const auto box = ch.Box();
             const auto a = t.TransformPoint({box.x, box.y, 0}),
                        b = t.TransformPoint({box.XMax(), box.YMax(), 0});
-            if (a.x < 0 || b.x > kScreenWidth || b.y - a.y < 20)
+            if (a.x < 0 || b.x > ScreenWidth() || b.y - a.y < 20 * Unit())
                 continue; // on a page beside the one shown, or too small to tell
             SCOPED_TRACE(PathOf(text->GetSceneObject()));
             EXPECT_TRUE(testing_support::BoxHas(*shot, static_cast<int>(a.x), static_cast<int>(a.y),
@@ -559,7 +671,7 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplayed) {
     auto* bar = replayBar();
     ASSERT_NE(bar, nullptr);
     const auto barBox = bar->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
-    EXPECT_GE(barBox.YMax(), kScreenHeight) << "the bar reaches the screen's top";
+    EXPECT_GE(barBox.YMax(), ScreenHeight()) << "the bar reaches the screen's top";
     for (auto* button : {bar->speedBtn, bar->endButton}) {
         SCOPED_TRACE(button->GetSceneObject().Name());
         ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy());
@@ -690,6 +802,10 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
     auto pickedShot = shot("pictures-stadium-picked");
     ASSERT_TRUE(pickedShot);
     expectPicture(*pickedShot, stadium + "upgradeStadiumObj/facilitiesImageObj");
+    // The facility's picture and text take the next stadium's place in the box.
+    const auto* nextStadium = testing_support::Find(stadium + "upgradeStadiumObj/nextStadiumImg");
+    ASSERT_NE(nextStadium, nullptr);
+    EXPECT_FALSE(nextStadium->ActiveInHierarchy()) << "the next stadium behind the facility's text";
 
     PageManager::Instance()->ShowPage(PageState::CLUB);
     ASSERT_TRUE(Settle(2));
@@ -738,32 +854,89 @@ std::vector<std::string> CutTexts(const platform::SceneObject& within) {
         const auto& info = text->GetTextInfo();
         const auto margins = text->GetMargins();
         const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
-        const auto drawn = Drawn(*text);
+        const auto drawn = Clipped(text->GetSceneObject(), Drawn(*text));
         if (info.brokeWord || info.width > box.width - margins.left - margins.right + 1 ||
             info.height > box.height - margins.top - margins.bottom + 1 || drawn.x < -1 ||
-            drawn.XMax() > kScreenWidth + 1)
-            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() + "\" is cut");
+            drawn.XMax() > ScreenWidth() + 1)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() +
+                             "\" is cut (laid out " + std::to_string(static_cast<int>(info.width)) + "x" +
+                             std::to_string(static_cast<int>(info.height)) + " in " +
+                             std::to_string(static_cast<int>(box.width)) + "x" +
+                             std::to_string(static_cast<int>(box.height)) + ")");
     }
     return faults;
 }
 
-// Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, drawn
-// with no white square where a picture belongs and no text cut at its box; the pictures are kept with the
-// test's shots.
-TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
+// Buttons under one object that the screen's left or right edge cuts: partly on the screen, partly off
+// it, outside any list that scrolls them in (a card half past the edge of a scrolling row is meant so).
+std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Button*> buttons;
+    within.GetComponentsInChildren(buttons);
+    for (auto* button : buttons) {
+        const auto& object = button->GetSceneObject();
+        auto* rect = object.GetComponent<platform::RectTransform>();
+        if (!rect || !object.ActiveInHierarchy() || !button->Enabled())
+            continue;
+        bool shown = true, scrolled = false;
+        for (const auto* o = &object; o; o = o->Parent()) {
+            if (const auto* group = o->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
+                shown = false;
+            if (const auto* canvas = o->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
+                shown = false;
+            scrolled = scrolled || o->GetComponent<platform::ScrollView>() ||
+                       o->GetComponent<platform::RecyclingListView>();
+        }
+        const auto box = Clipped(object, rect->WorldRect());
+        const float slack = 2 * Unit();
+        const bool straddles = box.width > 0 && box.height > 0 &&
+                               ((box.x < -slack && box.XMax() > slack) ||
+                                (box.x < ScreenWidth() - slack && box.XMax() > ScreenWidth() + slack));
+        if (shown && !scrolled && straddles && box.YMax() > 0 && box.y < ScreenHeight())
+            faults.push_back(PathOf(object) + " runs off the screen (" + std::to_string(box.x) + " to " +
+                             std::to_string(box.XMax()) + ")");
+    }
+    return faults;
+}
+
+// The screenshot tests that run on both screens.
+struct ScreensOnBothScreensTest : ScreensScreenshotTest, ::testing::WithParamInterface<Screen> {
+    ScreensOnBothScreensTest() { screen = GetParam(); }
+};
+
+// Every page the main menu opens (and the club page's slides it opens), each as the menu opens it, and the
+// menu itself, drawn with no white square where a picture belongs, no text cut at its box and no button
+// cut by the screen's edge; the pictures are kept with the test's shots, named by the screen's size.
+TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
+    auto check = [&](const std::string& name) {
+        Shoot("page-" + name);
+        for (const auto& fault : WithoutPictures())
+            ADD_FAILURE() << name << ": " << fault;
+        for (const auto& fault : LayoutFaults())
+            ADD_FAILURE() << name << ": " << fault;
+        for (const auto* root : platform::SceneManager::Instance().Roots()) {
+            for (const auto& fault : CutTexts(*root))
+                ADD_FAILURE() << name << ": " << fault;
+            for (const auto& fault : ControlsOffTheScreen(*root))
+                ADD_FAILURE() << name << ": " << fault;
+        }
+    };
     const struct {
         const char* name;
         PageState page;
         const char* slide = nullptr;
     } pages[] = {
+        {"hub", PageState::MANAGER_HUB},
         {"inbox", PageState::INBOX},
         {"help", PageState::HELP_CENTER},
+        {"settings", PageState::SETTINGS},
         {"next-match", PageState::MATCHES_NEXTMATCH},
-        {"build-chamber", PageState::RESEARCH_BUILD_CHAMBER},
+        {"club", PageState::CLUB},
         {"club-staff", PageState::CLUB, "Staff"},
         {"club-history", PageState::CLUB, "History"},
         {"club-fixtures", PageState::CLUB, "Fixtures"},
         {"achievements", PageState::CLUB_ACHIEVEMENTS},
+        {"stadium", PageState::CLUB_STADIUM},
         {"dna-market", PageState::RESEARCH_DNA_MARKET},
         {"inventory", PageState::PLAYERS_INVENTORY},
         {"discoveries", PageState::PLAYERS_DISCOVERIES},
@@ -771,17 +944,24 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
         {"community", PageState::FANZONE_COMMUNITY},
         {"fan-league", PageState::FANZONE_FAN_LEAGUE},
         {"friends", PageState::FANZONE_FRIENDS},
+        {"tactics", PageState::MATCHES_TACTICS},
         {"match-cards", PageState::MATCHES_MATCH_CARDS},
         {"training", PageState::TRAINING_REDIRECT},
         {"player-items", PageState::PLAYERS_PLAYER_ITEMS},
+        {"squad", PageState::PLAYERS_SQUAD},
+        {"transfers", PageState::PLAYERS_TRANSFER_MARKET},
+        {"scouting", PageState::PLAYERS_SCOUTING},
         {"dna-lab", PageState::RESEARCH_DNA_LAB},
         {"recharger", PageState::RESEARCH_RECHARGER},
         {"factory", PageState::RESEARCH_FACTORY},
         {"super-league", PageState::TOURNAMENTS_SUPER_LEAGUE},
         {"league", PageState::TOURNAMENTS_LEAGUE},
         {"champions-league", PageState::TOURNAMENTS_CHAMPIONS_LEAGUE},
+        {"world-tour", PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR},
         {"cup", PageState::TOURNAMENTS_CUP},
         {"sponsor", PageState::CLUB_SPONSOR},
+        // Last: its constructor's welcome stays in front of the pages after it.
+        {"build-chamber", PageState::RESEARCH_BUILD_CHAMBER},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
@@ -789,18 +969,22 @@ TEST_F(ScreensScreenshotTest, EveryPageOfTheMainMenuDrawsItsPictures) {
             page.page,
             page.slide ? PageOptions::GetInstance("club_slide", std::string(page.slide)) : nullptr);
         ASSERT_TRUE(Settle(2));
-        Shoot("page-" + std::string(page.name));
-        for (const auto& fault : WithoutPictures())
-            ADD_FAILURE() << page.name << ": " << fault;
-        for (const auto& fault : CutTexts(*Named("MainCanvas")))
-            ADD_FAILURE() << page.name << ": " << fault;
+        if (page.page != PageState::RESEARCH_BUILD_CHAMBER)
+            ASSERT_TRUE(ClearTheOverlays());
+        check(page.name);
     }
+    ASSERT_TRUE(ClearTheOverlays());
+    auto* bar = testing_support::Find("MainCanvas/TopBar");
+    ASSERT_NE(bar, nullptr);
+    bar->GetComponent<TopBar>()->MainMenuButtonClicked();
+    ASSERT_TRUE(Settle(1));
+    check("menu");
 }
 
 // The build chamber opened from the menu, its constructor's welcome read and the suggested build
 // declined for an outfield player: the stage shows the chamber's robot, drawn by the 3D renderer, between the
 // slot columns.
-TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
+TEST_P(ScreensOnBothScreensTest, TheBuildChamberShowsItsRobot) {
     ASSERT_TRUE(AnsweredTheBuildChamber("No", "Outfield player"));
     Shoot("chamber");
     const auto shot = platform::LoadTexture(world.DataFolder() / "chamber.png");
@@ -810,10 +994,12 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
     const auto* rect = stage->GetComponent<platform::RectTransform>();
     const auto box = rect->WorldRect();
     // Beside the robot, the stage shows the page behind it; the cylinder's floor alone covers a few
-    // hundred of the looked-at pixels, a standing robot thousands.
+    // hundred of the looked-at pixels, a standing robot thousands (on the tall screen; fewer, by area,
+    // on the small one).
     const auto behind =
         testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
-    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000) << "no robot on the stage";
+    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000 * Unit() * Unit())
+        << "no robot on the stage";
     // The locked slots' "Unlocks at" stands with its league's badge, inside the slot.
     const auto* slots = Named("slots");
     ASSERT_NE(slots, nullptr);
@@ -827,13 +1013,17 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
         const auto slot =
             badge->GetSceneObject().Parent()->GetComponent<platform::RectTransform>()->WorldRect();
         EXPECT_TRUE(at.x >= slot.x && at.XMax() <= slot.XMax()) << PathOf(badge->GetSceneObject());
-        // The badge's disc, wider than its place, stays clear of the label's letters.
+        // The badge's disc fills its place, no wider, and stays clear of the label's letters.
         std::vector<platform::Image*> discs;
         badge->GetSceneObject().GetComponentsInChildren(discs);
         float left = at.x;
-        for (auto* disc : discs)
-            left =
-                std::min(left, disc->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect().x);
+        for (auto* disc : discs) {
+            const auto box = disc->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+            EXPECT_TRUE(box.x >= at.x - 1 && box.XMax() <= at.XMax() + 1 && box.y >= at.y - 1 &&
+                        box.YMax() <= at.YMax() + 1)
+                << PathOf(disc->GetSceneObject()) << " larger than its place";
+            left = std::min(left, box.x);
+        }
         std::vector<platform::Text*> labels;
         badge->GetSceneObject().Parent()->Find("skillButton")->GetComponentsInChildren(labels);
         for (auto* label : labels)
@@ -846,7 +1036,7 @@ TEST_F(ScreensScreenshotTest, TheBuildChamberShowsItsRobot) {
 }
 
 // The chamber filled by the constructor's suggested build: the strands' names fit their slots.
-TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
+TEST_P(ScreensOnBothScreensTest, TheBuildChambersStrandNamesFit) {
     ASSERT_TRUE(AnsweredTheBuildChamber("Yes", "Forward"));
     Shoot("chamber-suggested");
     const auto* slots = Named("slots");
@@ -857,10 +1047,10 @@ TEST_F(ScreensScreenshotTest, TheBuildChambersStrandNamesFit) {
 
 // The new player's intro film, robots on a pitch drawn by the 3D renderer, its Skip button shown by a tap
 // on the film: the button and the subtitles lie whole on the screen.
-TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
+TEST_P(ScreensOnBothScreensTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     PageManager::Instance()->ShowPage(PageState::INTRO_VIDEO);
     ASSERT_TRUE(Settle(4));
-    platform::Input::Tap({kScreenWidth / 2, kScreenHeight / 2});
+    platform::Input::Tap({ScreenWidth() / 2, ScreenHeight() / 2});
     ASSERT_TRUE(Settle(1));
     Shoot("intro-film");
     const auto* slide = Named("IntroVideo_Slide");
@@ -868,7 +1058,7 @@ TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     const auto* skip = Named("skipVideo");
     ASSERT_NE(skip, nullptr);
     const auto box = skip->GetComponent<platform::RectTransform>()->WorldRect();
-    EXPECT_TRUE(box.x >= 0 && box.XMax() <= kScreenWidth) << box.x << " to " << box.XMax();
+    EXPECT_TRUE(box.x >= 0 && box.XMax() <= ScreenWidth()) << box.x << " to " << box.XMax();
     for (const auto& fault : CutAtTheEdges(*slide))
         ADD_FAILURE() << fault;
     for (const auto& fault : CutTexts(*slide))
@@ -888,6 +1078,12 @@ TEST_F(ScreensScreenshotTest, TheIntroFilmsSkipButtonAndSubtitlesFit) {
     EXPECT_GT(blue, 50) << "no away robot";
     EXPECT_GT(green, 10000) << "no pitch";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensOnBothScreensTest, ::testing::Values(kTall, kSmall),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace Quorvela
