@@ -75,15 +75,16 @@ TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads)
     EXPECT_EQ(slide->playerScoredHome[0]->gameMinute->GetText(), "12'");
 
     // The pitch, 1000 by 600, centred 200 above the screen's centre (540, 960): x 40 to 1040, y 860 to
-    // 1460. Its first home zone (x 40 to 140) is plain pitch; the third (x 240 to 340) is lit.
+    // 1460. Its first home zone (x 40 to 140) is plain pitch; the third (x 240 to 340) is lit. Checked
+    // 160 off the middle, between the players' lanes.
     const platform::Color pitch = platform::Color::FromBytes(34, 110, 52);
-    EXPECT_TRUE(Near(At(*shot, 90, 1160), pitch)) << "plain pitch";
-    EXPECT_TRUE(Near(At(*shot, 990, 1160), pitch)) << "plain pitch, away end";
-    const platform::Color lit = At(*shot, 290, 1160);
+    EXPECT_TRUE(Near(At(*shot, 90, 1000), pitch)) << "plain pitch";
+    EXPECT_TRUE(Near(At(*shot, 990, 1000), pitch)) << "plain pitch, away end";
+    const platform::Color lit = At(*shot, 290, 1000);
     EXPECT_GT(lit.r, pitch.r + 0.2f) << "lit zone";
     EXPECT_GT(lit.g, pitch.g + 0.1f) << "lit zone";
     // It reads as a pitch: mown stripes, and chalk lines that stay over the lit zone.
-    EXPECT_TRUE(Near(At(*shot, 190, 1160), platform::Color::FromBytes(42, 124, 60))) << "stripe";
+    EXPECT_TRUE(Near(At(*shot, 190, 1000), platform::Color::FromBytes(42, 124, 60))) << "stripe";
     auto chalk = [&](int x, int y) {
         const auto c = At(*shot, x, y);
         return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
@@ -93,16 +94,31 @@ TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads)
     EXPECT_TRUE(chalk(42, 1000)) << "goal line";
     EXPECT_TRUE(chalk(197, 1160)) << "home penalty area";
     EXPECT_TRUE(chalk(883, 1160)) << "away penalty area";
+    // The centre circle, 80 round, where it crosses the diagonal (clear of the forwards' spots).
     bool ring = false;
-    for (int x = 600; x <= 620; ++x)
-        ring = ring || chalk(x, 1160);
+    for (int x = 585; x <= 610; ++x)
+        for (int y = 1205; y <= 1230; ++y)
+            ring = ring || chalk(x, y);
     EXPECT_TRUE(ring) << "centre circle";
+    // Both line-ups stand on it, home at the left: each keeper in front of its goal.
+    const platform::Color homeDot = platform::Color::FromBytes(40, 70, 170);
+    const platform::Color awayDot = platform::Color::FromBytes(190, 35, 35);
+    EXPECT_TRUE(Near(At(*shot, 80, 1160), homeDot)) << "home keeper";
+    EXPECT_TRUE(Near(At(*shot, 1000, 1160), awayDot)) << "away keeper";
+    EXPECT_FALSE(BoxHasNear(*shot, 40, 860, 540, 1460, awayDot)) << "no away player in the home half";
     // The scorer row under the pitch, left half: its name and minute in white, 300 to 344 below the
     // centre (y 616 to 660).
     const platform::Color white{1, 1, 1, 1};
     EXPECT_TRUE(BoxHasNear(*shot, 100, 616, 360, 660, white)) << "scorer name";
     EXPECT_TRUE(BoxHasNear(*shot, 360, 616, 480, 660, white)) << "scorer minute";
     EXPECT_FALSE(BoxHasNear(*shot, 640, 616, 1000, 660, white)) << "no away scorer";
+
+    // The ball has reached the lit zone.
+    world.Advance(0.5);
+    ASSERT_TRUE(renderer->Capture(file));
+    shot = platform::LoadTexture(file);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(At(*shot, 290, 1160), white)) << "ball in the third home zone";
 }
 
 } // namespace
