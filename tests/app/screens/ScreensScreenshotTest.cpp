@@ -7,6 +7,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "core/PageState.h"
+#include "home/hub/DailyQuest.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
@@ -423,6 +424,41 @@ void TapOn(const platform::SceneObject& object) {
 struct ScreensAfterTheGiftTest : ScreensScreenshotTest {
     ScreensAfterTheGiftTest() : ScreensScreenshotTest({"--pace-ms", "0", "--first-gift-in", "7265"}) {}
 };
+
+// The hub once the day's gift reminder is closed.
+TEST_F(ScreensAfterTheGiftTest, TheHubsBalanceAndItsQuestsChestStandClear) {
+    for (int i = 0; i < 20 && !Named("closeModalBtn"); ++i)
+        world.Advance(0.5);
+    ASSERT_TRUE(Named("closeModalBtn"));
+    world.Advance(1);
+    TapOn(*Named("closeModalBtn"));
+    ASSERT_TRUE(Settle(2));
+    Shoot("hub-after-gift");
+    // The credit balance stands clear of the page assistant (its portrait and its dot); a quest's chest
+    // of its claim button.
+    auto* balance = testing_support::Find("MainCanvas/TopBar/rect/labelCurrency");
+    auto* assistant = testing_support::Find("MainCanvas/TopBar/rect/PageAssistantButton");
+    ASSERT_TRUE(balance && assistant);
+    auto* balanceText = balance->GetComponent<platform::Text>();
+    ASSERT_TRUE(balanceText && Shown(*balanceText));
+    std::vector<platform::RectTransform*> assistantParts;
+    assistant->GetComponentsInChildren(assistantParts);
+    for (auto* part : assistantParts)
+        if (part->GetSceneObject().ActiveInHierarchy() && part->GetSceneObject().Name() != "needAdviceObject")
+            EXPECT_LE(Overlap(Drawn(*balanceText), part->WorldRect()), 0) << PathOf(part->GetSceneObject());
+    int chests = 0;
+    for (auto* quest : InScene<DailyQuest>())
+        if (quest->giftImage && quest->giftImage->GetSceneObject().ActiveInHierarchy() && quest->claimBtn &&
+            quest->claimBtn->GetSceneObject().ActiveInHierarchy()) {
+            ++chests;
+            EXPECT_LE(
+                Overlap(
+                    quest->giftImage->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect(),
+                    quest->claimBtn->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect()),
+                0);
+        }
+    EXPECT_EQ(chests, 1);
+}
 
 TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
     // Each tap once what it taps has come in, as a player's finger waits for it.
