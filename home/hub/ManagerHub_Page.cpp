@@ -87,13 +87,14 @@ void BuildNextMatch(ManagerHub_Slide* s, SceneObject* normal) {
     auto* m = s->matchesObj;
     s->nextMatchClubLogo =
         TemplateBlocks::Picture(m, "nextMatchClubLogo", {150, 150}, nullptr, {1, 1, 1, 1}, {-400, 20});
-    s->matchTypeLabel = Label(m, "matchTypeLabel", {560, 40}, 26, {60, 110});
-    s->matchOpponent = Label(m, "matchOpponent", {560, 56}, 40, {60, 55});
-    s->matchOpponentUser = Label(m, "matchOpponentUser", {560, 40}, 26, {60, 5});
-    s->matchCountdown = Label(m, "matchCountdown", {600, 50}, 26, {60, -50});
-    auto* countdown = Label(m, "countdownObj", {300, 40}, 24, {380, 110});
+    // The texts stack above the button, clear of it.
+    s->matchTypeLabel = Label(m, "matchTypeLabel", {560, 40}, 26, {60, 120});
+    s->matchOpponent = Label(m, "matchOpponent", {560, 56}, 40, {60, 70});
+    s->matchOpponentUser = Label(m, "matchOpponentUser", {560, 40}, 26, {60, 20});
+    s->matchCountdown = Label(m, "matchCountdown", {600, 50}, 26, {60, -25});
+    auto* countdown = Label(m, "countdownObj", {300, 40}, 24, {380, 120});
     s->countdownObj = countdown->GetSceneObject().AddComponent<Countdown>();
-    s->nextMatchBtn = Placer<PPMainButton>(m, "nextMatchBtn", {420, 96}, {250, -110});
+    s->nextMatchBtn = Placer<PPMainButton>(m, "nextMatchBtn", {420, 96}, {250, -100});
     s->noMoreMatchesSeasonLabel = Label(m, "noMoreMatchesSeasonLabel", {900, 120}, 30, {0, 20});
     s->noMoreMatchesSeasonLabel->GetSceneObject().SetActive(false);
     s->matchesObj->SetActive(false);
