@@ -11,6 +11,7 @@
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
+#include "shop/cards/ShopProductPrefab.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
@@ -499,6 +500,25 @@ TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
         }
     }
     EXPECT_GE(coins, 2) << "the credit packs' amounts";
+    // Every pack on the page shows its amount inside its card, a lone one as well as one beside its
+    // amount before.
+    int packs = 0;
+    for (auto* pack : InScene<CreditsShopProductPrefab>()) {
+        auto* rect = pack->GetSceneObject().GetComponent<platform::RectTransform>();
+        if (!pack->GetSceneObject().ActiveInHierarchy() || !rect)
+            continue;
+        const auto card = rect->WorldRect();
+        if (card.x < 0 || card.XMax() > kScreenWidth)
+            continue; // on a page beside the one shown
+        ++packs;
+        SCOPED_TRACE(PathOf(pack->GetSceneObject()));
+        ASSERT_TRUE(pack->topMainText && Shown(*pack->topMainText));
+        const auto amount = Drawn(*pack->topMainText);
+        EXPECT_TRUE(amount.x >= card.x && amount.XMax() <= card.XMax() && amount.y >= card.y &&
+                    amount.YMax() <= card.YMax())
+            << amount.x << "," << amount.y << " outside the card";
+    }
+    EXPECT_GE(packs, 4);
 }
 
 TEST_F(ScreensScreenshotTest, TheTacticsPage) {
