@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -119,6 +120,51 @@ TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads)
     shot = platform::LoadTexture(file);
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(At(*shot, 290, 1160), white)) << "ball in the third home zone";
+}
+
+// The dots follow the line-ups minute by minute: a player sent off leaves the pitch, a substitute
+// takes the spot of the player he replaces.
+TEST_F(MatchSlideDrawingTest, ThePitchsDotsFollowSendingsOffAndSubstitutions) {
+    auto club = std::make_shared<Club>();
+    club->ID = 5001;
+    DataManager::Instance().SetClub(club);
+    auto* page = platform::SceneObject::Create("MatchPage", canvas);
+    page->AddComponent<platform::RectTransform>()->Stretch();
+    auto* controller = page->AddComponent<MatchController>();
+    match_test::Prepare(*controller, MatchControllerData::MatchRunningType::LIVEMATCH,
+                        platform::Json{{"half1", match_test::Period(1, 45)}});
+    auto* slide = Match_Slide::Build(page);
+    world.Step();
+    slide->OnData(controller);
+    auto shown = [](const std::vector<platform::Image*>& dots) {
+        return std::count_if(dots.begin(), dots.end(),
+                             [](platform::Image* dot) { return dot->GetSceneObject().ActiveSelf(); });
+    };
+    const auto home = controller->HomeClub();
+    const auto starters = shown(slide->homeDots);
+    EXPECT_EQ(starters, 11);
+    EXPECT_EQ(shown(slide->awayDots), 11);
+
+    using Position = MatchPlayer::FieldPositions;
+    std::shared_ptr<MatchPlayer> keeper, sub;
+    for (const auto& player : home->players) {
+        if (player->matchPositionEnum == Position::GK)
+            keeper = player;
+        if (player->IsSub(true) && !sub)
+            sub = player;
+    }
+    ASSERT_TRUE(keeper && sub);
+    keeper->matchPositionEnum = Position::NONE;
+    controller->OnNewMinute.Invoke(30);
+    EXPECT_EQ(shown(slide->homeDots), starters - 1) << "the keeper sent off";
+    sub->matchPositionEnum = Position::GK;
+    controller->OnNewMinute.Invoke(31);
+    EXPECT_EQ(shown(slide->homeDots), starters) << "a substitute in goal";
+    const bool inGoal = std::any_of(slide->homeDots.begin(), slide->homeDots.end(), [](platform::Image* dot) {
+        return dot->GetSceneObject().ActiveSelf() &&
+               dot->GetSceneObject().GetTransform().LocalPosition().x < -450;
+    });
+    EXPECT_TRUE(inGoal);
 }
 
 } // namespace
