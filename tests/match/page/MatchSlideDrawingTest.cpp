@@ -26,19 +26,27 @@ using testing_support::At;
 using testing_support::BoxHasNear;
 using testing_support::Near;
 
-class MatchSlideDrawingTest : public WidgetFixture {};
+class MatchSlideDrawingTest : public WidgetFixture {
+protected:
+    // The sample match, live in its first half, on a page of its own, as the sample club sees it.
+    MatchController* LiveMatchPage() {
+        auto club = std::make_shared<Club>();
+        club->ID = 5001;
+        DataManager::Instance().SetClub(club);
+        page = platform::SceneObject::Create("MatchPage", canvas);
+        page->AddComponent<platform::RectTransform>()->Stretch();
+        auto* controller = page->AddComponent<MatchController>();
+        match_test::Prepare(*controller, MatchControllerData::MatchRunningType::LIVEMATCH,
+                            platform::Json{{"half1", match_test::Period(1, 45)}});
+        return controller;
+    }
+    platform::SceneObject* page = nullptr;
+};
 
 TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
-    auto club = std::make_shared<Club>();
-    club->ID = 5001;
-    DataManager::Instance().SetClub(club);
-    auto* page = platform::SceneObject::Create("MatchPage", canvas);
-    page->AddComponent<platform::RectTransform>()->Stretch();
-    auto* controller = page->AddComponent<MatchController>();
-    match_test::Prepare(*controller, MatchControllerData::MatchRunningType::LIVEMATCH,
-                        platform::Json{{"half1", match_test::Period(1, 45)}});
+    auto* controller = LiveMatchPage();
     controller->matchActive = true;
     auto* slide = Match_Slide::Build(page);
     auto* bar = MatchBar::Build(page);
@@ -125,14 +133,7 @@ TEST_F(MatchSlideDrawingTest, MidMatchThePitchLightsTheZoneAndTheScorerRowReads)
 // The dots follow the line-ups minute by minute: a player sent off leaves the pitch, a substitute
 // takes the spot of the player he replaces.
 TEST_F(MatchSlideDrawingTest, ThePitchsDotsFollowSendingsOffAndSubstitutions) {
-    auto club = std::make_shared<Club>();
-    club->ID = 5001;
-    DataManager::Instance().SetClub(club);
-    auto* page = platform::SceneObject::Create("MatchPage", canvas);
-    page->AddComponent<platform::RectTransform>()->Stretch();
-    auto* controller = page->AddComponent<MatchController>();
-    match_test::Prepare(*controller, MatchControllerData::MatchRunningType::LIVEMATCH,
-                        platform::Json{{"half1", match_test::Period(1, 45)}});
+    auto* controller = LiveMatchPage();
     auto* slide = Match_Slide::Build(page);
     world.Step();
     slide->OnData(controller);
