@@ -156,18 +156,42 @@ ClubHistory_Slide* BuildHistory(SceneObject* container) {
     auto* trophies = Panel(content, "trophiesPanel", {1040, 240}, {0, 640});
     const char* names[] = {"leagueGold", "leagueSilver", "leagueBronze", "cupGold",
                            "cupSilver",  "clGold",       "clSilver"};
-    for (std::size_t i = 0; i < s->trophyLabels.size(); ++i)
-        s->trophyLabels[i] =
-            Label(trophies, names[i], {130, 60}, 36, {-420.0f + 140.0f * static_cast<float>(i), 0});
+    // Each count on its medal, under the name of its competition.
+    const platform::Color medals[] = {platform::Color::FromBytes(214, 175, 55),
+                                      platform::Color::FromBytes(176, 184, 196),
+                                      platform::Color::FromBytes(176, 112, 62)};
+    const int medalOf[] = {0, 1, 2, 0, 1, 0, 1};
+    for (std::size_t i = 0; i < s->trophyLabels.size(); ++i) {
+        const float x = -420.0f + 140.0f * static_cast<float>(i);
+        TemplateBlocks::Picture(trophies, std::string(names[i]) + "Medal", {84, 84}, TemplateBlocks::Disc(84),
+                                medals[medalOf[i]], {x, -10})
+            ->SetRaycastTarget(false);
+        s->trophyLabels[i] = Label(trophies, names[i], {130, 60}, 36, {x, -10});
+    }
+    const struct {
+        const char* term;
+        float x;
+    } competitions[] = {{"Tournaments/TourneyNames/League", -280},
+                        {"Tournaments/TourneyNames/Cup", 70},
+                        {"Tournaments/TourneyNames/Champions League", 350}};
+    for (const auto& competition : competitions)
+        Label(trophies, std::string("caption") + competition.term, {400, 44}, 26, {competition.x, 80})
+            ->SetText(LocalizeHelper::Get(competition.term));
 
     auto* stats = Panel(content, "statsPanel", {1040, 420}, {0, 280});
     platform::Text** statLabels[] = {&s->matchesLabel, &s->wonLabel,    &s->drawnLabel,         &s->lostLabel,
                                      &s->goalsLabel,   &s->pointsLabel, &s->goalDifferenceLabel};
     const char* statNames[] = {"matchesLabel", "wonLabel",    "drawnLabel",         "lostLabel",
                                "goalsLabel",   "pointsLabel", "goalDifferenceLabel"};
-    for (int i = 0; i < 7; ++i)
-        *statLabels[i] =
-            Label(stats, statNames[i], {140, 50}, 30, {-420.0f + 140.0f * static_cast<float>(i), 110});
+    const char* statTerms[] = {"Clubs/History/Matches",        "Clubs/History/Won",   "Clubs/History/Drawn",
+                               "Clubs/History/Lost",           "Clubs/History/Goals", "Clubs/History/Points",
+                               "Clubs/History/Goal difference"};
+    for (int i = 0; i < 7; ++i) {
+        const float x = -420.0f + 140.0f * static_cast<float>(i);
+        *statLabels[i] = Label(stats, statNames[i], {140, 50}, 30, {x, 100});
+        Label(stats, std::string(statNames[i]) + "Caption", {140, 40}, 20, {x, 150})
+            ->SetText(LocalizeHelper::Get(statTerms[i]));
+    }
     s->foundedLabel = Label(stats, "foundedLabel", {1000, 44}, 26, {0, 10});
     s->lastLoginLabel = Label(stats, "lastLoginLabel", {1000, 44}, 26, {0, -50});
     s->statsButton = Placer<PPMainButton>(stats, "statsButton", {300, 100}, {-340, -150});

@@ -185,9 +185,13 @@ bool CDNManager::IsSafeFilePath(const std::string& file) {
 }
 
 std::string CDNManager::GetUrl(const std::string& file) const {
-    // Each segment escaped, the slashes (leading and doubled ones included) kept as they are.
+    // Each segment escaped, the slashes kept as they are, except that a file named from the root
+    // ("/shop/…") joins the content address, which ends in one, without a second.
     std::string url = CDNCallurl;
     std::string_view rest = file;
+    if (!url.empty() && url.back() == '/')
+        while (!rest.empty() && rest.front() == '/')
+            rest.remove_prefix(1);
     while (true) {
         const auto slash = rest.find('/');
         url += platform::EscapeUrlComponent(rest.substr(0, slash));

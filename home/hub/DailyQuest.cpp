@@ -159,7 +159,9 @@ bool DailyQuest::SetValues(ManagerHub_Slide* slide, const Json& data, bool isEmp
             questDescription->GetSceneObject().GetTransform().SetLocalPosition({0, 53.8f, 0});
             if (lastEntry == "chest") {
                 chestReward = true;
-                giftImage->GetSceneObject().GetTransform().SetLocalPosition({0, -30, 0});
+                // The chest sits between the description and the claim button, clear of both.
+                questDescription->GetSceneObject().GetTransform().SetLocalPosition({0, 75, 0});
+                giftImage->GetSceneObject().GetTransform().SetLocalPosition({0, 5, 0});
                 rewardLabel->GetSceneObject().SetActive(false);
             } else {
                 rewardLabel->GetSceneObject().GetTransform().SetLocalPosition({0, -33.3f, 0});

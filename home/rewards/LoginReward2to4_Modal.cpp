@@ -117,6 +117,7 @@ void LoginReward2to4_Modal::OnDisable() {
 void LoginReward2to4_Modal::SetData(const Gift& gift) {
     giftType = gift.type;
     giftClaimable = gift.hasCountdown && gift.timeLeft == 0;
+    HideCloseWhileClaimable(giftClaimable);
     int slot = 0;
     auto check = [this](int i) {
         if (giftImage[i]) {
@@ -160,6 +161,7 @@ void LoginReward2to4_Modal::SetData(const Gift& gift) {
         timer->OnCountdownEnd.Clear();
         timer->OnCountdownEnd.Add([this, slot](float) {
             giftClaimable = true;
+            HideCloseWhileClaimable(true);
             Record(Tweens::Scale(countdownObj[slot], 0, 0.2f).OnComplete([this, slot] {
                 countdownObj[slot]->SetActive(false);
             }));

@@ -132,6 +132,7 @@ void LoginReward5to11_Modal::SetData(const Gift& gift) {
         ClaimLayout();
         giftClaimable = true;
     }
+    HideCloseWhileClaimable(giftClaimable);
     daysCompleted = gift.day;
     SetScale(canisterImage, 0);
 }

@@ -79,6 +79,11 @@ void LoginRewardModal::OnDisable() {
     tweenIDs.clear();
 }
 
+void LoginRewardModal::HideCloseWhileClaimable(bool claimable) {
+    if (closeModalBtn)
+        closeModalBtn->GetSceneObject().SetActive(!claimable);
+}
+
 void LoginRewardModal::ReleaseAndHide() {
     if (auto* modals = ModalManager::Instance()) {
         modals->SetBlockHide(false);

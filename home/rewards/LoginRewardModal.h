@@ -54,6 +54,9 @@ protected:
     // However the modal goes: the host can close modals again and nothing animates a destroyed modal.
     void OnDisable() override;
     void ReleaseAndHide();
+    // A gift that can be claimed leaves the modal only through its claim, so its close control, which
+    // would then do nothing, is not shown.
+    void HideCloseWhileClaimable(bool claimable);
 
 private:
     bool claimUnderWay_ = false;

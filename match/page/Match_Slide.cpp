@@ -6,6 +6,8 @@
 #include "match/controller/MatchController.h"
 #include "match/page/MatchEnumNames.h"
 #include "match/page/PlayerScoredRow.h"
+#include "model/MatchClub.h"
+#include "model/MatchPlayer.h"
 #include "presentation/clips/ClipViewer.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/buttons/PPMainButton.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/OwnedCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -125,6 +128,8 @@ void Match_Slide::OnData(MatchController* controller) {
            platform::OwnedCallback<>(owner, [this] { OnShowTacticsButtonForTutorial(); }));
     Attach(off, *controller, controller->OnNewMinute,
            platform::OwnedCallback<int>(owner, [this](int min) { CheckCardTimers(min); }));
+    Attach(off, *controller, controller->OnNewMinute,
+           platform::OwnedCallback<int>(owner, [this](int) { DrawLineUps(); }));
     Attach(off, *controller, controller->OnMatchButtonsLocked,
            platform::OwnedCallback<>(owner, [this] { UpdateMatchButtons(); }));
     // The controller's single-handler events: this slide is their one listener.
@@ -149,6 +154,7 @@ void Match_Slide::OnData(MatchController* controller) {
 
     _zones = {{"h1", H1}, {"h2", H2}, {"h3", H3}, {"h4", H4}, {"h5", H5},
               {"a1", A1}, {"a2", A2}, {"a3", A3}, {"a4", A4}, {"a5", A5}};
+    DrawLineUps();
     if (controller->forfeit && forfeitText)
         forfeitText->GetSceneObject().SetActive(true);
     if (controller->IsMyTeamPlaying() && controller->matchRunningType == RunningType::LIVEMATCH &&
@@ -380,8 +386,103 @@ void Match_Slide::DoEffects(const std::string& zone) {
     if (it == _zones.end())
         return;
     HideFieldMarkers();
-    if (it->second)
-        it->second->GetSceneObject().SetActive(true);
+    if (!it->second)
+        return;
+    it->second->GetSceneObject().SetActive(true);
+    // The ball goes to the lit zone.
+    if (ball) {
+        const auto at = it->second->GetSceneObject().GetTransform().LocalPosition();
+        platform::Tweens::Cancel(ballTween_);
+        ballTween_ = platform::Tweens::MoveLocal(ball, {at.x, 0, 0}, 0.4f)
+                         .SetEase(platform::Ease::OutQuad)
+                         .SetOwner(platform::Weak<void>(WeakThis<Match_Slide>()))
+                         .Id();
+    }
+}
+
+namespace {
+
+// A slot's spot for the home side, which attacks to the right, in the pitch's units (1000 by 600, the
+// centre spot at 0, 0): the depth by its row, the width by its lane, the left lane at the top.
+platform::Vec3 SpotOf(MatchPlayer::FieldPositions position) {
+    using P = MatchPlayer::FieldPositions;
+    const int value = static_cast<int>(position);
+    float depth = -460;
+    if (value >= static_cast<int>(P::FCL))
+        depth = -70;
+    else if (value >= static_cast<int>(P::OML))
+        depth = -140;
+    else if (value >= static_cast<int>(P::ML))
+        depth = -210;
+    else if (value >= static_cast<int>(P::DML))
+        depth = -290;
+    else if (value >= static_cast<int>(P::DL))
+        depth = -370;
+    float lane = 0;
+    switch (position) {
+    case P::DL:
+    case P::DML:
+    case P::ML:
+    case P::OML:
+        lane = 220;
+        break;
+    case P::DCL:
+    case P::DMCL:
+    case P::MCL:
+    case P::OMCL:
+    case P::FCL:
+        lane = 95;
+        break;
+    case P::DCR:
+    case P::DMCR:
+    case P::MCR:
+    case P::OMCR:
+    case P::FCR:
+        lane = -95;
+        break;
+    case P::DR:
+    case P::DMR:
+    case P::MR:
+    case P::OMR:
+        lane = -220;
+        break;
+    default:
+        break;
+    }
+    return {depth, lane, 0};
+}
+
+bool OnThePitch(MatchPlayer::FieldPositions position) {
+    const int value = static_cast<int>(position);
+    return value >= static_cast<int>(MatchPlayer::FieldPositions::GK) &&
+           value <= static_cast<int>(MatchPlayer::FieldPositions::FCR);
+}
+
+} // namespace
+
+void Match_Slide::DrawLineUps() {
+    auto* c = Controller();
+    auto place = [](const std::shared_ptr<MatchClub>& club, std::vector<platform::Image*>& dots, float side) {
+        std::size_t used = 0;
+        if (club)
+            for (const auto& player : club->players) {
+                if (!player || player->subbedOut || used >= dots.size())
+                    continue;
+                const auto position = player->matchPositionEnum != MatchPlayer::FieldPositions{}
+                                          ? player->matchPositionEnum
+                                          : player->fieldPositionEnum;
+                if (!OnThePitch(position))
+                    continue;
+                const auto spot = SpotOf(position);
+                auto* dot = dots[used++];
+                dot->GetSceneObject().GetTransform().SetLocalPosition({side * spot.x, side * spot.y, 0});
+                dot->GetSceneObject().SetActive(true);
+            }
+        for (; used < dots.size(); ++used)
+            dots[used]->GetSceneObject().SetActive(false);
+    };
+    place(c ? c->HomeClub() : nullptr, homeDots, 1);
+    place(c ? c->AwayClub() : nullptr, awayDots, -1);
 }
 
 void Match_Slide::HideFieldMarkers() {

@@ -75,6 +75,10 @@ public:
     platform::Image* A3 = nullptr;
     platform::Image* A4 = nullptr;
     platform::Image* A5 = nullptr;
+    // Between clips the pitch shows both line-ups where they stand and the ball in the zone of the
+    // latest action: one dot per starter of each side (home attacks to the right) and the ball.
+    std::vector<platform::Image*> homeDots, awayDots;
+    platform::SceneObject* ball = nullptr;
     platform::SceneObject* fieldEffectSpawnPointHome = nullptr;
     platform::SceneObject* fieldEffectSpawnPointMiddle = nullptr;
     platform::SceneObject* fieldEffectSpawnPointAway = nullptr;
@@ -159,6 +163,8 @@ public:
     void OnClipTextStart(const Dravonel::Animation::ClipAction& clip);
     void DoEffects(const std::string& zone);
     void HideFieldMarkers();
+    // Puts each side's starters on their spots of the pitch (substitutes and players sent off have none).
+    void DrawLineUps();
     void OnHalfTime() { HideFieldMarkers(); }
     void ToggleMatchClipDarkeningMask(bool toggle, MatchEffect effectType);
     void UpdatePlayerScored(int min);
@@ -200,6 +206,7 @@ protected:
     void OnDisable() override;
 
 private:
+    platform::TweenId ballTween_ = 0;
     bool Quit() const;
     bool MatchOver() const;
     std::shared_ptr<MatchClub> OwnClub() const;

@@ -227,7 +227,10 @@ void Match_Slide::OnPostMatchClosed() {
     if (PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED) &&
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT)) {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
-        ShowTutorialArrow({-344, -225}, -90);
+        // Beside the button to the match's competition, wherever the menu puts it; it goes with the
+        // slide when the manager swipes to the others.
+        if (fulltimeButton && fulltimeButton->GetSceneObject().ActiveInHierarchy())
+            EffectTutorialArrow::ShowAt(tutorialArrowEffect, &fulltimeButton->GetSceneObject(), -90);
     }
 }
 

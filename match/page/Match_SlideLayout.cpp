@@ -41,6 +41,10 @@ constexpr int kStripes = 10;
 // Penalty and goal areas, in pitch units (the pitch is 1000 long and 600 wide).
 constexpr float kBoxDepth = 157, kBoxWidth = 356, kGoalAreaDepth = 45, kGoalAreaWidth = 160;
 constexpr float kCentreCircle = 160, kSpot = 10, kPenaltySpot = 105;
+// The players' dots in the sides' colours of the match page's bars, and the ball.
+constexpr float kPlayerDot = 34, kBall = 22;
+const Color kHomeDot = Color::FromBytes(40, 70, 170);
+const Color kAwayDot = Color::FromBytes(190, 35, 35);
 
 void Chalk(SceneObject* pitch, const std::string& name, platform::Vec2 size, platform::Vec2 at) {
     TemplateBlocks::Picture(pitch, name, size, ShapeSprites::Plain(), kChalk, at)->SetRaycastTarget(false);
@@ -163,6 +167,23 @@ Match_Slide* Match_Slide::Build(SceneObject* parent) {
         *away[i] = Zone(pitch, awayNames[i], kPitchWidth / 2 - offset);
     }
     Markings(pitch);
+    // Eleven a side, placed by DrawLineUps; the ball rests on the centre spot until an action moves it.
+    auto dots = [pitch](const char* side, Color colour, std::vector<platform::Image*>& into) {
+        for (int i = 0; i < 11; ++i) {
+            auto* dot = TemplateBlocks::Picture(pitch, std::string(side) + "Player" + std::to_string(i),
+                                                {kPlayerDot, kPlayerDot},
+                                                TemplateBlocks::Disc(static_cast<int>(kPlayerDot)), colour);
+            dot->SetRaycastTarget(false);
+            dot->GetSceneObject().SetActive(false);
+            into.push_back(dot);
+        }
+    };
+    dots("home", kHomeDot, slide->homeDots);
+    dots("away", kAwayDot, slide->awayDots);
+    auto* ball = TemplateBlocks::Picture(pitch, "ball", {kBall, kBall},
+                                         TemplateBlocks::Disc(static_cast<int>(kBall)), {1, 1, 1, 1});
+    ball->SetRaycastTarget(false);
+    slide->ball = &ball->GetSceneObject();
     slide->fieldEffectSpawnPointHome =
         &TemplateBlocks::Child(pitch, "fieldEffectSpawnPointHome", {10, 10}, {-250, 0})->GetSceneObject();
     slide->fieldEffectSpawnPointMiddle =

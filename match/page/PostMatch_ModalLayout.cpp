@@ -3,6 +3,7 @@
 // player holder and the close button.
 #include "match/page/PostMatch_Modal.h"
 
+#include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/TextRevealer.h"
@@ -32,11 +33,14 @@ SceneObject* Group(SceneObject* parent, const char* name, platform::Vec2 size, p
 
 // A row of the regular panel: its caption on the left, its amount on the right with the coin after it.
 platform::Text* AmountRow(SceneObject* parent, const char* name, const char* caption, const char* amount,
-                          float y) {
+                          float y, const char* term = nullptr) {
     auto* row = &TemplateBlocks::Picture(parent, name, {820, 80}, ShapeSprites::RoundedRect(820, 80, 16),
                                          kRow, {0, y})
                      ->GetSceneObject();
-    TemplateBlocks::Caption(row, caption, {400, 70}, 30, {-190, 0}, platform::TextAlignment::Left);
+    auto* label =
+        TemplateBlocks::Caption(row, caption, {400, 70}, 30, {-190, 0}, platform::TextAlignment::Left);
+    if (term)
+        label->SetText(LocalizeHelper::Get(term));
     IconTable::Show(TemplateBlocks::Picture(row, "coinIcon", {56, 56}, nullptr, {1, 1, 1, 1}, {365, 0}),
                     "coin");
     return TemplateBlocks::Caption(row, amount, {330, 70}, 36, {155, 0}, platform::TextAlignment::Right);
@@ -69,11 +73,11 @@ SceneObject* Build(SceneObject* parent) {
     auto* reg = Group(object, "RegPanel", {900, 700}, {0, -180});
     modal->RegPanel = reg;
     modal->revenuePanel = Group(reg, "revenuePanel", {900, 90}, {0, 290});
-    modal->matchRevenueAmount =
-        AmountRow(modal->revenuePanel, "revenueRow", "revenueCaption", "matchRevenueAmount", 0);
+    modal->matchRevenueAmount = AmountRow(modal->revenuePanel, "revenueRow", "revenueCaption",
+                                          "matchRevenueAmount", 0, "Clubs/Finances/Match revenue");
     modal->victoryPanel = Group(reg, "victoryPanel", {900, 90}, {0, 195});
-    modal->victoryBonusAmount =
-        AmountRow(modal->victoryPanel, "victoryRow", "victoryCaption", "victoryBonusAmount", 0);
+    modal->victoryBonusAmount = AmountRow(modal->victoryPanel, "victoryRow", "victoryCaption",
+                                          "victoryBonusAmount", 0, "Clubs/Finances/Prize Money");
     auto* repair = Group(reg, "repairPanel", {900, 90}, {0, 100});
     modal->repairCostAmount = AmountRow(repair, "repairRow", "repairCaption", "repairCostAmount", 0);
     repair->SetActive(false);

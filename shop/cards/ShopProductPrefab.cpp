@@ -66,6 +66,11 @@ void BuildWidgets(ShopProductPrefab* card, platform::SceneObject* object) {
     card->topProductName = Label(object, "topProductName", {0, 160}, 34);
     card->topSubHeader = Label(object, "topSubHeader", {0, 115}, 26);
     card->topMainText = Label(object, "topMainText", {0, 150}, 40);
+    // Hung from the card's top edge, so that a lone amount stretched across that edge keeps its height.
+    if (auto* rect = card->topMainText->GetSceneObject().GetComponent<platform::RectTransform>()) {
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetAnchoredPosition({0, 150 - kCard.y / 2});
+    }
     auto* holder = P::Child(object, "topSecondaryTextHolder", {330, 44}, {0, 110});
     card->topSecondaryTextHolder = &holder->GetSceneObject();
     card->topSecondaryText = P::Caption(card->topSecondaryTextHolder, "topSecondaryText", {330, 44}, 28);

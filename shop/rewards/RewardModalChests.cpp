@@ -164,6 +164,7 @@ void Reward_Modal::SetChestRarity(int chestRarity) {
 void Reward_Modal::SetupRewardObjects() {
     const bool hasData = rewardData.is_object();
     std::string label;
+    std::string kind;
     if (rewardType == "credits") {
         mainRewardObj = rewardSmallObj = RewardObject::CREDITS;
         rewardEndPos = {170, 222, -300};
@@ -171,6 +172,7 @@ void Reward_Modal::SetupRewardObjects() {
         if (hasData)
             rewardAmount = RewardQueue::AmountOf(rewardData, 0);
         label = "+ " + UtilityFunctions::CashToString(static_cast<double>(rewardAmount), true, true);
+        kind = LocalizeHelper::Get("Shop/Rewards/Credits");
     } else if (rewardType == "staff_booster") {
         mainRewardObj = RewardObject::STAFF_BOOSTER;
         rewardSmallObj = RewardObject::STARS;
@@ -195,6 +197,8 @@ void Reward_Modal::SetupRewardObjects() {
     }
     if (rewardLabel)
         rewardLabel->SetText(label);
+    if (rewardKindLabel)
+        rewardKindLabel->SetText(kind);
 }
 
 SceneObject* Reward_Modal::Spawn3D(RewardObject kind) {

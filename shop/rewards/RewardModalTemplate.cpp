@@ -169,6 +169,8 @@ void Reward_Modal::RegisterTemplate() {
         BuildCanisterParts(modal, root);
         modal->headerLabel = TemplateBlocks::Caption(root, "headerLabel", {980, 120}, 56, {0, 640});
         modal->rewardLabel = TemplateBlocks::Caption(root, "rewardLabel", {980, 100}, 60, {0, -300});
+        modal->rewardKindLabel = TemplateBlocks::Caption(&modal->rewardLabel->GetSceneObject(),
+                                                         "rewardKindLabel", {980, 50}, 34, {0, -70});
         modal->continueBtn = Button(root, "continueBtn", {0, -620});
         modal->revealBtn = Button(root, "revealBtn", {0, -620});
         modal->nextPackBtn = Button(root, "nextPackBtn", {0, -620});

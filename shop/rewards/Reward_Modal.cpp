@@ -53,6 +53,8 @@ void Reward_Modal::Awake() {
         rewardLabel->SetText("");
         rewardLabel->GetSceneObject().SetActive(false);
     }
+    if (rewardKindLabel)
+        rewardKindLabel->SetText("");
     if (continueBtn) {
         SetupContinueButton(Tr("Players/Go to overview"));
         continueBtn->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
@@ -463,6 +465,8 @@ void Reward_Modal::HideLabelsAndHeaders() {
     case CurrentOjectType::CREDITS:
         if (rewardLabel)
             rewardLabel->SetText("");
+        if (rewardKindLabel)
+            rewardKindLabel->SetText("");
         if (headerLabel)
             headerLabel->SetText("");
         break;

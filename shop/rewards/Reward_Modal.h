@@ -94,6 +94,8 @@ public:
     // --- Template parts ---
     platform::Text* headerLabel = nullptr;
     platform::Text* rewardLabel = nullptr;
+    // Under the amount and shown with it: what the amount counts ("Credits").
+    platform::Text* rewardKindLabel = nullptr;
     PPMainButton* continueBtn = nullptr;
     PPMainButton* revealBtn = nullptr;
     PPMainButton* nextPackBtn = nullptr;

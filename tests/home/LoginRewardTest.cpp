@@ -282,7 +282,8 @@ TEST_F(LoginReward2to4Test, ADay3GiftWithTimeLeftCountsDownInItsSlotThenOffersTh
     world.Advance(2);
     EXPECT_TRUE(modal->giftClaimable);
     EXPECT_TRUE(modal->claimBtn[1]->GetSceneObject().ActiveSelf());
-    // Claimable: the close control does nothing.
+    // Claimable: the close control is put away, and would do nothing.
+    EXPECT_FALSE(modal->closeModalBtn->GetSceneObject().ActiveSelf());
     Click(modal->closeModalBtn);
     world.Advance(3);
     EXPECT_EQ(ModalManager::CurrentType(), ModalType::LOGIN_REWARD_2_TO_4);
@@ -530,6 +531,7 @@ TEST_F(LoginReward5to11Test, AClaimableCanisterIsLeftOnlyThroughAClaimThatShowsI
     AnswerClaim(ServerReply("tutorial/claim-gift/day11.json"));
     auto* modal = OpenRun(7, 0);
     ASSERT_NE(modal, nullptr);
+    EXPECT_FALSE(modal->closeModalBtn->GetSceneObject().ActiveSelf());
     Click(modal->closeModalBtn);
     modals->Hide();
     world.Advance(3);

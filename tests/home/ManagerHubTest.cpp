@@ -29,6 +29,7 @@
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -392,7 +393,20 @@ TEST_F(ManagerHubTest, AClaimedRookieChestOpensThreeChestsAndRefreshesTheList) {
     auto* tile = hub->rookieObjects[0];
     EXPECT_TRUE(tile->chestReward);
     EXPECT_FALSE(tile->rewardLabel->GetSceneObject().ActiveSelf());
-    EXPECT_EQ(tile->giftImage->GetSceneObject().GetTransform().LocalPosition(), (platform::Vec3{0, -30, 0}));
+    // The chest picture stays clear of the claim button beneath it.
+    auto lowest = [](platform::Component& c) {
+        float y = 1e9f;
+        for (const auto& corner : c.GetSceneObject().GetComponent<platform::RectTransform>()->WorldCorners())
+            y = std::min(y, corner.y);
+        return y;
+    };
+    auto highest = [](platform::Component& c) {
+        float y = -1e9f;
+        for (const auto& corner : c.GetSceneObject().GetComponent<platform::RectTransform>()->WorldCorners())
+            y = std::max(y, corner.y);
+        return y;
+    };
+    EXPECT_GE(lowest(*tile->giftImage), highest(*tile->claimBtn));
     EXPECT_TRUE(hub->rookieQuestMainObj->ActiveSelf());
     EXPECT_FALSE(hub->dailyQuestMainObj->ActiveSelf());
     tile->ClaimQuest(tile->questID);

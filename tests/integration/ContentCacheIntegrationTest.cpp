@@ -143,12 +143,13 @@ TEST_F(ContentCacheIntegrationTest, ATextHandleReceivesUtf8TextAndCachesIt) {
     EXPECT_EQ(platform::DataFolder::ReadText("cache/cdn-test/note.txt"), outcome->text);
 }
 
-// The leading slash is appended as it is: the request reaches the server with two slashes, which it
-// serves like one, and the copy lands where the single-slash name would.
-TEST_F(ContentCacheIntegrationTest, ALeadingSlashReachesTheServerWithTwoSlashes) {
+// A file named from the root reaches the server under the content address with one slash between,
+// and the copy lands where the name without it would.
+TEST_F(ContentCacheIntegrationTest, ALeadingSlashReachesTheServerWithOneSlash) {
     auto outcome = Watch(*CDNManager::Instance().GetString("/cdn-test/note.txt", true));
     ASSERT_TRUE(Finish(outcome));
-    EXPECT_EQ(Served("/cdn-test/note.txt"), 1u);
+    EXPECT_EQ(Served("cdn-test/note.txt"), 1u);
+    EXPECT_EQ(Served("/cdn-test/note.txt"), 0u);
     EXPECT_EQ(outcome->successes, 1);
     EXPECT_TRUE(outcome->failures.empty());
     EXPECT_EQ(platform::DataFolder::ReadText("cache/cdn-test/note.txt"), outcome->text);

@@ -8,9 +8,11 @@
 
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
+#include "home/hub/DailyQuest.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
+#include "shop/cards/ShopProductPrefab.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
@@ -536,6 +538,41 @@ struct ScreensAfterTheGiftTest : ScreensScreenshotTest {
     ScreensAfterTheGiftTest() : ScreensScreenshotTest({"--pace-ms", "0", "--first-gift-in", "7265"}) {}
 };
 
+// The hub once the day's gift reminder is closed.
+TEST_F(ScreensAfterTheGiftTest, TheHubsBalanceAndItsQuestsChestStandClear) {
+    for (int i = 0; i < 20 && !Named("closeModalBtn"); ++i)
+        world.Advance(0.5);
+    ASSERT_TRUE(Named("closeModalBtn"));
+    world.Advance(1);
+    TapOn(*Named("closeModalBtn"));
+    ASSERT_TRUE(Settle(2));
+    Shoot("hub-after-gift");
+    // The credit balance stands clear of the page assistant (its portrait and its dot); a quest's chest
+    // of its claim button.
+    auto* balance = testing_support::Find("MainCanvas/TopBar/rect/labelCurrency");
+    auto* assistant = testing_support::Find("MainCanvas/TopBar/rect/PageAssistantButton");
+    ASSERT_TRUE(balance && assistant);
+    auto* balanceText = balance->GetComponent<platform::Text>();
+    ASSERT_TRUE(balanceText && Shown(*balanceText));
+    std::vector<platform::RectTransform*> assistantParts;
+    assistant->GetComponentsInChildren(assistantParts);
+    for (auto* part : assistantParts)
+        if (part->GetSceneObject().ActiveInHierarchy() && part->GetSceneObject().Name() != "needAdviceObject")
+            EXPECT_LE(Overlap(Drawn(*balanceText), part->WorldRect()), 0) << PathOf(part->GetSceneObject());
+    int chests = 0;
+    for (auto* quest : InScene<DailyQuest>())
+        if (quest->giftImage && quest->giftImage->GetSceneObject().ActiveInHierarchy() && quest->claimBtn &&
+            quest->claimBtn->GetSceneObject().ActiveInHierarchy()) {
+            ++chests;
+            EXPECT_LE(
+                Overlap(
+                    quest->giftImage->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect(),
+                    quest->claimBtn->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect()),
+                0);
+        }
+    EXPECT_EQ(chests, 1);
+}
+
 TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
     // Each tap once what it taps has come in, as a player's finger waits for it.
     auto tapWhenShown = [this](const std::string& name) {
@@ -575,6 +612,25 @@ TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
         }
     }
     EXPECT_GE(coins, 2) << "the credit packs' amounts";
+    // Every pack on the page shows its amount inside its card, a lone one as well as one beside its
+    // amount before.
+    int packs = 0;
+    for (auto* pack : InScene<CreditsShopProductPrefab>()) {
+        auto* rect = pack->GetSceneObject().GetComponent<platform::RectTransform>();
+        if (!pack->GetSceneObject().ActiveInHierarchy() || !rect)
+            continue;
+        const auto card = rect->WorldRect();
+        if (card.x < 0 || card.XMax() > kScreenWidth)
+            continue; // on a page beside the one shown
+        ++packs;
+        SCOPED_TRACE(PathOf(pack->GetSceneObject()));
+        ASSERT_TRUE(pack->topMainText && Shown(*pack->topMainText));
+        const auto amount = Drawn(*pack->topMainText);
+        EXPECT_TRUE(amount.x >= card.x && amount.XMax() <= card.XMax() && amount.y >= card.y &&
+                    amount.YMax() <= card.YMax())
+            << amount.x << "," << amount.y << " outside the card";
+    }
+    EXPECT_GE(packs, 4);
 }
 
 TEST_F(ScreensScreenshotTest, TheTacticsPage) {

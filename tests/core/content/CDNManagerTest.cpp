@@ -80,11 +80,12 @@ protected:
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
 };
 
-TEST_F(CDNManagerTest, AddressesAndCachePathsAppendTheFileUnchanged) {
+TEST_F(CDNManagerTest, AddressesJoinTheFileWithOneSlashAndCachePathsAppendItUnchanged) {
     auto& cdn = CDNManager::Instance();
     EXPECT_EQ(cdn.CDNCallurl, std::string(kCdn) + "/quorvela/");
     EXPECT_EQ(cdn.GetUrl("shop/offer.png"), std::string(kCdn) + "/quorvela/shop/offer.png");
-    EXPECT_EQ(cdn.GetUrl("/shop/offer.png"), std::string(kCdn) + "/quorvela//shop/offer.png");
+    EXPECT_EQ(cdn.GetUrl("/shop/offer.png"), std::string(kCdn) + "/quorvela/shop/offer.png");
+    EXPECT_EQ(cdn.GetUrl("shop//offer.png"), std::string(kCdn) + "/quorvela/shop//offer.png");
     EXPECT_EQ(cdn.GetUrl("shop/a b&c.png"), std::string(kCdn) + "/quorvela/shop/a%20b%26c.png");
     EXPECT_EQ(cdn.GetCachePath("/shop/offer.png"),
               platform::DataFolder::Root().string() + "/cache//shop/offer.png");
@@ -227,12 +228,13 @@ TEST_F(CDNManagerTest, ATextHandleGetsTheFileAsTextAndCachesIt) {
     EXPECT_EQ(Cached("cdn-test/note.txt"), text);
 }
 
-TEST_F(CDNManagerTest, ALeadingSlashGivesTwoSlashesInAddressAndCachePath) {
-    Serve("/shop/offer.png", PictureBytes(16, 16));
+// The cache keeps its path, so copies stored before still serve.
+TEST_F(CDNManagerTest, ALeadingSlashGivesOneSlashInTheAddressAndKeepsItsCachePath) {
+    Serve("shop/offer.png", PictureBytes(16, 16));
     auto outcome = Watch(*CDNManager::Instance().GetTexture("/shop/offer.png", true));
     Settle();
     ASSERT_EQ(http->Requests().size(), 1u);
-    EXPECT_EQ(http->Requests()[0].address, std::string(kCdn) + "/quorvela//shop/offer.png");
+    EXPECT_EQ(http->Requests()[0].address, std::string(kCdn) + "/quorvela/shop/offer.png");
     EXPECT_EQ(outcome->successes, 1);
     EXPECT_TRUE(std::filesystem::exists(CDNManager::Instance().GetCachePath("/shop/offer.png")));
 }
