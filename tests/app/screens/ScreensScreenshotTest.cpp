@@ -620,7 +620,7 @@ TEST_F(ScreensAfterTheGiftTest, TheShopsPricesShowTheirCoin) {
         if (!pack->GetSceneObject().ActiveInHierarchy() || !rect)
             continue;
         const auto card = rect->WorldRect();
-        if (card.x < 0 || card.XMax() > kScreenWidth)
+        if (card.x < 0 || card.XMax() > ScreenWidth())
             continue; // on a page beside the one shown
         ++packs;
         SCOPED_TRACE(PathOf(pack->GetSceneObject()));
