@@ -16,10 +16,10 @@
 
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
-// ("# account: new", "club", "tactics-tutorial", "finals", "knockout" or "shop"), how fast the feed
-// plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's login
-// gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager who
-// claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
+// ("# account: new", "club", "tactics-tutorial", "build-tutorial", "finals", "knockout" or "shop"), how fast
+// the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's
+// login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager
+// who claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
 // ("# pending-purchase: <product> <transaction> <payload>"), and which calls its taps must send, in order
 // ("# server: <endpoint and fields as the server logs them>").
 namespace {
@@ -81,6 +81,8 @@ std::string TokenOf(const std::string& account) {
         return "d0d0b0b0-0000-4000-8000-000000000005";
     if (account == "shop")
         return "d0d05a1e-0000-4000-8000-000000000007";
+    if (account == "build-tutorial")
+        return "d0d0c0c0-0000-4000-8000-000000000011";
     return "";
 }
 
@@ -116,8 +118,8 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
     const int status =
         integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
                                 server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
-                                server.WsBase(), "--seconds", "200", "--play", script.string()},
-                               folder / "client.log", std::chrono::seconds(210));
+                                server.WsBase(), "--seconds", "100", "--play", script.string()},
+                               folder / "client.log", std::chrono::seconds(110));
     server.Stop();
     const std::string log = server.LogText();
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
