@@ -2,9 +2,12 @@
 #include "tests/integration/DevServerProcess.h"
 #include "tests/support/TestPaths.h"
 
+#include "platform/engine/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +23,10 @@
 // the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's
 // login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager
 // who claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
-// ("# pending-purchase: <product> <transaction> <payload>"), and which calls its taps must send, in order
-// ("# server: <endpoint and fields as the server logs them>").
+// ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an earlier session
+// ("# setting: <key> int|string <value>", as an app closed in the middle of the tutorial match leaves
+// it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
+// them>").
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,6 +50,8 @@ struct Header {
     std::string firstGiftIn = "7265";
     // product, transaction and payload of an unconfirmed purchase in the device's sandbox store
     std::vector<std::string> pendingPurchase;
+    // key, type ("int" or "string") and value of a device setting stored before the run
+    std::vector<std::array<std::string, 3>> settings;
     std::vector<std::string> calls;
 };
 
@@ -60,7 +67,12 @@ Header ReadHeader(const fs::path& script) {
             header.firstGiftIn = line.substr(17);
         else if (line.rfind("# server: ", 0) == 0)
             header.calls.push_back(line.substr(10));
-        else if (line.rfind("# pending-purchase: ", 0) == 0) {
+        else if (line.rfind("# setting: ", 0) == 0) {
+            std::istringstream words(line.substr(11));
+            std::array<std::string, 3> setting;
+            if (words >> setting[0] >> setting[1] >> setting[2])
+                header.settings.push_back(setting);
+        } else if (line.rfind("# pending-purchase: ", 0) == 0) {
             std::istringstream words(line.substr(20));
             for (std::string word; words >> word;)
                 header.pendingPurchase.push_back(word);
@@ -101,10 +113,17 @@ struct PlayRoadTest : ::testing::TestWithParam<std::string> {
 
 TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    if (const std::string token = TokenOf(header.account); !token.empty()) {
+    platform::Json values = platform::Json::object();
+    if (const std::string token = TokenOf(header.account); !token.empty())
+        values["token_store_uuid"] = {{"type", "string"}, {"value", token}};
+    for (const auto& [key, type, value] : header.settings) {
+        ASSERT_TRUE(type == "int" || type == "string") << "setting " << key << ": type " << type;
+        values[key] = {{"type", type},
+                       {"value", type == "int" ? platform::Json(std::stoi(value)) : platform::Json(value)}};
+    }
+    if (!values.empty()) {
         std::ofstream(folder / "data" / "settings.json")
-            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << token
-            << R"("}}})";
+            << platform::Json{{"version", 1}, {"values", values}}.dump();
         fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
     }
     if (const auto& pending = header.pendingPurchase; pending.size() == 3) {
