@@ -16,7 +16,10 @@ const std::map<std::int64_t, std::vector<std::int64_t>> kSampleStrands = {
     {910004, {501, 502, 503}},
     {910005, {501, 502, 503, 504, 505, 506, 508, 509}},
 };
-const std::vector<std::int64_t> kTutorialStrands = {101, 101, 101};
+// The tutorial builds the forward its assistant suggests: three copies of the pack's forward strand.
+const std::vector<std::int64_t> kTutorialStrands = {501, 501, 501};
+// What a strand adds besides its base share to each skill of its position's sum.
+constexpr int kPositionLift = 4;
 
 ClubStock::Result Failed() {
     return {{{"success", false}}, std::nullopt};
@@ -34,10 +37,22 @@ std::vector<std::int64_t> StrandFields(const ApiRequest& request) {
 
 } // namespace
 
-std::vector<int> BuildChamberState::Contribution(std::int64_t strand) {
+std::vector<int> BuildChamberState::Contribution(std::int64_t strand, const std::string& position) {
     std::vector<int> skills(8);
     for (int k = 0; k < 8; ++k)
         skills[k] = 1 + static_cast<int>((strand * (k + 3)) % 5);
+    // The skills each position's sum adds up (see "skill_sums" below).
+    std::vector<int> lifted;
+    if (position == "a")
+        lifted = {6, 7};
+    else if (position == "m")
+        lifted = {1, 3};
+    else if (position == "d")
+        lifted = {0, 4};
+    else if (position == "g")
+        lifted = {4, 5, 6, 7};
+    for (int k : lifted)
+        skills[static_cast<std::size_t>(k)] += kPositionLift;
     return skills;
 }
 
@@ -65,7 +80,8 @@ Json* BuildChamberState::Robot(SquadLineUps& squads, std::int64_t club, std::int
 }
 
 Json BuildChamberState::PreviewOf(const Json* robot, const std::vector<std::int64_t>& carried,
-                                  const std::vector<std::int64_t>& added) const {
+                                  const std::vector<std::int64_t>& added,
+                                  const ResearchState& research) const {
     std::vector<int> skills(8, 10);
     if (robot && robot->contains("skills") && (*robot)["skills"].is_array())
         for (std::size_t k = 0; k < 8 && k < (*robot)["skills"].size(); ++k)
@@ -75,7 +91,7 @@ Json BuildChamberState::PreviewOf(const Json* robot, const std::vector<std::int6
     int personality = 0, protection = 0, brutality = 0;
     std::size_t index = 0;
     for (auto strand : added) {
-        const auto share = Contribution(strand);
+        const auto share = Contribution(strand, research.PositionOf(strand));
         for (int k = 0; k < 8; ++k)
             skills[k] = std::min(100, skills[k] + share[k]);
         // Both forms of a share occur: an array, or an object keyed "0" to "7".
@@ -135,7 +151,7 @@ BuildChamberState::Result BuildChamberState::Chamber(std::int64_t club,
         if (!robot)
             return {Json(), "unknown_player"};
         data["player"] = WithStrands(club, *robot, research);
-        data["tmp_build"] = PreviewOf(robot, StrandsOf(club, id), {});
+        data["tmp_build"] = PreviewOf(robot, StrandsOf(club, id), {}, research);
     }
     return {data, std::nullopt};
 }
@@ -143,19 +159,19 @@ BuildChamberState::Result BuildChamberState::Chamber(std::int64_t club,
 BuildChamberState::Result BuildChamberState::Preview(std::int64_t club,
                                                      const std::optional<std::string>& playerId,
                                                      const std::vector<std::int64_t>& strands,
-                                                     SquadLineUps& squads) {
+                                                     const ResearchState& research, SquadLineUps& squads) {
     const auto id = WholeNumber(playerId).value_or(0);
     const Json* robot = id != 0 ? Robot(squads, club, id) : nullptr;
     if (id != 0 && !robot)
         return {Json(), "unknown_player"};
-    return {PreviewOf(robot, StrandsOf(club, id), strands), std::nullopt};
+    return {PreviewOf(robot, StrandsOf(club, id), strands, research), std::nullopt};
 }
 
 BuildChamberState::Result BuildChamberState::Make(std::int64_t club, const std::vector<std::int64_t>& strands,
                                                   ResearchState& research, SquadLineUps& squads) {
     auto& state = Of(club);
     const std::int64_t id = state.nextRobotId++;
-    const Json preview = PreviewOf(nullptr, {}, strands);
+    const Json preview = PreviewOf(nullptr, {}, strands, research);
     int rarity = 1;
     for (auto strand : strands)
         rarity = std::max(rarity, research.RarityOf(strand));
@@ -209,7 +225,7 @@ BuildChamberState::Result BuildChamberState::Build(std::int64_t club,
         (!overclock && carried.size() + strands.size() > kSlotsAvailable) ||
         !research.TakeCopies(club, strands))
         return Failed();
-    const Json preview = PreviewOf(robot, carried, strands);
+    const Json preview = PreviewOf(robot, carried, strands, research);
     (*robot)["skills"] = preview["skills_pct"];
     (*robot)["skill_sum"] = preview["skill_sums"];
     if (overclock && robot->contains("status") && (*robot)["status"].is_object())
@@ -294,10 +310,10 @@ void RegisterBuildChamberEndpoints(ApiRouter& router, LoginState& login, ClubSto
                          [&](std::int64_t club, const ApiRequest& r) {
                              return chamber.Chamber(club, r.Field("player_id"), research, squads);
                          });
-    RegisterClubEndpoint(router, login, stock, "player/get-tmp-build-result",
-                         [&](std::int64_t club, const ApiRequest& r) {
-                             return chamber.Preview(club, r.Field("player_id"), StrandFields(r), squads);
-                         });
+    RegisterClubEndpoint(
+        router, login, stock, "player/get-tmp-build-result", [&](std::int64_t club, const ApiRequest& r) {
+            return chamber.Preview(club, r.Field("player_id"), StrandFields(r), research, squads);
+        });
     for (const bool overclock : {false, true})
         RegisterClubEndpoint(router, login, stock, overclock ? "player/overclock" : "player/build",
                              [&, overclock](std::int64_t club, const ApiRequest& r) {

@@ -37,7 +37,8 @@ public:
                    SquadLineUps& squads);
     // "player/get-tmp-build-result": the robot ("player_id", absent for a new one) with the strands.
     Result Preview(std::int64_t club, const std::optional<std::string>& playerId,
-                   const std::vector<std::int64_t>& strands, SquadLineUps& squads);
+                   const std::vector<std::int64_t>& strands, const ResearchState& research,
+                   SquadLineUps& squads);
     // "player/build" and "player/overclock".
     Result Build(std::int64_t club, const std::optional<std::string>& playerId,
                  const std::vector<std::int64_t>& strands, bool overclock, ResearchState& research,
@@ -49,8 +50,9 @@ public:
     static Result TutorialSuggest();
 
     std::vector<std::int64_t> StrandsOf(std::int64_t club, std::int64_t robot);
-    // Each strand's share of the eight skills.
-    static std::vector<int> Contribution(std::int64_t strand);
+    // Each strand's share of the eight skills; the two skills that sum up its robot's position ("a", "m",
+    // "d", the four goalkeeper skills for "g") gain most, so a robot plays where its strands come from.
+    static std::vector<int> Contribution(std::int64_t strand, const std::string& position);
 
 private:
     struct Club {
@@ -61,7 +63,7 @@ private:
     Club& Of(std::int64_t club);
     static platform::Json* Robot(SquadLineUps& squads, std::int64_t club, std::int64_t robot);
     platform::Json PreviewOf(const platform::Json* robot, const std::vector<std::int64_t>& carried,
-                             const std::vector<std::int64_t>& added) const;
+                             const std::vector<std::int64_t>& added, const ResearchState& research) const;
     platform::Json WithStrands(std::int64_t club, platform::Json robot, ResearchState& research);
     Result Make(std::int64_t club, const std::vector<std::int64_t>& strands, ResearchState& research,
                 SquadLineUps& squads);

@@ -159,7 +159,10 @@ void MatchTutorialOverlay::ArrowOverModals() {
     auto* modals = ModalManager::Instance();
     if (!Arrow || !modals || !modals->modalHolder)
         return;
-    Arrow->SetParent(modals->modalHolder, true);
+    // Beside the modal holder, above it, not in it: the holder destroys what it holds when the modal
+    // hides, and the overlay takes its arrow back only after that.
+    platform::SceneObject* layer = modals->modalHolder->Parent();
+    Arrow->SetParent(layer ? layer : modals->modalHolder, true);
     Arrow->SetAsLastSibling();
     Arrow->GetTransform().SetLocalScale({1, 1, 1});
 }

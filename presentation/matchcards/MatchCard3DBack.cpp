@@ -4,6 +4,7 @@
 #include "model/MatchCard.h"
 #include "presentation/matchcards/MatchCard3DController.h"
 #include "presentation/matchcards/MatchCardConfig.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 
@@ -72,6 +73,9 @@ void MatchCard3DBack::Setup(std::shared_ptr<MatchCard> card, bool showUpgradeEff
         if (card->IsLiveMatch && activateButton)
             activateButton->Setup(LocalizeHelper::Get("Misc/Activate"),
                                   MainButtonColorPreset::ORANGE_IMPORTANT, [this] {
+                                      // The tutorial match's card step, as the booster card marks it.
+                                      if (TutorialManager::IsNotComplete(TutorialState::MATCH_BOOSTER_USED))
+                                          TutorialManager::MarkComplete(TutorialState::MATCH_BOOSTER_USED);
                                       if (matchCardController)
                                           matchCardController->ActivateCard();
                                   });

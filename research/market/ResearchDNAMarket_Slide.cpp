@@ -766,6 +766,8 @@ void ResearchDNAMarket_Slide::OnDrawReply(const Json& reply, bool tutorial) {
     const Json* data = UsableData(reply);
     if (!data) {
         HideLoadingOverlay();
+        if (tutorial)
+            TutorialDrawRefused(reply);
         return;
     }
     if (tutorial) {
@@ -841,17 +843,7 @@ void ResearchDNAMarket_Slide::ShowRewardModal(const DNAList* strands, const DNAL
     };
     auto self = WeakThis<ResearchDNAMarket_Slide>();
     if (TutorialManager::TutorialInProgress) {
-        modals->OnBeforeHide = platform::OwnedCallback<>(self, [this] {
-            SetShown(viewTutorial, false);
-            SetShown(pageFrame, false);
-            TopBar::BlockMainMenuOpen = false;
-            auto* bar = TopBar::Current();
-            ShowArrow(bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr, 135);
-            mainMenuOpened_ = TopBar::OnMainMenuOpen().Subscribe([this] {
-                HideTutorialArrow();
-                mainMenuOpened_.Reset();
-            });
-        });
+        modals->OnBeforeHide = platform::OwnedCallback<>(self, [this] { LeadOnFromTutorialPack(); });
     } else {
         const bool firstRealPull =
             PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::SHOP_FIRST_BIWEEKLY_GIFT_CLAIMED) &&
@@ -862,6 +854,32 @@ void ResearchDNAMarket_Slide::ShowRewardModal(const DNAList* strands, const DNAL
             platform::OwnedCallback<>(self, [this, firstRealPull] { AfterRewardModal(firstRealPull); });
     }
     modals->Show();
+}
+
+void ResearchDNAMarket_Slide::LeadOnFromTutorialPack() {
+    SetShown(viewTutorial, false);
+    SetShown(pageFrame, false);
+    TopBar::BlockMainMenuOpen = false;
+    auto* bar = TopBar::Current();
+    ShowArrow(bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr, 135);
+    mainMenuOpened_ = TopBar::OnMainMenuOpen().Subscribe([this] {
+        HideTutorialArrow();
+        mainMenuOpened_.Reset();
+    });
+}
+
+// The menu was blocked for the pack's draw alone: a refused draw must not leave it blocked with nothing
+// to say why. A pack the server says was drawn already is the club's: the tutorial goes on from it, to
+// the menu. Any other refusal leaves the package to try again and the menu open.
+void ResearchDNAMarket_Slide::TutorialDrawRefused(const Json& reply) {
+    const Json* error = reply.is_object() ? JsonRead::Present(reply, "error") : nullptr;
+    if (error && JsonRead::TextOf(*error) == "tutorial_pack_drawn") {
+        platform::Log::Warning("DNA market: the tutorial pack was drawn already; the tutorial goes on");
+        TutorialManager::MarkComplete(TutorialState::WELCOME_DNA_RECEIVED);
+        LeadOnFromTutorialPack();
+        return;
+    }
+    TopBar::BlockMainMenuOpen = false;
 }
 
 void ResearchDNAMarket_Slide::AfterRewardModal(bool firstRealPull) {

@@ -170,6 +170,9 @@ private:
     void StartShopGuidance();
     void SwitchTopBarBack(bool on);
     void OnDrawReply(const platform::Json& reply, bool tutorial);
+    // After the tutorial pack: its view goes and the arrow leads to the main menu.
+    void LeadOnFromTutorialPack();
+    void TutorialDrawRefused(const platform::Json& reply);
     void ReloadPage();
 
     int canistersMade_ = 0;

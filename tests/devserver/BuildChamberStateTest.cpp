@@ -157,3 +157,34 @@ TEST_F(BuildChamberStateTest, TheTutorialsRobotIsTheClubsOnlyNewOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The position a robot's skill sums make it: the largest of "a", "m" and "d".
+std::string PositionOfSums(const Json& sums) {
+    std::string best;
+    for (const char* position : {"a", "m", "d"})
+        if (best.empty() || sums[position].get<int>() > sums[best].get<int>())
+            best = position;
+    return best;
+}
+
+// A robot built from the strands suggested for a position plays that position, the tutorial's forward
+// among them.
+TEST_F(BuildChamberStateTest, ABuildPlaysThePositionItsStrandsWereSuggestedFor) {
+    const Json tutorial = Post("tutorial/build", {{"tut_version", "2"}})["data"];
+    ASSERT_EQ(tutorial["success"], true) << tutorial.dump();
+    EXPECT_EQ(PositionOfSums(tutorial["player"]["skill_sum"]), "a") << tutorial["player"]["skill_sum"].dump();
+    for (const std::string position : {"a", "m", "d"}) {
+        const Json suggested = Post("player/suggest-build", {{"position", position}})["data"];
+        std::vector<std::string> strands;
+        for (const auto& id : suggested["dna"])
+            strands.push_back(std::to_string(id.get<std::int64_t>()));
+        if (strands.size() < BuildChamberState::kMinimumDnas)
+            continue;
+        const Json preview = Post("player/get-tmp-build-result", Strands(strands, "0"))["data"];
+        EXPECT_EQ(PositionOfSums(preview["skill_sums"]), position) << preview["skill_sums"].dump();
+    }
+}
+
+} // namespace

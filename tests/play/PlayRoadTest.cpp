@@ -2,9 +2,12 @@
 #include "tests/integration/DevServerProcess.h"
 #include "tests/support/TestPaths.h"
 
+#include "platform/engine/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -16,12 +19,14 @@
 
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
-// ("# account: new", "club", "tactics-tutorial", "finals", "knockout" or "shop"), how fast the feed
-// plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's login
-// gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager who
-// claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
-// ("# pending-purchase: <product> <transaction> <payload>"), and which calls its taps must send, in order
-// ("# server: <endpoint and fields as the server logs them>").
+// ("# account: new", "club", "tactics-tutorial", "build-tutorial", "finals", "knockout" or "shop"), how fast
+// the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's
+// login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager
+// who claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
+// ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an earlier session
+// ("# setting: <key> int|string <value>", as an app closed in the middle of the tutorial match leaves
+// it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
+// them>").
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,6 +50,8 @@ struct Header {
     std::string firstGiftIn = "7265";
     // product, transaction and payload of an unconfirmed purchase in the device's sandbox store
     std::vector<std::string> pendingPurchase;
+    // key, type ("int" or "string") and value of a device setting stored before the run
+    std::vector<std::array<std::string, 3>> settings;
     std::vector<std::string> calls;
 };
 
@@ -60,7 +67,12 @@ Header ReadHeader(const fs::path& script) {
             header.firstGiftIn = line.substr(17);
         else if (line.rfind("# server: ", 0) == 0)
             header.calls.push_back(line.substr(10));
-        else if (line.rfind("# pending-purchase: ", 0) == 0) {
+        else if (line.rfind("# setting: ", 0) == 0) {
+            std::istringstream words(line.substr(11));
+            std::array<std::string, 3> setting;
+            if (words >> setting[0] >> setting[1] >> setting[2])
+                header.settings.push_back(setting);
+        } else if (line.rfind("# pending-purchase: ", 0) == 0) {
             std::istringstream words(line.substr(20));
             for (std::string word; words >> word;)
                 header.pendingPurchase.push_back(word);
@@ -81,6 +93,8 @@ std::string TokenOf(const std::string& account) {
         return "d0d0b0b0-0000-4000-8000-000000000005";
     if (account == "shop")
         return "d0d05a1e-0000-4000-8000-000000000007";
+    if (account == "build-tutorial")
+        return "d0d0c0c0-0000-4000-8000-000000000011";
     return "";
 }
 
@@ -99,10 +113,17 @@ struct PlayRoadTest : ::testing::TestWithParam<std::string> {
 
 TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
     ASSERT_TRUE(server.Started()) << server.StartError();
-    if (const std::string token = TokenOf(header.account); !token.empty()) {
+    platform::Json values = platform::Json::object();
+    if (const std::string token = TokenOf(header.account); !token.empty())
+        values["token_store_uuid"] = {{"type", "string"}, {"value", token}};
+    for (const auto& [key, type, value] : header.settings) {
+        ASSERT_TRUE(type == "int" || type == "string") << "setting " << key << ": type " << type;
+        values[key] = {{"type", type},
+                       {"value", type == "int" ? platform::Json(std::stoi(value)) : platform::Json(value)}};
+    }
+    if (!values.empty()) {
         std::ofstream(folder / "data" / "settings.json")
-            << R"({"version":1,"values":{"token_store_uuid":{"type":"string","value":")" << token
-            << R"("}}})";
+            << platform::Json{{"version", 1}, {"values", values}}.dump();
         fs::permissions(folder / "data" / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
     }
     if (const auto& pending = header.pendingPurchase; pending.size() == 3) {
@@ -116,8 +137,8 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
     const int status =
         integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
                                 server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
-                                server.WsBase(), "--seconds", "200", "--play", script.string()},
-                               folder / "client.log", std::chrono::seconds(210));
+                                server.WsBase(), "--seconds", "100", "--play", script.string()},
+                               folder / "client.log", std::chrono::seconds(110));
     server.Stop();
     const std::string log = server.LogText();
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");

@@ -478,6 +478,31 @@ TEST_F(DnaMarketTest, FewerThanFivePacksOfferOnlyTheTiersThereAre) {
     EXPECT_FALSE(Shown(slide->buttonFreePull));
 }
 
+// A refused tutorial draw leaves no menu blocked without a word: a pack drawn already goes on as drawn,
+// to the menu; another refusal keeps the package to try again with the menu open.
+TEST_F(DnaMarketTest, ARefusedTutorialDrawLeavesTheMenuOpen) {
+    struct Case {
+        const char* error;
+        bool goesOn;
+    };
+    for (const Case c : {Case{"tutorial_pack_drawn", true}, Case{"server_busy", false}}) {
+        SCOPED_TRACE(c.error);
+        TutorialManager::Initialize(TutorialState::WELCOME_ENTER_DNA_MARKET);
+        Answer(kTutorialDraw, {{"data", nullptr}, {"error", c.error}});
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_TRUE(TopBar::BlockMainMenuOpen);
+        Click(slide->buttonTutorialDraw);
+        world.Advance(1);
+        EXPECT_FALSE(TopBar::BlockMainMenuOpen);
+        EXPECT_EQ(TutorialManager::IsComplete(TutorialState::WELCOME_DNA_RECEIVED), c.goesOn);
+        EXPECT_EQ(Shown(slide->viewTutorial), !c.goesOn);
+        if (!c.goesOn)
+            EXPECT_TRUE(Shown(&slide->buttonTutorialDraw->GetSceneObject()));
+    }
+    world.ExpectLog("the tutorial pack was drawn already", platform::LogLevel::Warning);
+}
+
 TEST_F(DnaMarketTest, TheTutorialShowsOnlyTheTutorialPackAndItsDrawMarksTheStep) {
     TutorialManager::Initialize(TutorialState::WELCOME_ENTER_DNA_MARKET);
     Answer(kTutorialDraw, Drawn(Owned({501, 508, 205}), 0));

@@ -6,6 +6,7 @@
 #include "presentation/effects/MatchPreAnimation.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "session/TutorialManager.h"
+#include "tactics/live/LiveTactics_Modal.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/FeedbackModal.h"
@@ -308,6 +309,29 @@ TEST_F(TutorialMatchTest, AStoredMinuteOfEightyEndsTheMatchASecondAfterItStarts)
     }
     EXPECT_TRUE(ended);
     EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+}
+
+// The lesson's arrow goes over the live tactics editor while it is open and comes back when it closes:
+// the modal holder, which destroys what it holds when the editor hides, does not take the arrow along.
+TEST_F(TutorialMatchTest, TheLessonsArrowOutlivesTheLiveTacticsEditorItPointedInto) {
+    LiveTactics_Modal::RegisterTemplate();
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 20);
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    ASSERT_TRUE(RunToPause(24, 30));
+    auto* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(Page()->matchSlide, nullptr);
+    testing_overlays::Click(Page()->matchSlide->tacticsButton);
+    Run(0.5);
+    ASSERT_EQ(ModalManager::CurrentType(), ModalType::LIVE_MATCH_TACTICS);
+    platform::SceneObject* arrow = overlay->Arrow;
+    ASSERT_NE(arrow, nullptr);
+    for (auto* above = arrow->Parent(); above; above = above->Parent())
+        EXPECT_NE(above, modals->modalHolder) << "the arrow is held by the modal holder";
+    modals->Hide();
+    Run(1.5);
+    EXPECT_EQ(arrow->Parent(), &overlay->GetSceneObject());
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "presentation/matchcards/MatchCard3DBack.h"
 #include "presentation/matchcards/MatchCard3DFront.h"
 #include "presentation/matchcards/MatchCard3DTemplate.h"
+#include "session/TutorialManager.h"
 #include "ui/badges/ProgressBar_Poolable.h"
 #include "ui/navigation/BackLogic.h"
 #include "ui/overlays/CameraDepthAssigner.h"
@@ -251,6 +252,24 @@ TEST_F(MatchCard3DControllerTest, ActivatingPlaysTheCardOnceAndRefusesBackAndTap
     EXPECT_FALSE(viewer->IsActivating());
     EXPECT_EQ(Scale(viewer->cardHolderAnchor), (Vec3{1, 1, 1}));
     EXPECT_TRUE(viewer->imageCloseCollider->Enabled());
+}
+
+// The tutorial match's card step is done once the card is activated on the chooser's back.
+TEST_F(MatchCard3DControllerTest, ActivatingInTheTutorialMatchMarksItsCardStep) {
+    testing_overlays::RegisterModalTemplate("MatchCardsLiveMatch_Modal", ModalType::MATCH_CARDS_LIVE_MATCH);
+    TutorialManager::Initialize(TutorialState::MATCH_BOOSTER_USED);
+    modals->SetModalAndShow(ModalType::MATCH_CARDS_LIVE_MATCH);
+    world.Advance(0.5);
+    auto card = LiveCard();
+    card->OnMatchActivationAnimationDone = [](MatchCard&) { GameCardManager::Hide(); };
+    auto* viewer = Open(card);
+    ASSERT_NE(viewer, nullptr);
+    world.Advance(1.0);
+    EXPECT_FALSE(TutorialManager::IsComplete(TutorialState::MATCH_BOOSTER_USED));
+    Click(viewer->backSides[0]->activateButton);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_BOOSTER_USED));
+    world.Advance(0.5);
+    TutorialManager::TutorialInProgress = false;
 }
 
 TEST_F(MatchCard3DControllerTest, ASecondCardIsRefusedWhileOneIsShown) {
