@@ -103,7 +103,8 @@ const Json* ShopState::ProductOfSku(const std::string& sku) const {
     return nullptr;
 }
 
-Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, ResearchState& research) {
+Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, ResearchState& research,
+                      MatchCardStock& cards) {
     Json rewards = Json::array();
     if (!product.contains("value") || !product["value"].is_array())
         return rewards;
@@ -123,17 +124,11 @@ Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, 
             if (!item.is_null())
                 rewards.push_back({{"type", "item"}, {"amount", amount}, {"item", std::move(item)}});
         } else if (type == "matchcard") {
-            // Match cards are not kept by this server: the card is answered as granted.
-            rewards.push_back({{"type", "matchcard"},
-                               {"amount", amount},
-                               {"card",
-                                {{"card_id", 6},
-                                 {"rarity", 3},
-                                 {"amount", amount},
-                                 {"current", amount},
-                                 {"next", 14},
-                                 {"value", 11},
-                                 {"is_new", false}}}});
+            const int kind = entry.contains("card_id") && entry["card_id"].is_number_integer()
+                                 ? entry["card_id"].get<int>()
+                                 : kPurchaseCardKind;
+            if (Json card = cards.Grant(club, kind, amount); !card.is_null())
+                rewards.push_back(std::move(card));
         } else if (type == "dna") {
             Json dnas = Json::array();
             for (std::int64_t i = 0; i < amount && i < 100; ++i) {
@@ -149,7 +144,7 @@ Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, 
 
 ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std::string>& payload,
                                       const std::optional<std::string>& transaction, ClubStock& stock,
-                                      ResearchState& research) {
+                                      ResearchState& research, MatchCardStock& cards) {
     const std::string text = payload.value_or("");
     const auto colon = text.rfind(':');
     const std::size_t prefix = std::size(kSandboxPrefix) - 1;
@@ -170,7 +165,7 @@ ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std
         return {nullptr, "product_unavailable"};
     if (purchases_.size() >= kMaxPurchases)
         return {nullptr, "too_many_purchases"};
-    Json rewards = Grant(club, *product, stock, research);
+    Json rewards = Grant(club, *product, stock, research, cards);
     purchases_[text] = Purchase{.club = club, .transaction = transaction.value_or(""), .rewards = rewards};
     return {{{"purchase", {{"success", true}, {"rewards", std::move(rewards)}}}}, std::nullopt};
 }
@@ -191,16 +186,16 @@ std::optional<Json> ShopState::Engagement(std::int64_t club, const std::string& 
 }
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,
-                           ResearchState& research) {
+                           ResearchState& research, MatchCardStock& cards) {
     // The router, the login state and the states outlive their handlers.
-    router.Register("shop/validate-payment", [&router, &login, &stock, &shop,
-                                              &research](const ApiRequest& request) {
+    router.Register("shop/validate-payment", [&router, &login, &stock, &shop, &research,
+                                              &cards](const ApiRequest& request) {
         const auto token = request.Field("token");
         const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
         if (!club)
             return Reply::ApiError(200, "no_club");
-        const auto result =
-            shop.Validate(*club, request.Field("payload"), request.Field("transaction_id"), stock, research);
+        const auto result = shop.Validate(*club, request.Field("payload"), request.Field("transaction_id"),
+                                          stock, research, cards);
         Json reply = result.error ? Refused(*result.error) : Json{{"data", result.data}, {"error", nullptr}};
         reply["user"] = {{"credits", stock.Credits(*club)}};
         return Reply::FromJson(reply);

@@ -2,6 +2,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/ClubStock.h"
 #include "devserver/LoginState.h"
+#include "devserver/MatchCardStock.h"
 #include "devserver/ResearchState.h"
 #include "devserver/World.h"
 
@@ -45,7 +46,8 @@ public:
     // product that cannot be bought), "receipt_already_used" (a payload granted before, sent without
     // its transaction id or under another one), "too_many_purchases" (the server's memory is full).
     Result Validate(std::int64_t club, const std::optional<std::string>& payload,
-                    const std::optional<std::string>& transaction, ClubStock& stock, ResearchState& research);
+                    const std::optional<std::string>& transaction, ClubStock& stock, ResearchState& research,
+                    MatchCardStock& cards);
     // The shop's sample club: the hub's engagement offers it a bonus offer at its third visit and the
     // store at its fourth (the first two are the login and the login gift's claim, whose modals would
     // cover them); every other club and visit get the world's engagement.
@@ -62,6 +64,8 @@ public:
     static constexpr std::int64_t kPurchaseDna[] = {503, 311, 506, 510, 513, 516, 519};
     // The item kind an "item" entry without "item_id" grants.
     static constexpr int kPurchaseItemKind = 1;
+    // The match-card kind a "matchcard" entry without "card_id" grants.
+    static constexpr int kPurchaseCardKind = 6;
 
 private:
     struct Purchase {
@@ -72,7 +76,7 @@ private:
     const platform::Json* Special() const;
     const platform::Json* ProductOfSku(const std::string& sku) const;
     platform::Json Grant(std::int64_t club, const platform::Json& product, ClubStock& stock,
-                         ResearchState& research);
+                         ResearchState& research, MatchCardStock& cards);
 
     platform::Json shop_;
     std::set<std::int64_t> giftClaimed_;
@@ -83,6 +87,6 @@ private:
 };
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,
-                           ResearchState& research);
+                           ResearchState& research, MatchCardStock& cards);
 
 } // namespace Quorvela::DevServer

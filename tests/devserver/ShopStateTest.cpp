@@ -20,13 +20,15 @@ protected:
             return;
         shop = ShopState::FromWorld(*world);
         research = ResearchState::FromWorld(*world);
+        cards = MatchCardStock::FromWorld(*world);
     }
     ShopState::Result Validate(const std::string& payload, std::optional<std::string> transaction = "t-1") {
-        return shop.Validate(kClub, payload, transaction, stock, research);
+        return shop.Validate(kClub, payload, transaction, stock, research, cards);
     }
 
     ShopState shop;
     ResearchState research;
+    MatchCardStock cards;
     SquadLineUps squads{Json::object()};
     ClubStock stock{squads};
 };
@@ -63,7 +65,7 @@ TEST_F(ShopStateTest, AReceiptIsGrantedOnceAndItsOwnDeliveryIsAnsweredAgain) {
     EXPECT_EQ(again.data, first.data);
     for (const auto& replay : {std::optional<std::string>(), std::optional<std::string>("t-2")})
         EXPECT_EQ(Validate(payload, replay).error, std::optional<std::string>("receipt_already_used"));
-    EXPECT_EQ(shop.Validate(5003, payload, "t-1", stock, research).error,
+    EXPECT_EQ(shop.Validate(5003, payload, "t-1", stock, research, cards).error,
               std::optional<std::string>("receipt_already_used"))
         << "another club";
     EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits + 500) << "granted once";
@@ -78,6 +80,10 @@ TEST_F(ShopStateTest, AProductsContentsGoIntoTheClubsState) {
     EXPECT_EQ(rewards[1]["type"], "item");
     EXPECT_EQ(rewards[1]["item"]["item_id"], ShopState::kPurchaseItemKind);
     EXPECT_EQ(rewards[2]["type"], "matchcard");
+    const Json page = cards.Page(kClub).data["cards"];
+    const Json& card = page[ShopState::kPurchaseCardKind - 1];
+    EXPECT_EQ(rewards[2]["card"], card) << "the stock the match-card screens read";
+    EXPECT_EQ(card["amount"], 9 + rewards[2]["amount"].get<int>()) << "the kind's 9 and those bought";
     EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits + 2000);
     const Json items = stock.GetItems(kClub).data["items"];
     EXPECT_EQ(items[0]["amount"], rewards[1]["item"]["amount"]) << "the stock the item screens read";
@@ -110,7 +116,7 @@ TEST_F(ShopStateTest, TheShopClubIsOfferedABonusOfferThenTheStoreOnItsThirdAndFo
 
 TEST_F(ShopStateTest, ThePurchaseEndpointChecksTheTokenAndEveryReplyAnswersTheClubsBalance) {
     LoginState login;
-    RegisterShopEndpoints(*api, login, stock, shop, research);
+    RegisterShopEndpoints(*api, login, stock, shop, research, cards);
     api->SetBalance([this](const std::string& token) -> std::optional<std::int64_t> {
         if (token != devserver_tests::kSampleToken)
             return std::nullopt;
