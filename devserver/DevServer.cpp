@@ -89,7 +89,11 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     DevServerParts& parts = *server->parts_;
     RegisterLoginEndpoints(
         parts.api, parts.login, [] { return static_cast<std::int64_t>(std::time(nullptr)); },
-        [&parts](std::int64_t club) { return parts.staffFactory.Hired(club); });
+        [&parts](std::int64_t club) { return parts.staffFactory.Hired(club); },
+        // A start of the game pays the loyalty payouts due.
+        [&parts](std::int64_t club) {
+            parts.shop.PayLoyalty(club, static_cast<std::int64_t>(std::time(nullptr)), parts.stock);
+        });
     std::string squadError;
     parts.squads = SquadLineUps(SquadLineUps::LoadSample(options.world.string(), squadError));
     if (!squadError.empty())
@@ -131,7 +135,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     // The shop: its sections, the bi-weekly gift and the credit chests.
     parts.shop = ShopState::FromWorld(parts.world);
     parts.matchCards = MatchCardStock::FromWorld(parts.world);
-    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop, parts.research, parts.matchCards);
+    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop, parts.research, parts.matchCards,
+                          [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     // The clubs' match cards: their page, the offer, and their side of every match reply.
     RegisterMatchCardEndpoints(parts.api, parts.login, parts.stock, parts.matchCards);
     // The fan zone: fan sections, the fan league and their claims.

@@ -2,6 +2,7 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/ClubStock.h"
 #include "devserver/LoginState.h"
+#include "devserver/LoyaltyPayouts.h"
 #include "devserver/MatchCardStock.h"
 #include "devserver/ResearchState.h"
 #include "devserver/World.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,13 +28,16 @@ public:
     static constexpr std::int64_t kGiftCredits = 250;
     static constexpr std::int64_t kChestCreditsPerRarity = 120;
 
-    explicit ShopState(platform::Json shop = platform::Json::object()) : shop_(std::move(shop)) {}
+    explicit ShopState(platform::Json shop = platform::Json::object(),
+                       const platform::Json& subscriptions = platform::Json::object())
+        : shop_(shop), loyalty_(std::move(shop), subscriptions) {}
     static ShopState FromWorld(const World& world);
 
     using Result = ClubStock::Result;
 
-    // "shop/get-shop": the world's "data", the gift unavailable once the club claimed it.
-    Result Get(std::int64_t club) const;
+    // "shop/get-shop": the world's "data", the gift unavailable once the club claimed it, the loyalty
+    // products as the club's subscriptions stand.
+    Result Get(std::int64_t club, std::int64_t now);
     // "shop/claim-timed-offer": "credits1" the gift, "chest1" and "chest2" the chests, with their rewards
     // in token form. Errors: "unknown_offer", "already_claimed", "not_enough_credits".
     Result Claim(std::int64_t club, const std::optional<std::string>& type, ClubStock& stock);
@@ -47,7 +52,11 @@ public:
     // its transaction id or under another one), "too_many_purchases" (the server's memory is full).
     Result Validate(std::int64_t club, const std::optional<std::string>& payload,
                     const std::optional<std::string>& transaction, ClubStock& stock, ResearchState& research,
-                    MatchCardStock& cards);
+                    MatchCardStock& cards, std::int64_t now);
+    // The login: the loyalty payouts due are paid into the club's balance; answers the credits paid.
+    std::int64_t PayLoyalty(std::int64_t club, std::int64_t now, ClubStock& stock) {
+        return loyalty_.PayDue(club, now, stock);
+    }
     // The shop's sample club: the hub's engagement offers it a bonus offer at its third visit and the
     // store at its fourth (the first two are the login and the login gift's claim, whose modals would
     // cover them); every other club and visit get the world's engagement.
@@ -79,6 +88,7 @@ private:
                          ResearchState& research, MatchCardStock& cards);
 
     platform::Json shop_;
+    LoyaltyPayouts loyalty_;
     std::set<std::int64_t> giftClaimed_;
     // By payload.
     std::map<std::string, Purchase> purchases_;
@@ -87,6 +97,6 @@ private:
 };
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,
-                           ResearchState& research, MatchCardStock& cards);
+                           ResearchState& research, MatchCardStock& cards, std::function<std::int64_t()> now);
 
 } // namespace Quorvela::DevServer

@@ -16,7 +16,7 @@
 
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
-// ("# account: new", "club", "tactics-tutorial", "finals", "knockout" or "shop"), how fast the feed
+// ("# account: new", "club", "tactics-tutorial", "finals", "knockout", "shop" or "loyal"), how fast the feed
 // plays a match ("# pace-ms: 300" for a road that acts during one; else at once), when the day's login
 // gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as for a manager who
 // claimed it, and the road closes it), a purchase the device's store still holds unconfirmed
@@ -81,6 +81,8 @@ std::string TokenOf(const std::string& account) {
         return "d0d0b0b0-0000-4000-8000-000000000005";
     if (account == "shop")
         return "d0d05a1e-0000-4000-8000-000000000007";
+    if (account == "loyal")
+        return "d0d0c0c0-0000-4000-8000-000000000009";
     return "";
 }
 
