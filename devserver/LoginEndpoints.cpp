@@ -36,45 +36,45 @@ std::optional<Reply> ReadTokenAndFranchise(const ApiRequest& request, std::strin
 
 void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff,
                             ClubLogin clubLogin) {
-    router.Register(
-        "public/connect", [&router, &state, now, hiredStaff, clubLogin](const ApiRequest& request) {
-            const auto token = request.Field("token");
-            if (!token || token->empty())
-                return Reply::ApiError(200, "missing_token");
-            const World::Found found = router.GetWorld().Find(request);
-            if (!found.reply)
-                return router.WorldReply(request);
-            platform::Json reply = *found.reply;
-            if (!found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&
-                reply["data"].contains("user") && reply["data"]["user"].is_object()) {
-                const LoginState::User& user = state.UserFor(*token, now());
-                reply["data"]["user"]["id"] = user.id;
-                reply["data"]["user"]["created"] = user.created;
-                if (const platform::Json* club = state.ClubFor(*token)) {
-                    // The user has created a club since: an existing club from now on.
-                    reply["data"]["new_user"] = false;
-                    reply["data"]["club"] = *club;
-                    reply["data"].erase("tutorial");
-                }
+    // The router and the state outlive the handler; the functions are its own copies.
+    router.Register("public/connect", [&, now, hiredStaff, clubLogin](const ApiRequest& request) {
+        const auto token = request.Field("token");
+        if (!token || token->empty())
+            return Reply::ApiError(200, "missing_token");
+        const World::Found found = router.GetWorld().Find(request);
+        if (!found.reply)
+            return router.WorldReply(request);
+        platform::Json reply = *found.reply;
+        if (!found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("user") && reply["data"]["user"].is_object()) {
+            const LoginState::User& user = state.UserFor(*token, now());
+            reply["data"]["user"]["id"] = user.id;
+            reply["data"]["user"]["created"] = user.created;
+            if (const platform::Json* club = state.ClubFor(*token)) {
+                // The user has created a club since: an existing club from now on.
+                reply["data"]["new_user"] = false;
+                reply["data"]["club"] = *club;
+                reply["data"].erase("tutorial");
             }
-            if (found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&
-                reply["data"].contains("club") && reply["data"]["club"].is_object())
-                // A sample account's club moved to another franchise since.
-                if (const platform::Json* club = state.ClubFor(*token))
-                    reply["data"]["club"] = *club;
-            if (hiredStaff && reply.contains("data") && reply["data"].is_object() &&
-                reply["data"].contains("staff") && reply["data"].contains("club") &&
-                reply["data"]["club"].is_object() && reply["data"]["club"].contains("id") &&
-                reply["data"]["club"]["id"].is_number_integer())
-                reply["data"]["staff"] = hiredStaff(reply["data"]["club"]["id"].get<std::int64_t>());
-            // What the club is owed at a start of the game is paid before the reply answers its balance.
-            if (clubLogin && reply.contains("data") && reply["data"].is_object() &&
-                reply["data"].contains("club") && reply["data"]["club"].is_object() &&
-                reply["data"]["club"].contains("id") && reply["data"]["club"]["id"].is_number_integer())
-                clubLogin(reply["data"]["club"]["id"].get<std::int64_t>());
-            ShowSettings(state, *token, reply);
-            return Reply::FromJson(reply);
-        });
+        }
+        if (found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("club") && reply["data"]["club"].is_object())
+            // A sample account's club moved to another franchise since.
+            if (const platform::Json* club = state.ClubFor(*token))
+                reply["data"]["club"] = *club;
+        if (hiredStaff && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("staff") && reply["data"].contains("club") &&
+            reply["data"]["club"].is_object() && reply["data"]["club"].contains("id") &&
+            reply["data"]["club"]["id"].is_number_integer())
+            reply["data"]["staff"] = hiredStaff(reply["data"]["club"]["id"].get<std::int64_t>());
+        // What the club is owed at a start of the game is paid before the reply answers its balance.
+        if (clubLogin && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("club") && reply["data"]["club"].is_object() &&
+            reply["data"]["club"].contains("id") && reply["data"]["club"]["id"].is_number_integer())
+            clubLogin(reply["data"]["club"]["id"].get<std::int64_t>());
+        ShowSettings(state, *token, reply);
+        return Reply::FromJson(reply);
+    });
 
     // "public/create-club": the world's club, made the token's own. Later logins with the token show it.
     router.Register("public/create-club", [&router, &state, now](const ApiRequest& request) {
