@@ -1,5 +1,8 @@
 #include "devserver/ShopState.h"
 
+#include "devserver/LoginEndpoints.h"
+#include "devserver/TacticsEndpoints.h"
+
 #include "tests/devserver/SampleWorldTest.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +255,32 @@ TEST_F(ShopStateTest, TheWorldsRunningSubscriptionIsEveryClubsAndTheLoyalClubsIs
     franchise = LoyaltyProduct(shop, kLoyal, kLoyaltyFranchise, kNow);
     EXPECT_EQ(franchise["last_payout"], 0);
     EXPECT_EQ(franchise["days_left"], 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShopStateTest, TheLoyalClubsLoginPaysItsDuePayoutBeforeTheReplyAnswersItsBalance) {
+    LoginState login;
+    RegisterLoginEndpoints(
+        *api, login, [] { return kNow; }, {},
+        [this](std::int64_t club) { shop.PayLoyalty(club, kNow, stock); });
+    api->SetBalance([this, &login](const std::string& token) -> std::optional<std::int64_t> {
+        const auto club = ClubOfToken(*api, login, token);
+        return club ? std::optional(stock.Credits(*club)) : std::nullopt;
+    });
+    auto connect = [this] {
+        return Json::parse(api->Handle({"POST",
+                                        "public/connect",
+                                        {{"token", "d0d0c0c0-0000-4000-8000-000000000009"}},
+                                        std::nullopt})
+                               .body);
+    };
+    const Json first = connect();
+    EXPECT_EQ(first["data"]["club"]["id"], 5009);
+    EXPECT_EQ(first["data"]["user"]["credits"], ClubStock::kStartCredits + 800);
+    EXPECT_EQ(connect()["data"]["user"]["credits"], ClubStock::kStartCredits + 800) << "once a day";
 }
 
 } // namespace
