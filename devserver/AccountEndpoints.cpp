@@ -68,6 +68,7 @@ std::string SampleAccountToken(const std::string& userId) {
         {"100005", "d0d0b0b0-0000-4000-8000-000000000005"},
         {"100007", "d0d05a1e-0000-4000-8000-000000000007"},
         {"100011", "d0d0c0c0-0000-4000-8000-000000000011"},
+        {"100009", "d0d0c0c0-0000-4000-8000-000000000009"},
     }};
     for (const auto& [id, token] : accounts)
         if (userId == id)

@@ -10,8 +10,29 @@ void ApiRouter::Register(std::string endpoint, ApiHandler handler) {
 
 Reply ApiRouter::Handle(const ApiRequest& request) const {
     Reply reply = Dispatch(request);
+    RunStamps(request, reply);
     StampCredits(request, reply);
     return reply;
+}
+
+void ApiRouter::RunStamps(const ApiRequest& request, Reply& reply) const {
+    if (stamps_.empty() || reply.contentType != "application/json")
+        return;
+    const auto token = request.Field("token");
+    if (!token || token->empty() || token->size() > kMaxTokenLength)
+        return;
+    std::optional<platform::Json> body;
+    bool changed = false;
+    for (const auto& [needle, stamp] : stamps_) {
+        if (reply.body.find(needle) == std::string::npos)
+            continue;
+        if (!body)
+            body = platform::ParseJson(reply.body, false);
+        if (body->is_object() && stamp(*token, *body))
+            changed = true;
+    }
+    if (changed)
+        reply.body = body->dump();
 }
 
 void ApiRouter::StampCredits(const ApiRequest& request, Reply& reply) const {

@@ -4,10 +4,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/ApiRequest.h"
 #include "devserver/Reply.h"
 #include "devserver/World.h"
+#include "platform/engine/Json.h"
 
 namespace Quorvela::DevServer {
 
@@ -31,6 +34,13 @@ public:
     // whichever file or handler wrote the reply.
     using Balance = std::function<std::optional<std::int64_t>(const std::string& token)>;
     void SetBalance(Balance balance) { balance_ = std::move(balance); }
+    // A change to every JSON reply to a login token whose body holds `needle`, after its handler or world
+    // file wrote it: a club's state that many replies carry answers the same whoever wrote the reply.
+    // The stamp answers whether it changed the body.
+    using Stamp = std::function<bool(const std::string& token, platform::Json& body)>;
+    void AddStamp(std::string needle, Stamp stamp) {
+        stamps_.emplace_back(std::move(needle), std::move(stamp));
+    }
 
     Reply Handle(const ApiRequest& request) const;
     // The world's reply for the request (what an endpoint without a handler answers).
@@ -42,9 +52,11 @@ private:
     const World& world_;
     std::map<std::string, ApiHandler> handlers_;
     Balance balance_;
+    std::vector<std::pair<std::string, Stamp>> stamps_;
 
     Reply Dispatch(const ApiRequest& request) const;
     void StampCredits(const ApiRequest& request, Reply& reply) const;
+    void RunStamps(const ApiRequest& request, Reply& reply) const;
 };
 
 } // namespace Quorvela::DevServer

@@ -26,6 +26,7 @@
 #include "devserver/LiveOrders.h"
 #include "devserver/LoginEndpoints.h"
 #include "devserver/LoginState.h"
+#include "devserver/MatchCardStock.h"
 #include "devserver/MatchEndpoints.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
@@ -88,7 +89,11 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     DevServerParts& parts = *server->parts_;
     RegisterLoginEndpoints(
         parts.api, parts.login, [] { return static_cast<std::int64_t>(std::time(nullptr)); },
-        [&parts](std::int64_t club) { return parts.staffFactory.Hired(club); });
+        [&parts](std::int64_t club) { return parts.staffFactory.Hired(club); },
+        // A start of the game pays the loyalty payouts due.
+        [&parts](std::int64_t club) {
+            parts.shop.PayLoyalty(club, static_cast<std::int64_t>(std::time(nullptr)), parts.stock);
+        });
     std::string squadError;
     parts.squads = SquadLineUps(SquadLineUps::LoadSample(options.world.string(), squadError));
     if (!squadError.empty())
@@ -129,7 +134,11 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
                              [] { return static_cast<std::int64_t>(std::time(nullptr)); });
     // The shop: its sections, the bi-weekly gift and the credit chests.
     parts.shop = ShopState::FromWorld(parts.world);
-    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop, parts.research);
+    parts.matchCards = MatchCardStock::FromWorld(parts.world);
+    RegisterShopEndpoints(parts.api, parts.login, parts.stock, parts.shop, parts.research, parts.matchCards,
+                          [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    // The clubs' match cards: their page, the offer, and their side of every match reply.
+    RegisterMatchCardEndpoints(parts.api, parts.login, parts.stock, parts.matchCards);
     // The fan zone: fan sections, the fan league and their claims.
     RegisterFanZoneEndpoints(parts.api, parts.login, parts.fanZone, parts.stock);
     // The world tour: its page, matches, end of tour and tickets.

@@ -109,6 +109,7 @@ struct DevServerParts {
     FirstWorldTour firstWorldTour{{5001}};
     InboxMessages inbox;
     ShopState shop;
+    MatchCardStock matchCards;
     ResearchState research;
     BuildChamberState buildChamber;
     DnaMarketState dnaMarket;

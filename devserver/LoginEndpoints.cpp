@@ -34,8 +34,10 @@ std::optional<Reply> ReadTokenAndFranchise(const ApiRequest& request, std::strin
 
 } // namespace
 
-void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff) {
-    router.Register("public/connect", [&router, &state, now, hiredStaff](const ApiRequest& request) {
+void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff,
+                            ClubLogin clubLogin) {
+    // The router and the state outlive the handler; the functions are its own copies.
+    router.Register("public/connect", [&, now, hiredStaff, clubLogin](const ApiRequest& request) {
         const auto token = request.Field("token");
         if (!token || token->empty())
             return Reply::ApiError(200, "missing_token");
@@ -65,6 +67,11 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now,
             reply["data"]["club"].is_object() && reply["data"]["club"].contains("id") &&
             reply["data"]["club"]["id"].is_number_integer())
             reply["data"]["staff"] = hiredStaff(reply["data"]["club"]["id"].get<std::int64_t>());
+        // What the club is owed at a start of the game is paid before the reply answers its balance.
+        if (clubLogin && reply.contains("data") && reply["data"].is_object() &&
+            reply["data"].contains("club") && reply["data"]["club"].is_object() &&
+            reply["data"]["club"].contains("id") && reply["data"]["club"]["id"].is_number_integer())
+            clubLogin(reply["data"]["club"]["id"].get<std::int64_t>());
         ShowSettings(state, *token, reply);
         return Reply::FromJson(reply);
     });

@@ -14,6 +14,9 @@ using UnixClock = std::function<std::int64_t()>;
 // default reply (the new user) with that token's own user identifier and creation time. A club's "staff"
 // is the list `hiredStaff` gives for its id, so the login and "club/get-staff" agree.
 using HiredStaff = std::function<std::vector<int>(std::int64_t club)>;
-void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff = {});
+// `clubLogin` runs at each login of a token with a club, before the reply is answered.
+using ClubLogin = std::function<void(std::int64_t club)>;
+void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff = {},
+                            ClubLogin clubLogin = {});
 
 } // namespace Quorvela::DevServer

@@ -27,12 +27,15 @@ std::vector<RechargerState::Charger>& RechargerState::Of(std::int64_t club, std:
     if (added) {
         Charger busy{.id = 2};
         const auto& squad = squads_.Squad(club);
+        // How long the squad's charging robot has been in its charger at the club's first look.
+        std::int64_t chargingFor = kDefaultChargingFor;
+        if (squad.is_object() && squad.contains("charging_for") && squad["charging_for"].is_number_integer())
+            chargingFor = std::clamp<std::int64_t>(squad["charging_for"].get<std::int64_t>(), 0, kChargeTime);
         if (squad.is_object() && squad.contains("players") && squad["players"].is_array())
             for (const auto& player : squad["players"])
                 if (player.is_object() && player.value("is_charging", false)) {
                     busy.player = player.value("id", std::int64_t{0});
-                    // Two hours into its charge.
-                    busy.startedAt = now - 2 * 3600;
+                    busy.startedAt = now - chargingFor;
                     break;
                 }
         it->second = {Charger{.id = 1}, busy, Charger{.id = 3, .enabled = false}};

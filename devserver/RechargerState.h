@@ -16,10 +16,10 @@
 namespace Quorvela::DevServer {
 
 // The three chargers of each club for the server's run, on the club's squad document (whose robots
-// carry "is_charging" and "status"."charge"). Every club starts with an empty charger, one charging
-// the squad's first charging robot, and one locked. Times are Unix seconds handed in by the caller.
-// Values in, values out: every operation answers the reply's "data" or an error key, and changes
-// nothing on an error.
+// carry "is_charging" and "status"."charge"). Every club starts with an empty charger, one holding
+// the squad's first charging robot ("charging_for" seconds into its charge), and one locked. Times are Unix
+// seconds handed in by the caller. Values in, values out: every operation answers the reply's "data" or an
+// error key, and changes nothing on an error.
 class RechargerState {
 public:
     using Result = ClubStock::Result;
@@ -29,6 +29,9 @@ public:
     // The reboot of a charger after a robot leaves it.
     static constexpr std::int64_t kRebootSeconds = 600;
     static constexpr char kUnlock[] = "ll2";
+    // How long the squad's charging robot has charged at the club's first look when the squad does not
+    // say ("charging_for", seconds).
+    static constexpr std::int64_t kDefaultChargingFor = 2 * 3600;
 
     explicit RechargerState(SquadLineUps& squads) : squads_(squads) {}
 

@@ -3,6 +3,7 @@
 #include "devserver/PlayerCardEndpoints.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <charconv>
 
@@ -64,7 +65,52 @@ ResearchState ResearchState::FromWorld(const World& world) {
     request.method = "POST";
     request.endpoint = "public/get-dna-data";
     const auto found = world.Find(request);
-    return found.reply ? ResearchState(*found.reply) : ResearchState();
+    ResearchState research = found.reply ? ResearchState(*found.reply) : ResearchState();
+    // Merges the sample clubs left running before the server's run, done by their first look
+    // (research/lab.json).
+    std::ifstream in(world.Dir() / "research" / "lab.json");
+    const Json lab = in ? Json::parse(in, nullptr, false) : Json();
+    if (lab.is_object() && lab.contains("finished_merges") && lab["finished_merges"].is_array())
+        for (const auto& merge : lab["finished_merges"]) {
+            if (!merge.is_object() || !merge.contains("club") || !merge["club"].is_number_integer() ||
+                !merge.contains("strands") || !merge["strands"].is_array())
+                continue;
+            std::vector<std::int64_t> strands;
+            for (const auto& strand : merge["strands"])
+                if (strand.is_number_integer())
+                    strands.push_back(strand.get<std::int64_t>());
+            research.SeedFinishedMerge(merge["club"].get<std::int64_t>(), strands);
+        }
+    return research;
+}
+
+void ResearchState::SeedFinishedMerge(std::int64_t club, const std::vector<std::int64_t>& strands) {
+    if (strands.size() != 6)
+        return;
+    const int rarity = RarityOf(strands.front());
+    for (const auto dna : strands)
+        if (!definitions_.contains(dna) || RarityOf(dna) != rarity)
+            return;
+    if (const auto result = NextRarityResult(rarity))
+        seeds_[club] = Merge{.strands = strands, .result = *result};
+}
+
+void ResearchState::TakeSeed(std::int64_t club, std::int64_t now) {
+    const auto seed = seeds_.find(club);
+    if (seed == seeds_.end())
+        return;
+    Merge merge = seed->second;
+    seeds_.erase(seed);
+    merge.rowId = ++lastRowId_;
+    merge.readyAt = now;
+    merges_.try_emplace(club, merge);
+}
+
+std::optional<std::int64_t> ResearchState::NextRarityResult(int rarity) const {
+    for (const auto& [dna, definition] : definitions_)
+        if (definition.rarity == rarity + 1)
+            return dna;
+    return std::nullopt;
 }
 
 std::map<std::int64_t, ResearchState::Copies>& ResearchState::Of(std::int64_t club) {
@@ -161,6 +207,7 @@ ResearchState::Result ResearchState::Inventory(std::int64_t club) {
 }
 
 ResearchState::Result ResearchState::DnaLab(std::int64_t club, std::int64_t now) {
+    TakeSeed(club, now);
     Json lab = Inventory(club).data;
     Json upgrades = Json::array();
     if (const auto it = merges_.find(club); it != merges_.end()) {
@@ -177,6 +224,7 @@ ResearchState::Result ResearchState::DnaLab(std::int64_t club, std::int64_t now)
 
 ResearchState::Result ResearchState::UpgradeDnas(std::int64_t club, const std::optional<std::string>& ids,
                                                  std::int64_t now) {
+    TakeSeed(club, now);
     if (merges_.contains(club))
         return {nullptr, "merge_running"};
     std::vector<std::int64_t> strands;
@@ -211,14 +259,10 @@ ResearchState::Result ResearchState::UpgradeDnas(std::int64_t club, const std::o
     }
     if (rarity >= 7)
         return {nullptr, "mythical_not_mergeable"};
-    std::int64_t result = 0;
-    for (const auto& [dna, definition] : definitions_)
-        if (definition.rarity == rarity + 1) {
-            result = dna;
-            break;
-        }
-    if (result == 0)
+    const auto next = NextRarityResult(rarity);
+    if (!next)
         return {nullptr, "no_next_rarity"};
+    const std::int64_t result = *next;
     for (const auto& [dna, count] : wanted) {
         copies[dna].available -= count;
         copies[dna].total -= count;
@@ -232,6 +276,7 @@ ResearchState::Result ResearchState::UpgradeDnas(std::int64_t club, const std::o
 
 ResearchState::Result ResearchState::ClaimUpgradedDna(std::int64_t club, const std::optional<std::string>& id,
                                                       std::int64_t now) {
+    TakeSeed(club, now);
     const auto row = Number(id);
     const auto it = merges_.find(club);
     if (!row || it == merges_.end() || it->second.rowId != *row)

@@ -60,6 +60,9 @@ public:
     // "player/claim-upgraded-dna": the ready merge "id" becomes a copy of its strand, in the reward
     // token form ("rewards": [{"type": "dna", "dnas": [...]}]).
     Result ClaimUpgradedDna(std::int64_t club, const std::optional<std::string>& id, std::int64_t now);
+    // A merge of six strands of one rarity that the club started before the server's run: it is done
+    // at the club's first look at its lab. Strands of mixed rarity or unknown to the world are ignored.
+    void SeedFinishedMerge(std::int64_t club, const std::vector<std::int64_t>& strands);
 
     // The DNA collections: nine definitions each, of one rarity, with credit prizes at 3, 6 and 9 ever
     // owned. A prize is claimable once its threshold is reached and every lower prize is claimed.
@@ -122,6 +125,11 @@ private:
     // Thresholds claimed, by club and collection index.
     std::map<std::int64_t, std::map<std::size_t, std::vector<int>>> claimed_;
     std::map<std::int64_t, Merge> merges_;
+    // Finished merges not yet looked at, by club.
+    std::map<std::int64_t, Merge> seeds_;
+    void TakeSeed(std::int64_t club, std::int64_t now);
+    // The strand a merge of that rarity gives: the world's first of the next rarity.
+    std::optional<std::int64_t> NextRarityResult(int rarity) const;
     int lastRowId_ = 0;
 
     std::map<std::int64_t, Definition> definitions_;

@@ -33,9 +33,12 @@ ShopState ShopState::FromWorld(const World& world) {
     request.method = "POST";
     request.endpoint = "shop/get-shop";
     const auto found = world.Find(request);
+    // The clubs' own loyalty subscriptions (store/loyalty.json).
+    std::ifstream loyalty(world.Dir() / "store" / "loyalty.json");
+    const Json subscriptions = loyalty ? Json::parse(loyalty, nullptr, false) : Json::object();
     ShopState shop;
     if (found.reply && found.reply->contains("data") && (*found.reply)["data"].is_object())
-        shop = ShopState((*found.reply)["data"]);
+        shop = ShopState((*found.reply)["data"], subscriptions);
     // The purchases granted before the server's run (store/granted.json), so that their receipts count
     // as used.
     std::ifstream in(world.Dir() / "store" / "granted.json");
@@ -59,8 +62,9 @@ const Json* ShopState::Special() const {
     return nullptr;
 }
 
-ShopState::Result ShopState::Get(std::int64_t club) const {
+ShopState::Result ShopState::Get(std::int64_t club, std::int64_t now) {
     Json data = shop_;
+    loyalty_.Show(club, now, data);
     if (giftClaimed_.contains(club) && data.contains("sections"))
         for (auto& section : data["sections"])
             if (section.is_object() && section.value("section", "") == "special" &&
@@ -103,7 +107,8 @@ const Json* ShopState::ProductOfSku(const std::string& sku) const {
     return nullptr;
 }
 
-Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, ResearchState& research) {
+Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, ResearchState& research,
+                      MatchCardStock& cards) {
     Json rewards = Json::array();
     if (!product.contains("value") || !product["value"].is_array())
         return rewards;
@@ -123,17 +128,11 @@ Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, 
             if (!item.is_null())
                 rewards.push_back({{"type", "item"}, {"amount", amount}, {"item", std::move(item)}});
         } else if (type == "matchcard") {
-            // Match cards are not kept by this server: the card is answered as granted.
-            rewards.push_back({{"type", "matchcard"},
-                               {"amount", amount},
-                               {"card",
-                                {{"card_id", 6},
-                                 {"rarity", 3},
-                                 {"amount", amount},
-                                 {"current", amount},
-                                 {"next", 14},
-                                 {"value", 11},
-                                 {"is_new", false}}}});
+            const int kind = entry.contains("card_id") && entry["card_id"].is_number_integer()
+                                 ? entry["card_id"].get<int>()
+                                 : kPurchaseCardKind;
+            if (Json card = cards.Grant(club, kind, amount); !card.is_null())
+                rewards.push_back(std::move(card));
         } else if (type == "dna") {
             Json dnas = Json::array();
             for (std::int64_t i = 0; i < amount && i < 100; ++i) {
@@ -149,7 +148,7 @@ Json ShopState::Grant(std::int64_t club, const Json& product, ClubStock& stock, 
 
 ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std::string>& payload,
                                       const std::optional<std::string>& transaction, ClubStock& stock,
-                                      ResearchState& research) {
+                                      ResearchState& research, MatchCardStock& cards, std::int64_t now) {
     const std::string text = payload.value_or("");
     const auto colon = text.rfind(':');
     const std::size_t prefix = std::size(kSandboxPrefix) - 1;
@@ -166,11 +165,12 @@ ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std
     const Json* product = ProductOfSku(text.substr(prefix, colon - prefix));
     if (!product)
         return {nullptr, "receipt_invalid"};
-    if (!product->value("can_buy", false))
+    if (!product->value("can_buy", false) || loyalty_.Running(club, product->value("sku", ""), now))
         return {nullptr, "product_unavailable"};
     if (purchases_.size() >= kMaxPurchases)
         return {nullptr, "too_many_purchases"};
-    Json rewards = Grant(club, *product, stock, research);
+    Json rewards = Grant(club, *product, stock, research, cards);
+    loyalty_.Start(club, *product, now);
     purchases_[text] = Purchase{.club = club, .transaction = transaction.value_or(""), .rewards = rewards};
     return {{{"purchase", {{"success", true}, {"rewards", std::move(rewards)}}}}, std::nullopt};
 }
@@ -191,16 +191,17 @@ std::optional<Json> ShopState::Engagement(std::int64_t club, const std::string& 
 }
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,
-                           ResearchState& research) {
+                           ResearchState& research, MatchCardStock& cards,
+                           std::function<std::int64_t()> now) {
     // The router, the login state and the states outlive their handlers.
-    router.Register("shop/validate-payment", [&router, &login, &stock, &shop,
-                                              &research](const ApiRequest& request) {
+    router.Register("shop/validate-payment", [&router, &login, &stock, &shop, &research, &cards,
+                                              now](const ApiRequest& request) {
         const auto token = request.Field("token");
         const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
         if (!club)
             return Reply::ApiError(200, "no_club");
-        const auto result =
-            shop.Validate(*club, request.Field("payload"), request.Field("transaction_id"), stock, research);
+        const auto result = shop.Validate(*club, request.Field("payload"), request.Field("transaction_id"),
+                                          stock, research, cards, now());
         Json reply = result.error ? Refused(*result.error) : Json{{"data", result.data}, {"error", nullptr}};
         reply["user"] = {{"credits", stock.Credits(*club)}};
         return Reply::FromJson(reply);
@@ -213,8 +214,9 @@ void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stoc
                 return Reply::FromJson(Json{{"data", std::move(*engagement)}, {"error", nullptr}});
         return router.WorldReply(request);
     });
-    RegisterClubEndpoint(router, login, stock, "shop/get-shop",
-                         [&shop](std::int64_t club, const ApiRequest&) { return shop.Get(club); });
+    RegisterClubEndpoint(
+        router, login, stock, "shop/get-shop",
+        [&shop, now](std::int64_t club, const ApiRequest&) { return shop.Get(club, now()); });
     RegisterClubEndpoint(router, login, stock, "shop/claim-timed-offer",
                          [&shop, &stock](std::int64_t club, const ApiRequest& r) {
                              return shop.Claim(club, r.Field("type"), stock);

@@ -2,12 +2,15 @@
 #include "devserver/ApiRouter.h"
 #include "devserver/ClubStock.h"
 #include "devserver/LoginState.h"
+#include "devserver/LoyaltyPayouts.h"
+#include "devserver/MatchCardStock.h"
 #include "devserver/ResearchState.h"
 #include "devserver/World.h"
 
 #include "platform/engine/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,13 +28,16 @@ public:
     static constexpr std::int64_t kGiftCredits = 250;
     static constexpr std::int64_t kChestCreditsPerRarity = 120;
 
-    explicit ShopState(platform::Json shop = platform::Json::object()) : shop_(std::move(shop)) {}
+    explicit ShopState(platform::Json shop = platform::Json::object(),
+                       const platform::Json& subscriptions = platform::Json::object())
+        : shop_(shop), loyalty_(std::move(shop), subscriptions) {}
     static ShopState FromWorld(const World& world);
 
     using Result = ClubStock::Result;
 
-    // "shop/get-shop": the world's "data", the gift unavailable once the club claimed it.
-    Result Get(std::int64_t club) const;
+    // "shop/get-shop": the world's "data", the gift unavailable once the club claimed it, the loyalty
+    // products as the club's subscriptions stand.
+    Result Get(std::int64_t club, std::int64_t now);
     // "shop/claim-timed-offer": "credits1" the gift, "chest1" and "chest2" the chests, with their rewards
     // in token form. Errors: "unknown_offer", "already_claimed", "not_enough_credits".
     Result Claim(std::int64_t club, const std::optional<std::string>& type, ClubStock& stock);
@@ -45,7 +51,12 @@ public:
     // product that cannot be bought), "receipt_already_used" (a payload granted before, sent without
     // its transaction id or under another one), "too_many_purchases" (the server's memory is full).
     Result Validate(std::int64_t club, const std::optional<std::string>& payload,
-                    const std::optional<std::string>& transaction, ClubStock& stock, ResearchState& research);
+                    const std::optional<std::string>& transaction, ClubStock& stock, ResearchState& research,
+                    MatchCardStock& cards, std::int64_t now);
+    // The login: the loyalty payouts due are paid into the club's balance; answers the credits paid.
+    std::int64_t PayLoyalty(std::int64_t club, std::int64_t now, ClubStock& stock) {
+        return loyalty_.PayDue(club, now, stock);
+    }
     // The shop's sample club: the hub's engagement offers it a bonus offer at its third visit and the
     // store at its fourth (the first two are the login and the login gift's claim, whose modals would
     // cover them); every other club and visit get the world's engagement.
@@ -62,6 +73,8 @@ public:
     static constexpr std::int64_t kPurchaseDna[] = {503, 311, 506, 510, 513, 516, 519};
     // The item kind an "item" entry without "item_id" grants.
     static constexpr int kPurchaseItemKind = 1;
+    // The match-card kind a "matchcard" entry without "card_id" grants.
+    static constexpr int kPurchaseCardKind = 6;
 
 private:
     struct Purchase {
@@ -72,9 +85,10 @@ private:
     const platform::Json* Special() const;
     const platform::Json* ProductOfSku(const std::string& sku) const;
     platform::Json Grant(std::int64_t club, const platform::Json& product, ClubStock& stock,
-                         ResearchState& research);
+                         ResearchState& research, MatchCardStock& cards);
 
     platform::Json shop_;
+    LoyaltyPayouts loyalty_;
     std::set<std::int64_t> giftClaimed_;
     // By payload.
     std::map<std::string, Purchase> purchases_;
@@ -83,6 +97,6 @@ private:
 };
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,
-                           ResearchState& research);
+                           ResearchState& research, MatchCardStock& cards, std::function<std::int64_t()> now);
 
 } // namespace Quorvela::DevServer

@@ -66,12 +66,12 @@ protected:
         std::make_shared<platform::FakeLocalNotificationScheduler>();
 };
 
-TEST_F(ResearchLabIntegrationTest, ARobotIsChargedAndItsClaimOpensTheCard) {
+TEST_F(ResearchLabIntegrationTest, ARobotIsChargedAndAFinishedChargeIsClaimedIntoTheCard) {
     auto* slide = OpenPage<ResearchRecharger_Slide>(PageState::RESEARCH_RECHARGER);
     ASSERT_NE(slide, nullptr);
     ASSERT_EQ(slide->chargerInfos.size(), 3u) << server.LogText();
     EXPECT_EQ(slide->buttons[0]->State, State::EMPTY);
-    EXPECT_EQ(slide->buttons[1]->State, State::CHARGING);
+    EXPECT_EQ(slide->buttons[1]->State, State::READY_FOR_CLAIM) << "the sample robot's charge is done";
     EXPECT_EQ(slide->buttons[2]->State, State::UNAVAILABLE);
 
     Click(slide->buttons[0]->button);
@@ -89,28 +89,29 @@ TEST_F(ResearchLabIntegrationTest, ARobotIsChargedAndItsClaimOpensTheCard) {
     EXPECT_NE(log.find("club/get-chargers2", charged), std::string::npos) << "reloaded after the charge";
     EXPECT_EQ(slide->buttons[0]->State, State::CHARGING);
 
-    // The server answers the next load as if the charge were done.
-    platform::Json ready = {{"id", 1},
-                            {"charge_time", 28800},
-                            {"enabled", true},
-                            {"player", {{"id", robot->id}}},
-                            {"time_left", 0}};
-    integration::PlanAnswer(
-        server, {{"endpoint", "club/get-chargers2"},
-                 {"json", {{"data", {{"chargers", {{"charger_1", ready}}}}}, {"error", nullptr}}}});
-    slide = OpenPage<ResearchRecharger_Slide>(PageState::RESEARCH_RECHARGER);
-    ASSERT_NE(slide, nullptr);
-    ASSERT_EQ(slide->buttons[0]->State, State::READY_FOR_CLAIM);
-    Click(slide->buttons[0]->button);
+    // The first charge's staff message is closed, then the finished charge is claimed.
+    modals->ForceHide();
     ASSERT_TRUE(Settle());
-    EXPECT_NE(server.LogText().find("player/release-from-charger2"), std::string::npos);
+    Click(slide->buttons[1]->button);
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(server.LogText().find("player/release-from-charger2", charged), std::string::npos);
     EXPECT_TRUE(GameCardManager::PlayerCardIsActive());
+    EXPECT_EQ(slide->buttons[1]->State, State::COOLDOWN) << "the emptied charger reboots";
 }
 
 TEST_F(ResearchLabIntegrationTest, SixCommonStrandsAreMergedAndTheNewStrandClaimed) {
     world.ExpectLog("no template at \"Canister/Canister\"");
     auto* slide = OpenPage<ResearchDNALab_Slide>(PageState::RESEARCH_DNA_LAB);
     ASSERT_NE(slide, nullptr);
+    // The sample club's merge left running has finished: claimed first, then the lab starts over.
+    world.Advance(1);
+    ASSERT_TRUE(slide->claimCanisterView->ActiveSelf()) << server.LogText();
+    Click(slide->claimButton);
+    ASSERT_TRUE(Settle());
+    world.Advance(1);
+    modals->ForceHide();
+    world.Advance(2);
+    ASSERT_TRUE(Settle());
     ASSERT_EQ(slide->_pageViewMode, ResearchDNALab_Slide::DNA_LAB_VIEW_MODE::PICK_DNA) << server.LogText();
     for (int i = 0; i < 6; ++i) {
         Click(slide->selectDNAButtons[i]->dnaButton);
@@ -138,7 +139,7 @@ TEST_F(ResearchLabIntegrationTest, SixCommonStrandsAreMergedAndTheNewStrandClaim
     Click(slide->claimButton);
     ASSERT_TRUE(Settle());
     const std::string log = server.LogText();
-    const auto claimed = log.find("player/claim-upgraded-dna");
+    const auto claimed = log.find("player/claim-upgraded-dna", log.find("player/upgrade-dnas"));
     ASSERT_NE(claimed, std::string::npos) << log;
     // The new strand's canister shows; the manager closes the rewards.
     world.Advance(1);
