@@ -60,15 +60,15 @@ void RegisterDisconnect(ApiRouter& router, const char* endpoint) {
 
 std::string SampleAccountToken(const std::string& userId) {
     // The accounts of the sample world (README, "Login tokens of the sample world").
-    static const std::array<std::pair<const char*, const char*>, 7> accounts = {{
+    static const std::array<std::pair<const char*, const char*>, 8> accounts = {{
         {"100001", "d0d0c1ab-0000-4000-8000-000000000001"},
         {"100002", "d0d0e3e3-0000-4000-8000-000000000002"},
         {"100003", "d0d0a7a7-0000-4000-8000-000000000003"},
         {"100004", "d0d0f1f1-0000-4000-8000-000000000004"},
         {"100005", "d0d0b0b0-0000-4000-8000-000000000005"},
         {"100007", "d0d05a1e-0000-4000-8000-000000000007"},
-        {"100011", "d0d0c0c0-0000-4000-8000-000000000011"},
         {"100009", "d0d0c0c0-0000-4000-8000-000000000009"},
+        {"100011", "d0d0c0c0-0000-4000-8000-000000000011"},
     }};
     for (const auto& [id, token] : accounts)
         if (userId == id)

@@ -20,11 +20,10 @@
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
 // ("# account: new", "club", "tactics-tutorial", "build-tutorial", "finals", "knockout", "shop" or
-// "loyal"), how fast the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at once),
-// when the day's login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts down, as
-// for a manager who claimed it, and the road closes it), a purchase the device's store still holds
-// unconfirmed
-// ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an earlier session
+// "loyal"), how fast the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at
+// once), when the day's login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts
+// down, as for a manager who claimed it, and the road closes it), a purchase the device's store still
+// holds unconfirmed ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an earlier session
 // ("# setting: <key> int|string <value>", as an app closed in the middle of the tutorial match leaves
 // it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
 // them>").
