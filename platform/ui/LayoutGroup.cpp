@@ -55,9 +55,27 @@ const std::vector<LayoutGroup::Child*>& LayoutGroup::LaidOut() {
     return laidOut_;
 }
 
-LayoutSizes LayoutGroup::ChildSizes(const Child& child, int axis, bool control, Vec2 ownSize) {
-    if (control)
-        return LayoutSizes::From(child.group, child.graphics, child.element, axis);
+LayoutSizes LayoutGroup::ChildSizes(Child& child, int axis, bool control, Vec2 ownSize) {
+    if (control) {
+        // Working them out walks the child's whole subtree: a column that gains a row asks the others
+        // again for nothing.
+        const RectTransform& rt = *child.rect;
+        const std::uint64_t changes = rt.GetSceneObject().ChangesWithin(),
+                            metrics = TextMetrics::Generation();
+        const bool spans = !(rt.AnchorMin() == rt.AnchorMax());
+        if (child.askedChanges != changes || child.askedMetrics != metrics ||
+            (spans && !(child.askedIn == ownSize))) {
+            child.askedKept[0] = child.askedKept[1] = false;
+            child.askedChanges = changes;
+            child.askedMetrics = metrics;
+            child.askedIn = ownSize;
+        }
+        if (!child.askedKept[axis]) {
+            child.asked[axis] = LayoutSizes::From(child.group, child.graphics, child.element, axis);
+            child.askedKept[axis] = true;
+        }
+        return child.asked[axis];
+    }
     // The child's own length, as its rect works it out from this object's size.
     const RectTransform& rt = *child.rect;
     LayoutSizes c;
@@ -139,7 +157,7 @@ void LayoutGroup::LayoutNow() {
         float inner = extent - pad;
         float align = AlignFraction(alignment_, axis);
 
-        auto sizesOf = [&](const Child& c) {
+        auto sizesOf = [&](Child& c) {
             LayoutSizes s = ChildSizes(c, axis, control, size);
             if (expand)
                 s.flexible = std::max(s.flexible, 1.0f);

@@ -75,6 +75,12 @@ private:
         LayoutGroup* group = nullptr;
         std::vector<Graphic*> graphics;
         bool placed = false;
+        // The sizes the child asked for along each axis, kept while nothing in it changed (its changes
+        // within, the text measures, and this object's size where the child's anchors span it).
+        LayoutSizes asked[2];
+        bool askedKept[2] = {};
+        std::uint64_t askedChanges = 0, askedMetrics = 0;
+        Vec2 askedIn;
         float position[2] = {}, length[2] = {};
         Vec2 anchorMin, anchorMax, pivot, sizeDelta;
         Vec3 local;
@@ -82,7 +88,7 @@ private:
     // The children laid out this pass, their kept components brought up to date.
     const std::vector<Child*>& LaidOut();
     LayoutSizes SizesOf(const std::vector<Child*>& children, int axis);
-    LayoutSizes ChildSizes(const Child& child, int axis, bool control, Vec2 ownSize);
+    LayoutSizes ChildSizes(Child& child, int axis, bool control, Vec2 ownSize);
     std::size_t Signature();
     // A setting changed: this group looks at everything again, and so does a group it sits in.
     template <class T> void Set(T& setting, T value) {
