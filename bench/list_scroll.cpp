@@ -272,7 +272,9 @@ struct ReportList {
     int Render(int rows) {
         slide->ActivateReportElements();
         int frames = 0;
-        while (Rows() < rows || slide->MinutesRendered() < 120) {
+        // The rows are counted only once every minute was taken up: a count each frame would cost the
+        // harness a walk of the rows per frame.
+        while (slide->MinutesRendered() < 120 || Rows() < rows) {
             world.Step();
             ++frames;
         }

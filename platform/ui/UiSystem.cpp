@@ -41,19 +41,21 @@ std::vector<std::shared_ptr<SceneObject>>& VisitStack() {
     return stack;
 }
 
-void Visit(SceneObject& object) {
+// `parentRect`: the rect of the object's parent as its rect transform reads it (none: an empty one).
+void Visit(SceneObject& object, const Rect& parentRect) {
     if (!object.ActiveInHierarchy() || object.Culled())
         return;
+    auto* own = object.GetComponent<RectTransform>();
     // Most objects hold neither a layout nor a culler (the first component of a type is kept at hand by
     // the object): their rect is brought in line and no more is looked at.
     if (!object.GetComponent<LayoutController>() && !object.GetComponent<ChildCuller>()) {
-        if (auto* rt = object.GetComponent<RectTransform>())
-            rt->Sync();
+        if (own)
+            own->SyncIn(parentRect);
     } else {
         auto components = object.Components();
         for (auto& c : components) {
             if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
-                rt->Sync();
+                rt->SyncIn(parentRect);
         }
         for (auto& c : components) {
             if (!c->IsActiveAndEnabled())
@@ -73,11 +75,20 @@ void Visit(SceneObject& object) {
         if (!child->Culled())
             stack.push_back(child);
     const std::size_t to = stack.size();
+    // Taken after this object's own pass, which may have sized it.
+    const Rect rect = own ? own->GetRect() : Rect{};
     // By index: the visits below push past `to` and give it back, so these entries stay (and hold their
     // objects alive) while they are visited.
     for (std::size_t i = from; i < to; ++i)
-        Visit(*stack[i]);
+        Visit(*stack[i], rect);
     stack.resize(from);
+}
+
+// The rect a root of the pass reads as its parent's (a canvas under another object has one).
+Rect RootParentRect(const SceneObject& root) {
+    auto* parent = root.Parent();
+    auto* rt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return rt ? rt->GetRect() : Rect{};
 }
 
 // A child whose components changed: what its parent keeps of them is looked up again.
@@ -170,7 +181,7 @@ void UiSystem::LayoutPass() {
     }
     for (auto& r : roots)
         if (r->GetSceneObject().ActiveInHierarchy())
-            Visit(r->GetSceneObject());
+            Visit(r->GetSceneObject(), RootParentRect(r->GetSceneObject()));
 }
 
 } // namespace platform
