@@ -196,7 +196,14 @@ void BM_MarketListLoad(benchmark::State& state) {
     state.counters["rows"] = market.list->NumberOfCells();
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_MarketListLoad)->Arg(20)->Arg(200)->Arg(500)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_MarketListLoad)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 void BM_MarketListScrollFrame(benchmark::State& state) {
     MarketList market;
