@@ -196,7 +196,14 @@ void BM_MarketListLoad(benchmark::State& state) {
     state.counters["rows"] = market.list->NumberOfCells();
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_MarketListLoad)->Arg(20)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_MarketListLoad)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 void BM_MarketListScrollFrame(benchmark::State& state) {
     MarketList market;
@@ -272,7 +279,9 @@ struct ReportList {
     int Render(int rows) {
         slide->ActivateReportElements();
         int frames = 0;
-        while (Rows() < rows || slide->MinutesRendered() < 120) {
+        // The rows are counted only once every minute was taken up: a count each frame would cost the
+        // harness a walk of the rows per frame.
+        while (slide->MinutesRendered() < 120 || Rows() < rows) {
             world.Step();
             ++frames;
         }

@@ -4,8 +4,12 @@
 #include "core/config/TableReader.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Singleton.h"
 
 #include <charconv>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Quorvela {
 
@@ -29,11 +33,27 @@ const ClubLogoConfig& ClubLogoConfig::Instance() {
     return LoadedTable<ClubLogoConfig>::Get([] { return FromJson(TableReader::Load(DEFAULT_FILE)); });
 }
 
+namespace {
+
+// A logo's picture read from the folder, shared while something shows it: a long list of a club's rows
+// (a match report) reads the file once, not once a row, and nothing is kept once no row shows it.
+platform::SpritePtr FolderLogo(const std::string& folder, const std::string& name) {
+    auto& shown = platform::Singleton<std::map<std::string, std::weak_ptr<const platform::Sprite>>>(
+        [](auto& pictures) { pictures.clear(); });
+    auto& kept = shown[folder + "/" + name];
+    if (auto sprite = kept.lock())
+        return sprite;
+    auto sprite = TableReader::ShownPicture(folder, name);
+    kept = sprite;
+    return sprite;
+}
+
+} // namespace
+
 platform::SpritePtr ClubLogoConfig::GetClubLogoSprite(int franchiseId, const std::string& clubName) const {
     for (const auto& definition : clubLogos)
         if (definition.id == franchiseId)
-            return ClubLogoPicture::WithInitials(TableReader::ShownPicture(folder, definition.loadPath),
-                                                 clubName);
+            return ClubLogoPicture::WithInitials(FolderLogo(folder, definition.loadPath), clubName);
     // Franchises the folder has no picture of get one drawn for them; no franchise (0) has no logo.
     return franchiseId > 0 ? ClubLogoPicture::WithInitials(ClubLogoPicture::For(franchiseId), clubName)
                            : nullptr;

@@ -37,6 +37,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 void SceneObject::NoteChange() {
+    ++changesOwn_;
     for (auto* p = parent_; p; p = p->parent_)
         ++p->changesBelow_;
 }
@@ -47,11 +48,21 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_)
-            return false;
-    return true;
+bool SceneObject::WorkOutActive() const {
+    // The parent's answer first even for an object switched off itself, so that every kept answer has its
+    // ancestors' kept as well.
+    const bool above = !parent_ || parent_->ActiveInHierarchy();
+    const bool active = activeSelf_ && above;
+    activeKnown_ = active ? Known::Active : Known::Inactive;
+    return active;
+}
+
+void SceneObject::ForgetActive() {
+    if (activeKnown_ == Known::No)
+        return;
+    activeKnown_ = Known::No;
+    for (auto& child : children_)
+        child->ForgetActive();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -59,6 +70,7 @@ void SceneObject::SetActive(bool active) {
         return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ForgetActive();
     NoteChange();
     bool now = ActiveInHierarchy();
     if (was != now)
@@ -109,6 +121,7 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
         siblings.erase(it);
     }
     parent_ = nullptr;
+    ForgetActive();
     return self;
 }
 
@@ -133,6 +146,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else {
         SceneManager::Instance().AddRoot(std::move(self));
     }
+    ForgetActive();
     if (worldPositionStays)
         transform_.SetPosition(world);
     bool now = ActiveInHierarchy();

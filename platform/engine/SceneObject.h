@@ -40,7 +40,13 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept from the last call until this object or an ancestor is switched or the object moves: every
+    // frame's walks ask it of every object they pass.
+    bool ActiveInHierarchy() const {
+        if (activeKnown_ == Known::No)
+            return WorkOutActive();
+        return activeKnown_ == Known::Active;
+    }
     void SetActive(bool active);
     // Out of view: the frame's updates, layout and drawing pass the object and its subtree by, while its
     // active state and hooks stay as they are. The view that shows it decides (a scroll view's content);
@@ -69,7 +75,10 @@ public:
     // components added, removed, enabled or changed in the size it asks for. While it stays the same, what
     // was worked out from the children still holds (changes of this object itself are not counted here).
     std::uint64_t ChangesBelow() const { return changesBelow_; }
-    // This object changed in one of those ways: every ancestor counts it.
+    // The same changes of this object itself as well as below it: while it stays the same, what was worked
+    // out from the object and its subtree (the sizes a layout takes from it) still holds.
+    std::uint64_t ChangesWithin() const { return changesOwn_ + changesBelow_; }
+    // This object changed in one of those ways: it and every ancestor count it.
     void NoteChange();
 
     SceneObject* Parent() const { return parent_; }
@@ -182,6 +191,10 @@ private:
             shownTo_ = children_.size();
     }
     std::shared_ptr<SceneObject> DetachFromParent();
+    bool WorkOutActive() const;
+    // The kept answers of this object and its descendants go. An object whose answer is not kept has none
+    // kept below it (working one out keeps its ancestors' too), so the walk stops there.
+    void ForgetActive();
 
     // The first component of a type asked for (null for none), kept until the components change: the
     // frame's walks ask every object for the same few types, and a dynamic_cast that fails compares
@@ -215,7 +228,9 @@ private:
     bool destroyPending_ = false;
     bool kept_ = false;
     bool culled_ = false;
-    std::uint64_t changesBelow_ = 0;
+    enum class Known : std::uint8_t { No, Active, Inactive };
+    mutable Known activeKnown_ = Known::No;
+    std::uint64_t changesBelow_ = 0, changesOwn_ = 0;
     std::size_t shownFrom_ = 0, shownTo_ = SIZE_MAX;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;

@@ -88,12 +88,15 @@ void Walk(SceneObject& o, Inherited s, Canvas* canvas, bool isPassRoot, std::vec
     ApplyGroups(o, s);
     auto* mask = o.GetComponent<Mask>();
     bool hideOwnGraphic = mask && mask->Enabled() && !mask->ShowMaskGraphic();
-    for (auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->Enabled())
-            continue;
-        out.push_back({g, canvas, s.alpha, s.clipped, s.clip, s.blocks, !hideOwnGraphic});
-    }
+    // An object without a graphic (a row's frame, a box of boxes) is not cast through: its first graphic is
+    // kept at hand by the object.
+    if (o.GetComponent<Graphic>())
+        for (auto& c : o.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->Enabled())
+                continue;
+            out.push_back({g, canvas, s.alpha, s.clipped, s.clip, s.blocks, !hideOwnGraphic});
+        }
     ApplyMask(o, s);
     // Checked here too: a long list's culled rows cost no call, and those out of its shown range no look.
     for (auto& child : o.ShownChildren())

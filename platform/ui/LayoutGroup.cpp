@@ -6,9 +6,7 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 namespace {
@@ -16,13 +14,6 @@ namespace {
 float AlignFraction(TextAlignment a, int axis) {
     int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
     return (axis == 0 ? column : row) * 0.5f;
-}
-
-void Mix(std::size_t& h, std::size_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
-void Mix(std::size_t& h, float f) {
-    Mix(h, static_cast<std::size_t>(std::bit_cast<std::uint32_t>(f)));
 }
 
 float Along(Vec2 v, int axis) {
@@ -46,18 +37,35 @@ const std::vector<LayoutGroup::Child*>& LayoutGroup::LaidOut() {
     });
     laidOut_.clear();
     for (auto& [object, raw, child] : children) {
-        if (!raw->ActiveSelf() || raw->DestroyPending() || !child.rect)
-            continue;
-        if (child.element && child.element->Enabled() && child.element->IgnoreLayout())
-            continue;
-        laidOut_.push_back(&child);
+        child.inLayout = raw->ActiveSelf() && !raw->DestroyPending() && child.rect &&
+                         !(child.element && child.element->Enabled() && child.element->IgnoreLayout());
+        if (child.inLayout)
+            laidOut_.push_back(&child);
     }
     return laidOut_;
 }
 
-LayoutSizes LayoutGroup::ChildSizes(const Child& child, int axis, bool control, Vec2 ownSize) {
-    if (control)
-        return LayoutSizes::From(child.group, child.graphics, child.element, axis);
+LayoutSizes LayoutGroup::ChildSizes(Child& child, int axis, bool control, Vec2 ownSize) {
+    if (control) {
+        // Working them out walks the child's whole subtree: a column that gains a row asks the others
+        // again for nothing.
+        const RectTransform& rt = *child.rect;
+        const std::uint64_t changes = rt.GetSceneObject().ChangesWithin(),
+                            metrics = TextMetrics::Generation();
+        const bool spans = !(rt.AnchorMin() == rt.AnchorMax());
+        if (child.askedChanges != changes || child.askedMetrics != metrics ||
+            (spans && !(child.askedIn == ownSize))) {
+            child.askedKept[0] = child.askedKept[1] = false;
+            child.askedChanges = changes;
+            child.askedMetrics = metrics;
+            child.askedIn = ownSize;
+        }
+        if (!child.askedKept[axis]) {
+            child.asked[axis] = LayoutSizes::From(child.group, child.graphics, child.element, axis);
+            child.askedKept[axis] = true;
+        }
+        return child.asked[axis];
+    }
     // The child's own length, as its rect works it out from this object's size.
     const RectTransform& rt = *child.rect;
     LayoutSizes c;
@@ -66,32 +74,59 @@ LayoutSizes LayoutGroup::ChildSizes(const Child& child, int axis, bool control, 
     return c;
 }
 
+LayoutSizes LayoutGroup::Expanded(Child& child, int axis, Vec2 ownSize) {
+    LayoutSizes c = ChildSizes(child, axis, axis == 0 ? controlWidth_ : controlHeight_, ownSize);
+    if (axis == 0 ? expandWidth_ : expandHeight_)
+        c.flexible = std::max(c.flexible, 1.0f);
+    return c;
+}
+
+namespace {
+
+// Adds a child's sizes to those of the children before it: summed along the group's axis, the largest
+// across it.
+void Add(LayoutSizes& total, const LayoutSizes& c, bool main) {
+    if (main) {
+        total.min += c.min;
+        total.preferred += c.preferred;
+        total.flexible += c.flexible;
+    } else {
+        total.min = std::max(total.min, c.min);
+        total.preferred = std::max(total.preferred, c.preferred);
+        total.flexible = std::max(total.flexible, c.flexible);
+    }
+}
+
+bool Same(const LayoutSizes& a, const LayoutSizes& b) {
+    return a.min == b.min && a.preferred == b.preferred && a.flexible == b.flexible;
+}
+
+} // namespace
+
 LayoutSizes LayoutGroup::Sizes(int axis) {
     return SizesOf(LaidOut(), axis);
 }
 
 LayoutSizes LayoutGroup::SizesOf(const std::vector<Child*>& children, int axis) {
-    bool main = (axis == 1) == vertical_;
-    bool control = axis == 0 ? controlWidth_ : controlHeight_;
-    bool expand = axis == 0 ? expandWidth_ : expandHeight_;
-    float pad = axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+    return SizesFrom(children, 0, axis);
+}
+
+LayoutSizes LayoutGroup::SizesFrom(const std::vector<Child*>& children, std::size_t from, int axis) {
+    const bool main = (axis == 1) == vertical_;
+    const float pad = axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
     auto* own = GetSceneObject().GetComponent<RectTransform>();
     const Vec2 ownSize = own ? own->Size() : Vec2{};
     LayoutSizes total;
-    for (auto* child : children) {
-        LayoutSizes c = ChildSizes(*child, axis, control, ownSize);
-        if (expand)
+    if (from > 0) {
+        const Child& last = *children[from - 1];
+        total = last.before[axis];
+        LayoutSizes c = last.used[axis];
+        if (axis == 0 ? expandWidth_ : expandHeight_)
             c.flexible = std::max(c.flexible, 1.0f);
-        if (main) {
-            total.min += c.min;
-            total.preferred += c.preferred;
-            total.flexible += c.flexible;
-        } else {
-            total.min = std::max(total.min, c.min);
-            total.preferred = std::max(total.preferred, c.preferred);
-            total.flexible = std::max(total.flexible, c.flexible);
-        }
+        Add(total, c, main);
     }
+    for (std::size_t i = from; i < children.size(); ++i)
+        Add(total, Expanded(*children[i], axis, ownSize), main);
     if (main && children.size() > 1) {
         float gaps = spacing_ * static_cast<float>(children.size() - 1);
         total.min += gaps;
@@ -102,26 +137,55 @@ LayoutSizes LayoutGroup::SizesOf(const std::vector<Child*>& children, int axis) 
     return total;
 }
 
+LayoutGroup::Spread LayoutGroup::SpreadOf(const LayoutSizes& total, float extent, int axis) const {
+    Spread spread;
+    spread.start = axis == 0 ? padding_.left : padding_.top;
+    const float surplus = extent - total.preferred;
+    if (surplus > 0) {
+        if (total.flexible == 0)
+            spread.start += surplus * AlignFraction(alignment_, axis);
+        else
+            spread.perFlexible = surplus / total.flexible;
+    }
+    if (total.min != total.preferred)
+        spread.t = std::clamp((extent - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
+    return spread;
+}
+
 void LayoutGroup::LayoutNow() {
-    auto* own = GetSceneObject().GetComponent<RectTransform>();
-    if (!own)
+    if (!GetSceneObject().GetComponent<RectTransform>())
         return;
-    const auto& children = LaidOut();
+    LayOutFrom(LaidOut(), 0);
+}
+
+void LayoutGroup::LayOutFrom(const std::vector<Child*>& children, std::size_t from) {
+    auto* own = GetSceneObject().GetComponent<RectTransform>();
+    if (!known_)
+        from = 0;
+    const int mainAxis = vertical_ ? 1 : 0, crossAxis = 1 - mainAxis;
+    LayoutSizes mainTotal = SizesFrom(children, from, mainAxis);
     if (growLeast_) {
-        const int axis = vertical_ ? 1 : 0;
-        const float want = std::max(*growLeast_, SizesOf(children, axis).preferred);
-        const float have = axis == 0 ? own->Width() : own->Height();
+        const float want = std::max(*growLeast_, mainTotal.preferred);
+        const float have = Along(own->Size(), mainAxis);
         if (want != have) {
             Vec2 sd = own->SizeDelta();
-            (axis == 0 ? sd.x : sd.y) += want - have;
+            (mainAxis == 0 ? sd.x : sd.y) += want - have;
             own->SetSizeDelta(sd);
+            // Children whose anchors span this rect ask for other lengths in the grown one.
+            mainTotal = SizesFrom(children, from, mainAxis);
         }
     }
-    Vec2 size = own->Size();
+    const Vec2 size = own->Size();
     // A child still where the last pass left it, whose anchors' point in this rect has not moved (the rect
     // grew away from it), would be put back where it is: it is left alone.
     const Rect rect = own->GetRect(), before = placedIn_;
     placedIn_ = rect;
+    const Spread spread = SpreadOf(mainTotal, Along(size, mainAxis), mainAxis);
+    // The children before `from` stay where they are only while the room across, the corner their anchors
+    // sit at and the spread along the axis stay as the last layout had them.
+    if (from > 0 && (Along(size, crossAxis) != Along(laidSize_, crossAxis) || rect.x != before.x ||
+                     rect.YMax() != before.YMax() || !(spread == laidSpread_)))
+        from = 0;
     auto unmoved = [&rect, &before](const Child& c) {
         const RectTransform& rt = *c.rect;
         return c.placed && rt.AnchorMin() == c.anchorMin && rt.AnchorMax() == c.anchorMax &&
@@ -130,21 +194,14 @@ void LayoutGroup::LayoutNow() {
                AnchorPointIn(rt, rect) == AnchorPointIn(rt, before);
     };
     for (int axis = 0; axis < 2; ++axis) {
-        bool main = (axis == 1) == vertical_;
+        bool main = axis == mainAxis;
         bool control = axis == 0 ? controlWidth_ : controlHeight_;
-        bool expand = axis == 0 ? expandWidth_ : expandHeight_;
-        float extent = axis == 0 ? size.x : size.y;
+        float extent = Along(size, axis);
         float padStart = axis == 0 ? padding_.left : padding_.top;
         float pad = axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
         float inner = extent - pad;
         float align = AlignFraction(alignment_, axis);
 
-        auto sizesOf = [&](const Child& c) {
-            LayoutSizes s = ChildSizes(c, axis, control, size);
-            if (expand)
-                s.flexible = std::max(s.flexible, 1.0f);
-            return s;
-        };
         // Puts a child at `pos` from the start edge (left, or top) with that extent.
         auto place = [&](Child& c, float pos, float length) {
             const bool same = c.position[axis] == pos && c.length[axis] == length && unmoved(c);
@@ -174,72 +231,104 @@ void LayoutGroup::LayoutNow() {
         };
 
         if (!main) {
-            for (auto* c : children) {
-                LayoutSizes s = sizesOf(*c);
+            for (std::size_t i = from; i < children.size(); ++i) {
+                Child& c = *children[i];
+                LayoutSizes s = Expanded(c, axis, size);
                 float length = control ? std::clamp(inner, s.min, s.flexible > 0 ? extent : s.preferred)
-                                       : (axis == 0 ? c->rect->Width() : c->rect->Height());
-                place(*c, padStart + (inner - length) * align, length);
+                                       : (axis == 0 ? c.rect->Width() : c.rect->Height());
+                place(c, padStart + (inner - length) * align, length);
             }
             continue;
         }
-        LayoutSizes total = SizesOf(children, axis);
-        float pos = padStart;
-        float perFlexible = 0;
-        float surplus = extent - total.preferred;
-        if (surplus > 0) {
-            if (total.flexible == 0)
-                pos += surplus * align;
-            else
-                perFlexible = surplus / total.flexible;
+        float pos = spread.start;
+        if (from > 0) {
+            const Child& last = *children[from - 1];
+            pos = last.position[axis] + last.length[axis] + spacing_;
         }
-        float t = 0;
-        if (total.min != total.preferred)
-            t = std::clamp((extent - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
-        for (auto* c : children) {
-            LayoutSizes s = sizesOf(*c);
-            float length = Lerp(s.min, s.preferred, t) + s.flexible * perFlexible;
-            place(*c, pos, length);
+        for (std::size_t i = from; i < children.size(); ++i) {
+            Child& c = *children[i];
+            LayoutSizes s = Expanded(c, axis, size);
+            float length = Lerp(s.min, s.preferred, spread.t) + s.flexible * spread.perFlexible;
+            place(c, pos, length);
             pos += length + spacing_;
         }
     }
-    for (auto* c : children) {
-        const RectTransform& rt = *c->rect;
-        c->anchorMin = rt.AnchorMin();
-        c->anchorMax = rt.AnchorMax();
-        c->pivot = rt.Pivot();
-        c->sizeDelta = rt.SizeDelta();
-        c->local = rt.GetSceneObject().GetTransform().LocalPosition();
-        c->placed = true;
-    }
-    signature_ = Signature();
-}
-
-std::size_t LayoutGroup::Signature() {
-    std::size_t h = vertical_ ? 1 : 2;
-    auto* own = GetSceneObject().GetComponent<RectTransform>();
-    Vec2 ownSize{};
-    if (own) {
-        ownSize = own->Size();
-        Mix(h, ownSize.x);
-        Mix(h, ownSize.y);
-    }
-    Mix(h, padding_.left), Mix(h, padding_.right), Mix(h, padding_.top), Mix(h, padding_.bottom);
-    Mix(h, spacing_);
-    Mix(h, static_cast<std::size_t>(alignment_));
-    Mix(h, static_cast<std::size_t>(controlWidth_) | static_cast<std::size_t>(controlHeight_) << 1 |
-               static_cast<std::size_t>(expandWidth_) << 2 | static_cast<std::size_t>(expandHeight_) << 3);
-    for (auto* c : LaidOut()) {
-        Mix(h, std::hash<const void*>{}(c->rect));
+    // What the next pass starts from, for the children from `from` on (taken after they were placed, so
+    // their own placing is not seen as a change). An entry that left the layout sits among them.
+    std::size_t index = 0;
+    LayoutSizes running[2];
+    if (from > 0) {
+        const Child& last = *children[from - 1];
         for (int axis = 0; axis < 2; ++axis) {
-            bool control = axis == 0 ? controlWidth_ : controlHeight_;
-            LayoutSizes s = ChildSizes(*c, axis, control, ownSize);
-            if (control)
-                Mix(h, s.min), Mix(h, s.preferred), Mix(h, s.flexible);
-            else
-                Mix(h, s.preferred);
+            running[axis] = last.before[axis];
+            LayoutSizes c = last.used[axis];
+            if (axis == 0 ? expandWidth_ : expandHeight_)
+                c.flexible = std::max(c.flexible, 1.0f);
+            Add(running[axis], c, axis == mainAxis);
         }
     }
-    return h == 0 ? 1 : h;
+    for (auto& [object, raw, c] : children_.Last()) {
+        if (index < from) {
+            index += c.inLayout;
+            continue;
+        }
+        c.laid = c.inLayout;
+        c.settled = raw->ChangesWithin();
+        if (!c.inLayout)
+            continue;
+        ++index;
+        const RectTransform& rt = *c.rect;
+        c.anchorMin = rt.AnchorMin();
+        c.anchorMax = rt.AnchorMax();
+        c.pivot = rt.Pivot();
+        c.sizeDelta = rt.SizeDelta();
+        c.local = rt.GetSceneObject().GetTransform().LocalPosition();
+        c.placed = true;
+        for (int axis = 0; axis < 2; ++axis) {
+            c.before[axis] = running[axis];
+            c.used[axis] = ChildSizes(c, axis, axis == 0 ? controlWidth_ : controlHeight_, size);
+            Add(running[axis], Expanded(c, axis, size), axis == mainAxis);
+        }
+    }
+    known_ = true;
+    laidCount_ = children.size();
+    laidSize_ = size;
+    laidMetrics_ = TextMetrics::Generation();
+    laidSpread_ = spread;
+}
+
+std::optional<std::size_t> LayoutGroup::FirstToLayOut(const std::vector<Child*>& children) {
+    auto* own = GetSceneObject().GetComponent<RectTransform>();
+    const Vec2 size = own->Size();
+    const bool metrics = TextMetrics::Generation() != laidMetrics_;
+    bool needed = !(size == laidSize_) || children.size() != laidCount_;
+    std::size_t first = children.size(), index = 0;
+    for (auto& [object, raw, c] : children_.Last()) {
+        const std::size_t at = index;
+        index += c.inLayout;
+        // Neither in this layout nor in the last: nothing of it counts.
+        if (!c.inLayout && !c.laid)
+            continue;
+        if (c.placed && c.laid == c.inLayout && raw->ChangesWithin() == c.settled && !metrics)
+            continue;
+        first = std::min(first, at);
+        if (needed)
+            continue;
+        if (!c.placed || c.laid != c.inLayout) {
+            needed = true;
+            continue;
+        }
+        // Moved by hand (as a tween would) and the same sizes: not a reason to lay out.
+        for (int axis = 0; axis < 2 && !needed; ++axis)
+            needed =
+                !Same(ChildSizes(c, axis, axis == 0 ? controlWidth_ : controlHeight_, size), c.used[axis]);
+    }
+    if (!needed) {
+        // Every child's sizes were found as they were: the text measures' change moved nothing.
+        laidMetrics_ = TextMetrics::Generation();
+        return std::nullopt;
+    }
+    return first;
 }
 
 void LayoutGroup::OnLayoutPass() {
@@ -249,9 +338,14 @@ void LayoutGroup::OnLayoutPass() {
     if (seen_ && object.ChangesBelow() == seenChanges_ && size() == seenSize_ &&
         TextMetrics::Generation() == seenMetrics_)
         return;
-    if (Signature() != signature_)
-        LayoutNow();
-    // Taken after the pass: its own placing of the children is already in the signature.
+    if (own) {
+        const auto& children = LaidOut();
+        if (!known_)
+            LayOutFrom(children, 0);
+        else if (const auto from = FirstToLayOut(children))
+            LayOutFrom(children, *from);
+    }
+    // Taken after the pass: its own placing of the children is already in what it keeps.
     seen_ = true;
     seenChanges_ = object.ChangesBelow();
     seenSize_ = size();

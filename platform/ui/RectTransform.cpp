@@ -39,7 +39,10 @@ Vec2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 void RectTransform::Sync() const {
-    Rect pr = ParentRect();
+    SyncIn(ParentRect());
+}
+
+void RectTransform::SyncIn(const Rect& pr) const {
     if (!synced_) {
         syncedParentRect_ = pr;
         synced_ = true;

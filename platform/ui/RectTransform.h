@@ -75,6 +75,9 @@ public:
 
     // Brings the local position in line with a changed parent rect (reads do this on their own).
     void Sync() const;
+    // The same with the parent's rect already at hand (a walk down the tree works each out once). Shifts
+    // compose, so a rect that changes again before the next read is still followed by that read.
+    void SyncIn(const Rect& parentRect) const;
 
 private:
     friend class Canvas;

@@ -34,32 +34,61 @@ State& S() {
     return state;
 }
 
-void Visit(SceneObject& object) {
+// The children still to visit of every object on the way down, one vector for the whole walk: each visit
+// takes copies of its children here (a pass may change them) and gives its part back when it is done.
+std::vector<std::shared_ptr<SceneObject>>& VisitStack() {
+    static std::vector<std::shared_ptr<SceneObject>> stack;
+    return stack;
+}
+
+// `parentRect`: the rect of the object's parent as its rect transform reads it (none: an empty one).
+void Visit(SceneObject& object, const Rect& parentRect) {
     if (!object.ActiveInHierarchy() || object.Culled())
         return;
-    auto components = object.Components();
-    for (auto& c : components) {
-        if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
-            rt->Sync();
+    auto* own = object.GetComponent<RectTransform>();
+    // Most objects hold neither a layout nor a culler (the first component of a type is kept at hand by
+    // the object): their rect is brought in line and no more is looked at.
+    if (!object.GetComponent<LayoutController>() && !object.GetComponent<ChildCuller>()) {
+        if (own)
+            own->SyncIn(parentRect);
+    } else {
+        auto components = object.Components();
+        for (auto& c : components) {
+            if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
+                rt->SyncIn(parentRect);
+        }
+        for (auto& c : components) {
+            if (!c->IsActiveAndEnabled())
+                continue;
+            if (auto* lc = dynamic_cast<LayoutController*>(c.get()))
+                lc->OnLayoutPass();
+        }
+        // Where the children were just placed, so the ones that came into view are laid out below.
+        for (auto& c : components)
+            if (auto* culler = dynamic_cast<ChildCuller*>(c.get()); culler && c->IsActiveAndEnabled())
+                culler->CullChildren();
     }
-    for (auto& c : components) {
-        if (!c->IsActiveAndEnabled())
-            continue;
-        if (auto* lc = dynamic_cast<LayoutController*>(c.get()))
-            lc->OnLayoutPass();
-    }
-    // Where the children were just placed, so the ones that came into view are laid out below.
-    for (auto& c : components)
-        if (auto* culler = dynamic_cast<ChildCuller*>(c.get()); culler && c->IsActiveAndEnabled())
-            culler->CullChildren();
-    // Copies (a pass may change the children); a long list's culled rows are passed by here.
-    std::vector<std::shared_ptr<SceneObject>> children;
-    children.reserve(object.ChildCount());
+    // A long list's culled rows are passed by here.
+    auto& stack = VisitStack();
+    const std::size_t from = stack.size();
     for (auto& child : object.ShownChildren())
         if (!child->Culled())
-            children.push_back(child);
-    for (auto& child : children)
-        Visit(*child);
+            stack.push_back(child);
+    const std::size_t to = stack.size();
+    // Taken after this object's own pass, which may have sized it.
+    const Rect rect = own ? own->GetRect() : Rect{};
+    // By index: the visits below push past `to` and give it back, so these entries stay (and hold their
+    // objects alive) while they are visited.
+    for (std::size_t i = from; i < to; ++i)
+        Visit(*stack[i], rect);
+    stack.resize(from);
+}
+
+// The rect a root of the pass reads as its parent's (a canvas under another object has one).
+Rect RootParentRect(const SceneObject& root) {
+    auto* parent = root.Parent();
+    auto* rt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return rt ? rt->GetRect() : Rect{};
 }
 
 // A child whose components changed: what its parent keeps of them is looked up again.
@@ -152,7 +181,7 @@ void UiSystem::LayoutPass() {
     }
     for (auto& r : roots)
         if (r->GetSceneObject().ActiveInHierarchy())
-            Visit(r->GetSceneObject());
+            Visit(r->GetSceneObject(), RootParentRect(r->GetSceneObject()));
 }
 
 } // namespace platform

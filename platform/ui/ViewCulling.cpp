@@ -100,9 +100,18 @@ void ViewCulling::CullChildren() {
          })) {
         bool culled = false;
         if (row.rect) {
-            if (rect != before && AnchorPointIn(*row.rect, rect) != AnchorPointIn(*row.rect, before))
+            const bool moved =
+                rect != before && AnchorPointIn(*row.rect, rect) != AnchorPointIn(*row.rect, before);
+            if (moved)
                 row.rect->Sync();
-            Measure(row, rect);
+            const bool spans = !(row.rect->AnchorMin() == row.rect->AnchorMax());
+            if (!row.measured || moved ||
+                (spans && (rect.width != before.width || rect.height != before.height)) ||
+                raw->ChangesWithin() != row.measuredChanges) {
+                Measure(row, rect);
+                row.measured = true;
+                row.measuredChanges = raw->ChangesWithin();
+            }
             culled = sized && row.active && Apart(bounds(row), shown);
         }
         cull(*raw, row, culled);

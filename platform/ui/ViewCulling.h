@@ -36,6 +36,10 @@ private:
         bool active = false;
         bool upright = false; // measured below; a turned one is measured on screen each frame
         bool culled = false;  // as last set
+        // Measured, and the child's changes within then: a row that did not change since, in a rect whose
+        // size and corner it hangs from stayed, is where it was measured.
+        bool measured = false;
+        std::uint64_t measuredChanges = 0;
         float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     };
     void Measure(Row& row, const Rect& rect) const;

@@ -257,3 +257,62 @@ TEST_F(SceneObjectTest, ComponentLookupsFollowTheComponentsAsTheyChange) {
     parent->GetComponentsInChildren(below);
     EXPECT_TRUE(below.empty());
 }
+
+// Whether an object is active in the hierarchy is kept between asks: every way its answer can change (it
+// or an ancestor switched, it or an ancestor moved, a move under an inactive parent) is seen at once by an
+// object asked before, by its descendants, and by the hooks the switch runs.
+TEST_F(SceneObjectTest, ActiveInHierarchyFollowsEverySwitchAndMoveAbove) {
+    auto* root = SceneObject::Create("Root");
+    auto* page = SceneObject::Create("Page", root);
+    auto* panel = SceneObject::Create("Panel", page);
+    auto* row = SceneObject::Create("Row", panel);
+    auto* cell = SceneObject::Create("Cell", row);
+    auto* shelf = SceneObject::Create("Shelf", root);
+    cell->AddComponent<Recorder>("cell");
+    shelf->SetActive(false);
+    world.Step();
+    const std::vector<SceneObject*> below = {panel, row, cell};
+    auto allActive = [&below] {
+        bool active = true;
+        for (auto* o : below)
+            active = active && o->ActiveInHierarchy();
+        return active;
+    };
+    ASSERT_TRUE(allActive());
+    log.clear();
+
+    page->SetActive(false);
+    for (auto* o : below)
+        EXPECT_FALSE(o->ActiveInHierarchy()) << o->Name() << " with an ancestor switched off";
+    EXPECT_EQ(log, std::vector<std::string>{"cell.OnDisable"});
+    row->SetActive(false); // switched off itself while already off above
+    page->SetActive(true);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FALSE(row->ActiveInHierarchy());
+    EXPECT_FALSE(cell->ActiveInHierarchy());
+    row->SetActive(true);
+    EXPECT_TRUE(allActive());
+
+    // Moved under a parent switched off, then back: the object and its subtree follow.
+    row->SetParent(shelf);
+    EXPECT_FALSE(row->ActiveInHierarchy());
+    EXPECT_FALSE(cell->ActiveInHierarchy());
+    shelf->SetActive(true);
+    EXPECT_TRUE(cell->ActiveInHierarchy()) << "the new parent switched on";
+    shelf->SetActive(false);
+    row->SetParent(panel);
+    EXPECT_TRUE(cell->ActiveInHierarchy());
+    // Out of the tree as a root of the scene, then its old root switched off.
+    row->SetParent(nullptr);
+    root->SetActive(false);
+    EXPECT_TRUE(cell->ActiveInHierarchy()) << "a root of its own";
+    row->SetParent(panel);
+    EXPECT_FALSE(cell->ActiveInHierarchy());
+    // A child made under an inactive parent, asked before and after the parent is switched on.
+    auto* late = SceneObject::Create("Late", cell);
+    EXPECT_FALSE(late->ActiveInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(late->ActiveInHierarchy());
+    EXPECT_TRUE(allActive());
+    EXPECT_EQ(log.back(), "cell.OnEnable");
+}

@@ -288,3 +288,112 @@ TEST_F(LayoutGroupTest, ASettledColumnLaysOutEveryChangeBelowItInTheNextFrame) {
         column.rect->GetSceneObject().DestroyImmediate();
     }
 }
+
+namespace {
+
+// A column that grows a row a frame, as a long report does; each row a line of a text and a cell.
+struct GrowingColumn {
+    RectTransform* rect = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    bool rowsSizedByGroup;
+    std::vector<RectTransform*> rows;
+    std::vector<LayoutElement*> cells;
+
+    GrowingColumn(SceneObject* canvas, bool rowsSizedByGroup) : rowsSizedByGroup(rowsSizedByGroup) {
+        rect = ui_test::Place("Column", canvas, {0, 0, 300, 200});
+        rect->SetPivot({0.5f, 1});
+        group = rect->GetSceneObject().AddComponent<VerticalLayoutGroup>();
+        group->SetSpacing(4);
+        group->SetChildForceExpandHeight(false);
+        group->SetChildControlHeight(rowsSizedByGroup);
+        group->SetGrowToChildren(200);
+    }
+    void AddRow() {
+        auto* row = RectTransform::Create("Row " + std::to_string(rows.size()), &rect->GetSceneObject());
+        row->SetSizeDelta({300, 40});
+        auto* h = row->GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+        h->SetChildForceExpandHeight(false);
+        auto* text =
+            RectTransform::Create("Text", &row->GetSceneObject())->GetSceneObject().AddComponent<Text>();
+        text->SetFontSize(20);
+        text->SetText("row " + std::to_string(rows.size()));
+        auto* cell = RectTransform::Create("Cell", &row->GetSceneObject())
+                         ->GetSceneObject()
+                         .AddComponent<LayoutElement>();
+        cell->SetPreferredHeight(30);
+        rows.push_back(row);
+        cells.push_back(cell);
+    }
+    std::vector<Rect> Rects() const {
+        std::vector<Rect> rects{rect->WorldRect()};
+        for (auto* row : rows) {
+            if (row->GetSceneObject().DestroyPending())
+                continue;
+            rects.push_back(row->WorldRect());
+            for (auto& cell : row->GetSceneObject().Children())
+                rects.push_back(cell->GetComponent<RectTransform>()->WorldRect());
+        }
+        return rects;
+    }
+    // Where every group, laid out whole and afresh, puts them.
+    std::vector<Rect> LaidOutAfresh() {
+        for (int round = 0; round < 2; ++round) {
+            group->LayoutNow();
+            for (auto* row : rows)
+                if (!row->GetSceneObject().DestroyPending())
+                    row->GetSceneObject().GetComponent<HorizontalLayoutGroup>()->LayoutNow();
+        }
+        return Rects();
+    }
+};
+
+} // namespace
+
+// A column laid out from the first row that changed on puts every row where a whole layout would: rows
+// added a frame at a time, a cell of an early row (a grandchild) asking for more room, a row hidden or
+// removed in the middle; a row moved by hand stays until the next change, which puts it back.
+TEST_F(LayoutGroupTest, AColumnLaidOutFromItsFirstChangedRowMatchesAWholeLayout) {
+    auto* canvas = box->GetSceneObject().Parent();
+    for (const bool sizedByGroup : {false, true}) {
+        SCOPED_TRACE(sizedByGroup ? "rows sized by the column" : "rows of their own height");
+        GrowingColumn column(canvas, sizedByGroup);
+        auto expectAsAfresh = [&column](const char* what) {
+            const auto now = column.Rects();
+            EXPECT_TRUE(Same(now, column.LaidOutAfresh())) << what;
+        };
+        for (int i = 0; i < 12; ++i) {
+            column.AddRow();
+            world.Step();
+            expectAsAfresh("a row added");
+        }
+        EXPECT_GT(column.rect->Height(), 200) << "the column grew with its rows";
+
+        const float lastTop = column.rows.back()->WorldRect().YMax();
+        const float grownBy = 90 - column.rows[2]->Height();
+        column.cells[2]->SetPreferredHeight(90);
+        world.Step();
+        expectAsAfresh("a grandchild asks for more height");
+        if (sizedByGroup)
+            EXPECT_NEAR(column.rows.back()->WorldRect().YMax(), lastTop - grownBy, 1e-3)
+                << "the rows below moved";
+
+        column.rows[4]->GetSceneObject().SetActive(false);
+        world.Step();
+        expectAsAfresh("a row hidden");
+
+        auto* moved = column.rows[1];
+        const Rect placed = moved->WorldRect();
+        moved->GetTransform().SetLocalPosition(moved->GetTransform().LocalPosition() + Vec3{0, -15, 0});
+        world.Step();
+        EXPECT_NEAR(moved->WorldRect().y, placed.y - 15, 1e-3) << "moved by hand, nothing else changed";
+        column.AddRow();
+        world.Step();
+        EXPECT_NEAR(moved->WorldRect().y, placed.y, 1e-3) << "put back by the next change";
+        expectAsAfresh("a row added after one moved by hand");
+
+        column.rows[6]->GetSceneObject().Destroy();
+        world.Step(2);
+        expectAsAfresh("a row removed from the middle");
+        column.rect->GetSceneObject().DestroyImmediate();
+    }
+}
