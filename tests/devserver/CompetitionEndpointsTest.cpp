@@ -134,16 +134,18 @@ TEST_F(CompetitionEndpointsTest, FixturesAndStatisticsAreThoseOfTheDivisionAndGr
             EXPECT_EQ(fixture["home_team_id"], fixture["home_team_info"]["id"]);
             EXPECT_EQ(fixture["play_info"]["play_now"], false);
             // Both spellings of the premier division are one group.
-            if (std::string(c.division) != "pd")
+            if (std::string(c.division) != "pd") {
                 EXPECT_TRUE(matchIds.insert(fixture["match_id"].get<std::int64_t>()).second) << c.division;
+            }
         }
         const Json stats = Post("tournament/get-league-stats",
                                 {{"division", c.division}, {"group", c.group}, {"limit", "100"}});
         ASSERT_EQ(stats["data"]["stats"]["goals"].size(), ownStats["data"]["stats"]["goals"].size());
         // The world's one player without a club (id 0) stays without one.
         for (const Json& player : stats["data"]["stats"]["goals"])
-            if (player["club"]["id"] != 0)
+            if (player["club"]["id"] != 0) {
                 EXPECT_TRUE(clubs.contains(player["club"]["id"].get<std::int64_t>())) << c.division;
+            }
         EXPECT_NE(stats["data"]["stats"]["goals"][0]["id"], ownStats["data"]["stats"]["goals"][0]["id"]);
     }
     // The world's first fixture has the table's first club as its visitor; in division 4, group 3 that is its

@@ -497,8 +497,9 @@ TEST_F(DnaMarketTest, ARefusedTutorialDrawLeavesTheMenuOpen) {
         EXPECT_FALSE(TopBar::BlockMainMenuOpen);
         EXPECT_EQ(TutorialManager::IsComplete(TutorialState::WELCOME_DNA_RECEIVED), c.goesOn);
         EXPECT_EQ(Shown(slide->viewTutorial), !c.goesOn);
-        if (!c.goesOn)
+        if (!c.goesOn) {
             EXPECT_TRUE(Shown(&slide->buttonTutorialDraw->GetSceneObject()));
+        }
     }
     world.ExpectLog("the tutorial pack was drawn already", platform::LogLevel::Warning);
 }

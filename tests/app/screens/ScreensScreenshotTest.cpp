@@ -557,8 +557,9 @@ TEST_F(ScreensAfterTheGiftTest, TheHubsBalanceAndItsQuestsChestStandClear) {
     std::vector<platform::RectTransform*> assistantParts;
     assistant->GetComponentsInChildren(assistantParts);
     for (auto* part : assistantParts)
-        if (part->GetSceneObject().ActiveInHierarchy() && part->GetSceneObject().Name() != "needAdviceObject")
+        if (part->GetSceneObject().ActiveInHierarchy() && part->GetSceneObject().Name() != "needAdviceObject") {
             EXPECT_LE(Overlap(Drawn(*balanceText), part->WorldRect()), 0) << PathOf(part->GetSceneObject());
+        }
     int chests = 0;
     for (auto* quest : InScene<DailyQuest>())
         if (quest->giftImage && quest->giftImage->GetSceneObject().ActiveInHierarchy() && quest->claimBtn &&
@@ -1025,8 +1026,9 @@ TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
             page.page,
             page.slide ? PageOptions::GetInstance("club_slide", std::string(page.slide)) : nullptr);
         ASSERT_TRUE(Settle(2));
-        if (page.page != PageState::RESEARCH_BUILD_CHAMBER)
+        if (page.page != PageState::RESEARCH_BUILD_CHAMBER) {
             ASSERT_TRUE(ClearTheOverlays());
+        }
         check(page.name);
     }
     ASSERT_TRUE(ClearTheOverlays());

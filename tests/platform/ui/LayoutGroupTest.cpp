@@ -373,9 +373,10 @@ TEST_F(LayoutGroupTest, AColumnLaidOutFromItsFirstChangedRowMatchesAWholeLayout)
         column.cells[2]->SetPreferredHeight(90);
         world.Step();
         expectAsAfresh("a grandchild asks for more height");
-        if (sizedByGroup)
+        if (sizedByGroup) {
             EXPECT_NEAR(column.rows.back()->WorldRect().YMax(), lastTop - grownBy, 1e-3)
                 << "the rows below moved";
+        }
 
         column.rows[4]->GetSceneObject().SetActive(false);
         world.Step();
