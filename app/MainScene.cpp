@@ -118,9 +118,9 @@
 #include "ui/scene/OverlayLayers.h"
 #include "ui/topbar/TopBar.h"
 
-#include "platform/engine/Resources.h"
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
@@ -148,6 +148,9 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerModelTemplate::Register();
     PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
+    // The credit and overlay effects play on the hub too (a claimed gift, a tutorial arrow).
+    CreditEffectTemplates::Register();
+    OverlayEffectTemplates::Register();
     TutorialMatchController::Install();
     // The other screens (squad, tactics, matches, club, rewards, competitions, the inbox, research, the
     // shop, social and sponsors) register their templates once the first template not registered above
@@ -161,8 +164,6 @@ void MainScene::Build(bool testingMode, bool modelPage) {
         PlayerCard3DTemplate::Register();
         PlayerItemBuy_Modal::RegisterTemplate();
         PlayerItemSell_Modal::RegisterTemplate();
-        CreditEffectTemplates::Register();
-        OverlayEffectTemplates::Register();
         Match_Page::RegisterTemplate();
         ClipTemplates::Register();
         MatchRedirectPage::RegisterTemplate();
@@ -197,7 +198,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
         ClubStadium_Modal::RegisterTemplate();
         // Shop: the shop modal, its pages, tabs and cards.
         Shop_Modal::RegisterTemplate();
-        // Competitions: the super league, its group picker, the ranking sorters and the league-unlocked modal.
+        // Competitions: the super league, its group picker, the ranking sorters and the league-unlocked
+        // modal.
         SuperLeague_Page::RegisterTemplate();
         SuperLeagueTable_Modal::RegisterTemplate();
         SortByRegion_Modal::RegisterTemplate();
@@ -213,7 +215,8 @@ void MainScene::Build(bool testingMode, bool modelPage) {
         // The world tour: its page and the tickets modal.
         WorldTourNew_Page::RegisterTemplate();
         WorldTourTickets_Modal::RegisterTemplate();
-        // Rewards: the DNA canister; research: the built-robot presentation, its name picker and the discovery.
+        // Rewards: the DNA canister; research: the built-robot presentation, its name picker and the
+        // discovery.
         CanisterTemplate::Register();
         BuildChamberPlayerComplete_Modal::RegisterTemplate();
         BuildChamberNamePlayer_Modal::RegisterTemplate();

@@ -90,7 +90,6 @@ struct Culture::Impl {
         return collator.get();
     }
 
-
     icu::number::UnlocalizedNumberFormatter Base() const {
         return icu::number::NumberFormatter::with()
             .grouping(UNUM_GROUPING_ON_ALIGNED)
@@ -164,7 +163,7 @@ int Culture::Compare(std::string_view a, std::string_view b) const {
         UErrorCode status = U_ZERO_ERROR;
         UCollationResult result =
             collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                         icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+                                  icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
         if (U_SUCCESS(status))
             return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
     }
