@@ -120,6 +120,7 @@
 
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
@@ -147,118 +148,127 @@ void MainScene::Build(bool testingMode, bool modelPage) {
     PlayerModelTemplate::Register();
     PhotoShoot::RegisterTemplate();
     MatchEffectsPresenter::RegisterTemplate();
-    PlayersSquad_Page::RegisterTemplate();
-    PlayersTransferMarket_Page::RegisterTemplate();
-    PlayersScouting_Page::RegisterTemplate();
-    Tactics_Page::RegisterTemplate();
-    PlayerCard3DTemplate::Register();
-    PlayerItemBuy_Modal::RegisterTemplate();
-    PlayerItemSell_Modal::RegisterTemplate();
+    // The credit and overlay effects play on the hub too (a claimed gift, a tutorial arrow).
     CreditEffectTemplates::Register();
     OverlayEffectTemplates::Register();
-    Match_Page::RegisterTemplate();
-    ClipTemplates::Register();
-    MatchRedirectPage::RegisterTemplate();
-    NextMatch_Page::RegisterTemplate();
-    MatchField::RegisterTemplate();
     TutorialMatchController::Install();
-    PreMatch_Page::RegisterTemplate();
-    MatchesMatchCards_Page::RegisterTemplate();
-    TacticsPresetSelect_Modal::RegisterTemplate();
-    MatchCardReveal_Modal::RegisterTemplate();
-    MatchCard3DTemplate::Register();
-    MatchCardEffectTemplates::Register();
-    // Club page: overview, fixtures with their filter, history and squad.
-    Club_Page::RegisterTemplate();
-    // Rewards: the reward modal.
-    Reward_Modal::RegisterTemplate();
-    // Competitions: the league page and the top-player page.
-    League_Page::RegisterTemplate();
-    // Competitions: the ladder, its ranks and the first world tour.
-    LadderMatch_Page::RegisterTemplate();
-    LadderRanks_Page::RegisterTemplate();
-    WorldTour_Page::RegisterTemplate();
-    // The inbox.
-    Inbox_Page::RegisterTemplate();
-    // The DNA card and picker modals.
-    DNACardInfo_Modal::RegisterTemplate();
-    DNAPicker_Modal::RegisterTemplate();
-    // Shop: the bonus-offer modal and the free-offers page.
-    GameOffers_Modal::RegisterTemplate();
-    Offers_Slide::RegisterTemplate();
-    // The stadium.
-    ClubStadium_Page::RegisterTemplate();
-    ClubStadium_Modal::RegisterTemplate();
-    // Shop: the shop modal, its pages, tabs and cards.
-    Shop_Modal::RegisterTemplate();
-    // Competitions: the super league, its group picker, the ranking sorters and the league-unlocked modal.
-    SuperLeague_Page::RegisterTemplate();
-    SuperLeagueTable_Modal::RegisterTemplate();
-    SortByRegion_Modal::RegisterTemplate();
-    SortByStrengthReputation_Modal::RegisterTemplate();
-    LeagueUnlocked_ModalContent::RegisterTemplate();
-    // The fan zone: the fan section with its fan duel, and the fan league.
-    FanSection_Page::RegisterTemplate();
-    FanLeague_Page::RegisterTemplate();
-    // Social: the friends centre, cross-promotion codes and club search.
-    FriendsCenter_Page::RegisterTemplate();
-    CrossPromo_Page::RegisterTemplate();
-    FindClub_Modal::RegisterTemplate();
-    // The world tour: its page and the tickets modal.
-    WorldTourNew_Page::RegisterTemplate();
-    WorldTourTickets_Modal::RegisterTemplate();
-    // Rewards: the DNA canister; research: the built-robot presentation, its name picker and the discovery.
-    CanisterTemplate::Register();
-    BuildChamberPlayerComplete_Modal::RegisterTemplate();
-    BuildChamberNamePlayer_Modal::RegisterTemplate();
-    DiscoveryClaim_Modal::RegisterTemplate();
-    // Competitions: the cup and the champions league.
-    TournamentsCup_Page::RegisterTemplate();
-    TournamentsChampionsLeagueHub_Page::RegisterTemplate();
-    TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
-    TournamentsChampionsLeagueDNQ_Page::RegisterTemplate();
-    ChampionsLeagueKnockOut_Page::RegisterTemplate();
-    // Research: the recharger with its modals, the DNA lab and the build-chamber assistant.
-    ResearchRecharger_Page::RegisterTemplate();
-    RechargerSelectPlayer_Modal::RegisterTemplate();
-    RechargerAbortConfirm_Modal::RegisterTemplate();
-    ResearchDNALab_Page::RegisterTemplate();
-    BuildChamberAssistant_Modal::RegisterTemplate();
-    // The item factory and its upgrade modal.
-    Factory_Page::RegisterTemplate();
-    FactoryUpgrade_Modal::RegisterTemplate();
-    // The DNA archive and inventory, and the player-items screen.
-    PlayersDiscoveries_Page::RegisterTemplate();
-    PlayersInventory_Page::RegisterTemplate();
-    // Rankings and links: franchise and manager rankings, newest managers, community, help centre
-    FanSectionClubFranchiseRank_Page::RegisterTemplate();
-    FanClubManagerRank_Page::RegisterTemplate();
-    FanSectionNewManagers_Page::RegisterTemplate();
-    FanMenuCommunity_Page::RegisterTemplate();
-    HelpCenter_Page::RegisterTemplate();
-    // The world tour's tier-upgrade modal.
-    WorldTourTierUpgrade_Modal::RegisterTemplate();
-    // The build chamber.
-    ResearchBuildChamber_Page::RegisterTemplate();
-    // Club information: the achievements, the achievement-completed modal, the rankings, the records and
-    // the season statistics.
-    ClubAchievements_Page::RegisterTemplate();
-    AchievementCompleted_Modal::RegisterTemplate();
-    ClubManagerRanking_Page::RegisterTemplate();
-    ClubRecords_Page::RegisterTemplate();
-    ClubStats_Page::RegisterTemplate();
-    // The player-items screen.
-    PlayersPlayerItems_Page::RegisterTemplate();
-    // The daily training: the mini-game, the report, the routing page and the skill-gain overlay.
-    Training_Page::RegisterTemplate();
-    TrainingReport_Page::RegisterTemplate();
-    TrainingRedirect_Page::RegisterTemplate();
-    StatOverlayScript::RegisterTemplate();
-    // The DNA market.
-    ResearchDNAMarket_Page::RegisterTemplate();
-    // Sponsors: the contract page and the handshake negotiation.
-    Sponsor_Page::RegisterTemplate();
-    MinigameSponsor_Page::RegisterTemplate();
+    // The other screens (squad, tactics, matches, club, rewards, competitions, the inbox, research, the
+    // shop, social and sponsors) register their templates once the first template not registered above
+    // is asked for: the manager hub needs none of them, and registering them at start paged in the code
+    // of every screen.
+    platform::Resources::RegisterOnDemand([] {
+        PlayersSquad_Page::RegisterTemplate();
+        PlayersTransferMarket_Page::RegisterTemplate();
+        PlayersScouting_Page::RegisterTemplate();
+        Tactics_Page::RegisterTemplate();
+        PlayerCard3DTemplate::Register();
+        PlayerItemBuy_Modal::RegisterTemplate();
+        PlayerItemSell_Modal::RegisterTemplate();
+        Match_Page::RegisterTemplate();
+        ClipTemplates::Register();
+        MatchRedirectPage::RegisterTemplate();
+        NextMatch_Page::RegisterTemplate();
+        MatchField::RegisterTemplate();
+        PreMatch_Page::RegisterTemplate();
+        MatchesMatchCards_Page::RegisterTemplate();
+        TacticsPresetSelect_Modal::RegisterTemplate();
+        MatchCardReveal_Modal::RegisterTemplate();
+        MatchCard3DTemplate::Register();
+        MatchCardEffectTemplates::Register();
+        // Club page: overview, fixtures with their filter, history and squad.
+        Club_Page::RegisterTemplate();
+        // Rewards: the reward modal.
+        Reward_Modal::RegisterTemplate();
+        // Competitions: the league page and the top-player page.
+        League_Page::RegisterTemplate();
+        // Competitions: the ladder, its ranks and the first world tour.
+        LadderMatch_Page::RegisterTemplate();
+        LadderRanks_Page::RegisterTemplate();
+        WorldTour_Page::RegisterTemplate();
+        // The inbox.
+        Inbox_Page::RegisterTemplate();
+        // The DNA card and picker modals.
+        DNACardInfo_Modal::RegisterTemplate();
+        DNAPicker_Modal::RegisterTemplate();
+        // Shop: the bonus-offer modal and the free-offers page.
+        GameOffers_Modal::RegisterTemplate();
+        Offers_Slide::RegisterTemplate();
+        // The stadium.
+        ClubStadium_Page::RegisterTemplate();
+        ClubStadium_Modal::RegisterTemplate();
+        // Shop: the shop modal, its pages, tabs and cards.
+        Shop_Modal::RegisterTemplate();
+        // Competitions: the super league, its group picker, the ranking sorters and the league-unlocked
+        // modal.
+        SuperLeague_Page::RegisterTemplate();
+        SuperLeagueTable_Modal::RegisterTemplate();
+        SortByRegion_Modal::RegisterTemplate();
+        SortByStrengthReputation_Modal::RegisterTemplate();
+        LeagueUnlocked_ModalContent::RegisterTemplate();
+        // The fan zone: the fan section with its fan duel, and the fan league.
+        FanSection_Page::RegisterTemplate();
+        FanLeague_Page::RegisterTemplate();
+        // Social: the friends centre, cross-promotion codes and club search.
+        FriendsCenter_Page::RegisterTemplate();
+        CrossPromo_Page::RegisterTemplate();
+        FindClub_Modal::RegisterTemplate();
+        // The world tour: its page and the tickets modal.
+        WorldTourNew_Page::RegisterTemplate();
+        WorldTourTickets_Modal::RegisterTemplate();
+        // Rewards: the DNA canister; research: the built-robot presentation, its name picker and the
+        // discovery.
+        CanisterTemplate::Register();
+        BuildChamberPlayerComplete_Modal::RegisterTemplate();
+        BuildChamberNamePlayer_Modal::RegisterTemplate();
+        DiscoveryClaim_Modal::RegisterTemplate();
+        // Competitions: the cup and the champions league.
+        TournamentsCup_Page::RegisterTemplate();
+        TournamentsChampionsLeagueHub_Page::RegisterTemplate();
+        TournamentsChampionsLeagueGroupView_Page::RegisterTemplate();
+        TournamentsChampionsLeagueDNQ_Page::RegisterTemplate();
+        ChampionsLeagueKnockOut_Page::RegisterTemplate();
+        // Research: the recharger with its modals, the DNA lab and the build-chamber assistant.
+        ResearchRecharger_Page::RegisterTemplate();
+        RechargerSelectPlayer_Modal::RegisterTemplate();
+        RechargerAbortConfirm_Modal::RegisterTemplate();
+        ResearchDNALab_Page::RegisterTemplate();
+        BuildChamberAssistant_Modal::RegisterTemplate();
+        // The item factory and its upgrade modal.
+        Factory_Page::RegisterTemplate();
+        FactoryUpgrade_Modal::RegisterTemplate();
+        // The DNA archive and inventory, and the player-items screen.
+        PlayersDiscoveries_Page::RegisterTemplate();
+        PlayersInventory_Page::RegisterTemplate();
+        // Rankings and links: franchise and manager rankings, newest managers, community, help centre
+        FanSectionClubFranchiseRank_Page::RegisterTemplate();
+        FanClubManagerRank_Page::RegisterTemplate();
+        FanSectionNewManagers_Page::RegisterTemplate();
+        FanMenuCommunity_Page::RegisterTemplate();
+        HelpCenter_Page::RegisterTemplate();
+        // The world tour's tier-upgrade modal.
+        WorldTourTierUpgrade_Modal::RegisterTemplate();
+        // The build chamber.
+        ResearchBuildChamber_Page::RegisterTemplate();
+        // Club information: the achievements, the achievement-completed modal, the rankings, the records and
+        // the season statistics.
+        ClubAchievements_Page::RegisterTemplate();
+        AchievementCompleted_Modal::RegisterTemplate();
+        ClubManagerRanking_Page::RegisterTemplate();
+        ClubRecords_Page::RegisterTemplate();
+        ClubStats_Page::RegisterTemplate();
+        // The player-items screen.
+        PlayersPlayerItems_Page::RegisterTemplate();
+        // The daily training: the mini-game, the report, the routing page and the skill-gain overlay.
+        Training_Page::RegisterTemplate();
+        TrainingReport_Page::RegisterTemplate();
+        TrainingRedirect_Page::RegisterTemplate();
+        StatOverlayScript::RegisterTemplate();
+        // The DNA market.
+        ResearchDNAMarket_Page::RegisterTemplate();
+        // Sponsors: the contract page and the handshake negotiation.
+        Sponsor_Page::RegisterTemplate();
+        MinigameSponsor_Page::RegisterTemplate();
+    });
     // The performance monitor of testing runs.
     PerformanceMonitor::RegisterTemplate();
 

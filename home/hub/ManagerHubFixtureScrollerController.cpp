@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace Quorvela {
 namespace {
@@ -30,6 +31,11 @@ void ManagerHubFixtureScrollerController::FillData(const platform::Json& reply) 
         for (const auto& element : *matches) {
             if (!JsonRead::HasContent(element))
                 continue;
+            if (listOfCellData.size() == kMostRows) {
+                platform::Log::Warning("manager hub: " + std::to_string(matches->size()) +
+                                       " fixtures; the first " + std::to_string(kMostRows) + " are listed");
+                break;
+            }
             try {
                 Fixture fixture;
                 Fixture::FixtureFromToken(element, fixture);

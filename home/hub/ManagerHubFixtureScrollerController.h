@@ -5,6 +5,7 @@
 
 #include "platform/engine/Json.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -18,12 +19,15 @@ namespace Quorvela {
 class ManagerHubFixtureScrollerController : public ScrollerController<FixtureCellData, FixtureCellView> {
 public:
     static constexpr char ROW_KIND[] = "ManagerHubFixtureCellView";
+    // The most fixtures the hub lists (more than a season of every competition); the rest of a longer
+    // list is left out, logged, so a reply cannot grow the hub without bound.
+    static constexpr std::size_t kMostRows = 200;
 
     platform::RecyclingListView* enhancedScroller = nullptr;
     std::vector<FixtureCellData> listOfCellData;
 
-    // Rebuilds the rows from the reply's "data"."matches" and redraws the list. A fixture that does not
-    // read is skipped (logged).
+    // Rebuilds the rows from the reply's "data"."matches" (the first kMostRows) and redraws the list. A
+    // fixture that does not read is skipped (logged).
     void FillData(const platform::Json& reply);
 
     int GetNumberOfCells(platform::RecyclingListView&) override {

@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <string_view>
 
 namespace Quorvela {
 namespace {
@@ -105,6 +106,47 @@ std::function<void()> goToFixturesAction() {
         if (auto* pages = PageManager::Instance())
             pages->ShowPage(PageState::CLUB, PageOptions::GetInstance("club_slide", std::string("Fixtures")));
     };
+}
+
+// The reply as the hub keeps it: only the members the hub reads, with its fixture and quest lists cut
+// to what the hub can show (the cut logged), so a reply of repeated or unknown entries is not held a
+// second time whole.
+Json KeptReply(const Json& reply) {
+    static constexpr std::string_view kRead[] = {
+        "achievement",  "fake_match",    "gifts",    "league_status", "manager_info",
+        "matches",      "next_match",    "quests",   "rookie_quests", "season_evaluation_claim",
+        "show_connect", "to_next_quest", "wt_amount"};
+    Json kept = Json::object();
+    if (const Json* error = JsonRead::Member(reply, "error"))
+        kept["error"] = *error;
+    const Json* data = JsonRead::Member(reply, "data");
+    if (!data)
+        return kept;
+    if (!data->is_object()) {
+        kept["data"] = *data;
+        return kept;
+    }
+    Json& keptData = kept["data"] = Json::object();
+    for (auto item = data->begin(); item != data->end(); ++item) {
+        const std::string& key = item.key();
+        if (std::find(std::begin(kRead), std::end(kRead), key) == std::end(kRead))
+            continue;
+        const std::size_t most = key == "matches" ? ManagerHubFixtureScrollerController::kMostRows
+                                 : key == "quests" || key == "rookie_quests"
+                                     ? static_cast<std::size_t>(ManagerHub_Slide::kMostQuestTiles)
+                                     : 0;
+        if (most == 0 || !item.value().is_array() || item.value().size() <= most) {
+            keptData[key] = item.value();
+            continue;
+        }
+        platform::Log::Warning("manager hub: \"" + key + "\" holds " + std::to_string(item.value().size()) +
+                               " entries; the first " + std::to_string(most) + " are kept");
+        Json cut = Json::array();
+        for (std::size_t i = 0; i < most; ++i)
+            cut.push_back(item.value()[i]);
+        keptData[key] = std::move(cut);
+    }
+    return kept;
 }
 
 } // namespace
@@ -186,7 +228,7 @@ void ManagerHub_Slide::LoadData() {
 }
 
 void ManagerHub_Slide::OnDataSuccess(const Json& reply) {
-    savedData = reply.is_object() ? reply : Json::object();
+    savedData = KeptReply(reply);
     replyTime_ = platform::Time::TimeSinceStart();
     const Json& data = Data();
     if (Read(data, "season_evaluation_claim", false)) {

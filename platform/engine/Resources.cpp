@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,18 +26,44 @@ fs::path& FolderPath() {
     static fs::path folder;
     return folder;
 }
+std::vector<std::function<void()>>& OnDemand() {
+    static std::vector<std::function<void()>> registrars;
+    return registrars;
+}
+
+// Runs the waiting registrars once a path is asked for that no template has yet.
+std::map<std::string, Resources::Factory>::iterator Find(const std::string& path) {
+    auto it = Templates().find(path);
+    if (it != Templates().end() || OnDemand().empty())
+        return it;
+    auto registrars = std::move(OnDemand());
+    OnDemand().clear();
+    Log::Debug("templates registered on demand for \"" + path + "\"");
+    for (auto& registrar : registrars)
+        registrar();
+    return Templates().find(path);
+}
+
 } // namespace
 
 void Resources::Register(const std::string& path, Factory factory) {
     Templates()[path] = std::move(factory);
 }
 
+void Resources::RegisterOnDemand(std::function<void()> registrar) {
+    OnDemand().push_back(std::move(registrar));
+}
+
 bool Resources::Has(const std::string& path) {
+    return Find(path) != Templates().end();
+}
+
+bool Resources::Registered(const std::string& path) {
     return Templates().count(path) > 0;
 }
 
 SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent) {
-    auto it = Templates().find(path);
+    auto it = Find(path);
     if (it == Templates().end()) {
         Log::Error("no template at \"" + path + "\"");
         return nullptr;
@@ -51,6 +78,7 @@ SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent
 
 void Resources::ClearTemplates() {
     Templates().clear();
+    OnDemand().clear();
 }
 
 const fs::path& Resources::Folder() {

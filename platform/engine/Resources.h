@@ -18,7 +18,13 @@ public:
     using Factory = std::function<SceneObject*(SceneObject* parent)>;
 
     static void Register(const std::string& path, Factory factory);
+    // A registrar (a function that registers templates) run only once a path is asked for (Has or
+    // Instantiate) that no registered template has: then every waiting registrar runs, in the order
+    // given. The templates of screens a session may never open cost nothing until one is asked for.
+    static void RegisterOnDemand(std::function<void()> registrar);
     static bool Has(const std::string& path);
+    // Whether a template is registered already, without running the waiting registrars.
+    static bool Registered(const std::string& path);
     // Builds the template under the parent; null (and an error logged) when no template has that path.
     static SceneObject* Instantiate(const std::string& path, SceneObject* parent);
     static void ClearTemplates();

@@ -61,7 +61,9 @@ struct Culture::Impl {
     std::string id;
     icu::Locale locale;
     icu::Locale numberLocale;
-    std::unique_ptr<icu::Collator> collator;
+    // Made at the first comparison: collation data is large and most screens never sort a text.
+    mutable std::unique_ptr<icu::Collator> collator;
+    mutable bool collatorTried = false;
     mutable std::map<int, icu::number::LocalizedNumberFormatter> fixed;
     mutable std::optional<icu::number::LocalizedNumberFormatter> general;
     mutable std::set<std::string, std::less<>> reportedFormats;
@@ -73,12 +75,19 @@ struct Culture::Impl {
         numberLocale.setKeywordValue("numbers", "latn", status);
         if (U_FAILURE(status))
             numberLocale = locale;
-        status = U_ZERO_ERROR;
-        collator.reset(icu::Collator::createInstance(locale, status));
-        if (U_FAILURE(status)) {
-            Log::Warning("Culture: no collation for \"" + id + "\", sorting by code point");
-            collator.reset();
+    }
+
+    const icu::Collator* Collator() const {
+        if (!collatorTried) {
+            collatorTried = true;
+            UErrorCode status = U_ZERO_ERROR;
+            collator.reset(icu::Collator::createInstance(locale, status));
+            if (U_FAILURE(status)) {
+                Log::Warning("Culture: no collation for \"" + id + "\", sorting by code point");
+                collator.reset();
+            }
         }
+        return collator.get();
     }
 
     icu::number::UnlocalizedNumberFormatter Base() const {
@@ -145,12 +154,16 @@ std::string Culture::ToLower(std::string_view text) const {
     return ToUtf8(FromUtf8(text).toLower(impl_->locale));
 }
 
+bool Culture::SortOrderLoaded() const {
+    return impl_->collatorTried;
+}
+
 int Culture::Compare(std::string_view a, std::string_view b) const {
-    if (impl_->collator) {
+    if (const icu::Collator* collator = impl_->Collator()) {
         UErrorCode status = U_ZERO_ERROR;
         UCollationResult result =
-            impl_->collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                         icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+            collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                  icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
         if (U_SUCCESS(status))
             return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
     }

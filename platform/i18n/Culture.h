@@ -44,6 +44,8 @@ public:
     // sort together, positive otherwise. Less() is the same order as a predicate for std::sort.
     int Compare(std::string_view a, std::string_view b) const;
     bool Less(std::string_view a, std::string_view b) const { return Compare(a, b) < 0; }
+    // Whether the sort order's data is loaded: it is at the first comparison, not before.
+    bool SortOrderLoaded() const;
 
 private:
     struct Impl;

@@ -103,8 +103,9 @@ void PhotoShoot::Awake() {
     GetSceneObject().DontDestroyOnLoad();
 }
 
+// The player model (meshes and its parts' pictures, over a megabyte) is made for the first picture,
+// which many sessions' first pages never ask for.
 void PhotoShoot::Start() {
-    EnsureModel();
     for (auto* cam : {cameraShirt, cameraUpperBody, cameraFace, cameraFullBody, cameraFaceDNA})
         if (cam)
             cam->SetEnabled(false);

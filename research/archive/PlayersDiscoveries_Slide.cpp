@@ -44,6 +44,30 @@ namespace Quorvela {
 namespace {
 
 using platform::Json;
+
+// A collection as the page keeps it: its robots cut to the most a collection lists (logged), copied
+// without the rest, so one collection cannot grow the page and its DNA lookups without bound.
+Json KeptCollection(const Json& collection) {
+    constexpr std::size_t most = PlayersDiscoveries_Slide::kMostFranchises;
+    if (!collection.is_object())
+        return collection;
+    Json kept = Json::object();
+    for (auto member = collection.begin(); member != collection.end(); ++member) {
+        const Json& value = member.value();
+        if (member.key() != "franchises" || !value.is_array() || value.size() <= most) {
+            kept[member.key()] = value;
+            continue;
+        }
+        platform::Log::Warning("discoveries: a collection of " + std::to_string(value.size()) +
+                               " robots; the first " + std::to_string(most) + " are shown");
+        Json cut = Json::array();
+        for (std::size_t i = 0; i < most; ++i)
+            cut.push_back(value[i]);
+        kept[member.key()] = std::move(cut);
+    }
+    return kept;
+}
+
 using Status = PlayersDiscoveries_Slide::RewardStatus;
 
 const Json* DataOf(const Json& reply) {
@@ -148,7 +172,7 @@ void PlayersDiscoveries_Slide::OnGetDataSuccess(const Json& reply) {
                                    " are shown");
             break;
         }
-        list.push_back(collection);
+        list.push_back(KeptCollection(collection));
     }
     std::vector<int> ids;
     std::vector<std::string> checksums;

@@ -41,6 +41,9 @@ class PlayersDiscoveries_Slide : public Slide {
 public:
     // The most collections the archive shows.
     static constexpr std::size_t kMostCollections = 100;
+    // The most robots one collection lists (a collection's prizes count up to nine); the rest is left
+    // out, logged.
+    static constexpr std::size_t kMostFranchises = 50;
     static constexpr char GET_COLLECTIONS_CALL[] = "player/get-dna-collections";
     static constexpr char CLAIM_CALL[] = "player/claim-collection-reward";
     static constexpr char RESTART_CALL[] = "player/restart-dna-collection";

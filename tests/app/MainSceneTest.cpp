@@ -2,15 +2,20 @@
 
 #include "client/AppManager.h"
 #include "client/services/DeltaDNAEngageHelper.h"
+#include "club/page/Club_Page.h"
 #include "core/Alerts.h"
 #include "core/DateAndTimeHelper.h"
+#include "home/hub/ManagerHub_Page.h"
 #include "session/TimeChecker.h"
+#include "shop/modal/Shop_Modal.h"
+#include "tactics/Tactics_Page.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/AppStartState.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/topbar/TopBar.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/FakeHttpClient.h"
@@ -94,6 +99,20 @@ TEST_F(MainSceneTest, EngagementGuardsAndTheMusicFadeReachTheirServices) {
     DeltaDNAEngageHelper::PopAppRating();
     world.Step(2);
     EXPECT_FALSE(ModalManager::CurrentType().has_value());
+}
+
+// The screens the start does not show register their templates once the first of them is asked for.
+TEST_F(MainSceneTest, OtherScreensTemplatesWaitUntilOneIsAskedFor) {
+    Boot(false);
+    const std::string club = std::string("Pages/") + Club_Page::LOAD_PATH;
+    const std::string shop = std::string("Modals/") + Shop_Modal::LOAD_PATH;
+    const std::string tactics = std::string("Pages/") + Tactics_Page::LOAD_PATH;
+    EXPECT_TRUE(platform::Resources::Registered(std::string("Pages/") + ManagerHub_Page::LOAD_PATH));
+    for (const auto& path : {club, shop, tactics})
+        EXPECT_FALSE(platform::Resources::Registered(path)) << path;
+    EXPECT_TRUE(platform::Resources::Has(club));
+    for (const auto& path : {club, shop, tactics})
+        EXPECT_TRUE(platform::Resources::Registered(path)) << path;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "core/APICallManager.h"
 #include "core/Config.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/JsonRead.h"
 #include "core/localization/LocalizeHelper.h"
 #include "platform/text/RichText.h"
 #include "session/DataManager.h"
@@ -332,7 +333,7 @@ TEST_F(ManagerHubTest, AQuestMissingARequiredKeyIsSkippedAndLogged) {
 }
 
 TEST_F(ManagerHubTest, AReplyOfThousandsOfQuestsMakesNoMoreTilesThanTheHubShows) {
-    world.ExpectLog("quests; the first", platform::LogLevel::Warning);
+    world.ExpectLog("entries; the first", platform::LogLevel::Warning);
     Json quests = Json::array();
     for (int i = 0; i < 5000; ++i)
         quests.push_back(Quest(1 + i % 8, false));
@@ -340,8 +341,11 @@ TEST_F(ManagerHubTest, AReplyOfThousandsOfQuestsMakesNoMoreTilesThanTheHubShows)
     auto* hub = OpenHub();
     EXPECT_EQ(hub->currentDailyQuestAmount, ManagerHub_Slide::kMostQuestTiles);
     EXPECT_EQ(hub->dailyObjects.size(), static_cast<std::size_t>(ManagerHub_Slide::kMostQuestTiles));
-    EXPECT_TRUE(
-        world.Logged("manager hub: 5000 quests; the first 20 are shown", platform::LogLevel::Warning));
+    EXPECT_TRUE(world.Logged("manager hub: \"quests\" holds 5000 entries; the first 20 are kept",
+                             platform::LogLevel::Warning));
+    EXPECT_EQ(JsonRead::Member(hub->savedData.at("data"), "quests")->size(),
+              static_cast<std::size_t>(ManagerHub_Slide::kMostQuestTiles))
+        << "the hub keeps no more of the list than it shows";
 }
 
 TEST_F(ManagerHubTest, ClaimingLeavesAnEmptySlotAndATapDuringTheLeavingDoesNothing) {
@@ -509,6 +513,27 @@ TEST_F(ManagerHubTest, FixtureRowsEndInShowMoreAndBlockOnlyBesideALiveMatch) {
     EXPECT_FALSE(controller.listOfCellData[1].liveMatchBlock);
     EXPECT_FALSE(controller.listOfCellData[2].liveMatchBlock);
     EXPECT_EQ(controller.listOfCellData[2].teamScore1 + "-" + controller.listOfCellData[2].teamScore2, "2-1");
+}
+
+// A reply of repeated fixtures and members the hub does not read: the hub lists and keeps its first
+// fixtures only, logged, and keeps nothing of what it does not read.
+TEST_F(ManagerHubTest, AReplyOfThousandsOfFixturesKeepsNoMoreThanTheHubLists) {
+    world.ExpectLog("entries; the first", platform::LogLevel::Warning);
+    Json matches = Json::array();
+    for (int i = 0; i < 3000; ++i)
+        matches.push_back(Fixture(i + 1, false, false, true));
+    AnswerHub({{"matches", matches}, {"unread_padding", matches}});
+    auto* hub = OpenHub();
+    constexpr std::size_t most = ManagerHubFixtureScrollerController::kMostRows;
+    auto& rows = hub->managerHubFixtureScrollerController->listOfCellData;
+    ASSERT_EQ(rows.size(), most + 1);
+    EXPECT_TRUE(rows.back().isShowMore);
+    EXPECT_EQ(rows[most - 1].matchId, static_cast<std::int64_t>(most)) << "the first ones, in order";
+    EXPECT_TRUE(world.Logged("manager hub: \"matches\" holds 3000 entries; the first 200 are kept",
+                             platform::LogLevel::Warning));
+    EXPECT_EQ(JsonRead::Member(hub->savedData.at("data"), "matches")->size(), most);
+    EXPECT_EQ(JsonRead::Member(hub->savedData.at("data"), "unread_padding"), nullptr);
+    EXPECT_TRUE(hub->matchesObj->ActiveSelf());
 }
 
 TEST_F(ManagerHubTest, FixtureRowDrawsScoreOrWhistleAndBlockedRowsIgnoreTaps) {

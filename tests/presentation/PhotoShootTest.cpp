@@ -36,8 +36,7 @@ protected:
         PhotoShoot::RegisterTemplate();
         studio = PhotoShoot::Instance();
         ASSERT_NE(studio, nullptr);
-        world.Step(); // the studio starts and spawns its model
-        ASSERT_NE(studio->playerModel, nullptr);
+        world.Step(); // the studio starts
     }
 
     PhotoShootRequester* Requester(const std::string& name, Mode type) {
@@ -105,6 +104,10 @@ TEST_F(PhotoShootTest, LeavingFullBodyPicturesResetsThePose) {
 TEST_F(PhotoShootTest, TheStudioIsOneObjectWithItsModelTurnedToFiveIdleCameras) {
     EXPECT_EQ(PhotoShoot::Instance(), studio);
     EXPECT_EQ(PhotoShootService::Instance(), studio);
+    EXPECT_EQ(studio->playerModel, nullptr) << "the model waits for the first picture";
+    Requester("R", Mode::FACE)->SetTexture(Robot(), true);
+    RunUntilIdle();
+    ASSERT_NE(studio->playerModel, nullptr);
     auto& model = studio->playerModel->GetSceneObject();
     EXPECT_EQ(model.Parent(), &studio->GetSceneObject());
     EXPECT_FLOAT_EQ(model.GetTransform().LocalEulerAngles().y, 180);
@@ -250,7 +253,7 @@ TEST_F(PhotoShootTest, APageChangeWithoutPicturesDoesNothing) {
     studio->ClearCache();
     world.Step();
     EXPECT_FALSE(studio->cacheIsClear);
-    EXPECT_TRUE(studio->playerModel->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(studio->playerModel, nullptr) << "nor does it make the model";
 }
 
 // A requester destroyed while it waits gets nothing and holds up nobody.

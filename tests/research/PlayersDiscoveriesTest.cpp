@@ -169,6 +169,23 @@ TEST_F(PlayersDiscoveriesTest, ManyCollectionsAreCutAtTheMostShown) {
         world.Logged("discoveries: 300 collections; the first 100 are shown", platform::LogLevel::Warning));
 }
 
+// A collection listing thousands of robots keeps its first ones only, and says so.
+TEST_F(PlayersDiscoveriesTest, ACollectionOfThousandsOfRobotsIsCutAtTheMostListed) {
+    world.ExpectLog("robots; the first", platform::LogLevel::Warning);
+    std::vector<int> dnas;
+    for (int i = 0; i < 5000; ++i)
+        dnas.push_back(501 + i % 9);
+    Answer(kCollections,
+           Reply(Json::array({Collection(11, 4, dnas), Collection(12, 9, {510, 511})}), Json::object()));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->collectionGroupInfos.size(), 2u);
+    EXPECT_EQ(slide->collectionGroupInfos[0].dnaInfos.size(), S::kMostFranchises);
+    EXPECT_EQ(IdsOf(slide->collectionGroupInfos[1].dnaInfos), (std::vector<std::int64_t>{510, 511}));
+    EXPECT_TRUE(world.Logged("discoveries: a collection of 5000 robots; the first 50 are shown",
+                             platform::LogLevel::Warning));
+}
+
 TEST_F(PlayersDiscoveriesTest, ACollectionWithoutFranchisesKeepsTheLaterNumbers) {
     Answer(kCollections,
            Reply(Json::array({Collection(11, 4, {501, 502, 503, 504, 505, 506, 507, 508, 509}),

@@ -303,7 +303,7 @@ namespace {
 void RegisterTemplates(bool keepRegistered) {
     auto add = [keepRegistered](const char* name, platform::Resources::Factory build) {
         std::string path = PoolablePrefabConfig::ResourcePath(name);
-        if (!keepRegistered || !platform::Resources::Has(path))
+        if (!keepRegistered || !platform::Resources::Registered(path))
             platform::Resources::Register(path, std::move(build));
     };
     add(WidgetTemplates::MAIN_BUTTON, WidgetTemplates::BuildMainButton);

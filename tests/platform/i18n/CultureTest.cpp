@@ -137,8 +137,12 @@ TEST(CultureTest, CollationSortsByTheCulture) {
     EXPECT_EQ(sorted(Culture("sv_SE")),
               (std::vector<std::string>{"apfel", "Apfel", "B\xC3\xA4r", "zebra", "Zebra", "\xC3\x84pfel"}));
 
+    // The sort order's data is loaded by the first comparison, not by making the culture or formatting.
     Culture english("en_GB");
+    EXPECT_EQ(english.FormatNumber(1234, "n0"), "1,234");
+    EXPECT_FALSE(english.SortOrderLoaded());
     EXPECT_LT(english.Compare("a", "B"), 0); // not byte order, where "B" < "a"
+    EXPECT_TRUE(english.SortOrderLoaded());
     EXPECT_GT(english.Compare("b", "A"), 0);
     EXPECT_EQ(english.Compare("same", "same"), 0);
 }

@@ -82,16 +82,19 @@ TEST_F(FanLeagueTest, TheTableKeepsTheServersOrderWithPrizesManagersAndTheOwnRow
     EXPECT_EQ(LastField("club/get-club-fan-ranks", "franchise_id"), "101");
 }
 
-// A league of many thousand rows shows the first of them and says so; the page grows no further.
+// A league of more rows than the page shows (one more is enough: the cut is at the count, whatever the
+// length) shows the first of them and says so; the page grows no further.
 TEST_F(FanLeagueTest, AHugeLeagueIsCutAtTheRowsShown) {
     world.ExpectLog("standings rows; the first", platform::LogLevel::Warning);
-    auto* slide = Open(Ok(League(5000)));
-    ASSERT_NE(slide, nullptr);
     const auto most = FanLeagueScrollerController::kMostRows;
+    auto* slide = Open(Ok(League(static_cast<int>(most) + 1)));
+    ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->numberOfCells, static_cast<int>(most));
     EXPECT_EQ(slide->scroller->listOfCellData.size(), most);
     EXPECT_FLOAT_EQ(slide->cellHolder->SizeDelta().y, static_cast<float>(most) * 75);
-    EXPECT_TRUE(world.Logged("fan league: 5000 standings rows; the first 1000 are shown",
+    EXPECT_EQ(slide->scroller->listOfCellData.back().rank, static_cast<int>(most))
+        << "the first ones, in order";
+    EXPECT_TRUE(world.Logged("fan league: 1001 standings rows; the first 1000 are shown",
                              platform::LogLevel::Warning));
 }
 
