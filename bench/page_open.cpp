@@ -11,7 +11,10 @@
 #include "app/MainScene.h"
 #include "core/PageState.h"
 #include "devserver/DevServer.h"
+#include "home/rewards/LoginRewardModal.h"
 #include "match/feed/LiveMatchConnection.h"
+#include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/navigation/PageStateNames.h"
@@ -33,10 +36,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -75,6 +79,10 @@ using Quorvela::PageState;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBudgetMs = 1000.0 / 30.0;
+// A page that changes nothing for this many frames in a row (a fifth of a second) is whole: a page waits
+// a few frames between its steps (the match page builds its slides six frames after its bar), and a
+// replayed match moves its clock every sixteen frames, which is play, not building.
+constexpr int kQuietFrames = 12;
 // An opening that is not whole after this many frames is reported as it stands.
 constexpr int kMostFrames = 1200;
 
@@ -94,14 +102,15 @@ public:
         ++misses_;
         if (std::getenv("PAGE_OPEN_TRACE"))
             std::fprintf(stderr, "unrecorded: %s\n", key.c_str());
-        const auto sent = server_->Send(std::move(request), [this, id, key](const platform::HttpResponse& reply) {
-            recorded_[key] = reply;
-            auto waiting = forwarded_.find(id);
-            auto callback = std::move(waiting->second.callback);
-            forwarded_.erase(waiting);
-            if (callback)
-                callback(reply);
-        });
+        const auto sent =
+            server_->Send(std::move(request), [this, id, key](const platform::HttpResponse& reply) {
+                recorded_[key] = reply;
+                auto waiting = forwarded_.find(id);
+                auto callback = std::move(waiting->second.callback);
+                forwarded_.erase(waiting);
+                if (callback)
+                    callback(reply);
+            });
         forwarded_[id] = {sent, std::move(callback)};
         return id;
     }
@@ -175,7 +184,8 @@ public:
     void SetHandlers(platform::WebSocketHandlers handlers) override { handlers_ = std::move(handlers); }
     void Connect(const std::string& url) override {
         std::lock_guard lock(feed_.mutex_);
-        if (auto found = feed_.recorded_.find(url); found != feed_.recorded_.end() && !found->second.empty()) {
+        if (auto found = feed_.recorded_.find(url);
+            found != feed_.recorded_.end() && !found->second.empty()) {
             replay_ = found->second;
             state_ = platform::WebSocketState::Connecting;
             return;
@@ -256,9 +266,12 @@ std::uint64_t Bits(float value) {
     return bits;
 }
 // Drawn at all: active and not under a switched-off canvas (the loading overlay's ball spins on there),
-// and no endless idle hint (the top bar's swipe arrows pulse for as long as a page has slides).
+// and no endless idle motion (the top bar's swipe arrows pulse for as long as a page has slides, the
+// rings behind a modal turn for as long as it shows).
 bool Counted(const platform::SceneObject& object) {
-    if (!object.ActiveSelf() || object.Name() == "swipeIndicatorHolder")
+    const auto& name = object.Name();
+    if (!object.ActiveSelf() || name == "swipeIndicatorHolder" || name == "GlowA" || name == "GlowB" ||
+        name == "GlowC")
         return false;
     const auto* canvas = object.GetComponent<platform::Canvas>();
     return !canvas || canvas->Enabled();
@@ -268,13 +281,10 @@ std::uint64_t Shown(const platform::SceneObject& object, std::uint64_t seed) {
         return seed;
     seed = Mix(seed, reinterpret_cast<std::uintptr_t>(&object));
     if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
-        const auto box = rect->WorldRect();
-        for (float v : {box.x, box.y, box.width, box.height})
+        const auto size = rect->Size();
+        for (float v : {size.x, size.y})
             seed = Mix(seed, Bits(v));
     }
-    const auto scale = object.GetTransform().LocalScale();
-    for (float v : {scale.x, scale.y})
-        seed = Mix(seed, Bits(v));
     if (const auto* group = object.GetComponent<platform::FadeGroup>())
         seed = Mix(seed, Bits(group->Alpha()));
     if (const auto* text = object.GetComponent<platform::Text>())
@@ -298,13 +308,10 @@ void Own(const platform::SceneObject& object, std::map<std::string, std::uint64_
         return;
     std::uint64_t seed = 0;
     if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
-        const auto box = rect->WorldRect();
-        for (float v : {box.x, box.y, box.width, box.height})
+        const auto size = rect->Size();
+        for (float v : {size.x, size.y})
             seed = Mix(seed, Bits(v));
     }
-    const auto scale = object.GetTransform().LocalScale();
-    for (float v : {scale.x, scale.y})
-        seed = Mix(seed, Bits(v));
     if (const auto* group = object.GetComponent<platform::FadeGroup>())
         seed = Mix(seed, Bits(group->Alpha()) * 3);
     if (const auto* text = object.GetComponent<platform::Text>())
@@ -323,7 +330,8 @@ std::map<std::string, std::uint64_t> OwnNow() {
         Own(*root, into);
     return into;
 }
-void TraceChanges(const std::map<std::string, std::uint64_t>& a, const std::map<std::string, std::uint64_t>& b) {
+void TraceChanges(const std::map<std::string, std::uint64_t>& a,
+                  const std::map<std::string, std::uint64_t>& b) {
     int shown = 0;
     for (const auto& [path, hash] : b) {
         auto found = a.find(path);
@@ -362,6 +370,7 @@ public:
         double ms = 0;
         int frames = 0;
         int slowFrames = 0;
+        double longestMs = 0;
         std::int64_t allocations = 0;
         std::int64_t unrecorded = 0;
         bool whole = false;
@@ -373,10 +382,11 @@ public:
         const auto allocationsBefore = allocations;
         Quorvela::PageManager::Instance()->ShowPage(state, options ? options() : nullptr);
         // Frames that change nothing while a page waits a frame to build are not its end: it is whole
-        // once three frames in a row change nothing with nothing in flight, at the last frame that did.
+        // once kQuietFrames in a row change nothing with nothing in flight, at the last frame that did.
         std::uint64_t before = ShownNow();
         double ms = 0;
         int frames = 0, slowFrames = 0, unchanged = 0;
+        double longest = 0;
         while (frames < kMostFrames) {
             feed_.Deliver();
             const auto start = Clock::now();
@@ -385,22 +395,45 @@ public:
             ++frames;
             ms += frame;
             slowFrames += frame > kBudgetMs ? 1 : 0;
+            longest = std::max(longest, frame);
             if (http_->InFlight() > 0 && http_->Misses() > missesSeen_)
                 http_->WaitForServer();
             const auto after = ShownNow();
+            if (const char* trace = std::getenv("PAGE_OPEN_TRACE"); trace && std::string(trace) == "frames") {
+                static std::map<std::string, std::uint64_t> last;
+                auto now = OwnNow();
+                std::fprintf(stderr, "frame %d %.2f ms:\n", frames, frame);
+                TraceChanges(last, now);
+                last = std::move(now);
+            }
             if (after != before || http_->InFlight() > 0) {
                 unchanged = 0;
                 opening.ms = ms;
                 opening.frames = frames;
                 opening.slowFrames = slowFrames;
+                opening.longestMs = longest;
                 if (std::getenv("PAGE_OPEN_TRACE") && frames == kMostFrames - 1) {
-                    std::fprintf(stderr, "frame %d: %s\n", frames, http_->InFlight() ? "in flight" : "changed");
+                    std::fprintf(stderr, "frame %d: %s\n", frames,
+                                 http_->InFlight() ? "in flight" : "changed");
                     const auto a = OwnNow();
                     world_->Step();
                     TraceChanges(a, OwnNow());
                 }
-            } else if (++unchanged == 3) {
+            } else if (++unchanged == kQuietFrames) {
                 opening.whole = true;
+                if (std::getenv("PAGE_OPEN_TRACE")) {
+                    auto last = OwnNow();
+                    for (int late = 1; late <= 60; ++late) {
+                        feed_.Deliver();
+                        world_->Step();
+                        auto now = OwnNow();
+                        if (now != last) {
+                            std::fprintf(stderr, "late change %d frames after whole:\n", late);
+                            TraceChanges(last, now);
+                        }
+                        last = std::move(now);
+                    }
+                }
                 break;
             }
             before = after;
@@ -415,6 +448,18 @@ public:
     void BackToTheHub() {
         Quorvela::PageManager::Instance()->ShowPage(PageState::MANAGER_HUB);
         Settle();
+        // The day's login gift and any other modal the hub puts up is closed, as a player closes it.
+        for (int i = 0; i < 5; ++i) {
+            auto* modals = Quorvela::ModalManager::Instance();
+            if (!modals || !modals->ModalIsVisible())
+                break;
+            auto* gift = dynamic_cast<Quorvela::LoginRewardModal*>(modals->CurrentModal());
+            if (gift && gift->closeModalBtn && gift->closeModalBtn->OnButtonClick)
+                gift->closeModalBtn->OnButtonClick();
+            else
+                modals->CloseButtonClicked();
+            Settle();
+        }
     }
     void Settle() {
         for (int i = 0; i < 600; ++i) {
@@ -426,6 +471,14 @@ public:
                 break;
         }
         missesSeen_ = http_->Misses();
+        if (std::getenv("PAGE_OPEN_TRACE"))
+            for (auto* root : platform::SceneManager::Instance().Roots())
+                if (root->Name() == "Overlays")
+                    for (const auto& layer : root->Children())
+                        for (const auto& part : layer->Children())
+                            if (part->Name() == "ModalHolder")
+                                for (const auto& modal : part->Children())
+                                    std::fprintf(stderr, "modal: %s\n", modal->Name().c_str());
         world_->ClearLogs();
     }
 
@@ -451,7 +504,8 @@ private:
         Quorvela::Config::LoadSettings(overrides);
         http_ = std::make_shared<RecordedReplies>(std::make_shared<platform::CurlHttpClient>());
         platform::HttpClient::Install(http_);
-        Quorvela::VornicConnection::LiveMatchConnection::InstallSocketFactory([this] { return feed_.NewSocket(); });
+        Quorvela::VornicConnection::LiveMatchConnection::InstallSocketFactory(
+            [this] { return feed_.NewSocket(); });
         platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
         Quorvela::MainScene::Build(false, false);
         Settle();
@@ -515,7 +569,8 @@ std::vector<Page> Pages() {
                        PageState::TOURNAMENTS_CUP})
         pages.push_back({std::string(Quorvela::EnumName(state)), state, nullptr});
     for (const char* slide : {"Staff", "History", "Fixtures"})
-        pages.push_back({std::string("CLUB/") + slide, PageState::CLUB, [slide] { return ClubSlide(slide); }});
+        pages.push_back(
+            {std::string("CLUB/") + slide, PageState::CLUB, [slide] { return ClubSlide(slide); }});
     // A finished match opens on its report; a running one catches up on every minute played so far.
     pages.push_back({"MATCHES_REDIRECT/report", PageState::MATCHES_REDIRECT, [] { return Match(700002); }});
     pages.push_back({"MATCHES_REDIRECT/live", PageState::MATCHES_REDIRECT, [] { return Match(700007); }});
@@ -526,9 +581,9 @@ void OpenPage(benchmark::State& state, const Page& page) {
     auto& app = App::Get();
     // The first opening asks the server and records its replies.
     app.BackToTheHub();
-    app.Open(page.state, page.options);
+    const auto first = app.Open(page.state, page.options);
     app.Settle();
-    double frames = 0, slow = 0, allocs = 0, whole = 0, unrecorded = 0;
+    double frames = 0, slow = 0, allocs = 0, whole = 0, unrecorded = 0, longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         app.BackToTheHub();
@@ -537,6 +592,7 @@ void OpenPage(benchmark::State& state, const Page& page) {
         state.SetIterationTime(opening.ms / 1000.0);
         frames += opening.frames;
         slow += opening.slowFrames;
+        longest = std::max(longest, opening.longestMs);
         allocs += static_cast<double>(opening.allocations);
         whole += opening.whole ? 1 : 0;
         unrecorded += static_cast<double>(opening.unrecorded);
@@ -544,11 +600,17 @@ void OpenPage(benchmark::State& state, const Page& page) {
     const double n = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / n;
     state.counters["slow_frames"] = slow / n;
+    // The longest frame of all the openings, in ms.
+    state.counters["longest_frame"] = longest;
     state.counters["allocs"] = allocs / n;
     // 1 when every opening became whole within the frames allowed.
     state.counters["whole"] = whole / n;
     // Requests the recording did not hold (0: every reply was at hand).
     state.counters["unrecorded"] = unrecorded / n;
+    // The first opening of the run, which asked the server (its frames only: the waits for replies are
+    // cheap frames) and met the page's templates, pictures and texts for the first time.
+    state.counters["first_ms"] = first.ms;
+    state.counters["first_slow"] = first.slowFrames;
 }
 
 } // namespace
