@@ -613,6 +613,13 @@ void OpenPage(benchmark::State& state, const Page& page) {
     state.counters["first_slow"] = first.slowFrames;
 }
 
+// Openings timed per page: five, or PAGE_OPEN_ITERATIONS (for a profile of one page).
+int Iterations() {
+    const char* text = std::getenv("PAGE_OPEN_ITERATIONS");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 5;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -624,7 +631,7 @@ int main(int argc, char** argv) {
                                      [page](benchmark::State& state) { OpenPage(state, page); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
+            ->Iterations(Iterations());
     benchmark::RunSpecifiedBenchmarks();
     App::Get().Shutdown();
     benchmark::Shutdown();
