@@ -9,6 +9,7 @@
 // interval of the engine's clock after the last, so fades and tweens run at the frame rate); "frames" is
 // their number, "slow_frames" those over 33.3 ms, "allocs" the allocations they made.
 #include "app/MainScene.h"
+#include "core/APICallManager.h"
 #include "core/PageState.h"
 #include "devserver/DevServer.h"
 #include "home/rewards/LoginRewardModal.h"
@@ -43,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -161,14 +163,26 @@ private:
     std::int64_t misses_ = 0;
 };
 
-// The live feed: the first connection to an address goes to the server and its messages are recorded;
-// later ones are answered from the recording, all of it at hand from the first frame.
+// The live feed: while recording, connections go to the server and each one's messages are kept; once
+// replaying, every connection to an address gets the longest recording of it, all of it at hand from the
+// first frame.
 class RecordedFeed {
 public:
     std::shared_ptr<platform::WebSocketClient> NewSocket();
     // Raises the replayed sockets' due events, as a socket's thread would between two frames.
     void Deliver();
-    bool Replaying() const { return !sockets_.empty(); }
+    void Record() {
+        replaying_ = false;
+        instead_.clear();
+        std::lock_guard lock(mutex_);
+        recorded_.clear();
+    }
+    // With messages given, each address's recording is cut after the subscription's answer and they
+    // follow it, as the server sends them to a client that joins late.
+    void Replay(std::vector<std::string> instead) {
+        replaying_ = true;
+        instead_ = std::move(instead);
+    }
 
 private:
     class Socket;
@@ -176,28 +190,45 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::vector<std::string>> recorded_;
     std::vector<std::weak_ptr<Socket>> sockets_;
+    std::vector<std::string> instead_;
+    bool replaying_ = false;
 };
 
 class RecordedFeed::Socket final : public platform::WebSocketClient {
 public:
     explicit Socket(RecordedFeed& feed) : feed_(feed) {}
+    ~Socket() override { Keep(); }
     void SetHandlers(platform::WebSocketHandlers handlers) override { handlers_ = std::move(handlers); }
     void Connect(const std::string& url) override {
-        std::lock_guard lock(feed_.mutex_);
-        if (auto found = feed_.recorded_.find(url);
-            found != feed_.recorded_.end() && !found->second.empty()) {
-            replay_ = found->second;
+        Keep();
+        url_ = url;
+        if (feed_.replaying_) {
+            std::lock_guard lock(feed_.mutex_);
+            replay_ = feed_.recorded_[url];
+            if (!feed_.instead_.empty()) {
+                auto subscribed = std::find_if(replay_.begin(), replay_.end(), [](const std::string& text) {
+                    return text.find("\"subscribed\"") != std::string::npos;
+                });
+                if (subscribed != replay_.end())
+                    replay_.erase(subscribed + 1, replay_.end());
+                replay_.insert(replay_.end(), feed_.instead_.begin(), feed_.instead_.end());
+            }
             state_ = platform::WebSocketState::Connecting;
+            if (std::getenv("PAGE_OPEN_TRACE")) {
+                std::size_t bytes = 0;
+                for (const auto& text : replay_)
+                    bytes += text.size();
+                std::fprintf(stderr, "feed %s: %zu messages, %zu bytes\n", url.c_str(), replay_.size(),
+                             bytes);
+            }
             return;
         }
-        auto& messages = feed_.recorded_[url];
-        messages.clear();
         real_ = std::make_shared<platform::BeastWebSocketClient>();
         auto handlers = handlers_;
-        handlers.onMessage = [this, &messages, onMessage = handlers_.onMessage](const std::string& text) {
+        handlers.onMessage = [this, onMessage = handlers_.onMessage](const std::string& text) {
             {
                 std::lock_guard lock(feed_.mutex_);
-                messages.push_back(text);
+                heard_.push_back(text);
             }
             if (onMessage)
                 onMessage(text);
@@ -206,6 +237,8 @@ public:
         real_->Connect(url);
     }
     void Send(std::string text, platform::WebSocketSendCompletion completion = {}) override {
+        if (std::getenv("PAGE_OPEN_TRACE"))
+            std::fprintf(stderr, "feed send %s (%s)\n", text.c_str(), real_ ? "server" : "replay");
         if (real_)
             return real_->Send(std::move(text), std::move(completion));
         if (completion)
@@ -236,9 +269,24 @@ public:
     }
 
 private:
+    // What this connection heard becomes its address's recording when it is the longest so far.
+    void Keep() {
+        if (real_)
+            real_->SetHandlers({});
+        std::lock_guard lock(feed_.mutex_);
+        if (std::getenv("PAGE_OPEN_TRACE") && real_)
+            std::fprintf(stderr, "feed heard %zu\n", heard_.size());
+        auto& kept = feed_.recorded_[url_];
+        if (heard_.size() > kept.size())
+            kept = heard_;
+        heard_.clear();
+    }
+
     RecordedFeed& feed_;
     platform::WebSocketHandlers handlers_;
     std::shared_ptr<platform::BeastWebSocketClient> real_;
+    std::string url_;
+    std::vector<std::string> heard_;
     std::vector<std::string> replay_;
     platform::WebSocketState state_ = platform::WebSocketState::Closed;
 };
@@ -461,6 +509,9 @@ public:
             Settle();
         }
     }
+    // The feed's connections go to the server and are recorded, or are answered from the recordings.
+    void Record() { feed_.Record(); }
+    void Replay(std::vector<std::string> instead) { feed_.Replay(std::move(instead)); }
     void Settle() {
         for (int i = 0; i < 600; ++i) {
             feed_.Deliver();
@@ -471,6 +522,11 @@ public:
                 break;
         }
         missesSeen_ = http_->Misses();
+        if (std::getenv("PAGE_OPEN_TRACE"))
+            for (const auto& line : world_->Logs())
+                if (line.text.find("feed") != std::string::npos ||
+                    line.text.find("live") != std::string::npos)
+                    std::fprintf(stderr, "log: %.200s\n", line.text.c_str());
         if (std::getenv("PAGE_OPEN_TRACE"))
             for (auto* root : platform::SceneManager::Instance().Roots())
                 if (root->Name() == "Overlays")
@@ -524,6 +580,10 @@ struct Page {
     std::string name;
     PageState state;
     std::function<Quorvela::PageOptionsPtr()> options;
+    // What the club has done before the page is first opened.
+    std::function<void()> before = nullptr;
+    // What the live feed sends after its recording.
+    std::function<std::vector<std::string>()> feed = nullptr;
 };
 
 Quorvela::PageOptionsPtr ClubSlide(const char* slide) {
@@ -531,6 +591,23 @@ Quorvela::PageOptionsPtr ClubSlide(const char* slide) {
 }
 Quorvela::PageOptionsPtr Match(std::int64_t id) {
     return PageOptions::GetInstance("matchId", id);
+}
+
+// The catch-up the feed sends a client that joins a match after its stored minutes have been played:
+// each minute's data by half and minute.
+std::string CatchUp(const std::string& matchId) {
+    std::ifstream file(std::string(testing_support::DevServerWorldDir()) + "/matches/" + matchId + ".json");
+    const auto stored = platform::Json::parse(file, nullptr, false);
+    platform::Json report = platform::Json::object();
+    if (stored.is_object() && stored.contains("messages") && stored["messages"].is_array())
+        for (const auto& message : stored["messages"])
+            if (message.contains("half") && message["half"].is_string() && message.contains("min") &&
+                !message.contains("match_end"))
+                report[message["half"].get<std::string>()][message["min"].dump()] =
+                    message.value("data", platform::Json::array());
+    if (report.empty())
+        throw std::runtime_error("no stored minutes for match " + matchId);
+    return platform::Json{{"catchup", report}}.dump();
 }
 
 // The main menu's destinations, with the options its buttons pass, then the pages reached from others.
@@ -573,16 +650,29 @@ std::vector<Page> Pages() {
             {std::string("CLUB/") + slide, PageState::CLUB, [slide] { return ClubSlide(slide); }});
     // A finished match opens on its report; a running one catches up on every minute played so far.
     pages.push_back({"MATCHES_REDIRECT/report", PageState::MATCHES_REDIRECT, [] { return Match(700002); }});
-    pages.push_back({"MATCHES_REDIRECT/live", PageState::MATCHES_REDIRECT, [] { return Match(700007); }});
+    // The running match shows its pre-match screen until the club has prepared for it; then the page
+    // joins the feed, which catches a late joiner up at once on every minute stored for the match.
+    pages.push_back({"MATCHES_REDIRECT/live", PageState::MATCHES_REDIRECT, [] { return Match(700007); },
+                     [] {
+                         Quorvela::APICallManager::Instance().Post(
+                             {{"match_id", "700007"}}, "match/set-match-prepped", nullptr, nullptr);
+                     },
+                     [] { return std::vector<std::string>{CatchUp("700007")}; }});
     return pages;
 }
 
 void OpenPage(benchmark::State& state, const Page& page) {
     auto& app = App::Get();
     // The first opening asks the server and records its replies.
+    app.Record();
+    if (page.before) {
+        page.before();
+        app.Settle();
+    }
     app.BackToTheHub();
     const auto first = app.Open(page.state, page.options);
     app.Settle();
+    app.Replay(page.feed ? page.feed() : std::vector<std::string>{});
     double frames = 0, slow = 0, allocs = 0, whole = 0, unrecorded = 0, longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
