@@ -164,8 +164,8 @@ private:
 };
 
 // The live feed: while recording, connections go to the server and each one's messages are kept; once
-// replaying, every connection to an address gets the longest recording of it, all of it at hand from the
-// first frame.
+// replaying, a connection to an address answers each subscription with the longest recording of it, all
+// of it at hand at the next frame.
 class RecordedFeed {
 public:
     std::shared_ptr<platform::WebSocketClient> NewSocket();
@@ -202,6 +202,8 @@ public:
     void Connect(const std::string& url) override {
         Keep();
         url_ = url;
+        // A socket is connected again once closed: a recording one then replays.
+        real_.reset();
         if (feed_.replaying_) {
             std::lock_guard lock(feed_.mutex_);
             replay_ = feed_.recorded_[url];
@@ -237,10 +239,11 @@ public:
         real_->Connect(url);
     }
     void Send(std::string text, platform::WebSocketSendCompletion completion = {}) override {
-        if (std::getenv("PAGE_OPEN_TRACE"))
-            std::fprintf(stderr, "feed send %s (%s)\n", text.c_str(), real_ ? "server" : "replay");
         if (real_)
             return real_->Send(std::move(text), std::move(completion));
+        // The recording answers each subscription, as the server does.
+        if (state_ == platform::WebSocketState::Open && text.find("\"subscribe\"") != std::string::npos)
+            due_.insert(due_.end(), replay_.begin(), replay_.end());
         if (completion)
             completion(state_ == platform::WebSocketState::Open, "");
     }
@@ -250,22 +253,25 @@ public:
         if (state_ == platform::WebSocketState::Closed)
             return;
         state_ = platform::WebSocketState::Closed;
-        replay_.clear();
+        due_.clear();
         if (handlers_.onClose)
             handlers_.onClose(code, reason);
     }
     platform::WebSocketState State() const override { return real_ ? real_->State() : state_; }
 
     void Deliver() {
-        if (real_ || state_ != platform::WebSocketState::Connecting)
+        if (real_)
             return;
-        state_ = platform::WebSocketState::Open;
-        if (handlers_.onOpen)
-            handlers_.onOpen();
-        for (const auto& text : replay_)
+        if (state_ == platform::WebSocketState::Connecting) {
+            state_ = platform::WebSocketState::Open;
+            if (handlers_.onOpen)
+                handlers_.onOpen();
+        }
+        auto due = std::move(due_);
+        due_.clear();
+        for (const auto& text : due)
             if (handlers_.onMessage)
                 handlers_.onMessage(text);
-        replay_.clear();
     }
 
 private:
@@ -287,7 +293,9 @@ private:
     std::shared_ptr<platform::BeastWebSocketClient> real_;
     std::string url_;
     std::vector<std::string> heard_;
+    // What a subscription is answered with, and the answers not yet delivered.
     std::vector<std::string> replay_;
+    std::vector<std::string> due_;
     platform::WebSocketState state_ = platform::WebSocketState::Closed;
 };
 
