@@ -1,13 +1,22 @@
 // A page's opening, from the tap to the first frame that shows it whole: the client's own scene, headless
 // on a phone-sized screen, signed in as the sample club against the local game server run in this
-// process. The server is asked once per page, before the timing; every timed opening is answered from
-// those recorded replies, delivered at the next poll, so the figure is the client's own work.
+// process. The server (HTTP and the live feed) is asked once per page, before the timing; every timed
+// opening is answered from those recorded replies, delivered at the next poll or frame, so the figure is
+// the client's own work. The tap is the menu button's own call: PageManager::ShowPage with its options,
+// from the manager hub.
 //
-// Whole: nothing is in flight and the next frame changes nothing in the scene: which objects are
-// active, every rect's place and size and scale, every fade group's alpha, every text and every image's
-// picture and colour. The time is the sum of the frames up to the whole one (each frame one frame
-// interval of the engine's clock after the last, so fades and tweens run at the frame rate); "frames" is
-// their number, "slow_frames" those over 33.3 ms, "allocs" the allocations they made.
+// Whole: nothing is in flight and for kQuietFrames frames nothing in the scene changes: which objects are
+// drawn (active, not under a switched-off canvas), every rect's size, every fade group's alpha, every
+// text, every image's picture and alpha. Motion is not building: places, turns and scales are left out
+// (the top bar's swipe arrows pulse, the rings behind a modal turn, a page's backdrop floats for as long
+// as they show). The time is the sum of the frames up to the last that changed something (each
+// frame one frame interval of the engine's clock after the last, so fades and tweens run at the frame
+// rate); "frames" is their number, "slow_frames" those over 33.3 ms, "longest_frame" the longest,
+// "allocs" the allocations they made; "first_ms" and "first_slow" the same of the recording opening.
+//
+// PAGE_OPEN_TRACE=1 prints the requests the recording lacked and what changes after a page is whole;
+// PAGE_OPEN_TRACE=frames what each frame of an opening changed. PAGE_OPEN_ITERATIONS sets the openings
+// timed per page (for a profile).
 #include "app/MainScene.h"
 #include "core/APICallManager.h"
 #include "core/PageState.h"
@@ -140,8 +149,10 @@ public:
 private:
     static std::string Key(const platform::HttpRequest& request) {
         std::string key = std::string(platform::HttpMethodName(request.method)) + " " + request.url;
+        // The engagement call counts the visits of its decision point; the answer does not depend on it.
         for (const auto& [name, value] : request.fields)
-            key += "&" + name + "=" + value;
+            if (name != "dp_count")
+                key += "&" + name + "=" + value;
         if (request.json)
             key += " " + request.json->dump();
         return key;
@@ -321,13 +332,9 @@ std::uint64_t Bits(float value) {
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
-// Drawn at all: active and not under a switched-off canvas (the loading overlay's ball spins on there),
-// and no endless idle motion (the top bar's swipe arrows pulse for as long as a page has slides, the
-// rings behind a modal turn for as long as it shows).
+// Drawn at all: active and not under a switched-off canvas (the loading overlay's ball spins on there).
 bool Counted(const platform::SceneObject& object) {
-    const auto& name = object.Name();
-    if (!object.ActiveSelf() || name == "swipeIndicatorHolder" || name == "GlowA" || name == "GlowB" ||
-        name == "GlowC")
+    if (!object.ActiveSelf())
         return false;
     const auto* canvas = object.GetComponent<platform::Canvas>();
     return !canvas || canvas->Enabled();
