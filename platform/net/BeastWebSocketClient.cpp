@@ -119,16 +119,29 @@ void BeastWebSocketIo::Finished(WebSocketSession* session, int code, const std::
         current.reset();
 }
 
-BeastWebSocketClient::BeastWebSocketClient(BeastWebSocketSettings settings)
-    : impl_(std::make_unique<BeastWebSocketIo>(std::move(settings))) {
+namespace {
+
+// Reading the system's trusted certificates takes tens of milliseconds: it is done once, on the io thread,
+// when the first secure connection is made, not on the thread that makes the client (a match page opening
+// its live feed) nor for a plain connection.
+void LoadTrust(BeastWebSocketIo& impl) {
+    if (impl.trustLoaded)
+        return;
+    impl.trustLoaded = true;
     boost::system::error_code ec;
-    impl_->tls.set_verify_mode(ssl::verify_peer);
-    if (impl_->settings.caFile.empty())
-        impl_->tls.set_default_verify_paths(ec);
+    if (impl.settings.caFile.empty())
+        impl.tls.set_default_verify_paths(ec);
     else
-        impl_->tls.load_verify_file(impl_->settings.caFile, ec);
+        impl.tls.load_verify_file(impl.settings.caFile, ec);
     if (ec)
         Log::Error("WebSocket client: cannot load trusted certificates: " + ec.message());
+}
+
+} // namespace
+
+BeastWebSocketClient::BeastWebSocketClient(BeastWebSocketSettings settings)
+    : impl_(std::make_unique<BeastWebSocketIo>(std::move(settings))) {
+    impl_->tls.set_verify_mode(ssl::verify_peer);
     impl_->work.emplace(net::make_work_guard(impl_->io));
     impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
 }
@@ -173,6 +186,8 @@ void BeastWebSocketClient::Connect(const std::string& url) {
                       impl->Finished(nullptr, kWebSocketAbnormalClosure, error, error);
                       return;
                   }
+                  if (target->tls)
+                      LoadTrust(*impl);
                   impl->current = target->tls ? MakeTlsSession(*impl, std::move(*target))
                                               : MakePlainSession(*impl, std::move(*target));
                   auto session = impl->current;

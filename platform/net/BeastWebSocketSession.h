@@ -80,6 +80,8 @@ struct BeastWebSocketIo {
     std::atomic<WebSocketState> state{WebSocketState::Closed};
 
     boost::asio::ssl::context tls{boost::asio::ssl::context::tls_client};
+    // The trusted certificates are read into `tls` before the first secure connection, on the io thread.
+    bool trustLoaded = false; // io thread only
     boost::asio::io_context io;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::shared_ptr<beast_websocket::WebSocketSession> current; // io thread only

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Singleton.h"
 #include "platform/scene3d/Animator.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/WorldCanvas.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Text.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
 
 namespace Quorvela {
 namespace {
@@ -46,9 +49,15 @@ platform::MaterialPtr Tint(platform::Color color) {
 
 // The clips of one group of the model's animation file ("model", "ball" or "face"), in the platform's
 // clip format. A missing file or a damaged clip is logged and leaves the group short: the model then
-// keeps its previous state for a pose it lacks.
-std::vector<platform::AnimationClipPtr> Clips(const char* group) {
-    std::vector<platform::AnimationClipPtr> clips;
+// keeps its previous state for a pose it lacks. The clips are read once and shared by every model (they
+// do not change): a match's clip viewer builds a model for each of its players, and reading the file's
+// clips again for each was a third of the match page's opening.
+const std::vector<platform::AnimationClipPtr>& Clips(const char* group) {
+    auto& read = platform::Singleton<std::map<std::string, std::vector<platform::AnimationClipPtr>>>(
+        [](auto& groups) { groups.clear(); });
+    if (auto found = read.find(group); found != read.end())
+        return found->second;
+    auto& clips = read[group];
     auto file = platform::Resources::LoadJson(PlayerModelTemplate::ANIMATIONS);
     if (!file || !file->is_object() || !file->contains(group) || !(*file)[group].is_array())
         return clips;
@@ -83,7 +92,7 @@ std::shared_ptr<platform::AnimatorController> ModelController() {
 // The ball's clips on two layers: PlayerAnimPoseShifted plays them on the second.
 std::shared_ptr<platform::AnimatorController> BallController() {
     auto controller = std::make_shared<platform::AnimatorController>();
-    auto clips = Clips("ball");
+    const auto& clips = Clips("ball");
     controller->layers.push_back(Layer("Base", clips));
     controller->layers.push_back(Layer("Shifted", clips));
     controller->floats["SpeedMultiplier"] = 1;

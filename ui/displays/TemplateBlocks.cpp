@@ -14,6 +14,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
 
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+
 namespace Quorvela {
 
 platform::RectTransform* TemplateBlocks::Root(platform::SceneObject* parent, const std::string& name,
@@ -107,20 +113,63 @@ platform::SpritePtr TemplateBlocks::BuiltIn(const char* path) {
     return picture;
 }
 
+namespace {
+
+// One tinted copy of a picture in one colour, while the picture it was made from lives unchanged.
+struct TintKey {
+    const platform::Texture* source;
+    std::uint64_t revision;
+    float x, y, width, height;
+    std::array<float, 4> color;
+    auto operator<=>(const TintKey&) const = default;
+};
+struct TintEntry {
+    std::weak_ptr<const platform::Texture> source;
+    std::weak_ptr<const platform::Sprite> tinted;
+};
+
+} // namespace
+
+// Templates tint the same few shapes for every copy they build (a list of cards, each with seven rarity
+// headers), so a tint is shared while anything holds it; and its pixels are made only when something
+// first draws it, like the shapes themselves.
 platform::SpritePtr TemplateBlocks::Tinted(const platform::SpritePtr& sprite, platform::Color color) {
     if (!sprite || !sprite->texture)
         return sprite;
-    const auto& source = *sprite->texture;
-    auto pixels = source.Pixels();
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        pixels[i] = static_cast<std::uint8_t>(pixels[i] * color.r);
-        pixels[i + 1] = static_cast<std::uint8_t>(pixels[i + 1] * color.g);
-        pixels[i + 2] = static_cast<std::uint8_t>(pixels[i + 2] * color.b);
-        pixels[i + 3] = static_cast<std::uint8_t>(pixels[i + 3] * color.a);
+    static std::map<TintKey, TintEntry> made;
+    const auto& source = sprite->texture;
+    const TintKey key{source.get(),
+                      source->Revision(),
+                      sprite->rect.x,
+                      sprite->rect.y,
+                      sprite->rect.width,
+                      sprite->rect.height,
+                      {color.r, color.g, color.b, color.a}};
+    if (auto found = made.find(key); found != made.end()) {
+        if (auto tinted = found->second.tinted.lock(); tinted && found->second.source.lock() == source)
+            return tinted;
+        made.erase(found);
     }
-    auto texture = std::make_shared<platform::Texture>(source.Width(), source.Height(), std::move(pixels),
-                                                       source.Name() + "-tinted");
-    return platform::Sprite::Create(texture, sprite->rect, sprite->name);
+    // A tint is kept only while something holds it, so the table stays as small as the tints in use.
+    std::erase_if(made, [](const auto& entry) {
+        return entry.second.tinted.expired() || entry.second.source.expired();
+    });
+    auto texture = platform::Texture::Deferred(
+        source->Width(), source->Height(),
+        [source, color] {
+            auto pixels = source->Pixels();
+            for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+                pixels[i] = static_cast<std::uint8_t>(pixels[i] * color.r);
+                pixels[i + 1] = static_cast<std::uint8_t>(pixels[i + 1] * color.g);
+                pixels[i + 2] = static_cast<std::uint8_t>(pixels[i + 2] * color.b);
+                pixels[i + 3] = static_cast<std::uint8_t>(pixels[i + 3] * color.a);
+            }
+            return pixels;
+        },
+        source->Name() + "-tinted");
+    auto tinted = platform::Sprite::Create(texture, sprite->rect, sprite->name);
+    made[key] = {source, tinted};
+    return tinted;
 }
 
 platform::SpritePtr TemplateBlocks::Disc(int diameter) {

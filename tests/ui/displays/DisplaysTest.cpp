@@ -18,10 +18,13 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace Quorvela {
 namespace {
@@ -86,6 +89,26 @@ TEST(SeperatorPlacementHelperTest, Heights) {
     EXPECT_FLOAT_EQ(SeperatorPlacementHelper::GetHeight(H::THIN), 6);
     EXPECT_FLOAT_EQ(SeperatorPlacementHelper::GetHeight(H::NORMAL), 9);
     EXPECT_FLOAT_EQ(SeperatorPlacementHelper::GetHeight(static_cast<H>(7)), 9);
+}
+
+// Templates share a tint of the same picture in the same colour; a picture changed since gets a tint of
+// its new pixels, and each tint has its own colour's.
+TEST(TintedPictureTest, SharedPerPictureAndColourAndMadeFromThePicturesPixels) {
+    auto texture = platform::Texture::Create(4, 4, {1, 1, 1, 1});
+    const auto white = platform::Sprite::FromTexture(texture);
+    const auto red = P::Tinted(white, {1, 0, 0, 1});
+    EXPECT_EQ(P::Tinted(white, {1, 0, 0, 1}), red);
+    const auto blue = P::Tinted(white, {0, 0, 1, 1});
+    ASSERT_NE(blue, red);
+    EXPECT_NEAR(red->texture->GetPixel(1, 1).r, 1, 0.01);
+    EXPECT_NEAR(red->texture->GetPixel(1, 1).b, 0, 0.01);
+    EXPECT_NEAR(blue->texture->GetPixel(1, 1).b, 1, 0.01);
+
+    ASSERT_TRUE(texture->SetPixels(std::vector<std::uint8_t>(4 * 4 * 4, 128)));
+    const auto redAgain = P::Tinted(white, {1, 0, 0, 1});
+    ASSERT_NE(redAgain, red);
+    EXPECT_NEAR(redAgain->texture->GetPixel(1, 1).r, 128 / 255.0, 0.01);
+    EXPECT_NEAR(red->texture->GetPixel(1, 1).r, 1, 0.01);
 }
 
 class DisplaysTest : public WidgetFixture {};
