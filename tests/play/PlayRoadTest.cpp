@@ -136,11 +136,12 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
         fs::permissions(folder / "data" / "sandboxStore.json",
                         fs::perms::owner_read | fs::perms::owner_write);
     }
+    // The longest road plays about 90 s of game time; the cap leaves room for a machine under load.
     const int status =
         integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
                                 server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
-                                server.WsBase(), "--seconds", "100", "--play", script.string()},
-                               folder / "client.log", std::chrono::seconds(110));
+                                server.WsBase(), "--seconds", "150", "--play", script.string()},
+                               folder / "client.log", std::chrono::seconds(160));
     server.Stop();
     const std::string log = server.LogText();
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");
