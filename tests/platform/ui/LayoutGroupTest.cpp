@@ -394,6 +394,9 @@ TEST_F(LayoutGroupTest, AColumnLaidOutFromItsFirstChangedRowMatchesAWholeLayout)
 
         column.rows[6]->GetSceneObject().Destroy();
         world.Step(2);
+        // The row is gone once the frame ends; the fixture no longer looks at it.
+        column.rows.erase(column.rows.begin() + 6);
+        column.cells.erase(column.cells.begin() + 6);
         expectAsAfresh("a row removed from the middle");
         column.rect->GetSceneObject().DestroyImmediate();
     }
