@@ -10,6 +10,8 @@ void ApiRouter::Register(std::string endpoint, ApiHandler handler) {
 
 Reply ApiRouter::Handle(const ApiRequest& request) const {
     Reply reply = Dispatch(request);
+    for (const auto& watch : watches_)
+        watch(request, reply);
     RunStamps(request, reply);
     StampCredits(request, reply);
     return reply;

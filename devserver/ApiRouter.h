@@ -42,6 +42,11 @@ public:
         stamps_.emplace_back(std::move(needle), std::move(stamp));
     }
 
+    // Told of every request and the reply its handler gave, before the stamps: for state that follows
+    // what endpoints of other parts of the server did.
+    using Watch = std::function<void(const ApiRequest& request, const Reply& reply)>;
+    void AddWatch(Watch watch) { watches_.push_back(std::move(watch)); }
+
     Reply Handle(const ApiRequest& request) const;
     // The world's reply for the request (what an endpoint without a handler answers).
     Reply WorldReply(const ApiRequest& request) const;
@@ -53,6 +58,7 @@ private:
     std::map<std::string, ApiHandler> handlers_;
     Balance balance_;
     std::vector<std::pair<std::string, Stamp>> stamps_;
+    std::vector<Watch> watches_;
 
     Reply Dispatch(const ApiRequest& request) const;
     void StampCredits(const ApiRequest& request, Reply& reply) const;

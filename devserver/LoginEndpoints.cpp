@@ -1,5 +1,8 @@
 #include "devserver/LoginEndpoints.h"
 
+#include "platform/engine/JsonParse.h"
+
+#include <map>
 #include <optional>
 
 namespace Quorvela::DevServer {
@@ -32,10 +35,57 @@ std::optional<Reply> ReadTokenAndFranchise(const ApiRequest& request, std::strin
     return std::nullopt;
 }
 
+// The tutorial's place after each tutorial call that succeeded: the first step of the next part of the
+// tutorial, as a later login resumes it. The investor's gift is its last step.
+std::optional<LoginState::TutorialPlace> TutorialPlaceAfter(const std::string& endpoint) {
+    static const std::map<std::string, LoginState::TutorialPlace> after = {
+        {"public/create-club", {2, 1}},
+        {"tutorial/draw-dna", {2, 2}},
+        {"tutorial/build", {2, 3}},
+        {"tutorial/set-full-lineup", {2, 4}},
+        {"tutorial/finish-match-step", {3, 1}},
+        {"tutorial/upgrade-facility", {3, 2}},
+        {"tutorial/hire-staff", {3, 3}},
+        {"tutorial/sign-sponsor", {3, 4}},
+    };
+    const auto it = after.find(endpoint);
+    return it == after.end() ? std::nullopt : std::optional(it->second);
+}
+
+bool Succeeded(const Reply& reply) {
+    if (reply.status != 200 || reply.contentType != "application/json")
+        return false;
+    const platform::Json body = platform::ParseJson(reply.body, false);
+    return body.is_object() && (!body.contains("error") || body["error"].is_null());
+}
+
+// A new user's tutorial moves on with the tutorial calls the server carries out, so that a later login
+// resumes it where it stands (a client closed in the middle of it would otherwise end it early).
+void FollowTheTutorial(ApiRouter& router, LoginState& state) {
+    router.AddWatch([&state](const ApiRequest& request, const Reply& reply) {
+        const bool ends = request.endpoint == "tutorial/claim-investor-gift" ||
+                          request.endpoint == "tutorial/finish-tutorial";
+        const auto next = TutorialPlaceAfter(request.endpoint);
+        if (!ends && !next)
+            return;
+        const auto token = request.Field("token");
+        if (!token || token->empty() || !Succeeded(reply))
+            return;
+        if (ends) {
+            state.EndTutorial(*token);
+            return;
+        }
+        const LoginState::TutorialPlace* now = state.TutorialFor(*token);
+        if (request.endpoint == "public/create-club" ? !now : now && *now < *next)
+            state.SetTutorial(*token, *next);
+    });
+}
+
 } // namespace
 
 void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff,
                             ClubLogin clubLogin) {
+    FollowTheTutorial(router, state);
     // The router and the state outlive the handler; the functions are its own copies.
     router.Register("public/connect", [&, now, hiredStaff, clubLogin](const ApiRequest& request) {
         const auto token = request.Field("token");
@@ -54,7 +104,17 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now,
                 // The user has created a club since: an existing club from now on.
                 reply["data"]["new_user"] = false;
                 reply["data"]["club"] = *club;
-                reply["data"].erase("tutorial");
+                if (const LoginState::TutorialPlace* place = state.TutorialFor(*token)) {
+                    platform::Json& tutorial = reply["data"]["tutorial"];
+                    if (!tutorial.is_object())
+                        tutorial = platform::Json::object();
+                    tutorial["part"] = place->part;
+                    tutorial["step"] = place->step;
+                    if (!tutorial.contains("version"))
+                        tutorial["version"] = 2;
+                } else {
+                    reply["data"].erase("tutorial");
+                }
             }
         }
         if (found.chosenByValue && reply.contains("data") && reply["data"].is_object() &&

@@ -11,6 +11,7 @@ const LoginState::User& LoginState::UserFor(const std::string& token, std::int64
     while (users_.size() > maxUsers_ && byAge_.size() > 1) {
         users_.erase(byAge_.front());
         clubs_.erase(byAge_.front());
+        tutorials_.erase(byAge_.front());
         byAge_.pop_front();
     }
     return it->second;

@@ -34,6 +34,15 @@ public:
         return it == clubs_.end() ? nullptr : &it->second;
     }
     std::int64_t NextClubId() { return nextClubId_++; }
+    // Where a new user's tutorial stands, as the login reply's "tutorial" names it; none once it ended.
+    struct TutorialPlace {
+        int part = 0;
+        int step = 0;
+        auto operator<=>(const TutorialPlace&) const = default;
+    };
+    void SetTutorial(const std::string& token, TutorialPlace place) { tutorials_[token] = place; }
+    void EndTutorial(const std::string& token) { tutorials_.erase(token); }
+    const TutorialPlace* TutorialFor(const std::string& token) const { return Find(tutorials_, token); }
     // The manager name and nationality the token's user set, shown on later logins.
     void SetManagerName(const std::string& token, std::string name) {
         managerNames_[token] = std::move(name);
@@ -50,14 +59,15 @@ private:
     std::int64_t nextId_;
     std::map<std::string, User> users_;
     std::map<std::string, platform::Json> clubs_;
+    std::map<std::string, TutorialPlace> tutorials_;
     std::deque<std::string> byAge_; // the users' tokens, oldest first
     std::size_t maxUsers_;
     std::int64_t nextClubId_ = 600001;
     std::map<std::string, std::string> managerNames_;
     std::map<std::string, std::string> managerCountries_;
 
-    static const std::string* Find(const std::map<std::string, std::string>& values,
-                                   const std::string& token) {
+    template <typename Value>
+    static const Value* Find(const std::map<std::string, Value>& values, const std::string& token) {
         auto it = values.find(token);
         return it == values.end() ? nullptr : &it->second;
     }

@@ -84,6 +84,41 @@ TEST_F(LoginEndpointsTest, AFranchiseChangeMovesTheTokensClubAndLaterLoginsShowI
     EXPECT_EQ(change({{"token", club}, {"franchise_id", "6"}})["data"]["club"]["franchise_id"], 6);
 }
 
+TEST_F(LoginEndpointsTest, ANewUsersLaterLoginsResumeTheTutorialWhereItsCallsLeftIt) {
+    // Stands for the build chamber's endpoint, which this fixture does not register.
+    router->Register("tutorial/build", [](const ApiRequest&) {
+        return Reply::FromJson({{"data", {{"success", true}}}, {"error", nullptr}});
+    });
+    auto post = [this](const std::string& endpoint, Fields fields) {
+        return Json::parse(
+            router->Handle(ApiRequest{"POST", endpoint, std::move(fields), std::nullopt}).body);
+    };
+    auto tutorialAt = [this](const std::string& token) {
+        const Json reply = Connect(token);
+        EXPECT_EQ(reply["data"]["new_user"], false);
+        return reply["data"].value("tutorial", Json());
+    };
+    const std::string token = "a-new-manager";
+    EXPECT_TRUE(Connect(token)["data"]["new_user"].get<bool>());
+    ASSERT_EQ(post("public/create-club", {{"token", token}, {"franchise_id", "3"}})["error"], nullptr);
+    EXPECT_EQ(tutorialAt(token), Json({{"version", 2}, {"part", 2}, {"step", 1}}));
+
+    post("tutorial/build", {{"token", token}});
+    EXPECT_EQ(tutorialAt(token)["step"], 3);
+    post("tutorial/finish-match-step", {{"token", token}});
+    EXPECT_EQ(tutorialAt(token), Json({{"version", 2}, {"part", 3}, {"step", 1}}));
+    // A refused call and one of an earlier step move nothing back.
+    EXPECT_EQ(post("public/create-club", {{"token", token}, {"franchise_id", "3"}})["error"], "club_exists");
+    post("tutorial/build", {{"token", token}});
+    EXPECT_EQ(tutorialAt(token)["part"], 3);
+    // Another user's calls are that user's own.
+    post("tutorial/build", {{"token", "someone-else"}});
+    EXPECT_EQ(tutorialAt(token)["step"], 1);
+
+    post("tutorial/claim-investor-gift", {{"token", token}});
+    EXPECT_TRUE(tutorialAt(token).is_null()) << "the tutorial ended with the investor's gift";
+}
+
 TEST_F(LoginEndpointsTest, AnOverlongTokenIsRefusedAndRemembersNoOne) {
     EXPECT_EQ(Connect(std::string(ApiRouter::kMaxTokenLength, 't'))["error"], nullptr);
     const Json reply = Connect(std::string(ApiRouter::kMaxTokenLength + 1, 't'));
