@@ -67,10 +67,29 @@ void Engine::RunHooks(FramePhase phase) {
             GuardedCall("frame hook", h.run);
 }
 
-void Engine::UpdateComponents(bool late) {
-    scratch_.clear();
-    SceneManager::Instance().CollectActiveComponents(scratch_);
+std::vector<std::shared_ptr<Component>> Engine::TakeComponents() {
+    // Taken out of the member: a hook that runs a frame of its own finds it empty and collects anew.
     auto components = std::move(scratch_);
+    scratch_.clear();
+    const bool still = scratchKept_ && scratchCollectedAt_ == SceneObject::ChangesAnywhere();
+    scratchKept_ = false;
+    if (still)
+        return components;
+    components.clear();
+    SceneManager::Instance().CollectActiveComponents(components);
+    scratchCollectedAt_ = SceneObject::ChangesAnywhere();
+    return components;
+}
+
+void Engine::GiveBackComponents(std::vector<std::shared_ptr<Component>> components, bool keep) {
+    if (!keep)
+        components.clear(); // the capacity stays, the components are not held past the walk
+    scratch_ = std::move(components);
+    scratchKept_ = keep;
+}
+
+void Engine::UpdateComponents(bool late) {
+    auto components = TakeComponents();
     if (!late)
         for (auto& c : components)
             if (!c->Started() && c->IsActiveAndEnabled())
@@ -84,22 +103,18 @@ void Engine::UpdateComponents(bool late) {
         else if (c->Started())
             c->RunUpdate();
     }
-    components.clear();
-    scratch_ = std::move(components);
+    GiveBackComponents(std::move(components), false);
 }
 
 void Engine::RunFixedSteps() {
     const int steps = Time::TakeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         Time::BeginFixedStep();
-        scratch_.clear();
-        SceneManager::Instance().CollectActiveComponents(scratch_);
-        auto components = std::move(scratch_);
+        auto components = TakeComponents();
         for (auto& c : components)
             if (c->Started() && c->IsActiveAndEnabled() && !c->GetSceneObject().DestroyPending())
                 c->RunFixedUpdate();
-        components.clear();
-        scratch_ = std::move(components);
+        GiveBackComponents(std::move(components), true);
         RunHooks(FramePhase::Physics);
         Time::EndFixedStep();
     }

@@ -85,7 +85,14 @@ private:
     };
     std::vector<Hook> hooks_;
     HookId lastHook_ = 0;
+    // The shown components for one walk of the frame's updates: the collection kept by the walk before
+    // when nothing changed in the scenes since, otherwise a new one. Only the fixed steps keep theirs,
+    // for the next step and the update after them (a frame collects two to four times).
+    std::vector<std::shared_ptr<Component>> TakeComponents();
+    void GiveBackComponents(std::vector<std::shared_ptr<Component>> components, bool keep);
     std::vector<std::shared_ptr<Component>> scratch_;
+    bool scratchKept_ = false;
+    std::uint64_t scratchCollectedAt_ = 0;
 };
 
 } // namespace platform

@@ -28,6 +28,7 @@ bool SceneManager::LoadScene(int index) {
     for (auto& root : roots)
         root->DestroyImmediate();
     sceneRoots_.clear();
+    ++SceneObject::changesAnywhere_;
     activeScene_ = index;
     try {
         it->second();
@@ -137,6 +138,7 @@ void SceneManager::Clear() {
         r->DestroyImmediate();
     keptRoots_.clear();
     sceneRoots_.clear();
+    ++SceneObject::changesAnywhere_;
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     pendingLoads_.clear();
@@ -144,6 +146,7 @@ void SceneManager::Clear() {
 }
 
 void SceneManager::AddRoot(std::shared_ptr<SceneObject> object) {
+    ++SceneObject::changesAnywhere_;
     if (object->kept_)
         keptRoots_.push_back(std::move(object));
     else
@@ -151,6 +154,7 @@ void SceneManager::AddRoot(std::shared_ptr<SceneObject> object) {
 }
 
 std::shared_ptr<SceneObject> SceneManager::RemoveRoot(SceneObject* object) {
+    ++SceneObject::changesAnywhere_;
     for (auto* list : {&keptRoots_, &sceneRoots_}) {
         auto it = std::find_if(list->begin(), list->end(), [object](auto& r) { return r.get() == object; });
         if (it != list->end()) {
@@ -170,6 +174,7 @@ void SceneManager::MarkKept(SceneObject* object) {
     if (it == sceneRoots_.end())
         return;
     object->kept_ = true;
+    ++SceneObject::changesAnywhere_;
     keptRoots_.push_back(std::move(*it));
     sceneRoots_.erase(it);
 }

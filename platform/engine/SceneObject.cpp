@@ -37,6 +37,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 void SceneObject::NoteChange() {
+    ++changesAnywhere_;
     ++changesOwn_;
     for (auto* p = parent_; p; p = p->parent_)
         ++p->changesBelow_;

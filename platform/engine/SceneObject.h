@@ -53,6 +53,8 @@ public:
     // another parent clears it.
     bool Culled() const { return culled_; }
     void SetCulled(bool culled) {
+        if (culled != culled_)
+            ++changesAnywhere_;
         culled_ = culled;
         if (!culled && parent_)
             parent_->ShowAllChildren();
@@ -65,6 +67,8 @@ public:
         return {children_.data() + from, to - from};
     }
     void SetShownChildren(std::size_t from, std::size_t to) {
+        if (from != shownFrom_ || to != shownTo_)
+            ++changesAnywhere_;
         shownFrom_ = from;
         shownTo_ = to;
     }
@@ -80,6 +84,10 @@ public:
     std::uint64_t ChangesWithin() const { return changesOwn_ + changesBelow_; }
     // This object changed in one of those ways: it and every ancestor count it.
     void NoteChange();
+    // Counts every change of any object in the scenes that could change which components a frame's walk
+    // finds: those above, an object culled or shown, a root added, removed or kept. While it stays the
+    // same, the components collected before are still the ones a walk would collect.
+    static std::uint64_t ChangesAnywhere() { return changesAnywhere_; }
 
     SceneObject* Parent() const { return parent_; }
     // Moves the object under another parent (null: a root of the current scene). With worldPositionStays
@@ -187,8 +195,10 @@ private:
     void Attach(std::shared_ptr<Component> component);
     // A child just added after the others: the shown range reaches it, the others keep their places.
     void ShowLastChild() {
-        if (shownTo_ != SIZE_MAX)
+        if (shownTo_ != SIZE_MAX) {
             shownTo_ = children_.size();
+            ++changesAnywhere_;
+        }
     }
     std::shared_ptr<SceneObject> DetachFromParent();
     bool WorkOutActive() const;
@@ -231,6 +241,7 @@ private:
     enum class Known : std::uint8_t { No, Active, Inactive };
     mutable Known activeKnown_ = Known::No;
     std::uint64_t changesBelow_ = 0, changesOwn_ = 0;
+    inline static std::uint64_t changesAnywhere_ = 0;
     std::size_t shownFrom_ = 0, shownTo_ = SIZE_MAX;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;

@@ -145,13 +145,23 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 Vec2 RectTransform::Size() const {
     if (drivingCanvas_)
         drivingCanvas_->UpdateRootRect();
-    Rect pr = ParentRect();
+    return SizeIn(ParentRect());
+}
+
+Vec2 RectTransform::SizeIn(const Rect& pr) const {
     return {pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 Rect RectTransform::GetRect() const {
     Vec2 s = Size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Rect RectTransform::GetRectIn(const Rect& parentRect) const {
+    if (drivingCanvas_)
+        drivingCanvas_->UpdateRootRect();
+    Vec2 s = SizeIn(parentRect);
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 

@@ -59,6 +59,8 @@ public:
     float Height() const { return Size().y; }
     // The rect in the object's own space: the pivot is at (0, 0).
     Rect GetRect() const;
+    // The same with the parent's rect already at hand: GetRect works out every ancestor's again.
+    Rect GetRectIn(const Rect& parentRect) const;
     // Corners in local and in world (screen pixel) space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> LocalCorners() const;
     std::array<Vec3, 4> WorldCorners() const;
@@ -82,6 +84,7 @@ public:
 private:
     friend class Canvas;
     Rect ParentRect() const;
+    Vec2 SizeIn(const Rect& parentRect) const;
     Vec2 AnchorReference(const Rect& parentRect) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};

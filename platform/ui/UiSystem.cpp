@@ -75,8 +75,9 @@ void Visit(SceneObject& object, const Rect& parentRect) {
         if (!child->Culled())
             stack.push_back(child);
     const std::size_t to = stack.size();
-    // Taken after this object's own pass, which may have sized it.
-    const Rect rect = own ? own->GetRect() : Rect{};
+    // Taken after this object's own pass, which may have sized it; from the parent's rect the children
+    // were synced in as well, not worked out up to the root again.
+    const Rect rect = own ? own->GetRectIn(parentRect) : Rect{};
     // By index: the visits below push past `to` and give it back, so these entries stay (and hold their
     // objects alive) while they are visited.
     for (std::size_t i = from; i < to; ++i)

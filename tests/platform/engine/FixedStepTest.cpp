@@ -4,8 +4,10 @@
 #include "platform/engine/Time.h"
 #include "tests/support/TestWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -96,4 +98,73 @@ TEST_F(FixedStepTest, DisabledComponentsAndOnesNotStartedGetNoStep) {
     recorder->SetEnabled(false);
     world.Advance(0.5);
     EXPECT_EQ(FixedCalls(), 0);
+}
+
+namespace {
+// Changes the scene in its first fixed step, as a physics reply might.
+struct SceneChanger : Component {
+    std::function<void()> change;
+    void FixedUpdate() override {
+        if (auto run = std::exchange(change, nullptr))
+            run();
+    }
+};
+struct UpdateCounter : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+} // namespace
+
+// The fixed steps' collection of components is taken again by the frame's update only while nothing
+// changed: what a step adds, shows or takes back is updated in the same frame.
+TEST_F(FixedStepTest, WhatAStepShowsIsUpdatedInTheSameFrame) {
+    struct Case {
+        const char* name;
+        std::function<UpdateCounter*(SceneObject& holder)> prepare; // the counter, not updated yet
+        std::function<void(SceneObject& holder, UpdateCounter& counter)> change;
+    };
+    const std::vector<Case> cases = {
+        {"switched on",
+         [](SceneObject& holder) {
+             auto* object = SceneObject::Create("Shown", &holder);
+             object->SetActive(false);
+             return object->AddComponent<UpdateCounter>();
+         },
+         [](SceneObject&, UpdateCounter& counter) { counter.GetSceneObject().SetActive(true); }},
+        {"taken out of the cull",
+         [](SceneObject& holder) {
+             auto* object = SceneObject::Create("Culled", &holder);
+             object->SetCulled(true);
+             return object->AddComponent<UpdateCounter>();
+         },
+         [](SceneObject&, UpdateCounter& counter) { counter.GetSceneObject().SetCulled(false); }},
+        {"enabled",
+         [](SceneObject& holder) {
+             auto* counter = SceneObject::Create("Enabled", &holder)->AddComponent<UpdateCounter>();
+             counter->SetEnabled(false);
+             return counter;
+         },
+         [](SceneObject&, UpdateCounter& counter) { counter.SetEnabled(true); }},
+        {"shown in its parent's range",
+         [](SceneObject& holder) {
+             auto* counter = SceneObject::Create("Second", &holder)->AddComponent<UpdateCounter>();
+             holder.SetShownChildren(0, 0);
+             return counter;
+         },
+         [](SceneObject& holder, UpdateCounter&) { holder.SetShownChildren(0, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* holder = SceneObject::Create(std::string("Holder ") + c.name);
+        auto* counter = c.prepare(*holder);
+        auto* changer = holder->AddComponent<SceneChanger>();
+        world.Step(2); // the changer started; the counter still passed by
+        ASSERT_EQ(counter->updates, 0);
+        changer->change = [&] { c.change(*holder, *counter); };
+        // A 30 fps frame runs one or two fixed steps: the counter starts and updates in its update.
+        world.Step();
+        EXPECT_EQ(counter->updates, 1);
+        holder->Destroy();
+        world.Step();
+    }
 }
