@@ -327,8 +327,6 @@ struct GrowingColumn {
     std::vector<Rect> Rects() const {
         std::vector<Rect> rects{rect->WorldRect()};
         for (auto* row : rows) {
-            if (row->GetSceneObject().DestroyPending())
-                continue;
             rects.push_back(row->WorldRect());
             for (auto& cell : row->GetSceneObject().Children())
                 rects.push_back(cell->GetComponent<RectTransform>()->WorldRect());
@@ -340,8 +338,7 @@ struct GrowingColumn {
         for (int round = 0; round < 2; ++round) {
             group->LayoutNow();
             for (auto* row : rows)
-                if (!row->GetSceneObject().DestroyPending())
-                    row->GetSceneObject().GetComponent<HorizontalLayoutGroup>()->LayoutNow();
+                row->GetSceneObject().GetComponent<HorizontalLayoutGroup>()->LayoutNow();
         }
         return Rects();
     }
@@ -394,7 +391,7 @@ TEST_F(LayoutGroupTest, AColumnLaidOutFromItsFirstChangedRowMatchesAWholeLayout)
 
         column.rows[6]->GetSceneObject().Destroy();
         world.Step(2);
-        // The row is gone once the frame ends; the fixture no longer looks at it.
+        // The row is gone once its frame ends: the fixture looks at it no more.
         column.rows.erase(column.rows.begin() + 6);
         column.cells.erase(column.cells.begin() + 6);
         expectAsAfresh("a row removed from the middle");
