@@ -2,7 +2,6 @@
 #include "app/MainScene.h"
 #include "app/PlayHooks.h"
 #include "app/StartTimes.h"
-#include "app/allocator/AllocatorSettings.h"
 
 #include "client/services/LocalNotificationHelper.h"
 #include "client/services/PushRegistrationConfig.h"
@@ -137,12 +136,8 @@ int main(int argc, char** argv) {
                             "--seconds S ends the run, Ctrl+C stops it");
     // 3D renders into textures through OpenGL wherever something is drawn; headless runs draw nothing.
     if (renderer && renderer->Kind() != platform::RendererKind::None)
-        platform::RenderSystem::InstallOnFirstUse([]() -> std::unique_ptr<platform::RenderBackend> {
-            auto backend = platform::GlRenderBackend::Create();
-            if (backend)
-                Quorvela::KeepFreedPagesWhileDrawing3D();
-            return backend;
-        });
+        platform::RenderSystem::InstallOnFirstUse(
+            []() -> std::unique_ptr<platform::RenderBackend> { return platform::GlRenderBackend::Create(); });
     std::unique_ptr<platform::PlayRunner> runner;
     int exitStatus = 0;
     if (script)

@@ -8,6 +8,7 @@
 #include "bench/PhoneCanvas.h"
 #include "competitions/league/LeaguePageLayout.h"
 #include "competitions/league/LeagueTableScrollerController.h"
+#include "core/ApiReply.h"
 #include "match/controller/MatchController.h"
 #include "match/feed/LiveMatchConnection.h"
 #include "match/page/ExpandPanel.h"
@@ -26,6 +27,7 @@
 
 #include "model/Player.h"
 
+#include "platform/engine/JsonDocument.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +40,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using bench_support::PhoneCanvas;
@@ -178,17 +181,20 @@ struct MarketList {
         slide->sortingController->SetSelectedIndex(1, false);
         list = slide->attributesScrollerController->enhancedScroller;
     }
-    // A fresh search's results.
-    void Show(const Json& reply) {
+    // A fresh search's results, handed over as the client hands a reply read from its text.
+    void Show(const platform::JsonDocument& reply) {
         slide->allPlayersFound.clear();
         slide->attributesScrollerController->listData.clear();
-        slide->OnSearchPlayers(reply);
+        std::optional<Json> store;
+        const Quorvela::ApiReply handed(reply.Root(), store);
+        slide->OnSearchPlayers(handed);
     }
 };
 
 void BM_MarketListLoad(benchmark::State& state) {
     MarketList market;
-    const Json reply = Transfers(static_cast<int>(state.range(0)));
+    const platform::JsonDocument reply =
+        platform::ReadJson(Transfers(static_cast<int>(state.range(0))).dump());
     for (auto _ : state) {
         market.Show(reply);
         benchmark::DoNotOptimize(market.list->NumberOfCells());
@@ -207,7 +213,7 @@ BENCHMARK(BM_MarketListLoad)
 
 void BM_MarketListScrollFrame(benchmark::State& state) {
     MarketList market;
-    market.Show(Transfers(static_cast<int>(state.range(0))));
+    market.Show(platform::ReadJson(Transfers(static_cast<int>(state.range(0))).dump()));
     market.world.Step();
     ScrollFrames(state, market.world, market.list, Quorvela::PlayerTransferAttributesCellView::ROW_HEIGHT);
 }

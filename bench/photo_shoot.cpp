@@ -1,7 +1,6 @@
 // One picture of the photo studio offscreen through OpenGL (Mesa llvmpipe here): dress the studio model
 // as a player's face, render the face camera once into a 128 x 128 target and read it back; and the same
 // through a requester, the studio's queue and the frame that captures it.
-#include "app/allocator/AllocatorSettings.h"
 #include "model/Player.h"
 #include "model/PlayerAppearance.h"
 #include "presentation/model/PhotoShoot.h"
@@ -32,7 +31,6 @@ struct Studio {
         auto backend = platform::GlRenderBackend::Create(&reason);
         if (!backend)
             return;
-        Quorvela::KeepFreedPagesWhileDrawing3D(); // as the client does
         platform::RenderSystem::Install(std::move(backend));
         PlayerModelTemplate::Register();
         PhotoShoot::RegisterTemplate();

@@ -2,7 +2,6 @@
 // camera into the card's 1024 x 1024 texture, and the card with that picture drawn by the card camera
 // into a 1080 x 1920 screen picture, offscreen through OpenGL on EGL (Mesa's llvmpipe here). The aim is
 // one frame at 30 frames a second, under 33 ms.
-#include "app/allocator/AllocatorSettings.h"
 #include "model/ClubKit.h"
 #include "model/PlayerAppearance.h"
 #include "model/PlayerItem.h"
@@ -45,7 +44,6 @@ void BM_PlayerCardRedressAndFrame(benchmark::State& state) {
         state.SkipWithError(("no OpenGL context: " + reason).c_str());
         return;
     }
-    Quorvela::KeepFreedPagesWhileDrawing3D(); // as the client does
     platform::RenderSystem::Install(std::move(backend));
     PlayerModelTemplate::Register();
     auto* root = PlayerCard3DTemplate::Build(nullptr);

@@ -1,7 +1,6 @@
 // Renders the reward modal's three-chest step offscreen through OpenGL (EGL surfaceless, Mesa llvmpipe
 // here): three primitive chests swaying in front of an orthographic chest camera that draws into the
 // modal's 720 x 800 picture.
-#include "app/allocator/AllocatorSettings.h"
 #include "shop/rewards/OpenRewardChest.h"
 #include "shop/rewards/RewardModels.h"
 #include "tests/support/TestWorld.h"
@@ -29,7 +28,6 @@ void BM_ThreeSwayingChests(benchmark::State& state) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    Quorvela::KeepFreedPagesWhileDrawing3D(); // as the client does
     RenderSystem::Install(std::move(backend));
     auto* holder = SceneObject::Create("chestHolderObj");
     auto* cameraObject = SceneObject::Create("chestCamera", holder);

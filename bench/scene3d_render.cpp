@@ -2,7 +2,6 @@
 // the target textures: a player-sized figure (40 parts, about 6,000 triangles) into 512 x 512, and a
 // match-sized frame (ten figures and a pitch into 1024 x 576, two 1024 x 1024 card targets, 200
 // particles and a world-space card canvas).
-#include "app/allocator/AllocatorSettings.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Demo3D.h"
@@ -31,8 +30,6 @@ struct Studio {
         std::string reason;
         auto backend = GlRenderBackend::Create(&reason);
         ready = backend != nullptr;
-        if (ready)
-            Quorvela::KeepFreedPagesWhileDrawing3D(); // as the client does
         RenderSystem::Install(std::move(backend));
         SceneObject::Create("Sun")->AddComponent<Light>()->GetTransform().SetLocalEulerAngles({40, 20, 0});
     }

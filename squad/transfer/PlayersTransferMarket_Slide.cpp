@@ -271,7 +271,7 @@ void PlayersTransferMarket_Slide::OnTransferGet(const Json& reply) {
 }
 
 void PlayersTransferMarket_Slide::SearchForPlayers(
-    int offset, void (PlayersTransferMarket_Slide::*onSearchSuccess)(const Json&)) {
+    int offset, void (PlayersTransferMarket_Slide::*onSearchSuccess)(platform::JsonValue)) {
     ShowLoadingOverlay();
     auto form =
         TransferSearchForm::CreatePostDictionaryFromSearchParams(*_searchParameters, config(), offset);
@@ -288,14 +288,15 @@ void PlayersTransferMarket_Slide::SearchForPlayers(
     }
     APICallManager::Instance().Post(
         std::move(form), SEARCH_CALL,
-        {Self(), [this, onSearchSuccess](const Json& reply) { (this->*onSearchSuccess)(reply); }}, nullptr);
+        {Self(), [this, onSearchSuccess](const ApiReply& reply) { (this->*onSearchSuccess)(reply.View()); }},
+        nullptr);
 }
 
-std::vector<std::shared_ptr<Player>> PlayersTransferMarket_Slide::ParseResults(const Json& reply) {
-    const Json* data = reply.is_object() ? JsonRead::Present(reply, "data") : nullptr;
-    if (!data && reply.is_object() && JsonRead::Present(reply, "error"))
+std::vector<std::shared_ptr<Player>> PlayersTransferMarket_Slide::ParseResults(platform::JsonValue reply) {
+    const auto data = JsonRead::Present(reply, "data");
+    if (!data && JsonRead::Present(reply, "error"))
         DebugLog::Log("Error in data returned");
-    const Json* transfers = data && data->is_object() ? JsonRead::Present(*data, "transfers") : nullptr;
+    const auto transfers = data ? JsonRead::Present(*data, "transfers") : std::nullopt;
     if (!transfers)
         return {};
     try {
@@ -306,7 +307,7 @@ std::vector<std::shared_ptr<Player>> PlayersTransferMarket_Slide::ParseResults(c
     }
 }
 
-void PlayersTransferMarket_Slide::OnSearchPlayers(const Json& reply) {
+void PlayersTransferMarket_Slide::OnSearchPlayers(platform::JsonValue reply) {
     auto found = ParseResults(reply);
     if (auto* pages = PageManager::Instance())
         if (auto* bar = dynamic_cast<TopBar*>(pages->topBar))
@@ -336,7 +337,7 @@ void PlayersTransferMarket_Slide::OnSearchPlayers(const Json& reply) {
     HideLoadingOverlay();
 }
 
-void PlayersTransferMarket_Slide::OnSearchMorePlayers(const Json& reply) {
+void PlayersTransferMarket_Slide::OnSearchMorePlayers(platform::JsonValue reply) {
     auto found = ParseResults(reply);
     allPlayersFound.insert(allPlayersFound.end(), found.begin(), found.end());
     const bool attributes = sortingController && sortingController->SelectedIndex() == 1;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonValue.h"
 #include "platform/engine/Weak.h"
 
 #include <array>
@@ -94,13 +95,15 @@ public:
     const TransfersConfig& config() const;
     void SetupDefaultSearchParameters(bool updateSavedSearchParameters);
     void SearchForPlayers(int offset,
-                          void (PlayersTransferMarket_Slide::*onSearchSuccess)(const platform::Json&));
+                          void (PlayersTransferMarket_Slide::*onSearchSuccess)(platform::JsonValue));
     void RefreshPage();
     int GetListCount() const { return static_cast<int>(allPlayersFound.size()); }
     void OnScroll(int newIndex, int newOffset, bool scrollUp);
     void OnTransferGet(const platform::Json& reply);
-    void OnSearchPlayers(const platform::Json& reply);
-    void OnSearchMorePlayers(const platform::Json& reply);
+    // The results are read straight from the reply's view: copying a page of results into a Json first
+    // cost more than reading them.
+    void OnSearchPlayers(platform::JsonValue reply);
+    void OnSearchMorePlayers(platform::JsonValue reply);
     void OnCheckboxClicked(int index, bool checkBoxState);
     void OnSortingRadioButtonsClicked(int index);
 
@@ -132,7 +135,7 @@ private:
     void SetupCheckboxes();
     void ShowArea(platform::SceneObject* area);
     void ShowMarketAgain();
-    std::vector<std::shared_ptr<Player>> ParseResults(const platform::Json& reply);
+    std::vector<std::shared_ptr<Player>> ParseResults(platform::JsonValue reply);
     platform::Weak<PlayersTransferMarket_Slide> Self() { return WeakThis<PlayersTransferMarket_Slide>(); }
 
     std::vector<platform::ScopedSubscription> subscriptions_;

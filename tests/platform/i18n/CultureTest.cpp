@@ -1,11 +1,15 @@
 #include "platform/i18n/Culture.h"
 #include "platform/engine/Log.h"
+#include "platform/i18n/Language.h"
 
 #include <gtest/gtest.h>
+#include <unicode/numberformatter.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -70,6 +74,99 @@ TEST(CultureTest, NumberFormatsByCulture) {
     for (const auto& c : cases)
         EXPECT_EQ(Culture(c.locale).FormatNumber(c.value, c.format), c.expected)
             << c.locale << " " << c.value << " " << c.format;
+}
+
+// What ICU's number formatter writes for the same culture and format, as the culture promises.
+template <class Number> std::string FormatterWrites(const char* locale, Number value, const int* decimals) {
+    icu::Locale latin(locale);
+    UErrorCode status = U_ZERO_ERROR;
+    latin.setKeywordValue("numbers", "latn", status);
+    auto formatter = icu::number::NumberFormatter::with()
+                         .grouping(UNUM_GROUPING_ON_ALIGNED)
+                         .roundingMode(UNUM_ROUND_HALFUP)
+                         .sign(UNUM_SIGN_NEGATIVE)
+                         .precision(decimals ? icu::number::Precision::fixedFraction(*decimals)
+                                             : icu::number::Precision::maxFraction(3))
+                         .locale(latin);
+    auto number = [&] {
+        if constexpr (std::is_same_v<Number, double>)
+            return formatter.formatDouble(value, status);
+        else
+            return formatter.formatInt(value, status);
+    }();
+    std::string out;
+    number.toString(status).toUTF8String(out);
+    return U_SUCCESS(status) ? out : "failed";
+}
+
+// The numbers are written without the formatter; every culture of the game, the root rules and a few
+// with other group sizes and signs write each kind of number (halves, carries, tiny and huge values, the
+// extremes of a whole number) exactly as the formatter does.
+TEST(CultureTest, NumbersMatchTheFormatterInEveryLanguage) {
+    Warnings quiet;
+    const double values[] = {0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             2.345,
+                             0.125,
+                             -0.004,
+                             999,
+                             999.9996,
+                             1000,
+                             1234.5,
+                             -1234.5,
+                             12345678.9,
+                             0.1,
+                             1.0 / 3,
+                             99999.995,
+                             1e15,
+                             1.5e17,
+                             1e21,
+                             123456789012.345,
+                             5e-324,
+                             0.0005,
+                             -999999.5,
+                             4.35,
+                             1.005,
+                             9.995,
+                             100000,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    const std::int64_t wholes[] = {0,
+                                   7,
+                                   -42,
+                                   1000,
+                                   -1000000000,
+                                   9007199254740993,
+                                   std::numeric_limits<std::int64_t>::max(),
+                                   std::numeric_limits<std::int64_t>::min()};
+    const int decimalCounts[] = {0, 1, 2, 3, 10};
+    // Beside the game's: groups of two after the first three, a separator of its own for money-like
+    // texts, signs with direction marks.
+    std::vector<std::string> locales{"root", "hi_IN", "en_IN", "de_CH", "fa_IR", "he_IL", "bn_BD"};
+    for (const auto& language : platform::Language::All())
+        locales.emplace_back(language.locale);
+    for (const auto& locale : locales) {
+        Culture culture(locale == "root" ? "" : locale);
+        const char* id = locale == "root" ? "" : locale.c_str();
+        for (double value : values) {
+            for (int decimals : decimalCounts)
+                EXPECT_EQ(culture.FormatNumber(value, "n" + std::to_string(decimals)),
+                          FormatterWrites(id, value, &decimals))
+                    << locale << " " << value << " n" << decimals;
+            EXPECT_EQ(culture.FormatNumber(value, "x"), FormatterWrites(id, value, nullptr))
+                << locale << " " << value;
+        }
+        for (std::int64_t value : wholes) {
+            for (int decimals : decimalCounts)
+                EXPECT_EQ(culture.FormatNumber(value, "n" + std::to_string(decimals)),
+                          FormatterWrites(id, value, &decimals))
+                    << locale << " " << value << " n" << decimals;
+        }
+    }
 }
 
 TEST(CultureTest, IntegersKeepEveryDigit) {
