@@ -165,6 +165,15 @@ TEST_F(LayoutGroupTest, NestedGroupsReportTheirOwnSizes) {
 
 namespace {
 
+// Each row's rect on screen, then its cells', row by row.
+void AddRowRects(const std::vector<RectTransform*>& rows, std::vector<Rect>& rects) {
+    for (auto* row : rows) {
+        rects.push_back(row->WorldRect());
+        for (auto& cell : row->GetSceneObject().Children())
+            rects.push_back(cell->GetComponent<RectTransform>()->WorldRect());
+    }
+}
+
 // A column of three rows, each a row of cells: a text, a cell of fixed sizes and an image.
 struct Column {
     RectTransform* rect = nullptr;
@@ -205,11 +214,7 @@ struct Column {
     // Every row's and cell's rect on screen, the rows in the order they were made.
     std::vector<Rect> Rects() const {
         std::vector<Rect> rects;
-        for (auto* row : rows) {
-            rects.push_back(row->WorldRect());
-            for (auto& cell : row->GetSceneObject().Children())
-                rects.push_back(cell->GetComponent<RectTransform>()->WorldRect());
-        }
+        AddRowRects(rows, rects);
         return rects;
     }
     // As every group lays it out afresh, the column first.
@@ -326,11 +331,7 @@ struct GrowingColumn {
     }
     std::vector<Rect> Rects() const {
         std::vector<Rect> rects{rect->WorldRect()};
-        for (auto* row : rows) {
-            rects.push_back(row->WorldRect());
-            for (auto& cell : row->GetSceneObject().Children())
-                rects.push_back(cell->GetComponent<RectTransform>()->WorldRect());
-        }
+        AddRowRects(rows, rects);
         return rects;
     }
     // Where every group, laid out whole and afresh, puts them.
