@@ -167,6 +167,17 @@ BuildChamberState::Result BuildChamberState::Preview(std::int64_t club,
     return {PreviewOf(robot, StrandsOf(club, id), strands, research), std::nullopt};
 }
 
+// The new robot looks like the first of its strands the world gives a look; a plain robot when none
+// does, so the client always has a robot to draw.
+Json BuildChamberState::AppearanceOf(const std::vector<std::int64_t>& strands,
+                                     const ResearchState& research) {
+    for (auto strand : strands)
+        if (Json look = research.AppearanceOf(strand); look.is_object())
+            return look;
+    return {{"robot_type", 1}, {"skin_color", 0},  {"eye_color", 0.4}, {"hair_color", "E6E13D"},
+            {"hair_style", 0}, {"facial_hair", 0}, {"head_type", 1},   {"head_texture", 2}};
+}
+
 BuildChamberState::Result BuildChamberState::Make(std::int64_t club, const std::vector<std::int64_t>& strands,
                                                   ResearchState& research, SquadLineUps& squads) {
     auto& state = Of(club);
@@ -194,6 +205,7 @@ BuildChamberState::Result BuildChamberState::Make(std::int64_t club, const std::
                     {"full_name", "New Robot"},
                     {"short_name", "N. Robot"}}},
                   {"rarity", rarity},
+                  {"appearance", AppearanceOf(strands, research)},
                   {"personality", preview["personality"]},
                   {"status", {{"injury", 0}, {"is_fit", true}, {"charge", 100}, {"yellow", 0}, {"red", 0}}}};
     state.strands[id] = strands;

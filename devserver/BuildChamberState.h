@@ -65,6 +65,8 @@ private:
     platform::Json PreviewOf(const platform::Json* robot, const std::vector<std::int64_t>& carried,
                              const std::vector<std::int64_t>& added, const ResearchState& research) const;
     platform::Json WithStrands(std::int64_t club, platform::Json robot, ResearchState& research);
+    static platform::Json AppearanceOf(const std::vector<std::int64_t>& strands,
+                                       const ResearchState& research);
     Result Make(std::int64_t club, const std::vector<std::int64_t>& strands, ResearchState& research,
                 SquadLineUps& squads);
 

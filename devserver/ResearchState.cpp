@@ -56,6 +56,9 @@ ResearchState::ResearchState(const Json& dnaData) {
         if (entry.contains("franchise") && entry["franchise"].is_object() &&
             entry["franchise"].contains("position") && entry["franchise"]["position"].is_string())
             definition.position = entry["franchise"]["position"].get<std::string>();
+        if (entry.contains("franchise") && entry["franchise"].is_object() &&
+            entry["franchise"].contains("appearance") && entry["franchise"]["appearance"].is_object())
+            definition.appearance = entry["franchise"]["appearance"];
         definitions_[entry["id"].get<std::int64_t>()] = definition;
     }
 }
@@ -178,6 +181,11 @@ bool ResearchState::IsGoalkeeper(std::int64_t dna) const {
 std::string ResearchState::PositionOf(std::int64_t dna) const {
     const auto it = definitions_.find(dna);
     return it == definitions_.end() ? "" : it->second.position;
+}
+
+Json ResearchState::AppearanceOf(std::int64_t dna) const {
+    const auto it = definitions_.find(dna);
+    return it == definitions_.end() ? Json() : it->second.appearance;
 }
 
 std::int64_t ResearchState::SellValue(std::int64_t dna) const {

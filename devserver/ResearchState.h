@@ -100,6 +100,9 @@ public:
     // The position letter its robot plays ("a", "m", "d", "g"); empty for a DNA the world does not know.
     std::string PositionOf(std::int64_t dna) const;
     std::int64_t SellValue(std::int64_t dna) const;
+    // The look of the robot the DNA was taken from ("appearance"); null for a DNA the world does not know
+    // or gives none.
+    platform::Json AppearanceOf(std::int64_t dna) const;
 
 private:
     struct Definition {
@@ -107,6 +110,7 @@ private:
         int rarity = 1;
         bool goalkeeper = false;
         std::string position;
+        platform::Json appearance;
     };
     struct Merge {
         int rowId = 0;

@@ -167,8 +167,10 @@ void PlayersInventory_Slide::OpenDNACard(std::shared_ptr<DNAInfo> dna) {
     });
     modals->OnBeforeHide = platform::OwnedCallback<>(self, [modal, sold] {
         modal->HideCanister();
+        // A modal that led to another page (the build chamber) leaves that page alone.
         if (*sold)
-            if (auto* pages = PageManager::Instance())
+            if (auto* pages = PageManager::Instance();
+                pages && pages->CurrentPageInfo().PageState == PageState::PLAYERS_INVENTORY)
                 pages->ReloadPage();
     });
     modals->Show();

@@ -342,10 +342,10 @@ bool ResearchBuildChamber_Slide::CheckAndSetPageOptionsDNA() {
         options
             ? options->GetObject<std::shared_ptr<DNAInfo>>(ResearchBuildChamber_Page::DNA_ID_PLACED_AT_START)
             : nullptr;
-    if (!start || emptyButtons.empty())
+    if (!start)
         return false;
     startDNAInfo = start;
-    UpdateDNAButton(emptyButtons.front(), startDNAInfo);
+    UpdateDNAButton(0, startDNAInfo);
     return true;
 }
 

@@ -162,6 +162,9 @@ void BuildChamberPlayerComplete_Modal::ModelStep() {
             model->FreezePose(PRESENTATION_POSE, 4.1f);
         }
     }
+    // A robot without a look draws nothing: no empty frame is laid over the presentation then.
+    if (playerPicture)
+        playerPicture->SetActive(playerModel.Get() && player && (player->appearance || player->isEmptyBot));
     Tweens::DelayedCall(
         0.5f,
         [this] {
@@ -495,6 +498,8 @@ void BuildPlayerStage(BuildChamberPlayerComplete_Modal* modal, SceneObject* obje
                         ->GetSceneObject()
                         .AddComponent<platform::RawImage>();
     picture->SetRaycastTarget(false);
+    modal->playerPicture = &picture->GetSceneObject();
+    modal->playerPicture->SetActive(false);
     const int layer = platform::Layers::NameToLayer(BuildChamberPlayerComplete_Modal::MODEL_LAYER);
     auto* stage = SceneObject::Create("playerStage", object);
     modal->playerHolder = SceneObject::Create("playerHolder", stage);

@@ -47,6 +47,8 @@ public:
     platform::Weak<PlayerModel> playerModel;
     platform::Weak<platform::SceneObject> playerObj;
     platform::SceneObject* playerHolder = nullptr;
+    // The camera's picture of the robot; shown once the model step has a robot to draw in it.
+    platform::SceneObject* playerPicture = nullptr;
     platform::Text* playerName = nullptr;
     std::array<PPSkillCircle*, 3> skillCircles{};
     std::array<platform::Text*, 3> skillCirclesLabels{};

@@ -7,6 +7,8 @@
 #include "model/DNAInfo.h"
 #include "session/DataManager.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
+#include "ui/buttons/MainButton_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/cards/DNACard_Poolable.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -79,6 +81,9 @@ void DNACardInfo_Modal::RegisterTemplate() {
         };
         modal->buttonSell = divided("ButtonSell", {-215, -560});
         modal->buttonSellMultiple = divided("ButtonSellMultiple", {215, -560});
+        modal->buttonBuildChamber = P::Child(object, "ButtonBuildChamber", {500, 100}, {0, -430})
+                                        ->GetSceneObject()
+                                        .AddComponent<PPMainButton>();
         object->SetActive(true);
         return object;
     });
@@ -120,6 +125,9 @@ void DNACardInfo_Modal::Setup(std::shared_ptr<DNAInfo> record) {
         buttonSellMultiple->Setup(ScrapText(1), "", [this] { AmountToSellMultiple(record_); }))
         if (auto* placed = buttonSellMultiple->PlacedPrefab())
             placed->SetRightTextColor(ColorPresets::PURPLE);
+    if (buttonBuildChamber)
+        buttonBuildChamber->Setup(LocalizeHelper::Get("Players/Build Chamber"),
+                                  [this] { ButtonGoToBuildChamber(record_); });
     DrawSellButtons();
 }
 
@@ -143,6 +151,8 @@ void DNACardInfo_Modal::DrawCard() {
 // Single sale while a copy is left; the multiple sale for two copies or more, of at most ten.
 void DNACardInfo_Modal::DrawSellButtons() {
     const int available = record_->Available;
+    if (auto* build = buttonBuildChamber ? buttonBuildChamber->PlacedPrefab() : nullptr)
+        build->SetIsInteractable(available > 0);
     // Interactability restyles the captions: the prices take their purple afterwards.
     if (auto* single = buttonSell ? buttonSell->PlacedPrefab() : nullptr) {
         single->SetIsInteractable(available > 0);

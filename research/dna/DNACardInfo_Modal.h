@@ -18,12 +18,13 @@ namespace Quorvela {
 class Canister;
 class DNAInfo;
 class PPDNACard;
+class PPMainButton;
 class PPMainButtonDivided;
 
 // One DNA in detail (DNA_CARD_INFO): its card, a canister in its rarity's colour and its biography, with
 // buttons that scrap one copy or up to ten for credits ("player/sell-dna"). The modal keeps the record
 // it was set up with and lowers its Available after each sale, so its buttons follow the copies left
-// while it stays open.
+// while it stays open. A third button starts a build from the strand.
 class DNACardInfo_Modal : public Modal {
 public:
     static constexpr char PREFAB[] = "Modals/DnaCardInfo_Modal";
@@ -37,6 +38,8 @@ public:
     PPDNACard* dnaCard = nullptr;
     PPMainButtonDivided* buttonSell = nullptr;
     PPMainButtonDivided* buttonSellMultiple = nullptr;
+    // Opens the build chamber with this strand in its first slot, while a copy is left to build with.
+    PPMainButton* buttonBuildChamber = nullptr;
     platform::Text* labelHeader = nullptr;
     platform::Text* labelBio = nullptr;
     platform::SceneObject* canisterSpawnPoint = nullptr;

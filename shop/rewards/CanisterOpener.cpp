@@ -178,23 +178,25 @@ void CanisterOpener::OnTapped() {
     // The shake: two rounds of n short turns, five settling ones, then the burst.
     const int n = ShakeRounds(revealTimer);
     auto* model = canisterObj;
+    // The card comes once the settling turns are done.
     auto burst = [this, model] {
-        if (animatorComponent) {
-            animatorComponent->SetEnabled(true);
-            animatorComponent->Play("DNACanisterReveal");
-        }
-        Play(&SoundConfig::rewardsCanisterGrowSound);
         // The settling turns end on their far side; the canister stands upright again for its card.
         platform::Tweens3D::RotateLocal(model, {0, 0, 0}, 0.06f).SetOwner(Owner());
-        Tweens::Scale(model, 1.15f, 0.25f).SetEase(Ease::OutBack).SetOwner(Owner());
-        Tweens::Scale(model, 1.0f, 0.25f).SetDelay(0.9f).SetEase(Ease::OutCirc).SetOwner(Owner());
         ShowDNACard();
     };
+    // The reveal, its sound and the growth start with the settling turns.
     auto settle = [this, model, burst] {
         platform::Tweens3D::RotateLocal(model, {0, 0, 12.5f}, 0.06f)
             .SetLoops(5, platform::LoopType::PingPong)
             .SetOwner(Owner())
             .OnComplete(burst);
+        if (animatorComponent) {
+            animatorComponent->SetEnabled(true);
+            animatorComponent->Play("DNACanisterReveal");
+        }
+        Play(&SoundConfig::rewardsCanisterGrowSound);
+        Tweens::Scale(model, 1.15f, 0.25f).SetEase(Ease::OutBack).SetOwner(Owner());
+        Tweens::Scale(model, 1.0f, 0.25f).SetDelay(0.9f).SetEase(Ease::OutCirc).SetOwner(Owner());
     };
     platform::Tweens3D::RotateLocal(model, {0, 0, 12}, 0.08f)
         .SetLoops(n, platform::LoopType::PingPong)
@@ -305,13 +307,14 @@ void CanisterOpener::ShowFirstPersonalityHint() {
     const std::string text =
         Replace(LocalizeHelper::Get(term), "[player_lastname]",
                 platform::RichText::Escape(dnaInfo->GetName(Player::Names::NameType::LAST)));
+    // The alert comes with the flag, so that a modal closed before the message still leaves it.
+    Alerts::ForcedAlertAdd(Alerts::AlertType::BUILD_CHAMBER);
     Tweens::DelayedCall(
         isSingleLayout ? 1.6f : 1.1f,
         [text] {
             if (auto* feedback = FeedbackModal::Instance())
                 feedback->ShowStaff(LocalizeHelper::Get("Players/Training/MiniGame/Cool"), text,
                                     StaffType::ASSISTANT_MANAGER, true);
-            Alerts::ForcedAlertAdd(Alerts::AlertType::BUILD_CHAMBER);
         },
         Owner());
 }
@@ -371,6 +374,13 @@ void CanisterOpener::HideDNACard() {
 }
 
 void CanisterOpener::StopParticles() {
+    // The live particles race out of sight as the pack leaves instead of hanging in the air.
+    for (auto* system : {particleChargeSpark, particleChargeCrosses})
+        if (system)
+            system->System().simulationSpeed = CHARGE_STOP_SPEED;
+    for (auto* system : {particleSpark, particleCrosses, particleChargeLightning})
+        if (system)
+            system->System().simulationSpeed = SPARK_STOP_SPEED;
     for (auto* system : {particleChargeSpark, particleChargeCrosses, particleSpark, particleCrosses,
                          particleChargeLightning})
         if (system)

@@ -28,6 +28,10 @@ class Reward_Modal;
 // modal handed it. The first brutal and the first protective DNA ever revealed bring a staff hint.
 class CanisterOpener : public platform::Component {
 public:
+    // The simulation speeds the particles leave at when the pack is removed.
+    static constexpr float CHARGE_STOP_SPEED = 230;
+    static constexpr float SPARK_STOP_SPEED = 430.00003f;
+
     ButtonClickBehaviour* objCollider = nullptr;
     platform::SceneObject* canisterObj = nullptr;
     platform::MeshRenderer* canisterMeshRenderer = nullptr;

@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 
 #include "platform/engine/ComponentSlot.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/JsonParse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -309,6 +310,26 @@ void ShopManager::TestArgsForID(const platform::StoreProduct& product) {
 
 void ShopManager::OnDeferred(const platform::StoreProduct& product) {
     Diagnostic("Purchase deferred: " + product.id);
+}
+
+void ShopManager::OnTransactionsRestored(bool) {
+    Diagnostic("OnTransactionsRestored success.");
+}
+
+void ShopManager::RestorePurchases() {
+    if (!IsInitialized()) {
+        Diagnostic("RestorePurchases FAIL. Not initialized.");
+        return;
+    }
+    const std::string platformName = platform::DeviceInfo::RuntimePlatformName();
+    if (platformName != "IPhonePlayer" && platformName != "OSXPlayer") {
+        Diagnostic("RestorePurchases FAIL. Not supported on this platform. Current = " + platformName);
+        return;
+    }
+    Diagnostic("RestorePurchases started ...");
+    // No store of this machine restores transactions: the restore ends at once with nothing restored.
+    Diagnostic("RestorePurchases continuing: " + std::string("False") +
+               ". If no further messages, no purchases available to restore.");
 }
 
 } // namespace Quorvela

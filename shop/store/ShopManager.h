@@ -85,9 +85,13 @@ public:
     int ServerProductAmount() const { return static_cast<int>(productIds.size()); }
     // Asks the store for further consumables.
     void RefreshProducts(const std::vector<std::string>& skus);
+    // Asks the store to restore earlier transactions where the platform's store can (Apple's players);
+    // elsewhere, and before initialisation, it only says why not in the diagnostics.
+    void RestorePurchases();
     // Diagnostics only.
     void TestArgsForID(const platform::StoreProduct& product);
     void OnDeferred(const platform::StoreProduct& product);
+    void OnTransactionsRestored(bool success);
 
     // --- The store's answers ---
     void OnInitialized() override;

@@ -93,6 +93,14 @@ TEST_F(BuildChamberStateTest, BuildsNeedTheCopiesAndTheRightEndpoint) {
     EXPECT_EQ(robot["player"]["dna"].size(), 5u) << "the upgrade alone changed the robot";
 }
 
+// The client draws a robot only from its look: a new robot takes its first strand's.
+TEST_F(BuildChamberStateTest, ANewRobotLooksLikeItsFirstStrand) {
+    const Json built = Post("player/build", Strands({"505", "505", "505"}, "0"))["data"]["player"];
+    ASSERT_TRUE(built["appearance"].is_object()) << built.dump();
+    EXPECT_EQ(built["appearance"], research.AppearanceOf(505));
+    EXPECT_TRUE(built["appearance"].contains("robot_type"));
+}
+
 TEST_F(BuildChamberStateTest, SuggestionsAnswerAVerdict) {
     EXPECT_EQ(Post("player/suggest-build", {{"position", "x"}})["error"], "unknown_position");
     EXPECT_EQ(Post("tutorial/suggest-build", {{"tut_version", "2"}})["data"]["result"], "perfect");

@@ -158,10 +158,20 @@ TEST_F(DNACardInfoModalTest, TheBiographyNamesTheDNAAndTheCanisterHides) {
 }
 
 TEST_F(DNACardInfoModalTest, TheBuildChamberOpensWithTheRecordItself) {
+    // No copy left: nothing to build with.
+    auto* spent = Open(MakeDNA({.id = 101, .name = "Tomas Ferreira", .available = 0}));
+    ASSERT_NE(spent, nullptr);
+    ASSERT_NE(spent->buttonBuildChamber->PlacedPrefab(), nullptr);
+    EXPECT_FALSE(spent->buttonBuildChamber->PlacedPrefab()->IsInteractable());
+    modals->ForceHide();
+    world.Advance(1);
+
     auto record = MakeDNA({.id = 101, .name = "Tomas Ferreira", .available = 1});
     auto* modal = Open(record);
     ASSERT_NE(modal, nullptr);
-    modal->ButtonGoToBuildChamber(record);
+    auto* button = modal->buttonBuildChamber->PlacedPrefab();
+    EXPECT_EQ(button->buttonLabel->GetText(), LocalizeHelper::Get("Players/Build Chamber"));
+    Click(button->clickBehaviour);
     world.Advance(1);
     EXPECT_EQ(ShownPage(), PageState::RESEARCH_BUILD_CHAMBER);
     EXPECT_EQ(pages->GetPageOptions()->GetObject<std::shared_ptr<DNAInfo>>("dna_start_id"), record);

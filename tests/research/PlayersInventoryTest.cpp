@@ -6,6 +6,10 @@
 #include "session/DataManager.h"
 #include "shop/rewards/CanisterTemplate.h"
 #include "squad/PlayersDNAInventoryFilter_Modal.h"
+#include "ui/buttons/MainButtonDivided_Poolable.h"
+#include "ui/buttons/MainButton_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
+#include "ui/buttons/PPMainButtonDivided.h"
 
 #include "platform/audio/VideoPlayer.h"
 #include "platform/scene3d/RenderTexture.h"
@@ -88,6 +92,29 @@ TEST_F(PlayersInventoryTest, OnlyASaleInTheCardModalReloads) {
         world.Advance(2);
         EXPECT_EQ(Calls(), calls + (sold ? 1 : 0)) << "sold " << sold;
     }
+}
+
+// The sale's reload of the inventory must not take the build chamber's strand away.
+TEST_F(PlayersInventoryTest, ABuildStartedFromACardAfterASaleKeepsItsStrand) {
+    Json owned = Inventory();
+    for (auto& entry : owned["data"]["dna"])
+        entry["available"] = entry["total"] = 2;
+    Answer(kInventory, owned);
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    const auto strand = slide->dnaScroller->dnaToShow[0];
+    slide->dnaScroller->OnDNACardClick(strand);
+    world.Advance(1);
+    auto* card = dynamic_cast<DNACardInfo_Modal*>(modals->CurrentModal());
+    ASSERT_NE(card, nullptr);
+    Answer("/api/v1/player/sell-dna", {{"data", {{"value", 100}}}, {"error", nullptr}});
+    Click(card->buttonSell->PlacedPrefab()->clickBehaviour);
+    world.Advance(1);
+    ASSERT_EQ(http->RequestsTo("/api/v1/player/sell-dna").size(), 1u);
+    Click(card->buttonBuildChamber->PlacedPrefab()->clickBehaviour);
+    world.Advance(2);
+    EXPECT_EQ(ShownPage(), PageState::RESEARCH_BUILD_CHAMBER);
+    EXPECT_EQ(pages->GetPageOptions()->GetObject<std::shared_ptr<DNAInfo>>("dna_start_id"), strand);
 }
 
 TEST_F(PlayersInventoryTest, AGroupMovePlaysTheMachineOncePrepared) {

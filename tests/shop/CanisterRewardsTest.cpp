@@ -1,5 +1,6 @@
 #include "tests/shop/RewardModalFixture.h"
 
+#include "core/Alerts.h"
 #include "core/Extensions.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
@@ -13,6 +14,7 @@
 #include "ui/visuals/ConfettiController.h"
 #include "ui/visuals/ParticleEmitter.h"
 
+#include "platform/scene3d/Animator.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -262,12 +264,15 @@ TEST_F(CanisterRewardsTest, TheFirstBrutalAndProtectiveDnaGiveTheirHintOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TacticsField::brutTestMode = c.brutTestMode;
+        Alerts::forcedAlerts.clear();
         auto* modal = Pop(Json::array({Dna("dna_pack", c.ids)}));
         world.Advance(1);
         Click(modal->revealBtn);
         world.Advance(8);
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN), c.brutal);
         EXPECT_EQ(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_PROT_DNA_GOTTEN), c.protective);
+        EXPECT_EQ(Alerts::ForcedAlertExist(Alerts::AlertType::BUILD_CHAMBER), c.message != nullptr)
+            << "a hint points at the build chamber's menu item";
         auto* feedback = FeedbackModal::Instance();
         EXPECT_EQ(feedback && feedback->ModalIsVisible(), c.message != nullptr);
         if (feedback && c.message) {
@@ -280,6 +285,55 @@ TEST_F(CanisterRewardsTest, TheFirstBrutalAndProtectiveDnaGiveTheirHintOnce) {
         if (auto* feedback = FeedbackModal::Instance())
             feedback->Hide();
         world.Advance(1);
+    }
+}
+
+// The modal closed before the hint's message: the flag is spent, so the alert must still be there.
+TEST_F(CanisterRewardsTest, AHintClosedBeforeItsMessageStillLeavesTheBuildChamberAlert) {
+    Alerts::forcedAlerts.clear();
+    auto* modal = Pop(Json::array({Dna("dna", {205})}));
+    world.Advance(1);
+    Click(modal->revealBtn);
+    world.Advance(0.2);
+    ASSERT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::FIRST_BRUT_DNA_GOTTEN));
+    modals->ForceHide();
+    world.Advance(3);
+    EXPECT_TRUE(Alerts::ForcedAlertExist(Alerts::AlertType::BUILD_CHAMBER));
+}
+
+// The burst starts with the settling turns, and the card follows them; the removed pack's particles
+// leave at their stop speeds.
+TEST_F(CanisterRewardsTest, TheRevealGrowsWithTheSettlingTurnsAndRemovedParticlesSpeedAway) {
+    auto* modal = Pop(Json::array({Dna("dna_pack", {205, 311})}));
+    world.Advance(1);
+    Click(modal->revealBtn);
+    auto canisters = modal->Canisters();
+    ASSERT_EQ(canisters.size(), 2u);
+    auto* canister = canisters[0];
+    ASSERT_NE(canister->animatorComponent, nullptr);
+    bool revealedBeforeCard = false, grewBeforeCard = false;
+    for (int i = 0; i < 300 && !canister->hasBeenRevealed; ++i) {
+        if (canister->animatorComponent->IsInState(0, "DNACanisterReveal"))
+            revealedBeforeCard = true;
+        if (canister->canisterObj->GetTransform().LocalScale().x > 1.01f)
+            grewBeforeCard = true;
+        world.Advance(1.0f / 30);
+    }
+    ASSERT_TRUE(canister->hasBeenRevealed);
+    EXPECT_TRUE(revealedBeforeCard);
+    EXPECT_TRUE(grewBeforeCard);
+    world.Advance(8);
+    ASSERT_TRUE(Shown(modal->nextPackBtn) || ContinueTakesTaps(modal));
+    if (Shown(modal->nextPackBtn))
+        Click(modal->nextPackBtn);
+    else
+        Click(modal->continueBtn);
+    for (auto* opener : canisters) {
+        EXPECT_EQ(opener->particleChargeSpark->System().simulationSpeed, CanisterOpener::CHARGE_STOP_SPEED);
+        EXPECT_EQ(opener->particleChargeCrosses->System().simulationSpeed, CanisterOpener::CHARGE_STOP_SPEED);
+        EXPECT_EQ(opener->particleSpark->System().simulationSpeed, CanisterOpener::SPARK_STOP_SPEED);
+        EXPECT_EQ(opener->particleCrosses->System().simulationSpeed, CanisterOpener::SPARK_STOP_SPEED);
+        EXPECT_FALSE(opener->particleSpark->System().IsEmitting());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "client/AppManager.h"
 #include "client/startup/LoginManager.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/FakeStoreService.h"
 #include "tests/client/ScreensTestSupport.h"
@@ -110,6 +111,23 @@ TEST_F(ShopManagerTest, TheDiagnosticsSayWhetherTheStoreIsInitialised) {
     world.ClearLogs();
     EXPECT_TRUE(Shop().IsInitialized());
     EXPECT_TRUE(world.Logged("Store Initialized: StoreController", platform::LogLevel::Info));
+}
+
+// This machine's store restores nothing: a restore only says why, and the restore notice its line.
+TEST_F(ShopManagerTest, ARestoreSaysWhyItCannotRunHere) {
+    ShopManager::DEBUG = true;
+    Shop().RestorePurchases();
+    EXPECT_TRUE(world.Logged("RestorePurchases FAIL. Not initialized.", platform::LogLevel::Info));
+    Initialize();
+    ShopManager::DEBUG = true;
+    world.ClearLogs();
+    Shop().RestorePurchases();
+    EXPECT_TRUE(world.Logged("RestorePurchases FAIL. Not supported on this platform. Current = " +
+                                 platform::DeviceInfo::RuntimePlatformName(),
+                             platform::LogLevel::Info));
+    EXPECT_FALSE(world.Logged("RestorePurchases started", platform::LogLevel::Info));
+    Shop().OnTransactionsRestored(true);
+    EXPECT_TRUE(world.Logged("OnTransactionsRestored success.", platform::LogLevel::Info));
 }
 
 TEST_F(ShopManagerTest, AFailedInitialisationLeavesTheStoreUninitialisedUntilTheNextTry) {
