@@ -139,7 +139,8 @@ void FactoryUpgrade_Modal::SetData(const Json& data) {
     if (level == 1 &&
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_FACTORY_UPGRADE)) {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::INTRO_FLOW_FACTORY_FIRST_FACTORY_UPGRADE);
-        EffectTutorialArrow::ShowIn(tutorialArrow, {-340, -250}, -90);
+        // The arrow points at the upgrade button wherever this layout puts it.
+        EffectTutorialArrow::ShowAt(tutorialArrow, button ? &button->GetSceneObject() : nullptr, -90);
     }
     if (button) {
         button->Setup(LocalizeHelper::Get("Clubs/Factory/Upgrade factory"),

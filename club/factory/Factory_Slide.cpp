@@ -529,7 +529,9 @@ void Factory_Slide::OnFirstCardHidden() {
                         LocalizeHelper::Get("Staff/Staff_modals/upgradefactory2"),
                         StaffType::ASSISTANT_MANAGER, false);
     const platform::OwnedCallback<> closed(WeakThis<Factory_Slide>(), [this] {
-        EffectTutorialArrow::ShowIn(tutorialArrow, {-259, -280}, -90);
+        // The arrow points at the upgrade button wherever this layout puts it.
+        EffectTutorialArrow::ShowAt(tutorialArrow,
+                                    upgradeFactoryBtn ? &upgradeFactoryBtn->GetSceneObject() : nullptr, -90);
     });
     feedback->OnHide = [closed] { closed(); };
 }

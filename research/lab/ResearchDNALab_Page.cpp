@@ -12,8 +12,10 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/labels/Countdown.h"
 #include "ui/widgets/ShapeSprites.h"
+#include "ui/widgets/UIColorPresets.h"
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
@@ -111,7 +113,10 @@ void BuildMainView(ResearchDNALab_Slide* s, SceneObject* slide, DNALabData* data
     s->mergeButton = Button(s->mainButtonsView, "mergeButton", {-120, 0});
     s->resetButton = WidgetTemplates::BuildCustomButton(s->mainButtonsView, "resetButton", {120, 110}, true);
     s->resetButton->GetSceneObject().GetTransform().SetLocalPosition({250, 0, 0});
-    P::Caption(&s->resetButton->GetSceneObject(), "resetIcon", {80, 80}, 48)->SetText("\u21BA");
+    // The white button shows its sign in dark grey, as the other white buttons' icons are drawn.
+    auto* resetIcon = P::Picture(&s->resetButton->GetSceneObject(), "resetIcon", {72, 72}, nullptr);
+    resetIcon->SetRaycastTarget(false);
+    IconTable::Show(resetIcon, "refresh", UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
 
     s->waitingForUpgradeView = View(view, "waitingForUpgradeView", {1040, 140}, {0, -560}, true);
     s->_countdownText = Caption(s->waitingForUpgradeView, "_countdownText", {1000, 90}, 34, {0, 0});

@@ -543,11 +543,10 @@ void ResearchDNALab_Slide::ClaimUpgradedDNAStrand() {
                                    {"id", std::to_string(upgradeRowId)}},
               CLAIM_CALL,
               {WeakThis<ResearchDNALab_Slide>(),
-               [this, refused](const Json& reply) {
+               // A refusal changes nothing: the button stays off, the request layer tells the manager.
+               [this](const Json& reply) {
                    if (const Json* data = DataOf(reply))
                        OnClaimDNASuccess(*data);
-                   else
-                       refused();
                }},
               {WeakThis<ResearchDNALab_Slide>(), [refused](const std::string&) { refused(); }});
 }

@@ -1,3 +1,4 @@
+#include "tests/ui/effects/ArrowAim.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/factory/FactoryUpgrade_Modal.h"
@@ -13,6 +14,7 @@
 #include "ui/effects/CreditEffectTemplates.h"
 #include "ui/effects/OverlayEffectTemplates.h"
 #include "ui/overlays/FeedbackModal.h"
+#include "ui/overlays/GameCardManager.h"
 
 #include "platform/net/FakeHttpClient.h"
 #include "platform/scene3d/Animator.h"
@@ -288,6 +290,31 @@ TEST_F(ItemFactoryTest, AnUpgradeRefusedChangesNothingAndOneAcceptedRunsToAReloa
     EXPECT_FALSE(modals->BlockHide());
     EXPECT_FALSE(modals->ModalIsVisible());
     EXPECT_EQ(Requests(kGet), loads + 1);
+}
+
+// The first-upgrade arrows point at the buttons they name, on the slide and in the upgrade modal.
+TEST_F(ItemFactoryTest, TheFirstUpgradeArrowsPointAtTheUpgradeButtons) {
+    DataManager::Instance().FactoryLevel = 1;
+    Answer(kGet, Reply(Factory(1)));
+    Answer(kBest, Reply({{"players", Json::array({{{"id", 910001}}})}}));
+    // The best robot's 3D card is not drawn here; its closing is what counts.
+    world.ExpectLog("PlayerCard/PlayerCard3D");
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    slide->SpawnTutorialFirstProductionSequence();
+    world.Advance(1);
+    GameCardManager::OnPlayerCardHide().Invoke();
+    world.Advance(0.5);
+    ASSERT_TRUE(FeedbackModal::Instance()->ModalIsVisible());
+    FeedbackModal::Instance()->Hide();
+    world.Advance(1);
+    EXPECT_TRUE(
+        testing_effects::AimsAt(slide->tutorialArrow.Get(), &slide->upgradeFactoryBtn->GetSceneObject()));
+
+    auto* modal = OpenUpgrade(Factory(1));
+    ASSERT_NE(modal, nullptr);
+    world.Advance(0.5);
+    EXPECT_TRUE(testing_effects::AimsAt(modal->tutorialArrow.Get(), &modal->button->GetSceneObject()));
 }
 
 TEST_F(ItemFactoryTest, TheUpgradeStaysBlockedUntilTheFirstProductionRuns) {

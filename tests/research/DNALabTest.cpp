@@ -17,6 +17,8 @@
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/labels/Countdown.h"
+#include "ui/overlays/FeedbackModal.h"
+#include "ui/widgets/UIColorPresets.h"
 
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/ui/FadeGroup.h"
@@ -228,6 +230,39 @@ TEST_F(DNALabTest, ARefusedMergeTurnsTheButtonOnAgainAndShowsTheErrorView) {
     EXPECT_TRUE(slide->mergeButton->PlacedPrefab()->IsInteractable());
     EXPECT_TRUE(Shown(slide->generalErrorView));
     EXPECT_TRUE(scheduler->scheduled.empty());
+}
+
+// A refused claim changes nothing: its button stays off and no error view replaces the claim view.
+TEST_F(DNALabTest, ARefusedClaimLeavesTheButtonOff) {
+    const Json six = Owned({{501, 1}, {508, 1}, {515, 1}, {522, 1}, {501, 1}, {508, 1}});
+    Answer(kLab, Lab(SixCommons(), Json::array({Row(0, six)})));
+    Answer(kClaim, {{"data", nullptr}, {"error", "not_ready"}});
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->_pageViewMode, Mode::CLAIM);
+    world.Advance(1);
+    Click(slide->claimButton);
+    world.Advance(3);
+    ASSERT_EQ(http->RequestsTo(kClaim).size(), 1u);
+    EXPECT_FALSE(slide->claimButton->PlacedPrefab()->IsInteractable());
+    EXPECT_FALSE(Shown(slide->generalErrorView));
+    EXPECT_TRUE(Shown(slide->claimCanisterView));
+}
+
+// The reset button is white: its sign must not be.
+TEST_F(DNALabTest, TheResetButtonShowsItsSignInGrey) {
+    auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
+    ASSERT_TRUE(renderer);
+    DrawPages(pages);
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    Fill(slide, 0);
+    world.Advance(1);
+    auto shot = Shoot(*renderer, world, modals, "lab-reset");
+    ASSERT_TRUE(shot);
+    auto* sign = slide->resetButton->GetSceneObject().Find("resetIcon");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(Has(*shot, sign, UIColorPresets::GetColorF(ColorPresets::HEADER_GREY)));
 }
 
 TEST(LeanComponents, TheFaderEndsOnceTheScalerEveryTimeAndTheAlphaKeepsTheColour) {

@@ -170,6 +170,8 @@ void MainButtonDivided_Poolable::UpdateButtonColorLeft(MainButtonColorPreset col
 void MainButtonDivided_Poolable::UpdateButtonColorRight(MainButtonColorPreset color) {
     ButtonStyle::Fill(buttonGraphicsRight, color);
     StyleCaption(buttonLabelRight, color);
+    // The struck old price sits on the same half: dark on a white half, as the price is.
+    StyleCaption(buttonLabelPreviousPrice, color);
 }
 
 void MainButtonDivided_Poolable::SetRightTextColor(ColorPresets preset) {

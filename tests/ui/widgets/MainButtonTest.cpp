@@ -249,6 +249,24 @@ TEST_F(MainButtonDividedTest, SaleLookArrivesShortlyAfterSetup) {
     EXPECT_EQ(button->buttonLabelRight->GetMargins(), platform::Margins{});
 }
 
+// The old price is drawn on the right half: never in that half's own white.
+TEST_F(MainButtonDividedTest, TheOldPriceTakesTheCaptionColourOfItsHalf) {
+    const std::pair<MainButtonColorPreset, ColorPresets> rows[] = {
+        {MainButtonColorPreset::WHITE_STANDARD, ColorPresets::HEADER_GREY},
+        {MainButtonColorPreset::PURPLE_CREDITS, ColorPresets::WHITE},
+    };
+    for (const auto& [half, caption] : rows) {
+        auto* placer = MakePlacer<PPMainButtonDivided>("Slot");
+        placer->Setup("Buy", "1,000", "900", half, [] {});
+        world.Advance(0.1);
+        auto* button = placer->PlacedPrefab();
+        ASSERT_TRUE(button->buttonLabelPreviousPrice->GetSceneObject().ActiveSelf());
+        EXPECT_EQ(button->buttonLabelPreviousPrice->GetColor(), UIColorPresets::GetColorF(caption))
+            << static_cast<int>(half);
+        EXPECT_EQ(button->buttonLabelPreviousPrice->GetColor(), button->buttonLabelRight->GetColor());
+    }
+}
+
 TEST_F(MainButtonDividedTest, PendingSaleLookDoesNotLandOnALaterPlainSetup) {
     auto* placer = MakePlacer<PPMainButtonDivided>("Slot");
     placer->Setup("Buy", "1,000", "900", [] {});
