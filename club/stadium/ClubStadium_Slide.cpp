@@ -70,8 +70,13 @@ std::string PlainNumber(float value) {
     return text;
 }
 
+std::string SlotText(const std::string& number, const std::string& header) {
+    return "<color=green><size=28>+" + number + "%</size></color><br> " + header;
+}
+
+// A slot at rest shows its plain percentage; counting down it shows two decimals at every step.
 std::string SlotText(float value, const std::string& header) {
-    return "<color=green><size=28>+" + PlainNumber(value) + "%</size></color><br> " + header;
+    return SlotText(PlainNumber(value), header);
 }
 
 void SetShown(platform::SceneObject* object, bool shown) {
@@ -794,7 +799,7 @@ void ClubStadium_Slide::AnimateBoostValuesToZero() {
         if (!label || !boostObjsLayoutGroup[slot] || !boostObjsLayoutGroup[slot]->ActiveSelf())
             continue;
         Tweens::Value(boostFloats[slot], 0.0f, 0.5f, [label, header = boostStrings[slot]](float shown) {
-            label->SetText(SlotText(shown, header));
+            label->SetText(SlotText(Number(shown, "n2"), header));
         }).SetOwner(owner);
     }
 }

@@ -162,10 +162,14 @@ void CLMatchCellView::SetData(const CLMatchCellData& data) {
     if (data.isEmpty) {
         auto* layout = data.isLastDivision ? matchFinalResults : matchTwoResults;
         layout->SetActive(true);
-        if (data.isLastDivision)
+        if (data.isLastDivision) {
             for (auto* label : resultsFinal)
                 MarkScoreAsUnplayed(label);
-        else
+            // The grey mark of an unplayed final stands on a dark box, as the two-legged ties' do.
+            for (auto* box : {clubABackgroundsOneResult, clubBBackgroundsOneResult})
+                if (box)
+                    box->SetColor(UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
+        } else
             for (auto* label :
                  {resultsTwoClubA[0], resultsTwoClubA[1], resultsTwoClubB[0], resultsTwoClubB[1]})
                 MarkScoreAsUnplayed(label);

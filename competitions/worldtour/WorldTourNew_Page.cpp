@@ -227,8 +227,9 @@ void BuildExpandedView(Slide* s, SceneObject* content) {
     s->imageExpandedViewRankBackground =
         TemplateBlocks::Picture(holder, "imageExpandedViewRankBackground", {240, 90},
                                 ShapeSprites::RoundedRect(240, 90, 20), {1, 1, 1, 1}, {-380, 280});
+    // The shield is drawn at its picture's own size (128), at the badge's left end inside the view.
     s->imageExpandedViewRankHeader = TemplateBlocks::Picture(holder, "imageExpandedViewRankHeader", {70, 70},
-                                                             nullptr, {1, 1, 1, 1}, {-460, 280});
+                                                             nullptr, {1, 1, 1, 1}, {-440, 280});
     s->expandedViewRankLabel = Label(holder, "expandedViewRankLabel", {200, 50}, 28, {-360, 280});
     // The bar and the slots are anchored at the bar's left end, so a slot's x is its distance along it.
     auto* bar = TemplateBlocks::Child(holder, "expandedBar", {1000, 30}, {0, -120});

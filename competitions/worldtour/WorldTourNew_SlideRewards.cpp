@@ -34,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Quorvela {
@@ -84,12 +85,9 @@ void WorldTourNew_Slide::UpdateRank(int points, platform::Image* background, pla
     const auto tier = static_cast<WorldTourTier>(index + 1);
     if (expandedView) {
         expandedViewTier = tier;
-        if (header) {
-            auto& transform = header->GetSceneObject().GetTransform();
-            transform.SetLocalPosition({-599.3f, 177.7f, 0});
-            if (tier == WorldTourTier::ROOKIE)
-                transform.SetLocalScale({1, 1, 1});
-        }
+        // The shield keeps the place this layout gives it beside the tier's name, inside the view.
+        if (header && tier == WorldTourTier::ROOKIE)
+            header->GetSceneObject().GetTransform().SetLocalScale({1, 1, 1});
     } else {
         currentUserTier = tier;
     }
@@ -164,10 +162,16 @@ void WorldTourNew_Slide::SetupLifetimeRewards(const Json& rewards) {
                     button->SetActive(true);
                     auto& transform = button->GetTransform();
                     const auto at = transform.LocalPosition();
-                    const float x =
-                        imageLifetimeRewards[i]
-                            ? imageLifetimeRewards[i]->GetSceneObject().GetTransform().LocalPosition().x
-                            : at.x;
+                    float x = imageLifetimeRewards[i]
+                                  ? imageLifetimeRewards[i]->GetSceneObject().GetTransform().LocalPosition().x
+                                  : at.x;
+                    // Under its reward, but whole inside the strip: the last slot sits near its end.
+                    auto* rect = platform::RectTransform::Of(button);
+                    auto* strip = button->Parent() ? platform::RectTransform::Of(button->Parent()) : nullptr;
+                    if (rect && strip) {
+                        const float room = std::max(0.0f, (strip->SizeDelta().x - rect->SizeDelta().x) / 2);
+                        x = std::clamp(x, -room, room);
+                    }
                     transform.SetLocalPosition({x, at.y, at.z});
                     transform.SetLocalScale({0, 0, 1});
                     Tweens::Scale(button, 1, 0.6f)

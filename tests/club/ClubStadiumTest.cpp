@@ -412,6 +412,8 @@ TEST_F(ClubStadiumTest, ABuildEndingOnScreenShowsTheBannerCountsUpAndReloadsAtTh
     world.Advance(2.15 + 1.1);
     EXPECT_EQ(Plain(slide->currMatchRevValue), "+6.00%");
     EXPECT_EQ(Plain(slide->currHomeAdvValue), "+2.50%");
+    // The boost slots counted down in two decimals.
+    EXPECT_EQ(Plain(slide->boostLabels[0]).rfind("+0.00%", 0), 0u) << Plain(slide->boostLabels[0]);
     EXPECT_FALSE(slide->upgradeDoneBanner->ActiveSelf());
     EXPECT_EQ(session.StadiumDataTypeInProgress(), "0") << "the marker of a reload after a completion";
     EXPECT_EQ(Loads(), 1u);

@@ -329,5 +329,24 @@ TEST_F(ChampionsLeagueTest, TheKnockOutBracketShowsGroupsTiesAndTheFinal) {
     EXPECT_EQ(ShownPage(), PageState::MANAGER_HUB);
 }
 
+// A final not drawn yet shows its unplayed marks on dark boxes, not light grey on white.
+TEST_F(ChampionsLeagueTest, AnUndrawnFinalShowsItsMarksOnDarkBoxes) {
+    SignInFinals();
+    OpenHub(KnockOut(4));
+    ASSERT_EQ(ShownPage(), PageState::TOURNAMENTS_CHAMPIONS_LEAGUE_KNOCK_OUT);
+    auto* slide = ShownSlide<ChampionsLeagueKnockOut_Slide>();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(slide->controllers[4]->listOfCellData[0].isEmpty);
+    auto* finals = KnockOutScroller::ListOf(slide->knockOutScroller->divisionScrollRects[4]);
+    auto* view = dynamic_cast<CLMatchCellView*>(finals->GetCellViewAtDataIndex(0));
+    ASSERT_NE(view, nullptr);
+    for (auto* score : view->resultsFinal) {
+        EXPECT_EQ(score->GetText(), "X");
+        auto* box = score->GetSceneObject().Parent()->GetComponent<platform::Image>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetColor(), UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
+    }
+}
+
 } // namespace
 } // namespace Quorvela::testing_overlays

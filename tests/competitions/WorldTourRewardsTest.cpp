@@ -385,6 +385,37 @@ TEST_F(WorldTourRewardsTest, TheExpandedViewPagesThroughATierAndIntoItsNeighbour
     EXPECT_FALSE(Shown(&slide->expandedViewHolder->GetSceneObject()));
 }
 
+// The last slot's claim button stays within the strip's width, the expanded view's tier shield inside its
+// view.
+TEST_F(WorldTourRewardsTest, TheLastClaimAndTheExpandedShieldStayInsideTheirHolders) {
+    auto inside = [](platform::SceneObject* object, platform::SceneObject* holder, bool across = false) {
+        const auto a = platform::RectTransform::Of(object)->WorldRect();
+        const auto b = platform::RectTransform::Of(holder)->WorldRect();
+        const bool whole = a.width > 0 && a.x >= b.x - 0.5f && a.XMax() <= b.XMax() + 0.5f &&
+                           (across || (a.y >= b.y - 0.5f && a.YMax() <= b.YMax() + 0.5f));
+        return whole ? ::testing::AssertionSuccess()
+                     : ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.width << " x "
+                                                     << a.height << ") outside (" << b.x << ", " << b.y
+                                                     << ", " << b.width << " x " << b.height << ")";
+    };
+    auto* slide = Open(Data(60, Json::array({Reward(16, false, true), Reward(27, false, true),
+                                             Reward(38, false, true), Reward(49, true)})));
+    world.Advance(2.5);
+    auto* claim = &slide->buttonClaimLifetimeReward->GetSceneObject();
+    ASSERT_TRUE(Shown(claim));
+    // The button stands above the strip, within its width.
+    EXPECT_TRUE(inside(claim, claim->Parent(), true)) << "the fourth slot's claim";
+
+    Reply("/api/v1/world-tour/get-lifetime-rewards", TierReply(16, 148, 12));
+    slide->pointsTotal = 28;
+    slide->ExpandRewardTier();
+    world.Advance(1.5);
+    ASSERT_TRUE(slide->isExpanded);
+    auto* shield = &slide->imageExpandedViewRankHeader->GetSceneObject();
+    ASSERT_NE(slide->imageExpandedViewRankHeader->GetSprite(), nullptr);
+    EXPECT_TRUE(inside(shield, &slide->expandedViewHolder->GetSceneObject())) << "the tier's shield";
+}
+
 TEST_F(WorldTourRewardsTest, TheUpgradeModalRunsItsTimeline) {
     struct Case {
         int start;
