@@ -25,9 +25,14 @@ void HealBotController::Setup(const std::vector<std::shared_ptr<ChargerInfo>>& c
     if (!previousTarget) {
         currentTarget = previousTarget = GetMoveToTarget();
         if (healbotHolder && currentTarget) {
-            healbotHolder->GetTransform().SetPosition(currentTarget->GetTransform().Position());
-            healbotHolder->GetTransform().SetLocalEulerAngles(
-                currentTarget->GetTransform().LocalEulerAngles());
+            // The target's place and turn in the world, whatever holds the target and the bot.
+            auto& holder = healbotHolder->GetTransform();
+            const auto& target = currentTarget->GetTransform();
+            holder.SetPosition(target.Position());
+            auto euler = target.LocalEulerAngles();
+            const auto* parent = healbotHolder->Parent();
+            euler.z = target.WorldRotationZ() - (parent ? parent->GetTransform().WorldRotationZ() : 0.0f);
+            holder.SetLocalEulerAngles(euler);
         }
     }
     Move();

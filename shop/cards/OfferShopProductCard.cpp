@@ -12,6 +12,7 @@
 #include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
+#include "core/config/ShopConfig.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/confirm/ModalHelper.h"
@@ -24,6 +25,8 @@
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/GraphicMaterial.h"
+#include "platform/scene3d/Material.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -41,8 +44,6 @@ using Json = platform::Json;
 using Event = PlayerPrefsEvent;
 
 constexpr platform::Vec2 kCard{360, 250};
-// Pictures without a grey material are drawn darker instead.
-const platform::Color kGrey{0.45f, 0.45f, 0.45f, 1};
 
 bool Available(const Json& offer) {
     const Json* available = JsonRead::Present(offer, "available");
@@ -112,9 +113,19 @@ bool SpecialShopProductPrefab::NoGiftFlagComplete() {
            PlayerPrefsHelper::IsNotComplete(Event::SHOP_FIRST_BIWEEKLY_GIFT_FIRST_SHOP_REDIRECT);
 }
 
+// Greyed with the shop's grayscale material, which keeps the picture's light and dark.
 void SpecialShopProductPrefab::Greyscale(platform::Image* image, bool grey) {
-    if (image)
-        image->SetColor(grey ? kGrey : platform::Color{1, 1, 1, 1});
+    if (!image)
+        return;
+    auto& object = image->GetSceneObject();
+    auto* holder = object.GetComponent<platform::GraphicMaterial>();
+    if (!holder) {
+        if (!grey)
+            return;
+        holder = object.AddComponent<platform::GraphicMaterial>();
+        holder->material = platform::Material::Create("Grayscale", ShopConfig::Instance().grayscaleMaterial);
+    }
+    holder->SetEnabled(grey);
 }
 
 void SpecialShopProductPrefab::ToggleAvailability(bool on) {
@@ -236,9 +247,11 @@ void SpecialShopProductPrefab::SetSpecialShopChest(const Json& packageData, Shop
     specialType = type;
     const bool available = Available(packageData);
     int cost = 0;
-    if (const Json* rarity = JsonRead::Present(packageData, "rarity");
-        rarity && rarity->is_number_integer()) {
-        _rarity = NumberInRange<int>(*rarity, "rarity", 0, kMostCount).value_or(0);
+    // A rarity as a number or a number's text, as every whole number of a reply is read.
+    const Json* rarityValue = JsonRead::Present(packageData, "rarity");
+    if (const auto rarity =
+            rarityValue ? NumberInRange<int>(*rarityValue, "rarity", 0, kMostCount) : std::nullopt) {
+        _rarity = *rarity;
         if (centerImage) {
             centerImage->SetSprite(RarityConfig::Instance().GetChest(_rarity, false));
             centerImage->GetSceneObject().SetActive(true);

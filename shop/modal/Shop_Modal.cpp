@@ -274,9 +274,10 @@ void Shop_Modal::JumpToStartSection() {
 
 void Shop_Modal::StartGiftTutorial() {
     startSection_ = Type::SPECIAL;
+    // The help button stays in view but takes no taps until the gift is claimed.
     if (helpButton)
         if (auto* placed = helpButton->PlacedPrefab())
-            placed->GetSceneObject().SetActive(false);
+            placed->SetIsInteractable(false);
     for (auto* tab : shopTabs)
         tab->DisableButtonClick();
     if (auto* modals = ModalManager::Instance())
@@ -294,7 +295,7 @@ void Shop_Modal::EndGiftTutorial() {
         customSwipe->SetDisableSwipe(false);
     if (helpButton)
         if (auto* placed = helpButton->PlacedPrefab())
-            placed->GetSceneObject().SetActive(true);
+            placed->SetIsInteractable(true);
     for (auto* tab : shopTabs)
         if (tab->button)
             tab->button->SetIsInteractable(true);

@@ -50,13 +50,13 @@ platform::HorizontalLayoutGroup* Row(platform::SceneObject* page, const char* na
     return layout;
 }
 
-// No height keeps the card's own: the row sizes its cards, and a card it gave only its touch area's
-// line would take taps on a strip across its middle, not where its texts are drawn.
+// No height or width keeps the card's own: the row sizes its cards, and a card it gave only its touch
+// area's line would take taps on a strip across its middle, not where its texts are drawn.
 void Size(ShopProductPrefab* card, float height, float width) {
     auto& object = card->GetSceneObject();
     auto* element = object.AddComponent<platform::LayoutElement>();
-    element->SetPreferredWidth(width);
     auto* rect = object.GetComponent<platform::RectTransform>();
+    element->SetPreferredWidth(width > 0 ? width : rect ? rect->SizeDelta().x : 0);
     element->SetPreferredHeight(height > 0 ? height : rect ? rect->SizeDelta().y : 0);
 }
 
@@ -138,7 +138,8 @@ platform::Task ShopSectionPage::RenderProducts(Type type) {
             const auto& product = products[i];
             if (product && (Config::DEBUG() || ShopManager::Instance().ProductExists(product->SKU))) {
                 const bool top = !twoRows || i < 3;
-                auto* card = PlaceCard(type, top, twoRows && !top ? 260 : 0, 375);
+                // The two-row kinds give their cards a width; the others keep their cards' own.
+                auto* card = PlaceCard(type, top, twoRows && !top ? 260 : 0, twoRows ? 375 : 0);
                 card->Fill(product, _modalRef.Get());
                 if (type == Type::PRECREDITS)
                     preCreditProductName = product->getName();

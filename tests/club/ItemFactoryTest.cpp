@@ -200,6 +200,25 @@ TEST_F(ItemFactoryTest, AProductionPlaysTheAnimationThenShowsItsItemsWithoutAClo
     EXPECT_FALSE(Shown(rewards->closeModalBtn));
 }
 
+// "Get now" pays for the running production and shows its items without waiting for the countdown.
+TEST_F(ItemFactoryTest, GetNowSkipsTheWaitAndShowsTheItems) {
+    Answer(kGet, Reply(Factory(3, {{"next_item", 4000}, {"speed_cost", 300}})));
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(Shown(slide->skipTimerBtn));
+    auto* placed = slide->skipTimerBtn->PlacedPrefab();
+    ASSERT_NE(placed, nullptr);
+    Click(placed->GetSceneObject().GetComponentInChildren<ButtonClickBehaviour>(true));
+    world.Advance(0.5);
+    ASSERT_EQ(Requests(kProduce), 1u);
+    EXPECT_EQ(FakeHttpClient::Field(http->RequestsTo(kProduce).back().request, "speed"), "true");
+    for (int frame = 0; frame < 300 && !modals->CurrentModal(); ++frame)
+        world.Step();
+    world.Advance(2);
+    EXPECT_NE(dynamic_cast<Reward_Modal*>(modals->CurrentModal()), nullptr)
+        << "the items, well before 4000 s";
+}
+
 TEST_F(ItemFactoryTest, LeavingDuringTheSpeedUpsDelayCancelsTheProduction) {
     Answer(kGet, Reply(Factory(3, {{"next_item", 4000}, {"speed_cost", 300}})));
     for (bool leave : {false, true}) {

@@ -290,6 +290,13 @@ TEST_F(ChampionsLeagueTest, TheKnockOutBracketShowsGroupsTiesAndTheFinal) {
               MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::GREEN_WIN));
     EXPECT_EQ(lostFirstLeg->clubABackgroundsThreeResults[2]->GetColor(),
               MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::RED_LOSE));
+    // The third column shows each club's total over both legs.
+    auto* wonTie = dynamic_cast<CLMatchCellView*>(r16->GetCellViewAtDataIndex(0));
+    ASSERT_NE(wonTie, nullptr);
+    EXPECT_EQ(wonTie->resultsThreeClubA[2]->GetText(), "3");
+    EXPECT_EQ(wonTie->resultsThreeClubB[2]->GetText(), "2");
+    EXPECT_EQ(lostFirstLeg->resultsThreeClubA[2]->GetText(), "2");
+    EXPECT_EQ(lostFirstLeg->resultsThreeClubB[2]->GetText(), "2");
     // A first leg only: no winner yet; no semi-finals: placeholders.
     const auto& firstLeg = slide->controllers[2]->listOfCellData[0];
     EXPECT_TRUE(firstLeg.showScoreA);

@@ -282,6 +282,12 @@ TEST_F(WorldTourRewardsTest, SeasonRewardsAreClaimedScopeByScopeThenTheRanksOpen
     EXPECT_EQ(Current(), PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
     modals->Hide();
     world.Advance(1);
+    // A claimed reward's button takes no more taps.
+    const auto claims = http->RequestsTo(kSeason).size();
+    Click(slide->claimWorldRewardBtn);
+    world.Advance(0.5);
+    EXPECT_EQ(http->RequestsTo(kSeason).size(), claims);
+    EXPECT_EQ(slide->numberOfRewards, 1);
 
     // The last claim opens the ranks page at once; its rewards still reach the modal.
     Reply(kSeason, {{"data", {{"rewards", Json::array({{{"type", "credits"}, {"amount", 500}}})}}},

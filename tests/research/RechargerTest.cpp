@@ -386,6 +386,20 @@ TEST_F(HealBotTest, AShortHopStillTakesTheFloorAndASetupAgainKeepsItsPlace) {
     EXPECT_NE(bot->currentTarget, standing);
 }
 
+// The first placement takes the target's turn in the world, not its turn within its own parent.
+TEST_F(HealBotTest, TheFirstPlacementTakesTheTargetsWorldTurn) {
+    auto* charger = platform::SceneObject::Create("Charger", root);
+    charger->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    a->SetParent(charger);
+    a->GetTransform().SetLocalEulerAngles({0, 0, 15});
+    bot->moveTargetsCharger1 = {a};
+    bot->moveTargetsCharger2 = {};
+    bot->Setup(Filled({true, false, false}));
+    ASSERT_EQ(bot->currentTarget, a);
+    EXPECT_FLOAT_EQ(bot->healbotHolder->GetTransform().WorldRotationZ(), 45);
+    EXPECT_FLOAT_EQ(bot->healbotHolder->GetTransform().Position().x, a->GetTransform().Position().x);
+}
+
 TEST_F(HealBotTest, UnderTwoTargetsItStaysAndWithoutRobotsItHides) {
     bot->moveTargetsCharger1 = {a};
     bot->Setup(Filled({true, false, false}));

@@ -12,15 +12,20 @@
 #include "client/services/Vornic_Analytics.h"
 #include "core/DateAndTimeHelper.h"
 #include "core/PlayerPrefsHelper.h"
+#include "core/localization/LocalizeHelper.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
+#include "ui/buttons/MainButton_Poolable.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/effects/OverlayEffectTemplates.h"
 #include "ui/widgets/WidgetTemplates.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/GraphicMaterial.h"
+#include "platform/scene3d/Material.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/FakeStoreService.h"
 #include "platform/ui/Button.h"
@@ -255,6 +260,22 @@ TEST_F(ShopModalTest, CreditCardsFillTheTopRowByPositionAndTheRestBelow) {
               260);
 }
 
+// Only the two-row kinds give their cards the width 375; a bundle keeps its card's own.
+TEST_F(ShopModalTest, OnlyTwoRowCardsAreGivenTheirWidth) {
+    const Json credits = SectionOf("credits", Json::array({Product(1, kSmall)}));
+    const Json bundles = SectionOf("bundles", Json::array({Product(2, kLarge)}));
+    auto* shop = Open({{"sections", {credits, bundles}}, {"tabs", {"credits", "bundles"}}});
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->_shopSectionsList.size(), 2u);
+    auto width = [](ShopProductPrefab* card) {
+        return card->GetSceneObject().GetComponent<platform::LayoutElement>()->PreferredWidth();
+    };
+    auto* bundle = shop->_shopSectionsList.at(1)->cards.at(0);
+    EXPECT_EQ(width(shop->_shopSectionsList.at(0)->cards.at(0)), 375);
+    EXPECT_EQ(width(bundle), platform::RectTransform::Of(&bundle->GetSceneObject())->SizeDelta().x);
+    EXPECT_NE(width(bundle), 375);
+}
+
 TEST_F(ShopModalTest, SpecialOffersTakeTheirRowsWithTheCrossPromotionLast) {
     const Json special{{"section", "special"},
                        {"crosspromo", {{"claimed", 620}}},
@@ -276,6 +297,29 @@ TEST_F(ShopModalTest, SpecialOffersTakeTheirRowsWithTheCrossPromotionLast) {
     // 620 claimed of the default 500: the bar's maximum grows to the claimed amount.
     EXPECT_FLOAT_EQ(promo->progressPromoSlider->MaxValue(), 620);
     EXPECT_FLOAT_EQ(promo->progressPromoSlider->Value(), 620);
+}
+
+// A chest's rarity may come as a number's text; a closed chest's picture is greyed, not darkened.
+TEST_F(ShopModalTest, AChestReadsItsRarityFromTextAndAClosedOneIsGreyed) {
+    const Json special{{"section", "special"},
+                       {"chest1", {{"available", false}, {"rarity", "5"}, {"cost", 900}}},
+                       {"chest2", {{"available", true}, {"rarity", 3}, {"cost", 500}}}};
+    auto* shop = Open({{"sections", {special}}});
+    ASSERT_NE(shop, nullptr);
+    auto* page = shop->_shopSectionsList.at(0);
+    ASSERT_EQ(page->cards.size(), 2u);
+    auto* closed = static_cast<SpecialShopProductPrefab*>(page->cards[0]);
+    auto* open = static_cast<SpecialShopProductPrefab*>(page->cards[1]);
+    EXPECT_EQ(closed->_rarity, 5);
+    EXPECT_NE(closed->topText->GetText().find(LocalizeHelper::GetRarityName(5)), std::string::npos);
+    auto greyed = [](SpecialShopProductPrefab* card) {
+        auto* holder = card->centerImage->GetSceneObject().GetComponent<platform::GraphicMaterial>();
+        return holder && holder->Enabled() && holder->material &&
+               holder->material->ShaderName() == "Grayscale";
+    };
+    EXPECT_TRUE(greyed(closed));
+    EXPECT_EQ(closed->centerImage->GetColor(), (platform::Color{1, 1, 1, 1})) << "not darkened";
+    EXPECT_FALSE(greyed(open));
 }
 
 TEST_F(ShopModalTest, ABuyIsRecordedOnceAndEachCompletionIsCounted) {
@@ -440,6 +484,11 @@ TEST_F(GiftTutorialTest, ANewUsersFirstShopPointsAtTheGiftAndCannotBeClosed) {
     EXPECT_FALSE(shop->_shopSectionsList[0]->bottomRowCanvasGroup->Interactable());
     EXPECT_FALSE(shop->tabTable.at(1)->button->IsInteractable());
     EXPECT_NE(Card(shop, 0)->effect.Get(), nullptr);
+    // The help button is still shown; it only takes no taps.
+    auto* help = shop->helpButton->PlacedPrefab();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(help->IsInteractable());
 }
 
 TEST_F(GiftTutorialTest, AClaimThatBringsNoRewardModalEndsTheTutorial) {
