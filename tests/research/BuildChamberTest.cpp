@@ -504,8 +504,21 @@ TEST_F(BuildChamberTest, AFirstTapOnAPlacedSlotAsksToReplaceItsStrand) {
     world.Advance(1);
     EXPECT_EQ(slide->skillButtons[1]->buttonLabel->GetText(), name) << "another slot ends the pending one";
     EXPECT_EQ(slide->buttonSlotConfirmIndex, 0);
-    slide->ResetPendingSlot();
-    EXPECT_EQ(slide->buttonSlotConfirmIndex, -1);
+    // A tap beside the slots ends the pending state and leaves no "Replace" behind.
+    const std::string replace = LocalizeHelper::Get("Misc/Replace");
+    for (auto* catcher : slide->buttonResetColliders) {
+        if (slide->buttonSlotConfirmIndex != 0) {
+            Click(slide->skillButtons[0]);
+            world.Advance(0.5);
+        }
+        ASSERT_EQ(slide->skillButtons[0]->buttonLabel->GetText(), replace);
+        ASSERT_TRUE(catcher->ActiveInHierarchy());
+        Click(catcher->GetComponent<ButtonClickBehaviour>());
+        world.Advance(0.5);
+        EXPECT_EQ(slide->buttonSlotConfirmIndex, -1) << catcher->Name();
+        EXPECT_NE(slide->skillButtons[0]->buttonLabel->GetText(), replace) << catcher->Name();
+        EXPECT_FALSE(slide->skillButtons[0]->buttonLabel->GetText().empty()) << catcher->Name();
+    }
     Click(slide->skillButtons[1]);
     world.Advance(1);
     Place(slide, 1, 503);

@@ -11,10 +11,12 @@
 #include "client/services/OffersManager.h"
 #include "client/services/Vornic_Analytics.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/Extensions.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/localization/LocalizeHelper.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButtonDivided_Poolable.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
@@ -212,6 +214,24 @@ TEST_F(ShopModalTest, PagesTabsAndTheStartPageFollowTheReply) {
         EXPECT_FLOAT_EQ(shop->sectionHolder->Alpha(), 1) << row.name;
         ModalManager::Instance()->Hide();
         world.Advance(1);
+    }
+}
+
+// Each tab's press opens its own section's page, whichever page is shown.
+TEST_F(ShopModalTest, ATabsPressOpensItsOwnPage) {
+    const Json credits = SectionOf("credits", Json::array({Product(1, kSmall)}));
+    const Json bundles = SectionOf("bundles", Json::array({Product(2, kLarge)}));
+    const Json loyalty = SectionOf("loyalty", Json::array({Product(3, kSmall)}));
+    auto* shop =
+        Open({{"sections", {credits, bundles, loyalty}}, {"tabs", {"credits", "bundles", "loyalty"}}});
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->tabTable.size(), 3u);
+    for (int index : {2, 0, 1, 2}) {
+        auto* tab = shop->tabTable.at(index);
+        tab->button->clickBehaviour->GetSceneObject().GetComponent<platform::Button>()->Click();
+        world.Advance(1);
+        EXPECT_EQ(shop->snapScroll->currentSectionIndex, index) << static_cast<int>(tab->type);
+        EXPECT_EQ(shop->_shopSectionsList.at(index)->sectionType, tab->type);
     }
 }
 
@@ -447,9 +467,14 @@ TEST_F(ShopModalTest, BundleAndLoyaltyCardsTellWhenTheyReopenAndLastPaid) {
         EXPECT_TRUE(card->reopenText->GetSceneObject().ActiveSelf());
         EXPECT_FALSE(card->button->isInteractable);
     }
-    for (std::size_t i = 0; i < std::size(payouts); ++i)
-        EXPECT_EQ(shop->_shopSectionsList[1]->cards.at(i)->realPrice->GetText(), payouts[i].text)
-            << payouts[i].seconds;
+    for (std::size_t i = 0; i < std::size(payouts); ++i) {
+        auto* card = shop->_shopSectionsList[1]->cards.at(i);
+        EXPECT_EQ(card->realPrice->GetText(), payouts[i].text) << payouts[i].seconds;
+        // The running card counts the days its payouts still come.
+        ASSERT_TRUE(card->daysLeft->GetSceneObject().ActiveSelf());
+        EXPECT_EQ(card->daysLeft->GetText(),
+                  Extensions::ReplaceAll(LocalizeHelper::Get("Game/Shop/days left"), "[days]", "3"));
+    }
 }
 
 struct GiftTutorialTest : ShopModalTest {
