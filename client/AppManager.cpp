@@ -586,7 +586,11 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data,
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
     const Json* reply = JsonRead::Present(data, "data");
-    const Json* purchase = reply ? JsonRead::Present(*reply, "purchase") : nullptr;
+    // Without "data" nothing is known about the purchase: it stays pending in the store, and the
+    // failure handling reports the reply to the error log before it reaches the error callback.
+    if (!reply)
+        throw ParseError("the validation reply has no \"data\"");
+    const Json* purchase = JsonRead::Present(*reply, "purchase");
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
         if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
@@ -595,7 +599,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data,
         PendingPurchases::Instance().Confirmed(purchasedProduct.transactionID);
         return;
     }
-    // Not accepted, "data" or not: the purchase stays pending with the store, and the buyer reads why.
+    // Not accepted: the purchase stays pending with the store, and the buyer reads why.
     const Json* error = JsonRead::Present(data, "error");
     if (purchase || error)
         PendingPurchases::Instance().Refused(purchasedProduct.transactionID);
