@@ -2,10 +2,16 @@
 // stall check and the message strip.
 #include "MatchPageFixture.h"
 
+#include "match/controller/MatchFinalePreparation.h"
+#include "presentation/PlayerModel.h"
 #include "presentation/effects/MatchPreAnimation.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "ui/topbar/TopBar.h"
 
 #include "platform/i18n/Localization.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +106,40 @@ TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAtta
     EXPECT_EQ(controller->matchRunningType, RunType::LIVEMATCH);
     EXPECT_EQ(Calls("match/get-match").size(), 1u);
     ASSERT_FALSE(sockets.empty());
+}
+
+TEST_F(MatchPageTest, AFinaleThatStartsLaterCountsDownOverBothClubsShirts) {
+    PlayerModelTemplate::Register();
+    Json reply = NotStartedReply();
+    reply["data"]["play_now"] = false;
+    reply["data"]["play_in"] = 125;
+    Answer("match/get-match", reply);
+    Answer("match/play-match-live", StartedReply());
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700001);
+    Run(0.5);
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->FinalePrepared->ActiveInHierarchy());
+    auto* finale = page->FinalePrepared->GetComponent<MatchFinalePreparation>();
+    EXPECT_EQ(finale->timerLabel->GetText(), "2:04");
+    // Each club's shirt: a model in its kit, before the panel's camera, whose picture the panel shows.
+    auto* controller = Controller();
+    const std::pair<PlayerModel*, std::shared_ptr<Club>> shirts[] = {
+        {finale->club1tShirtModel, controller->HomeClub()},
+        {finale->club2tShirtModel, controller->AwayClub()}};
+    for (const auto& [model, club] : shirts) {
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->Kit());
+        EXPECT_EQ(model->Kit()->shirt_color_1, club->Kit->shirt_color_1);
+        EXPECT_EQ(model->GetSceneObject().Layer(), MatchFinalePreparation::RENDER_LAYER);
+    }
+    EXPECT_NE(finale->club1tShirtModel->Kit()->shirt_color_1, finale->club2tShirtModel->Kit()->shirt_color_1);
+    auto* picture = page->FinalePrepared->Find("shirtsPicture");
+    ASSERT_NE(picture, nullptr);
+    auto* camera = page->FinalePrepared->Find("shirtStage/shirtCamera")->GetComponent<platform::Camera>();
+    EXPECT_EQ(picture->GetComponent<platform::RawImage>()->GetTexture(), camera->TargetTexture());
+    EXPECT_NE(camera->cullingMask & platform::Layers::Mask(MatchFinalePreparation::RENDER_LAYER), 0u);
+    EXPECT_EQ(Calls("match/get-match").size(), 1u) << "loaded again only when the countdown ends";
 }
 
 TEST_F(MatchPageTest, WithoutAttachedDataTheMatchPageFetchesTheMatchItself) {
