@@ -3,6 +3,9 @@
 #include "MatchPageFixture.h"
 
 #include "match/controller/MatchFinalePreparation.h"
+#include "match/page/MatchInfo_Slide.h"
+#include "match/page/Match_Players_Slide.h"
+#include "match/page/Match_Stats_Slide.h"
 #include "presentation/PlayerModel.h"
 #include "presentation/effects/MatchPreAnimation.h"
 #include "presentation/model/PlayerModelTemplate.h"
@@ -11,10 +14,13 @@
 #include "platform/i18n/Localization.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Layers.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Quorvela::match_page_test {
 namespace {
@@ -152,6 +158,35 @@ TEST_F(MatchPageTest, WithoutAttachedDataTheMatchPageFetchesTheMatchItself) {
     // A running match skips the animation and starts at once.
     ASSERT_NE(Controller(), nullptr);
     EXPECT_TRUE(Controller()->matchActive);
+}
+
+TEST_F(MatchPageTest, TheSlidesJoiningAfterKickOffAreNeverDrawnOverTheLiveSlide) {
+    Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 10)}}));
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700006);
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    // Over the screen: active, not faded out, and placed where the container shows its current slide.
+    auto covers = [page](Slide* slide) {
+        if (!slide || !slide->GetSceneObject().ActiveInHierarchy())
+            return false;
+        if (slide->CanvasGroup() && slide->CanvasGroup()->Alpha() <= 0)
+            return false;
+        const float x = page->slideContainer->GetTransform().LocalPosition().x +
+                        slide->GetSceneObject().GetTransform().LocalPosition().x;
+        return std::abs(x) < 1;
+    };
+    bool joined = false;
+    for (int frame = 0; frame < 45; ++frame) {
+        world.Step();
+        for (Slide* later :
+             {static_cast<Slide*>(page->playersSlide), static_cast<Slide*>(page->matchInfoSlide),
+              static_cast<Slide*>(page->statsSlide)}) {
+            joined = joined || (later && later->GetSceneObject().ActiveSelf());
+            EXPECT_FALSE(covers(later)) << "frame " << frame << ": " << later->GetSceneObject().Name();
+        }
+    }
+    EXPECT_TRUE(joined) << "the three slides joined";
+    EXPECT_TRUE(covers(page->matchSlide));
 }
 
 TEST_F(MatchPageTest, AnUnknownMatchShowsTheErrorAndGoesHome) {
