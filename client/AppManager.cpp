@@ -454,11 +454,8 @@ void AppManager::StartApp() {
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("Sign-in start-up failed: ") + e.what());
     }
-    try {
-        Vornic_PushNotifications::Instance().Init(Config::DEBUG());
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("Push start-up failed: ") + e.what());
-    }
+    // Only stores the debug flag: nothing to guard.
+    Vornic_PushNotifications::Instance().Init(Config::DEBUG());
 }
 
 void AppManager::RegisterPushNotifications() {
@@ -623,7 +620,14 @@ void AppManager::OnReceipVerificationError(const std::string& error) {
 void AppManager::OnPushMessageReceived(const Vornic_PushNotifications::Message& message) {
     const auto title = PushText(message.Title, message.TitleLocalizationKey, message.TitleLocalizationArgs);
     const auto body = PushText(message.Body, message.BodyLocalizationKey, message.BodyLocalizationArgs);
-    DebugLog::Log("Push received", title.value_or(""), body.value_or(""));
+    // The data as one object, in the message's order; a message without data logs null.
+    std::optional<Json> data;
+    if (message.Data) {
+        data = Json::object();
+        for (const auto& [key, value] : *message.Data)
+            (*data)[key] = value;
+    }
+    DebugLog::Log("Push received", title.value_or(""), body.value_or(""), data);
     ProcessPushMessage(message.Clicked, title, body, message.Data);
 }
 

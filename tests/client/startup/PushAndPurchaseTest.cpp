@@ -115,6 +115,23 @@ TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
     EXPECT_TRUE(world.Logged("names a page it may not open", platform::LogLevel::Warning));
 }
 
+TEST_F(PushRoutingTest, TheReceivedLineNamesTheMessagesData) {
+    ConfigOverrides overrides;
+    overrides.api = core_test::kApi;
+    overrides.debug = true;
+    Config::LoadSettings(overrides);
+    App();
+    world.Step();
+    Vornic_PushNotifications::Message message;
+    message.Title = "Mail";
+    message.Body = "You have post";
+    message.Data = Data({{"p", "INBOX"}, {"o", "tab:1"}});
+    Vornic_PushNotifications::OnMessage.Invoke(message);
+    EXPECT_TRUE(world.Logged(R"(Push received Mail You have post {"p":"INBOX","o":"tab:1"})",
+                             platform::LogLevel::Info));
+    world.ClearLogs();
+}
+
 TEST_F(PushRoutingTest, LocalisedTextFillsPlaceholdersInOrder) {
     const auto text = AppManager::PushText(std::nullopt, "Game/Error/Sorry", std::vector<std::string>{"x"});
     // No "Push/" term in the test table: the debug-free build gives the empty text.
