@@ -50,7 +50,8 @@ void LoginGifts::SetFirstGiftDelay(std::int64_t seconds) {
 LoginGifts::Run& LoginGifts::Of(std::int64_t club, std::int64_t now) {
     auto [at, made] = runs_.try_emplace(club);
     if (made)
-        at->second = Run{.stage = firstStage_, .dueAt = now + firstDelay_, .since = now};
+        at->second = Run{
+            .stage = club == kHomeClub ? kDay11Stage : firstStage_, .dueAt = now + firstDelay_, .since = now};
     return at->second;
 }
 

@@ -27,6 +27,9 @@ class LoginGifts {
 public:
     static constexpr std::int64_t kDaySeconds = 86400;
     static constexpr int kDay11Days = 7;
+    // The home club of the sample world starts its run at the last gift, "day11", so its first visit
+    // shows the days 5 to 11 modal and the hub's canister without a week's wait.
+    static constexpr std::int64_t kHomeClub = 5013;
 
     // The gift a club's run starts at (one of the run's types; another leaves "day1").
     void SetFirstGift(const std::string& type);
