@@ -89,6 +89,8 @@ TEST_F(LoginGiftsTest, TheRunGoesOnToDayElevenAndStartsOver) {
     EXPECT_EQ(run.Offer(8, t)["type"], "day1") << "each club has its own run";
     EXPECT_EQ(run.Offer(LoginGifts::kHomeClub, t), (Json{{"type", "day11"}, {"countdown", 0}, {"days", 7}}))
         << "the home club starts at the last gift";
+    EXPECT_EQ(run.Offer(5014, t)["type"], "day1");
+    EXPECT_EQ(run.Offer(5015, t)["type"], "day4");
 }
 
 TEST_F(LoginGiftsTest, OtherClaimsStayWithTheTutorialGiftsAndAClublessTokenGetsTheWorldsHub) {
