@@ -195,6 +195,18 @@ void NextMatch_Slide::PutArrowsAwayWhileCovered() {
     HideTutorialMatchArrow();
     wtArrowWaiting_ = worldTour;
     tutorialArrowWaiting_ = tutorial;
+    WaitUntilUncovered();
+}
+
+bool NextMatch_Slide::WaitIfCovered(bool& waiting) {
+    if (!Covered())
+        return false;
+    waiting = true;
+    WaitUntilUncovered();
+    return true;
+}
+
+void NextMatch_Slide::WaitUntilUncovered() {
     if (!uncovered_.IsRunning())
         uncovered_ = StartTask(ShowArrowsOnceUncovered());
 }
@@ -208,12 +220,8 @@ platform::Task NextMatch_Slide::ShowArrowsOnceUncovered() {
 }
 
 void NextMatch_Slide::ShowTutorialMatchArrow() {
-    if (Covered()) {
-        tutorialArrowWaiting_ = true;
-        if (!uncovered_.IsRunning())
-            uncovered_ = StartTask(ShowArrowsOnceUncovered());
+    if (WaitIfCovered(tutorialArrowWaiting_))
         return;
-    }
     if (auto* effects = EffectManager::Instance())
         if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
             arrow->Setup({0, 20}, -180, false);
@@ -447,12 +455,8 @@ void NextMatch_Slide::ShowFirstVisitMessage() {
 }
 
 void NextMatch_Slide::ShowWorldTourArrow() {
-    if (Covered()) {
-        wtArrowWaiting_ = true;
-        if (!uncovered_.IsRunning())
-            uncovered_ = StartTask(ShowArrowsOnceUncovered());
+    if (WaitIfCovered(wtArrowWaiting_))
         return;
-    }
     auto* effects = EffectManager::Instance();
     if (!effects)
         return;

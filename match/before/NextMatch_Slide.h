@@ -209,6 +209,9 @@ private:
     // page, and one shown when a modal opens is put away until it is gone.
     static bool Covered();
     void PutArrowsAwayWhileCovered();
+    // True (and the arrow marked waiting) while a modal covers the page.
+    bool WaitIfCovered(bool& waiting);
+    void WaitUntilUncovered();
     platform::Task ShowArrowsOnceUncovered();
     void SetCountdownLabel(platform::Text* label, Countdown* countdown, const std::string& text,
                            bool isCountdown, std::int64_t timer);
