@@ -14,6 +14,7 @@
 #include "match/page/Match_Stats_Slide.h"
 #include "match/page/PostMatch_Modal.h"
 #include "presentation/effects/MatchPreAnimation.h"
+#include "presentation/effects/RotateShirt.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -47,6 +48,7 @@ void BuildFinaleShirts(MatchFinalePreparation& countdown) {
         // Home on the left, away on the right, both facing the camera.
         anchor->GetTransform().SetLocalPosition({i == 0 ? -0.45f : 0.45f, 0, 0});
         anchor->GetTransform().SetLocalEulerAngles({0, 180, 0});
+        anchor->AddComponent<RotateShirt>()->rightShirt = i == 1;
         (i == 0 ? countdown.club1Holder : countdown.club2Holder) = anchor;
     }
     auto* cameraObject = SceneObject::Create("shirtCamera", stage);

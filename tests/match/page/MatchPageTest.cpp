@@ -146,6 +146,12 @@ TEST_F(MatchPageTest, AFinaleThatStartsLaterCountsDownOverBothClubsShirts) {
     EXPECT_EQ(picture->GetComponent<platform::RawImage>()->GetTexture(), camera->TargetTexture());
     EXPECT_NE(camera->cullingMask & platform::Layers::Mask(MatchFinalePreparation::RENDER_LAYER), 0u);
     EXPECT_EQ(Calls("match/get-match").size(), 1u) << "loaded again only when the countdown ends";
+    // The shirts turn to and fro: the left one to 160 degrees, the right one to 200, in 5 s.
+    Run(5);
+    EXPECT_NEAR(finale->club1Holder->GetTransform().LocalEulerAngles().y, 160, 1);
+    EXPECT_NEAR(finale->club2Holder->GetTransform().LocalEulerAngles().y, 200, 1);
+    Run(5);
+    EXPECT_NEAR(finale->club1Holder->GetTransform().LocalEulerAngles().y, 180, 1) << "and back";
 }
 
 TEST_F(MatchPageTest, WithoutAttachedDataTheMatchPageFetchesTheMatchItself) {
