@@ -454,11 +454,8 @@ void AppManager::StartApp() {
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("Sign-in start-up failed: ") + e.what());
     }
-    try {
-        Vornic_PushNotifications::Instance().Init(Config::DEBUG());
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("Push start-up failed: ") + e.what());
-    }
+    // Only stores the debug flag: nothing to guard.
+    Vornic_PushNotifications::Instance().Init(Config::DEBUG());
 }
 
 void AppManager::RegisterPushNotifications() {
@@ -586,7 +583,11 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data,
     DebugLog::Log("ON receipt verify", data.dump());
     PageManager::HideLoadingOverlay();
     const Json* reply = JsonRead::Present(data, "data");
-    const Json* purchase = reply ? JsonRead::Present(*reply, "purchase") : nullptr;
+    // Without "data" nothing is known about the purchase: it stays pending in the store, and the
+    // failure handling reports the reply to the error log before it reaches the error callback.
+    if (!reply)
+        throw ParseError("the validation reply has no \"data\"");
+    const Json* purchase = JsonRead::Present(*reply, "purchase");
     const Json* success = purchase ? JsonRead::Present(*purchase, "success") : nullptr;
     if (success && success->is_boolean() && JsonRead::As<bool>(*success)) {
         if (const Json* rewards = JsonRead::Present(*purchase, "rewards"))
@@ -595,7 +596,7 @@ void AppManager::OnReceiptVerificationSuccess(const Json& data,
         PendingPurchases::Instance().Confirmed(purchasedProduct.transactionID);
         return;
     }
-    // Not accepted, "data" or not: the purchase stays pending with the store, and the buyer reads why.
+    // Not accepted: the purchase stays pending with the store, and the buyer reads why.
     const Json* error = JsonRead::Present(data, "error");
     if (purchase || error)
         PendingPurchases::Instance().Refused(purchasedProduct.transactionID);
@@ -619,7 +620,14 @@ void AppManager::OnReceipVerificationError(const std::string& error) {
 void AppManager::OnPushMessageReceived(const Vornic_PushNotifications::Message& message) {
     const auto title = PushText(message.Title, message.TitleLocalizationKey, message.TitleLocalizationArgs);
     const auto body = PushText(message.Body, message.BodyLocalizationKey, message.BodyLocalizationArgs);
-    DebugLog::Log("Push received", title.value_or(""), body.value_or(""));
+    // The data as one object, in the message's order; a message without data logs null.
+    std::optional<Json> data;
+    if (message.Data) {
+        data = Json::object();
+        for (const auto& [key, value] : *message.Data)
+            (*data)[key] = value;
+    }
+    DebugLog::Log("Push received", title.value_or(""), body.value_or(""), data);
     ProcessPushMessage(message.Clicked, title, body, message.Data);
 }
 

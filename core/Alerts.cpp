@@ -6,7 +6,6 @@
 #include "platform/engine/Singleton.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -58,19 +57,16 @@ template <class T> bool Holds(const std::vector<T>& list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// Whether a badge value counts: a number of at least 1 (booleans and numeric texts read as numbers).
+// Whether a badge value counts: anything but null, a number below 1 and false. Texts and true count
+// as they are; the server's badges are numbers.
 bool CountsAsAlert(const platform::Json& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
+    if (value.is_null())
+        return false;
     if (value.is_number())
         return value.get<double>() >= 1;
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        double number = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        return error == std::errc() && end == text.data() + text.size() && number >= 1;
-    }
-    return false;
+    if (value.is_boolean())
+        return value.get<bool>();
+    return true;
 }
 
 void ResetState() {

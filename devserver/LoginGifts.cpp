@@ -49,8 +49,13 @@ void LoginGifts::SetFirstGiftDelay(std::int64_t seconds) {
 
 LoginGifts::Run& LoginGifts::Of(std::int64_t club, std::int64_t now) {
     auto [at, made] = runs_.try_emplace(club);
-    if (made)
-        at->second = Run{.stage = firstStage_, .dueAt = now + firstDelay_, .since = now};
+    if (made) {
+        int stage = firstStage_;
+        for (const auto& first : kHomeFirstGifts)
+            if (first.club == club)
+                stage = StageOf(first.type).value_or(firstStage_);
+        at->second = Run{.stage = stage, .dueAt = now + firstDelay_, .since = now};
+    }
     return at->second;
 }
 

@@ -27,6 +27,15 @@ class LoginGifts {
 public:
     static constexpr std::int64_t kDaySeconds = 86400;
     static constexpr int kDay11Days = 7;
+    // The home clubs of the sample world start their runs at a gift of their own, so that a first visit
+    // shows that gift's modal without days of waiting: 5013 the last gift, "day11"; 5014 the first,
+    // "day1"; 5015 the day-4 canister.
+    static constexpr std::int64_t kHomeClub = 5013;
+    struct FirstGift {
+        std::int64_t club;
+        const char* type;
+    };
+    static constexpr FirstGift kHomeFirstGifts[] = {{kHomeClub, "day11"}, {5014, "day1"}, {5015, "day4"}};
 
     // The gift a club's run starts at (one of the run's types; another leaves "day1").
     void SetFirstGift(const std::string& type);

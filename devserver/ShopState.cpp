@@ -176,6 +176,11 @@ ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std
 }
 
 std::optional<Json> ShopState::Engagement(std::int64_t club, const std::string& decisionPoint) {
+    if (club == kHomeClub && decisionPoint == "manager_hub") {
+        if (++homeClubHubVisits_ != kAppRatingVisit)
+            return std::nullopt;
+        return Json{{"engagement", {{"parameters", {{"action", "app_rating"}}}}}};
+    }
     if (club != kShopClub || decisionPoint != "manager_hub")
         return std::nullopt;
     ++shopClubHubVisits_;

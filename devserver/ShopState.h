@@ -63,6 +63,10 @@ public:
     static constexpr std::int64_t kShopClub = 5007;
     static constexpr int kBonusOfferVisit = 3;
     static constexpr int kShowStoreVisit = 4;
+    // The home club of the sample world: its hub's engagement asks for the app's rating at the second
+    // visit (the first carries the login gift's modal).
+    static constexpr std::int64_t kHomeClub = 5013;
+    static constexpr int kAppRatingVisit = 2;
     std::optional<platform::Json> Engagement(std::int64_t club, const std::string& decisionPoint);
 
     // The most purchases the server remembers; beyond it purchases are refused, never forgotten, so
@@ -94,6 +98,7 @@ private:
     std::map<std::string, Purchase> purchases_;
     std::size_t dnaGranted_ = 0;
     int shopClubHubVisits_ = 0;
+    int homeClubHubVisits_ = 0;
 };
 
 void RegisterShopEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock, ShopState& shop,

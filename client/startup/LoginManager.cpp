@@ -118,7 +118,7 @@ void LoginManager::OnConnect(const Json& reply) {
         std::string text =
             Tr("Game/Connection fail") + "<br><size=30>" + Tr("Game/Error/An Error occured when loading");
         if (error)
-            text = error->is_string() ? JsonRead::TextOf(*error) : std::string();
+            text = JsonRead::TextOf(*error);
         OnConnectResult.Invoke(false);
         if (OnConnectFail)
             OnConnectFail(text);

@@ -12,6 +12,7 @@
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/TextRevealer.h"
 #include "ui/labels/Countdown.h"
+#include "ui/visuals/CanisterStudio.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -122,10 +123,12 @@ void BuildGiftAndInfo(ManagerHub_Slide* s, SceneObject* normal) {
     s->rewardGiftObj->SetPreserveAspect(true);
     s->timeLeftRewardLabel = Label(g, "timeLeftRewardLabel", {500, 70}, 48, {150, 0});
     s->canisterMainHolderObj = Holder(g, "canisterMainHolderObj", {220, 220}, {-300, 0});
-    s->canisterHolder = Holder(s->canisterMainHolderObj, "canisterHolder", {220, 220}, {0, 0});
-    s->canisterImage = TemplateBlocks::Child(s->canisterMainHolderObj, "canisterImage", {220, 220})
-                           ->GetSceneObject()
-                           .AddComponent<platform::RawImage>();
+    // The canister stands in a studio of its own, seen by its camera only while the view shows.
+    const auto view = CanisterStudio::BuildView(s->canisterMainHolderObj, {220, 220}, {0, 0},
+                                                s->canisterMainHolderObj, {0, -24000, 0});
+    s->canisterImage = view.image;
+    s->canisterCam = view.camera;
+    s->canisterHolder = view.holder;
     s->canisterMainHolderObj->SetActive(false);
     s->rewardTimerObj->SetActive(false);
 

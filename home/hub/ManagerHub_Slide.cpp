@@ -34,7 +34,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
-#include "ui/visuals/Canister.h"
+#include "ui/visuals/CanisterStudio.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OwnedCallback.h"
@@ -189,6 +189,7 @@ void ManagerHub_Slide::OnEnable() {
 void ManagerHub_Slide::OnDisable() {
     mainMenuSubscription_.Reset();
     DisableTutorialArrow();
+    CanisterStudio::Release(canisterCam, canisterImage, canisterRenderTexture);
 }
 
 void ManagerHub_Slide::OnDestroy() {
@@ -730,10 +731,8 @@ void ManagerHub_Slide::OnApplicationFocus(bool focused) {
 void ManagerHub_Slide::InitCanister(int tier) {
     canisterMainHolderObj->SetActive(true);
     canisterTier = tier;
-    if (auto* model = PrefabResourceLoader::Instantiate(PrefabResourceType::CANISTER, canisterHolder))
-        if (auto* canister = model->GetComponentInChildren<Canister>(true))
-            canister->SetMaterial(tier, true);
-    // The camera's picture stays empty until 3D renders into textures.
+    CanisterStudio::ShowOne({canisterImage, canisterCam, canisterHolder}, tier, canisterRenderTexture,
+                            "HubCanister");
     rewardGiftObj->GetSceneObject().SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Weak.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/ui/Sprite.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 namespace platform {
+class Camera;
 class FadeGroup;
 class Image;
 class RawImage;
@@ -125,6 +127,8 @@ public:
     platform::SceneObject* canisterMainHolderObj = nullptr;
     platform::SceneObject* canisterHolder = nullptr;
     platform::RawImage* canisterImage = nullptr;
+    platform::Camera* canisterCam = nullptr;
+    platform::RenderTexturePtr canisterRenderTexture;
     // The tier the canister view was set up with; -1 before.
     int canisterTier = -1;
 

@@ -8,6 +8,7 @@
 #include "ui/displays/FadeTween.h"
 #include "ui/effects/SubtitlePlayer.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/sound/SoundManager.h"
 
 #include "platform/audio/VideoPlayer.h"
 #include "platform/engine/SceneObject.h"
@@ -89,6 +90,9 @@ void IntroVideo_Slide::ShowSoundOn() {
 void IntroVideo_Slide::StartVideoPlayback() {
     if (skipVideo)
         skipVideo->Setup(LocalizeHelper::Get("Misc/Skip"), [this] { SkipPlayback(); });
+    // The film's sound follows the music volume.
+    if (SoundManager::IsInstantiated())
+        videoPlayer->SetTargetAudioSource(0, SoundManager::Instance()->musicSource);
     videoPlayer->Prepare();
 }
 

@@ -42,6 +42,21 @@ struct FlyTarget {
 };
 constexpr FlyTarget kFlyTargets[3] = {
     {{659, 50.7f, 0}, 0.67f}, {{240.7f, 50.7f, 0}, 0.67f}, {{-177.5f, 49.4f, 0}, 0.79f}};
+// The canister is the gift of day 4, the last slot.
+constexpr int kCanisterTier = 4;
+
+// One axis of the object's scale (0 x, 1 y); the other axes stay as they are.
+platform::TweenHandle ScaleAxis(platform::SceneObject* object, int axis, float to, float duration) {
+    auto* transform = &object->GetTransform();
+    return Tweens::To(
+        [transform, axis] { return axis == 0 ? transform->LocalScale().x : transform->LocalScale().y; },
+        [transform, axis](float value) {
+            auto scale = transform->LocalScale();
+            (axis == 0 ? scale.x : scale.y) = value;
+            transform->SetLocalScale(scale);
+        },
+        to, duration);
+}
 
 platform::SceneObject* Build(platform::SceneObject* parent) {
     auto* root = TemplateBlocks::Root(parent, "LoginReward2To4_Modal", {1000, 900});
@@ -51,9 +66,9 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     auto* modal = object->AddComponent<LoginReward2to4_Modal>();
     modal->modalType = ModalType::LOGIN_REWARD_2_TO_4;
     modal->checkmarkSprite = TemplateBlocks::Tinted(TemplateBlocks::Disc(200), {0.3f, 0.8f, 0.35f, 1});
-    // Each day's gift as the chests it brings: day 2's super-rare, day 3's epic, day 4's the best.
+    // Each day's gift as the chests it brings, day 2's super-rare and day 3's epic; day 4 brings a canister.
     const auto& rarity = RarityConfig::Instance();
-    const platform::SpritePtr chests[3] = {rarity.chestSuperRare, rarity.chestEpic, rarity.chestLegendary};
+    const platform::SpritePtr chests[3] = {rarity.chestSuperRare, rarity.chestEpic, nullptr};
     for (int i = 0; i < 3; ++i) {
         const float x = -320 + 320.0f * i;
         auto* slot =
@@ -64,6 +79,11 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
         modal->giftImage[i] =
             TemplateBlocks::Picture(slot, "giftImage", {240, 192}, chests[i], {1, 1, 1, 1}, {0, 80});
         modal->giftImageObj[i] = &modal->giftImage[i]->GetSceneObject();
+        if (!chests[i]) {
+            // The canister's picture takes the slot's place and flies with it.
+            modal->giftImage[i]->SetColor({1, 1, 1, 0});
+            LoginRewardModal::AddCanisterView(modal, modal->giftImageObj[i], {260, 260}, {0, 0});
+        }
         auto* timer = TemplateBlocks::Caption(slot, "countdownObj", {300, 70}, 36, {0, -150});
         modal->countdownObj[i] = &timer->GetSceneObject();
         modal->countdown[i] = modal->countdownObj[i]->AddComponent<Countdown>();
@@ -139,6 +159,7 @@ void LoginReward2to4_Modal::SetData(const Gift& gift) {
         slot = 2;
     } else {
         DebugLog::Log("something went wrong");
+        ShowCanister(kCanisterTier);
         return;
     }
     if (headerLabel[0])
@@ -174,6 +195,7 @@ void LoginReward2to4_Modal::SetData(const Gift& gift) {
         ShowClaimButton(slot);
     }
     giftDayIndex = slot;
+    ShowCanister(kCanisterTier);
 }
 
 void LoginReward2to4_Modal::ShowClaimButton(int slot) {
@@ -182,10 +204,17 @@ void LoginReward2to4_Modal::ShowClaimButton(int slot) {
 }
 
 void LoginReward2to4_Modal::Intro() {
-    if (splitters[0])
-        Record(Tweens::Scale(splitters[0], {1, 1, 1}, 0.5f).SetEase(Ease::OutBack));
-    if (splitters[1])
-        Record(Tweens::Scale(splitters[1], {1, 1, 1}, 0.5f).SetEase(Ease::OutBack));
+    // The first splitter grows in height, the second in width and height; then each pulses its width once.
+    for (auto* splitter : splitters) {
+        if (!splitter)
+            continue;
+        Record(Tweens::Scale(splitter, {1, 1, 1}, 0.5f).SetEase(Ease::OutBack).OnComplete([this, splitter] {
+            Record(ScaleAxis(splitter, 0, 1.3f, 0.15f)
+                       .SetDelay(0.3f)
+                       .SetEase(Ease::OutQuad)
+                       .SetLoops(2, platform::LoopType::PingPong));
+        }));
+    }
     for (int i = 0; i < 3; ++i) {
         Record(Tweens::Scale(giftImageObj[i], 1, 0.3f).SetDelay(0.3f).SetEase(Ease::OutBack));
         Record(Tweens::Scale(headerObj[i], 1, 0.3f).SetDelay(0.3f).SetEase(Ease::OutExpo));
@@ -229,9 +258,13 @@ void LoginReward2to4_Modal::CloseModal() {
         }
         Record(Tweens::Scale(countdownObj[i], 0, 0.2f));
     }
-    for (auto* splitter : splitters)
-        if (splitter)
-            Record(Tweens::Scale(splitter, {0, 0, 0}, 0.1f).SetEase(Ease::OutExpo));
+    // The splitters fold away: first their height, then their width.
+    for (auto* splitter : splitters) {
+        if (!splitter)
+            continue;
+        Record(ScaleAxis(splitter, 1, 0, 0.1f).SetEase(Ease::OutExpo));
+        Record(ScaleAxis(splitter, 0, 0, 0.1f).SetDelay(0.09f).SetEase(Ease::OutExpo));
+    }
     const FlyTarget target = kFlyTargets[slot];
     Record(
         Tweens::MoveLocal(giftImageObj[slot], target.position, 0.9f).SetDelay(0.2f).SetEase(Ease::OutExpo));

@@ -2,6 +2,7 @@
 
 #include "home/rewards/LoginGiftReply.h"
 
+#include "core/Extensions.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +41,9 @@ constexpr float kFlyScale = 0.66f;
 // Where the canister sits while the countdown shows below it, and once it can be claimed.
 constexpr platform::Vec3 kCanisterCounting{0, -31, 0};
 constexpr float kCanisterClaimY = 31;
+constexpr int kCanisterTier = 5;
+constexpr float kIdleLift = 10;
+constexpr float kIdleSeconds = 1.5f;
 constexpr float kStagger = 0.035f;
 
 platform::SceneObject* Build(platform::SceneObject* parent) {
@@ -74,10 +79,7 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->splitters[3] =
         &TemplateBlocks::Picture(object, "splitter3", {900, 6}, nullptr, {1, 1, 1, 0.3f}, {0, 100})
              ->GetSceneObject();
-    modal->canisterImage =
-        &TemplateBlocks::Picture(object, "canisterImage", {260, 260}, ShapeSprites::RoundedRect(260, 260, 40),
-                                 {0.96f, 0.62f, 0.12f, 1}, {0, 31})
-             ->GetSceneObject();
+    LoginRewardModal::AddCanisterView(modal, object, {260, 260}, {0, kCanisterClaimY});
     auto* timer = TemplateBlocks::Caption(object, "countdownObj", {600, 80}, 48, {0, -260});
     modal->countdownObj = &timer->GetSceneObject();
     // Inside the countdown object, so it shows and hides with it.
@@ -134,15 +136,16 @@ void LoginReward5to11_Modal::SetData(const Gift& gift) {
     }
     HideCloseWhileClaimable(giftClaimable);
     daysCompleted = gift.day;
-    SetScale(canisterImage, 0);
+    ShowCanister(kCanisterTier);
+    SetScale(ObjectOf(canisterImage), 0);
 }
 
 void LoginReward5to11_Modal::StartTimer(std::int64_t timeLeft) {
     if (timeLeft > 0 && countdown) {
         if (headerLabel[DAYS - 1])
             headerLabel[DAYS - 1]->GetSceneObject().SetActive(false);
-        if (canisterImage)
-            canisterImage->GetTransform().SetLocalPosition(kCanisterCounting);
+        if (auto* picture = ObjectOf(canisterImage))
+            picture->GetTransform().SetLocalPosition(kCanisterCounting);
         countdownObj->SetActive(true);
         countdown->Reset();
         countdown->SetSeconds(static_cast<float>(timeLeft));
@@ -165,7 +168,7 @@ void LoginReward5to11_Modal::StartTimer(std::int64_t timeLeft) {
 }
 
 void LoginReward5to11_Modal::ClaimLayout() {
-    Record(Tweens::MoveLocalY(canisterImage, kCanisterClaimY, 0.3f).SetEase(Ease::OutBack));
+    Record(Tweens::MoveLocalY(ObjectOf(canisterImage), kCanisterClaimY, 0.3f).SetEase(Ease::OutBack));
     if (countdownObj)
         countdownObj->SetActive(false);
     if (claimBtn) {
@@ -195,7 +198,7 @@ void LoginReward5to11_Modal::Intro() {
     }
     for (int i = 0; i < DAYS; ++i)
         Record(Tweens::Scale(headerObj[i], 1, 0.3f).SetDelay(i * kStagger).SetEase(Ease::OutExpo));
-    Record(Tweens::Scale(canisterImage, 1, 0.3f).SetDelay(0.21f).SetEase(Ease::OutExpo));
+    Record(Tweens::Scale(ObjectOf(canisterImage), 1, 0.3f).SetDelay(0.21f).SetEase(Ease::OutExpo));
     if (countdownObj && countdownObj->ActiveSelf())
         Record(Tweens::Scale(countdownObj, 1, 0.4f).SetDelay(0.3f).SetEase(Ease::OutBack));
 }
@@ -212,15 +215,43 @@ void LoginReward5to11_Modal::CloseModal() {
         Record(Tweens::Scale(header, 0, 0.1f));
     for (auto* part : {ObjectOf(mainHeaderLabel), countdownObj, countdownAvailableInObj})
         Record(Tweens::Scale(part, 0, 0.1f));
-    Record(Tweens::MoveLocal(canisterImage, kFlyTarget, 0.4f));
+    Record(Tweens::MoveLocal(ObjectOf(canisterImage), kFlyTarget, 0.4f));
     WidgetSound::Play(&SoundConfig::tacticsPlayerLineupStrengthIncreased);
-    Record(
-        Tweens::Scale(canisterImage, 1.15f, 0.55f).SetDelay(0.05f).SetEase(Ease::OutBack).OnComplete([this] {
-            WidgetSound::Play(&SoundConfig::retentionRewardStamp);
-            Record(Tweens::Scale(canisterImage, kFlyScale, 0.35f).SetEase(Ease::OutBounce).OnComplete([this] {
-                ReleaseAndHide();
-            }));
-        }));
+    Record(Tweens::Scale(ObjectOf(canisterImage), 1.15f, 0.55f)
+               .SetDelay(0.05f)
+               .SetEase(Ease::OutBack)
+               .OnComplete([this] {
+                   WidgetSound::Play(&SoundConfig::retentionRewardStamp);
+                   Record(Tweens::Scale(ObjectOf(canisterImage), kFlyScale, 0.35f)
+                              .SetEase(Ease::OutBounce)
+                              .OnComplete([this] { ReleaseAndHide(); }));
+               }));
+}
+
+void LoginReward5to11_Modal::SetHeaderTexts() {
+    for (int i = 0; i < DAYS; ++i) {
+        if (!headerLabel[i])
+            continue;
+        headerLabel[i]->SetText(i == 0 ? LocalizeHelper::Get("Game/Tomorrow")
+                                       : Extensions::ReplaceAll(LocalizeHelper::Get("Game/in x days"),
+                                                                "[days]", std::to_string(i + 1)));
+    }
+}
+
+void LoginReward5to11_Modal::CloseButtonPressed() {
+    for (auto id : tweenIDs)
+        Tweens::Cancel(id);
+    tweenIDs.clear();
+    ReleaseAndHide();
+}
+
+void LoginReward5to11_Modal::CanisterIdle() {
+    auto* picture = ObjectOf(canisterImage);
+    if (!picture)
+        return;
+    Record(Tweens::MoveLocalY(picture, picture->GetTransform().LocalPosition().y + kIdleLift, kIdleSeconds)
+               .SetEase(Ease::InOutSine)
+               .SetLoops(-1, platform::LoopType::PingPong));
 }
 
 void LoginReward5to11_Modal::Claim() {

@@ -42,8 +42,6 @@ public:
     platform::SceneObject* countdownObj = nullptr;
     platform::SceneObject* countdownAvailableInObj = nullptr;
     std::array<platform::SceneObject*, 4> splitters{};
-    // The canister's picture, which flies to the home page.
-    platform::SceneObject* canisterImage = nullptr;
 
     bool giftClaimable = false;
     std::string giftType;
@@ -52,6 +50,13 @@ public:
     void SetData(const Gift& gift) override;
     void CloseModal();
     void Claim();
+    // Kept for layouts that want them; the modal itself calls none of them. The day headers as the days
+    // 2 to 4 modal writes them ("Game/Tomorrow", then "Game/in x days" counting up from 2).
+    void SetHeaderTexts();
+    // A close button that leaves at once: animations stopped, block released, hidden.
+    void CloseButtonPressed();
+    // The canister bobbing gently, up and down, for as long as the modal shows.
+    void CanisterIdle();
 
 protected:
     void OnEnable() override;

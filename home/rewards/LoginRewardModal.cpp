@@ -7,6 +7,7 @@
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/icons/IconTable.h"
 #include "ui/modals/ModalManager.h"
+#include "ui/visuals/CanisterStudio.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -77,6 +78,22 @@ void LoginRewardModal::OnDisable() {
     for (auto id : tweenIDs)
         platform::Tweens::Cancel(id);
     tweenIDs.clear();
+    CanisterStudio::Release(canisterCam, canisterImage, canisterRenderTexture);
+}
+
+void LoginRewardModal::AddCanisterView(LoginRewardModal* modal, platform::SceneObject* parent,
+                                       platform::Vec2 size, platform::Vec2 position) {
+    // Far from the hub's own studio, which shows its canister while the modal is open over it.
+    const auto view =
+        CanisterStudio::BuildView(parent, size, position, &modal->GetSceneObject(), {6000, -24000, 0});
+    modal->canisterImage = view.image;
+    modal->canisterCam = view.camera;
+    modal->canisterHolder = view.holder;
+}
+
+void LoginRewardModal::ShowCanister(int tier) {
+    CanisterStudio::ShowOne({canisterImage, canisterCam, canisterHolder}, tier, canisterRenderTexture,
+                            "LoginRewardCanister");
 }
 
 void LoginRewardModal::HideCloseWhileClaimable(bool claimable) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/tween/Tweens.h"
 
 #include <optional>
@@ -13,7 +14,9 @@
 #include <vector>
 
 namespace platform {
+class Camera;
 class Component;
+class RawImage;
 class SceneObject;
 } // namespace platform
 
@@ -30,16 +33,28 @@ public:
     // Running animations, stopped when the modal goes.
     std::vector<platform::TweenId> tweenIDs;
 
+    // The 3D canister view of the modals that give a canister (days 2 to 4, days 5 to 11); the picture
+    // exists only while the modal shows.
+    platform::Camera* canisterCam = nullptr;
+    platform::RawImage* canisterImage = nullptr;
+    platform::SceneObject* canisterHolder = nullptr;
+    platform::RenderTexturePtr canisterRenderTexture;
+
     virtual void SetData(const Gift& gift) = 0;
 
     // The modal's own close control, drawn at a position of the layout's frame.
     static ButtonClickBehaviour* AddCloseControl(platform::SceneObject* modal, platform::Vec2 position);
+    // The canister's picture under parent, and its studio far below the modal, seen by canisterCam.
+    static void AddCanisterView(LoginRewardModal* modal, platform::SceneObject* parent, platform::Vec2 size,
+                                platform::Vec2 position);
 
 protected:
     // Null-safe, for the parts a layout may leave out.
     static void SetScale(platform::SceneObject* object, platform::Vec3 scale);
     static void SetScale(platform::SceneObject* object, float scale);
     static platform::SceneObject* ObjectOf(platform::Component* component);
+    // The canister of the tier in the view, idling, drawn into a picture made now.
+    void ShowCanister(int tier);
 
     // Binds the animation to this modal and records it.
     platform::TweenHandle Record(platform::TweenHandle tween);

@@ -26,6 +26,7 @@
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
 #include "ui/labels/Countdown.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/overlays/FeedbackModal.h"
@@ -112,17 +113,15 @@ void NextMatch_Slide::OnEnable() {
         TopBar::BlockMainMenuOpen = true;
         if (TutorialManager::IsNotComplete(TutorialState::MATCH_KICKOFF_CLICKED) &&
             tutorialMatchHasBeenStarted == 0)
-            if (auto* effects = EffectManager::Instance())
-                if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-                    arrow->Setup({0, 20}, -180, false);
-                    arrowTutorialMatch = arrow->WeakThis<EffectTutorialArrow>();
-                }
+            ShowTutorialMatchArrow();
     } else {
         Show(buttomButtonsHolder, true);
         Show(buttomTutorialHolder, false);
     }
     // The subscription is a member, so the handler runs only while this slide lives.
     mainMenuSubscription_ = TopBar::OnMainMenuOpen().Subscribe([this] { HideWTArrow(); });
+    if (auto* modals = ModalManager::Instance())
+        modalShown_ = modals->BeforeAnyShow.Subscribe([this] { PutArrowsAwayWhileCovered(); });
     Alerts::ForcedAlertRemove(Alerts::AlertType::NEXT_MATCH);
     if (buttomButtonsHolder) {
         auto& t = buttomButtonsHolder->GetTransform();
@@ -165,6 +164,7 @@ void NextMatch_Slide::OnEnable() {
 
 void NextMatch_Slide::OnDisable() {
     mainMenuSubscription_.Reset();
+    modalShown_.Reset();
     HideWTArrow();
     // An arrow left standing would point into the next page.
     HideTutorialMatchArrow();
@@ -174,13 +174,63 @@ void NextMatch_Slide::OnDisable() {
 
 void NextMatch_Slide::HideWTArrow() {
     DebugLog::Log("HIDE WT ARROW");
+    wtArrowWaiting_ = false;
     if (auto* arrow = arrowWorldTour.Get())
         if (auto* effects = EffectManager::Instance())
             effects->HideEffect(arrow);
     arrowWorldTour = {};
 }
 
+bool NextMatch_Slide::Covered() {
+    auto* modals = ModalManager::Instance();
+    return modals && modals->ModalIsVisible();
+}
+
+void NextMatch_Slide::PutArrowsAwayWhileCovered() {
+    const bool worldTour = arrowWorldTour.Get() || wtArrowWaiting_;
+    const bool tutorial = arrowTutorialMatch.Get() || tutorialArrowWaiting_;
+    if (!worldTour && !tutorial)
+        return;
+    HideWTArrow();
+    HideTutorialMatchArrow();
+    wtArrowWaiting_ = worldTour;
+    tutorialArrowWaiting_ = tutorial;
+    WaitUntilUncovered();
+}
+
+bool NextMatch_Slide::WaitIfCovered(bool& waiting) {
+    if (!Covered())
+        return false;
+    waiting = true;
+    WaitUntilUncovered();
+    return true;
+}
+
+void NextMatch_Slide::WaitUntilUncovered() {
+    if (!uncovered_.IsRunning())
+        uncovered_ = StartTask(ShowArrowsOnceUncovered());
+}
+
+platform::Task NextMatch_Slide::ShowArrowsOnceUncovered() {
+    co_await platform::Until([] { return !Covered(); });
+    if (std::exchange(wtArrowWaiting_, false))
+        ShowWorldTourArrow();
+    if (std::exchange(tutorialArrowWaiting_, false))
+        ShowTutorialMatchArrow();
+}
+
+void NextMatch_Slide::ShowTutorialMatchArrow() {
+    if (WaitIfCovered(tutorialArrowWaiting_))
+        return;
+    if (auto* effects = EffectManager::Instance())
+        if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
+            arrow->Setup({0, 20}, -180, false);
+            arrowTutorialMatch = arrow->WeakThis<EffectTutorialArrow>();
+        }
+}
+
 void NextMatch_Slide::HideTutorialMatchArrow() {
+    tutorialArrowWaiting_ = false;
     if (auto* arrow = arrowTutorialMatch.Get())
         if (auto* effects = EffectManager::Instance())
             effects->HideEffect(arrow);
@@ -405,6 +455,8 @@ void NextMatch_Slide::ShowFirstVisitMessage() {
 }
 
 void NextMatch_Slide::ShowWorldTourArrow() {
+    if (WaitIfCovered(wtArrowWaiting_))
+        return;
     auto* effects = EffectManager::Instance();
     if (!effects)
         return;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Weak.h"
 #include "platform/ui/Sprite.h"
 
@@ -202,7 +203,16 @@ private:
     void WorldTourSteps(const platform::Json& data);
     void ShowFirstVisitMessage();
     void ShowWorldTourArrow();
+    void ShowTutorialMatchArrow();
     void HideTutorialMatchArrow();
+    // A modal over the page hides what the arrows point at: an arrow waits until no modal covers the
+    // page, and one shown when a modal opens is put away until it is gone.
+    static bool Covered();
+    void PutArrowsAwayWhileCovered();
+    // True (and the arrow marked waiting) while a modal covers the page.
+    bool WaitIfCovered(bool& waiting);
+    void WaitUntilUncovered();
+    platform::Task ShowArrowsOnceUncovered();
     void SetCountdownLabel(platform::Text* label, Countdown* countdown, const std::string& text,
                            bool isCountdown, std::int64_t timer);
     std::vector<std::shared_ptr<Player>> TutorialDraw(bool home) const;
@@ -210,7 +220,11 @@ private:
     const platform::Json& TabData(MatchTypes tab) const;
 
     bool tutorialMode_ = false;
+    bool wtArrowWaiting_ = false;
+    bool tutorialArrowWaiting_ = false;
+    platform::TaskHandle uncovered_;
     platform::ScopedSubscription mainMenuSubscription_;
+    platform::ScopedSubscription modalShown_;
 };
 
 } // namespace Quorvela

@@ -5,6 +5,8 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 #include "presentation/PlayerModel.h"
+#include "ui/helpers/PrefabResourceLoader.h"
+#include "ui/helpers/UtilityFunctions.h"
 
 #include <cmath>
 
@@ -17,8 +19,26 @@ std::string TwoDigits(long value) {
 }
 
 void Dress(PlayerModel* model, const std::shared_ptr<Club>& club) {
-    if (model && club && club->Kit)
-        model->SetKit(*club->Kit, false, false);
+    if (!model || !club || !club->Kit)
+        return;
+    model->SetKit(*club->Kit, false, false);
+    // A model made here waits inactive until it is dressed, so it wakes with its parts set.
+    model->GetSceneObject().SetActive(true);
+}
+
+// The model at the anchor, made on first use; none where the anchor or the build's model is missing.
+PlayerModel* ModelAt(platform::SceneObject* anchor, PlayerModel* made) {
+    if (made || !anchor || !PrefabResourceLoader::Load(PrefabResourceType::PLAYER_MODEL))
+        return made;
+    auto* object = PrefabResourceLoader::Instantiate(PrefabResourceType::PLAYER_MODEL, anchor);
+    if (!object)
+        return nullptr;
+    UtilityFunctions::ChangeLayersRecursively(object, MatchFinalePreparation::RENDER_LAYER);
+    auto* model = object->GetComponentInChildren<PlayerModel>(true);
+    // A shirt model: of the robot only the shirt shows, in the club's kit.
+    if (model)
+        PlayerModel::Show(model->shirt, true);
+    return model;
 }
 
 } // namespace
@@ -41,6 +61,8 @@ void MatchFinalePreparation::SetupFinale(const std::shared_ptr<Club>& home, cons
                                          MatchController* matchController) {
     _matchController = matchController ? matchController->WeakThis<MatchController>() : nullptr;
     _matchID = matchID;
+    club1tShirtModel = ModelAt(club1Holder, club1tShirtModel);
+    club2tShirtModel = ModelAt(club2Holder, club2tShirtModel);
     Dress(club1tShirtModel, home);
     Dress(club2tShirtModel, away);
     if (timeToStart != -1) {

@@ -7,8 +7,9 @@
 #include <string>
 
 namespace platform {
+class SceneObject;
 class Text;
-}
+} // namespace platform
 
 namespace Quorvela {
 
@@ -21,9 +22,15 @@ class PlayerModel;
 // starts it. Time spent with the app in the background counts.
 class MatchFinalePreparation : public platform::Component {
 public:
-    // Scene parts, wired by the match page. A shirt model that is not there is skipped.
+    // The layer the shirt models and their camera share.
+    static constexpr int RENDER_LAYER = 15;
+
+    // Scene parts, wired by the match page. A shirt model that is not there is skipped; where the page
+    // gives an anchor for it, the model is made there when a finale is first set up.
     PlayerModel* club1tShirtModel = nullptr;
     PlayerModel* club2tShirtModel = nullptr;
+    platform::SceneObject* club1Holder = nullptr;
+    platform::SceneObject* club2Holder = nullptr;
     platform::Text* timerLabel = nullptr;
 
     std::string stringHours;

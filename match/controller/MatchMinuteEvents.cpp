@@ -82,9 +82,9 @@ void MatchController::UpdateMatchMinStats(const MatchReport::MinuteEvent& minEvt
                     const auto& cards = home->ID == own
                                             ? home->availableMatchCards
                                             : (away ? away->availableMatchCards : home->availableMatchCards);
-                    const auto it = std::find_if(cards.begin(), cards.end(), [&](const auto& c) {
-                        return c && c->Type == card->type && !c->UsedInMatch;
-                    });
+                    // The feed names a card by its type only: the first card of that type is the one marked.
+                    const auto it = std::find_if(cards.begin(), cards.end(),
+                                                 [&](const auto& c) { return c && c->Type == card->type; });
                     if (it != cards.end())
                         (*it)->UsedInMatch = true;
                 }

@@ -1,4 +1,5 @@
 #include "match/page/MatchClock.h"
+#include "match/page/MinuteHand.h"
 
 #include "ui/widgets/UIColorPresets.h"
 
@@ -6,6 +7,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <cmath>
+#include <string>
 
 namespace Quorvela {
 
@@ -42,6 +46,22 @@ MatchClock* MatchClock::Build(platform::SceneObject* parent) {
     };
     clock->text_Relive = text("text_Relive", 8, 40);
     clock->text_ReliveInjury = text("text_ReliveInjury", -32, 24);
+    // The ticks stand on the dial's rim, each turned to point at the centre.
+    constexpr int ticks = 60 / MINUTES_PER_TICK;
+    constexpr float radius = 54;
+    for (int i = 0; i < ticks; ++i) {
+        const float degrees = -360.0f * static_cast<float>(i + 1) / ticks;
+        const float radians = degrees * 3.14159265f / 180.0f;
+        auto* tick = platform::RectTransform::Create("minuteHand" + std::to_string(i), object);
+        tick->SetSizeDelta({4, 10});
+        tick->SetAnchoredPosition({-radius * std::sin(radians), radius * std::cos(radians)});
+        tick->GetSceneObject().GetTransform().SetLocalEulerAngles({0, 0, degrees});
+        auto* hand = tick->GetSceneObject().AddComponent<MinuteHand>();
+        hand->minuteIndicator = tick->GetSceneObject().AddComponent<platform::Image>();
+        hand->minuteIndicator->SetRaycastTarget(false);
+        hand->SetIndicator(false, false);
+        clock->minuteHands.push_back(hand);
+    }
     object->SetActive(true);
     return clock;
 }
@@ -76,6 +96,11 @@ void MatchClock::SetIndicator(int analogMin) {
     if (clockFaceFillOvertime) {
         clockFaceFillOvertime->GetSceneObject().SetActive(analogMin > 45);
         clockFaceFillOvertime->SetFillAmount(static_cast<float>(analogMin - 45) / 60.0f);
+    }
+    for (std::size_t i = 0; i < minuteHands.size(); ++i) {
+        const int minute = static_cast<int>(i + 1) * MINUTES_PER_TICK;
+        if (minuteHands[i])
+            minuteHands[i]->SetIndicator(analogMin >= minute, minute > 45);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/engine/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class Image;
@@ -11,8 +12,11 @@ class Text;
 
 namespace Quorvela {
 
+class MinuteHand;
+
 // The match bar's clock: a dial filled up to the minute of the half (with a second fill for the minutes
-// beyond 45) and the minute as text, "90" and "+n" in added time.
+// beyond 45) and the minute as text, "90" and "+n" in added time. Around the dial, one tick every five
+// minutes of the hour it shows lights up once its minute is played, in the overtime colour beyond 45.
 class MatchClock : public platform::Component {
 public:
     // Builds the clock's layout under parent.
@@ -23,6 +27,9 @@ public:
     platform::Text* text_ReliveInjury = nullptr;
     platform::Image* clockFaceFill = nullptr;
     platform::Image* clockFaceFillOvertime = nullptr;
+    static constexpr int MINUTES_PER_TICK = 5;
+    // Clockwise from the tick of minute 5 to the one of minute 60.
+    std::vector<MinuteHand*> minuteHands;
 
     void SetClock(int analogMin, int realMin, int injuryTimeMin, bool dontSetMin);
     void SetIndicator(int analogMin);

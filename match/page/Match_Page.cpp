@@ -405,18 +405,18 @@ void Match_Page::SetPages() {
 platform::Task Match_Page::GiveMatchSlideSomeTime() {
     co_await platform::Seconds(0.5);
     auto* c = _matchController;
-    if (playersSlide) {
-        ShowSlide(playersSlide);
-        playersSlide->OnData(c);
-    }
-    if (matchInfoSlide) {
-        ShowSlide(matchInfoSlide);
-        matchInfoSlide->OnData(c);
-    }
-    if (statsSlide) {
-        ShowSlide(statsSlide);
-        statsSlide->OnData(c);
-    }
+    // The page places joining slides a frame later; until then they would lie over the live slide, so
+    // they wait faded out, and the page shows whichever slide is current once they are in place.
+    auto join = [this, c](auto* slide) {
+        if (!slide)
+            return;
+        ShowSlide(slide);
+        slide->HideSlide();
+        slide->OnData(c);
+    };
+    join(playersSlide);
+    join(matchInfoSlide);
+    join(statsSlide);
 }
 
 void Match_Page::MatchFinalePrepared(const std::shared_ptr<Club>& home, const std::shared_ptr<Club>& away,

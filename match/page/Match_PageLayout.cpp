@@ -14,18 +14,60 @@
 #include "match/page/Match_Stats_Slide.h"
 #include "match/page/PostMatch_Modal.h"
 #include "presentation/effects/MatchPreAnimation.h"
+#include "presentation/effects/RotateShirt.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/RenderTexture.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Quorvela {
+
+namespace {
+
+// The two clubs' shirts of a final that starts later: two robots in the kits stand far off, where only
+// the panel's own camera sees them, and its picture fills the panel below the countdown.
+void BuildFinaleShirts(MatchFinalePreparation& countdown) {
+    using platform::SceneObject;
+    const int layer = MatchFinalePreparation::RENDER_LAYER;
+    auto* panel = &countdown.GetSceneObject();
+    auto* stage = SceneObject::Create("shirtStage", panel);
+    stage->GetTransform().SetPosition({0, -9000, 0});
+    for (int i = 0; i < 2; ++i) {
+        auto* anchor = SceneObject::Create(i == 0 ? "club1tShirtModel" : "club2tShirtModel", stage);
+        // Home on the left, away on the right, both facing the camera.
+        anchor->GetTransform().SetLocalPosition({i == 0 ? -0.45f : 0.45f, 0, 0});
+        anchor->GetTransform().SetLocalEulerAngles({0, 180, 0});
+        anchor->AddComponent<RotateShirt>()->rightShirt = i == 1;
+        (i == 0 ? countdown.club1Holder : countdown.club2Holder) = anchor;
+    }
+    auto* cameraObject = SceneObject::Create("shirtCamera", stage);
+    cameraObject->GetTransform().SetLocalPosition({0, 1.3f, 2.6f});
+    cameraObject->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->fieldOfView = 30;
+    camera->cullingMask = platform::Layers::Mask(layer);
+    camera->backgroundColor = {0, 0, 0, 0};
+    auto target = platform::RenderTexture::Create(600, 400, 16, "FinaleShirts");
+    camera->SetTargetTexture(target);
+    auto* light = SceneObject::Create("shirtLight", stage);
+    light->GetTransform().SetLocalEulerAngles({20, 160, 0});
+    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    auto* picture = TemplateBlocks::Child(panel, "shirtsPicture", {600, 400}, {0, -40});
+    picture->GetSceneObject().AddComponent<platform::RawImage>()->SetTexture(target);
+}
+
+} // namespace
 
 platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     auto* root = platform::RectTransform::Create(LOAD_PATH, parent);
@@ -56,9 +98,11 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
 
     auto* preAnimation = MatchPreAnimation::Build(page);
 
-    auto* finale = TemplateBlocks::Child(page, "FinalePrepared", {900, 400}, {0, 200});
+    auto* finale = TemplateBlocks::Child(page, "FinalePrepared", {900, 560}, {0, 200});
     auto* countdown = finale->GetSceneObject().AddComponent<MatchFinalePreparation>();
-    countdown->timerLabel = TemplateBlocks::Caption(&finale->GetSceneObject(), "timerLabel", {600, 90}, 64);
+    countdown->timerLabel =
+        TemplateBlocks::Caption(&finale->GetSceneObject(), "timerLabel", {600, 90}, 64, {0, 220});
+    BuildFinaleShirts(*countdown);
     finale->GetSceneObject().SetActive(false);
 
     auto* strip = TemplateBlocks::Picture(page, "errorMessageHolder", {1000, 90}, nullptr,

@@ -1,5 +1,7 @@
 #include "platform/audio/VideoPlayer.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -36,7 +38,38 @@ VideoPlayer::VideoPlayer() {
 }
 
 VideoPlayer::~VideoPlayer() {
+    StopSound();
     std::erase(R().players, this);
+}
+
+void VideoPlayer::SetTargetAudioSource(int track, std::shared_ptr<AudioSource> source) {
+    if (track != 0)
+        return;
+    StopSound();
+    audioTarget_ = std::move(source);
+}
+
+void VideoPlayer::StartSound() {
+    StopSound();
+    if (!audioTarget_ || clip_.empty())
+        return;
+    const std::string name = std::string(kSoundFolder) + clip_ + ".wav";
+    // A film without a sound file is silent; only one that has it is loaded.
+    if (!Resources::PathOf("sounds/" + name))
+        return;
+    auto sound = AudioClip::Load(name);
+    if (!sound)
+        return;
+    audioTarget_->Stop();
+    audioTarget_->SetClip(std::move(sound));
+    audioTarget_->SetLoop(looping_);
+    audioTarget_->Play();
+    soundPlaying_ = true;
+}
+
+void VideoPlayer::StopSound() {
+    if (std::exchange(soundPlaying_, false) && audioTarget_)
+        audioTarget_->Stop();
 }
 
 void VideoPlayer::Install() {
@@ -86,6 +119,7 @@ void VideoPlayer::Begin(double now) {
     startTime_ = now;
     loopsSeen_ = 0;
     startedDue_ = true;
+    StartSound();
 }
 
 void VideoPlayer::SetClip(std::string name) {
@@ -142,6 +176,7 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Stop() {
     Settle(Now());
+    StopSound();
     playing_ = false;
     playRequested_ = false;
     startedDue_ = false;
@@ -196,6 +231,7 @@ bool VideoPlayer::Update() {
             loopsSeen_ = std::max(loopsSeen_, passes);
         } else if (Ended(now)) {
             playing_ = false;
+            StopSound();
             reached = true;
         }
         if (reached && !raise(LoopPointReached))

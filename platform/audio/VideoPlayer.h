@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class AudioSource;
+
 // Stands in for a video player: the client decodes no video, so a clip is a name with a stated length
 // (resources/video/videos.json, name -> seconds) and "plays" for that long on the audio clock, as a
 // film's picture follows its sound. Its events are raised by the frame loop, before components update:
@@ -38,6 +40,12 @@ public:
     // The clip's length once prepared, else 0.
     double Length() const { return prepared_ ? length_ : 0.0; }
 
+    // Routes an audio track of the clip to a source. A clip has one track, track 0: its sound file
+    // resources/sounds/video/<clip>.wav where there is one (a film without it is silent). The source plays
+    // it from the start whenever the clip starts, looping with the clip, and stops with it.
+    void SetTargetAudioSource(int track, std::shared_ptr<AudioSource> source);
+    static constexpr char kSoundFolder[] = "video/";
+
     // The stated length of a clip, or nullopt (error logged) when the table has no valid length for it.
     static std::optional<double> ClipLength(const std::string& name);
 
@@ -56,8 +64,12 @@ private:
     // Notes an end reached since the last frame, for the next frame to report.
     void Settle(double now);
     void Begin(double now);
+    void StartSound();
+    void StopSound();
 
     std::string clip_;
+    std::shared_ptr<AudioSource> audioTarget_;
+    bool soundPlaying_ = false;
     bool looping_ = false;
     bool preparing_ = false;
     bool prepared_ = false;

@@ -7,6 +7,7 @@
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/labels/Countdown.h"
+#include "ui/visuals/CanisterStudio.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -108,22 +109,9 @@ void BuildCanisterStudio(ResearchDNAMarket_Slide* s, SceneObject* view, SceneObj
         s->canisterObjectsToAnimate.push_back(&decoration->GetSceneObject());
     }
 
-    const int layer = ResearchDNAMarket_Slide::CANISTER_LAYER;
-    auto* studio = SceneObject::Create("canisterStudio", page);
-    studio->GetTransform().SetLocalPosition(STUDIO_AT);
-    auto* cameraObject = SceneObject::Create("canisterCam", studio);
-    cameraObject->GetTransform().SetLocalPosition({0, 0, -1000});
-    auto* camera = cameraObject->AddComponent<platform::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = ResearchDNAMarket_Slide::RENDER_HEIGHT / 2.0f;
-    camera->nearClipPlane = 1;
-    camera->farClipPlane = 3000;
-    camera->cullingMask = platform::Layers::Mask(layer);
-    camera->backgroundColor = {0, 0, 0, 0};
-    s->canisterCam = camera;
-    auto* light = SceneObject::Create("canisterLight", studio);
-    light->GetTransform().SetLocalEulerAngles({35, 20, 0});
-    light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
+    const auto parts = CanisterStudio::Build(page, STUDIO_AT, ResearchDNAMarket_Slide::RENDER_HEIGHT / 2.0f);
+    auto* studio = parts.studio;
+    s->canisterCam = parts.camera;
     s->canisterPoolHolder = SceneObject::Create("canisterPoolHolder", studio);
     struct Point {
         Spawn spawn;
@@ -146,7 +134,7 @@ void BuildCanisterStudio(ResearchDNAMarket_Slide* s, SceneObject* view, SceneObj
         spawn->GetTransform().SetLocalScale({point.scale, point.scale, point.scale});
         s->canSpawnPoints[static_cast<std::size_t>(point.spawn)] = spawn;
     }
-    platform::Layers::SetLayerRecursively(*studio, layer);
+    platform::Layers::SetLayerRecursively(*studio, CanisterStudio::LAYER);
 }
 
 void BuildBonusRow(ResearchDNAMarket_Slide* s, SceneObject* view) {

@@ -29,6 +29,7 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/visuals/Canister.h"
+#include "ui/visuals/CanisterStudio.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
@@ -170,14 +171,7 @@ void ResearchDNAMarket_Slide::OnDisable() {
     freePullTick_.Reset();
     offerEnd_.Reset();
     HideTutorialArrow();
-    if (canisterRenderTexture) {
-        if (canisterCam)
-            canisterCam->SetTargetTexture(nullptr);
-        if (canisterImage)
-            canisterImage->SetTexture(nullptr);
-        canisterRenderTexture->Release();
-        canisterRenderTexture.reset();
-    }
+    CanisterStudio::Release(canisterCam, canisterImage, canisterRenderTexture);
 }
 
 void ResearchDNAMarket_Slide::ReloadPage() {
@@ -411,13 +405,7 @@ void ResearchDNAMarket_Slide::InitCanisters() {
             canisterPool.push_back(canister);
     }
     canisterRenderTexture =
-        platform::RenderTexture::Create(RENDER_WIDTH, RENDER_HEIGHT, 16, "DnaMarketCanisters");
-    if (canisterCam)
-        canisterCam->SetTargetTexture(canisterRenderTexture);
-    if (canisterImage) {
-        canisterImage->SetTexture(canisterRenderTexture);
-        canisterImage->GetSceneObject().SetActive(true);
-    }
+        CanisterStudio::Show(canisterCam, canisterImage, RENDER_WIDTH, RENDER_HEIGHT, "DnaMarketCanisters");
     for (auto* object : canisterObjectsToAnimate)
         if (object)
             Tweens::MoveLocalY(object, 10, platform::Random::Range(1.0f, 2.0f))

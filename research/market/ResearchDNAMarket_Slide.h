@@ -1,6 +1,7 @@
 #pragma once
 #include "research/market/DnaMarketPacks.h"
 #include "ui/navigation/Slide.h"
+#include "ui/visuals/CanisterStudio.h"
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
@@ -48,7 +49,7 @@ public:
     static constexpr float CANISTER_TEXT_SPACING = 10.0f;
     static constexpr int CANISTER_POOL_SIZE = 6;
     static constexpr int RENDER_WIDTH = 1024, RENDER_HEIGHT = 512;
-    static constexpr int CANISTER_LAYER = 13;
+    static constexpr int CANISTER_LAYER = CanisterStudio::LAYER;
     static constexpr std::array<float, 5> casePileTierScales{0.8f, 0.6f, 0.45f, 0.35f, 0.27f};
     static constexpr std::array<float, 5> casePileTierHeights{69, 68, 45.5f, 31, 14.4f};
 

@@ -6,6 +6,7 @@
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
 #include "core/DateAndTimeHelper.h"
+#include "core/Extensions.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
@@ -139,10 +140,8 @@ void PlayersScouting_Slide::SetCountdownTimer(std::int64_t seconds) {
     // A countdown of nothing starts none: reloading at once would fetch the same batch for ever.
     if (!countdownComponent || seconds <= 0)
         return;
-    std::string pre = LocalizeHelper::Get("Players/transfer_txt1");
-    const std::string slot = "[countdown]";
-    if (auto at = pre.find(slot); at != std::string::npos)
-        pre.erase(at, slot.size());
+    const std::string pre =
+        Extensions::ReplaceAll(LocalizeHelper::Get("Players/transfer_txt1"), "[countdown]", "");
     countdownComponent->LeadingZeroExceptOnDays = true;
     countdownComponent->ResetSeconds(static_cast<float>(seconds)).SetPreText(pre).Play();
     countdownComponent->HideSeconds = true;

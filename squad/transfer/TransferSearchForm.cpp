@@ -73,7 +73,8 @@ int TransferSearchForm::ClampMaximumEnergy(const TransferSearchParameters& form,
     if (TransfersConfig::GetEnergyValueFromIndex(energyIndex) >= minimum)
         return energyIndex;
     const int clamped = config.GetEnergyIndexGreaterThanValue(minimum);
-    return clamped < 0 ? energyIndex : clamped;
+    // No maximum entry reaches the minimum: "any" is the only maximum that fits.
+    return clamped < 0 ? TransfersConfig::GetMaximumEnergyIndexOfAny() : clamped;
 }
 
 int TransferSearchForm::GetAdjustedMemoryButtonIndex(int energyIndex, bool minEnergy) {

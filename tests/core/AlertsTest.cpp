@@ -102,15 +102,19 @@ TEST_F(AlertsTest, ParentsFollowFromTheMenuEntry) {
 }
 
 TEST_F(AlertsTest, ValuesBelowOneAndUnknownKeys) {
-    Update(
-        R"({"inbox": 2, "sponsor": 1, "squad": 0, "staff": null, "stadium": 0.5, "cheats": 3, "tactics": "2"})");
-    EXPECT_EQ(Alerts::currentAlerts, (std::vector<Type>{Type::INBOX, Type::SPONSOR, Type::TACTICS}));
+    Update(R"({"inbox": 2, "sponsor": 1, "squad": 0, "staff": null, "stadium": 0.5, "cheats": 3,
+               "tactics": "2", "training": true, "transfer": "0", "shop": false})");
+    // Only null, numbers below 1 and false are skipped: any text counts, as true does.
+    EXPECT_EQ(Alerts::currentAlerts, (std::vector<Type>{Type::INBOX, Type::SPONSOR, Type::TACTICS,
+                                                        Type::TRAINING, Type::TRANSFER_MARKET}));
     EXPECT_EQ(Alerts::currentMainMenuAlerts,
               (std::vector<Menu>{Menu::SMALL_INBOX, Menu::CLUB_MY_FRANCHISE, Menu::MAIN_CLUB,
-                                 Menu::MATCHES_TACTICS, Menu::MAIN_MATCH_PREPARATION}));
+                                 Menu::MATCHES_TACTICS, Menu::MAIN_MATCH_PREPARATION, Menu::PLAYERS_TRAINING,
+                                 Menu::MAIN_PLAYERS, Menu::PLAYERS_TRANSFER_MARKET}));
     EXPECT_TRUE(world.Logged("Alert type squad has value < 1"));
     EXPECT_TRUE(world.Logged("Alert type staff has value < 1"));
     EXPECT_TRUE(world.Logged("Alert type stadium has value < 1"));
+    EXPECT_TRUE(world.Logged("Alert type shop has value < 1"));
     EXPECT_TRUE(world.Logged("Unrecognized alert type: cheats"));
     EXPECT_EQ(updates, 1);
     // A menu that is no object counts as none.

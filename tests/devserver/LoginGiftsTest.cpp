@@ -87,6 +87,10 @@ TEST_F(LoginGiftsTest, TheRunGoesOnToDayElevenAndStartsOver) {
     EXPECT_EQ(run.Offer(7, t + 7 * kDay), (Json{{"type", "day11"}, {"countdown", 0}, {"days", 7}}));
     EXPECT_EQ(run.ClaimGift(7, "day11", t + 7 * kDay).next["type"], "day1");
     EXPECT_EQ(run.Offer(8, t)["type"], "day1") << "each club has its own run";
+    EXPECT_EQ(run.Offer(LoginGifts::kHomeClub, t), (Json{{"type", "day11"}, {"countdown", 0}, {"days", 7}}))
+        << "the home club starts at the last gift";
+    EXPECT_EQ(run.Offer(5014, t)["type"], "day1");
+    EXPECT_EQ(run.Offer(5015, t)["type"], "day4");
 }
 
 TEST_F(LoginGiftsTest, OtherClaimsStayWithTheTutorialGiftsAndAClublessTokenGetsTheWorldsHub) {

@@ -120,6 +120,15 @@ TEST_F(ShopStateTest, TheShopClubIsOfferedABonusOfferThenTheStoreOnItsThirdAndFo
     EXPECT_FALSE(shop.Engagement(ShopState::kShopClub, "manager_hub")) << "then the world's";
 }
 
+TEST_F(ShopStateTest, TheHomeClubIsAskedForTheAppsRatingOnItsSecondHubVisit) {
+    EXPECT_FALSE(shop.Engagement(ShopState::kHomeClub, "manager_hub")) << "the login gift's visit";
+    const auto second = shop.Engagement(ShopState::kHomeClub, "manager_hub");
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)["engagement"]["parameters"]["action"], "app_rating");
+    EXPECT_FALSE(shop.Engagement(ShopState::kHomeClub, "manager_hub")) << "then the world's";
+    EXPECT_FALSE(shop.Engagement(ShopState::kHomeClub, "postmatch"));
+}
+
 TEST_F(ShopStateTest, ThePurchaseEndpointChecksTheTokenAndEveryReplyAnswersTheClubsBalance) {
     LoginState login;
     RegisterShopEndpoints(*api, login, stock, shop, research, cards, [] { return kNow; });

@@ -1,9 +1,11 @@
+#include "tests/home/CanisterViewExpect.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "home/rewards/LoginReward2to4_Modal.h"
 #include "home/rewards/LoginReward5to11_Modal.h"
 #include "home/rewards/LoginRewardDay1_Modal.h"
+#include "shop/rewards/CanisterTemplate.h"
 #include "ui/confirm/RewardModal.h"
 
 #include "client/services/LocalNotificationHelper.h"
@@ -21,7 +23,11 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/services/LocalNotificationScheduler.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/ScreenPixels.h"
 
 #include <chrono>
@@ -84,6 +90,7 @@ protected:
         DataManager::Instance().ApiToken = "d0d0c1ab-0000-4000-8000-00000000abcd";
         WidgetTemplates::RegisterAll();
         LoginRewardDay1_Modal::RegisterTemplate();
+        CanisterTemplate::Register();
         platform::Resources::Register("Modals/RewardChests_Modal", [](SceneObject* parent) {
             auto* object = SceneObject::Create("RewardChests_Modal", parent);
             object->AddComponent<platform::RectTransform>();
@@ -97,6 +104,7 @@ protected:
     void TearDown() override {
         OverlayScene::TearDown();
         platform::Resources::ClearTemplates();
+        platform::RenderSystem::Install(nullptr);
     }
 
     // Opens the modal as the hub does: set, hand the gift over before it shows, show.
@@ -131,6 +139,29 @@ protected:
         if (const char* keep = std::getenv("QUORVELA_KEEP_DAYS_SHOT"); keep && shot)
             platform::SavePng(*shot, keep);
         return shot;
+    }
+
+    // Whether the shot shows a drawn canister inside the picture's rect: the 3D drawing lights many
+    // samples of what is otherwise the modal's dark blue.
+    static bool CanisterDrawn(const platform::Texture& shot, platform::RawImage* picture) {
+        const auto r = platform::RectTransform::Of(&picture->GetSceneObject())->WorldRect();
+        int samples = 0;
+        for (int y = int(r.y); y < int(r.YMax()); y += 4)
+            for (int x = int(r.x); x < int(r.XMax()); x += 4) {
+                const auto c = testing_support::At(shot, x, y);
+                samples += c.r + c.g + c.b > 0.9f;
+            }
+        return samples > 100;
+    }
+    // 3D drawing through OpenGL for the test; false (and a failure) without a context.
+    static bool Use3D() {
+        std::string reason;
+        auto backend = platform::GlRenderBackend::Create(&reason);
+        EXPECT_TRUE(backend) << "no OpenGL context: " << reason;
+        if (!backend)
+            return false;
+        platform::RenderSystem::Install(std::move(backend));
+        return true;
     }
 
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
@@ -392,19 +423,54 @@ TEST_F(LoginReward2to4Test, TheTutorialArrowShowsOncePerDeviceForALockedGift) {
 namespace Quorvela::testing_overlays {
 namespace {
 
+TEST_F(LoginReward2to4Test, TheDay4SlotIsTheEpicCanisterWhosePictureIsGivenBackOnClosing) {
+    for (const char* type : {"day2", "day4", "day9"}) {
+        if (std::string(type) == "day9")
+            world.ExpectLog("something went wrong");
+        auto* modal = OpenDays(DayGift(type, 3600));
+        ASSERT_NE(modal, nullptr) << type;
+        home_test::ExpectCanisterView(modal->canisterCam, modal->canisterImage, modal->canisterHolder, 4);
+        EXPECT_EQ(modal->canisterImage->GetSceneObject().Parent(), modal->giftImageObj[2])
+            << type << ": the canister is day 4's gift and flies with it";
+        const auto texture = modal->canisterRenderTexture;
+        modals->HideNow(*modal);
+        world.Advance(0.5);
+        EXPECT_EQ(texture.use_count(), 1) << type << ": released on closing";
+    }
+}
+
+TEST_F(LoginReward2to4Test, TheSplittersGrowPulseAndFoldAwayHeightFirst) {
+    auto* modal = OpenDays(DayGift("day2", 3600), 0.5);
+    ASSERT_NE(modal, nullptr);
+    auto* splitter = modal->splitters[0];
+    EXPECT_NEAR(splitter->GetTransform().LocalScale().y, 0, 0.01);
+    world.Advance(0.5 + 0.3 + 0.15);
+    EXPECT_NEAR(splitter->GetTransform().LocalScale().y, 1, 0.01);
+    EXPECT_NEAR(splitter->GetTransform().LocalScale().x, 1.3, 0.02) << "the pulse at its widest";
+    world.Advance(0.15);
+    EXPECT_NEAR(splitter->GetTransform().LocalScale().x, 1, 0.02);
+    Click(modal->closeModalBtn);
+    world.Advance(0.1);
+    EXPECT_NEAR(splitter->GetTransform().LocalScale().y, 0, 0.01) << "the height folds first";
+    EXPECT_GT(splitter->GetTransform().LocalScale().x, 0.3);
+    world.Advance(0.1);
+    EXPECT_NEAR(splitter->GetTransform().LocalScale().x, 0, 0.01);
+}
+
 TEST_F(LoginReward2to4Test, TheDay3ViewDrawsOffscreen) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
-    OpenDays(DayGift("day3", 3600), 2);
+    ASSERT_TRUE(Use3D());
+    auto* modal = OpenDays(DayGift("day3", 3600), 2);
     auto shot = CaptureOffscreen(*renderer, "days.png");
     ASSERT_TRUE(shot);
     const int w = shot->Width(), h = shot->Height();
     // The left slot: day 2's check mark in green.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 3, w / 3, h * 2 / 3, {0.3f, 0.8f, 0.35f}, 6));
-    // The middle and right slots: the chests of days 3 and 4 still to come, epic yellow and legendary red.
+    // The middle slot: the epic yellow chest of day 3 still to come; the right slot: day 4's canister.
     EXPECT_TRUE(
         testing_support::BoxHas(*shot, w / 3, h / 3, w * 2 / 3, h * 2 / 3, {0.99f, 0.79f, 0.31f}, 10));
-    EXPECT_TRUE(testing_support::BoxHas(*shot, w * 2 / 3, h / 3, w, h * 2 / 3, {0.75f, 0.15f, 0.17f}, 10));
+    EXPECT_TRUE(CanisterDrawn(*shot, modal->canisterImage)) << "the canister is drawn in day 4's slot";
 }
 
 } // namespace
@@ -486,7 +552,8 @@ TEST_F(LoginReward5to11Test, DaysAndTimeLeftDecideTheLayoutAndWhichMarkFills) {
         EXPECT_EQ(modal->countdownObj->ActiveSelf(), counting);
         EXPECT_EQ(modal->claimBtn->GetSceneObject().ActiveSelf(), c.shows == CLAIM);
         EXPECT_EQ(modal->headerLabel[6]->GetSceneObject().ActiveSelf(), !counting);
-        EXPECT_NEAR(modal->canisterImage->GetTransform().LocalPosition().y, counting ? -31 : 31, 0.5);
+        EXPECT_NEAR(modal->canisterImage->GetSceneObject().GetTransform().LocalPosition().y,
+                    counting ? -31 : 31, 0.5);
         ASSERT_EQ(modal->checkmarkImage.size(), 7u);
         for (int i = 0; i < 7; ++i) {
             SCOPED_TRACE("mark " + std::to_string(i));
@@ -511,16 +578,16 @@ TEST_F(LoginReward5to11Test, AtZeroTheClaimButtonShowsButTheCloseControlStillFli
     EXPECT_FALSE(modal->countdownObj->ActiveSelf());
     EXPECT_TRUE(modal->claimBtn->GetSceneObject().ActiveSelf());
     EXPECT_NEAR(ScaleOf(&modal->claimBtn->GetSceneObject()), 1, 0.01);
-    EXPECT_NEAR(modal->canisterImage->GetTransform().LocalPosition().y, 31, 0.5);
+    EXPECT_NEAR(modal->canisterImage->GetSceneObject().GetTransform().LocalPosition().y, 31, 0.5);
     EXPECT_FALSE(modal->giftClaimable);
 
     Click(modal->closeModalBtn);
     world.Advance(0.5);
-    const auto at = modal->canisterImage->GetTransform().LocalPosition();
+    const auto at = modal->canisterImage->GetSceneObject().GetTransform().LocalPosition();
     EXPECT_NEAR(at.x, -173.6, 0.5);
     EXPECT_NEAR(at.y, 123.9, 0.5);
     world.Advance(0.6);
-    EXPECT_NEAR(ScaleOf(modal->canisterImage), 0.66, 0.01);
+    EXPECT_NEAR(ScaleOf(&modal->canisterImage->GetSceneObject()), 0.66, 0.01);
     world.Advance(1);
     EXPECT_FALSE(modals->ModalIsVisible());
     EXPECT_FALSE(modals->BlockHide());
@@ -588,10 +655,42 @@ TEST_F(LoginReward5to11Test, ARefusedOrUnshowableClaimClosesTheModal) {
     }
 }
 
+TEST_F(LoginReward5to11Test, TheGiftIsTheLegendaryCanisterWhosePictureIsGivenBackOnClosing) {
+    auto* modal = OpenRun(3, 3600);
+    ASSERT_NE(modal, nullptr);
+    home_test::ExpectCanisterView(modal->canisterCam, modal->canisterImage, modal->canisterHolder, 5);
+    const auto texture = modal->canisterRenderTexture;
+    Click(modal->closeModalBtn);
+    world.Advance(2);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_EQ(texture.use_count(), 1) << "released on closing";
+}
+
+TEST_F(LoginReward5to11Test, TheRoutinesALayoutMayCallWriteHeadersBobTheCanisterAndLeaveAtOnce) {
+    auto* modal = OpenRun(3, 3600);
+    ASSERT_NE(modal, nullptr);
+    modal->SetHeaderTexts();
+    EXPECT_EQ(modal->headerLabel[0]->GetText(), LocalizeHelper::Get("Game/Tomorrow"));
+    EXPECT_EQ(modal->headerLabel[6]->GetText(),
+              Extensions::ReplaceAll(LocalizeHelper::Get("Game/in x days"), "[days]", "7"));
+    auto& picture = modal->canisterImage->GetSceneObject().GetTransform();
+    const float rest = picture.LocalPosition().y;
+    modal->CanisterIdle();
+    world.Advance(1.5);
+    EXPECT_NEAR(picture.LocalPosition().y, rest + 10, 0.5);
+    world.Advance(1.5);
+    EXPECT_NEAR(picture.LocalPosition().y, rest, 0.5);
+    modal->CloseButtonPressed();
+    world.Advance(0.5);
+    EXPECT_FALSE(modals->ModalIsVisible());
+    EXPECT_FALSE(modals->BlockHide());
+}
+
 TEST_F(LoginReward5to11Test, TheThirdDayViewDrawsOffscreen) {
     auto renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
     ASSERT_TRUE(renderer);
-    OpenRun(3, 3600, 2.5);
+    ASSERT_TRUE(Use3D());
+    auto* modal = OpenRun(3, 3600, 2.5);
     auto shot = CaptureOffscreen(*renderer, "days5to11.png");
     ASSERT_TRUE(shot);
     const int w = shot->Width(), h = shot->Height();
@@ -599,9 +698,8 @@ TEST_F(LoginReward5to11Test, TheThirdDayViewDrawsOffscreen) {
     // The row of days above the middle: days 5 to 7 checked on the left, days 10 and 11 not on the right.
     EXPECT_TRUE(testing_support::BoxHas(*shot, 0, h / 2, w / 2, h * 3 / 4, green, 6));
     EXPECT_FALSE(testing_support::BoxHas(*shot, w * 7 / 10, h / 2, w, h * 3 / 4, green, 6));
-    // The canister in the middle.
-    EXPECT_TRUE(testing_support::BoxHas(*shot, w / 2 - 20, h / 2 - 20, w / 2 + 20, h / 2 + 20,
-                                        {0.96f, 0.62f, 0.12f}, 6));
+    // The canister in the middle, as its camera draws it.
+    EXPECT_TRUE(CanisterDrawn(*shot, modal->canisterImage));
 }
 
 } // namespace

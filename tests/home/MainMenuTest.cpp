@@ -114,10 +114,18 @@ TEST_F(MainMenuTest, LiveMatchesLeadWithTheFirstCompetitiveOne) {
         EXPECT_TRUE(entry->GetSceneObject().ActiveSelf());
     EXPECT_EQ(menu->buttonLiveMatches[0]->labelOptional->GetText(), LocalizeHelper::Get("Matches/Live"));
 
-    Tap(menu->buttonLiveMatches[0]);
-    EXPECT_EQ(pages->CurrentPageInfo().PageState, PageState::MATCHES_REDIRECT);
-    EXPECT_EQ(pages->CurrentPageInfo().PageOptions->GetObject<std::int64_t>("matchId"), 3);
-    EXPECT_FALSE(ModalManager::Instance()->ModalIsVisible());
+    // Each entry opens its own match.
+    const std::int64_t expected[] = {3, 1, 2};
+    ASSERT_EQ(menu->buttonLiveMatches.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        if (i > 0)
+            menu = Open();
+        ASSERT_NE(menu, nullptr);
+        Tap(menu->buttonLiveMatches[i]);
+        EXPECT_EQ(pages->CurrentPageInfo().PageState, PageState::MATCHES_REDIRECT) << i;
+        EXPECT_EQ(pages->CurrentPageInfo().PageOptions->GetObject<std::int64_t>("matchId"), expected[i]) << i;
+        EXPECT_FALSE(ModalManager::Instance()->ModalIsVisible());
+    }
 }
 
 TEST_F(MainMenuTest, OneLiveMatchShowsOneEntryAndNoneShowsNothing) {

@@ -1,3 +1,4 @@
+#include "tests/home/CanisterViewExpect.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/modals/OverlayScene.h"
@@ -604,6 +605,27 @@ TEST_F(ManagerHubTest, ADayElevenGiftWithoutCountdownShowsDaysLeftAndRewritesThe
     const auto stored = std::stoll(DataManager::Instance().GetLoginRewardDay5t11FirstDateValue());
     EXPECT_LE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds());
     EXPECT_GE(stored, DateAndTimeHelper::CurrentDateTimeInSeconds() - 2);
+}
+
+TEST_F(ManagerHubTest, ACanisterGiftShowsItsCanisterAsTheCameraDrawsIt) {
+    DataManager::Instance().SetLoginRewardShowValue(false);
+    const struct {
+        const char* type;
+        int tier;
+    } cases[] = {{"day4", 4}, {"day11", 5}};
+    std::vector<platform::RenderTexturePtr> textures;
+    for (const auto& c : cases) {
+        AnswerHub({{"gifts", {{"type", c.type}, {"countdown", 600}, {"days", 4}}}});
+        auto* hub = OpenHub();
+        ASSERT_NE(hub, nullptr) << c.type;
+        EXPECT_FALSE(hub->rewardGiftObj->GetSceneObject().ActiveSelf()) << c.type << ": no chest beside it";
+        home_test::ExpectCanisterView(hub->canisterCam, hub->canisterImage, hub->canisterHolder, c.tier);
+        textures.push_back(hub->canisterCam->TargetTexture());
+    }
+    AnswerHub(Json::object());
+    OpenHub();
+    for (const auto& texture : textures)
+        EXPECT_EQ(texture.use_count(), 1) << "each picture is given back with its visit";
 }
 
 TEST_F(ManagerHubTest, ADayElevenModalNotDueYetStillRewritesTheDate) {

@@ -19,11 +19,12 @@
 
 // Each play script of this folder walks one road of the game in the real client, headless, against the
 // local game server, whose feed sends a stored match at once. Its header comments say as whom it plays
-// ("# account: new", "club", "tactics-tutorial", "build-tutorial", "finals", "knockout", "shop" or
-// "loyal"), how fast the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at
-// once), when the day's login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts
-// down, as for a manager who claimed it, and the road closes it), a purchase the device's store still
-// holds unconfirmed ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an earlier session
+// ("# account: new", "club", "tactics-tutorial", "build-tutorial", "finals", "knockout", "shop", "loyal",
+// "home", "home-day1" or "home-day4"), how fast the feed plays a match ("# pace-ms: 300" for a road that acts
+// during one; else at once), when the day's login gift is due ("# first-gift-in: 0" for a road that claims
+// it; else it counts down, as for a manager who claimed it, and the road closes it), a purchase the device's
+// store still holds unconfirmed ("# pending-purchase: <product> <transaction> <payload>"), what the device
+// stored of an earlier session
 // ("# setting: <key> int|string <value>", as an app closed in the middle of the tutorial match leaves
 // it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
 // them>").
@@ -97,6 +98,12 @@ std::string TokenOf(const std::string& account) {
         return "d0d0c0c0-0000-4000-8000-000000000011";
     if (account == "loyal")
         return "d0d0c0c0-0000-4000-8000-000000000009";
+    if (account == "home")
+        return "d0d0e0e0-0000-4000-8000-000000000013";
+    if (account == "home-day1")
+        return "d0d0e0e0-0000-4000-8000-000000000014";
+    if (account == "home-day4")
+        return "d0d0e0e0-0000-4000-8000-000000000015";
     return "";
 }
 

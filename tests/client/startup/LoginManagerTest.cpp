@@ -170,9 +170,11 @@ TEST_F(LoginManagerTest, FailuresReachTheConnectingPage) {
     Login().OnConnectFail = [&](const std::string& text) { failures.push_back(text); };
     ConnectWith(platform::Json{{"data", {{"success", true}}}, {"error", "banned"}});
     ConnectWith(platform::Json{{"data", nullptr}, {"error", nullptr}});
-    ASSERT_EQ(failures.size(), 2u);
+    ConnectWith(platform::Json{{"data", {{"success", true}}}, {"error", 42}});
+    ASSERT_EQ(failures.size(), 3u);
     EXPECT_EQ(failures[0], "banned");
     EXPECT_NE(failures[1].find("<br><size=30>"), std::string::npos);
+    EXPECT_EQ(failures[2], "42") << "the error as text, whatever its kind";
     EXPECT_FALSE(Login().IsConnected);
     EXPECT_TRUE(screens->switches.empty());
 }

@@ -17,7 +17,8 @@ using Answers = std::vector<std::pair<TokenStatus, std::string>>;
 struct PlatformTokenStoresTest : startup_test::StartupTest {
     PlatformTokenStoresTest() : StartupTest(false) {
         App();
-        platform::DeviceInfo::SetInternetReachability(platform::DeviceInfo::Reachability::ViaLocalAreaNetwork);
+        platform::DeviceInfo::SetInternetReachability(
+            platform::DeviceInfo::Reachability::ViaLocalAreaNetwork);
     }
     Answers loaded, saved;
     // Installs the platform's store through the registry, listened to.
@@ -36,16 +37,20 @@ TEST_F(PlatformTokenStoresTest, EachPlatformGetsItsStoreAndThisBuildKeepsTheSett
         bool (*is)(ITokenStore*);
     } cases[] = {
         {Platforms::NONE, [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
-        {Platforms::GOOGLE_PLAY, [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
-        {Platforms::AMAZON, [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
-        {Platforms::ENGINE, [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
+        {Platforms::GOOGLE_PLAY,
+         [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
+        {Platforms::AMAZON,
+         [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
+        {Platforms::ENGINE,
+         [](ITokenStore* s) { return dynamic_cast<PlayerPrefsTokenStore*>(s) != nullptr; }},
         {Platforms::GAMEROOM,
          [](ITokenStore* s) {
              return dynamic_cast<FacebookTokenStore*>(s) != nullptr && !dynamic_cast<WebGLTokenStore*>(s);
          }},
         {Platforms::WEBGL, [](ITokenStore* s) { return dynamic_cast<WebGLTokenStore*>(s) != nullptr; }},
         {Platforms::STEAM, [](ITokenStore* s) { return dynamic_cast<SteamTokenStore*>(s) != nullptr; }},
-        {Platforms::ICLOUD, [](ITokenStore* s) { return dynamic_cast<AppleKeyChainTokenStore*>(s) != nullptr; }},
+        {Platforms::ICLOUD,
+         [](ITokenStore* s) { return dynamic_cast<AppleKeyChainTokenStore*>(s) != nullptr; }},
         {Platforms::WINDOWS, [](ITokenStore* s) { return dynamic_cast<WindowsTokenStore*>(s) != nullptr; }},
     };
     for (const auto& c : cases) {
@@ -103,7 +108,8 @@ TEST_F(PlatformTokenStoresTest, SteamAsksTheServer) {
     } cases[] = {
         {"token", FakeHttpClient::Reply::With(200, R"({"data": {"token": "steam-tok"}, "error": null})"),
          TokenStatus::SUCCESS, "steam-tok"},
-        {"no token", FakeHttpClient::Reply::With(200, R"({"data": {}, "error": null})"), TokenStatus::NO_TOKEN, ""},
+        {"no token", FakeHttpClient::Reply::With(200, R"({"data": {}, "error": null})"),
+         TokenStatus::NO_TOKEN, ""},
         {"error", FakeHttpClient::Reply::With(200, R"({"data": null, "error": "steam_not_linked"})"),
          TokenStatus::LOAD_ERROR, ""},
         {"transport", FakeHttpClient::Reply::Failure(platform::HttpTransportError::Refused, "refused"),
@@ -184,8 +190,10 @@ TEST_F(PlatformTokenStoresTest, TheGameServiceHelperIsOffWithoutTheService) {
     auto& games = GooglePlayGames::Instance();
     EXPECT_FALSE(GooglePlayGames::IsAvailable());
     int answers = 0;
-    auto onLoad = games.OnTokenLoaded.Subscribe([&](GooglePlayGames::TokenStatus, const std::string&) { ++answers; });
-    auto onSave = games.OnTokenSaved.Subscribe([&](GooglePlayGames::TokenStatus, const std::string&) { ++answers; });
+    auto onLoad =
+        games.OnTokenLoaded.Subscribe([&](GooglePlayGames::TokenStatus, const std::string&) { ++answers; });
+    auto onSave =
+        games.OnTokenSaved.Subscribe([&](GooglePlayGames::TokenStatus, const std::string&) { ++answers; });
     games.Init(false);
     games.Authenticate();
     games.LoadToken();
@@ -206,7 +214,8 @@ TEST_F(PlatformTokenStoresTest, TheGameServiceHelperIsOffWithoutTheService) {
     games.SaveToken("tok");
     games.LoadToken();
     EXPECT_TRUE(games.IsAuthenticated);
-    EXPECT_EQ(statuses, (std::vector{GooglePlayGames::TokenStatus::NO_TOKEN, GooglePlayGames::TokenStatus::SUCCESS}));
+    EXPECT_EQ(statuses,
+              (std::vector{GooglePlayGames::TokenStatus::NO_TOKEN, GooglePlayGames::TokenStatus::SUCCESS}));
     EXPECT_EQ(saves->values.at(GooglePlayGames::SAVEGAME_GOOGLEPLAY_TOKEN), "tok");
     games.SetNotAuthenticated();
     EXPECT_FALSE(games.IsAuthenticated);

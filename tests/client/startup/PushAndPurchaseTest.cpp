@@ -115,6 +115,23 @@ TEST_F(PushRoutingTest, TappedMessageBeforeAndAfterLogin) {
     EXPECT_TRUE(world.Logged("names a page it may not open", platform::LogLevel::Warning));
 }
 
+TEST_F(PushRoutingTest, TheReceivedLineNamesTheMessagesData) {
+    ConfigOverrides overrides;
+    overrides.api = core_test::kApi;
+    overrides.debug = true;
+    Config::LoadSettings(overrides);
+    App();
+    world.Step();
+    Vornic_PushNotifications::Message message;
+    message.Title = "Mail";
+    message.Body = "You have post";
+    message.Data = Data({{"p", "INBOX"}, {"o", "tab:1"}});
+    Vornic_PushNotifications::OnMessage.Invoke(message);
+    EXPECT_TRUE(world.Logged(R"(Push received Mail You have post {"p":"INBOX","o":"tab:1"})",
+                             platform::LogLevel::Info));
+    world.ClearLogs();
+}
+
 TEST_F(PushRoutingTest, LocalisedTextFillsPlaceholdersInOrder) {
     const auto text = AppManager::PushText(std::nullopt, "Game/Error/Sorry", std::vector<std::string>{"x"});
     // No "Push/" term in the test table: the debug-free build gives the empty text.
@@ -165,8 +182,6 @@ TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
         {R"({"data":{"purchase":{"success":false}},"error":"receipt_invalid"})", "receipt_invalid\n"},
         {R"({"data":{"purchase":{"success":false}},"error":null})", "unsuccessfull\n"},
         {R"({"data":{"purchase":{"success":"true"}},"error":null})", "unsuccessfull\n"},
-        {R"({"error":null})", "unsuccessfull\n"},
-        {R"({"data":null,"error":"receipt_already_used"})", "receipt_already_used\n"},
     };
     int purchase = 0;
     for (const auto& c : cases) {
@@ -179,11 +194,16 @@ TEST_F(PurchaseTest, RejectedAndUnreadableRepliesLeaveThePurchasePending) {
     EXPECT_TRUE(services->confirmed.empty());
 }
 
-TEST_F(PurchaseTest, AReplyWithoutDataSaysTheValidationWasUnsuccessful) {
+TEST_F(PurchaseTest, AReplyWithoutDataIsReportedAndLeavesThePurchasePending) {
     LogIn();
-    Buy(R"({"error":null})");
-    EXPECT_EQ(screens->ErrorText().rfind("unsuccessfull\n", 0), 0u) << screens->ErrorText();
-    EXPECT_TRUE(Sent("public/log-error").empty()) << "an answer, not a failure";
+    std::size_t reports = 0;
+    for (const char* reply : {R"({"error":null})", R"({"data":null,"error":"receipt_already_used"})"}) {
+        screens->CloseOverlay(world);
+        Buy(reply);
+        EXPECT_EQ(Sent("public/log-error").size(), ++reports) << reply << ": the failure handling reports it";
+        // The failure comes without a text: the buyer reads the generic one, not an empty popup.
+        EXPECT_EQ(screens->ErrorText().rfind("Sorry\n", 0), 0u) << reply << ": " << screens->ErrorText();
+    }
     EXPECT_TRUE(services->confirmed.empty());
     EXPECT_EQ(PendingPurchases::Instance().Refusals("t-1"), 0) << "no refusal was read";
 }

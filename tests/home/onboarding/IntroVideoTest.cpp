@@ -7,6 +7,8 @@
 #include "tests/support/ScreenPixels.h"
 #include "ui/effects/SubtitlePlayer.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
@@ -146,6 +148,25 @@ TEST_F(IntroVideoTest, SkippingReportsTheWholeSecondsPlayedAndOpensTheInterview)
     EXPECT_EQ(ReportedSteps(), (std::vector<std::string>{"101010", "101011:12"}));
     EXPECT_EQ(ShownPage(), PageState::TEAM_SELECT_INTERVIEW);
     EXPECT_TRUE(pages->History().empty());
+}
+
+TEST_F(IntroVideoTest, TheFilmsSoundPlaysOnTheMusicSourceUntilItIsSkipped) {
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_NE(sound, nullptr);
+    world.Advance(2.0);
+    EXPECT_FALSE(sound->IsMusicSourcePlaying()) << "silent while the hint shows";
+    world.Advance(2.0);
+    ASSERT_TRUE(slide->videoPlayer->IsPlaying());
+    EXPECT_TRUE(sound->IsMusicSourcePlaying());
+    ASSERT_TRUE(sound->musicSource->Clip());
+    EXPECT_EQ(sound->musicSource->Clip()->Name(), "video/intro.wav");
+    PlayUntil(slide, 5.0);
+    Click(slide->screenButton);
+    world.Step();
+    Click(slide->skipVideo);
+    world.Step(3);
+    EXPECT_FALSE(sound->IsMusicSourcePlaying()) << "the film's sound ends with it";
 }
 
 TEST_F(IntroVideoTest, TheFilmsEndIsReportedAndOpensTheInterview) {

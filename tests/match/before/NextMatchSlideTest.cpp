@@ -6,6 +6,7 @@
 
 #include "competitions/knockout/Cup_Schedule_Slide.h"
 #include "competitions/knockout/TournamentsCup_Page.h"
+#include "competitions/modals/LeagueUnlocked_ModalContent.h"
 #include "core/localization/LocalizeHelper.h"
 #include "match/before/NextMatchJson.h"
 #include "match/before/Next_Match_EntryAnimation.h"
@@ -13,6 +14,7 @@
 #include "session/TutorialManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/labels/Countdown.h"
+#include "ui/modals/ModalManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/widgets/UIColorPresets.h"
@@ -388,6 +390,31 @@ TEST_F(NextMatchSlideTest, TheWorldTourArrowComesAfterTheFirstVisitMessageAndGoe
     ASSERT_NE(slide->arrowWorldTour.Get(), nullptr);
     TopBar::OnMainMenuOpen().Invoke();
     EXPECT_EQ(slide->arrowWorldTour.Get(), nullptr);
+}
+
+TEST_F(NextMatchSlideTest, TheWorldTourArrowWaitsWhileAModalCoversThePage) {
+    LeagueUnlocked_ModalContent::RegisterTemplate();
+    modals->modalConfig.modals.push_back({ModalType::LEAGUE_UNLOCKED, "LeagueUnlocked_Modal"});
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::AFTER_TUTORIAL_NEXT_MATCH_FIRST_VISIT);
+    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::WORLD_TOUR_HAS_BEEN_VISITED);
+    auto* slide = OpenHub(NextMatchReply(SampleMatch()));
+    ASSERT_NE(slide, nullptr);
+    // A modal opens over the page while the first-visit message shows: the arrow waits for it.
+    ModalManager::Open(ModalType::LEAGUE_UNLOCKED, nullptr);
+    Run(0.5);
+    FeedbackModal::Instance()->Hide();
+    Run(1);
+    EXPECT_EQ(slide->arrowWorldTour.Get(), nullptr) << "not over the modal";
+    modals->Hide();
+    Run(1);
+    ASSERT_NE(slide->arrowWorldTour.Get(), nullptr) << "once the page is uncovered";
+    // A modal opening over the arrow puts it away until the modal is gone.
+    ModalManager::Open(ModalType::LEAGUE_UNLOCKED, nullptr);
+    Run(0.5);
+    EXPECT_EQ(slide->arrowWorldTour.Get(), nullptr);
+    modals->Hide();
+    Run(1);
+    EXPECT_NE(slide->arrowWorldTour.Get(), nullptr);
 }
 
 TEST_F(NextMatchSlideTest, AReplyWithoutAUsableMatchShowsNoTab) {

@@ -6,11 +6,12 @@
 #include "core/localization/LocalizeHelper.h"
 #include "match/page/MatchBar.h"
 #include "match/page/MatchClock.h"
+#include "match/page/MinuteHand.h"
 #include "model/User.h"
-#include "presentation/matchcards/MatchCard2D.h"
-#include "presentation/matchcards/MatchCardConfig.h"
 #include "presentation/clips/ClipAction.h"
 #include "presentation/effects/MatchEffectsPresenter.h"
+#include "presentation/matchcards/MatchCard2D.h"
+#include "presentation/matchcards/MatchCardConfig.h"
 #include "presentation/model/PlayerModelTemplate.h"
 #include "tests/ui/modals/OverlayScene.h"
 #include "ui/confirm/Confirm_Modal.h"
@@ -223,6 +224,30 @@ TEST_F(MatchBarTest, TheBarsMinuteHandlerReplacesEarlierOnes) {
     controller->OnNewMinute.Invoke(5);
     EXPECT_EQ(earlier, 0);
     EXPECT_EQ(Text(bar->clock->text_Relive), "5'");
+}
+
+TEST_F(MatchBarTest, TheDialsTicksLightUpToThePlayedMinuteInTheOvertimeColourBeyondFortyFive) {
+    Start(RunType::LIVEMATCH);
+    const auto white = UIColorPresets::GetColorF(ColorPresets::WHITE);
+    const auto blue = UIColorPresets::GetColorF(ColorPresets::UI_FORMS_BLUE);
+    const auto yellow = UIColorPresets::GetColorF(ColorPresets::YELLOW);
+    auto& hands = bar->clock->minuteHands;
+    ASSERT_EQ(hands.size(), 12u);
+    const struct {
+        State state;
+        int minute;
+        int played; // ticks lit
+    } rows[] = {{State::FIRSTHALF, 20, 4}, {State::SECONDHALF, 95, 10}, {State::FIRSTHALF, 3, 0}};
+    for (const auto& row : rows) {
+        controller->matchState = row.state;
+        controller->OnNewMinute.Invoke(row.minute);
+        for (int i = 0; i < 12; ++i) {
+            const auto expected = i >= row.played ? white : (i >= 9 ? yellow : blue);
+            EXPECT_EQ(hands[static_cast<std::size_t>(i)]->minuteIndicator->GetColor(), expected)
+                << "minute " << row.minute << ", tick " << i;
+            EXPECT_TRUE(hands[static_cast<std::size_t>(i)]->GetSceneObject().ActiveInHierarchy());
+        }
+    }
 }
 
 // --- Texts ---

@@ -235,6 +235,21 @@ TEST_F(MatchCardsInPlayTest, AnInstantCardLeavesNoTimerAndAMissingTypeShowsCommo
     EXPECT_FALSE(slide->matchbar->matchCardHolderAway->ActiveSelf());
 }
 
+TEST_F(MatchCardsInPlayTest, AReportedOwnCardMarksTheFirstCardOfItsType) {
+    Start(RunType::LIVEMATCH);
+    auto& cards = controller->HomeClub()->availableMatchCards;
+    const auto first = OwnCard(MatchCardType::CRYO_CUBE);
+    ASSERT_NE(first, nullptr);
+    const auto second =
+        MatchCard::CreateMatchCardTemplate(MatchCardType::CRYO_CUBE, RarityConfig::Rarity::RARE);
+    cards.push_back(second);
+    ReportCard(5001, 6, 31);
+    ReportCard(5001, 6, 45);
+    EXPECT_EQ(controller->matchCardUsed, 2);
+    EXPECT_TRUE(first->UsedInMatch);
+    EXPECT_FALSE(second->UsedInMatch) << "the feed names the type: its first card is the one marked";
+}
+
 TEST_F(MatchCardsInPlayTest, TheButtonAllowsTwoOwnCardsAndNoneInAReplay) {
     Start(RunType::LIVEMATCH);
     auto* button = slide->cardsModalButton->PlacedPrefab();

@@ -2,13 +2,25 @@
 // stall check and the message strip.
 #include "MatchPageFixture.h"
 
+#include "match/controller/MatchFinalePreparation.h"
+#include "match/page/MatchInfo_Slide.h"
+#include "match/page/Match_Players_Slide.h"
+#include "match/page/Match_Stats_Slide.h"
+#include "presentation/PlayerModel.h"
 #include "presentation/effects/MatchPreAnimation.h"
+#include "presentation/model/PlayerModelTemplate.h"
 #include "ui/topbar/TopBar.h"
 
 #include "platform/i18n/Localization.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Layers.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Quorvela::match_page_test {
 namespace {
@@ -102,6 +114,46 @@ TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAtta
     ASSERT_FALSE(sockets.empty());
 }
 
+TEST_F(MatchPageTest, AFinaleThatStartsLaterCountsDownOverBothClubsShirts) {
+    PlayerModelTemplate::Register();
+    Json reply = NotStartedReply();
+    reply["data"]["play_now"] = false;
+    reply["data"]["play_in"] = 125;
+    Answer("match/get-match", reply);
+    Answer("match/play-match-live", StartedReply());
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700001);
+    Run(0.5);
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->FinalePrepared->ActiveInHierarchy());
+    auto* finale = page->FinalePrepared->GetComponent<MatchFinalePreparation>();
+    EXPECT_EQ(finale->timerLabel->GetText(), "2:04");
+    // Each club's shirt: a model in its kit, before the panel's camera, whose picture the panel shows.
+    auto* controller = Controller();
+    const std::pair<PlayerModel*, std::shared_ptr<Club>> shirts[] = {
+        {finale->club1tShirtModel, controller->HomeClub()},
+        {finale->club2tShirtModel, controller->AwayClub()}};
+    for (const auto& [model, club] : shirts) {
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->Kit());
+        EXPECT_EQ(model->Kit()->shirt_color_1, club->Kit->shirt_color_1);
+        EXPECT_EQ(model->GetSceneObject().Layer(), MatchFinalePreparation::RENDER_LAYER);
+    }
+    EXPECT_NE(finale->club1tShirtModel->Kit()->shirt_color_1, finale->club2tShirtModel->Kit()->shirt_color_1);
+    auto* picture = page->FinalePrepared->Find("shirtsPicture");
+    ASSERT_NE(picture, nullptr);
+    auto* camera = page->FinalePrepared->Find("shirtStage/shirtCamera")->GetComponent<platform::Camera>();
+    EXPECT_EQ(picture->GetComponent<platform::RawImage>()->GetTexture(), camera->TargetTexture());
+    EXPECT_NE(camera->cullingMask & platform::Layers::Mask(MatchFinalePreparation::RENDER_LAYER), 0u);
+    EXPECT_EQ(Calls("match/get-match").size(), 1u) << "loaded again only when the countdown ends";
+    // The shirts turn to and fro: the left one to 160 degrees, the right one to 200, in 5 s.
+    Run(5);
+    EXPECT_NEAR(finale->club1Holder->GetTransform().LocalEulerAngles().y, 160, 1);
+    EXPECT_NEAR(finale->club2Holder->GetTransform().LocalEulerAngles().y, 200, 1);
+    Run(5);
+    EXPECT_NEAR(finale->club1Holder->GetTransform().LocalEulerAngles().y, 180, 1) << "and back";
+}
+
 TEST_F(MatchPageTest, WithoutAttachedDataTheMatchPageFetchesTheMatchItself) {
     Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 10)}}));
     Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700006);
@@ -112,6 +164,35 @@ TEST_F(MatchPageTest, WithoutAttachedDataTheMatchPageFetchesTheMatchItself) {
     // A running match skips the animation and starts at once.
     ASSERT_NE(Controller(), nullptr);
     EXPECT_TRUE(Controller()->matchActive);
+}
+
+TEST_F(MatchPageTest, TheSlidesJoiningAfterKickOffAreNeverDrawnOverTheLiveSlide) {
+    Answer("match/get-match", RunningReply(Json{{"half1", match_test::Period(1, 10)}}));
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 700006);
+    auto* page = Page();
+    ASSERT_NE(page, nullptr);
+    // Over the screen: active, not faded out, and placed where the container shows its current slide.
+    auto covers = [page](Slide* slide) {
+        if (!slide || !slide->GetSceneObject().ActiveInHierarchy())
+            return false;
+        if (slide->CanvasGroup() && slide->CanvasGroup()->Alpha() <= 0)
+            return false;
+        const float x = page->slideContainer->GetTransform().LocalPosition().x +
+                        slide->GetSceneObject().GetTransform().LocalPosition().x;
+        return std::abs(x) < 1;
+    };
+    bool joined = false;
+    for (int frame = 0; frame < 45; ++frame) {
+        world.Step();
+        for (Slide* later :
+             {static_cast<Slide*>(page->playersSlide), static_cast<Slide*>(page->matchInfoSlide),
+              static_cast<Slide*>(page->statsSlide)}) {
+            joined = joined || (later && later->GetSceneObject().ActiveSelf());
+            EXPECT_FALSE(covers(later)) << "frame " << frame << ": " << later->GetSceneObject().Name();
+        }
+    }
+    EXPECT_TRUE(joined) << "the three slides joined";
+    EXPECT_TRUE(covers(page->matchSlide));
 }
 
 TEST_F(MatchPageTest, AnUnknownMatchShowsTheErrorAndGoesHome) {

@@ -1,6 +1,7 @@
 #include "squad/transfer/TransferSearchForm.h"
 #include "squad/transfer/TransferSearchParameters.h"
 
+#include "core/config/TableReader.h"
 #include "core/config/TransfersConfig.h"
 #include "model/Player.h"
 
@@ -99,6 +100,15 @@ TEST_F(TransferSearchFormTest, EnergyClampsKeepTheMinimumBelowTheMaximum) {
                                     : TransferSearchForm::ClampMaximumEnergy(form, config, c.chosen),
                   c.stored);
     }
+    // A table whose maximum entries all lie below the minimum: the maximum becomes "any", never one
+    // below the minimum.
+    auto table = TableReader::Load(TransfersConfig::DEFAULT_FILE);
+    table["maximumEnergyLabels"] = platform::Json::array({5, 6, 10});
+    const auto low = TransfersConfig::FromJson(table);
+    TransferSearchParameters form;
+    form.minEnergy = 3;
+    EXPECT_EQ(TransferSearchForm::ClampMaximumEnergy(form, low, 6),
+              TransfersConfig::GetMaximumEnergyIndexOfAny());
     // The clamped minimum 300 is the minimum picker's third button.
     EXPECT_EQ(TransferSearchForm::GetAdjustedMemoryButtonIndex(5, true), 2);
 }

@@ -3,7 +3,8 @@
 
 namespace Quorvela {
 
-// A shirt of the next-match scene turning to and fro about its upright axis, endlessly.
+// A shirt turning to and fro about its upright axis, endlessly: the two clubs' shirts over the countdown
+// of a final that starts later.
 class RotateShirt : public platform::Component {
 public:
     // The right-hand shirt turns to 200 degrees, the other to 160.

@@ -1,4 +1,4 @@
-#include "match/before/RotateShirt.h"
+#include "presentation/effects/RotateShirt.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
