@@ -84,7 +84,8 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
                 continue;
             if (own && club.value("id", std::int64_t{0}) == *own)
                 return Reply::ApiError(200, "own_club");
-            platform::Json record = club;
+            // The friends list shows the club's world rank, as its page does.
+            platform::Json record = WorldClubs::AsFriend(club);
             record["own_club"] = false;
             if (auto error = friends.Add(token, *userId, std::move(record)))
                 return Reply::ApiError(200, *error);

@@ -113,6 +113,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!clubsError.empty())
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
     ClubRankings::AddToDirectory(parts.clubDirectory);
+    WorldClubs::AddRanked(parts.clubDirectory, FriendsState::SampleFriends());
     // Every club a competition lists opens as a club of the world, its robots named after it.
     parts.squads.NameRobotsWith([named = WorldClubs::AddListed(parts.clubDirectory, options.world)](
                                     platform::Json& players, std::int64_t club) {

@@ -188,6 +188,28 @@ std::set<std::int64_t> WorldClubs::AddListed(Json& directory, const fs::path& wo
     return named;
 }
 
+void WorldClubs::AddRanked(Json& directory, const Json& clubs) {
+    if (!directory.is_array() || !clubs.is_array())
+        return;
+    const Json* pattern = DirectoryClub(directory, 5002);
+    for (const Json& listed : clubs) {
+        if (!IsListedClub(listed) || DirectoryClub(directory, listed.value("id", std::int64_t{0})))
+            continue;
+        Json record = Record(pattern ? *pattern : Json::object(), listed, "");
+        record["ranks"]["world"] = listed.value("rank", 0);
+        for (const char* key : {"league_type", "division"})
+            if (listed.contains(key))
+                record[key] = listed[key];
+        directory.push_back(std::move(record));
+    }
+}
+
+Json WorldClubs::AsFriend(Json record) {
+    if (record.is_object() && record.contains("ranks") && record["ranks"].is_object())
+        record["rank"] = record["ranks"].value("world", 0);
+    return record;
+}
+
 std::optional<Json> WorldClubs::Find(const ApiRouter& router, const Json& directory, std::int64_t clubId) {
     if (const Json* club = DirectoryClub(directory, clubId))
         return *club;

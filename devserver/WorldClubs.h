@@ -29,6 +29,11 @@ public:
     // Adds a record for every listed club the directory lacks; answers the ids of the clubs whose
     // robots carry names of their own: every club of the directory that no sample account plays.
     static std::set<std::int64_t> AddListed(platform::Json& directory, const std::filesystem::path& worldDir);
+    // Adds a record for each of the clubs (listed objects) the directory lacks, its "rank" its world rank:
+    // the sample friends, whose list shows that rank.
+    static void AddRanked(platform::Json& directory, const platform::Json& clubs);
+    // A club record as a friends list shows it: its "rank" is its world rank.
+    static platform::Json AsFriend(platform::Json record);
     // The directory's record of a club, or the record of a twin group's club from that group's table
     // (asked of the router's league endpoint); nothing for any other id.
     static std::optional<platform::Json> Find(const ApiRouter& router, const platform::Json& directory,

@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(error.empty()) << error;
         // As the server wires them: the ranked clubs, then every club a competition lists.
         ClubRankings::AddToDirectory(directory);
+        WorldClubs::AddRanked(directory, FriendsState::SampleFriends());
         squads->NameRobotsWith(
             [named = WorldClubs::AddListed(directory, testing_support::DevServerWorldDir())](
                 Json& players, std::int64_t club) {
@@ -194,6 +195,20 @@ TEST_F(ClubEndpointsTest, ATwinGroupsClubOpensWithItsTablesPlaceAndNothingElseDo
     for (const std::int64_t id : {row["id"].get<std::int64_t>() + 50, LeagueGroups::kFirstTwinId,
                                   LeagueGroups::kFirstTwinId + 1099990001, std::int64_t{5999}})
         EXPECT_EQ(Post("club/get-club", {{"club_id", std::to_string(id)}})["error"], "club_not_found") << id;
+}
+
+TEST_F(ClubEndpointsTest, AFriendsWorldRankIsTheOneItsClubPageShows) {
+    ASSERT_EQ(Post("user/add-friend", {{"user_id", "100052"}})["error"], nullptr);
+    Json friends = Post("user/get-friends", {{"offset", "0"}})["data"]["friends"];
+    for (const Json& sample : FriendsState::SampleFriends())
+        friends.push_back(sample);
+    ASSERT_GT(friends.size(), 40u);
+    for (const Json& row : friends) {
+        const Json club = Post("club/get-club", {{"club_id", std::to_string(row["id"].get<std::int64_t>())}});
+        ASSERT_EQ(club["error"], nullptr) << row["id"];
+        EXPECT_EQ(club["data"]["club"]["ranks"]["world"], row["rank"]) << row["id"];
+        EXPECT_EQ(club["data"]["club"]["name_medium"], row["name_medium"]) << row["id"];
+    }
 }
 
 } // namespace
