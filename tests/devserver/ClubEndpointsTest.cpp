@@ -211,4 +211,24 @@ TEST_F(ClubEndpointsTest, AFriendsWorldRankIsTheOneItsClubPageShows) {
     }
 }
 
+TEST_F(ClubEndpointsTest, TheNextLeagueMatchIsAgainstAClubOfTheOwnLeagueTable) {
+    const Json fixtures = Post("tournament/get-league-fixtures", {})["data"]["fixtures"];
+    const Json table = Post("tournament/get-league", {})["data"]["clubs"];
+    std::set<std::int64_t> inTable;
+    for (const Json& row : table)
+        inTable.insert(row["id"].get<std::int64_t>());
+    bool nextFound = false;
+    for (const Json& fixture : fixtures) {
+        const std::int64_t home = fixture["home_team_id"], away = fixture["away_team_id"];
+        EXPECT_TRUE(inTable.contains(home) && inTable.contains(away)) << fixture["match_id"];
+        if (fixture["match_id"] != 700001)
+            continue;
+        // The hub, the next-match hub and the match name the sample club's opponent Copper Valley.
+        nextFound = true;
+        EXPECT_EQ(home == 5001 ? fixture["away_team_info"]["name"] : fixture["home_team_info"]["name"],
+                  "Copper Valley FC");
+    }
+    EXPECT_TRUE(nextFound);
+}
+
 } // namespace
