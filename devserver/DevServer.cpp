@@ -115,8 +115,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     ClubRankings::AddToDirectory(parts.clubDirectory);
     WorldClubs::AddRanked(parts.clubDirectory, FriendsState::SampleFriends());
     // Every club a competition lists opens as a club of the world, its robots named after it.
-    parts.squads.NameRobotsWith([named = WorldClubs::AddListed(parts.clubDirectory, options.world)](
-                                    platform::Json& players, std::int64_t club) {
+    const auto named = WorldClubs::AddListed(parts.clubDirectory, options.world);
+    WorldClubs::NameRobotsInReplies(parts.api, named);
+    parts.squads.NameRobotsWith([named](platform::Json& players, std::int64_t club) {
         if (named.contains(club) || LeagueGroups::TwinPlace(club))
             WorldClubs::NameRobots(players, club);
     });

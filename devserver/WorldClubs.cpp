@@ -236,6 +236,30 @@ std::optional<Json> WorldClubs::Find(const ApiRouter& router, const Json& direct
     return std::nullopt;
 }
 
+namespace {
+
+bool NameSides(Json& value, const std::set<std::int64_t>& clubs) {
+    bool changed = false;
+    if (value.is_object() && value.contains("players") && value["players"].is_array() &&
+        value.contains("id") && value["id"].is_number_integer() &&
+        clubs.contains(value["id"].get<std::int64_t>())) {
+        WorldClubs::NameRobots(value["players"], value["id"].get<std::int64_t>());
+        changed = true;
+    }
+    if (value.is_object() || value.is_array())
+        for (Json& member : value)
+            changed = NameSides(member, clubs) || changed;
+    return changed;
+}
+
+} // namespace
+
+void WorldClubs::NameRobotsInReplies(ApiRouter& router, std::set<std::int64_t> clubs) {
+    router.AddStamp("\"players\"", [clubs = std::move(clubs)](const std::string&, Json& body) {
+        return NameSides(body, clubs);
+    });
+}
+
 void WorldClubs::NameRobots(Json& players, std::int64_t clubId) {
     static constexpr std::array<std::string_view, 16> kFirst = {"Bex", "Cato", "Dorn", "Elio", "Fray", "Gael",
                                                                 "Hux", "Iker", "Jory", "Kael", "Lark", "Milo",
