@@ -116,7 +116,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     WorldClubs::AddRanked(parts.clubDirectory, FriendsState::SampleFriends());
     // Every club a competition lists opens as a club of the world, its robots named after it.
     const auto named = WorldClubs::AddListed(parts.clubDirectory, options.world);
-    WorldClubs::NameRobotsInReplies(parts.api, named);
+    WorldClubs::NameRobotsInReplies(parts.api, parts.clubDirectory, named);
     parts.squads.NameRobotsWith([named](platform::Json& players, std::int64_t club) {
         if (named.contains(club) || LeagueGroups::TwinPlace(club))
             WorldClubs::NameRobots(players, club);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <string_view>
 
 namespace Quorvela::DevServer {
@@ -238,13 +239,16 @@ std::optional<Json> WorldClubs::Find(const ApiRouter& router, const Json& direct
 
 namespace {
 
-bool NameSides(Json& value, const std::set<std::int64_t>& clubs) {
+bool NameSides(Json& value, const std::map<std::int64_t, std::string>& clubs) {
     bool changed = false;
     if (value.is_object() && value.contains("players") && value["players"].is_array() &&
-        value.contains("id") && value["id"].is_number_integer() &&
-        clubs.contains(value["id"].get<std::int64_t>())) {
-        WorldClubs::NameRobots(value["players"], value["id"].get<std::int64_t>());
-        changed = true;
+        value.contains("id") && value["id"].is_number_integer()) {
+        const auto id = value["id"].get<std::int64_t>();
+        if (const auto it = clubs.find(id);
+            it != clubs.end() && value.value("name", std::string()) == it->second) {
+            WorldClubs::NameRobots(value["players"], id);
+            changed = true;
+        }
     }
     if (value.is_object() || value.is_array())
         for (Json& member : value)
@@ -254,9 +258,14 @@ bool NameSides(Json& value, const std::set<std::int64_t>& clubs) {
 
 } // namespace
 
-void WorldClubs::NameRobotsInReplies(ApiRouter& router, std::set<std::int64_t> clubs) {
-    router.AddStamp("\"players\"", [clubs = std::move(clubs)](const std::string&, Json& body) {
-        return NameSides(body, clubs);
+void WorldClubs::NameRobotsInReplies(ApiRouter& router, const Json& directory,
+                                     const std::set<std::int64_t>& clubs) {
+    std::map<std::int64_t, std::string> names;
+    for (const std::int64_t id : clubs)
+        if (const Json* club = DirectoryClub(directory, id))
+            names[id] = club->value("name", std::string());
+    router.AddStamp("\"players\"", [names = std::move(names)](const std::string&, Json& body) {
+        return NameSides(body, names);
     });
 }
 

@@ -38,10 +38,11 @@ public:
     // (asked of the router's league endpoint); nothing for any other id.
     static std::optional<platform::Json> Find(const ApiRouter& router, const platform::Json& directory,
                                               std::int64_t clubId);
-    // Every reply that shows a side of one of these clubs with its players (a match's "clubs", a
-    // squad) names them as the club's own squad names its robots, so two sides never field the same
-    // names.
-    static void NameRobotsInReplies(ApiRouter& router, std::set<std::int64_t> clubs);
+    // Every reply that shows a side of one of these clubs with its players under the club's own name
+    // (a match's "clubs") names them as the club's squad names its robots, so two sides never field the
+    // same names. A side under another name (the tutorial's made-up match) is left as it is.
+    static void NameRobotsInReplies(ApiRouter& router, const platform::Json& directory,
+                                    const std::set<std::int64_t>& clubs);
     // Names a club's copy of the sample squad after the club: every robot a name of its own, none of
     // them the sample squad's.
     static void NameRobots(platform::Json& players, std::int64_t clubId);
