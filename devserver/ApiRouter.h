@@ -28,6 +28,11 @@ public:
     // Replaces the world's reply for that endpoint, and any handler registered before.
     void Register(std::string endpoint, ApiHandler handler);
     bool HasHandler(const std::string& endpoint) const { return handlers_.contains(endpoint); }
+    // The handler registered for the endpoint, or an empty one: for a part that answers on top of it.
+    ApiHandler Handler(const std::string& endpoint) const {
+        const auto it = handlers_.find(endpoint);
+        return it == handlers_.end() ? ApiHandler() : it->second;
+    }
 
     // The club's own credits for a login token, or none. Once set, every reply to that token that carries
     // "user"."credits" (at the top or inside "data") answers this balance: the club has one balance,

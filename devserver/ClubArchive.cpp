@@ -4,6 +4,7 @@
 #include "devserver/FormFields.h"
 #include "devserver/Reply.h"
 #include "devserver/TacticsEndpoints.h"
+#include "devserver/WorldClubs.h"
 
 #include <algorithm>
 #include <string>
@@ -146,7 +147,7 @@ void RegisterClubArchiveEndpoints(ApiRouter& router, LoginState& login, const Js
                 if (const auto token = request.Field("token"); token && !token->empty())
                     id = ClubOfToken(router, login, *token);
             const World::Found found = router.GetWorld().Find(request);
-            const Json* club = id ? DirectoryClub(directory, *id) : nullptr;
+            const auto club = id ? WorldClubs::Find(router, directory, *id) : std::nullopt;
             const Json* sample = DirectoryClub(directory, ClubArchive::kSampleClub);
             if (!found.reply || !club || !sample || !found.reply->is_object() ||
                 !found.reply->contains("data"))

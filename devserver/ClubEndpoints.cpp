@@ -5,6 +5,7 @@
 #include "devserver/SponsorContracts.h"
 
 #include "devserver/TacticsEndpoints.h"
+#include "devserver/WorldClubs.h"
 
 #include <ctime>
 #include <fstream>
@@ -44,9 +45,9 @@ const platform::Json* DirectoryClub(const platform::Json& directory, std::int64_
 void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& squads, FriendsState& friends,
                            FriendlyMatches& friendlies, const platform::Json& directory) {
     auto clubOf = [&router, &login](const std::string& token) { return ClubOfToken(router, login, token); };
-    router.Register("club/get-club", [&directory, &squads](const ApiRequest& request) {
+    router.Register("club/get-club", [&router, &directory, &squads](const ApiRequest& request) {
         const auto id = WholeNumber(request.Field("club_id"));
-        const platform::Json* club = id ? DirectoryClub(directory, *id) : nullptr;
+        const auto club = id ? WorldClubs::Find(router, directory, *id) : std::nullopt;
         if (!club)
             return Reply::ApiError(200, "club_not_found");
         platform::Json best = platform::Json::array();
@@ -83,7 +84,8 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
                 continue;
             if (own && club.value("id", std::int64_t{0}) == *own)
                 return Reply::ApiError(200, "own_club");
-            platform::Json record = club;
+            // The friends list shows the club's world rank, as its page does.
+            platform::Json record = WorldClubs::AsFriend(club);
             record["own_club"] = false;
             if (auto error = friends.Add(token, *userId, std::move(record)))
                 return Reply::ApiError(200, *error);

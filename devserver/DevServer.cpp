@@ -39,6 +39,7 @@
 #include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
 #include "devserver/World.h"
+#include "devserver/WorldClubs.h"
 #include "platform/engine/Log.h"
 
 namespace Quorvela::DevServer {
@@ -112,6 +113,14 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!clubsError.empty())
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
     ClubRankings::AddToDirectory(parts.clubDirectory);
+    WorldClubs::AddRanked(parts.clubDirectory, FriendsState::SampleFriends());
+    // Every club a competition lists opens as a club of the world, its robots named after it.
+    const auto named = WorldClubs::AddListed(parts.clubDirectory, options.world);
+    WorldClubs::NameRobotsInReplies(parts.api, parts.clubDirectory, named);
+    parts.squads.NameRobotsWith([named](platform::Json& players, std::int64_t club) {
+        if (named.contains(club) || LeagueGroups::TwinPlace(club))
+            WorldClubs::NameRobots(players, club);
+    });
     // Each club's fixtures, history, records and season statistics.
     RegisterClubArchiveEndpoints(parts.api, parts.login, parts.clubDirectory);
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,

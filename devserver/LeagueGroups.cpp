@@ -76,6 +76,25 @@ std::optional<LeagueGroups::Group> LeagueGroups::GroupOf(const std::string& divi
     return Group{.type = division.substr(0, letters), .division = *number, .group = *groupNumber};
 }
 
+std::optional<std::pair<LeagueGroups::Group, int>> LeagueGroups::TwinPlace(std::int64_t clubId) {
+    if (clubId <= kFirstTwinId)
+        return std::nullopt;
+    // The inverse of the ids Table gives: its block, then the place within its hundred.
+    const std::int64_t relative = clubId - kFirstTwinId;
+    const auto place = static_cast<int>(relative % 100);
+    const std::int64_t block = relative / 100;
+    const auto group = static_cast<int>(block % 10000);
+    const auto division = static_cast<int>(block / 10000 % 100);
+    const std::int64_t type = block / 1000000;
+    if (place == 0 || group == 0 || division == 0 || type < 0 || type >= 3)
+        return std::nullopt;
+    return std::pair{Group{.type = kTypes[type], .division = division, .group = group}, place};
+}
+
+std::string LeagueGroups::DivisionName(const Group& group) {
+    return group.type + std::to_string(group.division);
+}
+
 std::string LeagueGroups::WorldDivisionOf(const std::string& type) {
     if (type == "sl")
         return "sl2";

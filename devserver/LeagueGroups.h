@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "devserver/ApiRouter.h"
 #include "platform/engine/Json.h"
@@ -24,6 +25,10 @@ public:
 
     // "division" ("sl4") and "group" ("3") as sent; nothing when either does not read.
     static std::optional<Group> GroupOf(const std::string& division, const std::string& group);
+    // The group and table place (1 first) of a twin's club id; nothing for an id outside the twins.
+    static std::optional<std::pair<Group, int>> TwinPlace(std::int64_t clubId);
+    // "division" as the table's endpoint reads it ("sl4").
+    static std::string DivisionName(const Group& group);
     // The world's table of a league type, as named in its variants.
     static std::string WorldDivisionOf(const std::string& type);
     // The reply for a group, from the world's table of its league type (worldGroup: that table's group).

@@ -62,6 +62,8 @@ platform::Json& SquadLineUps::Squad(std::int64_t clubId) {
         for (auto& player : squad["players"])
             if (player.is_object())
                 player["club_id"] = clubId;
+        if (nameRobots_ && squad.contains("players"))
+            nameRobots_(squad["players"], clubId);
         const std::string club = std::to_string(clubId);
         if (squad.contains("finals_info_by_club") && squad["finals_info_by_club"].is_object() &&
             squad["finals_info_by_club"].contains(club))

@@ -2,6 +2,7 @@
 #include "platform/engine/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ public:
     // broken.
     static platform::Json LoadSample(const std::string& worldDir, std::string& error);
 
+    // Called on each new copy's players with its club, before anyone sees it: some clubs name their
+    // robots their own way.
+    void NameRobotsWith(std::function<void(platform::Json& players, std::int64_t clubId)> name) {
+        nameRobots_ = std::move(name);
+    }
     // The club's squad document (created from the sample on first use).
     platform::Json& Squad(std::int64_t clubId);
     // Moves one or two players: "player1_id" with "player1_pos", and optionally "player2_id" with
@@ -71,6 +77,7 @@ private:
 
     platform::Json sample_;
     std::map<std::int64_t, platform::Json> squads_;
+    std::function<void(platform::Json& players, std::int64_t clubId)> nameRobots_;
 };
 
 } // namespace Quorvela::DevServer

@@ -1,5 +1,8 @@
 #include "devserver/TacticsEndpoints.h"
 
+#include "devserver/FormFields.h"
+#include "devserver/WorldClubs.h"
+
 #include "platform/engine/Log.h"
 
 namespace Quorvela::DevServer {
@@ -40,20 +43,20 @@ void RegisterTacticsEndpoints(ApiRouter& router, LoginState& login, SquadLineUps
             return Reply::ApiError(200, "no_club");
         return Reply::FromJson({{"data", squads.Tactics(*club)}, {"error", nullptr}});
     });
-    router.Register("player/get-players", [clubFor, &squads, clubDirectory](const ApiRequest& request) {
-        const auto club = clubFor(request);
-        if (!club)
-            return Reply::ApiError(200, "no_club");
-        if (const auto other = request.Field("club_id");
-            other && clubDirectory && *other != std::to_string(*club)) {
-            for (const auto& entry : *clubDirectory)
-                if (entry.is_object() && std::to_string(entry.value("id", std::int64_t{0})) == *other)
-                    return Reply::FromJson(
-                        {{"data", squads.Players(entry.value("id", std::int64_t{0}))}, {"error", nullptr}});
-            return Reply::ApiError(200, "club_not_found");
-        }
-        return Reply::FromJson({{"data", squads.Players(*club)}, {"error", nullptr}});
-    });
+    router.Register(
+        "player/get-players", [&router, clubFor, &squads, clubDirectory](const ApiRequest& request) {
+            const auto club = clubFor(request);
+            if (!club)
+                return Reply::ApiError(200, "no_club");
+            if (const auto other = request.Field("club_id");
+                other && clubDirectory && *other != std::to_string(*club)) {
+                const auto id = WholeNumber(other);
+                if (id && std::to_string(*id) == *other && WorldClubs::Find(router, *clubDirectory, *id))
+                    return Reply::FromJson({{"data", squads.Players(*id)}, {"error", nullptr}});
+                return Reply::ApiError(200, "club_not_found");
+            }
+            return Reply::FromJson({{"data", squads.Players(*club)}, {"error", nullptr}});
+        });
     router.Register("tactics/set-players-pos", [clubFor, &squads](const ApiRequest& request) {
         const auto club = clubFor(request);
         if (!club)

@@ -245,6 +245,43 @@ WorldTourState::Result WorldTourState::CreateMatch(std::int64_t club) {
     return {{{"match_id", *next->matchId}}, std::nullopt};
 }
 
+std::optional<WorldTourState::Opponent> WorldTourState::TourMatchOpponent(std::int64_t club) {
+    std::lock_guard guard(lock_);
+    const Tour& tour = Of(club);
+    for (auto it = tour.matches.rbegin(); it != tour.matches.rend(); ++it)
+        if (it->matchId == kTourMatch)
+            return Opponent{.franchise = it->franchise, .name = it->name, .manager = it->manager};
+    return std::nullopt;
+}
+
+namespace {
+
+// The world's world-tour match is the sample match against Copper Valley: told with the tour's opponent
+// in its place, names and franchise, so the match is against the club its button named. The club id stays,
+// as the match's feed names its sides by id.
+Json TellOpponent(const Json& value, const WorldTourState::Opponent& opponent) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text == "Copper Valley FC" || text == "Copper Valley")
+            return opponent.name;
+        if (text == "Copper Valley Ground")
+            return opponent.name + " Ground";
+        if (text == "Lin Ohm")
+            return opponent.manager;
+        return value;
+    }
+    if (!value.is_object() && !value.is_array())
+        return value;
+    Json told = value;
+    for (auto& member : told)
+        member = TellOpponent(member, opponent);
+    if (told.is_object() && told.value("id", std::int64_t{0}) == 5002 && told.contains("franchise_id"))
+        told["franchise_id"] = opponent.franchise;
+    return told;
+}
+
+} // namespace
+
 WorldTourState::Result WorldTourState::EndTour(std::int64_t club) {
     std::lock_guard guard(lock_);
     Tour& tour = Of(club);
@@ -347,6 +384,21 @@ WorldTourState::Result WorldTourState::ClaimSeasonReward(std::int64_t club,
 
 void RegisterWorldTourEndpoints(ApiRouter& router, LoginState& login, ClubStock& stock,
                                 WorldTourState& tour) {
+    // The world-tour match is played against the opponent the tour gave it.
+    for (const char* endpoint : {"match/get-match", "match/play-match-live"})
+        router.Register(endpoint, [&router, &login, &tour,
+                                   inner = router.Handler(endpoint)](const ApiRequest& request) {
+            Reply reply = inner ? inner(request) : router.WorldReply(request);
+            if (request.Field("match_id") != std::to_string(WorldTourState::kTourMatch))
+                return reply;
+            const auto token = request.Field("token");
+            const auto club = token && !token->empty() ? ClubOfToken(router, login, *token) : std::nullopt;
+            const auto opponent = club ? tour.TourMatchOpponent(*club) : std::nullopt;
+            Json body = Json::parse(reply.body, nullptr, false);
+            if (!opponent || !body.is_object())
+                return reply;
+            return Reply::FromJson(TellOpponent(body, *opponent), reply.status);
+        });
     using Operation = std::function<WorldTourState::Result(std::int64_t, const ApiRequest&)>;
     auto add = [&router, &login, &stock](const std::string& endpoint, Operation operation, bool withCredits) {
         router.Register(endpoint, [&router, &login, &stock, operation,

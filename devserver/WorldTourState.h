@@ -50,6 +50,14 @@ public:
 
     Result Get(std::int64_t club, bool start);
     Result CreateMatch(std::int64_t club);
+    // The opponent of the club's world-tour match (kTourMatch): the latest tour match it was given for;
+    // nothing before the club has been given one.
+    struct Opponent {
+        std::int64_t franchise = 0;
+        std::string name;
+        std::string manager;
+    };
+    std::optional<Opponent> TourMatchOpponent(std::int64_t club);
     Result EndTour(std::int64_t club);
     // "amount": "fill" or "1".
     Result BuyTickets(std::int64_t club, const std::optional<std::string>& amount);

@@ -160,6 +160,10 @@ public:
     void SetInboxMessageID(int value) { inboxMessageId_ = value; }
     int InboxMessageSelectionID() const { return inboxMessageSelectionId_; }
     void SetInboxMessageSelectionID(int value) { inboxMessageSelectionId_ = value; }
+    // Whether the inbox, shown again, opens the remembered row itself rather than the first unread one:
+    // a conversation a line was just sent in stays open.
+    bool InboxReopensSelection() const { return inboxReopensSelection_; }
+    void SetInboxReopensSelection(bool value) { inboxReopensSelection_ = value; }
     bool IsWTBannerShownOnCompletedTour = false;
     int ClaimingWorldTourPoints = 0;
     bool IsBrutalityFlowInProgress = false;
@@ -296,6 +300,7 @@ private:
     std::string returnReward_;
     int inboxMessageId_ = 0;
     int inboxMessageSelectionId_ = 0;
+    bool inboxReopensSelection_ = false;
     int miniGameResult_ = 0;
     std::shared_ptr<const platform::Sprite> defaultManagerPicture_;
     std::optional<bool> facebookAppPresent_;

@@ -146,7 +146,7 @@ void Sponsor_Slide::OnEnable() {
             textBox->dontDestory = true;
             held->DestroyComponent(textBox);
         }
-        SetDealsClickable(false);
+        // The deals take taps while the contract moves in; the one chosen counts once it rests.
         SetSignInteractable(false);
     } else {
         negotiationHolder = nullptr;
@@ -255,8 +255,10 @@ void Sponsor_Slide::OnSponsorsReply(const Json& reply) {
         platform::Log::Warning(std::string("sponsors: ") + failure.what());
     }
     HideLoadingOverlay();
+    // A deal chosen while the offers were on their way counts.
     if (!timerHasBeenSet)
-        ChangeValueOfContract(0, negotiationNumberHasNotBeenAnimatedYet);
+        ChangeValueOfContract(toggleController ? toggleController->SelectedIndex() : 0,
+                              negotiationNumberHasNotBeenAnimatedYet);
 }
 
 void Sponsor_Slide::ShowSignedLook() {
@@ -419,6 +421,8 @@ void Sponsor_Slide::BoostAnimation() {
                     SetDealsClickable(true);
                     SetSignInteractable(true);
                     negotiationNumberHasNotBeenAnimatedYet = false;
+                    if (toggleController)
+                        ChangeValueOfContract(toggleController->SelectedIndex(), false);
                     if (InSponsorTutorial()) {
                         TopBar::BlockMainMenuOpen = true;
                         LockTutorialDeals();

@@ -521,6 +521,11 @@ void InboxCellView::UnreadHandler() {
     auto* list = inboxScrollerController;
     if (!list || !row_ || messageIndexNumber < 0 || !Shown())
         return;
+    if (list->reopenRow >= 0) {
+        if (list->reopenRow == messageIndexNumber)
+            UpdateMessageLabel();
+        return;
+    }
     if (!list->unreadList.empty()) {
         if (list->unreadList.front() != messageIndexNumber || isRead)
             return;
@@ -561,9 +566,9 @@ void InboxCellView::SendMessage() {
         platform::HttpFields{{"to_user_id", std::to_string(messageSenderID)}, {"message", text}},
         SEND_MESSAGE_CALL,
         {slide->WeakThis<Inbox_Slide>(),
-         [ended](const Json& reply) {
+         [ended, slide](const Json& reply) {
              ended(!JsonRead::Has(reply, "error"));
-             Inbox_Slide::MessageSent(reply);
+             slide->MessageSent(reply);
          }},
         {slide->WeakThis<Inbox_Slide>(), [ended](const std::string&) { ended(false); }});
 }

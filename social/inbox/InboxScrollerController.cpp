@@ -136,6 +136,9 @@ void InboxScrollerController::FillData(const Json& reply, bool showMorePressed, 
     if (!showMorePressed && session.InboxMessageSelectionID() == 0)
         NextUnreadMessage();
     if (session.InboxMessageSelectionID() != 0) {
+        if (session.InboxReopensSelection())
+            reopenRow = session.InboxMessageSelectionID();
+        session.SetInboxReopensSelection(false);
         if (inboxScroller)
             inboxScroller->JumpToDataIndex(session.InboxMessageSelectionID(), 0, 0, true,
                                            platform::Ease::OutExpo, kReturnJumpSeconds,
@@ -220,6 +223,7 @@ void InboxScrollerController::NextUnreadMessage() {
 void InboxScrollerController::ReadMessage() {
     if (!nextUnreadEvent.Empty())
         nextUnreadEvent.Invoke();
+    reopenRow = -1;
 }
 
 void InboxScrollerController::ColorUpdater() {

@@ -66,6 +66,9 @@ public:
     std::string date1, date2, today, yesterday;
     int listIndex = 0;
     int currentSelectionID = -1;
+    // The row the next read opens in place of the first unread one (-1: none): the conversation a
+    // line was just sent in stays open over the reload.
+    int reopenRow = -1;
     std::int64_t currentSenderID = 0;
     std::int64_t currentSenderClubID = 0;
     std::string fromName, fromClubName;

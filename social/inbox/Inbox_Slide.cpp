@@ -280,6 +280,9 @@ void Inbox_Slide::ClaimSuccess(const Json& reply) {
 void Inbox_Slide::MessageSent(const Json& reply) {
     if (JsonRead::Has(reply, "error"))
         return;
+    // The reload shows the list and the conversation the line was sent in, with that line.
+    RememberSelectedMessage();
+    DataManager::Instance().SetInboxReopensSelection(true);
     if (auto* pages = PageManager::Instance())
         pages->ShowPage(PageState::INBOX, false, 0);
 }

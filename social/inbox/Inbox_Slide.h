@@ -87,7 +87,7 @@ public:
     void ClaimSuccess(const platform::Json& reply);
     void PopCashInjectionButtonClick() {}
     // The answer to a sent reply: the inbox is shown again, with the conversation's new line.
-    static void MessageSent(const platform::Json& reply);
+    void MessageSent(const platform::Json& reply);
     // The claim's call ended: its button takes taps again unless the message was claimed.
     void ClaimEnded(bool claimed);
 

@@ -58,7 +58,7 @@ TEST_F(CompetitionEndpointsTest, EachDivisionAndGroupHasItsOwnTable) {
     // The world's own tables come back as they are, each club marked with its league.
     EXPECT_EQ(Ids(Post("tournament/get-league", {{"division", "ll3"}, {"group", "2"}})), ownIds);
     const Json premier = Post("tournament/get-league", {{"division", "pd1"}, {"group", "1"}});
-    EXPECT_EQ(premier["data"]["clubs"][0]["id"], 5601);
+    EXPECT_EQ(premier["data"]["clubs"][0]["id"], 5801);
     struct Case {
         const char* division;
         const char* group;

@@ -1,7 +1,7 @@
 #pragma once
 #include "devserver/RequestRouter.h"
-#include "tests/support/TestPaths.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,16 @@ protected:
             [this](platform::LogLevel, std::string_view text) { logs.emplace_back(text); });
     }
     void TearDown() override { platform::Log::SetSink(previous); }
+    // A form posted to the API as a login token's call; the reply's JSON.
+    platform::Json Post(const std::string& endpoint, Quorvela::DevServer::Fields fields,
+                        const std::string& token = kSampleToken) {
+        Quorvela::DevServer::ApiRequest request;
+        request.method = "POST";
+        request.endpoint = endpoint;
+        request.fields = std::move(fields);
+        request.fields.emplace_back("token", token);
+        return platform::Json::parse(api->Handle(request).body);
+    }
 
     std::optional<Quorvela::DevServer::World> world;
     std::optional<Quorvela::DevServer::ApiRouter> api;

@@ -22,15 +22,6 @@ protected:
         RegisterClubEndpoints(*api, login, *squads, *friends, friendlies, directory);
         RegisterSocialEndpoints(*api, login, *stock, promos, directory);
     }
-    Json Post(const std::string& endpoint, Fields fields) {
-        ApiRequest request;
-        request.method = "POST";
-        request.endpoint = endpoint;
-        request.fields = std::move(fields);
-        request.fields.emplace_back("token", devserver_tests::kSampleToken);
-        return Json::parse(api->Handle(request).body);
-    }
-
     LoginState login;
     std::optional<SquadLineUps> squads;
     std::optional<ClubStock> stock;
