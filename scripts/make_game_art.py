@@ -8,11 +8,13 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/StaffLarge/*.png
   resources/pictures/interview/{defence,attack,academy,signings,care,push,interviewer}.png
   resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
+  resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png
 
 Only the standard library is used.
 """
 import math
 import os
+import re
 import struct
 import zlib
 
@@ -262,10 +264,14 @@ def portrait(index, name, clothes, accessory, path=None):
     c.rect(m - 84, 196, m + 84, 300, vertical(shade(cloth, 1.1), shade(cloth, 0.75), 196, 288), radius=40)
     c.rect(m - 14, 160, m + 14, 204, shade(skin, 0.9))
     c.polygon([(m - 30, 196), (m, 236), (m + 30, 196)], (245, 245, 250, 255))
-    if accessory == "tie":
+    if accessory in ("tie", "suit"):
         c.polygon([(m - 8, 204), (m + 8, 204), (m + 12, 262), (m, 276), (m - 12, 262)], (180, 40, 50, 255))
         c.polygon([(m - 30, 196), (m - 6, 250), (m - 40, 230)], shade(cloth, 0.7))
         c.polygon([(m + 30, 196), (m + 6, 250), (m + 40, 230)], shade(cloth, 0.7))
+        if accessory == "suit":
+            # The investor's gold lapel pin and pocket square.
+            c.circle(m - 40, 226, 5, (250, 210, 80, 255))
+            c.polygon([(m + 44, 238), (m + 64, 238), (m + 60, 250), (m + 48, 250)], (250, 210, 80, 255))
     elif accessory == "whistle":
         c.line(m - 26, 200, m + 6, 250, 3, (230, 230, 235, 255))
         c.circle(m + 8, 254, 8, (200, 200, 210, 255))
@@ -469,6 +475,217 @@ def interview(name):
     c.save("pictures/interview/%s.png" % name)
 
 
+# ---------------------------------------------------------------- player items
+
+class Scaled:
+    """Draws on a canvas in a 128-unit square, so one drawing serves every size of a picture."""
+
+    def __init__(self, canvas, size):
+        self.c, self.k = canvas, size / 128.0
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        k = self.k
+        self.c.ellipse(cx * k, cy * k, rx * k, ry * k, colour)
+
+    def circle(self, cx, cy, r, colour):
+        self.ellipse(cx, cy, r, r, colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        k = self.k
+        self.c.ring(cx * k, cy * k, r * k, width * k, colour)
+
+    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
+        k = self.k
+        self.c.rect(x0 * k, y0 * k, x1 * k, y1 * k, colour, radius * k)
+
+    def line(self, ax, ay, bx, by, width, colour):
+        k = self.k
+        self.c.line(ax * k, ay * k, bx * k, by * k, width * k, colour)
+
+    def polygon(self, points, colour):
+        self.c.polygon([(x * self.k, y * self.k) for x, y in points], colour)
+
+
+METAL = (150, 158, 176, 255)
+DARK = (40, 44, 60, 255)
+
+
+def bolt(c, x, y, s, colour):
+    c.polygon([(x + 2 * s, y - 10 * s), (x - 6 * s, y + 2 * s), (x, y + 2 * s), (x - 3 * s, y + 11 * s),
+               (x + 7 * s, y - 2 * s), (x + 1 * s, y - 2 * s)], colour)
+
+
+def item_picture(kind, c):
+    """One item kind, drawn as the thing a robot wears, over a soft shadow so it reads on any frame."""
+    c.ellipse(64, 112, 40, 8, (0, 0, 0, 70))
+    if kind == "JetPack":
+        for x in (44, 84):
+            c.polygon([(x - 10, 92), (x + 10, 92), (x + 6, 112), (x - 6, 112)], (255, 150, 30, 230))
+            c.polygon([(x - 5, 92), (x + 5, 92), (x, 106)], (255, 236, 120, 255))
+            c.rect(x - 17, 26, x + 17, 96, vertical(shade(METAL, 1.25), shade(METAL, 0.7), 26, 96), radius=15)
+            c.rect(x - 12, 84, x + 12, 94, DARK, radius=3)
+            c.rect(x - 11, 32, x - 5, 80, (255, 255, 255, 90), radius=3)
+        c.rect(52, 40, 76, 76, (70, 90, 200, 255), radius=6)
+        c.circle(64, 58, 6, (120, 220, 255, 255))
+    elif kind == "NitroBoots":
+        boot = [(30, 28), (64, 28), (66, 70), (104, 82), (108, 100), (26, 100)]
+        c.polygon(boot, vertical((250, 90, 50, 255), (170, 40, 30, 255), 28, 100))
+        c.rect(24, 96, 110, 106, DARK, radius=4)
+        for i in range(3):
+            c.line(34 + i * 4, 44 + i * 14, 58 + i * 8, 44 + i * 14, 4, (255, 210, 70, 255))
+        c.polygon([(70, 74), (90, 80), (84, 88)], (255, 230, 120, 255))
+    elif kind == "HyperHelmet":
+        c.ellipse(64, 66, 44, 42, vertical((110, 130, 250, 255), (40, 50, 160, 255), 24, 108))
+        c.rect(22, 80, 106, 100, (40, 50, 150, 255), radius=10)
+        c.rect(30, 54, 98, 82, (30, 34, 50, 255), radius=14)
+        c.rect(34, 58, 94, 76, vertical((120, 240, 255, 255), (40, 150, 220, 255), 58, 76), radius=10)
+        c.ellipse(52, 40, 14, 7, (255, 255, 255, 110))
+        c.rect(60, 18, 68, 30, (255, 210, 60, 255), radius=3)
+    elif kind == "TricordGoggles":
+        c.rect(14, 52, 114, 64, DARK, radius=6)
+        c.rect(22, 40, 106, 84, (60, 66, 84, 255), radius=18)
+        for x in (40, 64, 88):
+            c.circle(x, 62, 13, (20, 24, 30, 255))
+            c.circle(x, 62, 10, vertical((150, 255, 170, 255), (30, 190, 80, 255), 52, 72))
+            c.circle(x - 3, 58, 3, (255, 255, 255, 200))
+    elif kind == "XenonShingaurds":
+        for x, tilt in ((44, -4), (84, 4)):
+            guard = [(x - 16 + tilt, 22), (x + 16 + tilt, 22), (x + 18, 80), (x, 104), (x - 18, 80)]
+            c.polygon(guard, vertical((140, 250, 250, 255), (20, 150, 170, 255), 22, 104))
+            c.line(x + tilt * 0.5, 32, x, 92, 4, (255, 255, 255, 170))
+            c.line(x - 10 + tilt, 48, x + 10 + tilt, 48, 4, DARK)
+    elif kind == "SuperChip":
+        for i in range(5):
+            t = 34 + i * 15
+            for a, b in ((t, 16), (t, 112), (16, t), (112, t)):
+                c.line(a, b, 64 + (a - 64) * 0.6, 64 + (b - 64) * 0.6, 5, (220, 190, 80, 255))
+        c.rect(28, 28, 100, 100, (30, 40, 36, 255), radius=8)
+        c.rect(36, 36, 92, 92, vertical((80, 220, 110, 255), (20, 130, 60, 255), 36, 92), radius=6)
+        c.rect(50, 50, 78, 78, (20, 60, 36, 255), radius=4)
+        c.circle(42, 42, 3, (255, 255, 255, 200))
+    elif kind == "TaserPulseChain":
+        for i in range(6):
+            a = math.radians(10 + i * 32)
+            c.ring(64 + 46 * math.cos(a), 34 + 50 * math.sin(a), 9, 5, (200, 204, 216, 255))
+        c.circle(64, 90, 17, (250, 200, 30, 255))
+        bolt(c, 64, 90, 1.2, (60, 40, 10, 255))
+    elif kind == "QuantumBelt":
+        c.rect(10, 52, 118, 76, vertical((150, 70, 220, 255), (80, 30, 140, 255), 52, 76), radius=8)
+        for x in range(20, 112, 14):
+            c.line(x, 56, x, 72, 2, (220, 170, 255, 120))
+        c.rect(44, 40, 84, 88, (250, 210, 70, 255), radius=8)
+        c.rect(52, 48, 76, 80, (60, 20, 100, 255), radius=5)
+        c.circle(64, 64, 7, (200, 140, 255, 255))
+        c.ring(64, 64, 11, 2, (240, 220, 255, 200))
+    elif kind == "ClusterMateOutfielder":
+        for dx, dy in ((0, 0), (-24, -14), (24, -14), (-24, 14), (24, 14), (0, -28), (0, 28)):
+            x, y = 64 + dx, 62 + dy
+            hexagon = [(x + 14 * math.cos(math.radians(60 * i)), y + 14 * math.sin(math.radians(60 * i)))
+                       for i in range(6)]
+            c.polygon(hexagon, (60, 40, 20, 255))
+            inner = [(x + 11 * math.cos(math.radians(60 * i)), y + 11 * math.sin(math.radians(60 * i)))
+                     for i in range(6)]
+            c.polygon(inner, vertical((255, 190, 80, 255), (230, 110, 20, 255), y - 11, y + 11))
+        c.circle(64, 62, 5, (255, 250, 220, 255))
+    elif kind == "ThermalGlovesGoalkeeper":
+        palm = (240, 80, 90, 255)
+        for i, x in enumerate((40, 54, 68, 82)):
+            c.rect(x - 6, 22 + abs(i - 1.5) * 6, x + 6, 64, shade(palm, 1.1), radius=6)
+        c.line(32, 70, 22, 50, 12, shade(palm, 1.1))
+        c.rect(30, 50, 92, 96, vertical(shade(palm, 1.15), shade(palm, 0.75), 50, 96), radius=14)
+        c.rect(34, 88, 90, 108, DARK, radius=6)
+        c.line(44, 66, 78, 66, 4, (255, 200, 80, 255))
+        c.line(44, 76, 78, 76, 4, (255, 200, 80, 255))
+    else:
+        c.circle(64, 62, 46, (90, 96, 110, 255))
+        c.circle(64, 62, 40, vertical((170, 176, 190, 255), (110, 116, 130, 255), 22, 102))
+        # A question mark: an arc over the top and right, then its stem.
+        arc = [(64 + 14 * math.cos(math.radians(a)), 48 + 14 * math.sin(math.radians(a)))
+               for a in range(190, 451, 20)]
+        for (ax, ay), (bx, by) in zip(arc, arc[1:]):
+            c.line(ax, ay, bx, by, 9, (255, 255, 255, 255))
+        c.line(64, 62, 64, 76, 9, (255, 255, 255, 255))
+        c.circle(64, 90, 5.5, (255, 255, 255, 255))
+
+
+ITEMS = ["JetPack", "NitroBoots", "HyperHelmet", "TricordGoggles", "XenonShingaurds", "SuperChip",
+         "TaserPulseChain", "QuantumBelt", "ClusterMateOutfielder", "ThermalGlovesGoalkeeper", "Unknown"]
+
+
+def snake(name):
+    return re.sub(r"(?<!^)(?=[A-Z])", "_", name).lower()
+
+
+def items():
+    """Each item kind twice: the button's picture and the item modal's large one."""
+    for kind in ITEMS:
+        for size, suffix in ((64, ""), (160, "_large")):
+            canvas = Canvas(size, size)
+            item_picture(kind, Scaled(canvas, size))
+            canvas.save("pictures/items/%s%s.png" % (snake(kind), suffix))
+
+
+# ---------------------------------------------------------------- the president's office
+
+def office():
+    """The office a new manager is welcomed in: a window on the city at dusk, shelves with trophies, a
+    desk with a screen and the club's papers, a plant; drawn at half size, shown larger."""
+    w, h = 700, 400
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, vertical((44, 52, 78, 255), (30, 36, 56, 255), 0, h), radius=20)
+    c.rect(0, 300, w, h, vertical((70, 52, 44, 255), (50, 36, 30, 255), 300, h), radius=20)
+    c.rect(0, 296, w, 306, (90, 70, 58, 255))
+    # The window: the sky at dusk and the city's towers, a stadium's lights among them.
+    c.rect(236, 34, 516, 250, (24, 28, 40, 255), radius=8)
+    c.rect(246, 44, 506, 240, vertical((255, 150, 90, 255), (80, 90, 170, 255), 44, 240), radius=4)
+    towers = [(252, 170), (282, 130), (318, 182), (344, 110), (384, 160), (420, 96), (452, 150), (480, 124)]
+    for i, (x, top) in enumerate(towers):
+        width = 28 if i % 2 else 34
+        c.rect(x, top, min(x + width, 506), 240, (40, 44, 70, 255))
+        for wy in range(top + 10, 232, 16):
+            for wx in range(x + 6, min(x + width, 504) - 6, 10):
+                if (wx * 7 + wy * 3) % 5 < 3:
+                    c.rect(wx, wy, wx + 4, wy + 7, (255, 214, 120, 220))
+    c.ellipse(400, 236, 46, 12, (60, 160, 80, 255))
+    for x in (360, 440):
+        c.line(x, 236, x, 206, 2, (170, 176, 190, 255))
+        c.ellipse(x, 204, 10, 6, (255, 250, 200, 200))
+    c.line(376, 44, 376, 240, 6, (24, 28, 40, 255))
+    c.line(246, 140, 506, 140, 6, (24, 28, 40, 255))
+    # Shelves with trophies and folders on the left.
+    for y in (110, 190):
+        c.rect(40, y, 200, y + 8, (120, 88, 62, 255), radius=2)
+    cup = (240, 196, 70, 255)
+    for x, size in ((70, 1.0), (120, 0.8)):
+        c.polygon([(x - 16 * size, 70), (x + 16 * size, 70), (x + 8 * size, 96), (x - 8 * size, 96)], cup)
+        c.rect(x - 4, 96, x + 4, 104, shade(cup, 0.8))
+        c.rect(x - 12 * size, 104, x + 12 * size, 110, shade(cup, 0.7))
+    c.circle(170, 92, 16, (190, 196, 210, 255))
+    c.star(170, 92, 10, (255, 255, 255, 255))
+    for i, colour in enumerate(((60, 110, 200), (200, 70, 60), (70, 160, 90), (230, 170, 50), (120, 80, 170))):
+        x = 52 + i * 26
+        c.rect(x, 140, x + 20, 190, colour + (255,), radius=3)
+    # The desk, its screen and papers, the president's chair behind it.
+    c.rect(300, 238, 460, 300, (36, 30, 34, 255), radius=30)
+    c.rect(200, 270, 600, 296, vertical((150, 104, 70, 255), (110, 74, 50, 255), 270, 296), radius=6)
+    c.rect(220, 296, 240, 380, (100, 68, 46, 255))
+    c.rect(560, 296, 580, 380, (100, 68, 46, 255))
+    c.rect(470, 206, 566, 264, (30, 34, 46, 255), radius=6)
+    c.rect(476, 212, 560, 258, vertical((60, 200, 255, 255), (40, 100, 200, 255), 212, 258), radius=3)
+    for k in range(4):
+        c.rect(484 + k * 18, 250 - k * 9, 496 + k * 18, 254, (255, 255, 255, 200))
+    c.rect(512, 264, 524, 272, (30, 34, 46, 255))
+    c.polygon([(260, 262), (330, 258), (336, 270), (262, 272)], (245, 244, 236, 255))
+    c.line(272, 266, 318, 264, 2, (150, 156, 170, 255))
+    coin(c, 380, 262, 10)
+    # A plant in the corner.
+    c.rect(620, 300, 670, 360, (200, 110, 70, 255), radius=8)
+    for angle in range(-70, 80, 28):
+        a = math.radians(angle - 90)
+        c.line(645, 302, 645 + 44 * math.cos(a), 302 + 60 * math.sin(a), 12, (60, 150, 80, 255))
+    c.save("pictures/office/office.png")
+
+
 def main():
     for level in range(1, 6):
         stadium(level)
@@ -485,7 +702,10 @@ def main():
     canister(7, (40, 200, 240), "booster")
     for name in ("defence", "attack", "academy", "signings", "care", "push"):
         interview(name)
+    items()
+    office()
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")
+    portrait(2, "investor", (34, 38, 56), "suit", "pictures/staff/investor.png")
 
 
 if __name__ == "__main__":
