@@ -809,6 +809,17 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
     EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
 }
 
+// The colour a model stage shows beside its model (its bottom left corner), and the pixels of the stage
+// drawn in another colour: a few hundred for a bare floor, thousands for a standing robot.
+platform::Color BesideTheModel(const platform::Texture& shot, const platform::SceneObject& stage) {
+    const auto box = stage.GetComponent<platform::RectTransform>()->WorldRect();
+    return testing_support::At(shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
+}
+int DrawnOnTheStage(const platform::Texture& shot, const platform::SceneObject& stage) {
+    return testing_support::DrawnInBox(shot, *stage.GetComponent<platform::RectTransform>(),
+                                       BesideTheModel(shot, stage));
+}
+
 // The share of a screenshot's box, looked at every second pixel inside an inset, that its most common
 // colour covers; 1 for a box off the shot.
 float ShareOfTheMostCommonColour(const platform::Texture& shot, platform::Rect box, int inset) {
@@ -1100,11 +1111,7 @@ TEST_F(ScreensScreenshotTest, TheNewRobotsPresentationShowsTheRobot) {
     ASSERT_TRUE(shot);
     auto* stage = Named("playerPicture");
     ASSERT_NE(stage, nullptr);
-    const auto* rect = stage->GetComponent<platform::RectTransform>();
-    const auto box = rect->WorldRect();
-    const auto behind =
-        testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
-    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000) << "no robot on the stage";
+    EXPECT_GT(DrawnOnTheStage(*shot, *stage), 3000) << "no robot on the stage";
 }
 
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
@@ -1116,8 +1123,7 @@ TEST_F(ScreensScreenshotTest, TheChambersUnbuiltRobotHasArmsAndLegs) {
     auto* stage = Named("robotView");
     ASSERT_NE(stage, nullptr);
     const auto box = stage->GetComponent<platform::RectTransform>()->WorldRect();
-    const auto behind =
-        testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
+    const auto behind = BesideTheModel(*shot, *stage);
     // The drawn width of each row of the stage: the legs' rows are split by the gap between them.
     int widest = 0, splitRows = 0;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); y += 2) {
@@ -1353,15 +1359,8 @@ TEST_P(ScreensOnBothScreensTest, TheBuildChamberShowsItsRobot) {
     ASSERT_TRUE(shot);
     auto* stage = Named("robotView");
     ASSERT_NE(stage, nullptr);
-    const auto* rect = stage->GetComponent<platform::RectTransform>();
-    const auto box = rect->WorldRect();
-    // Beside the robot, the stage shows the page behind it; the cylinder's floor alone covers a few
-    // hundred of the looked-at pixels, a standing robot thousands (on the tall screen; fewer, by area,
-    // on the small one).
-    const auto behind =
-        testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
-    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000 * Unit() * Unit())
-        << "no robot on the stage";
+    // Beside the robot, the stage shows the page behind it (on the small screen fewer pixels, by area).
+    EXPECT_GT(DrawnOnTheStage(*shot, *stage), 3000 * Unit() * Unit()) << "no robot on the stage";
     // The locked slots' "Unlocks at" stands with its league's badge, inside the slot.
     const auto* slots = Named("slots");
     ASSERT_NE(slots, nullptr);
