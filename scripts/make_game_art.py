@@ -8,7 +8,9 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/StaffLarge/*.png
   resources/pictures/interview/{defence,attack,academy,signings,care,push,interviewer}.png
   resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
-  resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png
+  resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
+  resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
+  resources/pictures/dna/dna_case.png
 
 Only the standard library is used.
 """
@@ -686,6 +688,120 @@ def office():
     c.save("pictures/office/office.png")
 
 
+# ---------------------------------------------------------------- the item factory
+
+def factory():
+    """The item factory in three parts that move on their own: the hall with its chimneys, lit windows
+    and conveyor, the iron block it breaks open, and the robot arm on each side; drawn at half size."""
+    w, h = 350, 260
+    c = Canvas(w, h)
+    c.rect(60, 36, 84, 90, (90, 96, 112, 255), radius=4)
+    c.rect(250, 44, 274, 90, (90, 96, 112, 255), radius=4)
+    for x, y in ((72, 36), (262, 44)):
+        c.rect(x - 14, y - 4, x + 14, y + 8, (60, 64, 80, 255), radius=3)
+        c.circle(x - 6, y - 14, 9, (200, 204, 214, 150))
+        c.circle(x + 6, y - 26, 11, (200, 204, 214, 110))
+    c.polygon([(10, 90), (120, 50), (120, 90), (230, 50), (230, 90), (340, 50), (340, 250), (10, 250)],
+              vertical((96, 108, 132, 255), (64, 72, 92, 255), 50, 250))
+    c.rect(10, 88, 340, 98, (50, 56, 74, 255))
+    for x in (36, 96, 236, 296):
+        c.rect(x, 112, x + 30, 150, (40, 46, 62, 255), radius=3)
+        c.rect(x + 3, 115, x + 27, 147, vertical((255, 220, 130, 255), (250, 170, 70, 255), 115, 147), radius=2)
+    c.rect(120, 110, 230, 250, (44, 50, 66, 255), radius=6)
+    c.rect(128, 118, 222, 250, vertical((34, 38, 52, 255), (24, 28, 40, 255), 118, 250), radius=4)
+    c.rect(10, 224, 340, 246, (40, 44, 56, 255), radius=6)
+    for x in range(22, 340, 24):
+        c.circle(x, 235, 6, (120, 126, 140, 255))
+        c.circle(x, 235, 2.5, (60, 64, 80, 255))
+    c.rect(150, 96, 200, 106, (250, 190, 40, 255), radius=3)
+    c.save("pictures/factory/factory_body.png")
+
+    c = Canvas(150, 100)
+    c.rect(4, 8, 146, 96, (0, 0, 0, 70), radius=8)
+    c.rect(4, 4, 146, 92, vertical((170, 150, 130, 255), (110, 92, 80, 255), 4, 92), radius=8)
+    for x0, y0, x1, y1 in ((20, 20, 60, 40), (70, 30, 120, 24), (40, 60, 96, 74), (104, 56, 130, 80)):
+        c.line(x0, y0, x1, y1, 3, (80, 64, 54, 255))
+    for x, y in ((14, 14), (136, 14), (14, 82), (136, 82)):
+        c.circle(x, y, 4, (200, 190, 176, 255))
+    c.save("pictures/factory/iron_block.png")
+
+    c = Canvas(60, 150)
+    c.rect(14, 100, 46, 150, (70, 76, 92, 255), radius=6)
+    c.line(30, 110, 30, 40, 14, (200, 206, 220, 255))
+    c.circle(30, 110, 11, (90, 96, 112, 255))
+    c.circle(30, 40, 10, (90, 96, 112, 255))
+    c.rect(12, 8, 48, 40, (250, 170, 40, 255), radius=6)
+    c.line(18, 8, 14, 0, 5, (60, 64, 80, 255))
+    c.line(42, 8, 46, 0, 5, (60, 64, 80, 255))
+    c.circle(30, 24, 5, (255, 240, 200, 255))
+    c.save("pictures/factory/robot_arm.png")
+
+
+# ---------------------------------------------------------------- sponsors' logos
+
+SPONSORS = [(218, 52, 52), (52, 114, 218), (52, 166, 78), (230, 154, 26), (140, 76, 192)]
+
+
+def sponsor_logo(index, colour):
+    """A sponsor's badge: its mark on the left (a sun, a wave, a leaf, a bolt, a gem) and its word as
+    bold strokes on a plate of its colour."""
+    w, h = 150, 70
+    c = Canvas(w, h)
+    colour = colour + (255,)
+    c.rect(2, 4, 148, 70, (0, 0, 0, 60), radius=14)
+    c.rect(2, 2, 148, 66, vertical(shade(colour, 1.2), shade(colour, 0.8), 2, 66), radius=14)
+    c.circle(34, 34, 24, (255, 255, 255, 255))
+    mark = shade(colour, 0.9)
+    if index == 0:
+        c.circle(34, 34, 10, mark)
+        for k in range(8):
+            a = k * math.pi / 4
+            c.line(34 + 13 * math.cos(a), 34 + 13 * math.sin(a), 34 + 19 * math.cos(a), 34 + 19 * math.sin(a), 3, mark)
+    elif index == 1:
+        for row in (-6, 4):
+            points = [(16 + i * 3, 34 + row + 5 * math.sin(i * 0.6)) for i in range(13)]
+            for a, b in zip(points, points[1:]):
+                c.line(a[0], a[1], b[0], b[1], 4, mark)
+    elif index == 2:
+        c.ellipse(34, 34, 10, 17, mark)
+        c.line(34, 20, 34, 50, 2, (255, 255, 255, 255))
+    elif index == 3:
+        bolt(c, 34, 34, 1.6, mark)
+    else:
+        c.polygon([(22, 28), (28, 20), (40, 20), (46, 28), (34, 48)], mark)
+        c.line(22, 28, 46, 28, 2, (255, 255, 255, 200))
+    for row, length in ((24, 80), (40, 62)):
+        c.rect(66, row - 5, 66 + length, row + 5, (255, 255, 255, 235 if row == 24 else 170), radius=5)
+    c.save("pictures/sponsors/sponsor_%d.png" % (index + 1))
+
+
+# ---------------------------------------------------------------- the DNA vault's case
+
+def dna_case():
+    """The sealed case of DNA strands the vault hands out: a metal case with its handle, clasps and a
+    window on the glowing helix inside."""
+    w, h = 180, 140
+    c = Canvas(w, h)
+    c.rect(66, 4, 114, 26, (60, 66, 84, 255), radius=10)
+    c.rect(8, 26, 172, 136, (0, 0, 0, 80), radius=16)
+    c.rect(6, 20, 174, 132, vertical((120, 132, 160, 255), (70, 80, 104, 255), 20, 132), radius=16)
+    c.rect(6, 62, 174, 70, (50, 56, 74, 255))
+    for x in (28, 152):
+        c.rect(x - 10, 54, x + 10, 78, (250, 196, 60, 255), radius=4)
+        c.rect(x - 4, 60, x + 4, 72, (150, 110, 30, 255), radius=2)
+    c.rect(52, 34, 128, 122, (30, 34, 48, 255), radius=10)
+    c.rect(56, 38, 124, 118, vertical((40, 200, 255, 200), (30, 90, 200, 220), 38, 118), radius=8)
+    for k in range(9):
+        t = k / 8.0
+        y = 44 + t * 68
+        dx = 22 * math.sin(t * math.pi * 2)
+        c.line(90 - dx, y, 90 + dx, y, 2, (255, 255, 255, 150))
+        c.circle(90 - dx, y, 3.5, (255, 255, 255, 255))
+        c.circle(90 + dx, y, 3.5, (120, 255, 170, 255))
+    c.rect(60, 40, 70, 110, (255, 255, 255, 50), radius=4)
+    c.save("pictures/dna/dna_case.png")
+
+
 def main():
     for level in range(1, 6):
         stadium(level)
@@ -704,6 +820,10 @@ def main():
         interview(name)
     items()
     office()
+    factory()
+    dna_case()
+    for i, colour in enumerate(SPONSORS):
+        sponsor_logo(i, colour)
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")
     portrait(2, "investor", (34, 38, 56), "suit", "pictures/staff/investor.png")
 

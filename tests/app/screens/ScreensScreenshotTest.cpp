@@ -62,6 +62,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Quorvela {
@@ -926,6 +927,20 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
             ++rewards;
         }
     EXPECT_GT(rewards, 0) << "the tour's rewards strip";
+
+    // The factory's hall and the community page's debate sign.
+    for (const auto& [name, page, part] :
+         {std::tuple{"pictures-factory", PageState::RESEARCH_FACTORY, "factoryBody"},
+          std::tuple{"pictures-community", PageState::FANZONE_COMMUNITY, "imageDebateFlag"}}) {
+        PageManager::Instance()->ShowPage(page);
+        ASSERT_TRUE(Settle(2));
+        ASSERT_TRUE(ClearTheOverlays());
+        auto pageShot = shot(name);
+        ASSERT_TRUE(pageShot);
+        auto* object = Named(part);
+        ASSERT_NE(object, nullptr) << part;
+        expectPicture(*pageShot, PathOf(*object));
+    }
 }
 
 // Buttons a player sees that say nothing: a shown button plate with no text of its own shown and its box
