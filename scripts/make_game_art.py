@@ -10,7 +10,8 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
   resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
   resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
-  resources/pictures/dna/dna_case.png
+  resources/pictures/dna/dna_case.png, resources/pictures/handshake/*.png,
+  resources/pictures/recharger/pod_{1..3}_{full,empty}.png
 
 Only the standard library is used.
 """
@@ -802,6 +803,86 @@ def dna_case():
     c.save("pictures/dna/dna_case.png")
 
 
+# ---------------------------------------------------------------- the handshake game
+
+def hand(name, skin, cuff, left, outline=False):
+    """A hand reaching across the table for a handshake, its sleeve's cuff behind it; drawn pointing
+    right, or left for the manager's hand on the right-hand side. The outline is its silhouette in
+    white, a little larger, for the glow the game tints behind the negotiator's hand."""
+    w, h = 150, 70
+    c = Canvas(w, h)
+    flip = (lambda x: w - x) if left else (lambda x: x)
+    grow = 3 if outline else 0
+    white = (255, 255, 255, 255)
+
+    def rect(x0, y0, x1, y1, colour, radius=0.0):
+        a, b = sorted((flip(x0), flip(x1)))
+        c.rect(a - grow, y0 - grow, b + grow, y1 + grow, white if outline else colour, radius + grow)
+
+    def line(ax, ay, bx, by, width, colour):
+        c.line(flip(ax), ay, flip(bx), by, width + 2 * grow, white if outline else colour)
+
+    skin = skin + (255,)
+    rect(0, 8, 46, 62, vertical(shade(cuff + (255,), 1.15), shade(cuff + (255,), 0.8), 8, 62), radius=6)
+    rect(40, 12, 52, 58, (240, 240, 246, 255), radius=3)
+    rect(48, 16, 104, 56, vertical(shade(skin, 1.05), shade(skin, 0.85), 16, 56), radius=16)
+    for i, (y, length) in enumerate(((20, 44), (30, 48), (40, 46), (50, 38))):
+        rect(88, y - 4, 88 + length, y + 5, shade(skin, 1.0 - 0.04 * i), radius=5)
+        if not outline:
+            rect(88 + length - 8, y - 3, 88 + length - 2, y + 3, shade(skin, 1.15, 200), radius=2)
+    line(70, 10, 96, 20, 10, shade(skin, 0.95))
+    if not outline:
+        line(60, 40, 86, 44, 1.5, shade(skin, 0.7, 160))
+    c.save("pictures/handshake/%s%s.png" % (name, "_outline" if outline else ""))
+
+
+def table():
+    """The negotiation table: planks of warm wood with their grain, lit from above."""
+    w, h = 360, 234
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, vertical((128, 84, 50, 255), (86, 54, 30, 255), 0, h))
+    for k in range(1, 6):
+        y = k * h / 6
+        c.line(0, y, w, y, 2, (60, 36, 20, 200))
+    for k in range(26):
+        y = (k * 37) % h
+        x = (k * 53) % w
+        c.line(x, y + 4, x + 80, y + 6, 1.2, (150, 104, 64, 120))
+    c.ellipse(w / 2, h * 0.4, w * 0.45, h * 0.3, (255, 230, 190, 12))
+    c.save("pictures/handshake/table.png")
+
+
+# ---------------------------------------------------------------- the recharger's pods
+
+POD_ACCENTS = [(60, 200, 255), (80, 230, 190), (150, 160, 255)]
+
+
+def recharge_pod(index, full):
+    """A recharge pod: a glass capsule in a metal frame on its base; full, it glows with energy and its
+    lights are lit, empty it stands dark."""
+    w, h = 150, 280
+    c = Canvas(w, h)
+    accent = POD_ACCENTS[index] + (255,)
+    c.ellipse(75, 268, 66, 10, (0, 0, 0, 90))
+    c.rect(14, 236, 136, 268, vertical((110, 118, 140, 255), (60, 66, 84, 255), 236, 268), radius=10)
+    c.rect(22, 12, 128, 40, vertical((110, 118, 140, 255), (70, 76, 96, 255), 12, 40), radius=12)
+    c.rect(30, 34, 120, 242, (40, 46, 62, 255), radius=40)
+    glass_top, glass_bottom = ((140, 240, 255, 235), shade(accent, 0.8, 235)) if full else \
+        ((54, 64, 84, 255), (30, 36, 50, 255))
+    c.rect(36, 40, 114, 236, vertical(glass_top, glass_bottom, 40, 236), radius=36)
+    if full:
+        for k in range(7):
+            y = 60 + k * 26
+            c.circle(75 + 18 * math.sin(k * 1.7), y, 4 + (k % 3), (255, 255, 255, 150))
+        bolt(c, 75, 138, 3.0, (255, 255, 255, 230))
+    c.rect(44, 48, 54, 220, (255, 255, 255, 60 if full else 30), radius=5)
+    for k, x in enumerate((40, 60, 80, 100)):
+        lit = full or k == 0
+        c.circle(x + 5, 252, 5, accent if lit else (50, 54, 66, 255))
+    c.rect(60, 22, 90, 30, accent if full else (80, 86, 100, 255), radius=4)
+    c.save("pictures/recharger/pod_%d_%s.png" % (index + 1, "full" if full else "empty"))
+
+
 def main():
     for level in range(1, 6):
         stadium(level)
@@ -822,6 +903,13 @@ def main():
     office()
     factory()
     dna_case()
+    hand("negotiator_hand", (242, 206, 170), (40, 48, 78), False)
+    hand("negotiator_hand", (242, 206, 170), (40, 48, 78), False, outline=True)
+    hand("manager_hand", (214, 164, 126), (70, 110, 170), True)
+    table()
+    for i in range(3):
+        recharge_pod(i, True)
+        recharge_pod(i, False)
     for i, colour in enumerate(SPONSORS):
         sponsor_logo(i, colour)
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")
