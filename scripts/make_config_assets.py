@@ -290,13 +290,11 @@ def pictures():
         staff[small] = save_png("pictures/staff/%s_small.png" % name, 32, 32, circle(32, colour, (230, 200, 170, 255), 6))
     tables["staffConfig.json"] = staff
 
-    # Player items: small and large picture per kind.
+    # Player items: small and large picture per kind, drawn by make_game_art.py.
     items = {}
-    for i, kind in enumerate(ITEMS):
-        colour = hsv(i / len(ITEMS), 0.6, 0.9) if kind != "Unknown" else (128, 128, 128, 255)
-        items["sprite" + kind] = save_png("pictures/items/%s.png" % snake(kind), 32, 32, diamond(32, colour, (30, 30, 40, 255)))
-        items["spriteLarge" + kind] = save_png("pictures/items/%s_large.png" % snake(kind), 64, 64,
-                                               diamond(64, colour, (30, 30, 40, 255)))
+    for kind in ITEMS:
+        items["sprite" + kind] = "pictures/items/%s.png" % snake(kind)
+        items["spriteLarge" + kind] = "pictures/items/%s_large.png" % snake(kind)
     tables["playerItemConfig.json"] = items
 
     # Shop: flat backgrounds, stickers and icons.

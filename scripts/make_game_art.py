@@ -8,11 +8,16 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/StaffLarge/*.png
   resources/pictures/interview/{defence,attack,academy,signings,care,push,interviewer}.png
   resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
+  resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
+  resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
+  resources/pictures/dna/dna_case.png, resources/pictures/handshake/*.png,
+  resources/pictures/recharger/pod_{1..3}_{full,empty}.png
 
 Only the standard library is used.
 """
 import math
 import os
+import re
 import struct
 import zlib
 
@@ -262,10 +267,14 @@ def portrait(index, name, clothes, accessory, path=None):
     c.rect(m - 84, 196, m + 84, 300, vertical(shade(cloth, 1.1), shade(cloth, 0.75), 196, 288), radius=40)
     c.rect(m - 14, 160, m + 14, 204, shade(skin, 0.9))
     c.polygon([(m - 30, 196), (m, 236), (m + 30, 196)], (245, 245, 250, 255))
-    if accessory == "tie":
+    if accessory in ("tie", "suit"):
         c.polygon([(m - 8, 204), (m + 8, 204), (m + 12, 262), (m, 276), (m - 12, 262)], (180, 40, 50, 255))
         c.polygon([(m - 30, 196), (m - 6, 250), (m - 40, 230)], shade(cloth, 0.7))
         c.polygon([(m + 30, 196), (m + 6, 250), (m + 40, 230)], shade(cloth, 0.7))
+        if accessory == "suit":
+            # The investor's gold lapel pin and pocket square.
+            c.circle(m - 40, 226, 5, (250, 210, 80, 255))
+            c.polygon([(m + 44, 238), (m + 64, 238), (m + 60, 250), (m + 48, 250)], (250, 210, 80, 255))
     elif accessory == "whistle":
         c.line(m - 26, 200, m + 6, 250, 3, (230, 230, 235, 255))
         c.circle(m + 8, 254, 8, (200, 200, 210, 255))
@@ -469,6 +478,411 @@ def interview(name):
     c.save("pictures/interview/%s.png" % name)
 
 
+# ---------------------------------------------------------------- player items
+
+class Scaled:
+    """Draws on a canvas in a 128-unit square, so one drawing serves every size of a picture."""
+
+    def __init__(self, canvas, size):
+        self.c, self.k = canvas, size / 128.0
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        k = self.k
+        self.c.ellipse(cx * k, cy * k, rx * k, ry * k, colour)
+
+    def circle(self, cx, cy, r, colour):
+        self.ellipse(cx, cy, r, r, colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        k = self.k
+        self.c.ring(cx * k, cy * k, r * k, width * k, colour)
+
+    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
+        k = self.k
+        self.c.rect(x0 * k, y0 * k, x1 * k, y1 * k, colour, radius * k)
+
+    def line(self, ax, ay, bx, by, width, colour):
+        k = self.k
+        self.c.line(ax * k, ay * k, bx * k, by * k, width * k, colour)
+
+    def polygon(self, points, colour):
+        self.c.polygon([(x * self.k, y * self.k) for x, y in points], colour)
+
+
+METAL = (150, 158, 176, 255)
+DARK = (40, 44, 60, 255)
+
+
+def bolt(c, x, y, s, colour):
+    c.polygon([(x + 2 * s, y - 10 * s), (x - 6 * s, y + 2 * s), (x, y + 2 * s), (x - 3 * s, y + 11 * s),
+               (x + 7 * s, y - 2 * s), (x + 1 * s, y - 2 * s)], colour)
+
+
+def item_picture(kind, c):
+    """One item kind, drawn as the thing a robot wears, over a soft shadow so it reads on any frame."""
+    c.ellipse(64, 112, 40, 8, (0, 0, 0, 70))
+    if kind == "JetPack":
+        for x in (44, 84):
+            c.polygon([(x - 10, 92), (x + 10, 92), (x + 6, 112), (x - 6, 112)], (255, 150, 30, 230))
+            c.polygon([(x - 5, 92), (x + 5, 92), (x, 106)], (255, 236, 120, 255))
+            c.rect(x - 17, 26, x + 17, 96, vertical(shade(METAL, 1.25), shade(METAL, 0.7), 26, 96), radius=15)
+            c.rect(x - 12, 84, x + 12, 94, DARK, radius=3)
+            c.rect(x - 11, 32, x - 5, 80, (255, 255, 255, 90), radius=3)
+        c.rect(52, 40, 76, 76, (70, 90, 200, 255), radius=6)
+        c.circle(64, 58, 6, (120, 220, 255, 255))
+    elif kind == "NitroBoots":
+        boot = [(30, 28), (64, 28), (66, 70), (104, 82), (108, 100), (26, 100)]
+        c.polygon(boot, vertical((250, 90, 50, 255), (170, 40, 30, 255), 28, 100))
+        c.rect(24, 96, 110, 106, DARK, radius=4)
+        for i in range(3):
+            c.line(34 + i * 4, 44 + i * 14, 58 + i * 8, 44 + i * 14, 4, (255, 210, 70, 255))
+        c.polygon([(70, 74), (90, 80), (84, 88)], (255, 230, 120, 255))
+    elif kind == "HyperHelmet":
+        c.ellipse(64, 66, 44, 42, vertical((110, 130, 250, 255), (40, 50, 160, 255), 24, 108))
+        c.rect(22, 80, 106, 100, (40, 50, 150, 255), radius=10)
+        c.rect(30, 54, 98, 82, (30, 34, 50, 255), radius=14)
+        c.rect(34, 58, 94, 76, vertical((120, 240, 255, 255), (40, 150, 220, 255), 58, 76), radius=10)
+        c.ellipse(52, 40, 14, 7, (255, 255, 255, 110))
+        c.rect(60, 18, 68, 30, (255, 210, 60, 255), radius=3)
+    elif kind == "TricordGoggles":
+        c.rect(14, 52, 114, 64, DARK, radius=6)
+        c.rect(22, 40, 106, 84, (60, 66, 84, 255), radius=18)
+        for x in (40, 64, 88):
+            c.circle(x, 62, 13, (20, 24, 30, 255))
+            c.circle(x, 62, 10, vertical((150, 255, 170, 255), (30, 190, 80, 255), 52, 72))
+            c.circle(x - 3, 58, 3, (255, 255, 255, 200))
+    elif kind == "XenonShingaurds":
+        for x, tilt in ((44, -4), (84, 4)):
+            guard = [(x - 16 + tilt, 22), (x + 16 + tilt, 22), (x + 18, 80), (x, 104), (x - 18, 80)]
+            c.polygon(guard, vertical((140, 250, 250, 255), (20, 150, 170, 255), 22, 104))
+            c.line(x + tilt * 0.5, 32, x, 92, 4, (255, 255, 255, 170))
+            c.line(x - 10 + tilt, 48, x + 10 + tilt, 48, 4, DARK)
+    elif kind == "SuperChip":
+        for i in range(5):
+            t = 34 + i * 15
+            for a, b in ((t, 16), (t, 112), (16, t), (112, t)):
+                c.line(a, b, 64 + (a - 64) * 0.6, 64 + (b - 64) * 0.6, 5, (220, 190, 80, 255))
+        c.rect(28, 28, 100, 100, (30, 40, 36, 255), radius=8)
+        c.rect(36, 36, 92, 92, vertical((80, 220, 110, 255), (20, 130, 60, 255), 36, 92), radius=6)
+        c.rect(50, 50, 78, 78, (20, 60, 36, 255), radius=4)
+        c.circle(42, 42, 3, (255, 255, 255, 200))
+    elif kind == "TaserPulseChain":
+        for i in range(6):
+            a = math.radians(10 + i * 32)
+            c.ring(64 + 46 * math.cos(a), 34 + 50 * math.sin(a), 9, 5, (200, 204, 216, 255))
+        c.circle(64, 90, 17, (250, 200, 30, 255))
+        bolt(c, 64, 90, 1.2, (60, 40, 10, 255))
+    elif kind == "QuantumBelt":
+        c.rect(10, 52, 118, 76, vertical((150, 70, 220, 255), (80, 30, 140, 255), 52, 76), radius=8)
+        for x in range(20, 112, 14):
+            c.line(x, 56, x, 72, 2, (220, 170, 255, 120))
+        c.rect(44, 40, 84, 88, (250, 210, 70, 255), radius=8)
+        c.rect(52, 48, 76, 80, (60, 20, 100, 255), radius=5)
+        c.circle(64, 64, 7, (200, 140, 255, 255))
+        c.ring(64, 64, 11, 2, (240, 220, 255, 200))
+    elif kind == "ClusterMateOutfielder":
+        for dx, dy in ((0, 0), (-24, -14), (24, -14), (-24, 14), (24, 14), (0, -28), (0, 28)):
+            x, y = 64 + dx, 62 + dy
+            hexagon = [(x + 14 * math.cos(math.radians(60 * i)), y + 14 * math.sin(math.radians(60 * i)))
+                       for i in range(6)]
+            c.polygon(hexagon, (60, 40, 20, 255))
+            inner = [(x + 11 * math.cos(math.radians(60 * i)), y + 11 * math.sin(math.radians(60 * i)))
+                     for i in range(6)]
+            c.polygon(inner, vertical((255, 190, 80, 255), (230, 110, 20, 255), y - 11, y + 11))
+        c.circle(64, 62, 5, (255, 250, 220, 255))
+    elif kind == "ThermalGlovesGoalkeeper":
+        palm = (240, 80, 90, 255)
+        for i, x in enumerate((40, 54, 68, 82)):
+            c.rect(x - 6, 22 + abs(i - 1.5) * 6, x + 6, 64, shade(palm, 1.1), radius=6)
+        c.line(32, 70, 22, 50, 12, shade(palm, 1.1))
+        c.rect(30, 50, 92, 96, vertical(shade(palm, 1.15), shade(palm, 0.75), 50, 96), radius=14)
+        c.rect(34, 88, 90, 108, DARK, radius=6)
+        c.line(44, 66, 78, 66, 4, (255, 200, 80, 255))
+        c.line(44, 76, 78, 76, 4, (255, 200, 80, 255))
+    else:
+        c.circle(64, 62, 46, (90, 96, 110, 255))
+        c.circle(64, 62, 40, vertical((170, 176, 190, 255), (110, 116, 130, 255), 22, 102))
+        # A question mark: an arc over the top and right, then its stem.
+        arc = [(64 + 14 * math.cos(math.radians(a)), 48 + 14 * math.sin(math.radians(a)))
+               for a in range(190, 451, 20)]
+        for (ax, ay), (bx, by) in zip(arc, arc[1:]):
+            c.line(ax, ay, bx, by, 9, (255, 255, 255, 255))
+        c.line(64, 62, 64, 76, 9, (255, 255, 255, 255))
+        c.circle(64, 90, 5.5, (255, 255, 255, 255))
+
+
+ITEMS = ["JetPack", "NitroBoots", "HyperHelmet", "TricordGoggles", "XenonShingaurds", "SuperChip",
+         "TaserPulseChain", "QuantumBelt", "ClusterMateOutfielder", "ThermalGlovesGoalkeeper", "Unknown"]
+
+
+def snake(name):
+    return re.sub(r"(?<!^)(?=[A-Z])", "_", name).lower()
+
+
+def items():
+    """Each item kind twice: the button's picture and the item modal's large one."""
+    for kind in ITEMS:
+        for size, suffix in ((64, ""), (160, "_large")):
+            canvas = Canvas(size, size)
+            item_picture(kind, Scaled(canvas, size))
+            canvas.save("pictures/items/%s%s.png" % (snake(kind), suffix))
+
+
+# ---------------------------------------------------------------- the president's office
+
+def office():
+    """The office a new manager is welcomed in: a window on the city at dusk, shelves with trophies, a
+    desk with a screen and the club's papers, a plant; drawn at half size, shown larger."""
+    w, h = 700, 400
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, vertical((44, 52, 78, 255), (30, 36, 56, 255), 0, h), radius=20)
+    c.rect(0, 300, w, h, vertical((70, 52, 44, 255), (50, 36, 30, 255), 300, h), radius=20)
+    c.rect(0, 296, w, 306, (90, 70, 58, 255))
+    # The window: the sky at dusk and the city's towers, a stadium's lights among them.
+    c.rect(236, 34, 516, 250, (24, 28, 40, 255), radius=8)
+    c.rect(246, 44, 506, 240, vertical((255, 150, 90, 255), (80, 90, 170, 255), 44, 240), radius=4)
+    towers = [(252, 170), (282, 130), (318, 182), (344, 110), (384, 160), (420, 96), (452, 150), (480, 124)]
+    for i, (x, top) in enumerate(towers):
+        width = 28 if i % 2 else 34
+        c.rect(x, top, min(x + width, 506), 240, (40, 44, 70, 255))
+        for wy in range(top + 10, 232, 16):
+            for wx in range(x + 6, min(x + width, 504) - 6, 10):
+                if (wx * 7 + wy * 3) % 5 < 3:
+                    c.rect(wx, wy, wx + 4, wy + 7, (255, 214, 120, 220))
+    c.ellipse(400, 236, 46, 12, (60, 160, 80, 255))
+    for x in (360, 440):
+        c.line(x, 236, x, 206, 2, (170, 176, 190, 255))
+        c.ellipse(x, 204, 10, 6, (255, 250, 200, 200))
+    c.line(376, 44, 376, 240, 6, (24, 28, 40, 255))
+    c.line(246, 140, 506, 140, 6, (24, 28, 40, 255))
+    # Shelves with trophies and folders on the left.
+    for y in (110, 190):
+        c.rect(40, y, 200, y + 8, (120, 88, 62, 255), radius=2)
+    cup = (240, 196, 70, 255)
+    for x, size in ((70, 1.0), (120, 0.8)):
+        c.polygon([(x - 16 * size, 70), (x + 16 * size, 70), (x + 8 * size, 96), (x - 8 * size, 96)], cup)
+        c.rect(x - 4, 96, x + 4, 104, shade(cup, 0.8))
+        c.rect(x - 12 * size, 104, x + 12 * size, 110, shade(cup, 0.7))
+    c.circle(170, 92, 16, (190, 196, 210, 255))
+    c.star(170, 92, 10, (255, 255, 255, 255))
+    for i, colour in enumerate(((60, 110, 200), (200, 70, 60), (70, 160, 90), (230, 170, 50), (120, 80, 170))):
+        x = 52 + i * 26
+        c.rect(x, 140, x + 20, 190, colour + (255,), radius=3)
+    # The desk, its screen and papers, the president's chair behind it.
+    c.rect(300, 238, 460, 300, (36, 30, 34, 255), radius=30)
+    c.rect(200, 270, 600, 296, vertical((150, 104, 70, 255), (110, 74, 50, 255), 270, 296), radius=6)
+    c.rect(220, 296, 240, 380, (100, 68, 46, 255))
+    c.rect(560, 296, 580, 380, (100, 68, 46, 255))
+    c.rect(470, 206, 566, 264, (30, 34, 46, 255), radius=6)
+    c.rect(476, 212, 560, 258, vertical((60, 200, 255, 255), (40, 100, 200, 255), 212, 258), radius=3)
+    for k in range(4):
+        c.rect(484 + k * 18, 250 - k * 9, 496 + k * 18, 254, (255, 255, 255, 200))
+    c.rect(512, 264, 524, 272, (30, 34, 46, 255))
+    c.polygon([(260, 262), (330, 258), (336, 270), (262, 272)], (245, 244, 236, 255))
+    c.line(272, 266, 318, 264, 2, (150, 156, 170, 255))
+    coin(c, 380, 262, 10)
+    # A plant in the corner.
+    c.rect(620, 300, 670, 360, (200, 110, 70, 255), radius=8)
+    for angle in range(-70, 80, 28):
+        a = math.radians(angle - 90)
+        c.line(645, 302, 645 + 44 * math.cos(a), 302 + 60 * math.sin(a), 12, (60, 150, 80, 255))
+    c.save("pictures/office/office.png")
+
+
+# ---------------------------------------------------------------- the item factory
+
+def factory():
+    """The item factory in three parts that move on their own: the hall with its chimneys, lit windows
+    and conveyor, the iron block it breaks open, and the robot arm on each side; drawn at half size."""
+    w, h = 350, 260
+    c = Canvas(w, h)
+    c.rect(60, 36, 84, 90, (90, 96, 112, 255), radius=4)
+    c.rect(250, 44, 274, 90, (90, 96, 112, 255), radius=4)
+    for x, y in ((72, 36), (262, 44)):
+        c.rect(x - 14, y - 4, x + 14, y + 8, (60, 64, 80, 255), radius=3)
+        c.circle(x - 6, y - 14, 9, (200, 204, 214, 150))
+        c.circle(x + 6, y - 26, 11, (200, 204, 214, 110))
+    c.polygon([(10, 90), (120, 50), (120, 90), (230, 50), (230, 90), (340, 50), (340, 250), (10, 250)],
+              vertical((96, 108, 132, 255), (64, 72, 92, 255), 50, 250))
+    c.rect(10, 88, 340, 98, (50, 56, 74, 255))
+    for x in (36, 96, 236, 296):
+        c.rect(x, 112, x + 30, 150, (40, 46, 62, 255), radius=3)
+        c.rect(x + 3, 115, x + 27, 147, vertical((255, 220, 130, 255), (250, 170, 70, 255), 115, 147), radius=2)
+    c.rect(120, 110, 230, 250, (44, 50, 66, 255), radius=6)
+    c.rect(128, 118, 222, 250, vertical((34, 38, 52, 255), (24, 28, 40, 255), 118, 250), radius=4)
+    c.rect(10, 224, 340, 246, (40, 44, 56, 255), radius=6)
+    for x in range(22, 340, 24):
+        c.circle(x, 235, 6, (120, 126, 140, 255))
+        c.circle(x, 235, 2.5, (60, 64, 80, 255))
+    c.rect(150, 96, 200, 106, (250, 190, 40, 255), radius=3)
+    c.save("pictures/factory/factory_body.png")
+
+    c = Canvas(150, 100)
+    c.rect(4, 8, 146, 96, (0, 0, 0, 70), radius=8)
+    c.rect(4, 4, 146, 92, vertical((170, 150, 130, 255), (110, 92, 80, 255), 4, 92), radius=8)
+    for x0, y0, x1, y1 in ((20, 20, 60, 40), (70, 30, 120, 24), (40, 60, 96, 74), (104, 56, 130, 80)):
+        c.line(x0, y0, x1, y1, 3, (80, 64, 54, 255))
+    for x, y in ((14, 14), (136, 14), (14, 82), (136, 82)):
+        c.circle(x, y, 4, (200, 190, 176, 255))
+    c.save("pictures/factory/iron_block.png")
+
+    c = Canvas(60, 150)
+    c.rect(14, 100, 46, 150, (70, 76, 92, 255), radius=6)
+    c.line(30, 110, 30, 40, 14, (200, 206, 220, 255))
+    c.circle(30, 110, 11, (90, 96, 112, 255))
+    c.circle(30, 40, 10, (90, 96, 112, 255))
+    c.rect(12, 8, 48, 40, (250, 170, 40, 255), radius=6)
+    c.line(18, 8, 14, 0, 5, (60, 64, 80, 255))
+    c.line(42, 8, 46, 0, 5, (60, 64, 80, 255))
+    c.circle(30, 24, 5, (255, 240, 200, 255))
+    c.save("pictures/factory/robot_arm.png")
+
+
+# ---------------------------------------------------------------- sponsors' logos
+
+SPONSORS = [(218, 52, 52), (52, 114, 218), (52, 166, 78), (230, 154, 26), (140, 76, 192)]
+
+
+def sponsor_logo(index, colour):
+    """A sponsor's badge: its mark on the left (a sun, a wave, a leaf, a bolt, a gem) and its word as
+    bold strokes on a plate of its colour."""
+    w, h = 150, 70
+    c = Canvas(w, h)
+    colour = colour + (255,)
+    c.rect(2, 4, 148, 70, (0, 0, 0, 60), radius=14)
+    c.rect(2, 2, 148, 66, vertical(shade(colour, 1.2), shade(colour, 0.8), 2, 66), radius=14)
+    c.circle(34, 34, 24, (255, 255, 255, 255))
+    mark = shade(colour, 0.9)
+    if index == 0:
+        c.circle(34, 34, 10, mark)
+        for k in range(8):
+            a = k * math.pi / 4
+            c.line(34 + 13 * math.cos(a), 34 + 13 * math.sin(a), 34 + 19 * math.cos(a), 34 + 19 * math.sin(a), 3, mark)
+    elif index == 1:
+        for row in (-6, 4):
+            points = [(16 + i * 3, 34 + row + 5 * math.sin(i * 0.6)) for i in range(13)]
+            for a, b in zip(points, points[1:]):
+                c.line(a[0], a[1], b[0], b[1], 4, mark)
+    elif index == 2:
+        c.ellipse(34, 34, 10, 17, mark)
+        c.line(34, 20, 34, 50, 2, (255, 255, 255, 255))
+    elif index == 3:
+        bolt(c, 34, 34, 1.6, mark)
+    else:
+        c.polygon([(22, 28), (28, 20), (40, 20), (46, 28), (34, 48)], mark)
+        c.line(22, 28, 46, 28, 2, (255, 255, 255, 200))
+    for row, length in ((24, 80), (40, 62)):
+        c.rect(66, row - 5, 66 + length, row + 5, (255, 255, 255, 235 if row == 24 else 170), radius=5)
+    c.save("pictures/sponsors/sponsor_%d.png" % (index + 1))
+
+
+# ---------------------------------------------------------------- the DNA vault's case
+
+def dna_case():
+    """The sealed case of DNA strands the vault hands out: a metal case with its handle, clasps and a
+    window on the glowing helix inside."""
+    w, h = 180, 140
+    c = Canvas(w, h)
+    c.rect(66, 4, 114, 26, (60, 66, 84, 255), radius=10)
+    c.rect(8, 26, 172, 136, (0, 0, 0, 80), radius=16)
+    c.rect(6, 20, 174, 132, vertical((120, 132, 160, 255), (70, 80, 104, 255), 20, 132), radius=16)
+    c.rect(6, 62, 174, 70, (50, 56, 74, 255))
+    for x in (28, 152):
+        c.rect(x - 10, 54, x + 10, 78, (250, 196, 60, 255), radius=4)
+        c.rect(x - 4, 60, x + 4, 72, (150, 110, 30, 255), radius=2)
+    c.rect(52, 34, 128, 122, (30, 34, 48, 255), radius=10)
+    c.rect(56, 38, 124, 118, vertical((40, 200, 255, 200), (30, 90, 200, 220), 38, 118), radius=8)
+    for k in range(9):
+        t = k / 8.0
+        y = 44 + t * 68
+        dx = 22 * math.sin(t * math.pi * 2)
+        c.line(90 - dx, y, 90 + dx, y, 2, (255, 255, 255, 150))
+        c.circle(90 - dx, y, 3.5, (255, 255, 255, 255))
+        c.circle(90 + dx, y, 3.5, (120, 255, 170, 255))
+    c.rect(60, 40, 70, 110, (255, 255, 255, 50), radius=4)
+    c.save("pictures/dna/dna_case.png")
+
+
+# ---------------------------------------------------------------- the handshake game
+
+def hand(name, skin, cuff, left, outline=False):
+    """A hand reaching across the table for a handshake, its sleeve's cuff behind it; drawn pointing
+    right, or left for the manager's hand on the right-hand side. The outline is its silhouette in
+    white, a little larger, for the glow the game tints behind the negotiator's hand."""
+    w, h = 150, 70
+    c = Canvas(w, h)
+    flip = (lambda x: w - x) if left else (lambda x: x)
+    grow = 3 if outline else 0
+    white = (255, 255, 255, 255)
+
+    def rect(x0, y0, x1, y1, colour, radius=0.0):
+        a, b = sorted((flip(x0), flip(x1)))
+        c.rect(a - grow, y0 - grow, b + grow, y1 + grow, white if outline else colour, radius + grow)
+
+    def line(ax, ay, bx, by, width, colour):
+        c.line(flip(ax), ay, flip(bx), by, width + 2 * grow, white if outline else colour)
+
+    skin = skin + (255,)
+    rect(0, 8, 46, 62, vertical(shade(cuff + (255,), 1.15), shade(cuff + (255,), 0.8), 8, 62), radius=6)
+    rect(40, 12, 52, 58, (240, 240, 246, 255), radius=3)
+    rect(48, 16, 104, 56, vertical(shade(skin, 1.05), shade(skin, 0.85), 16, 56), radius=16)
+    for i, (y, length) in enumerate(((20, 44), (30, 48), (40, 46), (50, 38))):
+        rect(88, y - 4, 88 + length, y + 5, shade(skin, 1.0 - 0.04 * i), radius=5)
+        if not outline:
+            rect(88 + length - 8, y - 3, 88 + length - 2, y + 3, shade(skin, 1.15, 200), radius=2)
+    line(70, 10, 96, 20, 10, shade(skin, 0.95))
+    if not outline:
+        line(60, 40, 86, 44, 1.5, shade(skin, 0.7, 160))
+    c.save("pictures/handshake/%s%s.png" % (name, "_outline" if outline else ""))
+
+
+def table():
+    """The negotiation table: planks of warm wood with their grain, lit from above."""
+    w, h = 360, 234
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, vertical((128, 84, 50, 255), (86, 54, 30, 255), 0, h))
+    for k in range(1, 6):
+        y = k * h / 6
+        c.line(0, y, w, y, 2, (60, 36, 20, 200))
+    for k in range(26):
+        y = (k * 37) % h
+        x = (k * 53) % w
+        c.line(x, y + 4, x + 80, y + 6, 1.2, (150, 104, 64, 120))
+    c.ellipse(w / 2, h * 0.4, w * 0.45, h * 0.3, (255, 230, 190, 12))
+    c.save("pictures/handshake/table.png")
+
+
+# ---------------------------------------------------------------- the recharger's pods
+
+POD_ACCENTS = [(60, 200, 255), (80, 230, 190), (150, 160, 255)]
+
+
+def recharge_pod(index, full):
+    """A recharge pod: a glass capsule in a metal frame on its base; full, it glows with energy and its
+    lights are lit, empty it stands dark."""
+    w, h = 150, 280
+    c = Canvas(w, h)
+    accent = POD_ACCENTS[index] + (255,)
+    c.ellipse(75, 268, 66, 10, (0, 0, 0, 90))
+    c.rect(14, 236, 136, 268, vertical((110, 118, 140, 255), (60, 66, 84, 255), 236, 268), radius=10)
+    c.rect(22, 12, 128, 40, vertical((110, 118, 140, 255), (70, 76, 96, 255), 12, 40), radius=12)
+    c.rect(30, 34, 120, 242, (40, 46, 62, 255), radius=40)
+    glass_top, glass_bottom = ((140, 240, 255, 235), shade(accent, 0.8, 235)) if full else \
+        ((54, 64, 84, 255), (30, 36, 50, 255))
+    c.rect(36, 40, 114, 236, vertical(glass_top, glass_bottom, 40, 236), radius=36)
+    if full:
+        for k in range(7):
+            y = 60 + k * 26
+            c.circle(75 + 18 * math.sin(k * 1.7), y, 4 + (k % 3), (255, 255, 255, 150))
+        bolt(c, 75, 138, 3.0, (255, 255, 255, 230))
+    c.rect(44, 48, 54, 220, (255, 255, 255, 60 if full else 30), radius=5)
+    for k, x in enumerate((40, 60, 80, 100)):
+        lit = full or k == 0
+        c.circle(x + 5, 252, 5, accent if lit else (50, 54, 66, 255))
+    c.rect(60, 22, 90, 30, accent if full else (80, 86, 100, 255), radius=4)
+    c.save("pictures/recharger/pod_%d_%s.png" % (index + 1, "full" if full else "empty"))
+
+
 def main():
     for level in range(1, 6):
         stadium(level)
@@ -485,7 +899,21 @@ def main():
     canister(7, (40, 200, 240), "booster")
     for name in ("defence", "attack", "academy", "signings", "care", "push"):
         interview(name)
+    items()
+    office()
+    factory()
+    dna_case()
+    hand("negotiator_hand", (242, 206, 170), (40, 48, 78), False)
+    hand("negotiator_hand", (242, 206, 170), (40, 48, 78), False, outline=True)
+    hand("manager_hand", (214, 164, 126), (70, 110, 170), True)
+    table()
+    for i in range(3):
+        recharge_pod(i, True)
+        recharge_pod(i, False)
+    for i, colour in enumerate(SPONSORS):
+        sponsor_logo(i, colour)
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")
+    portrait(2, "investor", (34, 38, 56), "suit", "pictures/staff/investor.png")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "model/SkillCircleType.h"
 #include "session/DataManager.h"
 #include "squad/SquadSort.h"
+#include "tactics/TacticsTemplateParts.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircleDefinitions.h"
@@ -55,11 +56,8 @@ PlayersSquadCellView* PlayersSquadCellView::Create(SceneObject* parent) {
     view->btnClick = TemplateBlocks::Input(object);
     TemplateBlocks::Picture(object, "rowBackground", {1030, ROW_HEIGHT - 6}, ShapeSprites::Plain(),
                             {0.13f, 0.19f, 0.33f, 0.9f});
-    auto* portrait = TemplateBlocks::Child(object, "playerProfile", {64, 64}, {-480, 0});
-    view->playerProfile = portrait->GetSceneObject().AddComponent<PlayerProfileFrame>();
-    view->playerProfile->frameImage =
-        TemplateBlocks::Picture(&portrait->GetSceneObject(), "frameImage", {64, 64},
-                                ShapeSprites::Circle(64, true), {0.35f, 0.4f, 0.55f, 1});
+    // The robot's face in its frame, as the tactics lists show it.
+    view->playerProfile = TacticsTemplateParts::Portrait(object, "playerProfile", 64, {-480, 0});
     view->playerNameLabel = TemplateBlocks::Caption(object, "playerNameLabel", {250, 40}, 24, {-310, 0},
                                                     platform::TextAlignment::Left);
     view->leftCircle = Circle(object, "leftCircle", -150);

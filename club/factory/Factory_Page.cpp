@@ -35,12 +35,11 @@ platform::Text* Caption(SceneObject* parent, const std::string& name, Vec2 size,
     return text;
 }
 
-SceneObject* Shape(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position,
-                   platform::Color color) {
-    return &TemplateBlocks::Picture(
-                parent, name, size,
-                ShapeSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 16), color,
-                position)
+// One of the factory's drawn parts, in its own colours.
+SceneObject* Part(SceneObject* parent, const std::string& name, Vec2 size, Vec2 position,
+                  const char* picture) {
+    return &TemplateBlocks::Picture(parent, name, size, TemplateBlocks::BuiltIn(picture), {1, 1, 1, 1},
+                                    position)
                 ->GetSceneObject();
 }
 
@@ -74,11 +73,11 @@ void BuildFactoryPicture(Factory_Slide* s, SceneObject* slide) {
     auto* picture = Group(slide, "factoryPicture", {1000, 900}, {0, 380});
     s->animator = picture->AddComponent<platform::Animator>();
     s->animator->SetController(ProductionAnimation());
-    auto* body = Shape(picture, "factoryBody", {700, 520}, {0, -60}, {0.35f, 0.4f, 0.5f, 1});
-    s->ironBrokenObj = Shape(body, "ironBrokenObj", {300, 200}, {0, 60}, {0.55f, 0.45f, 0.4f, 1});
-    s->leftGun = Shape(picture, "leftGun", {120, 300}, {-330, 260}, {0.6f, 0.65f, 0.75f, 1});
+    auto* body = Part(picture, "factoryBody", {700, 520}, {0, -60}, "pictures/factory/factory_body.png");
+    s->ironBrokenObj = Part(body, "ironBrokenObj", {300, 200}, {0, 60}, "pictures/factory/iron_block.png");
+    s->leftGun = Part(picture, "leftGun", {120, 300}, {-330, 260}, "pictures/factory/robot_arm.png");
     s->leftGun->GetTransform().SetLocalEulerAngles({0, 0, -12});
-    s->rightGun = Shape(picture, "rightGun", {120, 300}, {330, 260}, {0.6f, 0.65f, 0.75f, 1});
+    s->rightGun = Part(picture, "rightGun", {120, 300}, {330, 260}, "pictures/factory/robot_arm.png");
     s->revealExplosion = &TemplateBlocks::Picture(picture, "revealExplosion", {80, 80},
                                                   TemplateBlocks::Disc(80), {1, 0.9f, 0.5f, 0.8f}, {0, 0})
                               ->GetSceneObject();

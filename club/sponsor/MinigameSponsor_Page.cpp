@@ -53,15 +53,15 @@ PPMainButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
 
 // A hand: its picture (the touch target of the manager's), an outline and a box the picture's size, so
 // the hands touch when they visibly meet.
-SceneObject* Hand(SceneObject* parent, const std::string& name, float x, platform::Color colour,
+SceneObject* Hand(SceneObject* parent, const std::string& name, float x, const char* picture,
                   platform::Image** image, platform::Image** outline) {
     auto* hand = Group(parent, name, {300, 140}, {x, 0});
     if (outline)
-        *outline = TemplateBlocks::Picture(hand, "outline", {312, 152},
-                                           ShapeSprites::RoundedRect(312, 152, 56), {1, 0.47f, 0, 1});
-    // The picture carries its own colour: the game tints the image for its distracted look.
-    *image = TemplateBlocks::Picture(hand, "image", {300, 140},
-                                     TemplateBlocks::Tinted(ShapeSprites::RoundedRect(300, 140, 56), colour));
+        *outline = TemplateBlocks::Picture(
+            hand, "outline", {312, 152},
+            TemplateBlocks::BuiltIn("pictures/handshake/negotiator_hand_outline.png"), {1, 0.47f, 0, 1});
+    // The picture carries its own colours: the game tints the image for its distracted look.
+    *image = TemplateBlocks::Picture(hand, "image", {300, 140}, TemplateBlocks::BuiltIn(picture));
     hand->AddComponent<platform::BoxCollider2D>();
     return hand;
 }
@@ -110,7 +110,8 @@ SceneObject* MinigameSponsor_Page::Build(SceneObject* parent) {
     g->gameCameraHolder = Group(slide, "gameCameraHolder", {1080, 1920});
     g->gameBackground = Group(g->gameCameraHolder, "gameBackground", {1080, 1920});
     g->gameCamera = Group(g->gameCameraHolder, "gameCamera", {10, 10});
-    Shape(g->gameCameraHolder, "table", {1080, 700}, {0.35f, 0.22f, 0.12f, 1}, {0, -40}, 0);
+    TemplateBlocks::Picture(g->gameCameraHolder, "table", {1080, 700},
+                            TemplateBlocks::BuiltIn("pictures/handshake/table.png"), {1, 1, 1, 1}, {0, -40});
 
     // The overlay that takes the tutorial's taps lies under the hands, the distractions and the buttons.
     g->tutorialHolderObj = Hidden(Group(slide, "tutorialHolderObj", {1080, 1920}));
@@ -120,12 +121,13 @@ SceneObject* MinigameSponsor_Page::Build(SceneObject* parent) {
     TemplateBlocks::Input(g->tutorialHolderObj)->OnButtonClick = [g] { g->GoToNextTutorialStep(); };
 
     g->gameHands = Hidden(Group(slide, "gameHands", {1080, 400}, {0, -40}));
-    g->negotiatorHand = Hand(g->gameHands, "negotiatorHand", -411.9f, {0.95f, 0.8f, 0.65f, 1},
-                             &g->negotiatorHandImage, &g->negotiatorOutlineImage);
+    g->negotiatorHand =
+        Hand(g->gameHands, "negotiatorHand", -411.9f, "pictures/handshake/negotiator_hand.png",
+             &g->negotiatorHandImage, &g->negotiatorOutlineImage);
     g->negotiatorHandImage->SetRaycastTarget(false);
     g->negotiatorOutlineImage->SetRaycastTarget(false);
-    g->playerHand =
-        Hand(g->gameHands, "playerHand", 411.9f, {0.85f, 0.65f, 0.5f, 1}, &g->playerHandImage, nullptr);
+    g->playerHand = Hand(g->gameHands, "playerHand", 411.9f, "pictures/handshake/manager_hand.png",
+                         &g->playerHandImage, nullptr);
     g->playerHand->AddComponent<NegotiationHandCollider>();
     g->handDrag = g->playerHand->AddComponent<OnDragEventComponent>();
 

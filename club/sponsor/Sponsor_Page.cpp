@@ -37,14 +37,11 @@ SceneObject* Group(SceneObject* parent, const std::string& name, Vec2 size, Vec2
 
 // Code-drawn logos, one colour per sponsor the server can send.
 std::vector<platform::SpritePtr> SponsorLogos() {
-    const platform::Color colours[] = {{0.85f, 0.2f, 0.2f, 1},
-                                       {0.2f, 0.45f, 0.85f, 1},
-                                       {0.2f, 0.65f, 0.3f, 1},
-                                       {0.9f, 0.6f, 0.1f, 1},
-                                       {0.55f, 0.3f, 0.75f, 1}};
+    // The five sponsors' own badges.
     std::vector<platform::SpritePtr> logos;
-    for (const auto& colour : colours)
-        logos.push_back(TemplateBlocks::Tinted(ShapeSprites::RoundedRect(300, 140, 30), colour));
+    for (int i = 1; i <= 5; ++i)
+        logos.push_back(
+            TemplateBlocks::BuiltIn(("pictures/sponsors/sponsor_" + std::to_string(i) + ".png").c_str()));
     return logos;
 }
 

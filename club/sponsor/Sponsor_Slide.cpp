@@ -18,11 +18,13 @@
 #include "ui/controls/FormButtonRadio_Poolable.h"
 #include "ui/controls/PPFormButtonRadio.h"
 #include "ui/controls/PPFormButtonRadioController.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/EffectCreditsParticle.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/effects/EffectType.h"
 #include "ui/helpers/UtilityFunctions.h"
+#include "ui/icons/IconTable.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
@@ -98,12 +100,19 @@ void Sponsor_Slide::OnEnable() {
     menuOpen_ = TopBar::OnMainMenuOpen().Subscribe([this] { DisableTutorialArrow(); });
     daysFilled_ = false;
     timerHasBeenSet = false;
-    if (homeButton)
-        homeButton->Setup("", [this] {
+    if (homeButton) {
+        auto* placed = homeButton->Setup("", [this] {
             DisableTutorialArrow();
             if (auto* pages = PageManager::Instance())
                 pages->ShowPage(PageState::MANAGER_HUB, false, 0);
         });
+        // The button says where it leads by the home sign, as the menu's home entry does.
+        if (placed && !placed->Find("homeIcon")) {
+            auto* icon = TemplateBlocks::Picture(placed, "homeIcon", {72, 72}, nullptr);
+            icon->SetRaycastTarget(false);
+            IconTable::Show(icon, "home");
+        }
+    }
     if (buttonSignContract)
         buttonSignContract->Setup(Term("Clubs/Finances/Sign contract"), [this] {
             if (!negotiationNumberHasNotBeenAnimatedYet)

@@ -69,12 +69,15 @@ void WorldTourTierUpgrade_Modal::RegisterTemplate() {
         modal->rankHeader = TemplateBlocks::Picture(modal->rankObj, "rankHeader", {150, 150}, nullptr,
                                                     {1, 1, 1, 1}, {-213.1f, 0});
         modal->rankLabel = TemplateBlocks::Caption(modal->rankObj, "rankLabel", {400, 90}, 44, {80, 0});
+        // The tour's own rank marks, as its page shows them.
         for (int i = 0; i < 5; ++i)
-            modal->rankSprites[i] = ShapeSprites::Box(110 + 12 * i, true);
+            modal->rankSprites[i] = TemplateBlocks::BuiltIn(
+                ("pictures/worldtour/tier_" + std::to_string(i + 1) + ".png").c_str());
         modal->objPoints =
             &TemplateBlocks::Picture(object, "objPoints", {260, 90}, ShapeSprites::RoundedRect(260, 90, 40),
                                      {1, 0.69f, 0.23f, 1}, {0, -150})
                  ->GetSceneObject();
+        modal->labelPoints = TemplateBlocks::Caption(modal->objPoints, "labelPoints", {240, 80}, 34);
         modal->confettiParticle =
             platform::SceneObject::Create("confettiParticle", object)->AddComponent<ParticleEmitter>();
         modal->confirmButton = TemplateBlocks::Child(object, "confirmButton", {460, 130}, {0, -420})
@@ -127,6 +130,9 @@ void WorldTourTierUpgrade_Modal::Set(int startTier) {
         ScaleTo(rankObj, 1, 0.5f, Ease::OutBack, owner);
     }
     ApplyTier(startTier);
+    if (labelPoints && startTier >= 0 && startTier < 4)
+        labelPoints->SetText(std::to_string(WorldTourTiers::kTierStarts[startTier]) + " " +
+                             LocalizeHelper::Get("Clubs/History/Points"));
     if (headerCanvasGroup)
         FadeTween::To(headerCanvasGroup, 1, 0.3f);
 

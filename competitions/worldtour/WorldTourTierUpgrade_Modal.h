@@ -36,6 +36,8 @@ public:
     platform::FadeGroup* imagesCanvasGroup = nullptr;
     platform::FadeGroup* starsCanvasGroup = nullptr;
     platform::SceneObject* objPoints = nullptr;
+    // The points of the tier mark reached, on the points badge.
+    platform::Text* labelPoints = nullptr;
     ParticleEmitter* confettiParticle = nullptr;
     platform::SceneObject* glowObj = nullptr;
     platform::SceneObject* rankObj = nullptr;

@@ -3,7 +3,6 @@
 #include "home/onboarding/LandingPage_Slide.h"
 
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -17,7 +16,7 @@ platform::SceneObject* LandingPage_Page::Build(platform::SceneObject* parent) {
     auto* page = slideObject->Parent()->Parent();
     // The office: a quiet backdrop for the president's messages.
     TemplateBlocks::Picture(slideObject, "officeBackground", {1400, 800},
-                            ShapeSprites::RoundedRect(1400, 800, 40), {0.12f, 0.17f, 0.3f, 0.85f}, {0, -60});
+                            TemplateBlocks::BuiltIn("pictures/office/office.png"), {1, 1, 1, 1}, {0, -60});
     slideObject->AddComponent<LandingPage_Slide>();
     page->AddComponent<LandingPage_Page>()->pageState = PageState::WELCOME_LANDING_PAGE;
     page->SetActive(true);

@@ -121,7 +121,7 @@ void GameSettings_Slide::OnEnable() {
         });
     if (googleButton) {
         googleButton->GetSceneObject().SetActive(true);
-        googleButton->Setup("", [this] { GoogleLink(); });
+        googleButton->Setup(Tr("Users/Connect"), [this] { GoogleLink(); });
     }
     if (appleContainer)
         appleContainer->SetActive(false);

@@ -30,9 +30,10 @@ platform::SceneObject* Build(platform::SceneObject* parent) {
     modal->header = TemplateBlocks::Caption(object, "header", {800, 90}, 42, {0, 220});
     modal->inputField = SettingsTemplates::TextField(object, "inputField", {640, 110}, {-60, 40});
     modal->shuffleButton = SettingsTemplates::TapButton(object, "shuffleButton", {110, 110}, {330, 40});
+    // Dark on the white button (the icon's own white left a blank square).
     IconTable::Show(
-        TemplateBlocks::Picture(&modal->shuffleButton->GetSceneObject(), "icon", {72, 72}, nullptr),
-        "random");
+        TemplateBlocks::Picture(&modal->shuffleButton->GetSceneObject(), "icon", {72, 72}, nullptr), "random",
+        {0.16f, 0.2f, 0.3f, 1});
     modal->shuffleButton->GetSceneObject().SetActive(false);
     modal->buttonConfirm = SettingsTemplates::Button(object, "buttonConfirm", {420, 120}, {0, -190});
     object->SetActive(true);

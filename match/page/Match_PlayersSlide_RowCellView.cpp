@@ -3,6 +3,7 @@
 #include "match/controller/MatchController.h"
 #include "match/page/FavPos.h"
 #include "match/page/Match_Players_Slide.h"
+#include "tactics/TacticsTemplateParts.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/displays/PlayerProfileFrame.h"
 #include "ui/displays/TemplateBlocks.h"
@@ -35,10 +36,8 @@ void BuildSide(platform::SceneObject* row, Match_PlayersSlide_RowCellView::Side&
                float sign) {
     const std::string s(suffix);
     auto x = [sign](float at) { return sign * at; };
-    auto* face = TemplateBlocks::Child(row, "playerFace" + s, {60, 60}, {x(-480), 0});
-    side.playerFace = face->GetSceneObject().AddComponent<PlayerProfileFrame>();
-    side.playerFace->frameImage =
-        TemplateBlocks::Picture(&face->GetSceneObject(), "frameImage", {60, 60}, nullptr);
+    // The robot's face in its frame, as the tactics lists show it.
+    side.playerFace = TacticsTemplateParts::Portrait(row, "playerFace" + s, 60, {x(-480), 0});
     side.namePlayer =
         TemplateBlocks::Caption(row, "namePlayer" + s, {190, 40}, 24, {x(-340), 10},
                                 sign > 0 ? platform::TextAlignment::Left : platform::TextAlignment::Right);

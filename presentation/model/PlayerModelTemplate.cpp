@@ -124,6 +124,30 @@ std::vector<SceneObject*> Objects(const std::string& prefix, int count, SceneObj
     return list;
 }
 
+// The robot before it is made: a chest, hips, arms and legs of bare metal under the head, standing where
+// the dressed body stands (a single block there read as a crate, not a robot).
+std::shared_ptr<Mesh> EmptyChassis() {
+    auto at = [](std::shared_ptr<Mesh> mesh, Vec3 position) {
+        return Mesh::Part{std::move(mesh), platform::Matrix4::TRS(position, {}, {1, 1, 1})};
+    };
+    auto leg = Mesh::Capsule(0.085f, 0.72f);
+    auto arm = Mesh::Capsule(0.07f, 0.55f);
+    auto foot = Mesh::Box({0.16f, 0.08f, 0.26f});
+    return Mesh::Merge({
+        at(Mesh::Box({0.56f, 0.48f, 0.3f}), {0, 0.4f, 0}),
+        at(Mesh::Cylinder(0.09f, 0.12f), {0, 0.7f, 0}),
+        at(Mesh::Box({0.42f, 0.18f, 0.26f}), {0, 0.05f, 0}),
+        at(Mesh::Sphere(0.1f), {-0.36f, 0.58f, 0}),
+        at(Mesh::Sphere(0.1f), {0.36f, 0.58f, 0}),
+        at(arm, {-0.38f, 0.3f, 0}),
+        at(arm, {0.38f, 0.3f, 0}),
+        at(leg, {-0.13f, -0.42f, 0}),
+        at(leg, {0.13f, -0.42f, 0}),
+        at(foot, {-0.13f, -0.84f, -0.04f}),
+        at(foot, {0.13f, -0.84f, -0.04f}),
+    });
+}
+
 } // namespace
 
 SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
@@ -204,7 +228,7 @@ SceneObject* PlayerModelTemplate::Build(SceneObject* parent) {
         m->facialHairStyles.push_back(MeshPart("FacialHair" + std::to_string(i), head,
                                                Mesh::Box({0.2f, 0.08f, 0.05f}), {0, -0.1f, -0.13f},
                                                Tint({0.2f, 0.15f, 0.1f, 1})));
-    m->emptyRobotObj = MeshPart("emptyRobotObj", body, Mesh::Box({0.5f, 1.2f, 0.3f}), {0, 0.9f, 0}, nullptr);
+    m->emptyRobotObj = MeshPart("emptyRobotObj", body, EmptyChassis(), {0, 0.9f, 0}, nullptr);
     m->nisseHueObj =
         MeshPart("nisseHueObj", head, Mesh::Cone(0.15f, 0.3f), {0, 0.25f, 0}, Tint({0.8f, 0, 0, 1}));
     auto small = Mesh::Box({0.1f, 0.1f, 0.1f});

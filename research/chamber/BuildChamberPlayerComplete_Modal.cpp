@@ -507,9 +507,10 @@ void BuildPlayerStage(BuildChamberPlayerComplete_Modal* modal, SceneObject* obje
     auto* light = SceneObject::Create("playerLight", stage);
     light->GetTransform().SetLocalEulerAngles({25, 160, 0});
     light->AddComponent<platform::Light>()->cullingMask = platform::Layers::Mask(layer);
-    // Facing the robot's front (turned half round by the model step), framing it with a little room.
+    // Facing the robot's front (turned half round by the model step), framing it with room for the
+    // presentation pose's raised hands above its head and its feet above the panel below.
     constexpr float kFieldOfView = 30;
-    constexpr float kFramed = kModelHeight * kPicture.y / 760;
+    constexpr float kFramed = kModelHeight * kPicture.y / 600;
     const float distance = kFramed / 2 / std::tan(kFieldOfView / 2 * 3.14159265f / 180);
     auto* cameraObject = SceneObject::Create("playerCamera", stage);
     cameraObject->GetTransform().SetLocalPosition(

@@ -5,6 +5,7 @@
 #include "core/tween/LeanTweenHelper.h"
 #include "model/Player.h"
 #include "squad/items/PlayerItemStockTable.h"
+#include "tactics/TacticsTemplateParts.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/displays/PlayerProfileFrame.h"
@@ -55,10 +56,8 @@ PlayersPlayerItemsPlayerCell* PlayersPlayerItemsPlayerCell::Create(SceneObject* 
                {0.17f, 0.24f, 0.40f, 0.9f}, {255, 0});
 
     cell->holderPlayer = &P::Child(object, "holderPlayer", {1040, ROW_HEIGHT})->GetSceneObject();
-    auto* portrait = P::Child(cell->holderPlayer, "playerProfile", {64, 64}, {-480, 0});
-    cell->playerProfile = portrait->GetSceneObject().AddComponent<PlayerProfileFrame>();
-    cell->playerProfile->frameImage = P::Picture(&portrait->GetSceneObject(), "frameImage", {64, 64},
-                                                 ShapeSprites::Circle(64, true), {0.35f, 0.4f, 0.55f, 1});
+    // The robot's face in its frame, as the tactics lists show it.
+    cell->playerProfile = TacticsTemplateParts::Portrait(cell->holderPlayer, "playerProfile", 64, {-480, 0});
     cell->labelName =
         P::Caption(cell->holderPlayer, "labelName", {280, 40}, 24, {-300, 0}, platform::TextAlignment::Left);
     cell->skillCircle = P::Child(cell->holderPlayer, "skillCircle", {70, 70}, {-100, 0})

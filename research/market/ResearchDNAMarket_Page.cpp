@@ -34,7 +34,8 @@ using Spawn = DnaMarketPacks::CanisterSpawn;
 
 const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 const platform::Color kPanel{0.13f, 0.19f, 0.33f, 0.92f};
-const platform::Color kCase{0.36f, 0.42f, 0.55f, 1};
+// The vault's sealed case of strands, as drawn for the game.
+constexpr char kCasePicture[] = "pictures/dna/dna_case.png";
 const platform::Color kOffer{0.98f, 0.55f, 0.1f, 1};
 // The canisters stand far from every other 3D scene, seen only by the market's camera.
 constexpr platform::Vec3 STUDIO_AT{3000, -20000, 0};
@@ -82,8 +83,8 @@ void BuildCasePiles(ResearchDNAMarket_Slide* s, SceneObject* view) {
         for (int i = 0; i < cases[tier]; ++i) {
             const float x = (i % 3 - (cases[tier] > 2 ? 1 : (cases[tier] - 1) * 0.5f)) * 190.0f;
             const float y = i < 3 ? 0.0f : 150.0f;
-            P::Picture(pile, "case" + std::to_string(i), {180, 140}, ShapeSprites::RoundedRect(180, 140, 18),
-                       kCase, {x, y});
+            P::Picture(pile, "case" + std::to_string(i), {180, 140}, P::BuiltIn(kCasePicture), {1, 1, 1, 1},
+                       {x, y});
         }
         pile->SetActive(false);
     }
@@ -244,7 +245,7 @@ void BuildTutorialView(ResearchDNAMarket_Slide* s, SceneObject* slide) {
     s->viewTutorial = Holder(slide, "viewTutorial", {1080, 1600}, {0, 0});
     s->labelDNAStringsHeaderTutorial =
         Caption(s->viewTutorial, "labelDNAStringsHeaderTutorial", {900, 70}, 40, {0, 500});
-    P::Picture(s->viewTutorial, "case", {300, 230}, ShapeSprites::RoundedRect(300, 230, 24), kCase, {0, 150});
+    P::Picture(s->viewTutorial, "case", {300, 230}, P::BuiltIn(kCasePicture), {1, 1, 1, 1}, {0, 150});
     s->buttonTutorialDraw = P::Child(s->viewTutorial, "buttonTutorialDraw", {560, 120}, {0, -240})
                                 ->GetSceneObject()
                                 .AddComponent<PPMainButton>();

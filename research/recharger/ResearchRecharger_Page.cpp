@@ -31,11 +31,10 @@ const platform::Color kLight{0.92f, 0.94f, 0.98f, 1};
 constexpr float kChargerX[] = {-345, 0, 345};
 
 // Code-drawn chargers: a dark tube when empty, a lit one with a robot inside.
+// A pod of the recharger, lit with energy when full, dark when empty.
 platform::SpritePtr ChargerSprite(bool full, int i) {
-    const float tint = 0.08f * static_cast<float>(i);
-    return P::Tinted(ShapeSprites::RoundedRect(300, 560, 60),
-                     full ? platform::Color{0.35f, 0.8f + tint, 1, 1}
-                          : platform::Color{0.2f, 0.25f + tint, 0.35f, 1});
+    return P::BuiltIn(
+        ("pictures/recharger/pod_" + std::to_string(i + 1) + (full ? "_full" : "_empty") + ".png").c_str());
 }
 
 ResearchRechargerButton* BuildButton(SceneObject* parent, int i) {

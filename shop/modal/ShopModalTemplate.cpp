@@ -9,6 +9,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/icons/IconTable.h"
 #include "ui/scroll/CustomSwipe.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -39,8 +40,10 @@ platform::FadeGroup* Group(SceneObject* object) {
     return object->AddComponent<platform::FadeGroup>();
 }
 
-platform::SpritePtr TabPicture(platform::Color color) {
-    return P::Tinted(ShapeSprites::Circle(64, true), color);
+// Each page's own sign in its colour, so a collapsed tab says which page it opens.
+platform::SpritePtr TabPicture(const std::string& icon) {
+    const auto* entry = IconTable::Instance().Find(icon);
+    return entry ? P::Tinted(IconTable::Picture(icon, 104), entry->colour) : nullptr;
 }
 
 } // namespace
@@ -67,15 +70,15 @@ void ShopTab::RegisterTemplate() {
             tab->label->GetRectTransform()->Stretch(collapsed - 24, 8, 24, 8);
             tab->canvasGroupLabel = Group(&tab->label->GetSceneObject());
         }
-        tab->config.spriteCredits = TabPicture({0.95f, 0.75f, 0.2f, 1});
-        tab->config.spriteBundle = TabPicture({0.3f, 0.7f, 0.95f, 1});
-        tab->config.spriteStar = TabPicture({1, 0.9f, 0.3f, 1});
-        tab->config.spriteLoyalty = TabPicture({0.4f, 0.85f, 0.5f, 1});
-        tab->config.spriteMatchCards = TabPicture({0.9f, 0.4f, 0.4f, 1});
-        tab->config.spritePlayerItems = TabPicture({0.6f, 0.6f, 0.95f, 1});
-        tab->config.spriteSpecial = TabPicture({0.95f, 0.5f, 0.9f, 1});
-        tab->config.spritePlayers = TabPicture({0.8f, 0.8f, 0.8f, 1});
-        tab->config.spriteDNA = TabPicture({0.55f, 0.25f, 0.85f, 1});
+        tab->config.spriteCredits = TabPicture("shop_credits");
+        tab->config.spriteBundle = TabPicture("shop_bundles");
+        tab->config.spriteStar = TabPicture("star");
+        tab->config.spriteLoyalty = TabPicture("shop_loyalty");
+        tab->config.spriteMatchCards = TabPicture("shop_match_cards");
+        tab->config.spritePlayerItems = TabPicture("shop_items");
+        tab->config.spriteSpecial = TabPicture("shop_special");
+        tab->config.spritePlayers = TabPicture("shop_players");
+        tab->config.spriteDNA = TabPicture("shop_dna");
         return object;
     });
 }

@@ -39,8 +39,8 @@ constexpr int VIEW_PIXELS_H = 800;
 // Far from every other 3D scene; only the chest camera sees its layer anyway.
 constexpr platform::Vec3 HOLDER_AT{0, -20000, 0};
 
-PPMainButton* Button(SceneObject* parent, const char* name, Vec2 at) {
-    auto* slot = TemplateBlocks::Child(parent, name, {460, 120}, at);
+PPMainButton* Button(SceneObject* parent, const char* name, Vec2 at, Vec2 size = {460, 120}) {
+    auto* slot = TemplateBlocks::Child(parent, name, size, at);
     return slot->GetSceneObject().AddComponent<PPMainButton>();
 }
 
@@ -173,7 +173,8 @@ void Reward_Modal::RegisterTemplate() {
                                                          "rewardKindLabel", {980, 50}, 34, {0, -70});
         modal->continueBtn = Button(root, "continueBtn", {0, -620});
         modal->revealBtn = Button(root, "revealBtn", {0, -620});
-        modal->nextPackBtn = Button(root, "nextPackBtn", {0, -620});
+        // Wide enough for "Next pack - 10 left" on one line.
+        modal->nextPackBtn = Button(root, "nextPackBtn", {0, -620}, {640, 120});
         modal->closeConfirmationBtn = Button(root, "closeConfirmationBtn", {0, -760});
         // The skip button: a cross in the top right corner.
         auto* skip = TemplateBlocks::Picture(root, "closeModalBtn", {110, 110},

@@ -8,7 +8,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/FadeTween.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/widgets/ShapeSprites.h"
+#include "ui/icons/IconTable.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -117,9 +117,10 @@ SceneObject* FanMenuCommunity_Page::Build(SceneObject* parent) {
     slide->engDebateText = L::Label(frame, "engDebateText", {860, 260}, 30, {0, -100});
     slide->engDebateText->SetWordWrapping(true);
     slide->engDebate = L::Button(frame, "engDebate", {520, 100}, {0, -300});
-    slide->imageDebateFlag =
-        TemplateBlocks::Picture(&slide->engDebate->GetSceneObject(), "imageDebateFlag", {48, 32},
-                                ShapeSprites::Plain(), {0.8f, 0.1f, 0.15f, 1}, {0, 0});
+    // The debate group's sign: managers talking together.
+    slide->imageDebateFlag = TemplateBlocks::Picture(&slide->engDebate->GetSceneObject(), "imageDebateFlag",
+                                                     {48, 48}, nullptr, {1, 1, 1, 1}, {0, 0});
+    IconTable::Show(slide->imageDebateFlag, "friends");
     page->AddComponent<FanMenuCommunity_Page>()->pageState = PageState::FANZONE_COMMUNITY;
     page->SetActive(true);
     return page;

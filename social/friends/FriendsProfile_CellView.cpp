@@ -209,9 +209,9 @@ void FriendsProfile_CellView::Flip(bool toConfirm) {
         .OnComplete([this, toConfirm, owner] {
             if (toConfirm) {
                 leagueLevelObj->SetActive(false);
-                confirm->GetSceneObject().SetActive(true);
-                confirm->SetText(LocalizeHelper::Get("Misc/Buttons/Okay"));
-                removeFriend->UpdateLabel("");
+                // The word to confirm stands on the button that takes the tap, not beside a blank one.
+                confirm->GetSceneObject().SetActive(false);
+                removeFriend->UpdateLabel(LocalizeHelper::Get("Misc/Buttons/Okay"));
                 canDeleteFriend = true;
             } else {
                 profilePictureBG->SetSprite(profilePicSprite);

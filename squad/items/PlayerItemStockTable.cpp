@@ -37,17 +37,21 @@ PlayerItemButton* PlayerItemStockTable::BuildItemButton(platform::SceneObject* p
     auto* icon = &P::Child(buttonObject, "HolderIcon", {side, side})->GetSceneObject();
     icon->AddComponent<platform::FadeGroup>();
     button->holderIcon = icon;
-    button->imageItemIcon = P::Picture(icon, "Icon", {100 * k, 100 * k}, nullptr);
+    // Unseen until an item's picture is set (a slot without one showed a white square).
+    button->imageItemIcon = P::Picture(icon, "Icon", {100 * k, 100 * k}, nullptr, {1, 1, 1, 0});
     button->holderLocked = &P::Child(buttonObject, "HolderLocked", {side, side})->GetSceneObject();
     const float font = std::max(8.0f, 18 * k);
     button->labelItemName = P::Caption(buttonObject, "Name", {side, 30 * k}, font, {0, -60 * k});
     button->labelAddItem = P::Caption(buttonObject, "Add", {side, 30 * k}, font);
     button->labelAmount = P::Caption(buttonObject, "Amount", {side, 30 * k}, font, {0, 60 * k});
-    button->imageItemRarityFrame = P::Picture(buttonObject, "Frame", {side, side}, nullptr);
+    // The rarity's frame is an outline around the picture, not a fill over it.
+    button->imageItemRarityFrame =
+        P::Picture(buttonObject, "Frame", {side, side}, ShapeSprites::Box(edge, false));
     button->imageItemRarityIcon =
-        P::Picture(buttonObject, "RarityIcon", {30 * k, 30 * k}, nullptr, {1, 1, 1, 1}, {55 * k, 55 * k});
-    button->flashEffect = P::Picture(buttonObject, "Flash", {side, side}, nullptr);
-    button->flashEffect->GetSceneObject().AddComponent<platform::FadeGroup>();
+        P::Picture(buttonObject, "RarityIcon", {30 * k, 30 * k}, nullptr, {1, 1, 1, 0}, {55 * k, 55 * k});
+    // The equip flash is a burst of light, out of sight until an item is equipped.
+    button->flashEffect = P::Picture(buttonObject, "Flash", {side, side}, TemplateBlocks::Disc(edge));
+    button->flashEffect->GetSceneObject().AddComponent<platform::FadeGroup>()->SetAlpha(0);
     return button;
 }
 
@@ -56,8 +60,10 @@ PlayerItemLargeIcon* PlayerItemStockTable::BuildLargeIcon(platform::SceneObject*
     auto* icon = object->AddComponent<PlayerItemLargeIcon>();
     icon->imageRarityBackground =
         P::Picture(object, "Back", {300, 300}, ShapeSprites::RoundedRect(300, 300, 30));
+    // The rarity's glow, behind the picture (made after it, the glow covered it as a flat square).
+    icon->imageEffectSprite =
+        P::Picture(object, "Effect", {260, 260}, TemplateBlocks::Disc(260), {1, 1, 1, 0.25f});
     icon->imageIcon = P::Picture(object, "Icon", {200, 200}, nullptr);
-    icon->imageEffectSprite = P::Picture(object, "Effect", {300, 300}, nullptr);
     icon->whiteOverlay = P::Picture(object, "Overlay", {300, 300}, nullptr, {1, 1, 1, 0});
     icon->rarityLabel = P::Caption(object, "Rarity", {300, 34}, 22, {0, -120});
     icon->itemTypeLabel = P::Caption(object, "Type", {300, 34}, 22, {0, 120});

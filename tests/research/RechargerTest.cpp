@@ -418,7 +418,8 @@ TEST_F(RechargerTest, TheRechargerIsDrawnWithItsLitChargerAndItsButtons) {
     ASSERT_NE(slide, nullptr);
     auto shot = Shoot(*renderer, world, modals, "recharger");
     ASSERT_TRUE(shot);
-    const platform::Color lit{0.35f, 0.88f, 1, 1};
+    // A full pod's lamps, all lit in its colour (an empty one lights only its first, in its own).
+    const platform::Color lit = platform::Color::FromBytes(80, 230, 190);
     EXPECT_TRUE(Has(*shot, &slide->imageChargers[1]->GetSceneObject(), lit))
         << "the charging robot's charger";
     EXPECT_FALSE(Has(*shot, &slide->imageChargers[0]->GetSceneObject(), lit)) << "the empty one stays dark";

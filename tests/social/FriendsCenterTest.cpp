@@ -191,7 +191,10 @@ TEST_F(FriendsCenterTest, AFriendIsRemovedOnlyWithASecondTapWithinTheConfirmTime
     EXPECT_FALSE(cell->canDeleteFriend);
     world.Advance(0.1);
     EXPECT_TRUE(cell->canDeleteFriend);
-    EXPECT_EQ(cell->confirm->GetText(), "Okay");
+    // The confirming word stands on the button itself (it was blank, the word beside it).
+    ASSERT_NE(cell->removeFriend->buttonLabel, nullptr);
+    EXPECT_EQ(cell->removeFriend->buttonLabel->GetText(), "Okay");
+    EXPECT_FALSE(cell->confirm->GetSceneObject().ActiveSelf());
     // Untouched, it flips back after its four seconds.
     world.Advance(4.5);
     EXPECT_FALSE(cell->canDeleteFriend);

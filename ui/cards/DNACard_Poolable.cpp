@@ -62,6 +62,10 @@ std::shared_ptr<Player> DNACard_Poolable::FacePlayerFor(const DNAInfo& data) {
     player->appearance = data.Appearance ? std::make_shared<PlayerAppearance>(*data.Appearance)
                                          : std::make_shared<PlayerAppearance>();
     player->appearance->robotType = RobotType::ROBOT_TIER_SEVEN;
+    // A strand without a look of its own wears the club's kit, as every kitless robot does (its shirt
+    // was the plain white of no kit).
+    if (!player->appearance->kit && PlayerAppearance::OwnClubKit)
+        player->appearance->kit = PlayerAppearance::OwnClubKit();
     player->isGoalkeeper = data.IsGoalKeeper;
     return player;
 }

@@ -47,7 +47,8 @@ void PlayerProfileFrame::Setup(std::shared_ptr<const Player> player, bool isMatc
     case FrameState::NORMAL:
         break;
     }
-    if (frameImage)
+    // A state without a picture of its own keeps the frame's own (its null left a plain square).
+    if (frameImage && frame)
         frameImage->SetSprite(frame);
     if (statusEffectForeground) {
         statusEffectForeground->GetSceneObject().SetActive(state != FrameState::NORMAL);

@@ -67,6 +67,9 @@ void PlayerItemButton::Setup(std::shared_ptr<const PlayerItem> item, State state
     Show(imageItemRarityIcon, item != nullptr && (filled || state == State::OVERVIEW_WITH_AMOUNT));
     Show(labelItemName, state == State::OVERVIEW);
     Show(labelAmount, state == State::OVERVIEW_WITH_AMOUNT);
+    // A slot reused for no item keeps no earlier item's picture.
+    if (imageItemIcon && !item)
+        imageItemIcon->SetColor({1, 1, 1, 0});
     switch (state) {
     case State::OVERVIEW:
         if (item) {
@@ -103,8 +106,10 @@ void PlayerItemButton::Setup(std::shared_ptr<const PlayerItem> item, State state
 
 void PlayerItemButton::SetupIcon(const PlayerItem& item) {
     const PlayerItemConfig& table = playerItemConfig ? *playerItemConfig : PlayerItemConfig::Instance();
-    if (imageItemIcon)
+    if (imageItemIcon) {
         imageItemIcon->SetSprite(table.GetButtonSprite(item.ItemType));
+        imageItemIcon->SetColor({1, 1, 1, imageItemIcon->GetSprite() ? 1.0f : 0.0f});
+    }
 }
 
 void PlayerItemButton::SetupItemLabel(const PlayerItem& item) {
@@ -121,8 +126,10 @@ void PlayerItemButton::SetupRarity(const PlayerItem& item) {
     const RarityConfig& table = rarityConfig ? *rarityConfig : RarityConfig::Instance();
     if (imageItemRarityFrame)
         imageItemRarityFrame->SetColor(RarityConfig::GetRaritySimpleColor(item.Rarity));
-    if (imageItemRarityIcon)
+    if (imageItemRarityIcon) {
         imageItemRarityIcon->SetSprite(table.GetIcon(item.Rarity));
+        imageItemRarityIcon->SetColor({1, 1, 1, imageItemRarityIcon->GetSprite() ? 1.0f : 0.0f});
+    }
 }
 
 void PlayerItemButton::UpdateButtonColor(MainButtonColorPreset buttonColor) {

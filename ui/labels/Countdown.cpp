@@ -136,8 +136,9 @@ std::string Countdown::SecondsToTimeString(float sec) const {
         text += TimeNumberText(d, LeadingZeros && !LeadingZeroExceptOnDays) + splitterDays;
     if (d > 0 || h > 0 || !hideOnZero)
         text += TimeNumberText(h, twoDigits) + splitterHours;
+    // Without seconds after them, the minutes end the time and take no splitter ("01:59", not "01:59:").
     if (d > 0 || h > 0 || m > 0 || !hideOnZero)
-        text += TimeNumberText(m, twoDigits) + splitterMinutes;
+        text += TimeNumberText(m, twoDigits) + (HideSeconds ? std::string() : splitterMinutes);
     if (!HideSeconds && (d > 0 || h > 0 || m > 0 || s > 0 || !hideOnZero))
         text += TimeNumberText(s, twoDigits) + splitterSeconds;
     if (sec >= 86400 && showOnlyDays)

@@ -95,8 +95,9 @@ std::string Countup::SecondsToTimeString(float sec) const {
         text += zero + splitterDays;
     if (!hideOnZero || ShowHoursOnZero)
         text += zero + splitterHours;
+    // Without seconds after them, the minutes end the time and take no splitter ("02", not "02:").
     if (m > 0 || !hideOnZero || ShowMinutesOnZero)
-        text += TimeNumberText(m, LeadingZeros) + splitterMinutes;
+        text += TimeNumberText(m, LeadingZeros) + (HideSeconds ? std::string() : splitterMinutes);
     if (!HideSeconds && (m > 0 || s > 0 || !hideOnZero || ShowSecondsOnZero))
         text += TimeNumberText(s, LeadingZeros) + splitterSeconds;
     return text;

@@ -1,5 +1,7 @@
 #include "ui/visuals/ParticleEmitter.h"
 
+#include "ui/displays/TemplateBlocks.h"
+
 #include "platform/engine/SceneObject.h"
 
 namespace Quorvela {
@@ -11,6 +13,10 @@ platform::ParticleSystem& ParticleEmitter::System() {
 
 void ParticleEmitter::Sync() {
     auto& system = System();
+    // A spark of light, round and soft-edged, where a particle has no picture of its own (a plain square
+    // flew in each reveal before).
+    if (!system.sprite)
+        system.sprite = TemplateBlocks::Disc(32);
     system.startColor = startColor;
     system.emissionRate = emissionRate;
 }

@@ -6,18 +6,24 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestWorld.h"
 
+#include "competitions/worldtour/WorldTourNew_Slide.h"
+#include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "home/hub/DailyQuest.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
+#include "model/Player.h"
+#include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "shop/cards/ShopProductPrefab.h"
+#include "shop/modal/ShopTab.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -56,6 +62,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Quorvela {
@@ -220,7 +227,8 @@ protected:
         ASSERT_TRUE(server.Started()) << server.StartError();
         integration::UseServer(server);
         platform::HttpClient::Install(http);
-        platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
+        if (!newUser)
+            platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
         renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
         ASSERT_TRUE(renderer);
         platform::RenderSystem::InstallOnFirstUse(
@@ -390,6 +398,8 @@ protected:
         return faults;
     }
 
+    std::shared_ptr<platform::Texture> ExpectWholeState(const std::string& name);
+
     void ExpectClean(const std::string& screen, const platform::SceneObject* within = nullptr) {
         Shoot(screen);
         for (const auto& fault : LayoutFaults(within))
@@ -450,6 +460,8 @@ protected:
         : server(std::move(serverArgs)) {}
 
     Screen screen = kTall;
+    // A new user with a fresh data folder, not the sample club.
+    bool newUser = false;
     testing_support::TestWorld world;
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
@@ -557,7 +569,8 @@ TEST_F(ScreensAfterTheGiftTest, TheHubsBalanceAndItsQuestsChestStandClear) {
     std::vector<platform::RectTransform*> assistantParts;
     assistant->GetComponentsInChildren(assistantParts);
     for (auto* part : assistantParts)
-        if (part->GetSceneObject().ActiveInHierarchy() && part->GetSceneObject().Name() != "needAdviceObject") {
+        if (part->GetSceneObject().ActiveInHierarchy() &&
+            part->GetSceneObject().Name() != "needAdviceObject") {
             EXPECT_LE(Overlap(Drawn(*balanceText), part->WorldRect()), 0) << PathOf(part->GetSceneObject());
         }
     int chests = 0;
@@ -797,14 +810,24 @@ TEST_F(ScreensScreenshotTest, AFinishedMatchReplaysItsMinutesToItsResult) {
     EXPECT_EQ(score(bar->textHomeScore) + "-" + score(bar->textAwayScore), "2-0");
 }
 
-// Whether a screenshot's box of the object shows a picture: no one colour covers nearly all of it. A plain
-// box of one colour, or the white square of an image without its picture, does.
-bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& object) {
-    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+// The colour a model stage shows beside its model (its bottom left corner), and the pixels of the stage
+// drawn in another colour: a few hundred for a bare floor, thousands for a standing robot.
+platform::Color BesideTheModel(const platform::Texture& shot, const platform::SceneObject& stage) {
+    const auto box = stage.GetComponent<platform::RectTransform>()->WorldRect();
+    return testing_support::At(shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
+}
+int DrawnOnTheStage(const platform::Texture& shot, const platform::SceneObject& stage) {
+    return testing_support::DrawnInBox(shot, *stage.GetComponent<platform::RectTransform>(),
+                                       BesideTheModel(shot, stage));
+}
+
+// The share of a screenshot's box, looked at every second pixel inside an inset, that its most common
+// colour covers; 1 for a box off the shot.
+float ShareOfTheMostCommonColour(const platform::Texture& shot, platform::Rect box, int inset) {
     std::map<int, int> colours;
     int looked = 0;
-    for (int y = static_cast<int>(box.y) + 2; y < static_cast<int>(box.YMax()) - 2; y += 2)
-        for (int x = static_cast<int>(box.x) + 2; x < static_cast<int>(box.XMax()) - 2; x += 2) {
+    for (int y = static_cast<int>(box.y) + inset; y < static_cast<int>(box.YMax()) - inset; y += 2)
+        for (int x = static_cast<int>(box.x) + inset; x < static_cast<int>(box.XMax()) - inset; x += 2) {
             if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height())
                 continue;
             const auto c = testing_support::At(shot, x, y);
@@ -815,7 +838,14 @@ bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& o
     int most = 0;
     for (const auto& [colour, count] : colours)
         most = std::max(most, count);
-    return looked > 0 && most * 10 < looked * 9;
+    return looked > 0 ? static_cast<float>(most) / static_cast<float>(looked) : 1.0f;
+}
+
+// Whether a screenshot's box of the object shows a picture: no one colour covers nearly all of it. A plain
+// box of one colour, or the white square of an image without its picture, does.
+bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& object) {
+    return ShareOfTheMostCommonColour(shot, object.GetComponent<platform::RectTransform>()->WorldRect(), 2) <
+           0.9f;
 }
 
 // The pages that show the game's pictures, each opened as the menu opens it: the stadium's two stadiums
@@ -897,6 +927,52 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
             ++rewards;
         }
     EXPECT_GT(rewards, 0) << "the tour's rewards strip";
+
+    // The factory's hall and the community page's debate sign.
+    for (const auto& [name, page, part] :
+         {std::tuple{"pictures-factory", PageState::RESEARCH_FACTORY, "factoryBody"},
+          std::tuple{"pictures-community", PageState::FANZONE_COMMUNITY, "imageDebateFlag"}}) {
+        PageManager::Instance()->ShowPage(page);
+        ASSERT_TRUE(Settle(2));
+        ASSERT_TRUE(ClearTheOverlays());
+        auto pageShot = shot(name);
+        ASSERT_TRUE(pageShot);
+        auto* object = Named(part);
+        ASSERT_NE(object, nullptr) << part;
+        expectPicture(*pageShot, PathOf(*object));
+    }
+}
+
+// Buttons a player sees that say nothing: a shown button plate with no text of its own shown and its box
+// one colour in the screenshot (a white sign on a white plate, or no sign at all). A button whose sign
+// is a picture passes, as long as the picture is seen.
+std::vector<std::string> BlankButtons(const platform::Texture& shot) {
+    std::vector<std::string> faults;
+    for (auto* button : InScene<CustomButton>()) {
+        const auto& object = button->GetSceneObject();
+        auto* rect = object.GetComponent<platform::RectTransform>();
+        const auto* plate = button->buttonGraphics;
+        if (!rect || !object.ActiveInHierarchy() || !plate || !plate->Enabled() || plate->GetColor().a < 0.5f)
+            continue;
+        bool shown = true;
+        for (const auto* o = &object; o; o = o->Parent()) {
+            if (const auto* group = o->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
+                shown = false;
+            if (const auto* canvas = o->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
+                shown = false;
+        }
+        const auto box = Clipped(object, rect->WorldRect());
+        if (!shown || box.width < 30 * Unit() || box.height < 30 * Unit() || box.x < 0 ||
+            box.XMax() > ScreenWidth() || box.y < 0 || box.YMax() > ScreenHeight())
+            continue;
+        std::vector<platform::Text*> texts;
+        object.GetComponentsInChildren(texts);
+        if (std::any_of(texts.begin(), texts.end(), [](platform::Text* text) { return Shown(*text); }))
+            continue;
+        if (ShareOfTheMostCommonColour(shot, box, 4) >= 0.97f)
+            faults.push_back(PathOf(object) + " is a button without a label");
+    }
+    return faults;
 }
 
 // Shown texts under one object that their box cuts: letters laid out wider or taller than the box, a
@@ -954,6 +1030,255 @@ std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& withi
                              std::to_string(box.XMax()) + ")");
     }
     return faults;
+}
+
+// Every check of a state a player reaches by a tap: no white square where a picture belongs, no text
+// over another or cut by its box or the screen, no button without a label; the shot is returned.
+std::shared_ptr<platform::Texture> ScreensScreenshotTest::ExpectWholeState(const std::string& name) {
+    Shoot(name);
+    for (const auto& fault : WithoutPictures())
+        ADD_FAILURE() << name << ": " << fault;
+    for (const auto& fault : LayoutFaults())
+        ADD_FAILURE() << name << ": " << fault;
+    for (const auto* root : platform::SceneManager::Instance().Roots())
+        for (const auto& fault : CutTexts(*root))
+            ADD_FAILURE() << name << ": " << fault;
+    auto shot = platform::LoadTexture(world.DataFolder() / (name + ".png"));
+    if (!shot) {
+        ADD_FAILURE() << name << ": no screenshot";
+        return shot;
+    }
+    for (const auto& fault : BlankButtons(*shot))
+        ADD_FAILURE() << name << ": " << fault;
+    return shot;
+}
+
+// A robot's 3D card turned to its items: each of the four slots shows an item's picture; a slot's tap
+// lists the club's items to pick from, each with its picture; an item's tap shows it in the item modal.
+TEST_F(ScreensScreenshotTest, TheCardsItemSlotsTheItemsToPickAndTheItemModal) {
+    PageManager::Instance()->ShowPage(PageState::PLAYERS_SQUAD);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(TapText("Jaro Durax"));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_NE(Named("NavigationArrowNext"), nullptr);
+    TapOn(*Named("NavigationArrowNext"));
+    ASSERT_TRUE(Settle(1.5));
+    ASSERT_TRUE(ExpectWholeState("card-items"));
+    // The card is drawn in 3D, so its slots are read by their parts: each part seen has a picture (a part
+    // without one draws as a white square, tinted a flat square of the rarity's colour).
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto* button = Named("ButtonPlayerItem" + std::to_string(slot));
+        ASSERT_NE(button, nullptr) << slot;
+        std::vector<platform::Image*> parts;
+        button->GetComponentsInChildren(parts);
+        for (auto* part : parts) {
+            bool seen =
+                part->GetSceneObject().ActiveInHierarchy() && part->Enabled() && part->GetColor().a > 0.05f;
+            for (const auto* o = &part->GetSceneObject(); o && seen; o = o->Parent())
+                if (const auto* group = o->GetComponent<platform::FadeGroup>();
+                    group && group->Alpha() <= 0.05f)
+                    seen = false;
+            if (seen) {
+                EXPECT_TRUE(part->GetSprite()) << PathOf(part->GetSceneObject()) << " is a white square";
+            }
+        }
+    }
+    ASSERT_TRUE(testing_support::Click(PathOf(*Named("ButtonPlayerItem1"))));
+    ASSERT_TRUE(Settle(1.5));
+    const auto list = ExpectWholeState("items-to-pick");
+    ASSERT_TRUE(list);
+    int pictures = 0;
+    for (auto* image : InScene<platform::Image>()) {
+        const auto& object = image->GetSceneObject();
+        if (object.Name() != "Icon" || !object.ActiveInHierarchy() || !image->GetSprite())
+            continue;
+        const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+        if (box.x < 0 || box.XMax() > ScreenWidth() || box.y < 0 || box.YMax() > ScreenHeight())
+            continue;
+        EXPECT_TRUE(ShowsAPicture(*list, object)) << PathOf(object) << " is a plain box";
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0) << "the club's items";
+    ASSERT_TRUE(TapText("Jet Pack"));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(ExpectWholeState("item-modal"));
+}
+
+// The presentation of a built robot, as the chamber shows it once the build is done, with a robot of the
+// sample squad (its looks known): the modal's stage draws the robot, not an empty frame.
+TEST_F(ScreensScreenshotTest, TheNewRobotsPresentationShowsTheRobot) {
+    PageManager::Instance()->ShowPage(PageState::PLAYERS_SQUAD);
+    ASSERT_TRUE(Settle(2));
+    const auto slides = InScene<PlayersSquad_Slide>();
+    ASSERT_EQ(slides.size(), 1u);
+    ASSERT_FALSE(slides.front()->allPlayers.empty());
+    auto robot = slides.front()->allPlayers.front();
+    ASSERT_TRUE(robot && robot->appearance);
+    auto* modals = ModalManager::Instance();
+    auto* modal = dynamic_cast<BuildChamberPlayerComplete_Modal*>(
+        modals->SetModal(ModalType::BUILD_CHAMBER_PLAYER_COMPLETE));
+    ASSERT_NE(modal, nullptr);
+    modals->OnBeforeShow = [modal, robot] { modal->Setup(robot); };
+    modals->Show();
+    ASSERT_TRUE(Settle(4));
+    const auto shot = ExpectWholeState("new-robot");
+    ASSERT_TRUE(shot);
+    auto* stage = Named("playerPicture");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_GT(DrawnOnTheStage(*shot, *stage), 3000) << "no robot on the stage";
+}
+
+// The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
+// not one block (its widest row holds the arms, wider than its hips).
+TEST_F(ScreensScreenshotTest, TheChambersUnbuiltRobotHasArmsAndLegs) {
+    ASSERT_TRUE(AnsweredTheBuildChamber("No", "Outfield player"));
+    const auto shot = ExpectWholeState("chamber-chassis");
+    ASSERT_TRUE(shot);
+    auto* stage = Named("robotView");
+    ASSERT_NE(stage, nullptr);
+    const auto box = stage->GetComponent<platform::RectTransform>()->WorldRect();
+    const auto behind = BesideTheModel(*shot, *stage);
+    // The drawn width of each row of the stage: the legs' rows are split by the gap between them.
+    int widest = 0, splitRows = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); y += 2) {
+        int first = -1, last = -1, runs = 0;
+        bool inside = false;
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x) {
+            const bool drawn = !testing_support::Near(testing_support::At(*shot, x, y), behind, 0.12f);
+            if (drawn && !inside)
+                ++runs;
+            inside = drawn;
+            if (drawn) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        widest = std::max(widest, last - first);
+        splitRows += runs >= 2;
+    }
+    EXPECT_GT(widest, 0) << "no robot on the stage";
+    EXPECT_GT(splitRows, 5) << "no two legs";
+}
+
+// The shop's tabs: each page's tab shows a sign of its own, drawn, whether selected or not.
+TEST_F(ScreensAfterTheGiftTest, TheShopsTabsEachShowTheirOwnSign) {
+    for (int i = 0; i < 20 && !Named("closeModalBtn"); ++i)
+        world.Advance(0.5);
+    ASSERT_TRUE(Named("closeModalBtn"));
+    world.Advance(1);
+    TapOn(*Named("closeModalBtn"));
+    ASSERT_TRUE(Settle(2));
+    ASSERT_NE(Named("buttonShop"), nullptr);
+    TapOn(*Named("buttonShop"));
+    ASSERT_TRUE(Settle(3));
+    // The tabs alone are looked at: the special page's cards behind them are another matter.
+    Shoot("shop-tabs");
+    const auto shot = platform::LoadTexture(world.DataFolder() / "shop-tabs.png");
+    ASSERT_TRUE(shot);
+    const auto tabs = InScene<ShopTab>();
+    ASSERT_FALSE(tabs.empty());
+    const auto* row = tabs.front()->GetSceneObject().Parent();
+    for (const auto& fault : WithoutPictures(row))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : LayoutFaults(row))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : BlankButtons(*shot))
+        ADD_FAILURE() << fault;
+    std::vector<const platform::Sprite*> signs;
+    for (auto* tab : InScene<ShopTab>()) {
+        if (!tab->GetSceneObject().ActiveInHierarchy() || !tab->imageIcon)
+            continue;
+        SCOPED_TRACE(tab->GetSceneObject().Name());
+        ASSERT_TRUE(tab->imageIcon->GetSprite());
+        EXPECT_TRUE(ShowsAPicture(*shot, tab->imageIcon->GetSceneObject()));
+        signs.push_back(tab->imageIcon->GetSprite().get());
+    }
+    EXPECT_GE(signs.size(), 4u);
+    std::sort(signs.begin(), signs.end());
+    EXPECT_EQ(std::unique(signs.begin(), signs.end()), signs.end()) << "two tabs share one sign";
+}
+
+// The tour's tier-up, as the claimed tier reward's modal brings it up when it closes: the rank's mark is
+// the tour's picture and the confirm button says what it does.
+TEST_F(ScreensScreenshotTest, TheToursTierUpModal) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    const auto slides = InScene<WorldTourNew_Slide>();
+    ASSERT_EQ(slides.size(), 1u);
+    slides.front()->PostClaim(150);
+    ASSERT_TRUE(Settle(WorldTourTierUpgrade_Modal::CONFIRM_AT + 1.5));
+    const auto upgrades = InScene<WorldTourTierUpgrade_Modal>();
+    ASSERT_EQ(upgrades.size(), 1u);
+    auto* upgrade = upgrades.front();
+    ASSERT_TRUE(upgrade->GetSceneObject().ActiveInHierarchy());
+    const auto shot = ExpectWholeState("tier-up");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(ShowsAPicture(*shot, upgrade->rankHeader->GetSceneObject())) << "the rank's mark";
+    std::vector<platform::Text*> labels;
+    upgrade->confirmButton->GetSceneObject().GetComponentsInChildren(labels);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](platform::Text* label) {
+        return Shown(*label) && label->GetText() == "Awesome";
+    })) << "the confirm button has no label";
+    // The points badge says the points of the mark reached.
+    ASSERT_NE(upgrade->labelPoints, nullptr);
+    EXPECT_TRUE(Shown(*upgrade->labelPoints));
+    EXPECT_EQ(upgrade->labelPoints->GetText(), "150 Points");
+}
+
+struct ScreensOfANewUserTest : ScreensScreenshotTest {
+    ScreensOfANewUserTest() { newUser = true; }
+
+    // Waits, a second at a time, for a shown object of that name, and taps it.
+    bool TapWhenShown(const std::string& name, int seconds = 10) {
+        for (int i = 0; i < seconds && !Named(name); ++i)
+            if (!Settle(1)) {
+                ADD_FAILURE() << "the game did not settle while waiting for " << name;
+                return false;
+            }
+        if (!Named(name)) {
+            ADD_FAILURE() << name << " not shown on page "
+                          << static_cast<int>(PageManager::Instance()->CurrentPageInfo().PageState);
+            return false;
+        }
+        // As a finger waits for what comes in to stand still.
+        if (!Settle(1) || !Named(name))
+            return false;
+        TapOn(*Named(name));
+        return Settle(1);
+    }
+};
+
+// A new user's first steps, tapped through as a player does: the intro skipped, the interview answered,
+// a franchise chosen; the name step's shuffle button shows its sign, and the landing page after the
+// celebration shows the president's office, not an empty panel.
+TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
+    ASSERT_TRUE(TapWhenShown("screenButton"));
+    ASSERT_TRUE(TapWhenShown("skipVideo"));
+    ASSERT_TRUE(TapWhenShown("buttonIntroStart", 20));
+    for (const char* choice : {"choiceLeftButton", "choiceRightButton", "choiceLeftButton"}) {
+        ASSERT_TRUE(Settle(3));
+        ASSERT_TRUE(TapWhenShown(choice)) << choice;
+    }
+    ASSERT_TRUE(TapWhenShown("ButtonStaffConfirm"));
+    ASSERT_TRUE(TapText("Select"));
+    ASSERT_TRUE(Settle(2));
+    ASSERT_NE(Named("shuffleButton"), nullptr) << "no name step";
+    const auto nameShot = ExpectWholeState("name-step");
+    ASSERT_TRUE(nameShot);
+    EXPECT_TRUE(ShowsAPicture(*nameShot, *Named("shuffleButton"))) << "the shuffle button is a plain square";
+    ASSERT_TRUE(TapWhenShown("buttonConfirm"));
+    for (int i = 0;
+         i < 20 && PageManager::Instance()->CurrentPageInfo().PageState != PageState::WELCOME_LANDING_PAGE;
+         ++i)
+        ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(Settle(2));
+    const auto shot = ExpectWholeState("landing");
+    ASSERT_TRUE(shot);
+    auto* office = Named("officeBackground");
+    ASSERT_NE(office, nullptr);
+    EXPECT_TRUE(ShowsAPicture(*shot, *office)) << "the office is a plain panel";
 }
 
 // The screenshot tests that run on both screens.
@@ -1049,15 +1374,8 @@ TEST_P(ScreensOnBothScreensTest, TheBuildChamberShowsItsRobot) {
     ASSERT_TRUE(shot);
     auto* stage = Named("robotView");
     ASSERT_NE(stage, nullptr);
-    const auto* rect = stage->GetComponent<platform::RectTransform>();
-    const auto box = rect->WorldRect();
-    // Beside the robot, the stage shows the page behind it; the cylinder's floor alone covers a few
-    // hundred of the looked-at pixels, a standing robot thousands (on the tall screen; fewer, by area,
-    // on the small one).
-    const auto behind =
-        testing_support::At(*shot, static_cast<int>(box.x) + 6, static_cast<int>(box.YMax()) - 6);
-    EXPECT_GT(testing_support::DrawnInBox(*shot, *rect, behind), 3000 * Unit() * Unit())
-        << "no robot on the stage";
+    // Beside the robot, the stage shows the page behind it (on the small screen fewer pixels, by area).
+    EXPECT_GT(DrawnOnTheStage(*shot, *stage), 3000 * Unit() * Unit()) << "no robot on the stage";
     // The locked slots' "Unlocks at" stands with its league's badge, inside the slot.
     const auto* slots = Named("slots");
     ASSERT_NE(slots, nullptr);

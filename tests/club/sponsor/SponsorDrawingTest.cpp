@@ -84,8 +84,9 @@ TEST_F(SponsorDrawingTest, TheOfferDrawsItsPaperLogoAndDealButtons) {
     ASSERT_EQ(shot->Width(), 1080);
     // The paper, centred on the slide (which ends under the top bar), in its cream colour.
     EXPECT_TRUE(BoxHas(*shot, 180, 400, 900, 450, {0.97f, 0.95f, 0.88f, 1}, 4));
-    // Sponsor 1's logo near the paper's top.
-    EXPECT_TRUE(BoxHas(*shot, 420, 1350, 660, 1430, {0.2f, 0.45f, 0.85f, 1}, 4));
+    // Sponsor 1's logo near the paper's top: its plate's blue, shaded from top to bottom, and its white mark.
+    EXPECT_TRUE(BoxHas(*shot, 420, 1420, 660, 1500, {0.2f, 0.45f, 0.85f, 1}, 12));
+    EXPECT_TRUE(BoxHas(*shot, 400, 1420, 520, 1500, {1, 1, 1, 1}, 4));
     // Nothing drawn left of the paper but the page.
     EXPECT_FALSE(BoxHas(*shot, 0, 400, 150, 450, {0.97f, 0.95f, 0.88f, 1}, 4));
 }

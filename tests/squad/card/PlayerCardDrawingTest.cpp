@@ -116,8 +116,9 @@ TEST_F(PlayerCardDrawingTest, TheMainSideShowsTheAiBarTheSlotsAndTheDismantleBut
     // The AI bar at (100, -4), filled to 60 %: green on its left part only.
     EXPECT_GT(count(285, 470, 345, 482, greenish), 100) << "AI bar";
     EXPECT_EQ(count(400, 470, 440, 482, greenish), 0) << "AI bar beyond 60 %";
-    // Four slot buttons at y -50 and the dismantle button at y -95, on the right half only.
-    EXPECT_GT(count(300, 425, 420, 445, white), 400) << "item slots";
+    // Four slot buttons at y -50 and the dismantle button at y -95, on the right half only (the slots'
+    // plates and frames; an empty slot draws no white square over its plate).
+    EXPECT_GT(count(300, 425, 420, 445, white), 250) << "item slots";
     EXPECT_GT(count(290, 380, 440, 405, white), 1000) << "dismantle button";
     EXPECT_EQ(count(100, 380, 140, 445, white), 0) << "left half";
 }

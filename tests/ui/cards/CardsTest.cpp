@@ -11,8 +11,10 @@
 #include "ui/photo/PhotoShootRequester.h"
 #include "ui/scene/OverlayLayers.h"
 
+#include "model/ClubKit.h"
 #include "model/DNAInfo.h"
 #include "model/Player.h"
+#include "model/PlayerAppearance.h"
 
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Button.h"
@@ -256,6 +258,21 @@ TEST_F(DNACardTest, KnownBlueprintRendersFromACopyOfItsLook) {
     EXPECT_EQ(FilledSquares(card->progress3), 2);
     card->GetSceneObject().GetComponent<platform::Button>()->Click();
     EXPECT_EQ(clicked, dna);
+}
+
+// A strand without a kit of its own is photographed in the club's kit, not the white of no kit; one with
+// a kit keeps it.
+TEST(DNACardFaceTest, AStrandWithoutAKitWearsTheClubsKit) {
+    const auto clubKit = std::make_shared<ClubKit>();
+    const auto saved = PlayerAppearance::OwnClubKit;
+    PlayerAppearance::OwnClubKit = [clubKit] { return clubKit; };
+    DNAInfo bare;
+    EXPECT_EQ(DNACard_Poolable::FacePlayerFor(bare)->appearance->kit, clubKit);
+    DNAInfo dressed;
+    dressed.Appearance = std::make_shared<PlayerAppearance>();
+    dressed.Appearance->kit = std::make_shared<ClubKit>();
+    EXPECT_EQ(DNACard_Poolable::FacePlayerFor(dressed)->appearance->kit, dressed.Appearance->kit);
+    PlayerAppearance::OwnClubKit = saved;
 }
 
 TEST_F(DNACardTest, IncognitoCardIsGreyedNamelessAndDoesNotReact) {

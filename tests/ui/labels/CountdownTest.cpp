@@ -73,7 +73,7 @@ TEST_F(CountdownTest, SecondsToTimeStringAtTheBoundaries) {
         {59, "0d 0:0:59", false, false, false, false},
         {0, "0d 0:0:0", false, false, false, false},
         {0, "00d 00:00:00", true, false, false, false},
-        {3725, "1:2:", false, false, false, true, true},
+        {3725, "1:2", false, false, false, true, true},
         {172800, "2 days", false, false, false, true, false, true},
         {172800, "02 days", true, false, false, true, false, true},
         {86399, "23:59:59", false, false, false, true, false, true},

@@ -53,7 +53,7 @@ TEST_F(CountupTest, SecondsToTimeStringKeepsMinutesUnwrapped) {
         {0, ""},
         {65, "1:5", false},
         {5, "00 00:00:05", true, false},
-        {125, "02:", true, true, true},
+        {125, "02", true, true, true},
         {0, "00 ", true, true, false, true},
         {5, "00:05", true, true, false, false, true},
         {5, "00:05", true, true, false, false, false, true},
