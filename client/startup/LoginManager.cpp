@@ -24,7 +24,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Quorvela {
 
@@ -70,6 +72,16 @@ void PlayLoginMusic() {
     sound->soundConfig.generalMusicIntroLogIn.Play();
     // The background music starts when the jingle has ended.
     sound->soundConfig.generalMusicBackground.PlayScheduled(12.304f);
+}
+
+// The staff on offer. A list that does not read offers none (logged) rather than failing the login.
+std::optional<std::vector<int>> StaffOnOffer(const Json& staff) {
+    try {
+        return JsonUtility::CreateList<int>(staff);
+    } catch (const std::exception& failure) {
+        platform::Log::Warning(std::string("login: the staff on offer could not be read: ") + failure.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -129,7 +141,7 @@ void LoginManager::OnConnect(const Json& reply) {
     newUser = HasKey(*data, "new_user") && JsonRead::Flag((*data)["new_user"]);
 
     if (const Json* staff = JsonRead::Present(*data, "staff"); staff && !newUser)
-        session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
+        session.AvailableStaff = StaffOnOffer(*staff);
 
     if (const Json* user = JsonRead::Present(*data, "user")) {
         if (const Json* deleted = JsonRead::Present(*data, "club_deleted"))
@@ -418,7 +430,7 @@ void LoginManager::OnCreateClubSuccess(const Json& reply) {
         OnUserData((*data)["user"], isNew);
     }
     if (const Json* staff = JsonRead::Present(*data, "staff"))
-        session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
+        session.AvailableStaff = StaffOnOffer(*staff);
     Vornic_Analytics::Instance().LogApsFlyerEvent("Signup",
                                                   {{"userId", std::to_string(userId_)},
                                                    {"clubId", std::to_string(session.CLUBID())},

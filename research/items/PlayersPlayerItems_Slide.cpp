@@ -17,6 +17,7 @@
 #include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
+#include "core/SafeArithmetic.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
@@ -133,7 +134,7 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
     if (data && data->is_object()) {
         try {
             Alerts::ForcedAlertRemove(Alerts::AlertType::PLAYER_ITEMS);
-            itemCost = static_cast<int>(NumberOr(*data, "item_cost", 0));
+            itemCost = ClampedCast<int>(NumberOr(*data, "item_cost", 0));
             if (const Json* costs = JsonRead::Present(*data, "upgrade_costs"))
                 upgradeCosts = PlayerItemOffers::ParseUpgradeCosts(*costs);
             if (const Json* players = JsonRead::Present(*data, "players"))
