@@ -396,29 +396,41 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
     const std::string suffix = language ? language->suffix : "en-GB";
     DataManager::Instance().SetLanguage(suffix);
     auto self = Self();
-    APICallManager::Instance().Post(
-        {{"franchise_id", std::to_string(franchiseId)},
-         {"language", suffix},
-         {"interview", DataManager::Instance().InterviewAnswers()},
-         {"no_league", "true"}},
-        "public/create-club",
-        APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
-        // The team-select screen waits for an answer: a failed call must reach it too.
-        APICallManager::FailCallback(self, [this](const std::string& text) {
-            PageManager::HideLoadingOverlay();
-            DebugLog::LogError("Club create error", text);
-            if (auto callback = createClubCallback)
-                callback(false);
-        }));
+    APICallManager::Instance()
+        .AfterLostReply({self, [this] { ConnectToServersClub(); }})
+        .Post(
+            {{"franchise_id", std::to_string(franchiseId)},
+             {"language", suffix},
+             {"interview", DataManager::Instance().InterviewAnswers()},
+             {"no_league", "true"}},
+            "public/create-club",
+            APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
+            // The team-select screen waits for an answer: a failed call must reach it too.
+            APICallManager::FailCallback(self, [this](const std::string& text) {
+                PageManager::HideLoadingOverlay();
+                DebugLog::LogError("Club create error", text);
+                if (auto callback = createClubCallback)
+                    callback(false);
+            }));
+}
+
+void LoginManager::ConnectToServersClub() {
+    DebugLog::Log("the server may hold the created club: logging in again");
+    IsConnected = false;
+    PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
 }
 
 void LoginManager::OnCreateClubSuccess(const Json& reply) {
     PageManager::HideLoadingOverlay();
     const Json* data = JsonRead::Present(reply, "data");
-    if (JsonRead::Present(reply, "error") || !data || !JsonRead::Present(*data, "club")) {
+    const Json* error = JsonRead::Present(reply, "error");
+    if (error || !data || !JsonRead::Present(*data, "club")) {
         DebugLog::LogError("Club create error");
         if (auto callback = createClubCallback)
             callback(false);
+        // The user has a club already (one made by a call whose reply was lost): go on with it.
+        if (error && JsonRead::TextOf(*error) == "club_exists")
+            ConnectToServersClub();
         return;
     }
     OnClubData((*data)["club"]);

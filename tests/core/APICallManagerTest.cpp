@@ -134,6 +134,39 @@ TEST_F(APICallManagerTest, JsonCallsArePutWithTheirContentTypeAndTextFields) {
 }
 
 // Which failures are re-sent, and how often.
+// One order per tap: a like order posted while the first waits for its reply is not sent; other orders,
+// reads, silent calls and an order sent again once the first is answered all go out.
+TEST_F(APICallManagerTest, AnOrderLikeOneUnderWayIsNotSentAgain) {
+    int calls = 0;
+    const auto refused = FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Connection refused");
+    http->Route(HttpMethod::Post, "/api/v1/club/claim", [&calls, &refused](const platform::HttpRequest&) {
+        // The first attempt is never connected and is re-sent: the order stays under way meanwhile.
+        return ++calls == 1 ? refused : FakeHttpClient::Reply::With(200, "{}", 3);
+    });
+    AnswerPost("club/get-claims", 200, "{}");
+    Api().Post({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+    world.Step();
+    Api().Post({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+    Api().Post({{"type", "silver"}}, "club/claim", OnSuccess(), OnFail());
+    Api().PostSilent({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+    Api().Post({{"a", "1"}}, "club/get-claims", OnSuccess(), OnFail());
+    Api().Post({{"a", "1"}}, "club/get-claims", OnSuccess(), OnFail());
+    Settle();
+    // gold twice (the re-send), silver, the silent one; both reads.
+    EXPECT_EQ(Sent("club/claim").size(), 4u);
+    EXPECT_EQ(Sent("club/get-claims").size(), 2u);
+    EXPECT_EQ(successes.size(), 5u) << "the doubled order's callbacks never run";
+
+    // Answered, the order may go out again, also from its own success callback.
+    http->ClearRequests();
+    Api().Post({{"type", "gold"}}, "club/claim", APICallManager::SuccessCallback([this](const Json&) {
+                   Api().Post({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+               }),
+               OnFail());
+    Settle();
+    EXPECT_EQ(Sent("club/claim").size(), 2u);
+}
+
 TEST_F(APICallManagerTest, ResendRule) {
     enum Form { POST, POST_NO_REPOST, GET_NO_REGET };
     const auto refused = FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Connection refused");

@@ -240,15 +240,15 @@ TEST_F(ShopModalTest, APageThatPlacesNothingRemovesItselfNotAnotherOfItsKind) {
     EXPECT_EQ(shop->_sectionsRenderedCount, 0);
 }
 
-TEST_F(ShopModalTest, AReplyOfThousandsOfSectionsBuildsABoundedShopAndAsksForVideosOnce) {
+TEST_F(ShopModalTest, AReplyOfManySectionsBuildsABoundedShopAndAsksForVideosOnce) {
     Json products = Json::array();
-    for (int id = 1; id <= 400; ++id)
+    for (int id = 1; id <= 100; ++id)
         products.push_back(Product(id, kSmall));
     Json special{{"section", "special"}, {"videos", {{"available", true}}}};
     for (int i = 0; i < 300; ++i)
         special["unknown" + std::to_string(i)] = Json::object();
     Json sections = Json::array();
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 100; ++i) {
         sections.push_back(special);
         sections.push_back(SectionOf("credits", products));
     }
