@@ -1,5 +1,6 @@
 #include "research/items/PlayersPlayerItems_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "research/items/PlayerItemOffer.h"
 #include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
 #include "research/items/PlayersPlayerItems_Page.h"
@@ -188,11 +189,14 @@ void PlayersPlayerItems_Slide::SetTimerSeconds(float seconds) {
     countdown->Play();
     countdownTick_ = countdown->OnCountdownUpdate.Subscribe(platform::OwnedCallback<float>(
         WeakThis<PlayersPlayerItems_Slide>(), [this](float) { timeLeft -= 1; }));
-    // The offers are fetched again once they run out.
+    // The offers are fetched again once they run out (also one the server sends as run out already).
     countdownEnd_ = countdown->OnCountdownEnd.Subscribe(
-        platform::OwnedCallback<float>(WeakThis<PlayersPlayerItems_Slide>(), [](float) {
-            if (auto* pages = PageManager::Instance())
-                pages->ReloadPageAndSlide();
+        platform::OwnedCallback<float>(WeakThis<PlayersPlayerItems_Slide>(), [this](float) {
+            CountdownReload::Later("player_items_offer",
+                                   platform::Weak<void>(WeakThis<PlayersPlayerItems_Slide>()), [] {
+                                       if (auto* pages = PageManager::Instance())
+                                           pages->ReloadPageAndSlide();
+                                   });
         }));
 }
 

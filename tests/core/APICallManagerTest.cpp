@@ -1,5 +1,6 @@
 #include "core/APICallManager.h"
 #include "core/ApiLoadingOverlay.h"
+#include "core/SecretMask.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/core/PipelineTestSupport.h"
@@ -592,6 +593,22 @@ TEST_F(APICallManagerTest, DebugLinesMaskTheTokensACallSentBeforeLogin) {
         sawError = sawError || line.text.starts_with("WWW Error:");
     }
     EXPECT_TRUE(sawError);
+}
+
+// The device's stored token, before the session holds it: a token-less call's reply may echo it.
+TEST_F(APICallManagerTest, DebugLinesMaskTheStoredTokenInTheReplyOfATokenlessCall) {
+    Config::LoadSettings({core_test::kApi, "", "", true});
+    APICallManager::DEBUG = true;
+    Session().ApiToken.clear();
+    const std::string stored = "stored-1111-token-secret";
+    SecretMask::Remember(stored);
+    AnswerPost("public/get-dna-data", 200,
+               R"({"data": {"echo": ")" + stored + R"("}, "note": ")" + stored + R"("})");
+    Api().Post({}, "public/get-dna-data", OnSuccess(), OnFail());
+    Settle();
+    ASSERT_FALSE(successes.empty());
+    for (const auto& line : world.Logs())
+        EXPECT_EQ(line.text.find(stored), std::string::npos) << line.text;
 }
 
 TEST_F(APICallManagerTest, ExtraComponentsRemoveOnlyThemselves) {
