@@ -23,7 +23,8 @@
 // "loyal"), how fast the feed plays a match ("# pace-ms: 300" for a road that acts during one; else at
 // once), when the day's login gift is due ("# first-gift-in: 0" for a road that claims it; else it counts
 // down, as for a manager who claimed it, and the road closes it), a purchase the device's store still
-// holds unconfirmed ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an earlier session
+// holds unconfirmed ("# pending-purchase: <product> <transaction> <payload>"), what the device stored of an
+// earlier session
 // ("# setting: <key> int|string <value>", as an app closed in the middle of the tutorial match leaves
 // it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
 // them>").
@@ -132,7 +133,7 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
         std::ofstream(folder / "data" / "sandboxStore.json")
             << R"({"version":1,"pending":[{"transaction":")" << pending[1] << R"(","product":")" << pending[0]
             << R"(","receipt":{"Store":"LocalSandbox","TransactionID":")" << pending[1] << R"(","Payload":")"
-            << pending[2] << R"("}}]})";
+            << integration::DevServerProcess::SignedPayload(pending[2]) << R"("}}]})";
         fs::permissions(folder / "data" / "sandboxStore.json",
                         fs::perms::owner_read | fs::perms::owner_write);
     }
