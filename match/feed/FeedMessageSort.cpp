@@ -186,12 +186,15 @@ private:
             sort.endsMatch = true;
         // The keys that make a message, each with a value (null counts as none); the others a message
         // carries ("data", "club_id", "min_total", "min_length_ms", "postmatch") make none on their own.
-        static constexpr std::string_view kMessageKeys[] = {"subscribed", "unsubscribed", "match_end", "half",
-                                                            "min",        "pause",        "skip_error"};
+        static constexpr std::string_view kMessageKeys[] = {"match_end", "half", "min", "pause",
+                                                            "skip_error"};
         // Keys whose value is an object.
         static constexpr std::string_view kObjectKeys[] = {"catchup", "online"};
         if (valueStart != 'n' &&
             std::find(std::begin(kMessageKeys), std::end(kMessageKeys), raw) != std::end(kMessageKeys))
+            sort.isFeedMessage = true;
+        // A subscription's answer is one whatever its value.
+        if (sort.hasSubscribed || sort.hasUnsubscribed)
             sort.isFeedMessage = true;
         if (valueStart == '{' &&
             std::find(std::begin(kObjectKeys), std::end(kObjectKeys), raw) != std::end(kObjectKeys))

@@ -13,7 +13,8 @@ struct FeedMessageSort {
     bool hasSubscribed = false;
     bool hasUnsubscribed = false;
     // The object has a top-level key that makes a feed message, with a value (a minute, a half, a pause,
-    // the end, a skip's refusal, a subscription's answer; a catch-up or the players online as an object).
+    // the end, a skip's refusal; a catch-up or the players online as an object), or a subscription's
+    // answer whatever its value.
     // An object with none (only a message's companions, such as "data" or "club_id", or null values) is
     // no feed message and never queues.
     bool isFeedMessage = false;
