@@ -305,6 +305,13 @@ void APICallManager::Request::CallOnFail(const std::optional<std::string>& text)
         DebugLog::Log("reply of", apiFunction, "lost: loading its state again");
         OnLostReply();
     }
+    // Whatever the order was, it may have spent or paid credits.
+    if (outcomeUnknown && IsOrder() && IsInstantiated())
+        Instance().PostSilent(BALANCE_RELOAD_CALL, nullptr, nullptr);
+}
+
+bool APICallManager::Request::IsOrder() const {
+    return method == Method::POST && !silent && KindOf(apiFunction) == CallKind::Change;
 }
 
 APICallManager& APICallManager::AfterLostReply(platform::OwnedCallback<> reload) {
@@ -438,8 +445,46 @@ APICallManager::createRequest(Method method, const std::string& url,
     return request;
 }
 
+namespace {
+// What makes two orders alike: the method, the endpoint and every parameter sent.
+std::string OrderKey(const APICallManager::Request& request) {
+    std::string key = std::to_string(static_cast<int>(request.method)) + ' ' + request.apiFunction;
+    const auto add = [&key](const platform::HttpFields& fields) {
+        for (const auto& [name, value] : fields)
+            key.append("\n").append(name).append("=").append(value);
+    };
+    if (request.form)
+        add(request.form->fields);
+    else if (request.dictionary)
+        add(*request.dictionary);
+    if (request.json)
+        key += "\n" + request.json->dump();
+    return key;
+}
+} // namespace
+
+bool APICallManager::OrderUnderWay(const Request& request) const {
+    const std::string key = OrderKey(request);
+    return std::any_of(orders_.begin(), orders_.end(), [&key](const std::weak_ptr<Request>& sent) {
+        const auto order = sent.lock();
+        return order && order->attemptsWaiting_ > 0 && order->orderKey_ == key;
+    });
+}
+
 void APICallManager::Send(std::shared_ptr<Request> request) {
     platform::MainThread::Check("APICallManager::Send");
+    if (request && request->IsOrder()) {
+        if (OrderUnderWay(*request)) {
+            Log("a second", request->apiFunction, "while the first is under way: not sent");
+            return;
+        }
+        std::erase_if(orders_, [](const std::weak_ptr<Request>& sent) {
+            const auto order = sent.lock();
+            return !order || order->attemptsWaiting_ == 0;
+        });
+        request->orderKey_ = OrderKey(*request);
+        orders_.push_back(request);
+    }
     StartWaitForRequest(std::move(request));
 }
 
@@ -472,6 +517,18 @@ void APICallManager::StartWaitForRequest(std::shared_ptr<Request> request) {
 }
 
 platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, platform::HttpRequest http) {
+    // An order is under way while an attempt of it waits for its reply; its callbacks (which may send
+    // it again on purpose) run after. A task stopped while it waits ends its wait too.
+    struct Waiting {
+        Request& request;
+        bool waiting = true;
+        explicit Waiting(Request& r) : request(r) { ++request.attemptsWaiting_; }
+        void End() {
+            if (std::exchange(waiting, false))
+                --request.attemptsWaiting_;
+        }
+        ~Waiting() { End(); }
+    } waiting{*request};
     auto attempt = std::make_shared<Attempt>();
     request->UWRequest = SendAttempt(std::move(http), attempt);
     CancelUnfinished cancel{platform::HttpClient::Installed(), request->UWRequest, attempt};
@@ -479,6 +536,7 @@ platform::Task APICallManager::WaitForRequest(std::shared_ptr<Request> request, 
     // task is destroyed while it waits.
     const platform::Until replied([attempt] { return attempt->done; });
     co_await replied;
+    waiting.End();
 
     request->reply = std::move(attempt->response);
     request->code = request->reply.status;

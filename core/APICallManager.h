@@ -52,6 +52,9 @@ public:
     // Reads are the endpoints whose action asks ("get…", "search", "is-…", "suggest-build", "refresh");
     // every other endpoint counts as a Change, the safe side for one not yet known here.
     static CallKind KindOf(std::string_view endpoint);
+    // Asked after every order whose outcome is unknown: its reply's user block carries the balance, which
+    // the reply checks put in the session and the top bar, so they never show credits the order spent.
+    static constexpr char BALANCE_RELOAD_CALL[] = "user/refresh";
     // "CALL_ERROR", "PARSE_ERROR", "SUCCESS_ERROR".
     static const char* ErrorTypeName(ErrorType type);
 
@@ -117,13 +120,20 @@ public:
         static Form DictionaryToWWWData(const platform::HttpFields& map);
 
         // Calls the failure callback with the text (when it is set and its owner exists), then, when the
-        // outcome is unknown, OnLostReply.
+        // outcome is unknown, OnLostReply and, for an order, the balance's reload (BALANCE_RELOAD_CALL).
         void CallOnFail(const std::optional<std::string>& text) const;
+        // A player's order: a Change posted with its failures shown (silent calls are the game's own
+        // reports and syncs, GETs are no orders).
+        bool IsOrder() const;
 
     private:
         friend class APICallManager;
         std::string baseUrl_;
         std::string platform_;
+        // A Change's endpoint and parameters, and how many of its attempts wait for a reply: a like
+        // order does not go out beside it (see OrderUnderWay).
+        std::string orderKey_;
+        int attemptsWaiting_ = 0;
     };
 
     using ApiDataEvent = ResultEvent<const ApiReply&, Request&>;
@@ -187,6 +197,12 @@ public:
     // While a failure callback runs: whether its call's outcome is unknown, so a caller puts back what it
     // showed only on the server's own refusal (the reload of AfterLostReply follows an unknown one).
     static bool FailedOutcomeUnknown();
+
+    // One order per tap, for every button at once: an order (Request::IsOrder) made while a
+    // like one (the same endpoint and parameters) still waits for its reply is a second tap, and is not
+    // sent; its callbacks never run, as the first call's answer updates the screen. Answers whether
+    // such an order is under way.
+    bool OrderUnderWay(const Request& request) const;
 
     // The next call made through this client runs `reload` when its reply is lost after it may have
     // reached the server (Request::outcomeUnknown), once the failure is reported, so the screen shows what
@@ -267,6 +283,8 @@ private:
     std::string probeAddress_;
     // AfterLostReply's reload, taken by the next request made.
     platform::OwnedCallback<> nextLostReply_;
+    // The Changes sent whose attempts may still run (see OrderUnderWay).
+    std::vector<std::weak_ptr<Request>> orders_;
 };
 
 } // namespace Quorvela

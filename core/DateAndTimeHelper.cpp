@@ -1,11 +1,14 @@
 #include "core/DateAndTimeHelper.h"
 
+#include "core/SafeArithmetic.h"
+
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Singleton.h"
 #include "platform/i18n/Culture.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/Localization.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -27,8 +30,15 @@ std::int64_t Seconds(system_clock::duration span) {
     return duration_cast<seconds>(span).count();
 }
 
+// The clock counts in units far finer than seconds, which hold about 292 years either way: a server
+// time is clamped to 1970 plus or minus 120 years, so it converts and its distance to now (or to any
+// other clamped time) stays within the clock's range.
+constexpr std::int64_t kFarthestUnixSeconds = 120LL * 366 * 86400;
+static_assert(2 * kFarthestUnixSeconds < duration_cast<seconds>(system_clock::duration::max()).count());
+
 platform::SystemTimePoint FromUnix(std::int64_t unixSeconds) {
-    return platform::SystemTimePoint(duration_cast<system_clock::duration>(seconds(unixSeconds)));
+    const auto clamped = std::clamp(unixSeconds, -kFarthestUnixSeconds, kFarthestUnixSeconds);
+    return platform::SystemTimePoint(duration_cast<system_clock::duration>(seconds(clamped)));
 }
 
 std::string TwoDigits(long value) {
@@ -228,7 +238,7 @@ std::int64_t& DateAndTimeHelper::UserCreatedDate() {
 }
 
 bool DateAndTimeHelper::IsNewUser(NewUserTimeSpan span) {
-    return CurrentDateTimeInSeconds() - UserCreatedDate() <= GetNewUserTimeSpanInSeconds(span);
+    return SaturatedSub(CurrentDateTimeInSeconds(), UserCreatedDate()) <= GetNewUserTimeSpanInSeconds(span);
 }
 
 std::string DateAndTimeHelper::UtcTimeToText(platform::SystemTimePoint utc) {

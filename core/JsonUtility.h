@@ -1,7 +1,9 @@
 #pragma once
+#include "core/JsonRead.h"
 #include "platform/engine/Json.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Quorvela {
@@ -22,13 +24,17 @@ public:
     }
 
     // Each element of an array converted to T, in order, none skipped. Throws the JSON library's
-    // type_error when the token is no array or an element does not convert.
+    // type_error when the token is no array or an element does not convert. A number where a whole one
+    // belongs converts by JsonRead's one rule (1e300 or 2^40 for an int is refused as ParseError).
     template <class T> static std::vector<T> CreateArray(const platform::Json& token) {
         const auto& elements = token.get_ref<const platform::Json::array_t&>();
         std::vector<T> result;
         result.reserve(elements.size());
         for (const auto& element : elements)
-            result.push_back(element.get<T>());
+            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+                result.push_back(element.is_number() ? JsonRead::As<T>(element) : element.get<T>());
+            else
+                result.push_back(element.get<T>());
         return result;
     }
     template <class T> static std::vector<T> CreateList(const platform::Json& token) {

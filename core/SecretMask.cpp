@@ -1,6 +1,10 @@
 #include "core/SecretMask.h"
 
+#include "platform/engine/Singleton.h"
 #include "platform/net/UrlEncoding.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <cctype>
 
@@ -120,13 +124,30 @@ std::string MaskMembers(std::string_view text) {
 }
 } // namespace
 
+namespace {
+std::vector<std::string>& Remembered() {
+    return platform::Singleton<std::vector<std::string>>([](std::vector<std::string>& all) { all.clear(); });
+}
+} // namespace
+
+void SecretMask::Remember(std::string_view secret) {
+    auto& all = Remembered();
+    if (!secret.empty() && std::find(all.begin(), all.end(), secret) == all.end())
+        all.emplace_back(secret);
+}
+
 std::string SecretMask::Mask(std::string_view text, std::string_view secret) {
     std::string masked(text);
-    // Very short secrets would mask ordinary text; real login tokens are GUIDs.
-    if (secret.size() >= 4) {
-        ReplaceAll(masked, secret);
-        ReplaceAll(masked, platform::EscapeUrlComponent(secret));
-    }
+    const auto hide = [&masked](std::string_view value) {
+        // Very short secrets would mask ordinary text; real login tokens are GUIDs.
+        if (value.size() >= 4) {
+            ReplaceAll(masked, value);
+            ReplaceAll(masked, platform::EscapeUrlComponent(value));
+        }
+    };
+    hide(secret);
+    for (const auto& remembered : Remembered())
+        hide(remembered);
     return MaskMembers(MaskFields(masked));
 }
 

@@ -5,7 +5,9 @@
 #include <boost/beast/core/error.hpp>
 #include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 #include "devserver/DevServerParts.h"
 
@@ -47,23 +49,56 @@ namespace Quorvela::DevServer {
 namespace {
 
 constexpr std::chrono::milliseconds kAcceptPause{100};
+constexpr std::size_t kSpareDescriptors = 16;
+
+void ReleaseSpares(DevServerParts& parts) {
+    for (int fd : parts.spareDescriptors)
+        ::close(fd);
+    parts.spareDescriptors.clear();
+}
+
+// Takes the spare descriptors back; false (holding none) while the process has not that many free.
+bool TakeSpares(DevServerParts& parts) {
+    while (parts.spareDescriptors.size() < kSpareDescriptors) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            ReleaseSpares(parts);
+            return false;
+        }
+        parts.spareDescriptors.push_back(fd);
+    }
+    return true;
+}
+
+void Accept(DevServerParts& parts);
+
+void PauseAccepting(DevServerParts& parts) {
+    parts.acceptPause.expires_after(kAcceptPause);
+    parts.acceptPause.async_wait([&parts](beast::error_code waited) {
+        if (waited)
+            return;
+        // Accepting goes on only with the spares held again, so it never takes the last descriptors.
+        if (TakeSpares(parts))
+            Accept(parts);
+        else
+            PauseAccepting(parts);
+    });
+}
 
 void Accept(DevServerParts& parts) {
     parts.acceptor.async_accept([&parts](beast::error_code ec, tcp::socket socket) {
         if (ec == net::error::operation_aborted)
             return;
         if (ec == beast::errc::too_many_files_open || ec == beast::errc::too_many_files_open_in_system) {
-            // Accepting again at once would fail again at once: pause, and say so once per shortage.
+            // Accepting again at once would fail again at once: pause, and say so once per shortage. The
+            // spares go back first, so what runs meanwhile finds descriptors.
+            ReleaseSpares(parts);
             if (!parts.acceptStarved)
                 platform::Log::Warning("accept failed: " + ec.message() + "; trying again every " +
                                        std::to_string(kAcceptPause.count()) + " ms");
             parts.acceptStarved = true;
             parts.acceptRetries.fetch_add(1);
-            parts.acceptPause.expires_after(kAcceptPause);
-            parts.acceptPause.async_wait([&parts](beast::error_code waited) {
-                if (!waited)
-                    Accept(parts);
-            });
+            PauseAccepting(parts);
             return;
         }
         if (ec) {
@@ -213,7 +248,10 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     return server;
 }
 
-DevServer::~DevServer() = default;
+DevServer::~DevServer() {
+    if (parts_)
+        ReleaseSpares(*parts_);
+}
 
 unsigned DevServer::AcceptRetries() const {
     return parts_->acceptRetries.load();
@@ -232,7 +270,10 @@ void DevServer::Run(bool stopOnSignals) {
                 Stop();
         });
     }
-    Accept(*parts_);
+    if (TakeSpares(*parts_))
+        Accept(*parts_);
+    else
+        PauseAccepting(*parts_);
     parts_->io.run();
 }
 

@@ -132,6 +132,9 @@ struct DevServerParts {
     // Out of file descriptors, accepting pauses (see DevServer.cpp).
     net::steady_timer acceptPause{io};
     bool acceptStarved = false;
+    // Descriptors held back (on /dev/null) while accepting runs, given back when the process runs out,
+    // so the rest of the server and its libraries (the sanitizers' checks among them) still get some.
+    std::vector<int> spareDescriptors;
     std::atomic<unsigned> acceptRetries{0};
     // Everything here runs on the server's one I/O thread.
     std::vector<FeedConnection> feeds;

@@ -147,6 +147,7 @@ Json LadderState::Opponents() const {
 LadderState::Result LadderState::Main(std::int64_t club) {
     std::lock_guard guard(lock_);
     Club& state = Of(club);
+    state.matchPending = false;
     Json data{{"rating", kRating},        {"ends_in", kEndsIn},
               {"opponents", Opponents()}, {"global_rank", kOwnWorldRank},
               {"region_rank", 12},        {"franchise_rank", 5},
@@ -167,12 +168,15 @@ LadderState::Result LadderState::Main(std::int64_t club) {
 LadderState::Result LadderState::Challenge(std::int64_t club, const std::optional<std::string>& opponentId) {
     std::lock_guard guard(lock_);
     Club& state = Of(club);
+    if (state.matchPending)
+        return {Json::object(), Json("ladder_match_pending")};
     if (state.challenges >= kDailyMaximum)
         return {Json::object(), Json{{"ladder_max_reached", kDailyMaximum}}};
     const auto id = Whole(opponentId, 1 << 30);
     if (!id || *id < kFirstOpponent || *id >= kFirstOpponent + 3)
         return {Json::object(), Json("unknown_opponent")};
     ++state.challenges;
+    state.matchPending = true;
     const auto own = ownMatches_.find(club);
     return {{{"match_id", own == ownMatches_.end() ? kLadderMatch : own->second}}, std::nullopt};
 }

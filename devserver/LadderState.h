@@ -47,7 +47,8 @@ public:
 
     // "tournament/get-ladder-main".
     Result Main(std::int64_t club);
-    // "tournament/create-ladder-match" with "opponent_id".
+    // "tournament/create-ladder-match" with "opponent_id"; refused ("ladder_match_pending") while the
+    // club's last accepted challenge is pending, that is until its next "tournament/get-ladder-main".
     Result Challenge(std::int64_t club, const std::optional<std::string>& opponentId);
     // "tournament/claim-ladder-reward" with "type".
     Result Claim(std::int64_t club, const std::optional<std::string>& type);
@@ -69,6 +70,9 @@ public:
 private:
     struct Club {
         int challenges = 0;
+        // A challenge was accepted and the club has not been back on the ladder since: its match is
+        // still to be played, and a second challenge (a doubled order) is refused.
+        bool matchPending = false;
         std::set<std::string> claimed;
     };
     Club& Of(std::int64_t club);

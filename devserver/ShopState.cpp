@@ -13,6 +13,11 @@ using Json = platform::Json;
 
 constexpr char kSandboxPrefix[] = "sandbox-";
 
+// A grant is remembered by what follows a payload's last ":" (its signature).
+std::string ReplayKeyOf(const std::string& payload) {
+    return payload.substr(payload.rfind(':') + 1);
+}
+
 // An entry's whole "amount" (1 to a million), or 0.
 std::int64_t AmountOf(const Json& entry) {
     const auto at = entry.find("amount");
@@ -46,7 +51,7 @@ ShopState ShopState::FromWorld(const World& world) {
     if (granted.is_object() && granted.contains("purchases") && granted["purchases"].is_array())
         for (const auto& entry : granted["purchases"])
             if (entry.is_object() && entry.contains("payload") && entry["payload"].is_string())
-                shop.purchases_[entry["payload"].get<std::string>()] =
+                shop.purchases_[ReplayKeyOf(entry["payload"].get<std::string>())] =
                     Purchase{.club = entry.value("club", std::int64_t{0}),
                              .transaction = entry.value("transaction", ""),
                              .rewards = entry.value("rewards", Json::array())};
@@ -150,19 +155,30 @@ ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std
                                       const std::optional<std::string>& transaction, ClubStock& stock,
                                       ResearchState& research, MatchCardStock& cards, std::int64_t now) {
     const std::string text = payload.value_or("");
-    const auto colon = text.rfind(':');
-    const std::size_t prefix = std::size(kSandboxPrefix) - 1;
-    if (text.rfind(kSandboxPrefix, 0) != 0 || colon == std::string::npos || colon <= prefix ||
-        colon + 1 == text.size())
+    if (text.size() > kLongestPayload || transaction.value_or("").size() > kLongestTransaction)
         return {nullptr, "receipt_invalid"};
-    if (const auto known = purchases_.find(text); known != purchases_.end()) {
+    // "sandbox-" SKU ":" purchase id ":" signature: only what the client's sandbox store signed counts.
+    const auto signedUpTo = text.rfind(':');
+    if (!signingKey_ || signedUpTo == std::string::npos ||
+        !platform::ReceiptSignature::Verify(*signingKey_, std::string_view(text).substr(0, signedUpTo),
+                                            std::string_view(text).substr(signedUpTo + 1)))
+        return {nullptr, "receipt_invalid"};
+    const std::string body = text.substr(0, signedUpTo);
+    const auto colon = body.rfind(':');
+    const std::size_t prefix = std::size(kSandboxPrefix) - 1;
+    if (body.rfind(kSandboxPrefix, 0) != 0 || colon == std::string::npos || colon <= prefix ||
+        colon + 1 == body.size())
+        return {nullptr, "receipt_invalid"};
+    // The replay check needs no more than the signature, which names the payload it signs.
+    const std::string replayKey = ReplayKeyOf(text);
+    if (const auto known = purchases_.find(replayKey); known != purchases_.end()) {
         const Purchase& purchase = known->second;
         if (transaction && !transaction->empty() && *transaction == purchase.transaction &&
             club == purchase.club)
             return {{{"purchase", {{"success", true}, {"rewards", purchase.rewards}}}}, std::nullopt};
         return {nullptr, "receipt_already_used"};
     }
-    const Json* product = ProductOfSku(text.substr(prefix, colon - prefix));
+    const Json* product = ProductOfSku(body.substr(prefix, colon - prefix));
     if (!product)
         return {nullptr, "receipt_invalid"};
     if (!product->value("can_buy", false) || loyalty_.Running(club, product->value("sku", ""), now))
@@ -171,7 +187,8 @@ ShopState::Result ShopState::Validate(std::int64_t club, const std::optional<std
         return {nullptr, "too_many_purchases"};
     Json rewards = Grant(club, *product, stock, research, cards);
     loyalty_.Start(club, *product, now);
-    purchases_[text] = Purchase{.club = club, .transaction = transaction.value_or(""), .rewards = rewards};
+    purchases_[replayKey] =
+        Purchase{.club = club, .transaction = transaction.value_or(""), .rewards = rewards};
     return {{{"purchase", {{"success", true}, {"rewards", std::move(rewards)}}}}, std::nullopt};
 }
 

@@ -8,6 +8,7 @@
 #include "devserver/World.h"
 
 #include "platform/engine/Json.h"
+#include "platform/net/ReceiptSignature.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +45,11 @@ public:
 
     // "shop/validate-payment": the purchase's "data" ({"purchase": {"success": true, "rewards": [...]}})
     // with the rewards granted, or an error key with {"purchase": {"success": false}}. A payload is
-    // "sandbox-" + SKU + ":" + the purchase's own id; its SKU sells the shop's product of that "sku".
+    // "sandbox-" + SKU + ":" + the purchase's own id + ":" + the signature of what precedes it under the
+    // key shared with the client's sandbox store (platform::ReceiptSignature); its SKU sells the shop's
+    // product of that "sku". A payload unsigned, signed under another key or without a key set here,
+    // longer than kLongestPayload, or with a transaction id longer than kLongestTransaction is
+    // "receipt_invalid". A grant is remembered by its signature alone.
     // Each payload is granted once; the same payload sent again with the transaction id it was granted
     // under (a store delivering a purchase whose confirmation was lost) answers that grant again and
     // grants nothing. Errors: "receipt_invalid" (no such payload or product), "product_unavailable" (a
@@ -68,6 +73,11 @@ public:
     static constexpr std::int64_t kHomeClub = 5013;
     static constexpr int kAppRatingVisit = 2;
     std::optional<platform::Json> Engagement(std::int64_t club, const std::string& decisionPoint);
+
+    static constexpr std::size_t kLongestPayload = 256;
+    static constexpr std::size_t kLongestTransaction = 128;
+    // The key sandbox receipts are signed with; none refuses every receipt.
+    void SetSigningKey(std::optional<std::string> key) { signingKey_ = std::move(key); }
 
     // The most purchases the server remembers; beyond it purchases are refused, never forgotten, so
     // that no receipt can be granted twice.
@@ -94,8 +104,9 @@ private:
     platform::Json shop_;
     LoyaltyPayouts loyalty_;
     std::set<std::int64_t> giftClaimed_;
-    // By payload.
+    // By the payload's signature.
     std::map<std::string, Purchase> purchases_;
+    std::optional<std::string> signingKey_ = platform::ReceiptSignature::Key();
     std::size_t dnaGranted_ = 0;
     int shopClubHubVisits_ = 0;
     int homeClubHubVisits_ = 0;

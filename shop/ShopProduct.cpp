@@ -80,9 +80,12 @@ std::shared_ptr<ShopProduct> ShopProduct::TRVLProductFromJToken(const Json& toke
     return read ? product : nullptr;
 }
 
-std::vector<std::shared_ptr<ShopProduct>> ShopProduct::TRVLProductListFromJToken(const Json& token) {
+std::vector<std::shared_ptr<ShopProduct>> ShopProduct::TRVLProductListFromJToken(const Json& token,
+                                                                                 std::size_t most) {
     std::vector<std::shared_ptr<ShopProduct>> products;
     for (const auto& element : JsonRead::Array(token, "products")) {
+        if (products.size() >= most)
+            break;
         if (element.is_null())
             continue;
         if (auto product = TRVLProductFromJToken(element))

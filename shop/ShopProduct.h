@@ -3,7 +3,9 @@
 
 #include "platform/engine/Json.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,9 +58,11 @@ public:
 
     // The product, or null when its object could not be read (reported in debug builds).
     static std::shared_ptr<ShopProduct> TRVLProductFromJToken(const platform::Json& token);
-    // The products of an array in its order, leaving out every element that gives none. Throws
-    // ParseError when the token is no array.
-    static std::vector<std::shared_ptr<ShopProduct>> TRVLProductListFromJToken(const platform::Json& token);
+    // The products of an array in its order, leaving out every element that gives none, at most `most`
+    // of them. Throws ParseError when the token is no array.
+    static std::vector<std::shared_ptr<ShopProduct>>
+    TRVLProductListFromJToken(const platform::Json& token,
+                              std::size_t most = std::numeric_limits<std::size_t>::max());
 
     // The translation of NameKey, else Name.
     std::string getName() const;

@@ -24,7 +24,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Quorvela {
 
@@ -70,6 +72,16 @@ void PlayLoginMusic() {
     sound->soundConfig.generalMusicIntroLogIn.Play();
     // The background music starts when the jingle has ended.
     sound->soundConfig.generalMusicBackground.PlayScheduled(12.304f);
+}
+
+// The staff on offer. A list that does not read offers none (logged) rather than failing the login.
+std::optional<std::vector<int>> StaffOnOffer(const Json& staff) {
+    try {
+        return JsonUtility::CreateList<int>(staff);
+    } catch (const std::exception& failure) {
+        platform::Log::Warning(std::string("login: the staff on offer could not be read: ") + failure.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -129,7 +141,7 @@ void LoginManager::OnConnect(const Json& reply) {
     newUser = HasKey(*data, "new_user") && JsonRead::Flag((*data)["new_user"]);
 
     if (const Json* staff = JsonRead::Present(*data, "staff"); staff && !newUser)
-        session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
+        session.AvailableStaff = StaffOnOffer(*staff);
 
     if (const Json* user = JsonRead::Present(*data, "user")) {
         if (const Json* deleted = JsonRead::Present(*data, "club_deleted"))
@@ -384,29 +396,41 @@ void LoginManager::CreateClub(long franchiseId, std::function<void(bool)> callba
     const std::string suffix = language ? language->suffix : "en-GB";
     DataManager::Instance().SetLanguage(suffix);
     auto self = Self();
-    APICallManager::Instance().Post(
-        {{"franchise_id", std::to_string(franchiseId)},
-         {"language", suffix},
-         {"interview", DataManager::Instance().InterviewAnswers()},
-         {"no_league", "true"}},
-        "public/create-club",
-        APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
-        // The team-select screen waits for an answer: a failed call must reach it too.
-        APICallManager::FailCallback(self, [this](const std::string& text) {
-            PageManager::HideLoadingOverlay();
-            DebugLog::LogError("Club create error", text);
-            if (auto callback = createClubCallback)
-                callback(false);
-        }));
+    APICallManager::Instance()
+        .AfterLostReply({self, [this] { ConnectToServersClub(); }})
+        .Post(
+            {{"franchise_id", std::to_string(franchiseId)},
+             {"language", suffix},
+             {"interview", DataManager::Instance().InterviewAnswers()},
+             {"no_league", "true"}},
+            "public/create-club",
+            APICallManager::SuccessCallback(self, [this](const Json& reply) { OnCreateClubSuccess(reply); }),
+            // The team-select screen waits for an answer: a failed call must reach it too.
+            APICallManager::FailCallback(self, [this](const std::string& text) {
+                PageManager::HideLoadingOverlay();
+                DebugLog::LogError("Club create error", text);
+                if (auto callback = createClubCallback)
+                    callback(false);
+            }));
+}
+
+void LoginManager::ConnectToServersClub() {
+    DebugLog::Log("the server may hold the created club: logging in again");
+    IsConnected = false;
+    PageManager::Navigate(PageState::CONNECTING, nullptr, false, 0);
 }
 
 void LoginManager::OnCreateClubSuccess(const Json& reply) {
     PageManager::HideLoadingOverlay();
     const Json* data = JsonRead::Present(reply, "data");
-    if (JsonRead::Present(reply, "error") || !data || !JsonRead::Present(*data, "club")) {
+    const Json* error = JsonRead::Present(reply, "error");
+    if (error || !data || !JsonRead::Present(*data, "club")) {
         DebugLog::LogError("Club create error");
         if (auto callback = createClubCallback)
             callback(false);
+        // The user has a club already (one made by a call whose reply was lost): go on with it.
+        if (error && JsonRead::TextOf(*error) == "club_exists")
+            ConnectToServersClub();
         return;
     }
     OnClubData((*data)["club"]);
@@ -418,7 +442,7 @@ void LoginManager::OnCreateClubSuccess(const Json& reply) {
         OnUserData((*data)["user"], isNew);
     }
     if (const Json* staff = JsonRead::Present(*data, "staff"))
-        session.AvailableStaff = JsonUtility::CreateList<int>(*staff);
+        session.AvailableStaff = StaffOnOffer(*staff);
     Vornic_Analytics::Instance().LogApsFlyerEvent("Signup",
                                                   {{"userId", std::to_string(userId_)},
                                                    {"clubId", std::to_string(session.CLUBID())},

@@ -68,6 +68,10 @@ public:
     // The windows an account of this age (hours) is in, in the order they are tested.
     static std::vector<const LoginDayWindow*> WindowsFor(float hours);
 
+    // After a creation or club change whose outcome is unknown, or a creation the server answers
+    // "club_exists": logs in again, which goes on with the club the server holds.
+    void ConnectToServersClub();
+
 private:
     void OnUserData(const platform::Json& user, bool isNewUser);
     void OnClubData(const platform::Json& club);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/SecretMask.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +66,10 @@ public:
     const TokenCallback& OnPlatformTokenSaved() const override { return onSaved_; }
     void SetOnPlatformTokenSaved(TokenCallback callback) override { onSaved_ = std::move(callback); }
     const std::string& Token() const override { return token_; }
-    void SetTokenValue(const std::string& token) override { token_ = token; }
+    void SetTokenValue(const std::string& token) override {
+        token_ = token;
+        SecretMask::Remember(token);
+    }
     bool IsAuthenticated() const override { return authenticated_; }
 
 protected:

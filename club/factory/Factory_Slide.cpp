@@ -1,5 +1,6 @@
 #include "club/factory/Factory_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "club/factory/FactoryUpgrade_Modal.h"
 #include "club/staff/StaffTexts.h"
 
@@ -301,10 +302,12 @@ void Factory_Slide::SetTimerSeconds(int seconds) {
     countdownUpdate_ = upgradingCountdown->OnCountdownUpdate.Subscribe([this, seconds](float elapsed) {
         UpdateBattery(static_cast<int>(std::floor(static_cast<float>(seconds) - elapsed)));
     });
-    countdownEnd_ = upgradingCountdown->OnCountdownEnd.Subscribe([](float) {
+    countdownEnd_ = upgradingCountdown->OnCountdownEnd.Subscribe([this](float) {
         DebugLog::Log("Timer is DONE ---> Reload page!");
-        if (auto* pages = PageManager::Instance())
-            pages->ReloadPage();
+        CountdownReload::Later("factory_production", platform::Weak<void>(WeakThis<Factory_Slide>()), [] {
+            if (auto* pages = PageManager::Instance())
+                pages->ReloadPage();
+        });
     });
     upgradingCountdown->Play();
 }

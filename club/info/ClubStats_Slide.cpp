@@ -3,6 +3,7 @@
 #include "core/APICallManager.h"
 #include "core/JsonRange.h"
 #include "core/JsonRead.h"
+#include "core/SafeArithmetic.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/navigation/PageManager.h"
@@ -68,7 +69,7 @@ ClubStats_ScrollerData RowOf(const Json& element) {
     row.placement = JsonRead::As<int>(required("rank"), "rank");
     row.cupRank = JsonRead::As<int>(required("cup"), "cup");
     row.clRank = JsonRead::As<int>(required("cl"), "cl");
-    row.goalDifference = row.goalsFor - row.goalsAgainst;
+    row.goalDifference = SaturatedSub(row.goalsFor, row.goalsAgainst);
     if (const Json* type = JsonRead::Present(element, "league_type"))
         row.division_type = JsonRead::TextOf(*type);
     if (const Json* cup = JsonRead::Present(element, "cup_round"))

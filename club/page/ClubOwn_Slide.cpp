@@ -505,32 +505,40 @@ void ClubOwn_Slide::FlyFriendIcon() {
 
 void ClubOwn_Slide::ChallengeButtonPressed() {
     PageManager::ShowLoadingOverlay();
-    APICallManager::Instance().Post(
-        platform::HttpFields{{"club_id", std::to_string(otherClubsID)}}, CREATE_FRIENDLY_CALL,
-        {Self(),
-         [](const Json& reply) {
-             PageManager::HideLoadingOverlay();
-             if (!reply.is_object())
-                 return;
-             if (JsonRead::Has(reply, "error")) {
-                 if (auto* feedback = FeedbackModal::Instance())
-                     feedback->ShowStaff(Term("Misc/Buttons/Okay"),
-                                         Term("Staff/Staff_modals/Too many friendlies played"),
-                                         StaffType::ASSISTANT_MANAGER, true);
-                 return;
-             }
-             const Json* data = JsonRead::Present(reply, "data");
-             const Json* match = data && data->is_object() ? JsonRead::Present(*data, "match_id") : nullptr;
-             if (!match)
-                 return;
-             try {
-                 Open(PageState::MATCHES_REDIRECT,
-                      PageOptions::GetInstance("matchId", JsonRead::As<std::int64_t>(*match, "match_id")));
-             } catch (const std::exception& failure) {
-                 platform::Log::Warning(std::string("friendly match: ") + failure.what());
-             }
-         }},
-        nullptr);
+    // A lost reply may hide a friendly the server made (and counted): the page loads what it holds.
+    APICallManager::Instance()
+        .AfterLostReply({Self(),
+                         [] {
+                             if (auto* pages = PageManager::Instance())
+                                 pages->ReloadPage();
+                         }})
+        .Post(platform::HttpFields{{"club_id", std::to_string(otherClubsID)}}, CREATE_FRIENDLY_CALL,
+              {Self(),
+               [](const Json& reply) {
+                   PageManager::HideLoadingOverlay();
+                   if (!reply.is_object())
+                       return;
+                   if (JsonRead::Has(reply, "error")) {
+                       if (auto* feedback = FeedbackModal::Instance())
+                           feedback->ShowStaff(Term("Misc/Buttons/Okay"),
+                                               Term("Staff/Staff_modals/Too many friendlies played"),
+                                               StaffType::ASSISTANT_MANAGER, true);
+                       return;
+                   }
+                   const Json* data = JsonRead::Present(reply, "data");
+                   const Json* match =
+                       data && data->is_object() ? JsonRead::Present(*data, "match_id") : nullptr;
+                   if (!match)
+                       return;
+                   try {
+                       Open(PageState::MATCHES_REDIRECT,
+                            PageOptions::GetInstance("matchId",
+                                                     JsonRead::As<std::int64_t>(*match, "match_id")));
+                   } catch (const std::exception& failure) {
+                       platform::Log::Warning(std::string("friendly match: ") + failure.what());
+                   }
+               }},
+              nullptr);
 }
 
 void ClubOwn_Slide::SponsorButtonPressed() {

@@ -1,5 +1,6 @@
 #include "club/page/ClubStaff_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "club/staff/ClubStaffHires.h"
 #include "club/staff/StaffTexts.h"
 
@@ -87,7 +88,8 @@ void ClubStaff_Slide::OnEnable() {
     if (unlockCountdown)
         countdownEnd_ = unlockCountdown->OnCountdownEnd.Subscribe([this](float) {
             unlockCountdown->Reset();
-            LoadData(true);
+            CountdownReload::Later("staff_unlock", platform::Weak<void>(WeakThis<ClubStaff_Slide>()),
+                                   [this] { LoadData(true); });
         });
 }
 

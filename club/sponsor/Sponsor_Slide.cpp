@@ -41,7 +41,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
@@ -244,13 +246,21 @@ void Sponsor_Slide::OnSponsorsReply(const Json& reply) {
             sponsorListDailyAmount.clear();
             sponsorListBonusProcent.clear();
             for (const Json& deal : JsonRead::Array(Need(*sponsors, "deal_info"), "deal_info")) {
-                sponsorListDays.push_back(JsonRead::As<int>(Need(deal, "days"), "days"));
-                sponsorListAmount.push_back(
-                    JsonRead::As<std::int64_t>(Need(deal, "total_credits"), "total_credits"));
-                sponsorListDailyAmount.push_back(
-                    JsonRead::As<std::int64_t>(Need(deal, "credits_per_day"), "credits_per_day"));
-                if (const Json* bonus = JsonRead::Present(deal, "bonus_percent"))
-                    sponsorListBonusProcent.push_back(JsonRead::As<int>(*bonus, "bonus_percent"));
+                // Each deal is read whole before it joins the lists, so a deal that fails half-way
+                // leaves the lists as long as each other (the deals before it stay on offer).
+                const int days = JsonRead::As<int>(Need(deal, "days"), "days");
+                const auto total = JsonRead::As<std::int64_t>(Need(deal, "total_credits"), "total_credits");
+                const auto daily =
+                    JsonRead::As<std::int64_t>(Need(deal, "credits_per_day"), "credits_per_day");
+                std::optional<int> bonus;
+                if (const Json* given = JsonRead::Present(deal, "bonus_percent"))
+                    bonus = JsonRead::As<int>(*given, "bonus_percent");
+                sponsorListDays.push_back(days);
+                sponsorListAmount.push_back(total);
+                sponsorListDailyAmount.push_back(daily);
+                // A bonus labels the button of its own deal only: after a deal without one, none follow.
+                if (bonus && sponsorListBonusProcent.size() + 1 == sponsorListDays.size())
+                    sponsorListBonusProcent.push_back(*bonus);
             }
             EntryAnimation();
             PPFormButtonRadio* buttons[] = {button3days, button7days, button14days};
@@ -299,7 +309,9 @@ void Sponsor_Slide::ShowSignedLook() {
 
 void Sponsor_Slide::ChangeValueOfContract(int tierChosen, bool negotiationAnimMode) {
     // Only an offered deal can be chosen (before the offers arrive, none can).
-    if (tierChosen < 0 || tierChosen >= static_cast<int>(sponsorListDays.size()))
+    const std::size_t offered =
+        std::min({sponsorListDays.size(), sponsorListAmount.size(), sponsorListDailyAmount.size()});
+    if (tierChosen < 0 || static_cast<std::size_t>(tierChosen) >= offered)
         return;
     const auto index = static_cast<std::size_t>(tierChosen);
     tierForDeal = tierChosen;

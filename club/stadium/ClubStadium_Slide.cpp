@@ -9,6 +9,7 @@
 #include "core/DateAndTimeHelper.h"
 #include "core/JsonRange.h"
 #include "core/JsonRead.h"
+#include "core/SafeArithmetic.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "session/DataManager.h"
@@ -414,9 +415,9 @@ void ClubStadium_Slide::UpdateInfoBox(std::shared_ptr<StadiumUpgradeCellData> re
             if (!showOldData) {
                 activeTimerData = reply ? *reply : Json();
                 buildingData = record;
-                SetTimerSeconds(static_cast<float>(record->buildingTimer +
-                                                   GetFranchiseTimeStamp(record->type) -
-                                                   DateAndTimeHelper::CurrentDateTimeInSeconds()));
+                SetTimerSeconds(static_cast<float>(
+                    SaturatedSub(SaturatedAdd(record->buildingTimer, GetFranchiseTimeStamp(record->type)),
+                                 DateAndTimeHelper::CurrentDateTimeInSeconds())));
             }
         } else {
             SetShown(nextStatusDefault, true);

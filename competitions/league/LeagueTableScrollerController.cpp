@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/JsonRead.h"
+#include "core/SafeArithmetic.h"
 #include "session/DataManager.h"
 
 #include "platform/engine/Log.h"
@@ -27,7 +28,8 @@ LeagueTableCellData LeagueTableScrollerController::RowOf(const Club& club, int p
     row.draws = record.drawn;
     row.losses = record.lost;
     row.goalsForAgainst = std::to_string(record.goals) + "-" + std::to_string(record.goals_against);
-    row.goalDifference = LeagueTableCellView::GoalDifferenceText(record.goals - record.goals_against);
+    row.goalDifference =
+        LeagueTableCellView::GoalDifferenceText(SaturatedSub(record.goals, record.goals_against));
     row.points = record.points;
     if (club.club_form) {
         row.rec1 = club.club_form->Match1;

@@ -7,6 +7,7 @@
 #include "core/APICallManager.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
+#include "core/SafeArithmetic.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -657,11 +658,11 @@ void WorldTour_Slide::ReadRewardTiers(int points) {
         }
         const int n = static_cast<int>(countryGiftTiers.size());
         const int r = currentGiftRarityInt;
-        if (n == r + 1)
+        if (n == SaturatedAdd(r, 1))
             firstTimeCommon = firstTimeUnCommon = firstTimeRare = false;
-        else if (n == r + 2)
+        else if (n == SaturatedAdd(r, 2))
             firstTimeCommon = firstTimeUnCommon = false;
-        else if (n == r + 3)
+        else if (n == SaturatedAdd(r, 3))
             firstTimeCommon = false;
         if (const Json* grand = JsonRead::Present(*rewards, "grand_prize"); grand && grand->is_object())
             JsonRead::Field(*grand, "gift_rarity", grandPrizeRarity);

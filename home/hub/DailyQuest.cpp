@@ -10,6 +10,7 @@
 #include "core/PlayerPrefsEvent.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/RarityConfig.h"
+#include "core/SafeArithmetic.h"
 #include "core/localization/LocalizeHelper.h"
 #include "core/tween/LeanTweenHelper.h"
 #include "model/Club.h"
@@ -200,7 +201,7 @@ platform::Task DailyQuest::UpdateCounters() {
             text.replace(at, 11, DateAndTimeHelper::SecondsToHours(timeToNextQuestValue));
         nextQuestAvailableLabel->SetText(text);
         co_await platform::Seconds(1);
-        --timeToNextQuestValue;
+        timeToNextQuestValue = SaturatedSub<std::int64_t>(timeToNextQuestValue, 1);
     }
 }
 

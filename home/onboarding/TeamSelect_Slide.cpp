@@ -473,12 +473,16 @@ void TeamSelect_Slide::SelectTeamAndCreateClub() {
         return;
     PageManager::ShowLoadingOverlay();
     if (!newClub) {
-        APICallManager::Instance().Post(
-            {{"franchise_id", std::to_string(franchise->ID)}}, "user/change-franchise",
-            APICallManager::SuccessCallback(WeakThis<TeamSelect_Slide>(),
-                                            [this](const Json& reply) { OnChangeFranchise(reply); }),
-            APICallManager::FailCallback(WeakThis<TeamSelect_Slide>(),
-                                         [](const std::string&) { PageManager::HideLoadingOverlay(); }));
+        // A lost reply may hide a change the server made: log in again with the club it holds.
+        APICallManager::Instance()
+            .AfterLostReply(
+                {WeakThis<TeamSelect_Slide>(), [] { LoginManager::Instance().ConnectToServersClub(); }})
+            .Post({{"franchise_id", std::to_string(franchise->ID)}}, "user/change-franchise",
+                  APICallManager::SuccessCallback(WeakThis<TeamSelect_Slide>(),
+                                                  [this](const Json& reply) { OnChangeFranchise(reply); }),
+                  APICallManager::FailCallback(WeakThis<TeamSelect_Slide>(), [](const std::string&) {
+                      PageManager::HideLoadingOverlay();
+                  }));
         return;
     }
     LoginManager::Instance().CreateClub(

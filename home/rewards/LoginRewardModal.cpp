@@ -1,6 +1,5 @@
 #include "home/rewards/LoginRewardModal.h"
 
-#include "client/CreditsReload.h"
 #include "core/APICallManager.h"
 #include "session/DataManager.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -47,16 +46,15 @@ void LoginRewardModal::PostClaim(const std::string& type) {
     if (claimUnderWay_)
         return;
     claimUnderWay_ = true;
-    APICallManager::Instance()
-        .AfterLostReply(CreditsReload::AfterLostReply())
-        .Post({{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
-              {WeakThis<LoginRewardModal>(),
-               [this](const platform::Json& reply) {
-                   // A granted claim closes the modal; a refused one may be pressed again.
-                   claimUnderWay_ = LoginGiftReply::Read(reply).granted;
-                   OnClaimed(reply);
-               }},
-              {WeakThis<LoginRewardModal>(), [this](const std::string&) { claimUnderWay_ = false; }});
+    APICallManager::Instance().Post(
+        {{"type", type}}, LoginGiftReply::CLAIM_GIFT_CALL,
+        {WeakThis<LoginRewardModal>(),
+         [this](const platform::Json& reply) {
+             // A granted claim closes the modal; a refused one may be pressed again.
+             claimUnderWay_ = LoginGiftReply::Read(reply).granted;
+             OnClaimed(reply);
+         }},
+        {WeakThis<LoginRewardModal>(), [this](const std::string&) { claimUnderWay_ = false; }});
 }
 
 std::optional<LoginGiftReply> LoginRewardModal::GrantedOrClose(const platform::Json& reply) {

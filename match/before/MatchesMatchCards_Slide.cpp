@@ -1,5 +1,6 @@
 #include "match/before/MatchesMatchCards_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "client/startup/ReloginBackoff.h"
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
@@ -254,27 +255,19 @@ void MatchesMatchCards_Slide::SetTimerSeconds(float secondsLeft) {
             if (offerCountdownLabel)
                 offerCountdownLabel->SetText(ExpiryText(timeLeft));
         }));
-    countdownEnd_ = offerCountdown->OnCountdownEnd.Subscribe(platform::OwnedCallback<float>(owner, [](float) {
-        if (auto* pages = PageManager::Instance())
-            pages->ReloadPage();
-    }));
+    countdownEnd_ = offerCountdown->OnCountdownEnd.Subscribe(
+        platform::OwnedCallback<float>(owner, [this](float) { ReloadEndedOfferLater(); }));
     offerCountdown->Play();
 }
 
 void MatchesMatchCards_Slide::ReloadEndedOfferLater() {
-    // An offer the server already counts as ended is asked for again ever more rarely, not once a frame
-    // or second: the waits outlive the page, which each reload builds anew.
-    static auto& backoff = platform::Singleton<ReloginBackoff>([](ReloginBackoff& b) { b = {}; });
-    const double wait = backoff.Next(platform::Time::RealTimeSinceStart());
     if (offerCountdownLabel)
         offerCountdownLabel->SetText(Tr("Clubs/Achievements/complete"));
-    platform::Tweens::DelayedCall(
-        static_cast<float>(wait),
-        [] {
-            if (auto* pages = PageManager::Instance())
-                pages->ReloadPage();
-        },
-        platform::Weak<void>(WeakThis<MatchesMatchCards_Slide>()));
+    CountdownReload::Later("match_cards_offer", platform::Weak<void>(WeakThis<MatchesMatchCards_Slide>()),
+                           [] {
+                               if (auto* pages = PageManager::Instance())
+                                   pages->ReloadPage();
+                           });
 }
 
 void MatchesMatchCards_Slide::BuyOffer(int cardID, int offerID, int amount) {

@@ -110,12 +110,13 @@ private:
                 bool escaped = false;
                 if (*p_ != '"' || !String(escaped))
                     return false;
-                if (open.size() == 1)
-                    NoteKey(sort, start, escaped);
                 SkipSpace();
                 if (p_ >= end_ || *p_ != ':')
                     return false;
                 ++p_;
+                SkipSpace();
+                if (open.size() == 1)
+                    NoteKey(sort, start, escaped, p_ < end_ ? *p_ : '\0');
                 next = Next::Value;
                 continue;
             }
@@ -165,7 +166,8 @@ private:
         return true;
     }
 
-    static void NoteKey(FeedMessageSort& sort, const char* start, bool escaped) {
+    // valueStart is the first character of the key's value (checked later with the rest).
+    static void NoteKey(FeedMessageSort& sort, const char* start, bool escaped, char valueStart) {
         // start is the opening quote of a key already checked whole.
         const char* close = start + 1;
         while (*close != '"')
@@ -182,10 +184,20 @@ private:
             sort.hasUnsubscribed = true;
         else if (raw == "match_end")
             sort.endsMatch = true;
-        static constexpr std::string_view kFeedKeys[] = {
-            "subscribed",    "unsubscribed", "match_end", "postmatch", "half",    "min",    "min_total",
-            "min_length_ms", "data",         "catchup",   "pause",     "club_id", "online", "skip_error"};
-        if (std::find(std::begin(kFeedKeys), std::end(kFeedKeys), raw) != std::end(kFeedKeys))
+        // The keys that make a message, each with a value (null counts as none); the others a message
+        // carries ("data", "club_id", "min_total", "min_length_ms", "postmatch") make none on their own.
+        static constexpr std::string_view kMessageKeys[] = {"match_end", "half", "min", "pause",
+                                                            "skip_error"};
+        // Keys whose value is an object.
+        static constexpr std::string_view kObjectKeys[] = {"catchup", "online"};
+        if (valueStart != 'n' &&
+            std::find(std::begin(kMessageKeys), std::end(kMessageKeys), raw) != std::end(kMessageKeys))
+            sort.isFeedMessage = true;
+        // A subscription's answer is one whatever its value.
+        if (sort.hasSubscribed || sort.hasUnsubscribed)
+            sort.isFeedMessage = true;
+        if (valueStart == '{' &&
+            std::find(std::begin(kObjectKeys), std::end(kObjectKeys), raw) != std::end(kObjectKeys))
             sort.isFeedMessage = true;
     }
 

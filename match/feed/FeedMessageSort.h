@@ -12,9 +12,11 @@ struct FeedMessageSort {
     // The object has a top-level key of that name.
     bool hasSubscribed = false;
     bool hasUnsubscribed = false;
-    // The object has a top-level key the feed's messages carry (a minute, a half, a catch-up, a pause,
-    // the end, the players online, a skip's refusal, a subscription's answer). An object with none is no
-    // feed message and never queues.
+    // The object has a top-level key that makes a feed message, with a value (a minute, a half, a pause,
+    // the end, a skip's refusal; a catch-up or the players online as an object), or a subscription's
+    // answer whatever its value.
+    // An object with none (only a message's companions, such as "data" or "club_id", or null values) is
+    // no feed message and never queues.
     bool isFeedMessage = false;
     // The object has a top-level "match_end": the end of the match, which is never dropped.
     bool endsMatch = false;

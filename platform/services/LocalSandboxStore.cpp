@@ -1,5 +1,7 @@
 #include "platform/services/LocalSandboxStore.h"
 
+#include "platform/net/ReceiptSignature.h"
+
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Guid.h"
 #include "platform/engine/JsonParse.h"
@@ -116,8 +118,16 @@ void LocalSandboxStore::Approve(const std::string& id) {
     Pending purchase{.transaction = Guid::NewGuid(), .product = id, .receipt = Json::object()};
     purchase.receipt["Store"] = STORE_NAME;
     purchase.receipt["TransactionID"] = purchase.transaction;
-    // The payload names what was paid for, as a store's signed receipt does, so that a server can grant it.
-    purchase.receipt["Payload"] = PAYLOAD_PREFIX + id + ":" + Guid::NewGuid();
+    // The payload names what was paid for and is signed, as a store's receipt is, so that the local
+    // server grants it and nothing it did not issue. Without the shared key it goes unsigned (and is
+    // refused).
+    std::string payload = PAYLOAD_PREFIX + id + ":" + Guid::NewGuid();
+    if (const auto key = ReceiptSignature::Key())
+        payload += ":" + ReceiptSignature::Sign(*key, payload);
+    else
+        Log::Warning(std::string("Store: no ") + ReceiptSignature::KEY_SETTING +
+                     " is set; the sandbox purchase goes unsigned");
+    purchase.receipt["Payload"] = std::move(payload);
     auto pending = LoadPending();
     pending.push_back(purchase);
     SavePending(pending);

@@ -11,9 +11,9 @@ namespace platform {
 // A store for a machine without one, which says so: its products come from a built-in catalogue
 // (resources/store/sandboxCatalogue.json) with titles ending "(sandbox)", it logs a line when it starts,
 // and it approves every purchase on the next frame at no cost, with the payload "sandbox-", the product's
-// id, ":" and a new GUID. Like a device store it keeps every unconfirmed purchase (in the data folder's
-// sandboxStore.json, owner-only) and delivers it again after each successful initialisation; a damaged file
-// is set aside, reported and not reused.
+// id, ":", a new GUID, ":" and the signature of what precedes it (ReceiptSignature). Like a device store it
+// keeps every unconfirmed purchase (in the data folder's sandboxStore.json, owner-only) and delivers it again
+// after each successful initialisation; a damaged file is set aside, reported and not reused.
 class LocalSandboxStore : public StoreService, public std::enable_shared_from_this<LocalSandboxStore> {
 public:
     static constexpr char STORE_NAME[] = "LocalSandbox";

@@ -1,5 +1,6 @@
 #include "research/items/PlayersPlayerItems_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "research/items/PlayerItemOffer.h"
 #include "research/items/PlayersPlayerItemsOverview_ScrollerController.h"
 #include "research/items/PlayersPlayerItems_Page.h"
@@ -17,6 +18,7 @@
 #include "core/JsonRange.h"
 #include "core/JsonRead.h"
 #include "core/PlayerPrefsHelper.h"
+#include "core/SafeArithmetic.h"
 #include "core/StaffType.h"
 #include "core/localization/LocalizeHelper.h"
 #include "model/Player.h"
@@ -133,7 +135,7 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
     if (data && data->is_object()) {
         try {
             Alerts::ForcedAlertRemove(Alerts::AlertType::PLAYER_ITEMS);
-            itemCost = static_cast<int>(NumberOr(*data, "item_cost", 0));
+            itemCost = ClampedCast<int>(NumberOr(*data, "item_cost", 0));
             if (const Json* costs = JsonRead::Present(*data, "upgrade_costs"))
                 upgradeCosts = PlayerItemOffers::ParseUpgradeCosts(*costs);
             if (const Json* players = JsonRead::Present(*data, "players"))
@@ -187,11 +189,14 @@ void PlayersPlayerItems_Slide::SetTimerSeconds(float seconds) {
     countdown->Play();
     countdownTick_ = countdown->OnCountdownUpdate.Subscribe(platform::OwnedCallback<float>(
         WeakThis<PlayersPlayerItems_Slide>(), [this](float) { timeLeft -= 1; }));
-    // The offers are fetched again once they run out.
+    // The offers are fetched again once they run out (also one the server sends as run out already).
     countdownEnd_ = countdown->OnCountdownEnd.Subscribe(
-        platform::OwnedCallback<float>(WeakThis<PlayersPlayerItems_Slide>(), [](float) {
-            if (auto* pages = PageManager::Instance())
-                pages->ReloadPageAndSlide();
+        platform::OwnedCallback<float>(WeakThis<PlayersPlayerItems_Slide>(), [this](float) {
+            CountdownReload::Later("player_items_offer",
+                                   platform::Weak<void>(WeakThis<PlayersPlayerItems_Slide>()), [] {
+                                       if (auto* pages = PageManager::Instance())
+                                           pages->ReloadPageAndSlide();
+                                   });
         }));
 }
 

@@ -1,5 +1,6 @@
 #include "research/market/ResearchDNAMarket_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "client/services/DeltaDNAEngageHelper.h"
 #include "core/APICallManager.h"
 #include "core/Alerts.h"
@@ -122,7 +123,11 @@ void ResearchDNAMarket_Slide::OnEnable() {
             [this](float elapsed) { SetLabel(freePullCountDown->seconds - elapsed); });
     }
     if (countDownObj)
-        offerEnd_ = countDownObj->OnCountdownEnd.Subscribe([this](float) { ReloadPage(); });
+        offerEnd_ = countDownObj->OnCountdownEnd.Subscribe([this](float) {
+            CountdownReload::Later("dna_market_offer",
+                                   platform::Weak<void>(WeakThis<ResearchDNAMarket_Slide>()),
+                                   [this] { ReloadPage(); });
+        });
     if (TutorialManager::IsNotComplete(TutorialState::WELCOME_DNA_RECEIVED)) {
         TutorialManager::MarkComplete(TutorialState::WELCOME_ENTER_DNA_MARKET);
         TopBar::BlockMainMenuOpen = true;

@@ -2,7 +2,6 @@
 
 #include "shop/modal/Shop_Modal.h"
 
-#include "client/CreditsReload.h"
 #include "client/services/DeltaDNAEngageHelper.h"
 #include "client/services/OffersManager.h"
 #include "client/services/Vornic_IronSource.h"
@@ -349,12 +348,10 @@ void SpecialShopProductPrefab::SetSpecialShopCrossPromo(const Json& packageData,
 }
 
 void SpecialShopProductPrefab::ClaimSpecialOffer(const std::string& claimKey) {
-    APICallManager::Instance()
-        .AfterLostReply(CreditsReload::AfterLostReply())
-        .Post(
-            platform::HttpFields{{"type", claimKey}}, CLAIM_CALL,
-            {WeakThis<SpecialShopProductPrefab>(), [this](const Json& reply) { OnData(reply); }},
-            {WeakThis<SpecialShopProductPrefab>(), [this](const std::string& message) { OnError(message); }});
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"type", claimKey}}, CLAIM_CALL,
+        {WeakThis<SpecialShopProductPrefab>(), [this](const Json& reply) { OnData(reply); }},
+        {WeakThis<SpecialShopProductPrefab>(), [this](const std::string& message) { OnError(message); }});
 }
 
 void SpecialShopProductPrefab::OnData(const Json& reply) {

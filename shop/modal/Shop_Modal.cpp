@@ -6,6 +6,7 @@
 #include "shop/sections/ShopSectionPage.h"
 #include "shop/store/ShopManager.h"
 
+#include "client/services/DeltaDNAEngageHelper.h"
 #include "client/services/Vornic_Analytics.h"
 #include "core/APICallManager.h"
 #include "core/DateAndTimeHelper.h"
@@ -164,6 +165,10 @@ ShopSectionPage* Shop_Modal::CreatePage(Type type, const Json& package) {
 
 void Shop_Modal::BuildSections(const Json& sections) {
     for (const auto& section : sections) {
+        if (_shopSectionsList.size() >= MOST_PAGES) {
+            DebugLog::LogError("shop: sections past " + std::to_string(MOST_PAGES) + " pages left out");
+            break;
+        }
         const Json* name = JsonRead::Present(section, "section");
         if (!name || !name->is_string())
             continue;
@@ -192,6 +197,13 @@ void Shop_Modal::BuildSections(const Json& sections) {
             created && highlight && highlight->is_boolean())
             created->highlight = highlight->get<bool>();
     }
+}
+
+void Shop_Modal::EngageRewardedVideos() {
+    if (rewardedVideosEngaged_)
+        return;
+    rewardedVideosEngaged_ = true;
+    DeltaDNAEngageHelper::Engage(DeltaDNAEngageHelper::DecisionPoints::REWARDED_VIDEOS, [](const Json&) {});
 }
 
 void Shop_Modal::SectionRendered(int productsRendered, ShopSectionPage* page) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Task.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,10 @@ public:
     static constexpr char LOAD_PATH[] = "Shop_Modal";
     static constexpr char GET_SHOP_CALL[] = "shop/get-shop";
     static constexpr float SECTION_WIDTH = 1280;
+    // The most pages one reply builds (each kind twice over) and cards one page places: a reply of
+    // thousands of sections or products would otherwise grow the shop without end.
+    static constexpr std::size_t MOST_PAGES = 32;
+    static constexpr std::size_t MOST_PRODUCTS = 48;
 
     // Raised each time the shop starts loading, and when it goes away.
     static platform::Event<>& OnShopOpened();
@@ -91,6 +96,9 @@ public:
     static std::string GetProductsPlatform() { return "android"; }
     // Lets the shop be closed and used again after a gift claim that brought no reward modal.
     void EndGiftTutorial();
+    // Asks the engagement service about rewarded videos, once for this opening however many pages
+    // carry a video card.
+    void EngageRewardedVideos();
 
 protected:
     void OnEnable() override;
@@ -107,6 +115,7 @@ private:
     void JumpToStartSection();
 
     bool biWeeklyGiftIsReady_ = false;
+    bool rewardedVideosEngaged_ = false;
     ShopSection::SectionType startSection_ = ShopSection::SectionType::NONE;
     std::vector<platform::ScopedSubscription> swipes_;
 };

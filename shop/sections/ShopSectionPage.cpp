@@ -99,7 +99,7 @@ void ShopSectionPage::SetShopSection(Type type, Shop_Modal* modal, const Json& p
     _modalRef = modal ? modal->WeakThis<Shop_Modal>() : platform::Weak<Shop_Modal>();
     _onComplete = std::move(onComplete);
     if (package.is_array())
-        shopProductsList = ShopProduct::TRVLProductListFromJToken(package);
+        shopProductsList = ShopProduct::TRVLProductListFromJToken(package, Shop_Modal::MOST_PRODUCTS);
     if (paymentLabel && paymentLabel->ActiveSelf() && paymentSecture)
         paymentSecture->SetText(LocalizeHelper::Get("Game/Shop/Secure payment"));
     if (type == Type::SPECIAL) {
@@ -174,13 +174,18 @@ platform::Task ShopSectionPage::RenderSpecial() {
                           [](const auto& offer) { return offer.first != "crosspromo"; });
     int shown = 0;
     for (const auto& [key, value] : offers) {
+        // Only a placed card waits a frame: a reply's unknown offers cost no time.
+        bool placed = false;
         try {
             SpecialShopProductPrefab* card = nullptr;
             auto place = [&](bool top, float height, float width) {
                 card = static_cast<SpecialShopProductPrefab*>(PlaceCard(Type::SPECIAL, top, height, width));
             };
             if (key == "videos") {
-                DeltaDNAEngageHelper::Engage("rewarded_videos", [](const Json&) {});
+                if (auto* modal = _modalRef.Get())
+                    modal->EngageRewardedVideos();
+                else
+                    DeltaDNAEngageHelper::Engage("rewarded_videos", [](const Json&) {});
                 place(true, 210, 370);
                 card->SetSpecialShopVideo(value, _modalRef.Get());
             } else if (key == "offerwall") {
@@ -212,11 +217,13 @@ platform::Task ShopSectionPage::RenderSpecial() {
                         OnShopSectionDrag(data);
                 };
                 ++shown;
+                placed = true;
             }
         } catch (const std::exception& failure) {
             DebugLog::LogError("special offer " + key + " left out: " + failure.what());
         }
-        co_await platform::NextFrame();
+        if (placed)
+            co_await platform::NextFrame();
     }
     Report(shown);
 }

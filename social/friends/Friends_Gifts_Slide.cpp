@@ -7,6 +7,7 @@
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/navigation/PageManager.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
@@ -96,13 +97,19 @@ void Friends_Gifts_Slide::OnData(const std::vector<std::shared_ptr<Club>>& data,
                                        "[credits]", std::to_string(gifts)));
         if (claimButton)
             claimButton->Setup(LocalizeHelper::Get("Users/FriendsCenter/Claim all"), [this] {
-                APICallManager::Instance().Post(
-                    platform::HttpFields{{"facebook_token", DataManager::Instance().FacebookToken}},
-                    CLAIM_CALL,
-                    APICallManager::SuccessCallback(
-                        WeakThis<Friends_Gifts_Slide>(),
-                        [this](const platform::Json& reply) { OnClameData(reply); }),
-                    nullptr);
+                // A lost reply may hide gifts the server paid: the page loads what it holds.
+                APICallManager::Instance()
+                    .AfterLostReply({WeakThis<Friends_Gifts_Slide>(),
+                                     [] {
+                                         if (auto* pages = PageManager::Instance())
+                                             pages->ReloadPage();
+                                     }})
+                    .Post(platform::HttpFields{{"facebook_token", DataManager::Instance().FacebookToken}},
+                          CLAIM_CALL,
+                          APICallManager::SuccessCallback(
+                              WeakThis<Friends_Gifts_Slide>(),
+                              [this](const platform::Json& reply) { OnClameData(reply); }),
+                          nullptr);
             });
     } else {
         ClaimObj->SetActive(false);

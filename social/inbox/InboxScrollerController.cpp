@@ -267,8 +267,15 @@ void InboxScrollerController::RemoveShowMore() {
 }
 
 void InboxScrollerController::DeleteMessage(int messageId) {
-    APICallManager::Instance().Post(platform::HttpFields{{"message_id", std::to_string(messageId)}},
-                                    DELETE_MESSAGE_CALL, nullptr, nullptr);
+    // A lost reply may leave a deleted message listed: the page loads what the server holds.
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<InboxScrollerController>(),
+                         [] {
+                             if (auto* pages = PageManager::Instance())
+                                 pages->ReloadPage();
+                         }})
+        .Post(platform::HttpFields{{"message_id", std::to_string(messageId)}}, DELETE_MESSAGE_CALL, nullptr,
+              nullptr);
 }
 
 void InboxScrollerController::GoToMessage(int messageId) {

@@ -3,7 +3,6 @@
 #include "social/inbox/InboxChatScrollerController.h"
 #include "social/inbox/InboxScrollerController.h"
 
-#include "client/CreditsReload.h"
 #include "client/startup/PushPages.h"
 #include "core/APICallManager.h"
 #include "core/DebugLog.h"
@@ -243,11 +242,10 @@ void Inbox_Slide::ClaimOfferClick(const std::string& messageId, platform::Vec3 p
     msgID = messageId;
     if (btnClaim)
         btnClaim->SetIsInteractable(false);
-    APICallManager::Instance()
-        .AfterLostReply(CreditsReload::AfterLostReply())
-        .Post(platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
-              {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }},
-              {WeakThis<Inbox_Slide>(), [this](const std::string&) { ClaimEnded(false); }});
+    APICallManager::Instance().Post(
+        platform::HttpFields{{"message_id", messageId}}, CLAIM_MESSAGE_CALL,
+        {WeakThis<Inbox_Slide>(), [this](const Json& reply) { ClaimSuccess(reply); }},
+        {WeakThis<Inbox_Slide>(), [this](const std::string&) { ClaimEnded(false); }});
 }
 
 void Inbox_Slide::ClaimEnded(bool claimed) {

@@ -185,10 +185,11 @@ void PlayerItemSell_Modal::Sell(bool all) {
         return;
     platform::HttpFields form{{"item_id", std::to_string(static_cast<int>(item_->ItemType))},
                               {"all", all ? "1" : ""}};
-    APICallManager::Instance().Post(
-        std::move(form), SELL_CALL,
-        {WeakThis<PlayerItemSell_Modal>(), [this, all](const Json& reply) { OnSellReply(reply, all); }},
-        {WeakThis<PlayerItemSell_Modal>(), [this](const std::string&) { OnSellFailed(); }});
+    APICallManager::Instance()
+        .AfterLostReply({WeakThis<PlayerItemSell_Modal>(), [this] { OnSellFailed(); }})
+        .Post(std::move(form), SELL_CALL,
+              {WeakThis<PlayerItemSell_Modal>(), [this, all](const Json& reply) { OnSellReply(reply, all); }},
+              nullptr);
 }
 
 void PlayerItemSell_Modal::OnSellFailed() {

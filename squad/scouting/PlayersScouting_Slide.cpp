@@ -1,5 +1,6 @@
 #include "squad/scouting/PlayersScouting_Slide.h"
 
+#include "client/CountdownReload.h"
 #include "squad/scouting/PlayersScouting_CardInfo.h"
 
 #include "client/services/DeltaDNAEngageHelper.h"
@@ -145,7 +146,9 @@ void PlayersScouting_Slide::SetCountdownTimer(std::int64_t seconds) {
     countdownComponent->LeadingZeroExceptOnDays = true;
     countdownComponent->ResetSeconds(static_cast<float>(seconds)).SetPreText(pre).Play();
     countdownComponent->HideSeconds = true;
-    countdownEnd_ = countdownComponent->OnCountdownEnd.Subscribe([](float) { Reload(); });
+    countdownEnd_ = countdownComponent->OnCountdownEnd.Subscribe([this](float) {
+        CountdownReload::Later("scouting", platform::Weak<void>(WeakThis<PlayersScouting_Slide>()), Reload);
+    });
 }
 
 void PlayersScouting_Slide::SetTimerSeconds(std::int64_t secondsLeft) {
@@ -158,7 +161,10 @@ void PlayersScouting_Slide::SetTimerSeconds(std::int64_t secondsLeft) {
     countdownOffer->SetSeconds(static_cast<float>(secondsLeft))
         .SetPreText(LocalizeHelper::Get("Game/Shop/Offer expires in") + ": ")
         .Play();
-    offerEnd_ = countdownOffer->OnCountdownEnd.Subscribe([](float) { Reload(); });
+    offerEnd_ = countdownOffer->OnCountdownEnd.Subscribe([this](float) {
+        CountdownReload::Later("scouting_offer", platform::Weak<void>(WeakThis<PlayersScouting_Slide>()),
+                               Reload);
+    });
 }
 
 bool PlayersScouting_Slide::CheckForNewPlayers() const {

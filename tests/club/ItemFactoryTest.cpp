@@ -177,6 +177,22 @@ TEST_F(ItemFactoryTest, BuildingIsRefusedOrPaidAndReloads) {
     EXPECT_EQ(Requests(kGet), 2u);
 }
 
+TEST_F(ItemFactoryTest, TwoQuickTapsOnStartProductionProduceOnceAndALaterTapAgain) {
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    // A slow server: the second tap comes after the button's own short lock, while the first waits.
+    http->Route(platform::HttpMethod::Post, kProduce,
+                FakeHttpClient::Reply::With(200, Produced().dump(), 60));
+    Click(slide->startProductionBtn);
+    world.Advance(0.2);
+    Click(slide->startProductionBtn);
+    world.Advance(4);
+    EXPECT_EQ(Requests(kProduce), 1u);
+    slide->StartProductionAction();
+    world.Advance(4);
+    EXPECT_EQ(Requests(kProduce), 2u) << "once the first has its answer, the order goes out again";
+}
+
 TEST_F(ItemFactoryTest, AProductionPlaysTheAnimationThenShowsItsItemsWithoutAClosingButtonTheFirstTime) {
     auto* slide = Open();
     ASSERT_NE(slide, nullptr);

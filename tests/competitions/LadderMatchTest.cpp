@@ -1,5 +1,6 @@
 // The ladder page as the client builds it: the panels a reply chooses, the points just won or lost
 // counted in the header, challenges, claims and the season countdown.
+#include "client/AppManager.h"
 #include "competitions/ladder/LadderMatch_Page.h"
 #include "competitions/ladder/LadderMatch_Slide.h"
 #include "ui/buttons/MainButton_Poolable.h"
@@ -248,6 +249,37 @@ TEST_F(LadderMatchTest, AClaimGreysTheScopeItWasSentForAndTheLastShowsTheOpponen
 
     // Coins burst from the claimed buttons.
     EXPECT_GT(EffectManager::Instance()->EffectCount(), 0u);
+}
+
+// A claim the server may have paid though no reply says so loads the balance again, so the top bar
+// never shows the credits of before; a refusal in the server's own words loads nothing.
+TEST_F(LadderMatchTest, AClaimOfUnknownOutcomeLoadsTheBalanceAgain) {
+    AppManager::Instance(); // hands failures back to their callers
+    world.ExpectLog("API CALL ERROR");
+    http->Route(HttpMethod::Post, "/api/v1/user/refresh",
+                FakeHttpClient::Reply::With(
+                    200, R"({"data":{"success":true},"error":null,"user":{"credits":9750}})"));
+    const struct {
+        FakeHttpClient::Reply reply;
+        std::size_t reloads;
+    } cases[] = {
+        {FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated, "cut short"), 1},
+        {FakeHttpClient::Reply::With(502, "<html>bad gateway</html>"), 1},
+        {FakeHttpClient::Reply::With(500, R"({"error":"broken"})"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.status);
+        http->ClearRequests();
+        Json data = Main();
+        data["rewards"] = {{{"type", "ladder_global"}, {"reward", {{"amount", 500}}}}};
+        auto* slide = Open(data);
+        ASSERT_NE(slide, nullptr);
+        http->Route(HttpMethod::Post, kClaim, c.reply);
+        Click(slide->claimButtons[0]);
+        world.Advance(1);
+        EXPECT_EQ(http->RequestsTo("/api/v1/user/refresh").size(), c.reloads);
+        modals->ForceHide();
+    }
 }
 
 TEST_F(LadderMatchTest, AGreyClaimButtonStillPostsAndARefusalChangesNothing) {

@@ -1,5 +1,6 @@
 #include "core/APICallManager.h"
 #include "core/ApiLoadingOverlay.h"
+#include "core/SecretMask.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/core/DebugSwitch.h"
 #include "tests/core/PipelineTestSupport.h"
@@ -134,6 +135,39 @@ TEST_F(APICallManagerTest, JsonCallsArePutWithTheirContentTypeAndTextFields) {
 }
 
 // Which failures are re-sent, and how often.
+// One order per tap: a like order posted while the first waits for its reply is not sent; other orders,
+// reads, silent calls and an order sent again once the first is answered all go out.
+TEST_F(APICallManagerTest, AnOrderLikeOneUnderWayIsNotSentAgain) {
+    int calls = 0;
+    const auto refused = FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Connection refused");
+    http->Route(HttpMethod::Post, "/api/v1/club/claim", [&calls, &refused](const platform::HttpRequest&) {
+        // The first attempt is never connected and is re-sent: the order stays under way meanwhile.
+        return ++calls == 1 ? refused : FakeHttpClient::Reply::With(200, "{}", 3);
+    });
+    AnswerPost("club/get-claims", 200, "{}");
+    Api().Post({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+    world.Step();
+    Api().Post({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+    Api().Post({{"type", "silver"}}, "club/claim", OnSuccess(), OnFail());
+    Api().PostSilent({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+    Api().Post({{"a", "1"}}, "club/get-claims", OnSuccess(), OnFail());
+    Api().Post({{"a", "1"}}, "club/get-claims", OnSuccess(), OnFail());
+    Settle();
+    // gold twice (the re-send), silver, the silent one; both reads.
+    EXPECT_EQ(Sent("club/claim").size(), 4u);
+    EXPECT_EQ(Sent("club/get-claims").size(), 2u);
+    EXPECT_EQ(successes.size(), 5u) << "the doubled order's callbacks never run";
+
+    // Answered, the order may go out again, also from its own success callback.
+    http->ClearRequests();
+    Api().Post({{"type", "gold"}}, "club/claim", APICallManager::SuccessCallback([this](const Json&) {
+                   Api().Post({{"type", "gold"}}, "club/claim", OnSuccess(), OnFail());
+               }),
+               OnFail());
+    Settle();
+    EXPECT_EQ(Sent("club/claim").size(), 2u);
+}
+
 TEST_F(APICallManagerTest, ResendRule) {
     enum Form { POST, POST_NO_REPOST, GET_NO_REGET };
     const auto refused = FakeHttpClient::Reply::Failure(HttpTransportError::Refused, "Connection refused");
@@ -559,6 +593,22 @@ TEST_F(APICallManagerTest, DebugLinesMaskTheTokensACallSentBeforeLogin) {
         sawError = sawError || line.text.starts_with("WWW Error:");
     }
     EXPECT_TRUE(sawError);
+}
+
+// The device's stored token, before the session holds it: a token-less call's reply may echo it.
+TEST_F(APICallManagerTest, DebugLinesMaskTheStoredTokenInTheReplyOfATokenlessCall) {
+    Config::LoadSettings({core_test::kApi, "", "", true});
+    APICallManager::DEBUG = true;
+    Session().ApiToken.clear();
+    const std::string stored = "stored-1111-token-secret";
+    SecretMask::Remember(stored);
+    AnswerPost("public/get-dna-data", 200,
+               R"({"data": {"echo": ")" + stored + R"("}, "note": ")" + stored + R"("})");
+    Api().Post({}, "public/get-dna-data", OnSuccess(), OnFail());
+    Settle();
+    ASSERT_FALSE(successes.empty());
+    for (const auto& line : world.Logs())
+        EXPECT_EQ(line.text.find(stored), std::string::npos) << line.text;
 }
 
 TEST_F(APICallManagerTest, ExtraComponentsRemoveOnlyThemselves) {

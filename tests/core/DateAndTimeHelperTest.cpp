@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Quorvela;
 using namespace std::chrono;
@@ -90,6 +91,20 @@ TEST_F(DateAndTimeHelperTest, NowAndDifferencesComeFromTheClockTruncated) {
     EXPECT_EQ(DateAndTimeHelper::TimeLapsedFromDateTimeInSeconds(Utc(2026, 3, 10, 11)), -3599);
     world.Clock().Advance(2.0);
     EXPECT_EQ(DateAndTimeHelper::CurrentDateTimeInSeconds(), whole + 2);
+}
+
+TEST_F(DateAndTimeHelperTest, TimesAtTheEndsOfA64BitNumberStayOnTheirSideOfNow) {
+    world.Clock().SetUtc(Utc(2026, 3, 10, 10));
+    const std::int64_t far = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t past = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t decades = 50LL * 365 * 86400;
+    EXPECT_GT(DateAndTimeHelper::TimeDifferenceDates(far), decades);
+    EXPECT_LT(DateAndTimeHelper::TimeDifferenceDates(past), -decades);
+    EXPECT_GT(DateAndTimeHelper::DaysLapsedSinceDate(past, true), 50 * 365);
+    EXPECT_LT(DateAndTimeHelper::DaysLapsedSinceDate(far, false), -50 * 365);
+    EXPECT_FALSE(DateAndTimeHelper::TimeConverter(far, Options::DateMonthAbbrYear, false).empty());
+    DateAndTimeHelper::UserCreatedDate() = past;
+    EXPECT_FALSE(DateAndTimeHelper::IsNewUser(Span::NEWER_THAN_DAYS_50));
 }
 
 TEST_F(DateAndTimeHelperTest, DaysLapsedSinceDate) {

@@ -50,4 +50,8 @@ TEST(JsonUtilityTest, CreateArrayConvertsEveryElementInOrder) {
     EXPECT_TRUE(JsonUtility::CreateList<int>(Json::array()).empty());
     EXPECT_THROW(JsonUtility::CreateArray<int>(Json::parse(R"({"a": 1})")), Json::type_error);
     EXPECT_THROW(JsonUtility::CreateList<int>(Json::parse(R"([1, "two"])")), Json::type_error);
+    // A number past the element's width is refused, not cast.
+    for (const char* text : {"[1e300]", "[-1e300]", "[1099511627776]"})
+        EXPECT_THROW(JsonUtility::CreateList<int>(Json::parse(text)), std::exception) << text;
+    EXPECT_EQ(JsonUtility::CreateList<int>(Json::parse("[2.9]")), std::vector<int>{2});
 }

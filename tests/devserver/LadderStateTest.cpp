@@ -30,9 +30,14 @@ TEST(LadderStateTest, TheLadderOffersThreeOpponentsUntilTheDailyMaximum) {
     ASSERT_EQ(main.data["opponents"].size(), 3u);
     EXPECT_FALSE(main.data.contains("rewards"));
     EXPECT_EQ(ladder.Challenge(kClub, "999").error, Json("unknown_opponent"));
-    for (int i = 0; i < LadderState::kDailyMaximum; ++i)
+    for (int i = 0; i < LadderState::kDailyMaximum; ++i) {
         EXPECT_EQ(ladder.Challenge(kClub, std::to_string(LadderState::kFirstOpponent)).data["match_id"],
                   LadderState::kLadderMatch);
+        // A second challenge before the club is back on the ladder is a doubled order.
+        EXPECT_EQ(ladder.Challenge(kClub, std::to_string(LadderState::kFirstOpponent)).error,
+                  Json("ladder_match_pending"));
+        ladder.Main(kClub);
+    }
     EXPECT_EQ(ladder.Challenge(kClub, std::to_string(LadderState::kFirstOpponent)).error,
               (Json{{"ladder_max_reached", LadderState::kDailyMaximum}}));
     EXPECT_EQ(ladder.Main(kClub).data["ladder_max_reached"], LadderState::kDailyMaximum);

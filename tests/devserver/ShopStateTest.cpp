@@ -16,6 +16,12 @@ using platform::Json;
 
 constexpr std::int64_t kClub = 5001;
 constexpr std::int64_t kNow = 1800000000;
+constexpr char kKey[] = "shop-state-test-key";
+
+// A payload as the client's sandbox store signs it.
+std::string Signed(const std::string& payload, const std::string& key = kKey) {
+    return payload + ":" + platform::ReceiptSignature::Sign(key, payload);
+}
 
 // The sample world's shop with a club's credits, items and DNA copies.
 class ShopStateTest : public devserver_tests::SampleWorldTest {
@@ -25,10 +31,16 @@ protected:
         if (HasFatalFailure())
             return;
         shop = ShopState::FromWorld(*world);
+        shop.SetSigningKey(kKey);
         research = ResearchState::FromWorld(*world);
         cards = MatchCardStock::FromWorld(*world);
     }
+    // The payload signed as the store issues it.
     ShopState::Result Validate(const std::string& payload, std::optional<std::string> transaction = "t-1") {
+        return ValidateAsSent(Signed(payload), std::move(transaction));
+    }
+    ShopState::Result ValidateAsSent(const std::string& payload,
+                                     std::optional<std::string> transaction = "t-1") {
         return shop.Validate(kClub, payload, transaction, stock, research, cards, kNow);
     }
 
@@ -58,6 +70,28 @@ TEST_F(ShopStateTest, AReceiptTheStoreDidNotIssueGrantsNothing) {
     EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits);
 }
 
+// Only what the client's store signed under the shared key is granted, within a sensible size.
+TEST_F(ShopStateTest, AnUnsignedForgedOrOversizedReceiptIsRefused) {
+    const std::string payload = "sandbox-quorvela.credits.small:forged";
+    const std::string sent[] = {
+        payload,
+        payload + ":",
+        payload + ":" + std::string(64, 'a'),
+        Signed(payload, "another-key"),
+        Signed(payload).substr(0, Signed(payload).size() - 1),
+        Signed("sandbox-quorvela.credits.small:" + std::string(ShopState::kLongestPayload, 'x')),
+    };
+    for (const auto& receipt : sent)
+        EXPECT_EQ(ValidateAsSent(receipt).error, std::optional<std::string>("receipt_invalid")) << receipt;
+    EXPECT_EQ(Validate(payload, std::string(ShopState::kLongestTransaction + 1, 't')).error,
+              std::optional<std::string>("receipt_invalid"));
+    shop.SetSigningKey(std::nullopt);
+    EXPECT_EQ(Validate(payload).error, std::optional<std::string>("receipt_invalid")) << "no key, no grant";
+    EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits);
+    shop.SetSigningKey(kKey);
+    EXPECT_FALSE(Validate(payload).error);
+}
+
 TEST_F(ShopStateTest, AReceiptIsGrantedOnceAndItsOwnDeliveryIsAnsweredAgain) {
     const std::string payload = "sandbox-quorvela.credits.small:one";
     const auto first = Validate(payload);
@@ -71,7 +105,7 @@ TEST_F(ShopStateTest, AReceiptIsGrantedOnceAndItsOwnDeliveryIsAnsweredAgain) {
     EXPECT_EQ(again.data, first.data);
     for (const auto& replay : {std::optional<std::string>(), std::optional<std::string>("t-2")})
         EXPECT_EQ(Validate(payload, replay).error, std::optional<std::string>("receipt_already_used"));
-    EXPECT_EQ(shop.Validate(5003, payload, "t-1", stock, research, cards, kNow).error,
+    EXPECT_EQ(shop.Validate(5003, Signed(payload), "t-1", stock, research, cards, kNow).error,
               std::optional<std::string>("receipt_already_used"))
         << "another club";
     EXPECT_EQ(stock.Credits(kClub), ClubStock::kStartCredits + 500) << "granted once";
@@ -140,7 +174,7 @@ TEST_F(ShopStateTest, ThePurchaseEndpointChecksTheTokenAndEveryReplyAnswersTheCl
     auto call = [this](const std::string& endpoint, Fields fields) {
         return Json::parse(api->Handle({"POST", endpoint, std::move(fields), std::nullopt}).body);
     };
-    const Fields purchase{{"payload", "sandbox-quorvela.credits.small:p"}, {"transaction_id", "t-9"}};
+    const Fields purchase{{"payload", Signed("sandbox-quorvela.credits.small:p")}, {"transaction_id", "t-9"}};
     for (const char* token : {"", "d0d0c1ab-0000-4000-8000-00000000dead"}) {
         Fields fields = purchase;
         if (*token)
@@ -152,7 +186,7 @@ TEST_F(ShopStateTest, ThePurchaseEndpointChecksTheTokenAndEveryReplyAnswersTheCl
     const Json accepted = call("shop/validate-payment", fields);
     EXPECT_EQ(accepted["data"]["purchase"]["success"], true);
     EXPECT_EQ(accepted["user"]["credits"], ClubStock::kStartCredits + 500);
-    fields = {{"payload", "sandbox-quorvela.credits.small:p"},
+    fields = {{"payload", Signed("sandbox-quorvela.credits.small:p")},
               {"transaction_id", "t-10"},
               {"token", devserver_tests::kSampleToken}};
     const Json replayed = call("shop/validate-payment", fields);
@@ -200,8 +234,9 @@ TEST_F(ShopStateTest, ABoughtLoyaltyProductPaysAtOnceThenItsDailyAmountAtTheFirs
                            products.end());
         }
     shop = ShopState(data);
+    shop.SetSigningKey(kKey);
     const auto bought =
-        shop.Validate(kClub, "sandbox-quorvela.loyalty.club:l", "t-l", stock, research, cards, kNow);
+        shop.Validate(kClub, Signed("sandbox-quorvela.loyalty.club:l"), "t-l", stock, research, cards, kNow);
     ASSERT_FALSE(bought.error);
     EXPECT_EQ(bought.data["purchase"]["rewards"][0], (Json{{"type", "credits"}, {"amount", 2000}}));
     const std::int64_t afterPurchase = ClubStock::kStartCredits + 2000;
@@ -211,10 +246,10 @@ TEST_F(ShopStateTest, ABoughtLoyaltyProductPaysAtOnceThenItsDailyAmountAtTheFirs
     EXPECT_EQ(running["days_left"], 30);
     EXPECT_EQ(running["daily_payout"], 300);
     EXPECT_EQ(running["last_payout"], 600);
-    EXPECT_EQ(
-        shop.Validate(kClub, "sandbox-quorvela.loyalty.club:m", "t-m", stock, research, cards, kNow + 600)
-            .error.value_or(""),
-        "product_unavailable")
+    EXPECT_EQ(shop.Validate(kClub, Signed("sandbox-quorvela.loyalty.club:m"), "t-m", stock, research, cards,
+                            kNow + 600)
+                  .error.value_or(""),
+              "product_unavailable")
         << "a running subscription is not sold again";
 
     // The day boundary: a second before it nothing is due, at it one payout, and only one per day.
@@ -234,7 +269,8 @@ TEST_F(ShopStateTest, ABoughtLoyaltyProductPaysAtOnceThenItsDailyAmountAtTheFirs
 
 TEST_F(ShopStateTest, TheLastPayoutEndsTheSubscriptionAndTheProductIsOfferedAgain) {
     ASSERT_FALSE(
-        shop.Validate(kClub, "sandbox-quorvela.loyalty.club:l", "t-l", stock, research, cards, kNow).error);
+        shop.Validate(kClub, Signed("sandbox-quorvela.loyalty.club:l"), "t-l", stock, research, cards, kNow)
+            .error);
     std::int64_t paid = 0;
     for (int day = 1; day <= 31; ++day)
         paid += shop.PayLoyalty(kClub, kNow + day * LoyaltyPayouts::kDay, stock);
@@ -243,8 +279,8 @@ TEST_F(ShopStateTest, TheLastPayoutEndsTheSubscriptionAndTheProductIsOfferedAgai
     const Json product = LoyaltyProduct(shop, kClub, kLoyaltyClub, kNow + 32 * LoyaltyPayouts::kDay);
     EXPECT_EQ(product["days_left"], 0);
     EXPECT_TRUE(product["can_buy"].get<bool>());
-    EXPECT_FALSE(shop.Validate(kClub, "sandbox-quorvela.loyalty.club:n", "t-n", stock, research, cards,
-                               kNow + 32 * LoyaltyPayouts::kDay)
+    EXPECT_FALSE(shop.Validate(kClub, Signed("sandbox-quorvela.loyalty.club:n"), "t-n", stock, research,
+                               cards, kNow + 32 * LoyaltyPayouts::kDay)
                      .error);
 }
 

@@ -1,4 +1,6 @@
 #include "DevServerProcess.h"
+
+#include "platform/net/ReceiptSignature.h"
 #include "tests/support/TestPaths.h"
 
 #include <cerrno>
@@ -27,8 +29,19 @@ std::filesystem::path FreshLogFile() {
 
 } // namespace
 
+std::string DevServerProcess::SandboxKey() {
+    ::setenv(platform::ReceiptSignature::KEY_SETTING, "quorvela-test-sandbox-key", 0);
+    return platform::ReceiptSignature::Key().value_or("");
+}
+
+std::string DevServerProcess::SignedPayload(const std::string& payload) {
+    return payload + ":" + platform::ReceiptSignature::Sign(SandboxKey(), payload);
+}
+
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs) : logFile_(FreshLogFile()) {
-    std::vector<std::string> args = {testing_support::DevServerProgram(), "--port", "0", "--world", testing_support::DevServerWorldDir()};
+    SandboxKey();
+    std::vector<std::string> args = {testing_support::DevServerProgram(), "--port", "0", "--world",
+                                     testing_support::DevServerWorldDir()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     // Built before fork: the child may only call async-signal-safe functions.
     std::vector<char*> argv;

@@ -27,6 +27,13 @@ public:
     const std::string& StartError() const { return startError_; }
     void Stop();
 
+    // The key the client's sandbox store and the server share in tests: QUORVELA_SANDBOX_KEY as set, or
+    // else a test key set for this process and the programs it starts (the sample world's granted
+    // receipts are signed with it).
+    static std::string SandboxKey();
+    // A payload as the client's sandbox store signs it.
+    static std::string SignedPayload(const std::string& payload);
+
 private:
     pid_t pid_ = -1;
     unsigned short port_ = 0;

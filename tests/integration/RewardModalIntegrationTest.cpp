@@ -83,7 +83,9 @@ protected:
     // What the app does with an accepted purchase's rewards.
     static void Purchase(const std::string& payload) {
         APICallManager::Instance().Post(
-            platform::HttpFields{{"payload", payload}, {"platform", "googleplay"}}, "shop/validate-payment",
+            platform::HttpFields{{"payload", integration::DevServerProcess::SignedPayload(payload)},
+                                 {"platform", "googleplay"}},
+            "shop/validate-payment",
             [](const Json& reply) {
                 const Json* data = JsonRead::Present(reply, "data");
                 const Json* purchase = data ? JsonRead::Present(*data, "purchase") : nullptr;

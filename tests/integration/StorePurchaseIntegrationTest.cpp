@@ -30,7 +30,9 @@ struct StorePurchaseIntegrationTest : ::testing::Test {
                 {{"transaction", transaction},
                  {"product", "quorvela.credits.small"},
                  {"receipt",
-                  {{"Store", "LocalSandbox"}, {"TransactionID", transaction}, {"Payload", payload}}}});
+                  {{"Store", "LocalSandbox"},
+                   {"TransactionID", transaction},
+                   {"Payload", integration::DevServerProcess::SignedPayload(payload)}}}});
         std::ofstream(StoreFile()) << doc.dump();
     }
     std::vector<std::string> PendingTransactions() const {

@@ -139,7 +139,7 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
         std::ofstream(folder / "data" / "sandboxStore.json")
             << R"({"version":1,"pending":[{"transaction":")" << pending[1] << R"(","product":")" << pending[0]
             << R"(","receipt":{"Store":"LocalSandbox","TransactionID":")" << pending[1] << R"(","Payload":")"
-            << pending[2] << R"("}}]})";
+            << integration::DevServerProcess::SignedPayload(pending[2]) << R"("}}]})";
         fs::permissions(folder / "data" / "sandboxStore.json",
                         fs::perms::owner_read | fs::perms::owner_write);
     }

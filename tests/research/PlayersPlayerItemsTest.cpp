@@ -174,6 +174,24 @@ TEST_F(PlayersPlayerItemsTest, TheCountdownsEndReloadsTheOffers) {
     EXPECT_EQ(Calls(), calls + 1);
 }
 
+// An offer the server sends as run out is asked for again ever more rarely, not every second for good.
+TEST_F(PlayersPlayerItemsTest, AnOfferWithNoTimeLeftReloadsWithGrowingWaits) {
+    for (const Json& left : {Json(0), Json(-5), Json(nullptr)}) {
+        SCOPED_TRACE(left.dump());
+        Json reply = Items(true, ItemSquad());
+        for (auto& offer : reply["data"]["offers"])
+            offer["expires_in"] = left;
+        Answer(kItems, reply);
+        pages->ShowPage(PageState::PLAYERS_PLAYER_ITEMS, PageOptions::GetInstance(), false);
+        world.Advance(1);
+        const auto before = Calls();
+        // Waits of 1, 2, 4, 8 and 16 seconds (then longer): at most six reloads in 40 seconds, not forty.
+        world.Advance(40);
+        EXPECT_GE(Calls() - before, 1u);
+        EXPECT_LE(Calls() - before, 6u);
+    }
+}
+
 TEST_F(PlayersPlayerItemsTest, TheSquadListsUpgradablePlayersFirstWithTheirSlots) {
     auto* slide = Open(false);
     ASSERT_NE(slide, nullptr);

@@ -1,4 +1,5 @@
 #include "platform/services/LocalSandboxStore.h"
+#include "platform/net/ReceiptSignature.h"
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -38,6 +41,8 @@ struct RecordingStoreListener : StoreListener {
 };
 
 struct LocalSandboxStoreTest : ::testing::Test {
+    LocalSandboxStoreTest() { ::setenv(platform::ReceiptSignature::KEY_SETTING, "store-test-key", 1); }
+    ~LocalSandboxStoreTest() override { ::unsetenv(platform::ReceiptSignature::KEY_SETTING); }
     testing_support::TestWorld world;
     std::shared_ptr<RecordingStoreListener> listener = std::make_shared<RecordingStoreListener>();
 
@@ -84,6 +89,30 @@ TEST_F(LocalSandboxStoreTest, ItKnowsTheCatalogueProductsAskedForAndSaysItIsASan
     EXPECT_EQ(listener->failures, std::vector<StoreListener::InitializationFailureReason>{
                                       StoreListener::InitializationFailureReason::NoProductsAvailable});
     EXPECT_THROW(std::make_shared<LocalSandboxStore>()->InitiatePurchase(kSandboxSmall), std::runtime_error);
+}
+
+// The payload is signed under the key the local server shares; without one it goes unsigned, said so.
+TEST_F(LocalSandboxStoreTest, APurchasesPayloadIsSignedUnderTheSharedKey) {
+    auto store = Start();
+    store->InitiatePurchase(kSandboxSmall);
+    world.Step();
+    ASSERT_EQ(listener->purchases.size(), 1u);
+    const std::string payload = listener->Receipt(0)["Payload"].get<std::string>();
+    const auto colon = payload.rfind(':');
+    ASSERT_NE(colon, std::string::npos);
+    EXPECT_TRUE(platform::ReceiptSignature::Verify("store-test-key", payload.substr(0, colon),
+                                                   payload.substr(colon + 1)))
+        << payload;
+    EXPECT_FALSE(platform::ReceiptSignature::Verify("another-key", payload.substr(0, colon),
+                                                    payload.substr(colon + 1)));
+
+    ::unsetenv(platform::ReceiptSignature::KEY_SETTING);
+    world.ExpectLog("goes unsigned", platform::LogLevel::Warning);
+    store->InitiatePurchase(kSandboxSmall);
+    world.Step();
+    ASSERT_EQ(listener->purchases.size(), 2u);
+    const std::string unsignedPayload = listener->Receipt(1)["Payload"].get<std::string>();
+    EXPECT_EQ(std::count(unsignedPayload.begin(), unsignedPayload.end(), ':'), 1) << unsignedPayload;
 }
 
 TEST_F(LocalSandboxStoreTest, APurchaseIsApprovedOnTheNextFrameAndKeptUntilConfirmed) {

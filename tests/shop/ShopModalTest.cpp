@@ -265,6 +265,28 @@ TEST_F(ShopModalTest, APageThatPlacesNothingRemovesItselfNotAnotherOfItsKind) {
     EXPECT_EQ(shop->_sectionsRenderedCount, 0);
 }
 
+TEST_F(ShopModalTest, AReplyOfManySectionsBuildsABoundedShopAndAsksForVideosOnce) {
+    Json products = Json::array();
+    for (int id = 1; id <= 100; ++id)
+        products.push_back(Product(id, kSmall));
+    Json special{{"section", "special"}, {"videos", {{"available", true}}}};
+    for (int i = 0; i < 300; ++i)
+        special["unknown" + std::to_string(i)] = Json::object();
+    Json sections = Json::array();
+    for (int i = 0; i < 100; ++i) {
+        sections.push_back(special);
+        sections.push_back(SectionOf("credits", products));
+    }
+    world.ExpectLog("pages left out");
+    auto* shop = Open({{"sections", sections}});
+    ASSERT_NE(shop, nullptr);
+    world.Advance(5);
+    EXPECT_EQ(shop->_shopSectionsList.size(), Shop_Modal::MOST_PAGES);
+    EXPECT_EQ(shop->_sectionsRenderedCount, 0) << "every page has rendered";
+    EXPECT_EQ(shop->_shopSectionsList.at(1)->cards.size(), Shop_Modal::MOST_PRODUCTS);
+    EXPECT_EQ(Sent("delta-dna/request-engagement").size(), 1u);
+}
+
 TEST_F(ShopModalTest, CreditCardsFillTheTopRowByPositionAndTheRestBelow) {
     Json products = Json::array();
     products.push_back(Product(1, "quorvela.unknown"));

@@ -72,6 +72,30 @@ TEST_F(SponsorSlideTest, OnlyOfferedDealsCanBeChosenAndTheServersBonusesLabelThe
     EXPECT_EQ(slide->contractAmountMoney, 90000);
 }
 
+TEST_F(SponsorSlideTest, ADealMissingAnAmountIsNotOfferedNorAreTheDealsAfterIt) {
+    const platform::Json lacksTotal = {{"days", 7}, {"credits_per_day", 5}, {"bonus_percent", 20}};
+    const platform::Json lacksDaily = {{"days", 7}, {"total_credits", 5}, {"bonus_percent", 20}};
+    world.ExpectLog("sponsors: no", platform::LogLevel::Warning);
+    for (const auto& broken : {lacksTotal, lacksDaily}) {
+        SCOPED_TRACE(broken.dump());
+        // First the broken deal alone, then after a whole one.
+        Answer(kGet, Offer(platform::Json::array({broken, Deal(14, 1400000, 100000, 0)})));
+        auto* slide = OpenSponsor();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(slide->tierForDeal, 0);
+        Click(slide->button3days->PlacedPrefab()->clickBehaviour);
+        EXPECT_EQ(slide->contractAmountMoney, 0) << "no deal is on offer";
+
+        Answer(kGet, Offer(platform::Json::array({Deal(3, 90000, 30000, 40), broken})));
+        slide = OpenSponsor();
+        ASSERT_NE(slide, nullptr);
+        Click(slide->button7days->PlacedPrefab()->clickBehaviour);
+        EXPECT_EQ(slide->tierForDeal, 0) << "the broken deal is not offered";
+        EXPECT_EQ(slide->contractLength, 3);
+        EXPECT_EQ(slide->contractAmountMoney, 90000);
+    }
+}
+
 TEST_F(SponsorSlideTest, ARunningContractCountsDown) {
     const struct {
         std::int64_t seconds;

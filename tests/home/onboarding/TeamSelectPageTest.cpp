@@ -1,3 +1,4 @@
+#include "client/AppManager.h"
 #include "tests/home/onboarding/OnboardingTestSupport.h"
 
 #include "home/onboarding/TeamSelect_Page.h"
@@ -285,6 +286,33 @@ TEST_F(TeamSelectPageTest, AFailedCreationHidesTheOverlayAndStays) {
     EXPECT_EQ(modals->CurrentModal(), nullptr);
     EXPECT_EQ(ShownPage(), PageState::TEAM_SELECT);
     world.ExpectLog("Club create error");
+}
+
+// The server may have made the club though no reply says so: the user logs in again and goes on with it,
+// rather than staying on a choice every further "Select" of which the server refuses.
+TEST_F(TeamSelectPageTest, ACreationWithALostReplyOrAnExistingClubLogsInAgain) {
+    AppManager::Instance(); // hands failures back to their callers
+    StubPage(PageState::CONNECTING);
+    world.ExpectLog("Club create error");
+    world.ExpectLog("API CALL ERROR");
+    const platform::FakeHttpClient::Reply replies[] = {
+        platform::FakeHttpClient::Reply::Failure(platform::HttpTransportError::Truncated, "cut short"),
+        platform::FakeHttpClient::Reply::With(504),
+        platform::FakeHttpClient::Reply::With(200, R"({"data":null,"error":"club_exists"})"),
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.status);
+        http->Route(platform::HttpMethod::Post, Path("public/create-club"), reply);
+        auto* slide = Open();
+        ASSERT_NE(slide, nullptr);
+        slide->SelectTeamAndCreateClub();
+        Settle();
+        world.Advance(1);
+        EXPECT_EQ(ShownPage(), PageState::CONNECTING);
+        EXPECT_FALSE(LoginManager::Instance().IsConnected);
+        if (auto* popup = modals->CurrentModal())
+            modals->ForceHide();
+    }
 }
 
 TEST_F(TeamSelectPageTest, AClubChangeSendsTheFranchiseAndGoesToTheHubOnlyWhenAccepted) {

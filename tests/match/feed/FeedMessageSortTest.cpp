@@ -36,6 +36,29 @@ TEST_P(FeedMessageSortTest, SortsLikeTheDocumentReader) {
     }
 }
 
+// Only an object with a key that makes a message queues: one with a message's companions alone, or with
+// null or misshapen values, would flood the queue without a minute to show.
+TEST(FeedMessageSortKindTest, OnlyAKeyThatMakesAMessageWithAValueMakesOne) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"half":"half1","min":12,"data":[]})", true},
+        {R"({"pause":"700001","club_id":5001})", true},
+        {R"({"online":{"home":true,"away":false}})", true},
+        {R"({"catchup":{"half1":{}}})", true},
+        {R"({"match_end":true,"postmatch":{}})", true},
+        {R"({"skip_error":"skip_block_online"})", true},
+        {R"({"subscribed":"700001"})", true},
+        {R"({"data":[{"a":1}]})", false},
+        {R"({"club_id":5001})", false},
+        {R"({"min_total":3,"min_length_ms":900,"postmatch":{}})", false},
+        {R"({"half":null,"min":null})", false},
+        {R"({"catchup":5})", false},
+        {R"({"online":"yes"})", false},
+        {R"({"x":{"min":1}})", false},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(FeedMessageSort::Of(text).isFeedMessage, message) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, FeedMessageSortTest,
     ::testing::Values(
