@@ -15,6 +15,7 @@
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ClubRankings.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/CreatedClubs.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FanRankingState.h"
 #include "devserver/FanZoneState.h"
@@ -38,6 +39,7 @@
 #include "devserver/TestAnswers.h"
 #include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
+#include "devserver/TutorialMatch.h"
 #include "devserver/World.h"
 #include "platform/engine/Log.h"
 
@@ -112,6 +114,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!clubsError.empty())
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
     ClubRankings::AddToDirectory(parts.clubDirectory);
+    // The clubs new managers create join the directory.
+    KeepCreatedClubs(parts.api, parts.login, parts.clubDirectory);
+    RegisterTutorialMatch(parts.api, parts.login, options.pace);
     // Each club's fixtures, history, records and season statistics.
     RegisterClubArchiveEndpoints(parts.api, parts.login, parts.clubDirectory);
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,
