@@ -14,10 +14,9 @@ class ClubEndpointsTest : public devserver_tests::SampleWorldTest {
 protected:
     void SetUp() override {
         SampleWorldTest::SetUp();
-        std::string error;
-        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
-        directory = LoadClubDirectory(testing_support::DevServerWorldDir(), error);
-        ASSERT_TRUE(error.empty()) << error;
+        devserver_tests::LoadSampleClubs(squads, directory);
+        if (HasFatalFailure())
+            return;
         RegisterTacticsEndpoints(*api, login, *squads, &directory);
         RegisterClubEndpoints(*api, login, *squads, friends, friendlies, directory);
     }

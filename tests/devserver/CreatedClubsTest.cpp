@@ -16,10 +16,9 @@ class CreatedClubsTest : public devserver_tests::SampleWorldTest {
 protected:
     void SetUp() override {
         SampleWorldTest::SetUp();
-        std::string error;
-        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
-        directory = LoadClubDirectory(testing_support::DevServerWorldDir(), error);
-        ASSERT_TRUE(error.empty()) << error;
+        devserver_tests::LoadSampleClubs(squads, directory);
+        if (HasFatalFailure())
+            return;
         RegisterLoginEndpoints(*api, login, [] { return std::int64_t{1800000000}; });
         RegisterAccountEndpoints(*api, login);
         RegisterClubArchiveEndpoints(*api, login, directory);
