@@ -157,11 +157,12 @@ function(quorvela_unity_batches target)
   target_sources(${target} PRIVATE ${batches})
 endfunction()
 
-# quorvela_test_suite(<name> [SLOW] [DEPS <targets...>])
+# quorvela_test_suite(<name> [SLOW] [TIMEOUT <seconds>] [DEPS <targets...>])
 # One test program from every .cpp in the calling folder, registered test by test with CTest. A SLOW
-# suite's tests are started first, so a parallel run does not end waiting for them, and may run longer.
+# suite's tests are started first, so a parallel run does not end waiting for them, and may run longer;
+# TIMEOUT gives a suite whose longest test needs more its own limit.
 function(quorvela_test_suite name)
-  cmake_parse_arguments(ARG "SLOW" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SLOW" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -180,6 +181,9 @@ function(quorvela_test_suite name)
   if(ARG_SLOW)
     set(cost 1000)
     set(timeout 300)
+  endif()
+  if(ARG_TIMEOUT)
+    set(timeout ${ARG_TIMEOUT})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} COST ${cost})
 endfunction()

@@ -17,6 +17,7 @@
 #include "devserver/ClubEndpoints.h"
 #include "devserver/ClubRankings.h"
 #include "devserver/ContentFiles.h"
+#include "devserver/CreatedClubs.h"
 #include "devserver/DnaEndpoints.h"
 #include "devserver/FanRankingState.h"
 #include "devserver/FanZoneState.h"
@@ -40,6 +41,7 @@
 #include "devserver/TestAnswers.h"
 #include "devserver/TrainingState.h"
 #include "devserver/TutorialGifts.h"
+#include "devserver/TutorialMatch.h"
 #include "devserver/World.h"
 #include "devserver/WorldClubs.h"
 #include "platform/engine/Log.h"
@@ -156,6 +158,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         if (named.contains(club) || LeagueGroups::TwinPlace(club))
             WorldClubs::NameRobots(players, club);
     });
+    // The clubs new managers create join the directory.
+    KeepCreatedClubs(parts.api, parts.login, parts.clubDirectory);
+    RegisterTutorialMatch(parts.api, parts.login, options.pace);
     // Each club's fixtures, history, records and season statistics.
     RegisterClubArchiveEndpoints(parts.api, parts.login, parts.clubDirectory);
     RegisterClubEndpoints(parts.api, parts.login, parts.squads, parts.friends, parts.friendlies,

@@ -83,6 +83,16 @@ void FollowTheTutorial(ApiRouter& router, LoginState& state) {
 
 } // namespace
 
+bool HasWorldClub(const ApiRouter& router, const std::string& token) {
+    const World::Found found =
+        router.GetWorld().Find(ApiRequest{"POST", "public/connect", {{"token", token}}, std::nullopt});
+    if (!found.reply || !found.chosenByValue)
+        return false;
+    const platform::Json& reply = *found.reply;
+    return reply.contains("data") && reply["data"].is_object() && reply["data"].contains("club") &&
+           reply["data"]["club"].is_object();
+}
+
 void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff,
                             ClubLogin clubLogin) {
     FollowTheTutorial(router, state);
@@ -141,7 +151,8 @@ void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now,
         std::string token, franchise;
         if (auto refused = ReadTokenAndFranchise(request, token, franchise))
             return std::move(*refused);
-        if (state.ClubFor(token))
+        // One club a manager: a second would leave the first without its manager.
+        if (state.ClubFor(token) || HasWorldClub(router, token))
             return Reply::ApiError(200, "club_exists");
         const World::Found found = router.GetWorld().Find(request);
         if (!found.reply)

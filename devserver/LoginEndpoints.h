@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "devserver/ApiRouter.h"
@@ -16,6 +17,9 @@ using UnixClock = std::function<std::int64_t()>;
 using HiredStaff = std::function<std::vector<int>(std::int64_t club)>;
 // `clubLogin` runs at each login of a token with a club, before the reply is answered.
 using ClubLogin = std::function<void(std::int64_t club)>;
+// Whether the world's own login reply for the token has a club (a sample account's, not a created one).
+bool HasWorldClub(const ApiRouter& router, const std::string& token);
+
 void RegisterLoginEndpoints(ApiRouter& router, LoginState& state, UnixClock now, HiredStaff hiredStaff = {},
                             ClubLogin clubLogin = {});
 

@@ -38,6 +38,12 @@ Json SponsorContracts::ClubView(Json club, std::int64_t now) {
     return club;
 }
 
+Json SponsorContracts::CountingFrom(Json club, std::int64_t now) {
+    if (club.is_object() && !club.contains(kExpiresAt))
+        club[kExpiresAt] = now + SecondsLeft(club, now);
+    return club;
+}
+
 Json* SponsorContracts::Record(std::int64_t club) const {
     for (auto& record : directory_)
         if (record.is_object() && record.value("id", std::int64_t{0}) == club)

@@ -50,6 +50,8 @@ public:
     static std::int64_t SecondsLeft(const platform::Json& club, std::int64_t now);
     // The record as "club/get-club" answers it: "sponsor_expiry" counted to `now`, the end time dropped.
     static platform::Json ClubView(platform::Json club, std::int64_t now);
+    // A new record whose deal's "sponsor_expiry" (seconds left) counts down from now on.
+    static platform::Json CountingFrom(platform::Json club, std::int64_t now);
     // An amount raised by a bonus in percent, exactly: amount × (100 + bonus) / 100, rounded down.
     static std::int64_t WithBonus(std::int64_t amount, int bonusPercent);
 

@@ -784,7 +784,8 @@ void ClubStaff_Slide::TutorialFollowUp() {
                                                 : "Staff/Staff_modals/investor_staffhireassm2nd"),
                         StaffType::CLUB_PRESIDENT, true);
     const platform::OwnedCallback<> closed(WeakThis<ClubStaff_Slide>(), [this] {
-        EffectTutorialArrow::ShowIn(effectTutorialArrow, {508, 225}, -45);
+        EffectTutorialArrow::ShowAt(effectTutorialArrow, TopBar::MainMenuButton(),
+                                    TopBar::MAIN_MENU_ARROW_ROTATION);
         TopBar::BlockMainMenuOpen = false;
         menuOpen_ =
             TopBar::OnMainMenuOpen().Subscribe([this] { EffectTutorialArrow::HideIn(effectTutorialArrow); });

@@ -598,7 +598,8 @@ void Sponsor_Slide::SignedTutorialStaffPop() {
                         StaffType::SECRETARY, true);
     const platform::OwnedCallback<> closed(WeakThis<Sponsor_Slide>(), [this] {
         TopBar::BlockMainMenuOpen = false;
-        EffectTutorialArrow::ShowIn(effectTutorialArrow, {508, 225}, -45);
+        EffectTutorialArrow::ShowAt(effectTutorialArrow, TopBar::MainMenuButton(),
+                                    TopBar::MAIN_MENU_ARROW_ROTATION);
     });
     feedback->OnHide = [closed] { closed(); };
 }

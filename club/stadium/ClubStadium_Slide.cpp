@@ -721,7 +721,8 @@ void ClubStadium_Slide::UpgradeCompletedAnimation() {
                                             LocalizeHelper::Get("Staff/Staff_modals/investor_stadiumdone1st"),
                                             StaffType::CLUB_PRESIDENT, false);
                         const platform::OwnedCallback<> closed(WeakThis<ClubStadium_Slide>(), [this] {
-                            ShowTutorialArrow({508, 225}, -45);
+                            EffectTutorialArrow::ShowAt(effect, TopBar::MainMenuButton(),
+                                                        TopBar::MAIN_MENU_ARROW_ROTATION);
                         });
                         feedback->OnHide = [closed] { closed(); };
                     },

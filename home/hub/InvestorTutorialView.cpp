@@ -31,6 +31,17 @@ using platform::Tweens;
 
 constexpr RarityConfig::Rarity INVESTOR_REWARD = RarityConfig::Rarity::SUPER_RARE;
 
+// Each task's name, and what the investor says while it is the current one.
+constexpr const char* kTaskNames[] = {"Clubs/Hub/investor task stadium", "Clubs/Hub/investor task staff",
+                                      "Clubs/Hub/investor task sponsor"};
+constexpr const char* kTaskSpeech[] = {"Clubs/Hub/investor says stadium", "Clubs/Hub/investor says staff",
+                                       "Clubs/Hub/investor says sponsor"};
+
+void SetLabel(platform::Text* label, const std::string& text) {
+    if (label)
+        label->SetText(text);
+}
+
 void ScaleTo(platform::SceneObject* object, float scale) {
     object->GetTransform().SetLocalScale({scale, scale, scale});
 }
@@ -94,6 +105,11 @@ void InvestorTutorialView::PrepareTutorialFlow() {
 void InvestorTutorialView::TaskState(int activeTask) {
     for (int i = 0; i < TASKS; ++i) {
         auto* button = taskStartBtn[i]->PlacedPrefab();
+        SetLabel(taskNameLabel[i], LocalizeHelper::Get(kTaskNames[i]));
+        SetLabel(taskStateLabel[i],
+                 LocalizeHelper::Get(i < activeTask - 1 || activeTask == 4 ? "Clubs/Hub/investor task done"
+                                     : i == activeTask - 1                 ? "Clubs/Hub/investor task now"
+                                                           : "Clubs/Hub/investor task later"));
         if (i == activeTask - 1) {
             taskDefaultViewHolder[i]->SetActive(true);
             taskCompletedIcon[i]->GetSceneObject().SetActive(false);
@@ -130,6 +146,7 @@ void InvestorTutorialView::AnimateElements() {
         return;
     }
     const int task = currentTask;
+    SetLabel(taskMainDescription, LocalizeHelper::Get(kTaskSpeech[task - 1]));
     taskMainDescriptionTextRevealer->Setup(taskMainDescription, [this, task, owner] {
         progressbarHolder->SetActive(true);
         progressBarTutorial->Setup((task - 1) * 33.0f, ColorPresets::GREEN);
@@ -193,8 +210,11 @@ void InvestorTutorialView::ShowArrow() {
     auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW);
     if (!arrow)
         return;
+    // Beside the control the task asks for, wherever the layout puts it, turned as the task's arrow is.
     const auto place = ArrowFor(currentTask);
-    arrow->Setup(place.position, place.zRotation, false);
+    auto* control = currentTask <= TASKS ? &taskStartBtn[currentTask - 1]->GetSceneObject()
+                                         : &taskClaimBtn->GetSceneObject();
+    arrow->PointAt(*control, place.zRotation);
     effect = arrow->WeakThis<OverlayEffect>();
 }
 
@@ -235,7 +255,8 @@ void InvestorTutorialView::StartTask(int task) {
 void InvestorTutorialView::ShowArrowOnStartMenu() {
     TopBar::BlockMainMenuOpen = false;
     if (auto* arrow = dynamic_cast<EffectTutorialArrow*>(effect.Get()))
-        arrow->Setup({508, 225}, -45, false);
+        if (auto* button = TopBar::MainMenuButton())
+            arrow->PointAt(*button, TopBar::MAIN_MENU_ARROW_ROTATION);
 }
 
 void InvestorTutorialView::ClaimInvestorGift() {

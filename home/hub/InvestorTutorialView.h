@@ -50,6 +50,9 @@ public:
     TextRevealer* taskMainDescriptionTextRevealer = nullptr;
     platform::SceneObject* descriptionBackground = nullptr;
     std::array<platform::SceneObject*, TASKS> taskObjs{};
+    // Each row's task and where it stands (done, to do now, later).
+    std::array<platform::Text*, TASKS> taskNameLabel{};
+    std::array<platform::Text*, TASKS> taskStateLabel{};
     std::array<PPMainButton*, TASKS> taskStartBtn{};
     std::array<platform::SceneObject*, TASKS> taskDefaultViewHolder{};
     std::array<platform::Image*, TASKS> taskCompletedIcon{};

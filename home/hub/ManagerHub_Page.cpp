@@ -184,48 +184,56 @@ void BuildGiftAndInfo(ManagerHub_Slide* s, SceneObject* normal) {
 void BuildInvestorView(ManagerHub_Slide* s, SceneObject* tutorial) {
     auto* v = tutorial->AddComponent<InvestorTutorialView>();
     s->investorView = v;
-    v->investorImage = TemplateBlocks::Picture(tutorial, "investorImage", {360, 480},
-                                               ShapeSprites::RoundedRect(360, 480, 40),
-                                               {0.35f, 0.4f, 0.55f, 1}, {-458, -623});
-    v->investorNameLabel = Label(tutorial, "investorNameLabel", {500, 90}, 32, {-300, 250});
+    // The investor stands at the top left, the speech to the right; the view moves the picture by its
+    // local position, so its holder sets where that position lands and its pivot keeps it on the screen.
+    auto* stand = Holder(tutorial, "investorStand", {0, 0}, {0, 380});
+    v->investorImage =
+        TemplateBlocks::Picture(stand, "investorImage", {300, 400}, ShapeSprites::RoundedRect(300, 400, 40),
+                                {0.35f, 0.4f, 0.55f, 1}, {-458, -623});
+    if (auto* rect = platform::RectTransform::Of(&v->investorImage->GetSceneObject()))
+        rect->SetPivot({0, 0});
+    v->investorNameLabel = Label(tutorial, "investorNameLabel", {320, 90}, 32, {-308, 235});
     v->descriptionBackground =
-        &TemplateBlocks::Picture(tutorial, "descriptionBackground", {560, 300},
-                                 ShapeSprites::RoundedRect(560, 300, 30), kPanel, {220, 300})
+        &TemplateBlocks::Picture(tutorial, "descriptionBackground", {580, 320},
+                                 ShapeSprites::RoundedRect(580, 320, 30), kPanel, {200, 500})
              ->GetSceneObject();
-    v->taskMainDescription = Label(tutorial, "taskMainDescription", {520, 260}, 26, {220, 300});
+    v->taskMainDescription = Label(tutorial, "taskMainDescription", {530, 280}, 30, {200, 500});
     v->taskMainDescriptionTextRevealer =
         v->taskMainDescription->GetSceneObject().AddComponent<TextRevealer>();
     for (int i = 0; i < InvestorTutorialView::TASKS; ++i) {
         const float x = -280.0f + 280.0f * i;
-        auto* row = Panel(tutorial, "taskObj" + std::to_string(i), {260, 300}, {x, -60});
+        auto* row = Panel(tutorial, "taskObj" + std::to_string(i), {260, 300}, {x, 40});
         v->taskObjs[i] = row;
+        v->taskNameLabel[i] = Label(row, "taskNameLabel", {240, 80}, 28, {0, 95});
+        v->taskStateLabel[i] = Label(row, "taskStateLabel", {240, 40}, 24, {0, 25});
         v->taskDefaultViewHolder[i] = Holder(row, "taskDefaultViewHolder", {260, 300}, {0, 0});
         auto* hide = TemplateBlocks::Child(v->taskDefaultViewHolder[i], "hideElement", {240, 60}, {0, 100});
         v->hideElement[i] = hide->GetSceneObject().AddComponent<platform::FadeGroup>();
         v->taskStartBtn[i] =
             Placer<PPMainButton>(v->taskDefaultViewHolder[i], "taskStartBtn", {220, 90}, {0, -90});
         v->activityIndicator[i] = &TemplateBlocks::Picture(row, "activityIndicator", {50, 50},
-                                                           ShapeSprites::Circle(50, false), kLight, {0, 0})
+                                                           ShapeSprites::Circle(50, false), kLight, {0, -90})
                                        ->GetSceneObject();
         v->activityIndicator[i]->SetActive(false);
-        v->taskCompletedIcon[i] = TemplateBlocks::Picture(
-            row, "taskCompletedIcon", {120, 120}, ShapeSprites::Circle(120, true), {0.3f, 0.8f, 0.4f, 1});
+        v->taskCompletedIcon[i] =
+            TemplateBlocks::Picture(row, "taskCompletedIcon", {100, 100}, ShapeSprites::Circle(100, true),
+                                    {0.3f, 0.8f, 0.4f, 1}, {0, -80});
         v->taskCompletedIcon[i]->GetSceneObject().SetActive(false);
-        auto* burst = TemplateBlocks::Child(row, "taskCompleteEffect", {160, 160});
+        auto* burst = TemplateBlocks::Child(row, "taskCompleteEffect", {160, 160}, {0, -80});
         v->taskCompleteEffect[i] = burst->GetSceneObject().AddComponent<platform::FadeGroup>();
         v->taskCompleteEffect[i]->SetAlpha(0);
     }
-    v->progressbarHolder = Holder(tutorial, "progressbarHolder", {800, 50}, {0, -300});
+    v->progressbarHolder = Holder(tutorial, "progressbarHolder", {800, 50}, {0, -190});
     v->progressBarTutorial =
         Placer<PPProgressBar>(v->progressbarHolder, "progressBarTutorial", {800, 40}, {0, 0});
     v->progressbarHolder->SetActive(false);
     v->taskChestImage =
         &TemplateBlocks::Picture(tutorial, "taskChestImage", {220, 220},
-                                 RarityConfig::Instance().chestSuperRare, {1, 1, 1, 1}, {300, -520})
+                                 RarityConfig::Instance().chestSuperRare, {1, 1, 1, 1}, {300, -400})
              ->GetSceneObject();
     v->chestLightEffect = Holder(v->taskChestImage, "chestLightEffect", {300, 300}, {0, 0});
     v->chestLightEffect->SetActive(false);
-    v->taskClaimBtn = Placer<PPMainButton>(tutorial, "taskClaimBtn", {420, 110}, {300, -700});
+    v->taskClaimBtn = Placer<PPMainButton>(tutorial, "taskClaimBtn", {420, 110}, {300, -580});
 }
 
 } // namespace

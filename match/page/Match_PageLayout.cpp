@@ -132,7 +132,10 @@ platform::SceneObject* Match_Page::Build(platform::SceneObject* parent) {
     waiting->GetSceneObject().SetActive(false);
 
     // Above the slides and the bar; the tutorial match shows it.
-    controller->tutorialOverlay = MatchTutorialOverlay::Build(page)->WeakThis<MatchTutorialOverlay>();
+    auto* overlay = MatchTutorialOverlay::Build(page);
+    controller->tutorialOverlay = overlay->WeakThis<MatchTutorialOverlay>();
+    if (slide->tacticsButton)
+        overlay->tacticsButton = slide->tacticsButton->GetSceneObject().WeakThis();
 
     auto* matchPage = page->AddComponent<Match_Page>();
     matchPage->pageState = PageState::MATCHES_NEXTMATCH_MATCH_CENTER;

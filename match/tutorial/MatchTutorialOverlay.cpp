@@ -37,6 +37,10 @@ using platform::Tweens;
 
 constexpr float kBoxX = -640;
 constexpr float kBobSeconds = 0.4f;
+// Between these heights above the tactics button's top edge the pointer's centre bobs: the disc (90
+// across) dips into the button and stays in sight above it.
+constexpr float kTacticsPointerHigh = 40;
+constexpr float kTacticsPointerLow = 15;
 constexpr char kSkippedAt[] = "TUTORIAL_MATCH_SKIPPED_AT";
 
 std::string Tr(std::string_view term) {
@@ -208,6 +212,31 @@ void MatchTutorialOverlay::PlaceForTacticsButton() {
         return;
     ShowArrow(true);
     FadeArrowIn(0);
+    auto* button = tacticsButton.Get();
+    auto* rect = button ? platform::RectTransform::Of(button) : nullptr;
+    if (rect && Arrow->Parent()) {
+        // The button's top edge in the pointer's own layer; the pointer bobs down into the button.
+        const auto& layer = Arrow->Parent()->GetTransform();
+        float left = 0, right = 0, top = 0;
+        bool first = true;
+        for (const auto& corner : rect->WorldCorners()) {
+            const auto at = layer.InverseTransformPoint(corner);
+            left = first ? at.x : std::min(left, at.x);
+            right = first ? at.x : std::max(right, at.x);
+            top = first ? at.y : std::max(top, at.y);
+            first = false;
+        }
+        // Earlier moves stop; the fade in goes on.
+        Tweens::CancelAll(Arrow);
+        FadeArrowIn(0);
+        Arrow->GetTransform().SetLocalPosition({(left + right) / 2, top + kTacticsPointerHigh, 0});
+        Arrow->GetTransform().SetLocalEulerAngles({0, 0, -90});
+        Tweens::MoveLocalY(Arrow, top + kTacticsPointerLow, kBobSeconds)
+            .SetEase(Ease::InCubic)
+            .SetLoops(-1, LoopType::PingPong)
+            .SetTarget(Arrow);
+        return;
+    }
     Arrow->GetTransform().SetLocalPosition({Arrow->GetTransform().LocalPosition().x, -310, 0});
     Arrow->GetTransform().SetLocalEulerAngles({0, 0, -90});
     Tweens::MoveLocalX(Arrow, -250, 0.2f).SetEase(Ease::InCubic).SetTarget(Arrow).OnComplete([this] {

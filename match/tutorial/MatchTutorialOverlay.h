@@ -40,6 +40,9 @@ public:
     CustomButton* endMatchButton = nullptr;
     platform::SceneObject* endMatchHolder = nullptr;
     platform::SceneObject* endTutTextObj = nullptr;
+    // The live slide's tactics button, handed in by the slide: the mentality and substitution lessons'
+    // pointer rests on its top edge, wherever the layout puts it.
+    platform::Weak<platform::SceneObject> tacticsButton;
 
     // --- State ---
     platform::Vec3 staffBoxPos{};

@@ -1,5 +1,7 @@
 #pragma once
+#include "devserver/ClubEndpoints.h"
 #include "devserver/RequestRouter.h"
+#include "devserver/SquadLineUps.h"
 #include "platform/engine/Log.h"
 #include "tests/support/TestPaths.h"
 
@@ -14,6 +16,16 @@ namespace devserver_tests {
 
 // The sample world's first club's login token.
 inline constexpr char kSampleToken[] = "d0d0c1ab-0000-4000-8000-000000000001";
+
+// The sample world's squad and club directory, as the server loads them; a damaged file fails the test.
+inline void LoadSampleClubs(std::optional<Quorvela::DevServer::SquadLineUps>& squads,
+                            platform::Json& directory) {
+    std::string error;
+    squads.emplace(
+        Quorvela::DevServer::SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
+    directory = Quorvela::DevServer::LoadClubDirectory(testing_support::DevServerWorldDir(), error);
+    ASSERT_TRUE(error.empty()) << error;
+}
 
 // The sample world of the source tree with its API and content routers; log lines are kept in logs.
 class SampleWorldTest : public ::testing::Test {

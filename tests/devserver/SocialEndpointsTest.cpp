@@ -13,10 +13,9 @@ class SocialEndpointsTest : public devserver_tests::SampleWorldTest {
 protected:
     void SetUp() override {
         SampleWorldTest::SetUp();
-        std::string error;
-        squads.emplace(SquadLineUps::LoadSample(testing_support::DevServerWorldDir(), error));
-        directory = LoadClubDirectory(testing_support::DevServerWorldDir(), error);
-        ASSERT_TRUE(error.empty()) << error;
+        devserver_tests::LoadSampleClubs(squads, directory);
+        if (HasFatalFailure())
+            return;
         stock.emplace(*squads);
         friends.emplace(devserver_tests::kSampleToken, FriendsState::SampleFriends());
         RegisterClubEndpoints(*api, login, *squads, *friends, friendlies, directory);

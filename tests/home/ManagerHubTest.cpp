@@ -12,7 +12,10 @@
 #include "home/hub/ManagerHub_Page.h"
 #include "home/hub/ManagerHub_Slide.h"
 #include "shop/rewards/CanisterTemplate.h"
+#include "tests/ui/effects/ArrowAim.h"
 #include "ui/confirm/RewardModal.h"
+#include "ui/effects/EffectTutorialArrow.h"
+#include "ui/topbar/TopBar.h"
 
 #include "core/APICallManager.h"
 #include "core/Config.h"
@@ -682,7 +685,16 @@ TEST_F(InvestorHubTest, BeforeTheLastStepTheHubLoadsNothingAndOffersTheCurrentTa
     EXPECT_TRUE(TopBar::BlockMainMenuOpen);
     EXPECT_EQ(hub->investorView->currentTask, 2);
     EXPECT_TRUE(hub->investorView->taskCompletedIcon[0]->GetSceneObject().ActiveSelf());
+    // The arrow points at the task's start button, then, once started, at the top bar's menu button.
+    auto* bar = TopBar::Create(pages->mainCanvas);
+    pages->topBar = bar;
+    world.Advance(4);
+    auto* arrow = dynamic_cast<EffectTutorialArrow*>(hub->investorView->effect.Get());
+    EXPECT_TRUE(testing_effects::AimsAt(arrow, &hub->investorView->taskStartBtn[1]->GetSceneObject()));
     hub->investorView->StartTask(2);
+    world.Step();
+    EXPECT_TRUE(testing_effects::AimsAt(arrow, &bar->buttonMainMenu->GetSceneObject()));
+    pages->topBar = nullptr;
     EXPECT_FALSE(TopBar::BlockMainMenuOpen);
     EXPECT_FALSE(hub->investorView->taskStartBtn[1]->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(hub->investorView->activityIndicator[1]->ActiveSelf());

@@ -27,7 +27,7 @@
 // stored of an earlier session
 // ("# setting: <key> int|string <value>", as an app closed in the middle of the tutorial match leaves
 // it), and which calls its taps must send, in order ("# server: <endpoint and fields as the server logs
-// them>").
+// them>"), and, for a road longer than the others, the game time its client may play ("# seconds: 400").
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,6 +49,8 @@ struct Header {
     std::string account = "new";
     std::string paceMs = "0"; // the feed's pace: 0 sends a stored match at once
     std::string firstGiftIn = "7265";
+    // the game time the client may play; the whole tutorial in one run needs more than other roads
+    int seconds = 150;
     // product, transaction and payload of an unconfirmed purchase in the device's sandbox store
     std::vector<std::string> pendingPurchase;
     // key, type ("int" or "string") and value of a device setting stored before the run
@@ -66,6 +68,8 @@ Header ReadHeader(const fs::path& script) {
             header.paceMs = line.substr(11);
         else if (line.rfind("# first-gift-in: ", 0) == 0)
             header.firstGiftIn = line.substr(17);
+        else if (line.rfind("# seconds: ", 0) == 0)
+            header.seconds = std::stoi(line.substr(11));
         else if (line.rfind("# server: ", 0) == 0)
             header.calls.push_back(line.substr(10));
         else if (line.rfind("# setting: ", 0) == 0) {
@@ -143,12 +147,12 @@ TEST_P(PlayRoadTest, TheScriptReachesItsEndAndTheServerSeesItsCallsInOrder) {
         fs::permissions(folder / "data" / "sandboxStore.json",
                         fs::perms::owner_read | fs::perms::owner_write);
     }
-    // The longest road plays about 90 s of game time; the cap leaves room for a machine under load.
-    const int status =
-        integration::RunClient({"--headless", "--data", (folder / "data").string(), "--api",
-                                server.HttpBase(), "--cdn", server.HttpBase() + "/content", "--live",
-                                server.WsBase(), "--seconds", "150", "--play", script.string()},
-                               folder / "client.log", std::chrono::seconds(160));
+    // Most roads play at most about 90 s of game time; the cap leaves room for a machine under load.
+    const int status = integration::RunClient(
+        {"--headless", "--data", (folder / "data").string(), "--api", server.HttpBase(), "--cdn",
+         server.HttpBase() + "/content", "--live", server.WsBase(), "--seconds",
+         std::to_string(header.seconds), "--play", script.string()},
+        folder / "client.log", std::chrono::seconds(header.seconds + 10));
     server.Stop();
     const std::string log = server.LogText();
     ASSERT_EQ(status, 0) << integration::ReadFile(folder / "client.log");

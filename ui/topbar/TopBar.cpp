@@ -76,6 +76,11 @@ TopBar* TopBar::Current() {
     return pages ? dynamic_cast<TopBar*>(pages->topBar) : nullptr;
 }
 
+platform::SceneObject* TopBar::MainMenuButton() {
+    auto* bar = Current();
+    return bar && bar->buttonMainMenu ? &bar->buttonMainMenu->GetSceneObject() : nullptr;
+}
+
 TopBar* TopBar::Create(platform::SceneObject* parent) {
     auto* rootRect = platform::RectTransform::Create("TopBar", parent);
     rootRect->Stretch();

@@ -57,6 +57,10 @@ public:
     static TopBar* Create(platform::SceneObject* parent);
     // The run's bar as the page manager holds it; null before the scene has one.
     static TopBar* Current();
+    // The run's bar's main-menu button, where a tutorial arrow leads on to the menu; null without one.
+    static platform::SceneObject* MainMenuButton();
+    // The way a tutorial arrow beside the main-menu button points at it (from below it, on its left).
+    static constexpr float MAIN_MENU_ARROW_ROTATION = 135;
 
     // Scene wiring.
     platform::RectTransform* rect = nullptr;

@@ -11,6 +11,9 @@
 #include "ui/modals/ModalManager.h"
 #include "ui/overlays/FeedbackModal.h"
 
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/RectTransform.h"
+
 #include "tests/support/TestPaths.h"
 
 #include "platform/engine/Settings.h"
@@ -161,6 +164,19 @@ TEST_F(TutorialMatchTest, TheScriptStopsAtItsLessonsAndGoesOnWhenTheyAreDone) {
     // Minute 24: the tactics lesson waits for the live tactics editor; its calls are faked here.
     ASSERT_TRUE(RunToPause(24));
     EXPECT_TRUE(overlay->StaffBox->ActiveSelf());
+    // The pointer rests on the tactics button, over it through its whole bob.
+    auto* tactics = overlay->tacticsButton.Get();
+    ASSERT_NE(tactics, nullptr);
+    for (int frame = 0; frame < 15; ++frame) {
+        Run(0.05);
+        const platform::Rect pointer = platform::RectTransform::Of(overlay->Arrow)->WorldRect();
+        const platform::Rect button = platform::RectTransform::Of(tactics)->WorldRect();
+        const float x = pointer.x + pointer.width / 2, y = pointer.y + pointer.height / 2;
+        EXPECT_TRUE(x > button.x && x < button.XMax() && pointer.y < button.YMax() && y > button.y)
+            << "pointer at (" << x << ", " << y << "), button (" << button.x << ", " << button.y << ", "
+            << button.width << " x " << button.height << ")";
+    }
+    EXPECT_GT(overlay->Arrow->GetComponent<platform::FadeGroup>()->Alpha(), 0.9f) << "the pointer shows";
     overlay->SetTutorialMoment24Part3();
     TutorialManager::MarkComplete(TutorialState::MATCH_BOOSTER_USED);
     TutorialManager::MarkComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED);
