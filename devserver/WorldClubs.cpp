@@ -192,11 +192,13 @@ std::set<std::int64_t> WorldClubs::AddListed(Json& directory, const fs::path& wo
 void WorldClubs::AddRanked(Json& directory, const Json& clubs) {
     if (!directory.is_array() || !clubs.is_array())
         return;
-    const Json* pattern = DirectoryClub(directory, 5002);
+    // A copy: the records pushed below move the directory's elements.
+    const Json* found = DirectoryClub(directory, 5002);
+    const Json pattern = found ? *found : Json::object();
     for (const Json& listed : clubs) {
         if (!IsListedClub(listed) || DirectoryClub(directory, listed.value("id", std::int64_t{0})))
             continue;
-        Json record = Record(pattern ? *pattern : Json::object(), listed, "");
+        Json record = Record(pattern, listed, "");
         record["ranks"]["world"] = listed.value("rank", 0);
         for (const char* key : {"league_type", "division"})
             if (listed.contains(key))
