@@ -18,6 +18,7 @@
 #include "model/Player.h"
 #include "presentation/model/PlayerModel.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
+#include "research/lab/ResearchDNALab_Slide.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "squad/PlayersSquad_Slide.h"
@@ -1162,6 +1163,27 @@ TEST_F(ScreensScreenshotTest, TheNextMatchDressesEachSideInItsKit) {
         for (const auto& h : home)
             EXPECT_GT(std::abs(a.r - h.r) + std::abs(a.g - h.g) + std::abs(a.b - h.b), 0.2f)
                 << "an opponent wears the own club's shirt";
+}
+
+// The lab's merged strand claimed: the reward's DNA card stands whole on the screen.
+TEST_F(ScreensScreenshotTest, TheLabsRevealedCardStandsOnTheScreen) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_DNA_LAB);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    const auto slides = InScene<ResearchDNALab_Slide>();
+    ASSERT_EQ(slides.size(), 1u);
+    ASSERT_TRUE(slides.front()->claimButton &&
+                slides.front()->claimButton->GetSceneObject().ActiveInHierarchy());
+    TapOn(slides.front()->claimButton->GetSceneObject());
+    ASSERT_TRUE(Settle(3));
+    ASSERT_TRUE(TapText("Reveal"));
+    ASSERT_TRUE(Settle(3));
+    ASSERT_TRUE(ExpectWholeState("lab-reveal"));
+    const auto* card = Named("dnaCard");
+    ASSERT_NE(card, nullptr);
+    const auto box = card->GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_GT(box.width, 200 * Unit()) << "the card is shown large";
+    EXPECT_TRUE(box.x >= 0 && box.XMax() <= ScreenWidth()) << box.x << " to " << box.XMax() << " is cut";
 }
 
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
