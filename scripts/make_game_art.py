@@ -11,7 +11,7 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
   resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
   resources/pictures/dna/dna_case.png, resources/pictures/handshake/*.png,
-  resources/pictures/recharger/pod_{1..3}_{full,empty}.png
+  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/matcheffects/*.png
 
 Only the standard library is used.
 """
@@ -883,6 +883,85 @@ def recharge_pod(index, full):
     c.save("pictures/recharger/pod_%d_%s.png" % (index + 1, "full" if full else "empty"))
 
 
+# ---------------------------------------------------------------- the live match's event pictures
+
+def effect_badge(c, colour):
+    """The round plate an event picture stands on: its colour lit from above, with a rim and a shine."""
+    c.circle(150, 156, 138, (0, 0, 0, 90))
+    c.circle(150, 150, 138, vertical(shade(colour, 1.25), shade(colour, 0.7), 12, 288))
+    c.ring(150, 150, 128, 6, (255, 255, 255, 90))
+    c.ellipse(150, 78, 92, 40, (255, 255, 255, 40))
+
+
+def referee_card(c, cx, cy, angle, colour):
+    """A referee's card held up, turned by angle (degrees), with its edge and a gleam across it."""
+    a = math.radians(angle)
+
+    def corners(hw, hh, dx=0.0, dy=0.0):
+        out = []
+        for x, y in ((-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)):
+            out.append((cx + dx + x * math.cos(a) - y * math.sin(a), cy + dy + x * math.sin(a) + y * math.cos(a)))
+        return out
+    c.polygon(corners(62, 92, 8, 8), (0, 0, 0, 90))
+    c.polygon(corners(62, 92), shade(colour, 0.6))
+    c.polygon(corners(56, 86), vertical(shade(colour, 1.15), shade(colour, 0.85), cy - 90, cy + 90))
+    gleam = corners(14, 80, -20, 0)
+    c.polygon(gleam, (255, 255, 255, 70))
+
+
+def match_effect(name):
+    """One live-match event, drawn on 300 x 300 for the overlay that tells it."""
+    c = Canvas(300, 300)
+    white = (255, 255, 255, 255)
+    if name == "goal":
+        effect_badge(c, (20, 170, 70, 255))
+        goal(c, 62, 96, 176, 104)
+        ball(c, 176, 168, 26)
+    elif name == "penalty_given":
+        effect_badge(c, (240, 240, 240, 255))
+        goal(c, 70, 70, 160, 84)
+        c.line(70, 154, 230, 154, 5, (60, 64, 80, 255))
+        c.ellipse(150, 226, 34, 10, (60, 64, 80, 255))
+        ball(c, 150, 206, 24)
+        c.line(70, 70, 230, 70, 5, (60, 64, 80, 255))
+    elif name == "penalty_miss":
+        effect_badge(c, (120, 120, 130, 255))
+        goal(c, 70, 96, 160, 90)
+        ball(c, 236, 74, 22)
+        c.line(110, 214, 190, 254, 14, (230, 60, 60, 255))
+        c.line(110, 254, 190, 214, 14, (230, 60, 60, 255))
+    elif name == "injury":
+        effect_badge(c, (230, 60, 60, 255))
+        c.rect(124, 66, 176, 234, white, radius=10)
+        c.rect(66, 124, 234, 176, white, radius=10)
+    elif name == "tactics":
+        effect_badge(c, (40, 120, 230, 255))
+        c.rect(86, 64, 214, 240, (236, 240, 248, 255), radius=12)
+        c.rect(124, 54, 176, 78, (60, 64, 80, 255), radius=6)
+        for x, y in ((118, 112), (150, 168)):
+            c.line(x - 12, y - 12, x + 12, y + 12, 6, (40, 120, 230, 255))
+            c.line(x - 12, y + 12, x + 12, y - 12, 6, (40, 120, 230, 255))
+        c.ring(184, 116, 12, 6, (230, 60, 60, 255))
+        c.line(126, 204, 184, 146, 5, (60, 64, 80, 255))
+        c.polygon([(190, 140), (170, 146), (184, 160)], (60, 64, 80, 255))
+    elif name == "card_yellow":
+        referee_card(c, 150, 150, 12, (250, 210, 20, 255))
+    elif name == "card_yellowred":
+        referee_card(c, 128, 150, -10, (250, 210, 20, 255))
+        referee_card(c, 176, 150, 14, (210, 20, 20, 255))
+    elif name == "card_red":
+        referee_card(c, 150, 150, 12, (210, 20, 20, 255))
+    elif name == "brutality":
+        effect_badge(c, (150, 40, 170, 255))
+        c.star(150, 150, 104, (255, 200, 60, 255), points=8)
+        bolt(c, 150, 150, 7.0, white)
+    c.save("pictures/matcheffects/%s.png" % name)
+
+
+MATCH_EFFECTS = ["goal", "penalty_given", "penalty_miss", "injury", "tactics", "card_yellow", "card_yellowred",
+                 "card_red", "brutality"]
+
+
 def main():
     for level in range(1, 6):
         stadium(level)
@@ -914,6 +993,8 @@ def main():
         sponsor_logo(i, colour)
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")
     portrait(2, "investor", (34, 38, 56), "suit", "pictures/staff/investor.png")
+    for name in MATCH_EFFECTS:
+        match_effect(name)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "match/page/MatchClock.h"
 #include "match/page/MinuteHand.h"
 
+#include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/UIColorPresets.h"
 
 #include "platform/engine/SceneObject.h"
@@ -23,13 +24,17 @@ MatchClock* MatchClock::Build(platform::SceneObject* parent) {
         auto* part = platform::RectTransform::Create(name, object);
         part->Stretch();
         auto* image = part->GetSceneObject().AddComponent<platform::Image>();
+        image->SetSprite(ShapeSprites::Circle(120, true));
         image->SetType(platform::ImageType::Filled);
         image->SetFillMethod(platform::FillMethod::Radial360);
         return image;
     };
     auto* face = platform::RectTransform::Create("clockFace", object);
     face->Stretch();
-    face->GetSceneObject().AddComponent<platform::Image>()->SetColor(platform::Color::FromBytes(30, 34, 48));
+    // A round dial whose played minutes fill in around it, not a square.
+    auto* dial = face->GetSceneObject().AddComponent<platform::Image>();
+    dial->SetSprite(ShapeSprites::Circle(120, true));
+    dial->SetColor(platform::Color::FromBytes(30, 34, 48));
     clock->clockFaceFill = fill("clockFaceFill");
     clock->clockFaceFillOvertime = fill("clockFaceFillOvertime");
     auto* panel = platform::RectTransform::Create("panel_Relive", object);

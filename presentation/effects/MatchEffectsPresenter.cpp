@@ -46,10 +46,6 @@ SoundConfig* Sounds() {
     return sound ? &sound->soundConfig : nullptr;
 }
 
-platform::SpritePtr EffectPicture(platform::Color colour) {
-    return P::Tinted(ShapeSprites::RoundedRect(300, 300, 40), colour);
-}
-
 platform::SceneObject* BuildEffectObject(platform::SceneObject* parent, const char* name, platform::Vec2 size,
                                          platform::Color colour) {
     auto* rect = P::Child(parent, name, size);
@@ -92,15 +88,15 @@ void MatchEffectsPresenter::RegisterTemplate() {
             holder("centerHolder", "centerImageComponent", &presenter->centerImageComponent);
         presenter->rightHolder =
             holder("rightHolder", "rightImageComponent", &presenter->rightImageComponent);
-        presenter->spriteGoal = EffectPicture(platform::Color::FromBytes(20, 170, 70));
-        presenter->spritePenaltyGiven = EffectPicture(platform::Color::FromBytes(240, 240, 240));
-        presenter->spritePenaltyMiss = EffectPicture(platform::Color::FromBytes(120, 120, 130));
-        presenter->spriteInjury = EffectPicture(platform::Color::FromBytes(230, 60, 60));
-        presenter->spriteTactics = EffectPicture(platform::Color::FromBytes(40, 120, 230));
-        presenter->spriteCardYellow = EffectPicture(platform::Color::FromBytes(250, 210, 20));
-        presenter->spriteCardYellowRed = EffectPicture(platform::Color::FromBytes(250, 130, 20));
-        presenter->spriteCardRed = EffectPicture(platform::Color::FromBytes(210, 20, 20));
-        presenter->spriteBrutality = EffectPicture(platform::Color::FromBytes(150, 40, 170));
+        presenter->spriteGoal = P::BuiltIn("pictures/matcheffects/goal.png");
+        presenter->spritePenaltyGiven = P::BuiltIn("pictures/matcheffects/penalty_given.png");
+        presenter->spritePenaltyMiss = P::BuiltIn("pictures/matcheffects/penalty_miss.png");
+        presenter->spriteInjury = P::BuiltIn("pictures/matcheffects/injury.png");
+        presenter->spriteTactics = P::BuiltIn("pictures/matcheffects/tactics.png");
+        presenter->spriteCardYellow = P::BuiltIn("pictures/matcheffects/card_yellow.png");
+        presenter->spriteCardYellowRed = P::BuiltIn("pictures/matcheffects/card_yellowred.png");
+        presenter->spriteCardRed = P::BuiltIn("pictures/matcheffects/card_red.png");
+        presenter->spriteBrutality = P::BuiltIn("pictures/matcheffects/brutality.png");
         presenter->animatedPlayerCardNew = MatchEffectAnimatedPlayerCard::PREFAB;
         presenter->PrepareHolders();
         return object;

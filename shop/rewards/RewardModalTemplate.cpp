@@ -105,6 +105,10 @@ void BuildCanisterParts(Reward_Modal* modal, SceneObject* root) {
     for (int i = 0; i < 5; ++i) {
         auto* holder =
             TemplateBlocks::Child(modal->dnaCardGroupLayoutGroup, "dnaCardHolder" + std::to_string(i), SLOT);
+        // The card stands at the scales and places the reveal gives it within a holder drawn at 0.8: so
+        // the large card beside a single canister ends inside the screen, and a pack's five cards each
+        // inside their slot.
+        holder->GetSceneObject().GetTransform().SetLocalScale({0.8f, 0.8f, 1});
         auto* card = TemplateBlocks::Child(&holder->GetSceneObject(), "dnaCard", {400, 520});
         modal->dnaCardModal.push_back(card->GetSceneObject().AddComponent<PPDNACard>());
         modal->dnaCardHolders.push_back(&holder->GetSceneObject());

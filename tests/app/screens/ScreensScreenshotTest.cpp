@@ -11,11 +11,14 @@
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "home/hub/DailyQuest.h"
+#include "match/before/PlayerModelForMatch.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "model/Player.h"
+#include "presentation/model/PlayerModel.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
+#include "research/lab/ResearchDNALab_Slide.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "squad/PlayersSquad_Slide.h"
@@ -39,6 +42,8 @@
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene3d/GlRenderBackend.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -1127,6 +1132,58 @@ TEST_F(ScreensScreenshotTest, TheNewRobotsPresentationShowsTheRobot) {
     auto* stage = Named("playerPicture");
     ASSERT_NE(stage, nullptr);
     EXPECT_GT(DrawnOnTheStage(*shot, *stage), 3000) << "no robot on the stage";
+}
+
+// The next match's two sides stand in their own clubs' kits: no robot of the opponent wears the own
+// club's shirt.
+TEST_F(ScreensScreenshotTest, TheNextMatchDressesEachSideInItsKit) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_NEXTMATCH);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ExpectWholeState("next-match"));
+    const auto sides = InScene<PlayerModelForMatch>();
+    ASSERT_EQ(sides.size(), 1u);
+    auto shirts = [](const std::vector<platform::SceneObject*>& models) {
+        std::vector<platform::Color> colours;
+        for (auto* object : models) {
+            auto* model = object ? object->GetComponentInChildren<PlayerModel>(true) : nullptr;
+            auto* renderer =
+                model && model->shirt ? model->shirt->GetComponent<platform::MeshRenderer>() : nullptr;
+            if (renderer && renderer->SharedMaterial() && model->shirt->ActiveInHierarchy())
+                colours.push_back(renderer->SharedMaterial()->GetColor("_ColorB"));
+        }
+        return colours;
+    };
+    const auto home = shirts(sides.front()->spawnedHomePlayers);
+    const auto away = shirts(sides.front()->awayHomePlayers);
+    ASSERT_FALSE(home.empty());
+    ASSERT_FALSE(away.empty());
+    for (const auto& a : away)
+        for (const auto& h : home)
+            EXPECT_GT(std::abs(a.r - h.r) + std::abs(a.g - h.g) + std::abs(a.b - h.b), 0.2f)
+                << "an opponent wears the own club's shirt";
+}
+
+// The lab's merged strand claimed: the reward's DNA card stands whole on the screen.
+TEST_F(ScreensScreenshotTest, TheLabsRevealedCardStandsOnTheScreen) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_DNA_LAB);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    const auto slides = InScene<ResearchDNALab_Slide>();
+    ASSERT_EQ(slides.size(), 1u);
+    ASSERT_TRUE(slides.front()->claimButton &&
+                slides.front()->claimButton->GetSceneObject().ActiveInHierarchy());
+    TapOn(slides.front()->claimButton->GetSceneObject());
+    ASSERT_TRUE(Settle(3));
+    ASSERT_TRUE(TapText("Reveal"));
+    ASSERT_TRUE(Settle(3));
+    ASSERT_TRUE(ExpectWholeState("lab-reveal"));
+    const auto* card = Named("dnaCard");
+    ASSERT_NE(card, nullptr);
+    const auto box = card->GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_GT(box.width, 200 * Unit()) << "the card is shown large";
+    EXPECT_TRUE(box.x >= 0 && box.XMax() <= ScreenWidth()) << box.x << " to " << box.XMax() << " is cut";
 }
 
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace Quorvela {
 namespace {
@@ -78,6 +79,13 @@ TEST_F(MatchBarDrawingTest, MidMatchTheBarShowsNamesScoreClockAndTheTextOnTheKit
     EXPECT_TRUE(BoxHasNear(*shot, 620, 1760, 700, 1820, white)) << "away score";
     // The clock's dial, 70 above the centre: the played part in blue.
     EXPECT_TRUE(BoxHasNear(*shot, 480, 1720, 600, 1840, dial)) << "clock";
+    // The dial is round: the corners of its box show neither the dial nor its played part.
+    const platform::Color face = platform::Color::FromBytes(30, 34, 48);
+    for (const auto [x, y] :
+         {std::pair{482, 1722}, std::pair{590, 1722}, std::pair{482, 1830}, std::pair{590, 1830}}) {
+        EXPECT_FALSE(BoxHasNear(*shot, x, y, x + 8, y + 8, dial)) << "a square clock at " << x << "," << y;
+        EXPECT_FALSE(BoxHasNear(*shot, x, y, x + 8, y + 8, face)) << "a square clock at " << x << "," << y;
+    }
     // The text bar, 90 below the centre: in the away kit's first colour, with text in its second.
     EXPECT_TRUE(Near(shot->GetPixel(60, shot->Height() - 1 - 1600), red)) << "bar colour";
     EXPECT_TRUE(BoxHasNear(*shot, 200, 1590, 880, 1650, textColour)) << "match text";

@@ -183,6 +183,35 @@ TEST_F(MatchEffectsPresenterTest, TheRedCardPosesForYellowRedWithItsOwnPicture) 
     EXPECT_EQ(model->anim->CurrentState(0), "FP_dissapointment_02");
 }
 
+// Each event is told by a drawn picture (a goal's net, a referee's card, a medic's cross), not a flat
+// square of one colour: the picture's solid part holds several colours.
+TEST_F(MatchEffectsPresenterTest, EachEventShowsADrawnPicture) {
+    for (const Effect effect :
+         {Effect::GOAL, Effect::PENALTYGIVEN, Effect::PENALTYMISS, Effect::INJURY, Effect::YELLOW,
+          Effect::YELLOWRED, Effect::RED, Effect::BRUT, Effect::TACTICSCHANGE}) {
+        SCOPED_TRACE(static_cast<int>(effect));
+        overlay->GetSceneObject().Destroy();
+        world.Step();
+        overlay = platform::Resources::Instantiate(MatchEffectsPresenter::PREFAB, root)
+                      ->GetComponent<MatchEffectsPresenter>();
+        overlay->ShowMatchEffect(false, Make(effect), 8, false);
+        auto* image =
+            effect == Effect::TACTICSCHANGE ? overlay->centerImageComponent : overlay->leftImageComponent;
+        const auto sprite = image->GetSprite();
+        ASSERT_TRUE(sprite && sprite->texture);
+        std::set<int> colours;
+        for (int y = 0; y < static_cast<int>(sprite->Height()); y += 3)
+            for (int x = 0; x < static_cast<int>(sprite->Width()); x += 3) {
+                const auto c = sprite->texture->GetPixel(static_cast<int>(sprite->rect.x) + x,
+                                                         static_cast<int>(sprite->rect.y) + y);
+                if (c.a > 0.9f)
+                    colours.insert(static_cast<int>(c.r * 7) * 64 + static_cast<int>(c.g * 7) * 8 +
+                                   static_cast<int>(c.b * 7));
+            }
+        EXPECT_GE(colours.size(), 4u) << "a flat square";
+    }
+}
+
 TEST_F(MatchEffectsPresenterTest, ASubstitutionExchangesTheCardsAndArrows) {
     overlay->ShowMatchEffect(false, Make(Effect::SUBSTITUTION), 6, false);
     ASSERT_NE(LeftAnchor(), nullptr);
