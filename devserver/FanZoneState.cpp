@@ -101,11 +101,16 @@ ClubStock::Result FanZoneState::FanRanks(const Json& ownClub, std::int64_t franc
                {"score", isOwn ? Json::array({42, 37}) : Json::array({12, 30})},
                {"ends", kDuelEndsIn},
                {"replace", {{"[opponent]", FranchiseName(opponent)}, {"[rarity]", "3"}}}};
+    // The own franchise stands where the franchise ranking lists it, in the world and in its region.
+    const Json listed = isOwn ? FanRanking::Standings("", 0, 0, franchise)["own"] : Json();
+    const auto listedRank = [&listed](const char* key, int otherwise) {
+        return listed.is_object() ? listed.value(key, otherwise) : otherwise;
+    };
     Json data{{"franchise", FranchiseRecord(franchise)},
               {"rank_info",
                {{"clubs_count", isOwn ? 128 : 49},
-                {"world_rank", RankOf(franchise)},
-                {"region_rank", (RankOf(franchise) + 1) / 2},
+                {"world_rank", listedRank("world_rank", RankOf(franchise))},
+                {"region_rank", listedRank("region_rank", (RankOf(franchise) + 1) / 2)},
                 {"clubs_ranks", {{"clubs", clubs}}}}},
               {"new_clubs", newest},
               {"quest_info",

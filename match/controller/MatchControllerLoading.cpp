@@ -52,6 +52,14 @@ std::int64_t ClubId(JsonValue clubs, std::string_view side) {
     return club ? club->ID : 0;
 }
 
+void ReadSideIds(JsonValue matchToken, MatchControllerData& state) {
+    if (!JsonRead::Has(matchToken, "clubs"))
+        return;
+    const JsonValue clubs = *JsonRead::Member(matchToken, "clubs");
+    state.homeTeamId = ClubId(clubs, "home");
+    state.awayTeamId = ClubId(clubs, "away");
+}
+
 } // namespace
 
 void MatchController::SetMatchID(std::int64_t thisMatchId) {
@@ -118,11 +126,7 @@ void MatchController::OnGetMatchSuccess(JsonValue reply) {
         return;
     }
     const JsonValue matchToken = *JsonRead::Member(data, "match");
-    if (JsonRead::Has(matchToken, "clubs")) {
-        const JsonValue clubs = *JsonRead::Member(matchToken, "clubs");
-        homeTeamId = ClubId(clubs, "home");
-        awayTeamId = ClubId(clubs, "away");
-    }
+    ReadSideIds(matchToken, *this);
     ReadServerFlags(data, *this);
     SetMatch(matchToken, true);
 }
@@ -141,6 +145,9 @@ void MatchController::OnPlayMatchSuccess(const Json& reply) {
     if (JsonRead::Has(data, "match")) {
         _matchData = *JsonRead::Member(data, "match");
         match = std::make_shared<Match>(_matchData);
+        // A match started here is known by its sides as one loaded already running is, so the report
+        // marks each event with the club it belongs to.
+        ReadSideIds(JsonValue(_matchData), *this);
         const auto home = HomeClub();
         const auto away = AwayClub();
         if (!home || !away) {

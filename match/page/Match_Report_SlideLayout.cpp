@@ -73,6 +73,8 @@ MatchEventTitleRow* Title(SceneObject* parent) {
     title->clubLogo = TemplateBlocks::Child(object, "clubLogo", {60, 60}, {-330, 0})
                           ->GetSceneObject()
                           .AddComponent<PPClubLogoFrame>();
+    // The frame widget is drawn at its own size; scaled down it fits the title line as in the tables.
+    title->clubLogo->GetSceneObject().GetTransform().SetLocalScale({0.4f, 0.4f, 1});
     auto iconBox = [object](const char* name, float x) {
         auto* box = TemplateBlocks::Child(object, name, {40, 40}, {x, 0});
         box->GetSceneObject().AddComponent<platform::HorizontalLayoutGroup>();

@@ -110,7 +110,7 @@ TEST_F(ClubEndpointsTest, GetPlayersAnswersAnotherClubsSquad) {
     EXPECT_EQ(Post("player/get-players", {{"club_id", "999"}})["error"], "club_not_found");
 }
 
-TEST_F(ClubEndpointsTest, TheFixturesHoldEveryTypeOneLiveAndOnePlayable) {
+TEST_F(ClubEndpointsTest, TheFixturesHoldEveryTypeItPlaysOneLiveAndOnePlayable) {
     const Json fixtures = Post("club/get-fixtures", {{"club_id", "5001"}})["data"]["fixtures"];
     ASSERT_EQ(fixtures.size(), 14u);
     std::set<std::string> types;
@@ -122,7 +122,9 @@ TEST_F(ClubEndpointsTest, TheFixturesHoldEveryTypeOneLiveAndOnePlayable) {
             playable += f["play_info"]["play_now"].get<bool>();
         }
     }
-    EXPECT_EQ(types, (std::set<std::string>{"l", "c", "cl", "clknl", "clf", "fl", "f", "wt2"}));
+    // The sample club did not qualify for the champions league, so it plays none of its matches.
+    ASSERT_EQ(Post("tournament/get-international-cup", {})["data"]["in_cup"], false);
+    EXPECT_EQ(types, (std::set<std::string>{"l", "c", "fl", "f", "wt2"}));
     EXPECT_EQ(live, 1);
     EXPECT_EQ(playable, 1);
 }

@@ -110,6 +110,10 @@ TEST_F(MatchPageTest, TheRedirectPageFetchesOnceAndTheMatchPageStartsFromTheAtta
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->matchActive);
     EXPECT_EQ(controller->matchRunningType, RunType::LIVEMATCH);
+    // The sides of the started match, by which the report marks each event with its club's logo.
+    EXPECT_EQ(controller->homeTeamId, controller->HomeClub()->ID);
+    EXPECT_EQ(controller->awayTeamId, controller->AwayClub()->ID);
+    EXPECT_NE(controller->homeTeamId, controller->awayTeamId);
     EXPECT_EQ(Calls("match/get-match").size(), 1u);
     ASSERT_FALSE(sockets.empty());
 }
