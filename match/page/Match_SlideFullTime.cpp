@@ -224,6 +224,12 @@ void Match_Slide::OnPostMatchClosed() {
         });
         return;
     }
+    // The match is over: the main menu leads on from any of its slides.
+    if (auto* bar = TopBar::Current()) {
+        bar->ToggleVisibility(true, true);
+        if (auto* page = GetSceneObject().GetComponentInParent<Match_Page>())
+            page->MakeRoomForTopBar();
+    }
     if (PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED) &&
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT)) {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
