@@ -70,8 +70,10 @@ void MatchRedirectPage::OnGetMatchSuccess(const Json& reply) {
     if (route.page) {
         auto options = PageOptions::GetInstance("matchId", _matchId);
         options->SetData(reply);
+        // A pass-through, never a page to come back to: back from the match leaves to the page that
+        // opened it rather than fetching and replaying the match again.
         if (auto* pages = PageManager::Instance())
-            pages->ShowPage(*route.page, options);
+            pages->ShowPage(*route.page, options, false);
         if (route.playPreMatchMusic)
             if (auto* sound = SoundManager::Instance())
                 sound->soundConfig.preMatchMusic.Play();

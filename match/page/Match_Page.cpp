@@ -30,7 +30,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <utility>
 
 namespace Quorvela {
 
@@ -93,6 +96,15 @@ void Match_Page::OnDestroy() {
 void Match_Page::ShowReportSlideAgain() {
     if (reportSlide)
         ShowSlide(reportSlide);
+}
+
+void Match_Page::MakeRoomForTopBar() {
+    if (std::exchange(roomMadeForTopBar_, true))
+        return;
+    for (platform::Component* part :
+         {static_cast<platform::Component*>(bar), static_cast<platform::Component*>(preAnimation)})
+        if (auto* rect = part ? platform::RectTransform::Of(&part->GetSceneObject()) : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() - platform::Vec2{0, TopBar::HIDDEN_Y});
 }
 
 void Match_Page::ActivateReport() {

@@ -75,6 +75,9 @@ public:
     MatchController* Controller() const { return _matchController; }
 
     void ShowErrorMessage(const std::string& message);
+    // Moves the match bar and the logos resting on it down out from under the top bar, which a
+    // finished match shows for its main menu.
+    void MakeRoomForTopBar();
     // The live slide ended the match: the report gets the controller and is rendered.
     void ActivateReport();
     void ShowReportSlideAgain();
@@ -97,6 +100,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool roomMadeForTopBar_ = false;
     using Clubs = MatchControllerData::Clubs;
 
     platform::Task BeginMatch();

@@ -31,6 +31,7 @@ class ClipViewer;
 struct ClipAction;
 } // namespace Dravonel::Animation
 class MatchCard;
+class TopBar;
 class MatchCardEffect;
 class MatchController;
 class MatchSlideMatchCard;
@@ -221,6 +222,7 @@ private:
     void Unsubscribe();
     // The pitch at full time: no zone, card, clip or in-match button left on it.
     void ClearPitchAtFullTime();
+    TopBar* ShowTopBarOverFinishedMatch();
     void OnPostMatchClosed();
     void ShowTutorialArrow(platform::Vec2 position, float rotation);
 

@@ -203,6 +203,17 @@ void Match_Slide::PopPostMatchModal() {
     modals->OnHide = platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] { OnPostMatchClosed(); });
 }
 
+TopBar* Match_Slide::ShowTopBarOverFinishedMatch() {
+    // The match is over: the main menu leads on from any of its slides, above the match bar.
+    auto* bar = TopBar::Current();
+    if (!bar)
+        return nullptr;
+    bar->ToggleVisibility(true, true);
+    if (auto* page = GetSceneObject().GetComponentInParent<Match_Page>())
+        page->MakeRoomForTopBar();
+    return bar;
+}
+
 void Match_Slide::OnPostMatchClosed() {
     auto* c = Controller();
     if (c && c->matchRunningType == RunningType::TUTORIALMATCH) {
@@ -214,9 +225,7 @@ void Match_Slide::OnPostMatchClosed() {
         feedback->OnHide = platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] {
             TopBar::BlockMainMenuOpen = false;
             // The tutorial goes on from the main menu: its button shows, and the arrow points at it.
-            auto* bar = TopBar::Current();
-            if (bar)
-                bar->ToggleVisibility(true, true);
+            auto* bar = ShowTopBarOverFinishedMatch();
             if (bar && bar->buttonMainMenu)
                 EffectTutorialArrow::ShowAt(tutorialArrowEffect, &bar->buttonMainMenu->GetSceneObject(), 135);
             else
@@ -224,6 +233,7 @@ void Match_Slide::OnPostMatchClosed() {
         });
         return;
     }
+    ShowTopBarOverFinishedMatch();
     if (PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED) &&
         PlayerPrefsHelper::IsNotComplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT)) {
         PlayerPrefsHelper::MarkAsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
