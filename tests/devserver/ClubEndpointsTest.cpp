@@ -163,16 +163,18 @@ TEST_F(ClubEndpointsTest, EveryClubACompetitionListsOpensUnderItsOwnNameWithItsO
             const Json& club = reply["data"]["club"];
             EXPECT_EQ(club["id"], id);
             EXPECT_EQ(club["name"], listed["name"]) << asked.endpoint << " lists " << id;
-            if (listed.contains("manager_name"))
+            if (listed.contains("manager_name")) {
                 EXPECT_EQ(club["manager_name"], listed["manager_name"]) << asked.endpoint << " lists " << id;
+            }
             ASSERT_EQ(reply["data"]["best_players"].size(), 1u) << id;
             const std::string star = reply["data"]["best_players"][0]["names"]["full_name"];
             EXPECT_EQ(star == "Aron Vex", accounts.contains(id)) << id << " " << star;
             stars.insert(star);
             // Its squad is the one its page's star comes from.
             const Json squad = Post("player/get-players", {{"club_id", std::to_string(id)}});
-            if (id != 5001)
+            if (id != 5001) {
                 EXPECT_EQ(squad["data"]["players"][0]["names"]["full_name"], star) << id;
+            }
             ++opened;
         }
     }

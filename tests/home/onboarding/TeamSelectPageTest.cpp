@@ -310,7 +310,7 @@ TEST_F(TeamSelectPageTest, ACreationWithALostReplyOrAnExistingClubLogsInAgain) {
         world.Advance(1);
         EXPECT_EQ(ShownPage(), PageState::CONNECTING);
         EXPECT_FALSE(LoginManager::Instance().IsConnected);
-        if (auto* popup = modals->CurrentModal())
+        if (modals->CurrentModal())
             modals->ForceHide();
     }
 }

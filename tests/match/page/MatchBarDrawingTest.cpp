@@ -81,7 +81,7 @@ TEST_F(MatchBarDrawingTest, MidMatchTheBarShowsNamesScoreClockAndTheTextOnTheKit
     EXPECT_TRUE(BoxHasNear(*shot, 480, 1720, 600, 1840, dial)) << "clock";
     // The dial is round: the corners of its box show neither the dial nor its played part.
     const platform::Color face = platform::Color::FromBytes(30, 34, 48);
-    for (const auto [x, y] :
+    for (const auto& [x, y] :
          {std::pair{482, 1722}, std::pair{590, 1722}, std::pair{482, 1830}, std::pair{590, 1830}}) {
         EXPECT_FALSE(BoxHasNear(*shot, x, y, x + 8, y + 8, dial)) << "a square clock at " << x << "," << y;
         EXPECT_FALSE(BoxHasNear(*shot, x, y, x + 8, y + 8, face)) << "a square clock at " << x << "," << y;
