@@ -553,16 +553,21 @@ void TapOn(const platform::SceneObject& object) {
 // A manager who has claimed the day's login gift: its reminder closes at a tap.
 struct ScreensAfterTheGiftTest : ScreensScreenshotTest {
     ScreensAfterTheGiftTest() : ScreensScreenshotTest({"--pace-ms", "0", "--first-gift-in", "7265"}) {}
+    // The reminder waited for, then closed by its button.
+    bool ClosedTheGiftReminder() {
+        for (int i = 0; i < 20 && !Named("closeModalBtn"); ++i)
+            world.Advance(0.5);
+        if (!Named("closeModalBtn"))
+            return false;
+        world.Advance(1);
+        TapOn(*Named("closeModalBtn"));
+        return Settle(2);
+    }
 };
 
 // The hub once the day's gift reminder is closed.
 TEST_F(ScreensAfterTheGiftTest, TheHubsBalanceAndItsQuestsChestStandClear) {
-    for (int i = 0; i < 20 && !Named("closeModalBtn"); ++i)
-        world.Advance(0.5);
-    ASSERT_TRUE(Named("closeModalBtn"));
-    world.Advance(1);
-    TapOn(*Named("closeModalBtn"));
-    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClosedTheGiftReminder());
     Shoot("hub-after-gift");
     // The credit balance stands clear of the page assistant (its portrait and its dot); a quest's chest
     // of its claim button.
@@ -1175,8 +1180,13 @@ TEST_F(ScreensScreenshotTest, TheLabsRevealedCardStandsOnTheScreen) {
     ASSERT_TRUE(slides.front()->claimButton &&
                 slides.front()->claimButton->GetSceneObject().ActiveInHierarchy());
     TapOn(slides.front()->claimButton->GetSceneObject());
-    ASSERT_TRUE(Settle(3));
-    ASSERT_TRUE(TapText("Reveal"));
+    // "Reveal" is tapped as soon as it shows: a slow reply under load lets more frames pass while it is
+    // awaited, so a fixed wait could look past it.
+    ASSERT_TRUE(integration::StepUntilIdle(world, *http));
+    bool revealed = false;
+    for (int i = 0; i < 24 && !(revealed = TapText("Reveal")); ++i)
+        world.Advance(0.25);
+    ASSERT_TRUE(revealed);
     ASSERT_TRUE(Settle(3));
     ASSERT_TRUE(ExpectWholeState("lab-reveal"));
     const auto* card = Named("dnaCard");
@@ -1220,12 +1230,7 @@ TEST_F(ScreensScreenshotTest, TheChambersUnbuiltRobotHasArmsAndLegs) {
 
 // The shop's tabs: each page's tab shows a sign of its own, drawn, whether selected or not.
 TEST_F(ScreensAfterTheGiftTest, TheShopsTabsEachShowTheirOwnSign) {
-    for (int i = 0; i < 20 && !Named("closeModalBtn"); ++i)
-        world.Advance(0.5);
-    ASSERT_TRUE(Named("closeModalBtn"));
-    world.Advance(1);
-    TapOn(*Named("closeModalBtn"));
-    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClosedTheGiftReminder());
     ASSERT_NE(Named("buttonShop"), nullptr);
     TapOn(*Named("buttonShop"));
     ASSERT_TRUE(Settle(3));
