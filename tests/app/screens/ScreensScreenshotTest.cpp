@@ -1293,7 +1293,8 @@ struct ScreensOfANewUserTest : ScreensScreenshotTest {
     ScreensOfANewUserTest() { newUser = true; }
 
     // Waits, a second at a time, for a shown object of that name, and taps it.
-    bool TapWhenShown(const std::string& name, int seconds = 10) {
+    // With settle off, the tap's effect is left to the caller to wait for.
+    bool TapWhenShown(const std::string& name, int seconds = 10, bool settle = true) {
         for (int i = 0; i < seconds && !Named(name); ++i)
             if (!Settle(1)) {
                 ADD_FAILURE() << "the game did not settle while waiting for " << name;
@@ -1308,7 +1309,7 @@ struct ScreensOfANewUserTest : ScreensScreenshotTest {
         if (!Settle(1) || !Named(name))
             return false;
         TapOn(*Named(name));
-        return Settle(1);
+        return !settle || Settle(1);
     }
 };
 
@@ -1316,8 +1317,20 @@ struct ScreensOfANewUserTest : ScreensScreenshotTest {
 // a franchise chosen; the name step's shuffle button shows its sign, and the landing page after the
 // celebration shows the president's office, not an empty panel.
 TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
-    ASSERT_TRUE(TapWhenShown("screenButton"));
-    ASSERT_TRUE(TapWhenShown("skipVideo"));
+    // The film takes taps once it plays, and its skip button slides in at a tap and leaves a few seconds
+    // later: the film and the button are tapped in turn, half a second apart, until the page moves on, so
+    // no settle that a slow reply under load stretches can outlast the button's stay.
+    ASSERT_TRUE(TapWhenShown("screenButton", 10, false));
+    const auto film = PageManager::Instance()->CurrentPageInfo().PageState;
+    for (int i = 0; i < 20 && PageManager::Instance()->CurrentPageInfo().PageState == film; ++i) {
+        if (auto* screenButton = Named("screenButton"))
+            TapOn(*screenButton);
+        world.Advance(0.5);
+        if (auto* skip = Named("skipVideo"))
+            TapOn(*skip);
+        world.Advance(0.5);
+    }
+    ASSERT_TRUE(Settle(1));
     ASSERT_TRUE(TapWhenShown("buttonIntroStart", 20));
     for (const char* choice : {"choiceLeftButton", "choiceRightButton", "choiceLeftButton"}) {
         ASSERT_TRUE(Settle(3));
