@@ -150,14 +150,9 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
     if (!clubsError.empty())
         platform::Log::Warning("clubs: " + clubsError + "; no club can be opened");
     ClubRankings::AddToDirectory(parts.clubDirectory);
-    WorldClubs::AddRanked(parts.clubDirectory, FriendsState::SampleFriends());
     // Every club a competition lists opens as a club of the world, its robots named after it.
-    const auto named = WorldClubs::AddListed(parts.clubDirectory, options.world);
+    const auto named = WorldClubs::Join(parts.clubDirectory, parts.squads, options.world);
     WorldClubs::NameRobotsInReplies(parts.api, parts.clubDirectory, named);
-    parts.squads.NameRobotsWith([named](platform::Json& players, std::int64_t club) {
-        if (named.contains(club) || LeagueGroups::TwinPlace(club))
-            WorldClubs::NameRobots(players, club);
-    });
     // The clubs new managers create join the directory.
     KeepCreatedClubs(parts.api, parts.login, parts.clubDirectory);
     RegisterTutorialMatch(parts.api, parts.login, options.pace);

@@ -1,6 +1,7 @@
 #include "devserver/WorldClubs.h"
 
 #include "devserver/ClubEndpoints.h"
+#include "devserver/FriendsState.h"
 #include "devserver/LeagueGroups.h"
 
 #include <algorithm>
@@ -294,6 +295,17 @@ void WorldClubs::NameRobots(Json& players, std::int64_t clubId) {
                            {"short_name", first.substr(0, 1) + ". " + last}};
         ++index;
     }
+}
+
+std::set<std::int64_t> WorldClubs::Join(Json& directory, SquadLineUps& squads,
+                                        const std::filesystem::path& worldDir) {
+    AddRanked(directory, FriendsState::SampleFriends());
+    auto named = AddListed(directory, worldDir);
+    squads.NameRobotsWith([named](Json& players, std::int64_t club) {
+        if (named.contains(club) || LeagueGroups::TwinPlace(club))
+            NameRobots(players, club);
+    });
+    return named;
 }
 
 } // namespace Quorvela::DevServer

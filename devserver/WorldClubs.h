@@ -1,5 +1,6 @@
 #pragma once
 #include "devserver/ApiRouter.h"
+#include "devserver/SquadLineUps.h"
 
 #include "platform/engine/Json.h"
 
@@ -46,6 +47,11 @@ public:
     // Names a club's copy of the sample squad after the club: every robot a name of its own, none of
     // them the sample squad's.
     static void NameRobots(platform::Json& players, std::int64_t clubId);
+    // As the server wires them: the ranked clubs (the sample friends), then every listed club, join the
+    // directory, and the squads of the named clubs and of twin groups' clubs name their robots after
+    // their club. Answers the named clubs.
+    static std::set<std::int64_t> Join(platform::Json& directory, SquadLineUps& squads,
+                                       const std::filesystem::path& worldDir);
 };
 
 } // namespace Quorvela::DevServer

@@ -28,13 +28,7 @@ protected:
         ASSERT_TRUE(error.empty()) << error;
         // As the server wires them: the ranked clubs, then every club a competition lists.
         ClubRankings::AddToDirectory(directory);
-        WorldClubs::AddRanked(directory, FriendsState::SampleFriends());
-        squads->NameRobotsWith(
-            [named = WorldClubs::AddListed(directory, testing_support::DevServerWorldDir())](
-                Json& players, std::int64_t club) {
-                if (named.contains(club) || LeagueGroups::TwinPlace(club))
-                    WorldClubs::NameRobots(players, club);
-            });
+        WorldClubs::Join(directory, *squads, testing_support::DevServerWorldDir());
         RegisterLeagueGroupEndpoints(*api);
         RegisterTacticsEndpoints(*api, login, *squads, &directory);
         RegisterClubArchiveEndpoints(*api, login, directory);
