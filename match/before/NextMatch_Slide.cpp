@@ -22,7 +22,6 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
 #include "ui/labels/Countdown.h"
@@ -175,10 +174,7 @@ void NextMatch_Slide::OnDisable() {
 void NextMatch_Slide::HideWTArrow() {
     DebugLog::Log("HIDE WT ARROW");
     wtArrowWaiting_ = false;
-    if (auto* arrow = arrowWorldTour.Get())
-        if (auto* effects = EffectManager::Instance())
-            effects->HideEffect(arrow);
-    arrowWorldTour = {};
+    EffectTutorialArrow::HideIn(arrowWorldTour);
 }
 
 bool NextMatch_Slide::Covered() {
@@ -222,19 +218,16 @@ platform::Task NextMatch_Slide::ShowArrowsOnceUncovered() {
 void NextMatch_Slide::ShowTutorialMatchArrow() {
     if (WaitIfCovered(tutorialArrowWaiting_))
         return;
-    if (auto* effects = EffectManager::Instance())
-        if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-            arrow->Setup({0, 20}, -180, false);
-            arrowTutorialMatch = arrow->WeakThis<EffectTutorialArrow>();
-        }
+    // Beside the kick-off button, pointing at it wherever the layout puts it.
+    if (matchReadyButton)
+        EffectTutorialArrow::ShowAt(arrowTutorialMatch, &matchReadyButton->GetSceneObject(), -90);
+    else
+        EffectTutorialArrow::ShowIn(arrowTutorialMatch, {0, 20}, -180);
 }
 
 void NextMatch_Slide::HideTutorialMatchArrow() {
     tutorialArrowWaiting_ = false;
-    if (auto* arrow = arrowTutorialMatch.Get())
-        if (auto* effects = EffectManager::Instance())
-            effects->HideEffect(arrow);
-    arrowTutorialMatch = {};
+    EffectTutorialArrow::HideIn(arrowTutorialMatch);
 }
 
 void NextMatch_Slide::ReloadPage(float) {
@@ -457,13 +450,11 @@ void NextMatch_Slide::ShowFirstVisitMessage() {
 void NextMatch_Slide::ShowWorldTourArrow() {
     if (WaitIfCovered(wtArrowWaiting_))
         return;
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup({450, -140}, -180, false);
-        arrowWorldTour = arrow->WeakThis<EffectTutorialArrow>();
-    }
+    // Above the world-tour tab at the row's end, pointing down at it and following the row as it slides.
+    if (buttonSelectionChallenges)
+        EffectTutorialArrow::ShowAt(arrowWorldTour, &buttonSelectionChallenges->GetSceneObject(), 0);
+    else
+        EffectTutorialArrow::ShowIn(arrowWorldTour, {450, -140}, -180);
 }
 
 void NextMatch_Slide::ShowMatchPanel(const Json& data) {

@@ -11,7 +11,6 @@
 #include "presentation/clips/ClipViewer.h"
 #include "tactics/live/LiveTactics_Modal.h"
 #include "ui/buttons/PPMainButton.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
@@ -82,21 +81,57 @@ void Match_Slide::OnEnable() {
     // The arrows that point at the end-of-match menu would stay over the main menu.
     mainMenuOpen_ = TopBar::OnMainMenuOpen().Subscribe(
         platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] { DisableTutorialArrow(); }));
+    if (auto* modals = ModalManager::Instance())
+        modalShown_ = modals->BeforeAnyShow.Subscribe(
+            platform::OwnedCallback<>(WeakThis<Match_Slide>(), [this] { PutArrowAwayWhileCovered(); }));
 }
 
 void Match_Slide::OnDisable() {
     Slide::OnDisable();
     mainMenuOpen_.Reset();
+    modalShown_.Reset();
     DisableTutorialArrow();
 }
 
 void Match_Slide::DisableTutorialArrow() {
     if (auto* c = Controller())
         c->HideMatchEffectPresenter();
-    if (auto* arrow = tutorialArrowEffect.Get())
-        if (auto* effects = EffectManager::Instance())
-            effects->HideEffect(arrow);
-    tutorialArrowEffect = {};
+    placeArrow_ = {};
+    arrowUncovered_.Stop();
+    EffectTutorialArrow::HideIn(tutorialArrowEffect);
+}
+
+namespace {
+
+bool PageCovered() {
+    auto* modals = ModalManager::Instance();
+    return modals && modals->ModalIsVisible();
+}
+
+} // namespace
+
+void Match_Slide::ShowArrowUncovered(std::function<void()> place) {
+    placeArrow_ = std::move(place);
+    if (!PageCovered()) {
+        placeArrow_();
+        return;
+    }
+    if (!arrowUncovered_.IsRunning())
+        arrowUncovered_ = StartTask(PlaceArrowOnceUncovered());
+}
+
+void Match_Slide::PutArrowAwayWhileCovered() {
+    if (!placeArrow_)
+        return;
+    EffectTutorialArrow::HideIn(tutorialArrowEffect);
+    if (!arrowUncovered_.IsRunning())
+        arrowUncovered_ = StartTask(PlaceArrowOnceUncovered());
+}
+
+platform::Task Match_Slide::PlaceArrowOnceUncovered() {
+    co_await platform::Until([] { return !PageCovered(); });
+    if (placeArrow_)
+        placeArrow_();
 }
 
 void Match_Slide::Unsubscribe() {

@@ -11,6 +11,7 @@
 #include "platform/engine/Weak.h"
 #include "platform/tween/Tweens.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -224,13 +225,20 @@ private:
     void ClearPitchAtFullTime();
     TopBar* ShowTopBarOverFinishedMatch();
     void OnPostMatchClosed();
-    void ShowTutorialArrow(platform::Vec2 position, float rotation);
+    // A modal over the page hides what the arrow points at: the arrow is placed by `place` once no modal
+    // covers the page, and put away while one opens over it, until it is removed.
+    void ShowArrowUncovered(std::function<void()> place);
+    void PutArrowAwayWhileCovered();
+    platform::Task PlaceArrowOnceUncovered();
 
     platform::Weak<MatchController> _matchController;
     bool ownBoosterActive_ = false;
     // The slide's handlers on the controller and the clip viewer, removed when the slide goes.
     std::vector<std::function<void()>> unsubscribe_;
     platform::ScopedSubscription mainMenuOpen_;
+    platform::ScopedSubscription modalShown_;
+    std::function<void()> placeArrow_;
+    platform::TaskHandle arrowUncovered_;
 };
 
 } // namespace Quorvela

@@ -11,9 +11,7 @@
 #include "presentation/matchcards/MatchSlideMatchCard.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/PPMainButton.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
-#include "ui/effects/EffectType.h"
 #include "ui/helpers/RedirectLeagueSuperLeague.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
@@ -227,9 +225,13 @@ void Match_Slide::OnPostMatchClosed() {
             // The tutorial goes on from the main menu: its button shows, and the arrow points at it.
             auto* bar = ShowTopBarOverFinishedMatch();
             if (bar && bar->buttonMainMenu)
-                EffectTutorialArrow::ShowAt(tutorialArrowEffect, &bar->buttonMainMenu->GetSceneObject(), 135);
+                ShowArrowUncovered([this, menu = &bar->buttonMainMenu->GetSceneObject()] {
+                    EffectTutorialArrow::ShowAt(tutorialArrowEffect, menu, 135);
+                });
             else
-                ShowTutorialArrow({508, 225}, -45);
+                ShowArrowUncovered([this] {
+                    EffectTutorialArrow::ShowIn(tutorialArrowEffect, {508, 225}, -45);
+                });
         });
         return;
     }
@@ -240,17 +242,10 @@ void Match_Slide::OnPostMatchClosed() {
         // Beside the button to the match's competition, wherever the menu puts it; it goes with the
         // slide when the manager swipes to the others.
         if (fulltimeButton && fulltimeButton->GetSceneObject().ActiveInHierarchy())
-            EffectTutorialArrow::ShowAt(tutorialArrowEffect, &fulltimeButton->GetSceneObject(), -90);
+            ShowArrowUncovered([this] {
+                EffectTutorialArrow::ShowAt(tutorialArrowEffect, &fulltimeButton->GetSceneObject(), -90);
+            });
     }
-}
-
-void Match_Slide::ShowTutorialArrow(platform::Vec2 position, float rotation) {
-    auto* effects = EffectManager::Instance();
-    auto* arrow = effects ? effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW) : nullptr;
-    if (!arrow)
-        return;
-    arrow->Setup(position, rotation, false);
-    tutorialArrowEffect = arrow->WeakThis<EffectTutorialArrow>();
 }
 
 void Match_Slide::UpdateCashPostgame() {

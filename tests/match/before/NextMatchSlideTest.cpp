@@ -3,6 +3,7 @@
 #include "competitions/worldtour/WorldTourNew_Page.h"
 #include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "tests/match/before/NextMatchFixture.h"
+#include "tests/ui/effects/ArrowAim.h"
 
 #include "competitions/knockout/Cup_Schedule_Slide.h"
 #include "competitions/knockout/TournamentsCup_Page.h"
@@ -388,6 +389,8 @@ TEST_F(NextMatchSlideTest, TheWorldTourArrowComesAfterTheFirstVisitMessageAndGoe
     feedback->Hide();
     Run(1);
     ASSERT_NE(slide->arrowWorldTour.Get(), nullptr);
+    EXPECT_TRUE(testing_effects::AimsAt(slide->arrowWorldTour.Get(),
+                                        &slide->buttonSelectionChallenges->GetSceneObject()));
     TopBar::OnMainMenuOpen().Invoke();
     EXPECT_EQ(slide->arrowWorldTour.Get(), nullptr);
 }
@@ -518,7 +521,8 @@ TEST_F(NextMatchTutorialTest, TheScriptedMatchIsReadyAndItsKickOffOpensTheMatchP
     EXPECT_FALSE(Shown(slide->buttomButtonsHolder));
     EXPECT_TRUE(Shown(slide->buttomTutorialHolder));
     EXPECT_TRUE(TopBar::BlockMainMenuOpen);
-    EXPECT_NE(slide->arrowTutorialMatch.Get(), nullptr);
+    EXPECT_TRUE(
+        testing_effects::AimsAt(slide->arrowTutorialMatch.Get(), &slide->matchReadyButton->GetSceneObject()));
     EXPECT_EQ(slide->currentMatchState, State::READY);
     EXPECT_EQ(TextOf(slide->labelOverButtonMatch), "");
     ASSERT_TRUE(slide->tutorialMatch && slide->tutorialMatch->clubs && slide->tutorialMatch->clubs->home);

@@ -2,6 +2,7 @@
 // the summary and the user refresh only for the own club's match with post-match data, and what follows
 // the summary's closing.
 #include "PostMatchFixture.h"
+#include "tests/ui/effects/ArrowAim.h"
 
 #include "competitions/modals/LeagueUnlocked_ModalContent.h"
 #include "core/PlayerPrefsHelper.h"
@@ -146,21 +147,46 @@ TEST_F(MatchSlideFullTimeTest, OnlyTheOwnClubsMatchWithPostMatchDataOpensTheSumm
     EXPECT_EQ(Calls("user/refresh").size(), 1u);
 }
 
-TEST_F(MatchSlideFullTimeTest, ClosingTheFirstSummaryPointsTheWayOnceAndAnEnteredLeagueFollows) {
-    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
-    PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT);
+// The arrow never stands over the celebration of an entered league, which covers the button it points
+// at: it waits while the modal is up, and is shown once the modal is closed over the page; the
+// modal's own button leads to the next match, and the arrow goes with the page.
+TEST_F(MatchSlideFullTimeTest, ClosingTheFirstSummaryPointsTheWayOnceTheEnteredLeagueModalIsGone) {
     LeagueUnlocked_ModalContent::RegisterTemplate();
-    Start("l");
-    End(Post("2-1", Json{{"entering_league", true}}));
-    auto* summary = Summary();
-    ASSERT_NE(summary, nullptr);
-    EXPECT_TRUE(summary->showEnteredLeagueModal);
-    Run(0.5);
-    testing_overlays::Click(summary->buttonClose);
-    Run(1);
-    EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED));
-    ASSERT_NE(slide->tutorialArrowEffect.Get(), nullptr);
-    EXPECT_EQ(modals->CurrentType(), ModalType::LEAGUE_UNLOCKED);
+    testing_overlays::RegisterPageTemplate("TargetNextMatch", PageState::MATCHES_NEXTMATCH);
+    ServePage(PageState::MATCHES_NEXTMATCH, "TargetNextMatch", false);
+    for (const bool awesome : {false, true}) {
+        SCOPED_TRACE(awesome ? "the modal's button" : "the modal closed over the page");
+        PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED);
+        PlayerPrefsHelper::MarkAsIncomplete(PlayerPrefsEvent::INTRO_FLOW_LEAGUE_TABLE_FIRST_VISIT);
+        Start("l");
+        End(Post("2-1", Json{{"entering_league", true}}));
+        auto* summary = Summary();
+        ASSERT_NE(summary, nullptr);
+        EXPECT_TRUE(summary->showEnteredLeagueModal);
+        Run(0.5);
+        testing_overlays::Click(summary->buttonClose);
+        Run(1);
+        EXPECT_TRUE(PlayerPrefsHelper::IsComplete(PlayerPrefsEvent::AFTER_TUTORIAL_FIRST_POSTMATCH_CLOSED));
+        auto* unlocked = dynamic_cast<LeagueUnlocked_ModalContent*>(modals->CurrentModal());
+        ASSERT_NE(unlocked, nullptr);
+        EXPECT_TRUE(modals->ModalIsVisible());
+        EXPECT_EQ(slide->tutorialArrowEffect.Get(), nullptr) << "not over the modal";
+        if (awesome) {
+            testing_overlays::Click(unlocked->closeModal);
+            // The page manager puts the match page away (this one is built beside it).
+            page->SetActive(false);
+            Run(1);
+            EXPECT_EQ(ShownPage(), PageState::MATCHES_NEXTMATCH);
+            EXPECT_EQ(slide->tutorialArrowEffect.Get(), nullptr) << "none on the next page";
+        } else {
+            modals->Hide();
+            Run(1);
+            EXPECT_TRUE(testing_effects::AimsAt(slide->tutorialArrowEffect.Get(),
+                                                &slide->fulltimeButton->GetSceneObject()));
+        }
+        page->Destroy();
+        Run(0.1);
+    }
 }
 
 // The arrow shown after the first summary points at the end-of-match menu: it goes when the main menu
