@@ -204,8 +204,8 @@ void LoginManager::OnUserData(const Json& token, bool isNewUser) {
         session.SetFirebaseId(user->firebaseId);
     if (!isNewUser) {
         session.SetLanguage(user->language);
-        if (!user->localisationLanguage.empty())
-            platform::Localization::Instance().SetCurrentLanguage(user->localisationLanguage);
+        // A name without a table (none at all, too) is logged and keeps the language shown.
+        platform::Localization::Instance().SetCurrentLanguage(user->localisationLanguage);
     }
     if (session.CREATED_DATE() == 0)
         session.SetCreatedDate(user->userCreated);

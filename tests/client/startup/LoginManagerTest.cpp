@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
+#include "platform/i18n/Localization.h"
 #include "platform/services/FakeAttributionService.h"
 #include "platform/services/PushMessagingService.h"
 #include "ui/sound/SoundManager.h"
@@ -283,6 +284,20 @@ TEST_F(LoginManagerTest, OnlyAReturningUserBringsTheLanguageOfTheAccount) {
     }
 }
 
+// The account's language is taken as it comes: one the client has no table for (none at all, too) is
+// logged and the language shown stays.
+TEST_F(LoginManagerTest, AReturningUserWithoutALanguageKeepsTheOneShownAndSaysSo) {
+    for (const char* name : {"", "Klingon"}) {
+        SCOPED_TRACE(name);
+        auto reply = ClubReply();
+        reply["data"]["user"]["language_unity"] = name;
+        ConnectWith(reply);
+        EXPECT_TRUE(world.Logged(std::string("no table for the language \"") + name + "\"",
+                                 platform::LogLevel::Warning));
+        EXPECT_EQ(platform::Localization::Instance().CurrentLanguage(), "English");
+    }
+}
+
 TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     auto attribution = std::make_shared<platform::FakeAttributionService>();
     platform::AttributionService::Install(attribution);
@@ -305,8 +320,9 @@ TEST_F(LoginManagerTest, CreateClubReportsSuccessAndFailureToItsCaller) {
     Settle();
     ASSERT_EQ(results, (std::vector<bool>{false, false}));
 
-    AnswerPost("public/create-club", 200,
-               R"({"data":{"club":{"id":6001},"user":{"id":100002},"staff":[1]},"error":null})");
+    AnswerPost(
+        "public/create-club", 200,
+        R"({"data":{"club":{"id":6001},"user":{"id":100002,"language_unity":"English"},"staff":[1]},"error":null})");
     screens->switches.clear();
     Login().CreateClub(3, [&](bool ok) { results.push_back(ok); });
     Settle();

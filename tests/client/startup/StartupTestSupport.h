@@ -29,7 +29,11 @@ struct StartupTest : core_test::ScreensTest {
                  {{"success", true},
                   {"new_user", false},
                   {"staff", {1, 8}},
-                  {"user", {{"id", 100001}, {"created", now - static_cast<std::int64_t>(hoursAgo * 3600)}}},
+                  {"user",
+                   {{"id", 100001},
+                    {"created", now - static_cast<std::int64_t>(hoursAgo * 3600)},
+                    {"language", "en-GB"},
+                    {"language_unity", "English"}}},
                   {"club", {{"id", 5001}, {"factory", {{"level", 3}}}}}}},
                 {"error", nullptr}};
     }

@@ -51,11 +51,13 @@ Json TeamSelectReply() {
 }
 
 Json CreatedClubReply() {
-    return {{"data",
-             {{"success", true},
-              {"club", {{"id", 7001}, {"franchise_id", 12}, {"name", "Mid"}}},
-              {"user", {{"id", 200001}, {"created", 1700000000}}}}},
-            {"error", nullptr}};
+    return {
+        {"data",
+         {{"success", true},
+          {"club", {{"id", 7001}, {"franchise_id", 12}, {"name", "Mid"}}},
+          {"user",
+           {{"id", 200001}, {"created", 1700000000}, {"language", "en-GB"}, {"language_unity", "English"}}}}},
+        {"error", nullptr}};
 }
 
 class TeamSelectPageTest : public OnboardingScene {

@@ -21,11 +21,13 @@ namespace Quorvela::testing_overlays {
 // The login token another account's switch hands over, and a login reply that accepts it.
 inline constexpr char kOtherToken[] = "d0d0c1ab-0000-4000-8000-0000000000ff";
 inline platform::Json ConnectReply() {
-    return {{"data",
-             {{"success", true},
-              {"user", {{"id", 100001}, {"created", 1700000000}}},
-              {"club", {{"id", 100008}, {"name", "Old Town"}}}}},
-            {"error", nullptr}};
+    return {
+        {"data",
+         {{"success", true},
+          {"user",
+           {{"id", 100001}, {"created", 1700000000}, {"language", "en-GB"}, {"language_unity", "English"}}},
+          {"club", {{"id", 100008}, {"name", "Old Town"}}}}},
+        {"error", nullptr}};
 }
 
 // The overlay layers with the settings modals' templates, a logged-in manager with a club on the
