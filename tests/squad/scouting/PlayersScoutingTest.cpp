@@ -1,3 +1,5 @@
+#include "platform/engine/Resources.h"
+#include "tests/support/TestResources.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "squad/scouting/PlayersScouting_CardInfo.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/Text.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Quorvela::testing_overlays {
@@ -212,6 +216,34 @@ TEST_F(PlayersScoutingTest, TheBatchCountdownReloadsAtZeroButANoneCountdownNever
     const auto before = http->RequestsTo(kAgents).size();
     world.Advance(5);
     EXPECT_EQ(http->RequestsTo(kAgents).size(), before);
+}
+
+// A language whose batch text names the countdown twice: the label's text before the time has neither.
+class PlayersScoutingTwoSlotsTest : public PlayersScoutingTest {
+protected:
+    void SetUp() override {
+        const auto resources = testing_support::MakeResourcesFolder(world.DataFolder() / "resources");
+        const auto table = resources / "i18n" / "English.json";
+        Json terms = Json::parse(std::ifstream(table));
+        terms["Players/transfer_txt1"] = "New players in [countdown] ([countdown] to go)";
+        std::ofstream(table) << terms.dump();
+        platform::Resources::SetFolder(resources);
+        PlayersScoutingTest::SetUp();
+    }
+    void TearDown() override {
+        PlayersScoutingTest::TearDown();
+        platform::Resources::SetFolder(original);
+    }
+    std::filesystem::path original = platform::Resources::Folder();
+};
+
+TEST_F(PlayersScoutingTwoSlotsTest, TheBatchCountdownLeavesNoSlotOfItsText) {
+    auto* slide = Open();
+    ASSERT_NE(slide, nullptr);
+    world.Advance(1);
+    const std::string shown = slide->labelTimer->GetText();
+    EXPECT_EQ(shown.rfind("New players in  ( to go)", 0), 0u) << shown;
+    EXPECT_EQ(shown.find("[countdown]"), std::string::npos) << shown;
 }
 
 } // namespace
