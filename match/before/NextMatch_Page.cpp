@@ -8,11 +8,15 @@
 #include "match/before/NextMatch_Slide.h"
 #include "match/before/Next_Match_EntryAnimation.h"
 #include "match/before/PlayerModelForMatch.h"
+#include "match/before/TimerMatches.h"
 
+#include "core/Extensions.h"
+#include "core/localization/LocalizeHelper.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/labels/Countdown.h"
+#include "ui/navigation/PageManager.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -169,6 +173,28 @@ void BuildMatchPanel(NextMatch_Slide* s, SceneObject* slide) {
     m->SetActive(false);
 }
 
+// The season update has no match to count down to: the scene's own countdown runs while it shows, and
+// at its end gives way to a kick-off button, which asks for the next match again.
+void BuildSeasonTimer(SceneObject* parent) {
+    auto* holder = Holder(parent, "seasonTimer", {900, 200}, {0, -90});
+    auto* timer = holder->AddComponent<TimerMatches>();
+    timer->timerObject = Holder(holder, "timerObject", {900, 120}, {0, 0});
+    Label(timer->timerObject, "timerCaption", {900, 50}, 28, {0, 30})
+        ->SetText(
+            Extensions::ReplaceAll(LocalizeHelper::Get("Matches/NextMatch/Kicks off in"), "[countdown]", ""));
+    timer->timeLeftText = Label(timer->timerObject, "timeLeftText", {900, 60}, 44, {0, -25});
+    auto* button = Button(holder, "timerButtonObject", {520, 130}, {0, -10});
+    timer->timerButtonObject = &button->GetSceneObject();
+    // The button belongs to the timer's object, so the timer outlives the callback.
+    button->Setup(LocalizeHelper::Get("Matches/Kick-off"), MainButtonColorPreset::ORANGE_IMPORTANT, [timer] {
+        timer->timerButtonObject->SetActive(false);
+        timer->timerObject->SetActive(true);
+        if (auto* pages = PageManager::Instance())
+            pages->ReloadPage();
+    });
+    timer->timerButtonObject->SetActive(false);
+}
+
 void BuildOtherStates(NextMatch_Slide* s, SceneObject* slide) {
     s->stateObjOther = Holder(slide, "stateObjOther", {1000, 1000}, {0, 100});
     auto* o = s->stateObjOther;
@@ -178,7 +204,9 @@ void BuildOtherStates(NextMatch_Slide* s, SceneObject* slide) {
     s->subHeaderNoMatch = Label(o, "subHeaderNoMatch", {900, 60}, 30, {0, -330});
     s->matchOtherButton = Placer<PPMainButton>(o, "matchOtherButton", {480, 110}, {0, -450});
     s->seasonUpdateObj = Holder(o, "seasonUpdateObj", {900, 200}, {0, -300});
-    Label(s->seasonUpdateObj, "seasonUpdateLabel", {900, 80}, 40, {0, 0});
+    Label(s->seasonUpdateObj, "seasonUpdateLabel", {900, 80}, 40, {0, 60})
+        ->SetText(LocalizeHelper::Get("Misc/Season update"));
+    BuildSeasonTimer(s->seasonUpdateObj);
     s->seasonUpdateObj->SetActive(false);
     o->SetActive(false);
 

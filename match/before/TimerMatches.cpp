@@ -15,11 +15,11 @@ struct Parts {
     std::string h, m, s;
 };
 
-Parts Split(float t) {
+Parts Split(double t) {
     Parts p{};
     p.hours = static_cast<int>(t / 3600);
-    p.minutes = static_cast<int>(std::fmod(t, 3600.0f) / 60);
-    p.seconds = static_cast<int>(std::fmod(t, 60.0f));
+    p.minutes = static_cast<int>(std::fmod(t, 3600.0) / 60);
+    p.seconds = static_cast<int>(std::fmod(t, 60.0));
     p.h = p.hours < 1 ? "" : std::to_string(p.hours) + ":";
     p.m = p.hours < 1 || p.minutes > 9 ? std::to_string(p.minutes) + ":"
                                        : "0" + std::to_string(p.minutes) + ":";
@@ -29,7 +29,7 @@ Parts Split(float t) {
 
 } // namespace
 
-std::string TimerMatches::TimeText(float t) {
+std::string TimerMatches::TimeText(double t) {
     const Parts p = Split(t);
     return p.h + p.m + p.s;
 }
@@ -39,7 +39,7 @@ void TimerMatches::OnEnable() {
 }
 
 void TimerMatches::Update() {
-    timeLeftBeforeMatch -= static_cast<float>(platform::Time::DeltaTime());
+    timeLeftBeforeMatch -= platform::Time::DeltaTime();
     if (timeLeftBeforeMatch > 0) {
         const Parts p = Split(timeLeftBeforeMatch);
         hours = p.hours;

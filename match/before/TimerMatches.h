@@ -14,17 +14,18 @@ namespace Quorvela {
 // left out below one hour); at zero the timer gives way to its button. The parts are set by the layout.
 class TimerMatches : public platform::Component {
 public:
-    static constexpr float START_SECONDS = 80000;
+    static constexpr double START_SECONDS = 80000;
 
     platform::Text* timeLeftText = nullptr;
     platform::SceneObject* timerObject = nullptr;
     platform::SceneObject* timerButtonObject = nullptr;
-    float timeLeftBeforeMatch = 0;
+    // In double: a float near 80000 s drops a part of each frame's time, and the count would run slow.
+    double timeLeftBeforeMatch = 0;
     int hours = 0, minutes = 0, seconds = 0;
     std::string stringHours, stringMinutes, stringSeconds;
 
     // The text for t seconds left.
-    static std::string TimeText(float t);
+    static std::string TimeText(double t);
 
 protected:
     void OnEnable() override;

@@ -420,6 +420,50 @@ TEST_F(NextMatchSlideTest, TheWorldTourArrowWaitsWhileAModalCoversThePage) {
     EXPECT_NE(slide->arrowWorldTour.Get(), nullptr);
 }
 
+// The season update has no match of its own: the scene's countdown runs there from 80000 s, and at its
+// end gives way to a kick-off button, which asks for the next match again.
+TEST_F(NextMatchSlideTest, TheSeasonUpdateCountsDownAndThenOffersAKickOffThatAsksAgain) {
+    const Json reply =
+        NextMatchReply(Json{{"league_status", "entered"}, {"match_status", {{"match_tab", "l"}}}});
+    auto* slide = OpenHub(reply);
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->currentMatchState, State::SEASON_UPDATE);
+    ASSERT_TRUE(Shown(slide->seasonUpdateObj));
+    auto* label = slide->seasonUpdateObj->Find("seasonTimer/timerObject/timeLeftText");
+    auto* button = slide->seasonUpdateObj->Find("seasonTimer/timerButtonObject");
+    ASSERT_TRUE(label && button);
+    auto* text = label->GetComponent<platform::Text>();
+    EXPECT_TRUE(Shown(text));
+    // Half a second since the page showed it.
+    EXPECT_EQ(TextOf(text), "22:13:19");
+    EXPECT_EQ(TextOf(slide->seasonUpdateObj->Find("seasonTimer/timerObject/timerCaption")
+                         ->GetComponent<platform::Text>())
+                  .find("[countdown]"),
+              std::string::npos);
+    EXPECT_FALSE(Shown(button));
+    // A minute later, a minute less: each frame's time is taken off whole.
+    Run(60);
+    EXPECT_EQ(TextOf(text), "22:12:19");
+
+    // The rest of the count at a high time scale.
+    platform::Time::SetTimeScale(2000);
+    Run(80000.0 / 2000 + 1);
+    platform::Time::SetTimeScale(1);
+    EXPECT_FALSE(Shown(text));
+    ASSERT_TRUE(Shown(button));
+    const auto asked = Calls(NextMatch_Slide::GET_NEXT_MATCH_CALL).size();
+    Click(button->GetComponent<CustomButton>());
+    Run(0.5);
+    EXPECT_EQ(Calls(NextMatch_Slide::GET_NEXT_MATCH_CALL).size(), asked + 1);
+    // Still the season update: the page shown anew counts again.
+    slide = ShownSlide<NextMatch_Slide>();
+    ASSERT_NE(slide, nullptr);
+    label = slide->seasonUpdateObj->Find("seasonTimer/timerObject/timeLeftText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(Shown(label));
+    EXPECT_EQ(TextOf(label->GetComponent<platform::Text>()).rfind("22:13:", 0), 0u);
+}
+
 TEST_F(NextMatchSlideTest, AReplyWithoutAUsableMatchShowsNoTab) {
     struct Row {
         const char* what;
