@@ -10,7 +10,8 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
   resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
   resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
-  resources/pictures/dna/dna_case.png, resources/pictures/handshake/*.png,
+  resources/pictures/dna/dna_case.png, resources/pictures/dna/canister_{0..6}.png,
+  resources/pictures/particles/{spark,shard}.png, resources/pictures/handshake/*.png,
   resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/matcheffects/*.png
 
 Only the standard library is used.
@@ -339,6 +340,17 @@ def credits_pile(size):
     c.save("pictures/worldtour/credits_%d.png" % size)
 
 
+def helix(c, cx, y0, length, amplitude, rungs, turns, stroke, rung_alpha, dot, left, right):
+    """A DNA strand standing upright: rungs from y0 down over length, their two ends dotted."""
+    for k in range(rungs):
+        t = k / (rungs - 1.0)
+        y = y0 + t * length
+        dx = amplitude * math.sin(t * math.pi * 2 * turns)
+        c.line(cx - dx, y, cx + dx, y, stroke, (255, 255, 255, rung_alpha))
+        c.circle(cx - dx, y, dot, left)
+        c.circle(cx + dx, y, dot, right)
+
+
 def dna_pack(size):
     """A sealed pack of DNA strands: a card with a helix, in warmer colours as the pack grows."""
     c = Canvas(160, 128)
@@ -349,13 +361,7 @@ def dna_pack(size):
         c.rect(x - 34, 14, x + 34, 118, (0, 0, 0, 90), radius=10)
         c.rect(x - 32, 10, x + 32, 114, vertical(shade(colour, 1.2), shade(colour, 0.7), 10, 114), radius=10)
         c.rect(x - 32, 10, x + 32, 24, shade(colour, 0.55), radius=6)
-        for k in range(9):
-            t = k / 8.0
-            y = 34 + t * 70
-            dx = 16 * math.sin(t * math.pi * 2)
-            c.line(x - dx, y, x + dx, y, 2, (255, 255, 255, 160))
-            c.circle(x - dx, y, 3.5, (255, 255, 255, 255))
-            c.circle(x + dx, y, 3.5, (40, 220, 255, 255))
+        helix(c, x, 34, 70, 16, 9, 1, 2, 160, 3.5, (255, 255, 255, 255), (40, 220, 255, 255))
     c.save("pictures/worldtour/dnapack_%d.png" % size)
 
 
@@ -792,15 +798,52 @@ def dna_case():
         c.rect(x - 4, 60, x + 4, 72, (150, 110, 30, 255), radius=2)
     c.rect(52, 34, 128, 122, (30, 34, 48, 255), radius=10)
     c.rect(56, 38, 124, 118, vertical((40, 200, 255, 200), (30, 90, 200, 220), 38, 118), radius=8)
-    for k in range(9):
-        t = k / 8.0
-        y = 44 + t * 68
-        dx = 22 * math.sin(t * math.pi * 2)
-        c.line(90 - dx, y, 90 + dx, y, 2, (255, 255, 255, 150))
-        c.circle(90 - dx, y, 3.5, (255, 255, 255, 255))
-        c.circle(90 + dx, y, 3.5, (120, 255, 170, 255))
+    helix(c, 90, 44, 68, 22, 9, 1, 2, 150, 3.5, (255, 255, 255, 255), (120, 255, 170, 255))
     c.rect(60, 40, 70, 110, (255, 255, 255, 50), radius=4)
     c.save("pictures/dna/dna_case.png")
+
+
+# ---------------------------------------------------------------- the reward modal's canisters
+
+def reward_canister(index, colour):
+    """A canister of DNA as a reward shows it, tall enough to stand alone in its slot: steel cap and
+    base with their bolts, a glass tube of the strand's rarity colour with its helix, and a glint."""
+    w, h = 132, 264
+    c = Canvas(w, h)
+    colour = colour + (255,)
+    steel = vertical((196, 204, 220, 255), (110, 118, 138, 255), 0, 1)
+    c.rect(12, 6, 120, 40, lambda x, y: steel(x, (y - 6) / 34.0), radius=10)
+    c.rect(12, 224, 120, 258, lambda x, y: steel(x, (y - 224) / 34.0), radius=10)
+    for y in (23, 241):
+        for x in (28, 104):
+            c.circle(x, y, 4, (70, 76, 94, 255))
+    c.rect(20, 38, 112, 226, (210, 236, 255, 90), radius=22)
+    c.rect(28, 58, 104, 220, vertical(shade(colour, 1.35), shade(colour, 0.75), 58, 220), radius=16)
+    helix(c, 66, 72, 134, 24, 13, 1.25, 2.5, 170, 4.5, (255, 255, 255, 255), shade(colour, 0.5))
+    c.rect(30, 46, 42, 214, (255, 255, 255, 110), radius=6)
+    c.rect(20, 36, 112, 46, (60, 66, 84, 255), radius=4)
+    c.rect(20, 218, 112, 228, (60, 66, 84, 255), radius=4)
+    c.save("pictures/dna/canister_%d.png" % index)
+
+
+# ---------------------------------------------------------------- particles
+
+def spark():
+    """A particle's spark of light: a bright core fading out to its round edge, white so that each
+    effect tints it in its own colour."""
+    c = Canvas(64, 64)
+    c.circle(32, 32, 31, lambda x, y: (255, 255, 255, int(255 * max(0.0, 1 - math.hypot(x - 32, y - 32) / 31) ** 1.6)))
+    c.save("pictures/particles/spark.png")
+
+
+def shard():
+    """A particle's broken shard of iron: a jagged splinter with a lit edge, light grey so that each
+    effect tints it."""
+    c = Canvas(48, 48)
+    c.polygon([(8, 30), (20, 6), (42, 14), (36, 34), (18, 42)], (200, 204, 214, 255))
+    c.polygon([(20, 6), (42, 14), (28, 20)], (250, 252, 255, 255))
+    c.polygon([(8, 30), (28, 20), (18, 42)], (150, 156, 170, 255))
+    c.save("pictures/particles/shard.png")
 
 
 # ---------------------------------------------------------------- the handshake game
@@ -982,6 +1025,10 @@ def main():
     office()
     factory()
     dna_case()
+    for i, colour in enumerate(RARITY_COLOURS):
+        reward_canister(i, colour)
+    spark()
+    shard()
     hand("negotiator_hand", (242, 206, 170), (40, 48, 78), False)
     hand("negotiator_hand", (242, 206, 170), (40, 48, 78), False, outline=True)
     hand("manager_hand", (214, 164, 126), (70, 110, 170), True)

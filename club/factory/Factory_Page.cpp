@@ -4,6 +4,7 @@
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/labels/Countdown.h"
+#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -97,6 +98,7 @@ void BuildFactoryPicture(Factory_Slide* s, SceneObject* slide) {
     s->shardParticles->coneAngle = 180;
     s->shardParticles->gravity = {0, -600, 0};
     s->shardParticles->startColor = {0.7f, 0.72f, 0.78f, 1};
+    ParticlePictures::Give(*s->shardParticles, ParticlePictures::SHARD);
     for (auto* explosion : {s->revealExplosion, s->revealExplosion2}) {
         explosion->GetTransform().SetLocalScale({0, 0, 0});
         explosion->SetActive(false);

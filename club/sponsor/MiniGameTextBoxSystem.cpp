@@ -1,6 +1,7 @@
 #include "club/sponsor/MiniGameTextBoxSystem.h"
 
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/SceneObject.h"
@@ -57,6 +58,7 @@ MiniGameTextBoxSystem* MiniGameTextBoxSystem::Build(platform::SceneObject* paren
     box->particleSystemObj =
         &TemplateBlocks::Child(root, "particleSystemObj", {width, height})->GetSceneObject();
     box->emitter = box->particleSystemObj->AddComponent<platform::ParticleSystem>();
+    ParticlePictures::Give(*box->emitter);
     box->particleSystemObj->SetActive(false);
     box->textBoxText = TemplateBlocks::Caption(root, "textBoxText", {width - 60, height - 30}, 34);
     box->textBoxText->SetColor({0.16f, 0.15f, 0.13f, 1});

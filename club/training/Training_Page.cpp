@@ -18,6 +18,7 @@
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/StateAnimator.h"
+#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 
 #include "platform/engine/Resources.h"
@@ -83,6 +84,7 @@ platform::ParticleSystem* Emitter(SceneObject* parent, const std::string& name, 
     system->startLifetime = lifetime;
     system->startSpeed = 1.5f;
     system->coneAngle = 70;
+    ParticlePictures::Give(*system);
     return system;
 }
 
@@ -133,6 +135,7 @@ SceneObject* BuildPraise(SceneObject* parent) {
     sparks->startLifetime = 0.6f;
     sparks->startSpeed = 400;
     sparks->coneAngle = 180;
+    ParticlePictures::Give(*sparks);
     sparks->Play();
     auto clip = std::make_shared<platform::AnimationClip>();
     clip->name = "praisePop";

@@ -10,6 +10,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -148,6 +149,7 @@ platform::ParticleSystem* Particles(SceneObject* parent, const char* name, platf
     system->startSpeed = 0.6f;
     system->startLifetime = 1.5f;
     system->coneAngle = 80;
+    ParticlePictures::Give(*system);
     return system;
 }
 

@@ -57,17 +57,10 @@ void CanisterTemplate::Register() {
         opener->animatorComponent->SetController(CanisterStates());
         auto* model = &TemplateBlocks::Child(animator, "canisterObj", {0.55f, 1.1f})->GetSceneObject();
         opener->canisterObj = model;
-        const platform::Color steel{0.72f, 0.76f, 0.84f, 1};
-        TemplateBlocks::Picture(model, "base", {0.5f, 0.16f}, ShapeSprites::RoundedRect(100, 32, 10), steel,
-                                {0, -0.46f});
-        TemplateBlocks::Picture(model, "glass", {0.4f, 0.76f}, ShapeSprites::RoundedRect(80, 152, 30),
-                                {0.55f, 0.8f, 1, 0.85f});
-        TemplateBlocks::Picture(model, "cap", {0.5f, 0.14f}, ShapeSprites::RoundedRect(100, 28, 10), steel,
-                                {0, 0.46f});
-        std::vector<platform::Image*> pictures;
-        model->GetComponentsInChildren(pictures, true);
-        for (auto* picture : pictures)
-            picture->SetRaycastTarget(false);
+        // The drawn canister, its glass in the tier's colour once the canister is given its strand.
+        canister->picture = TemplateBlocks::Picture(model, "canisterPicture", {0.55f, 1.1f},
+                                                    TemplateBlocks::BuiltIn("pictures/dna/canister_0.png"));
+        canister->picture->SetRaycastTarget(false);
         // The 3D tube: the body and the rarity glass, whose "_Progress" the opener resets.
         auto* mesh = SceneObject::Create("canisterMesh", model);
         auto* renderer = mesh->AddComponent<platform::MeshRenderer>();

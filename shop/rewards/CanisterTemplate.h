@@ -2,9 +2,9 @@
 
 namespace Quorvela {
 
-// The DNA canister template "Canister/Canister": a glass tube on a base, built from primitives, with its
-// rarity glass (Canister), its opener and its shader check. The reward modal, the hub's gift and the DNA
-// card modal instantiate it.
+// The DNA canister template "Canister/Canister": the drawn canister, its glass in the strand's rarity
+// colour (Canister), over its 3D tube, with its opener and its shader check. The reward modal, the hub's
+// gift and the DNA card modal instantiate it.
 struct CanisterTemplate {
     static constexpr char PATH[] = "Canister/Canister";
     static void Register();

@@ -22,6 +22,7 @@
 #include "ui/displays/TemplateBlocks.h"
 #include "ui/overlays/CameraManager.h"
 #include "ui/scroll/CustomSwipe.h"
+#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/ShapeSprites.h"
 #include "ui/widgets/WidgetTemplates.h"
 
@@ -105,6 +106,7 @@ PlayerCard3DFrontCover* BuildCover(SceneObject* holder) {
         auto* system = SceneObject::Create(name, object)->AddComponent<platform::ParticleSystem>();
         system->looping = false;
         system->playOnAwake = false;
+        ParticlePictures::Give(*system);
         return system;
     };
     cover->chargeGainEffectPart1 = particles("ChargeGainEffectPart1");

@@ -197,29 +197,26 @@ TEST_F(BuildChamberSuggestionTest, TheRowIsDrawnBeforeItsBackdrop) {
     ASSERT_TRUE(during);
     auto* row = slide->canisterController;
     ASSERT_EQ(row->canisters.size(), 3u);
-    // The brightest pixel of an object's box, and whether the box holds the canister's blue glass.
-    auto scan = [](const platform::Texture& shot, platform::SceneObject* object, bool& glass) {
+    // The brightest pixel of an object's box.
+    auto scan = [](const platform::Texture& shot, platform::SceneObject* object) {
         const auto r = platform::RectTransform::Of(object)->WorldRect();
         float brightest = 0;
-        glass = false;
         for (int y = int(r.y); y < int(r.YMax()); y += 2)
             for (int x = int(r.x); x < int(r.XMax()); x += 2) {
                 const auto c = testing_support::At(shot, x, y);
                 brightest = std::max(brightest, c.r + c.g + c.b);
-                glass = glass || (c.b > 0.7f && c.b > c.r + 0.2f);
             }
         return brightest;
     };
-    bool glass = false;
-    scan(*during, &row->canisters[0].Get()->GetSceneObject(), glass);
-    EXPECT_TRUE(glass) << "the first canister";
+    // The canister's steel caps shine undimmed.
+    EXPECT_GT(scan(*during, &row->canisters[0].Get()->GetSceneObject()), 2.0f) << "the first canister";
     auto* slot = &slide->skillButtons[8]->GetSceneObject();
-    const float dimmed = scan(*during, slot, glass);
+    const float dimmed = scan(*during, slot);
     world.Advance(3);
     CloseMessage();
     auto after = Shoot(*renderer, world, modals, "build-chamber-canister-row-done");
     ASSERT_TRUE(after);
-    EXPECT_LT(dimmed, scan(*after, slot, glass) - 0.3f) << "the backdrop dims an empty slot";
+    EXPECT_LT(dimmed, scan(*after, slot) - 0.3f) << "the backdrop dims an empty slot";
 }
 
 TEST_F(BuildChamberSuggestionTest, LeavingDuringThePlacementKeepsWhatWasPlacedAndShowsNoMessage) {

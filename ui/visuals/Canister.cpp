@@ -1,11 +1,23 @@
 #include "ui/visuals/Canister.h"
 
 #include "model/DNAInfo.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/visuals/ParticleEmitter.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
 
 namespace Quorvela {
+
+namespace {
+
+// The drawn canister of each tier, common first.
+constexpr const char* kPictures[Canister::TIERS] = {
+    "pictures/dna/canister_0.png", "pictures/dna/canister_1.png", "pictures/dna/canister_2.png",
+    "pictures/dna/canister_3.png", "pictures/dna/canister_4.png", "pictures/dna/canister_5.png",
+    "pictures/dna/canister_6.png"};
+
+} // namespace
 
 const std::string& CanisterConfig::GetRarityMaterial(int rarityTier) const {
     switch (rarityTier) {
@@ -40,6 +52,8 @@ void Canister::SetMaterial(int tier, bool showIdleParticles) {
         materials[GLASS_SLOT] = config.GetRarityMaterial(tier);
         meshRenderer->materials = std::move(materials);
     }
+    if (picture)
+        picture->SetSprite(TemplateBlocks::BuiltIn(kPictures[tier]));
     for (auto* current : {psCurrentIdle, psCurrentCharge})
         if (current)
             current->GetSceneObject().SetActive(false);

@@ -4,6 +4,10 @@
 #include <array>
 #include <string>
 
+namespace platform {
+class Image;
+}
+
 namespace Quorvela {
 
 class DNAInfo;
@@ -31,6 +35,8 @@ public:
 
     CanisterConfig config;
     MeshMaterials* meshRenderer = nullptr;
+    // Where the canister is drawn as a picture (a reward's slot), the picture of its tier's glass.
+    platform::Image* picture = nullptr;
     std::array<ParticleEmitter*, TIERS> psIdleSystems{};
     std::array<ParticleEmitter*, TIERS> psChargeSystems{};
     ParticleEmitter* psCurrentIdle = nullptr;

@@ -4,7 +4,29 @@
 
 #include "platform/engine/SceneObject.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace Quorvela {
+
+void ParticlePictures::Give(platform::ParticleSystem& system, const char* picture) {
+    // Loaded once each: every canister and card brings its own systems.
+    struct Look {
+        platform::SpritePtr sprite;
+        platform::MaterialPtr material;
+    };
+    static std::map<std::string, Look> looks;
+    auto found = looks.find(picture);
+    if (found == looks.end()) {
+        Look look{TemplateBlocks::BuiltIn(picture), platform::Material::Create("Particle", picture)};
+        if (look.sprite)
+            look.material->SetMainTexture(look.sprite->texture);
+        found = looks.emplace(picture, std::move(look)).first;
+    }
+    system.sprite = found->second.sprite;
+    system.material = found->second.material;
+}
 
 platform::ParticleSystem& ParticleEmitter::System() {
     auto* system = GetSceneObject().GetComponent<platform::ParticleSystem>();
@@ -13,10 +35,10 @@ platform::ParticleSystem& ParticleEmitter::System() {
 
 void ParticleEmitter::Sync() {
     auto& system = System();
-    // A spark of light, round and soft-edged, where a particle has no picture of its own (a plain square
-    // flew in each reveal before).
+    // A spark of light where a particle has no picture of its own (a plain square flew in each reveal
+    // before).
     if (!system.sprite)
-        system.sprite = TemplateBlocks::Disc(32);
+        ParticlePictures::Give(system);
     system.startColor = startColor;
     system.emissionRate = emissionRate;
 }

@@ -10,9 +10,20 @@
 
 namespace Quorvela {
 
+// The game's pictures of particles, white or light grey so that each effect tints them.
+namespace ParticlePictures {
+// A round spark of light fading out to its edge.
+inline constexpr char SPARK[] = "pictures/particles/spark.png";
+// A splinter of broken iron.
+inline constexpr char SHARD[] = "pictures/particles/shard.png";
+// Gives the system the picture both where it draws: as the images of a canvas and as the 3D camera's
+// quads (a particle without one is a plain square).
+void Give(platform::ParticleSystem& system, const char* picture = SPARK);
+} // namespace ParticlePictures
+
 // A particle system as the interface drives it: play, stop, clear, bursts and a start colour, over the
 // platform's particle system on the same object (added when there is none), which simulates and draws
-// the particles (as images inside a canvas).
+// the particles (as images inside a canvas), as sparks where it was given no picture of its own.
 class ParticleEmitter : public platform::Component {
 public:
     platform::Color startColor{1, 1, 1, 1};

@@ -6,7 +6,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestWorld.h"
 
-#include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
@@ -21,6 +20,8 @@
 #include "research/lab/ResearchDNALab_Slide.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
+#include "shop/rewards/CanisterOpener.h"
+#include "shop/rewards/Reward_Modal.h"
 #include "squad/PlayersSquad_Slide.h"
 #include "squad/scouting/PlayersScouting_Slide.h"
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
@@ -31,6 +32,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/visuals/Canister.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -44,6 +46,7 @@
 #include "platform/scene3d/GlRenderBackend.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/ParticleSystem.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -64,10 +67,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Quorvela {
@@ -172,7 +177,9 @@ std::vector<std::string> WithoutPictures(const platform::SceneObject* within = n
         if (!rect)
             continue;
         const auto box = rect->WorldRect();
-        const bool squareish = box.width <= 2 * box.height && box.height <= 2 * box.width;
+        // By its own sides: a strip turned on its side (a cross's bar) stays a strip.
+        const auto own = rect->GetRect();
+        const bool squareish = own.width <= 2 * own.height && own.height <= 2 * own.width;
         const bool blank = !image->GetSprite() || (image->GetSprite() == ShapeSprites::Plain() && squareish &&
                                                    box.width <= 300 * Unit());
         if (!blank || box.width < 6 * Unit() || box.height < 6 * Unit() || box.XMax() <= 0 ||
@@ -193,6 +200,47 @@ std::vector<std::string> WithoutPictures(const platform::SceneObject* within = n
                              std::to_string(static_cast<int>(box.height)) + ")");
     }
     return faults;
+}
+
+// Whether a particle's picture is a plain square: none at all (drawn as a white square), or one whose
+// corners are as drawn as its middle, where a spark or a shard has its corners clear.
+bool SquarePicture(const platform::Texture* texture, platform::Rect part) {
+    if (!texture || part.width < 2 || part.height < 2)
+        return true;
+    const int x0 = static_cast<int>(part.x) + 1, y0 = static_cast<int>(part.y) + 1;
+    const int x1 = static_cast<int>(part.XMax()) - 2, y1 = static_cast<int>(part.YMax()) - 2;
+    int drawnCorners = 0;
+    for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}})
+        drawnCorners += texture->GetPixel(x, y).a > 0.5f;
+    return drawnCorners == 4;
+}
+
+// The particles in flight: how many, and the systems that fly them as plain squares, in a canvas (their
+// images' picture) or under a 3D camera (their material's texture) alike.
+struct Particles {
+    int flying = 0;
+    std::vector<std::string> squares;
+};
+Particles ParticlesInFlight() {
+    Particles found;
+    for (auto* system : InScene<platform::ParticleSystem>()) {
+        if (!system->Enabled() || !system->GetSceneObject().ActiveInHierarchy() ||
+            system->ParticleCount() == 0)
+            continue;
+        found.flying += system->ParticleCount();
+        bool square = true;
+        if (system->InCanvas()) {
+            if (const auto& sprite = system->sprite)
+                square = SquarePicture(sprite->texture.get(), sprite->rect);
+        } else if (system->material) {
+            const auto texture = system->material->MainTexture();
+            square = SquarePicture(texture.get(), {0, 0, static_cast<float>(texture ? texture->Width() : 0),
+                                                   static_cast<float>(texture ? texture->Height() : 0)});
+        }
+        if (square)
+            found.squares.push_back(PathOf(system->GetSceneObject()) + " flies plain squares");
+    }
+    return found;
 }
 
 // The match page's bar, once the page is made.
@@ -218,6 +266,44 @@ bool TapText(const std::string& words) {
     return false;
 }
 
+// Whether a tap on the middle of the object reaches it, nothing standing in front.
+bool Reachable(const platform::SceneObject* object) {
+    if (!object || !object->ActiveInHierarchy())
+        return false;
+    const auto box = object->GetComponent<platform::RectTransform>()->WorldRect();
+    for (auto* hit = platform::EventSystem::Raycast({box.x + box.width / 2, box.y + box.height / 2}); hit;
+         hit = hit->Parent())
+        if (hit == object)
+            return true;
+    return false;
+}
+
+// A tap on the words, only once the button they label takes it (nothing in front of it, a modal fading
+// out included).
+bool TapReachableText(const std::string& words) {
+    for (auto* text : InScene<platform::Text>()) {
+        if (text->GetText() != words || !Shown(*text))
+            continue;
+        const auto* button = &text->GetSceneObject();
+        while (button->Parent() && !button->GetComponent<platform::Button>())
+            button = button->Parent();
+        if (!button->GetComponent<platform::Button>() || !Reachable(button))
+            continue;
+        const auto box = Drawn(*text);
+        platform::Input::Tap({box.x + box.width / 2, box.y + box.height / 2});
+        return true;
+    }
+    return false;
+}
+
+// Whether the words are drawn somewhere on the screen.
+bool TextShown(const std::string& words) {
+    for (auto* text : InScene<platform::Text>())
+        if (text->GetText() == words && Shown(*text))
+            return true;
+    return false;
+}
+
 platform::SceneObject* Named(const std::string& name);
 void TapOn(const platform::SceneObject& object);
 
@@ -233,7 +319,7 @@ protected:
         integration::UseServer(server);
         platform::HttpClient::Install(http);
         if (!newUser)
-            platform::Settings::SetString("token_store_uuid", "d0d0c1ab-0000-4000-8000-000000000001");
+            platform::Settings::SetString("token_store_uuid", token);
         renderer = platform::Renderer::Create(platform::RendererKind::Offscreen);
         ASSERT_TRUE(renderer);
         platform::RenderSystem::InstallOnFirstUse(
@@ -266,20 +352,10 @@ protected:
     // its reward taken) and closed, each achievement that comes up closed. Only what a tap there reaches
     // is tapped.
     bool ClearTheOverlays() {
-        auto reachable = [](const platform::SceneObject* object) {
-            if (!object || !object->ActiveInHierarchy())
-                return false;
-            const auto box = object->GetComponent<platform::RectTransform>()->WorldRect();
-            for (auto* hit = platform::EventSystem::Raycast({box.x + box.width / 2, box.y + box.height / 2});
-                 hit; hit = hit->Parent())
-                if (hit == object)
-                    return true;
-            return false;
-        };
         for (int tap = 0, waited = 0; tap < 20; ++tap) {
             auto* modals = ModalManager::Instance();
             const platform::SceneObject* target = nullptr;
-            if (reachable(Named("ButtonStaffConfirm"))) {
+            if (Reachable(Named("ButtonStaffConfirm"))) {
                 target = Named("ButtonStaffConfirm");
             } else if (modals && modals->ModalIsVisible() && modals->modalHolder) {
                 std::vector<platform::Text*> texts;
@@ -291,16 +367,16 @@ protected:
                     const auto* button = &text->GetSceneObject();
                     while (button && !button->GetComponent<platform::Button>())
                         button = button->Parent();
-                    if (reachable(button))
+                    if (Reachable(button))
                         target = button;
                 }
                 // A reward's chest picked, then its reward taken.
                 for (const char* name : {"chestTapArea1", "continueBtn"})
-                    if (!target && reachable(Named(name)))
+                    if (!target && Reachable(Named(name)))
                         target = Named(name);
-                if (!target && reachable(Named("closeModalBtn")))
+                if (!target && Reachable(Named("closeModalBtn")))
                     target = Named("closeModalBtn");
-                if (!target && modals->closeButton && reachable(&modals->closeButton->GetSceneObject()))
+                if (!target && modals->closeButton && Reachable(&modals->closeButton->GetSceneObject()))
                     target = &modals->closeButton->GetSceneObject();
             }
             // A modal or a word whose control is still coming in (a chest tilting into place, the
@@ -320,6 +396,59 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // Polls until done says so (it taps what it waited for, once a tap reaches it), a quarter of a second of
+    // game time at a time after the replies in flight are in: a slow reply under load lets frames pass while
+    // it is awaited, so a fixed wait could look past a control that shows for a moment.
+    bool AsSoonAs(const std::function<bool()>& done, const std::string& what, int quarters = 40) {
+        if (!integration::StepUntilIdle(world, *http))
+            return false;
+        for (int i = 0; i < quarters; ++i) {
+            if (done())
+                return true;
+            world.Advance(0.25);
+            if (!integration::StepUntilIdle(world, *http))
+                return false;
+        }
+        ADD_FAILURE() << what << " never shown";
+        return false;
+    }
+    bool TapTextWhenShown(const std::string& words, int quarters = 40) {
+        return AsSoonAs([&words] { return TapReachableText(words); }, "\"" + words + "\"", quarters);
+    }
+    bool TapNamedWhenShown(const std::string& name, int quarters = 40) {
+        return AsSoonAs(
+            [&name] {
+                auto* object = Named(name);
+                if (!Reachable(object))
+                    return false;
+                TapOn(*object);
+                return true;
+            },
+            name, quarters);
+    }
+
+    // Plays on for that many seconds of game time, a tenth at a time, looking at every particle that flies:
+    // how many flew at the most at once, and each system that flew plain squares (reported once).
+    int WatchTheParticles(double seconds, const std::string& state) {
+        int most = 0;
+        std::vector<std::string> reported;
+        if (!integration::StepUntilIdle(world, *http))
+            ADD_FAILURE() << state << ": the game did not settle";
+        for (double t = 0; t < seconds; t += 0.1) {
+            world.Advance(0.1);
+            const auto now = ParticlesInFlight();
+            most = std::max(most, now.flying);
+            for (const auto& fault : now.squares)
+                if (std::find(reported.begin(), reported.end(), fault) == reported.end()) {
+                    reported.push_back(fault);
+                    ADD_FAILURE() << state << ": " << fault;
+                }
+        }
+        if (!integration::StepUntilIdle(world, *http))
+            ADD_FAILURE() << state << ": the game did not settle";
+        return most;
     }
 
     void Shoot(const std::string& name) {
@@ -467,6 +596,8 @@ protected:
     Screen screen = kTall;
     // A new user with a fresh data folder, not the sample club.
     bool newUser = false;
+    // The account signed in as: the sample club unless a test says otherwise.
+    std::string token = "d0d0c1ab-0000-4000-8000-000000000001";
     testing_support::TestWorld world;
     integration::DevServerProcess server;
     std::shared_ptr<platform::CurlHttpClient> http = std::make_shared<platform::CurlHttpClient>();
@@ -1043,7 +1174,8 @@ std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& withi
 }
 
 // Every check of a state a player reaches by a tap: no white square where a picture belongs, no text
-// over another or cut by its box or the screen, no button without a label; the shot is returned.
+// over another or cut by its box or the screen, no particle flying as a plain square, no button without a
+// label; the shot is returned.
 std::shared_ptr<platform::Texture> ScreensScreenshotTest::ExpectWholeState(const std::string& name) {
     Shoot(name);
     for (const auto& fault : WithoutPictures())
@@ -1053,6 +1185,8 @@ std::shared_ptr<platform::Texture> ScreensScreenshotTest::ExpectWholeState(const
     for (const auto* root : platform::SceneManager::Instance().Roots())
         for (const auto& fault : CutTexts(*root))
             ADD_FAILURE() << name << ": " << fault;
+    for (const auto& fault : ParticlesInFlight().squares)
+        ADD_FAILURE() << name << ": " << fault;
     auto shot = platform::LoadTexture(world.DataFolder() / (name + ".png"));
     if (!shot) {
         ADD_FAILURE() << name << ": no screenshot";
@@ -1170,7 +1304,8 @@ TEST_F(ScreensScreenshotTest, TheNextMatchDressesEachSideInItsKit) {
                 << "an opponent wears the own club's shirt";
 }
 
-// The lab's merged strand claimed: the reward's DNA card stands whole on the screen.
+// The lab's merged strand claimed: the reveal flies sparks, and the reward's DNA card stands whole on the
+// screen.
 TEST_F(ScreensScreenshotTest, TheLabsRevealedCardStandsOnTheScreen) {
     PageManager::Instance()->ShowPage(PageState::RESEARCH_DNA_LAB);
     ASSERT_TRUE(Settle(2));
@@ -1180,20 +1315,77 @@ TEST_F(ScreensScreenshotTest, TheLabsRevealedCardStandsOnTheScreen) {
     ASSERT_TRUE(slides.front()->claimButton &&
                 slides.front()->claimButton->GetSceneObject().ActiveInHierarchy());
     TapOn(slides.front()->claimButton->GetSceneObject());
-    // "Reveal" is tapped as soon as it shows: a slow reply under load lets more frames pass while it is
-    // awaited, so a fixed wait could look past it.
-    ASSERT_TRUE(integration::StepUntilIdle(world, *http));
-    bool revealed = false;
-    for (int i = 0; i < 24 && !(revealed = TapText("Reveal")); ++i)
-        world.Advance(0.25);
-    ASSERT_TRUE(revealed);
-    ASSERT_TRUE(Settle(3));
+    ASSERT_TRUE(TapTextWhenShown("Reveal", 24));
+    // What the reveal throws is the game's sparks, no plain squares.
+    EXPECT_GT(WatchTheParticles(3, "lab-reveal"), 0) << "nothing flew in the reveal";
     ASSERT_TRUE(ExpectWholeState("lab-reveal"));
     const auto* card = Named("dnaCard");
     ASSERT_NE(card, nullptr);
     const auto box = card->GetComponent<platform::RectTransform>()->WorldRect();
     EXPECT_GT(box.width, 200 * Unit()) << "the card is shown large";
     EXPECT_TRUE(box.x >= 0 && box.XMax() <= ScreenWidth()) << box.x << " to " << box.XMax() << " is cut";
+}
+
+// Whether the middle of the object's box (half its width and height) shows a picture rather than one flat
+// colour: a drawn canister's helix, not the plain glass of a box standing in for it.
+bool ShowsAPictureInItsMiddle(const platform::Texture& shot, const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    return ShareOfTheMostCommonColour(
+               shot, {box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2}, 0) <
+           0.85f;
+}
+
+// The DNA vault's pack bought by a tap: its canisters stand in the reward's row as drawn canisters; the
+// first tapped opens alone, "Reveal" opens the rest, and what flies meanwhile is the game's sparks, no
+// plain squares.
+TEST_F(ScreensScreenshotTest, TheVaultsCanistersOpenWithSparks) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_DNA_MARKET);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(TapTextWhenShown("Buy"));
+    // The canisters come in with "Reveal"; their growth, which waits for no reply, is played out.
+    ASSERT_TRUE(AsSoonAs([] { return TextShown("Reveal"); }, "\"Reveal\""));
+    world.Advance(1);
+    std::vector<CanisterOpener*> canisters;
+    for (auto* opener : InScene<CanisterOpener>())
+        if (opener->GetSceneObject().ActiveInHierarchy() &&
+            opener->GetSceneObject().GetComponentInParent<Reward_Modal>())
+            canisters.push_back(opener);
+    ASSERT_GE(canisters.size(), 2u) << "no pack of canisters";
+    const auto shot = ExpectWholeState("vault-canisters");
+    ASSERT_TRUE(shot);
+    for (auto* opener : canisters) {
+        auto* canister = opener->GetSceneObject().GetComponent<Canister>();
+        ASSERT_TRUE(canister && canister->picture) << PathOf(opener->GetSceneObject());
+        EXPECT_TRUE(ShowsAPictureInItsMiddle(*shot, canister->picture->GetSceneObject()))
+            << PathOf(opener->GetSceneObject()) << " is a flat box";
+    }
+    // The first canister tapped opens by itself.
+    ASSERT_TRUE(canisters.front()->objCollider);
+    TapOn(canisters.front()->objCollider->GetSceneObject());
+    int flown = WatchTheParticles(3, "canister-open");
+    EXPECT_TRUE(canisters.front()->isOpen) << "the tapped canister stayed shut";
+    // The president's word on the first strand read (it stands in front), "Reveal" opens the others.
+    ASSERT_TRUE(TapNamedWhenShown("ButtonStaffConfirm"));
+    ASSERT_TRUE(TapTextWhenShown("Reveal"));
+    flown = std::max(flown, WatchTheParticles(3, "vault-reveal"));
+    EXPECT_GT(flown, 0) << "nothing flew in the reveal";
+    for (auto* opener : canisters)
+        EXPECT_TRUE(opener->isOpen) << PathOf(opener->GetSceneObject()) << " stayed shut";
+    ASSERT_TRUE(ExpectWholeState("vault-reveal"));
+}
+
+// The factory built and its first production started by taps: the reveal throws the factory's shards of
+// iron, no plain squares, and the produced item shows.
+TEST_F(ScreensScreenshotTest, TheFactorysRevealThrowsShards) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_FACTORY);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(TapTextWhenShown("Build factory"));
+    ASSERT_TRUE(TapTextWhenShown("Start production"));
+    EXPECT_GT(WatchTheParticles(6, "factory-reveal"), 0) << "no shards flew";
+    ASSERT_TRUE(AsSoonAs([] { return TextShown("Jet Pack"); }, "the produced item"));
+    ASSERT_TRUE(ExpectWholeState("factory-items"));
 }
 
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
@@ -1261,16 +1453,30 @@ TEST_F(ScreensAfterTheGiftTest, TheShopsTabsEachShowTheirOwnSign) {
     EXPECT_EQ(std::unique(signs.begin(), signs.end()), signs.end()) << "two tabs share one sign";
 }
 
-// The tour's tier-up, as the claimed tier reward's modal brings it up when it closes: the rank's mark is
-// the tour's picture and the confirm button says what it does.
-TEST_F(ScreensScreenshotTest, TheToursTierUpModal) {
+// The knock-out club, whose tour has a tier's mark waiting to be claimed.
+struct ScreensOfTheKnockoutClubTest : ScreensScreenshotTest {
+    ScreensOfTheKnockoutClubTest() { token = "d0d0b0b0-0000-4000-8000-000000000005"; }
+};
+
+// The tour's tier-up, as a player reaches it: the mark's claim tapped, its reward modal closed by its
+// button, and the tier-up shown then: the rank's mark is the tour's picture and the confirm button says
+// what it does.
+TEST_F(ScreensOfTheKnockoutClubTest, TheToursTierUpModal) {
+    ASSERT_TRUE(ClearTheOverlays());
     PageManager::Instance()->ShowPage(PageState::MATCHES_NEXTMATCH_NEW_WORLD_TOUR);
     ASSERT_TRUE(Settle(2));
     ASSERT_TRUE(ClearTheOverlays());
-    const auto slides = InScene<WorldTourNew_Slide>();
-    ASSERT_EQ(slides.size(), 1u);
-    slides.front()->PostClaim(150);
-    ASSERT_TRUE(Settle(WorldTourTierUpgrade_Modal::CONFIRM_AT + 1.5));
+    ASSERT_TRUE(TapTextWhenShown("Claim"));
+    ASSERT_TRUE(TapTextWhenShown("Awesome", 60));
+    auto upgradeConfirmable = [] {
+        const auto upgrades = InScene<WorldTourTierUpgrade_Modal>();
+        return upgrades.size() == 1 && upgrades.front()->GetSceneObject().ActiveInHierarchy() &&
+               upgrades.front()->confirmButton &&
+               upgrades.front()->confirmButton->GetSceneObject().ActiveInHierarchy();
+    };
+    ASSERT_TRUE(AsSoonAs(upgradeConfirmable, "the tier-up", 40));
+    // Its confirm button comes in last.
+    world.Advance(WorldTourTierUpgrade_Modal::CONFIRM_AT + 1.5);
     const auto upgrades = InScene<WorldTourTierUpgrade_Modal>();
     ASSERT_EQ(upgrades.size(), 1u);
     auto* upgrade = upgrades.front();
@@ -1370,6 +1576,8 @@ TEST_P(ScreensOnBothScreensTest, EveryPageOfTheMainMenuDrawsItsPictures) {
         for (const auto& fault : WithoutPictures())
             ADD_FAILURE() << name << ": " << fault;
         for (const auto& fault : LayoutFaults())
+            ADD_FAILURE() << name << ": " << fault;
+        for (const auto& fault : ParticlesInFlight().squares)
             ADD_FAILURE() << name << ": " << fault;
         for (const auto* root : platform::SceneManager::Instance().Roots()) {
             for (const auto& fault : CutTexts(*root))

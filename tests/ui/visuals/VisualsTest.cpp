@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace Quorvela {
 namespace {
@@ -108,6 +109,12 @@ TEST_F(VisualsTest, CanisterKeepsOnlyTheCurrentTierVisible) {
         charge->SetActive(false);
         canister->psChargeSystems[static_cast<std::size_t>(i)] = charge->AddComponent<ParticleEmitter>();
     }
+    // Drawn as a picture, the canister shows its tier's drawn glass.
+    canister->picture = object->AddComponent<platform::Image>();
+    auto pictureName = [canister] {
+        const auto& sprite = canister->picture->GetSprite();
+        return sprite ? sprite->name : std::string("none");
+    };
     canister->ToggleParticleSystemIdle(true);
     canister->StartParticleSystemCharge();
     EXPECT_EQ(canister->psCurrentIdle, nullptr);
@@ -117,6 +124,7 @@ TEST_F(VisualsTest, CanisterKeepsOnlyTheCurrentTierVisible) {
     canister->SetMaterial(rare, true);
     EXPECT_EQ(canister->meshRenderer->materials[1], canister->config.materialRare);
     EXPECT_EQ(canister->meshRenderer->materials[0], "Body");
+    EXPECT_EQ(pictureName(), "pictures/dna/canister_2.png");
     canister->StartParticleSystemCharge();
     canister->SetMaterial(5, true);
     auto visible = [&](const std::array<ParticleEmitter*, 7>& systems) {
@@ -134,6 +142,7 @@ TEST_F(VisualsTest, CanisterKeepsOnlyTheCurrentTierVisible) {
     // A rarity outside 1..7 falls back to the common glass and effects instead of reading past the arrays.
     canister->SetMaterial(9, true);
     EXPECT_EQ(canister->meshRenderer->materials[1], canister->config.materialCommon);
+    EXPECT_EQ(pictureName(), "pictures/dna/canister_0.png");
     EXPECT_EQ(visible(canister->psIdleSystems), std::vector<int>{0});
     DNAInfo unset;
     canister->SetMaterial(unset, false);
