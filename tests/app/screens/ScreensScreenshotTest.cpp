@@ -121,23 +121,27 @@ platform::Rect Clipped(const platform::SceneObject& object, platform::Rect box) 
     return box;
 }
 
-// Drawn at all: active, with characters, on the screen and inside the masks above it, and neither a group
-// above it faded out nor the canvas it belongs to switched off (a hidden top bar keeps its texts in place).
-bool Shown(platform::Text& text) {
-    if (!text.GetSceneObject().ActiveInHierarchy() || !text.Enabled() || text.GetText().empty() ||
-        text.GetColor().a <= 0.05f || text.TextBounds().width <= 0)
+// Shown at all: active, enabled, not faded out by a group above it or switched off with its canvas.
+bool Seen(const platform::Component& part, platform::Color colour) {
+    if (!part.GetSceneObject().ActiveInHierarchy() || !part.Enabled() || colour.a <= 0.05f)
         return false;
-    const auto drawn = Clipped(text.GetSceneObject(), Drawn(text));
-    if (drawn.width <= 0 || drawn.height <= 0 || drawn.XMax() <= 0 || drawn.x >= ScreenWidth() ||
-        drawn.YMax() <= 0 || drawn.y >= ScreenHeight())
-        return false;
-    for (const auto* object = &text.GetSceneObject(); object; object = object->Parent()) {
+    for (const auto* object = &part.GetSceneObject(); object; object = object->Parent()) {
         if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
             return false;
         if (const auto* canvas = object->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
             return false;
     }
     return true;
+}
+
+// Drawn at all: seen, with characters, on the screen and inside the masks above it (a hidden top bar keeps
+// its texts in place, its canvas switched off).
+bool Shown(platform::Text& text) {
+    if (!Seen(text, text.GetColor()) || text.GetText().empty() || text.TextBounds().width <= 0)
+        return false;
+    const auto drawn = Clipped(text.GetSceneObject(), Drawn(text));
+    return drawn.width > 0 && drawn.height > 0 && drawn.XMax() > 0 && drawn.x < ScreenWidth() &&
+           drawn.YMax() > 0 && drawn.y < ScreenHeight();
 }
 
 // How far two boxes cover each other, in units of the interface (both ways).
@@ -518,11 +522,43 @@ TEST_F(ScreensScreenshotTest, TheSquadAsAList) {
     ExpectClean("squad-list");
 }
 
-// The franchise choice a new manager starts on (and a manager changing club comes back to).
+// The share of the screen's height between the top of the highest part drawn under the object (a shown
+// text or picture) and the bottom of the lowest.
+float DrawnHeightShare(const platform::SceneObject& within) {
+    float top = ScreenHeight(), bottom = 0;
+    auto take = [&](platform::Rect box) {
+        if (box.width <= 0 || box.XMax() <= 0 || box.x >= ScreenWidth())
+            return;
+        top = std::min(top, std::max(0.0f, box.y));
+        bottom = std::max(bottom, std::min(ScreenHeight(), box.YMax()));
+    };
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts)
+        if (Shown(*text))
+            take(Drawn(*text));
+    std::vector<platform::Image*> images;
+    within.GetComponentsInChildren(images);
+    for (auto* image : images)
+        if (image->GetSprite() && Seen(*image, image->GetColor()))
+            take(image->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect());
+    return bottom > top ? (bottom - top) / ScreenHeight() : 0;
+}
+
+// The franchise choice fills its screen from the filters at the top to the Select button near the bottom,
+// not a band across its middle.
+void ExpectTheFranchiseChoiceFillsTheScreen() {
+    const auto* slide = Named("TeamSelect_Slide");
+    ASSERT_NE(slide, nullptr);
+    EXPECT_GT(DrawnHeightShare(*slide), 0.7f) << "the franchise choice fills part of its screen";
+}
+
+// The franchise choice a manager changing club comes back to.
 TEST_F(ScreensScreenshotTest, TheFranchiseChoice) {
     PageManager::Instance()->ShowPage(PageState::TEAM_SELECT);
     ASSERT_TRUE(Settle(2));
-    ExpectClean("franchises");
+    ASSERT_TRUE(ExpectWholeState("franchises"));
+    ExpectTheFranchiseChoiceFillsTheScreen();
 }
 
 // The scouted players as a search shows them: their cards and prices.
@@ -665,19 +701,6 @@ TEST_F(ScreensScreenshotTest, TheTacticsPage) {
     PageManager::Instance()->ShowPage(PageState::MATCHES_TACTICS);
     ASSERT_TRUE(Settle(2));
     ExpectClean("tactics");
-}
-
-// Shown at all: active, enabled, not faded out by a group above it or switched off with its canvas.
-bool Seen(const platform::Component& part, platform::Color colour) {
-    if (!part.GetSceneObject().ActiveInHierarchy() || !part.Enabled() || colour.a <= 0.05f)
-        return false;
-    for (const auto* object = &part.GetSceneObject(); object; object = object->Parent()) {
-        if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
-            return false;
-        if (const auto* canvas = object->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
-            return false;
-    }
-    return true;
 }
 
 // A finished match's page with the top bar over it for the main menu: the top bar covers none of the
@@ -1027,18 +1050,12 @@ std::vector<std::string> BlankButtons(const platform::Texture& shot) {
     std::vector<std::string> faults;
     auto look = [&](const platform::SceneObject& object, const platform::Image* plate) {
         auto* rect = object.GetComponent<platform::RectTransform>();
-        if (!rect || !object.ActiveInHierarchy() || !plate || !plate->Enabled() || plate->GetColor().a < 0.5f)
+        if (!rect || !object.ActiveInHierarchy() || !plate || plate->GetColor().a < 0.5f ||
+            !Seen(*plate, plate->GetColor()))
             return;
-        bool shown = true;
-        for (const auto* o = &object; o; o = o->Parent()) {
-            if (const auto* group = o->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
-                shown = false;
-            if (const auto* canvas = o->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
-                shown = false;
-        }
         const auto box = Clipped(object, rect->WorldRect());
-        if (!shown || box.width < 30 * Unit() || box.height < 30 * Unit() || box.x < 0 ||
-            box.XMax() > ScreenWidth() || box.y < 0 || box.YMax() > ScreenHeight())
+        if (box.width < 30 * Unit() || box.height < 30 * Unit() || box.x < 0 || box.XMax() > ScreenWidth() ||
+            box.y < 0 || box.YMax() > ScreenHeight())
             return;
         std::vector<platform::Text*> texts;
         object.GetComponentsInChildren(texts);
@@ -1107,6 +1124,45 @@ std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& withi
         if (shown && !scrolled && straddles && box.YMax() > 0 && box.y < ScreenHeight())
             faults.push_back(PathOf(object) + " runs off the screen (" + std::to_string(box.x) + " to " +
                              std::to_string(box.XMax()) + ")");
+    }
+    return faults;
+}
+
+// Shown texts under one object whose letters cannot be told from the ground they stand on in the
+// screenshot: no pixel of the text's box differs from the box's most common colour by more than a faint
+// step (a dark label on a grey plate, both faded, reads as an empty plate).
+std::vector<std::string> UnreadableTexts(const platform::Texture& shot, const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        if (!Shown(*text))
+            continue;
+        const auto box = Clipped(text->GetSceneObject(), Drawn(*text));
+        std::map<int, int> counts;
+        std::vector<platform::Color> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
+                if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height()) {
+                    const auto c = testing_support::At(shot, x, y);
+                    pixels.push_back(c);
+                    ++counts[static_cast<int>(c.r * 63.99f) * 4096 + static_cast<int>(c.g * 63.99f) * 64 +
+                             static_cast<int>(c.b * 63.99f)];
+                }
+        if (pixels.empty())
+            continue;
+        const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        const platform::Color g{static_cast<float>(ground / 4096) / 63.0f,
+                                static_cast<float>(ground / 64 % 64) / 63.0f,
+                                static_cast<float>(ground % 64) / 63.0f, 1};
+        float most = 0;
+        for (const auto& c : pixels)
+            most = std::max({most, std::abs(c.r - g.r), std::abs(c.g - g.g), std::abs(c.b - g.b)});
+        if (most < 0.09f)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() +
+                             "\" cannot be read on its ground (at most " + std::to_string(most) + " apart)");
     }
     return faults;
 }
@@ -1481,8 +1537,9 @@ struct ScreensOfANewUserTest : ScreensScreenshotTest {
 };
 
 // A new user's first steps, tapped through as a player does: the intro skipped, the interview answered,
-// a franchise chosen; the name step's shuffle button shows its sign, and the landing page after the
-// celebration shows the president's office, not an empty panel.
+// a franchise chosen on a choice that fills its screen; the name step's shuffle button shows its sign, the
+// landing page after the celebration shows the president's office, not an empty panel, and the tutorial's
+// main menu dims the entries it locks without losing their names.
 TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     // The film takes taps once it plays, and its skip button slides in at a tap and leaves a few seconds
     // later: the film and the button are tapped in turn, half a second apart, until the page moves on, so
@@ -1504,6 +1561,9 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
         ASSERT_TRUE(TapWhenShown(choice)) << choice;
     }
     ASSERT_TRUE(TapWhenShown("ButtonStaffConfirm"));
+    // The franchise choice a new manager starts on.
+    ASSERT_TRUE(ExpectWholeState("franchise-new-user"));
+    ExpectTheFranchiseChoiceFillsTheScreen();
     ASSERT_TRUE(TapText("Select"));
     ASSERT_TRUE(Settle(2));
     ASSERT_NE(Named("shuffleButton"), nullptr) << "no name step";
@@ -1521,6 +1581,20 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     auto* office = Named("officeBackground");
     ASSERT_NE(office, nullptr);
     EXPECT_TRUE(ShowsAPicture(*shot, *office)) << "the office is a plain panel";
+    // The president's two words read, the tutorial leads through the main menu to the DNA entries: the
+    // vault's is open, the two locked ones dimmed, their names still read.
+    ASSERT_TRUE(ClearTheOverlays());
+    for (int i = 0; i < 10 && !TapText("Okay"); ++i)
+        ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(TapWhenShown("buttonMainMenu"));
+    ASSERT_TRUE(TapWhenShown("buttonMainDNA"));
+    const auto menuShot = ExpectWholeState("tutorial-menu-dna");
+    ASSERT_TRUE(menuShot);
+    const auto* entries = Named("holderSubmenuDNA");
+    ASSERT_NE(entries, nullptr);
+    for (const auto& fault : UnreadableTexts(*menuShot, *entries))
+        ADD_FAILURE() << fault;
 }
 
 // The screenshot tests that run on both screens.
