@@ -19,9 +19,11 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/buttons/PPMainButtonDivided.h"
 #include "ui/displays/ProgressSquares.h"
+#include "ui/displays/TemplateBlocks.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
+#include "ui/icons/IconTable.h"
 #include "ui/labels/Countdown.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
@@ -72,8 +74,16 @@ int ClubStaff_Slide::BoostersAvailable() const {
 void ClubStaff_Slide::OnEnable() {
     Slide::OnEnable();
     firstTimeSet = true;
-    if (closeButton)
-        closeButton->Setup("", MainButtonColorPreset::GREY_UNDECIDED, [this] { LoadData(true); });
+    if (closeButton) {
+        auto* placed =
+            closeButton->Setup("", MainButtonColorPreset::GREY_UNDECIDED, [this] { LoadData(true); });
+        // The label is empty: the button says what it does by the close sign, and its taps reach the button.
+        if (placed && !placed->Find("closeIcon")) {
+            auto* icon = TemplateBlocks::Picture(placed, "closeIcon", {56, 56}, nullptr);
+            icon->SetRaycastTarget(false);
+            IconTable::Show(icon, "close");
+        }
+    }
     for (int slot = 0; slot < StaffTexts::SLOTS; ++slot) {
         auto* button = staffButtons[static_cast<std::size_t>(slot)];
         if (!button)
@@ -337,6 +347,10 @@ void ClubStaff_Slide::TurnLevelUpOn() {
     }
     if (boosterCounter)
         boosterCounter->SetText(std::to_string(BoostersAvailable()));
+    if (boosterCounterTitle)
+        boosterCounterTitle->SetText(LocalizeHelper::Get("Staff/StaffBooster/Boosters to spend"));
+    if (boosterCounterHint)
+        boosterCounterHint->SetText(LocalizeHelper::Get("Staff/StaffBooster/Pick a staff member to boost"));
     UpdatePerkIcons();
     UpdateLevelUpButton();
     increaseLevelPressed = false;

@@ -104,6 +104,8 @@ public:
     PPMainButton* closeButton = nullptr;
     platform::SceneObject* levelUpReadyPanel = nullptr;
     platform::Text* boosterCounter = nullptr;
+    // What the count is and what to do with it, above and below it.
+    platform::Text *boosterCounterTitle = nullptr, *boosterCounterHint = nullptr;
     platform::SceneObject* notReadyPanel = nullptr;
     platform::Text *remainingXpLabel = nullptr, *currentXpLabel = nullptr, *managerLevelLabel = nullptr;
     platform::SceneObject* xpBar = nullptr;

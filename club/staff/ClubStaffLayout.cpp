@@ -103,7 +103,9 @@ void BuildInfo(ClubStaff_Slide* s, SceneObject* content) {
     s->perkHeader->SetText("");
     s->defaultInfoPanel = Group(s->perkFrames, "defaultInfoPanel", {520, 900}, {0, -40});
     s->levelUpReadyPanel = Group(s->defaultInfoPanel, "levelUpReadyPanel", {520, 400}, {0, 0});
+    s->boosterCounterTitle = Label(s->levelUpReadyPanel, "boosterCounterTitle", {500, 60}, 32, {0, 160});
     s->boosterCounter = Label(s->levelUpReadyPanel, "boosterCounter", {300, 140}, 110, {0, 40});
+    s->boosterCounterHint = Label(s->levelUpReadyPanel, "boosterCounterHint", {460, 130}, 26, {0, -110});
     s->notReadyPanel = Group(s->defaultInfoPanel, "notReadyPanel", {520, 600}, {0, 0});
     s->remainingXpLabel = Label(s->notReadyPanel, "remainingXpLabel", {500, 90}, 28, {0, 200});
     s->managerLevelLabel = Label(s->notReadyPanel, "managerLevelLabel", {500, 50}, 28, {0, 110});

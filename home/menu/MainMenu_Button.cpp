@@ -59,8 +59,13 @@ void MainMenu_Button::SetInteractivity(const MainMenu_Modal& modal, MainMenuItem
     if (canvasGroup)
         canvasGroup->SetAlpha(IsInteractable ? 1.0f : FADED_OUT_VALUE);
     if (buttonOptional)
-        if (auto* placed = buttonOptional->PlacedPrefab())
+        if (auto* placed = buttonOptional->PlacedPrefab()) {
             placed->SetIsInteractable(IsInteractable);
+            // The entry's fade already dims it: a locked one keeps its text in white on the grey plate, where
+            // the grey of a disabled button's text would vanish into it.
+            if (!IsInteractable && placed->buttonLabel)
+                placed->buttonLabel->SetColor(UIColorPresets::GetColorF(ColorPresets::WHITE));
+        }
 }
 
 void MainMenu_Button::SetupClickBehaviour(Action onClick, Action onNotInteractableClick) {

@@ -46,20 +46,24 @@ CustomButton* Button(SceneObject* parent, const std::string& name, Vec2 size, Ve
     return button;
 }
 
+// The viewer fills the page between the filters at its top and the change-later hint at its bottom.
+constexpr float kViewerHeight = 1320;
+
 void BuildViewer(TeamSelect_Slide* s, SceneObject* slide) {
-    auto* viewer = Holder(slide, "franchiseViewer", {1000, 700}, {0, -20});
+    auto* viewer = Holder(slide, "franchiseViewer", {1000, kViewerHeight}, {0, -60});
     s->franchiseViewer = viewer->AddComponent<platform::FadeGroup>();
-    TemplateBlocks::Picture(viewer, "panel", {1000, 700}, ShapeSprites::RoundedRect(1000, 700, 36), kPanel);
+    TemplateBlocks::Picture(viewer, "panel", {1000, kViewerHeight},
+                            ShapeSprites::RoundedRect(1000, static_cast<int>(kViewerHeight), 36), kPanel);
     // The swipe area lies under the viewer's buttons.
-    auto* swipeArea = Holder(viewer, "customSwipe", {1000, 700});
+    auto* swipeArea = Holder(viewer, "customSwipe", {1000, kViewerHeight});
     swipeArea->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
     s->customSwipe = swipeArea->AddComponent<CustomSwipe>();
 
-    auto* fade = Holder(viewer, "logoFadeHolder", {260, 260}, {0, 190});
+    auto* fade = Holder(viewer, "logoFadeHolder", {340, 340}, {0, 380});
     s->logoFadeHolder = fade->AddComponent<platform::FadeGroup>();
-    s->imageLogo = TemplateBlocks::Picture(fade, "imageLogo", {240, 240}, nullptr);
+    s->imageLogo = TemplateBlocks::Picture(fade, "imageLogo", {320, 320}, nullptr);
 
-    auto* header = Holder(viewer, "header", {800, 70}, {0, 40});
+    auto* header = Holder(viewer, "header", {800, 70}, {0, 150});
     s->labelHeader = Label(header, "labelHeader", {600, 70}, 42, {0, 0});
     s->flagHolder = Holder(header, "flagHolder", {48, 32});
     // The holder marks the flag's left edge.
@@ -67,28 +71,29 @@ void BuildViewer(TeamSelect_Slide* s, SceneObject* slide) {
                                            {TeamSelect_Slide::FLAG_WIDTH_HALF, 0});
 
     s->labelExpertsIn =
-        Label(viewer, "labelExpertsIn", {800, 40}, 26, {0, -5}, platform::TextAlignment::Left);
-    // The three rows end above the Select button, a two-line description included.
+        Label(viewer, "labelExpertsIn", {800, 40}, 28, {0, 60}, platform::TextAlignment::Left);
+    // The three rows end above the Select button, a two-line description included; each description
+    // starts past its row's squares.
     for (int i = 0; i < 3; ++i) {
-        const float y = -60.0f - 70.0f * static_cast<float>(i);
-        auto* row = Holder(viewer, "expertise" + std::to_string(i + 1), {800, 70}, {0, y});
+        const float y = -40.0f - 110.0f * static_cast<float>(i);
+        auto* row = Holder(viewer, "expertise" + std::to_string(i + 1), {800, 90}, {0, y});
         s->expertiseSquares[i] = TemplateBlocks::Squares(row, "expertiseSquares", {264, 48}, {-268, 14});
         s->expertiseSquares[i]->GetSceneObject().GetTransform().SetLocalScale({0.8f, 0.6f, 1});
         s->expertiseLabels[i] =
-            Label(row, "expertiseLabel", {560, 60}, 20, {110, 0}, platform::TextAlignment::Left);
+            Label(row, "expertiseLabel", {540, 80}, 22, {130, 0}, platform::TextAlignment::Left);
     }
-    s->buttonPrevious = Button(viewer, "buttonPrevious", {90, 90}, {-420, 190});
-    s->buttonNext = Button(viewer, "buttonNext", {90, 90}, {420, 190});
-    s->buttonSelect = Slot(viewer, "buttonSelect", {400, 110}, {0, -300});
+    s->buttonPrevious = Button(viewer, "buttonPrevious", {110, 110}, {-410, 380});
+    s->buttonNext = Button(viewer, "buttonNext", {110, 110}, {410, 380});
+    s->buttonSelect = Slot(viewer, "buttonSelect", {440, 120}, {0, -540});
     s->buttonSelect->colorPreset = MainButtonColorPreset::ORANGE_IMPORTANT;
 }
 
 void BuildFilters(TeamSelect_Slide* s, SceneObject* slide) {
-    auto* bar = Holder(slide, "filters", {1000, 200}, {0, 440});
+    auto* bar = Holder(slide, "filters", {1000, 200}, {0, 770});
     s->buttonFilterRegion = Button(bar, "buttonFilterRegion", {480, 80}, {-250, 50});
     s->buttonFilterExpertise = Button(bar, "buttonFilterExpertise", {480, 80}, {250, 50});
     s->buttonReset = Slot(bar, "buttonReset", {300, 80}, {0, -50});
-    s->changeClubLaterObj = Label(slide, "changeClubLaterObj", {1000, 40}, 22, {0, -420});
+    s->changeClubLaterObj = Label(slide, "changeClubLaterObj", {1000, 40}, 22, {0, -810});
 }
 
 void BuildEmptyView(TeamSelect_Slide* s, SceneObject* slide) {

@@ -20,7 +20,6 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/displays/FadeTween.h"
 #include "ui/displays/ProgressSquares.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
@@ -420,12 +419,9 @@ void TeamSelect_Slide::ShowBrowsingHint() {
                         LocalizeHelper::Get("Staff/Staff_modals/moreclubsavailable"),
                         StaffType::CLUB_PRESIDENT, true);
     feedback->OnHide = platform::OwnedCallback<>(WeakThis(), [this] {
-        auto* effects = EffectManager::Instance();
-        if (auto* arrow =
-                effects ? effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW) : nullptr) {
-            arrow->Setup({-150, 177.9f}, 45, false);
-            effectArrow = arrow->WeakThis<EffectTutorialArrow>();
-        }
+        // Beside the franchise's logo, which a swipe or the arrows change, wherever the layout puts it.
+        if (logoFadeHolder)
+            EffectTutorialArrow::ShowAt(effectArrow, &logoFadeHolder->GetSceneObject(), 45);
     });
 }
 

@@ -33,6 +33,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Quorvela {
@@ -105,6 +106,16 @@ void Match_Page::MakeRoomForTopBar() {
          {static_cast<platform::Component*>(bar), static_cast<platform::Component*>(preAnimation)})
         if (auto* rect = part ? platform::RectTransform::Of(&part->GetSceneObject()) : nullptr)
             rect->SetAnchoredPosition(rect->AnchoredPosition() - platform::Vec2{0, TopBar::HIDDEN_Y});
+    // The bar's lower band holds the live match's text and cards, both put away at full time: its backdrop
+    // gives up that much at the bottom, so it still ends where the slides below it begin and covers none of
+    // their headers.
+    auto* backdrop =
+        bar && bar->matchBG ? platform::RectTransform::Of(&bar->matchBG->GetSceneObject()) : nullptr;
+    if (backdrop) {
+        const auto size = backdrop->SizeDelta();
+        backdrop->SetSizeDelta({size.x, std::max(0.0f, size.y - TopBar::HIDDEN_Y)});
+        backdrop->SetAnchoredPosition(backdrop->AnchoredPosition() + platform::Vec2{0, TopBar::HIDDEN_Y / 2});
+    }
 }
 
 void Match_Page::ActivateReport() {

@@ -109,7 +109,12 @@ Match_Report_Slide* Match_Report_Slide::Build(SceneObject* parent) {
     slide->titleRow = Title;
     slide->textRow = TextLine;
 
-    slide->header = &TemplateBlocks::Child(object, "header", {1000, 120}, {0, 560})->GetSceneObject();
+    // Header and rows hang from the slide's top, below the match bar's 420 units (which a finished match's
+    // top bar pushes down over the bar's emptied lower band), whatever the screen's height.
+    auto* headerRect = TemplateBlocks::Child(object, "header", {1000, 120});
+    headerRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    headerRect->SetAnchoredPosition({0, -490});
+    slide->header = &headerRect->GetSceneObject();
     auto button = [slide](const char* name, float x) {
         return TemplateBlocks::Child(slide->header, name, {440, 100}, {x, 0})
             ->GetSceneObject()
@@ -121,7 +126,10 @@ Match_Report_Slide* Match_Report_Slide::Build(SceneObject* parent) {
                                                           TemplateBlocks::Disc(40), {1, 1, 1, 1}, {440, 0});
     slide->header->SetActive(false);
 
-    auto* scroll = TemplateBlocks::Child(object, "scroll", {kRowWidth, 1100}, {0, -100});
+    auto* scroll = TemplateBlocks::Child(object, "scroll", {kRowWidth, 1100});
+    scroll->SetAnchors({0.5f, 1}, {0.5f, 1});
+    scroll->SetPivot({0.5f, 1});
+    scroll->SetAnchoredPosition({0, -570});
     auto* view = scroll->GetSceneObject().AddComponent<platform::ScrollView>();
     view->SetHorizontal(false);
     // Rows scrolled partly out of the view are cut at its edges, not drawn over the header.

@@ -19,6 +19,8 @@
 namespace Quorvela {
 namespace {
 
+constexpr float kRingScale = 0.52f;
+
 SkillCircleType CircleOf(Player::PlayerTypeSimplified type) {
     switch (type) {
     case Player::PlayerTypeSimplified::goalkeeper:
@@ -82,12 +84,15 @@ RechargerSelectPlayer_CellViewSub* RechargerSelectPlayer_CellViewSub::Create(pla
     sub->playerFrame->cryoCharging = TemplateBlocks::Tinted(disc, {0.4f, 0.85f, 1, 1});
     sub->playerFrame->frameImage = TemplateBlocks::Picture(&frame->GetSceneObject(), "frameImage", {60, 60},
                                                            disc, {0.35f, 0.4f, 0.55f, 1});
+    // The name ends before the rating ring, and the ring before the charge.
     sub->labelName =
-        TemplateBlocks::Caption(object, "labelName", {240, 60}, 24, {-20, 0}, platform::TextAlignment::Left);
+        TemplateBlocks::Caption(object, "labelName", {210, 60}, 24, {-25, 0}, platform::TextAlignment::Left);
     sub->labelName->SetColor({0.92f, 0.94f, 0.98f, 1});
-    sub->skillCircle = TemplateBlocks::Child(object, "skillCircle", {56, 56}, {130, 0})
-                           ->GetSceneObject()
-                           .AddComponent<PPSkillCircle>();
+    // The ring is drawn about 115 units wide: its holder shows it at 60, inside the 70-unit row.
+    auto* ring = TemplateBlocks::Child(object, "skillCircle", {56, 56}, {120, 0});
+    ring->GetSceneObject().GetTransform().SetLocalScale({kRingScale, kRingScale, 1});
+    sub->skillCircle = ring->GetSceneObject().AddComponent<PPSkillCircle>();
+    sub->skillCircle->sizePreset = SkillCircleSizePreset::FREE;
     sub->labelCharge = TemplateBlocks::Caption(object, "labelCharge", {80, 60}, 24, {195, 0});
     sub->labelCharge->SetColor({0.92f, 0.94f, 0.98f, 1});
     sub->clickBehaviour = TemplateBlocks::Input(object);

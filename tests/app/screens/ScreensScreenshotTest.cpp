@@ -27,7 +27,10 @@
 #include "ui/badges/LeagueLevelBadge_Poolable.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/cards/PPSkillCircle.h"
+#include "ui/cards/SkillCircle_Poolable.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -63,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -122,23 +126,27 @@ platform::Rect Clipped(const platform::SceneObject& object, platform::Rect box) 
     return box;
 }
 
-// Drawn at all: active, with characters, on the screen and inside the masks above it, and neither a group
-// above it faded out nor the canvas it belongs to switched off (a hidden top bar keeps its texts in place).
-bool Shown(platform::Text& text) {
-    if (!text.GetSceneObject().ActiveInHierarchy() || !text.Enabled() || text.GetText().empty() ||
-        text.GetColor().a <= 0.05f || text.TextBounds().width <= 0)
+// Shown at all: active, enabled, not faded out by a group above it or switched off with its canvas.
+bool Seen(const platform::Component& part, platform::Color colour) {
+    if (!part.GetSceneObject().ActiveInHierarchy() || !part.Enabled() || colour.a <= 0.05f)
         return false;
-    const auto drawn = Clipped(text.GetSceneObject(), Drawn(text));
-    if (drawn.width <= 0 || drawn.height <= 0 || drawn.XMax() <= 0 || drawn.x >= ScreenWidth() ||
-        drawn.YMax() <= 0 || drawn.y >= ScreenHeight())
-        return false;
-    for (const auto* object = &text.GetSceneObject(); object; object = object->Parent()) {
+    for (const auto* object = &part.GetSceneObject(); object; object = object->Parent()) {
         if (const auto* group = object->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
             return false;
         if (const auto* canvas = object->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
             return false;
     }
     return true;
+}
+
+// Drawn at all: seen, with characters, on the screen and inside the masks above it (a hidden top bar keeps
+// its texts in place, its canvas switched off).
+bool Shown(platform::Text& text) {
+    if (!Seen(text, text.GetColor()) || text.GetText().empty() || text.TextBounds().width <= 0)
+        return false;
+    const auto drawn = Clipped(text.GetSceneObject(), Drawn(text));
+    return drawn.width > 0 && drawn.height > 0 && drawn.XMax() > 0 && drawn.x < ScreenWidth() &&
+           drawn.YMax() > 0 && drawn.y < ScreenHeight();
 }
 
 // How far two boxes cover each other, in units of the interface (both ways).
@@ -645,11 +653,43 @@ TEST_F(ScreensScreenshotTest, TheSquadAsAList) {
     ExpectClean("squad-list");
 }
 
-// The franchise choice a new manager starts on (and a manager changing club comes back to).
+// The share of the screen's height between the top of the highest part drawn under the object (a shown
+// text or picture) and the bottom of the lowest.
+float DrawnHeightShare(const platform::SceneObject& within) {
+    float top = ScreenHeight(), bottom = 0;
+    auto take = [&](platform::Rect box) {
+        if (box.width <= 0 || box.XMax() <= 0 || box.x >= ScreenWidth())
+            return;
+        top = std::min(top, std::max(0.0f, box.y));
+        bottom = std::max(bottom, std::min(ScreenHeight(), box.YMax()));
+    };
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts)
+        if (Shown(*text))
+            take(Drawn(*text));
+    std::vector<platform::Image*> images;
+    within.GetComponentsInChildren(images);
+    for (auto* image : images)
+        if (image->GetSprite() && Seen(*image, image->GetColor()))
+            take(image->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect());
+    return bottom > top ? (bottom - top) / ScreenHeight() : 0;
+}
+
+// The franchise choice fills its screen from the filters at the top to the Select button near the bottom,
+// not a band across its middle.
+void ExpectTheFranchiseChoiceFillsTheScreen() {
+    const auto* slide = Named("TeamSelect_Slide");
+    ASSERT_NE(slide, nullptr);
+    EXPECT_GT(DrawnHeightShare(*slide), 0.7f) << "the franchise choice fills part of its screen";
+}
+
+// The franchise choice a manager changing club comes back to.
 TEST_F(ScreensScreenshotTest, TheFranchiseChoice) {
     PageManager::Instance()->ShowPage(PageState::TEAM_SELECT);
     ASSERT_TRUE(Settle(2));
-    ExpectClean("franchises");
+    ASSERT_TRUE(ExpectWholeState("franchises"));
+    ExpectTheFranchiseChoiceFillsTheScreen();
 }
 
 // The scouted players as a search shows them: their cards and prices.
@@ -794,6 +834,48 @@ TEST_F(ScreensScreenshotTest, TheTacticsPage) {
     ExpectClean("tactics");
 }
 
+// A finished match's page with the top bar over it for the main menu: the top bar covers none of the
+// match bar's texts and signs (the full-time header), and the match bar's backdrop none of the texts and
+// buttons of the slide shown below it.
+std::vector<std::string> FullTimeHeaderFaults() {
+    std::vector<std::string> faults;
+    auto* topBar = testing_support::Find("MainCanvas/TopBar/rect");
+    auto* matchBar = TheMatchBar();
+    auto* slides = testing_support::Find("MainCanvas/PageHolder/Match_Page/Slides");
+    if (!topBar || !matchBar || !slides || !matchBar->matchBG)
+        return {"no top bar, match bar or slides"};
+    const auto topBox = topBar->GetComponent<platform::RectTransform>()->WorldRect();
+    std::vector<platform::Text*> texts;
+    matchBar->GetSceneObject().GetComponentsInChildren(texts);
+    for (auto* text : texts)
+        if (Shown(*text) && Overlap(Drawn(*text), topBox) > 0)
+            faults.push_back("the top bar covers " + PathOf(text->GetSceneObject()));
+    std::vector<platform::Image*> signs;
+    matchBar->GetSceneObject().GetComponentsInChildren(signs);
+    for (auto* sign : signs) {
+        const auto box = sign->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        if (sign != matchBar->matchBG && sign->GetSprite() && Seen(*sign, sign->GetColor()) &&
+            Overlap(box, topBox) > 0)
+            faults.push_back("the top bar covers " + PathOf(sign->GetSceneObject()));
+    }
+    const auto backdrop =
+        matchBar->matchBG->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+    auto onTheScreen = [](platform::Rect box) { return box.x >= -1 && box.XMax() <= ScreenWidth() + 1; };
+    std::vector<platform::Text*> slideTexts;
+    slides->GetComponentsInChildren(slideTexts);
+    for (auto* text : slideTexts)
+        if (Shown(*text) && onTheScreen(Drawn(*text)) && Overlap(Drawn(*text), backdrop) > 0)
+            faults.push_back("the match bar covers " + PathOf(text->GetSceneObject()));
+    std::vector<platform::Button*> buttons;
+    slides->GetComponentsInChildren(buttons);
+    for (auto* button : buttons) {
+        const auto box = button->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        if (Seen(*button, {1, 1, 1, 1}) && onTheScreen(box) && Overlap(box, backdrop) > 0)
+            faults.push_back("the match bar covers " + PathOf(button->GetSceneObject()));
+    }
+    return faults;
+}
+
 // A league match of the club followed to full time (the local server sends the whole feed at once): the
 // match page while it plays, then the summary over it, which the checks read alone, then the page again
 // once the summary is closed.
@@ -845,7 +927,10 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
     ASSERT_TRUE(testing_support::Click(PathOf(shownSummary()->GetSceneObject()) + "/buttonClose/MainButton"));
     ASSERT_TRUE(Settle(2));
     ASSERT_EQ(shownSummary(), nullptr);
-    ExpectClean("match-ended");
+    // The full-time slide, the top bar in for the main menu, and the report a tap on its button slides in.
+    ASSERT_TRUE(ExpectWholeState("match-ended"));
+    for (const auto& fault : FullTimeHeaderFaults())
+        ADD_FAILURE() << "match-ended: " << fault;
     // Full time: the whistle in the clock's place and the managers' names with their icons.
     auto* bar = TheMatchBar();
     ASSERT_NE(bar, nullptr);
@@ -867,6 +952,11 @@ TEST_F(ScreensScreenshotTest, ThePostMatchSummary) {
         }
     }
     ExpectMatchPagePictures("match-ended");
+    ASSERT_TRUE(TapText("Match report"));
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ExpectWholeState("match-ended-report"));
+    for (const auto& fault : FullTimeHeaderFaults())
+        ADD_FAILURE() << "match-ended-report: " << fault;
 }
 
 // A finished match of the club opened again is replayed: the end and speed buttons hang from the bar's
@@ -1084,35 +1174,31 @@ TEST_F(ScreensScreenshotTest, ThePagesShowTheirPictures) {
     }
 }
 
-// Buttons a player sees that say nothing: a shown button plate with no text of its own shown and its box
-// one colour in the screenshot (a white sign on a white plate, or no sign at all). A button whose sign
-// is a picture passes, as long as the picture is seen.
+// Buttons a player sees that say nothing: a shown button plate (a custom button's or a main button's) with
+// no text of its own shown and its box one colour in the screenshot (a white sign on a white plate, or no
+// sign at all). A button whose sign is a picture passes, as long as the picture is seen.
 std::vector<std::string> BlankButtons(const platform::Texture& shot) {
     std::vector<std::string> faults;
-    for (auto* button : InScene<CustomButton>()) {
-        const auto& object = button->GetSceneObject();
+    auto look = [&](const platform::SceneObject& object, const platform::Image* plate) {
         auto* rect = object.GetComponent<platform::RectTransform>();
-        const auto* plate = button->buttonGraphics;
-        if (!rect || !object.ActiveInHierarchy() || !plate || !plate->Enabled() || plate->GetColor().a < 0.5f)
-            continue;
-        bool shown = true;
-        for (const auto* o = &object; o; o = o->Parent()) {
-            if (const auto* group = o->GetComponent<platform::FadeGroup>(); group && group->Alpha() <= 0.05f)
-                shown = false;
-            if (const auto* canvas = o->GetComponent<platform::Canvas>(); canvas && !canvas->Enabled())
-                shown = false;
-        }
+        if (!rect || !object.ActiveInHierarchy() || !plate || plate->GetColor().a < 0.5f ||
+            !Seen(*plate, plate->GetColor()))
+            return;
         const auto box = Clipped(object, rect->WorldRect());
-        if (!shown || box.width < 30 * Unit() || box.height < 30 * Unit() || box.x < 0 ||
-            box.XMax() > ScreenWidth() || box.y < 0 || box.YMax() > ScreenHeight())
-            continue;
+        if (box.width < 30 * Unit() || box.height < 30 * Unit() || box.x < 0 || box.XMax() > ScreenWidth() ||
+            box.y < 0 || box.YMax() > ScreenHeight())
+            return;
         std::vector<platform::Text*> texts;
         object.GetComponentsInChildren(texts);
         if (std::any_of(texts.begin(), texts.end(), [](platform::Text* text) { return Shown(*text); }))
-            continue;
+            return;
         if (ShareOfTheMostCommonColour(shot, box, 4) >= 0.97f)
             faults.push_back(PathOf(object) + " is a button without a label");
-    }
+    };
+    for (auto* button : InScene<CustomButton>())
+        look(button->GetSceneObject(), button->buttonGraphics);
+    for (auto* button : InScene<MainButton_Poolable>())
+        look(button->GetSceneObject(), button->holderDefault);
     return faults;
 }
 
@@ -1169,6 +1255,45 @@ std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& withi
         if (shown && !scrolled && straddles && box.YMax() > 0 && box.y < ScreenHeight())
             faults.push_back(PathOf(object) + " runs off the screen (" + std::to_string(box.x) + " to " +
                              std::to_string(box.XMax()) + ")");
+    }
+    return faults;
+}
+
+// Shown texts under one object whose letters cannot be told from the ground they stand on in the
+// screenshot: no pixel of the text's box differs from the box's most common colour by more than a faint
+// step (a dark label on a grey plate, both faded, reads as an empty plate).
+std::vector<std::string> UnreadableTexts(const platform::Texture& shot, const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (auto* text : texts) {
+        if (!Shown(*text))
+            continue;
+        const auto box = Clipped(text->GetSceneObject(), Drawn(*text));
+        std::map<int, int> counts;
+        std::vector<platform::Color> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
+                if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height()) {
+                    const auto c = testing_support::At(shot, x, y);
+                    pixels.push_back(c);
+                    ++counts[static_cast<int>(c.r * 63.99f) * 4096 + static_cast<int>(c.g * 63.99f) * 64 +
+                             static_cast<int>(c.b * 63.99f)];
+                }
+        if (pixels.empty())
+            continue;
+        const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        const platform::Color g{static_cast<float>(ground / 4096) / 63.0f,
+                                static_cast<float>(ground / 64 % 64) / 63.0f,
+                                static_cast<float>(ground % 64) / 63.0f, 1};
+        float most = 0;
+        for (const auto& c : pixels)
+            most = std::max({most, std::abs(c.r - g.r), std::abs(c.g - g.g), std::abs(c.b - g.b)});
+        if (most < 0.09f)
+            faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() +
+                             "\" cannot be read on its ground (at most " + std::to_string(most) + " apart)");
     }
     return faults;
 }
@@ -1388,6 +1513,104 @@ TEST_F(ScreensScreenshotTest, TheFactorysRevealThrowsShards) {
     ASSERT_TRUE(ExpectWholeState("factory-items"));
 }
 
+// The staff page after a hire, reached from the club's staff entry: the boosters the manager can spend
+// are named beside their count, and a staff member's perks, opened by a tap on the member, close by a
+// button that shows its sign.
+TEST_F(ScreensScreenshotTest, TheStaffPagesBoostersAndPerks) {
+    PageManager::Instance()->ShowPage(PageState::CLUB,
+                                      PageOptions::GetInstance("club_slide", std::string("Staff")));
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    // "Hire" is tapped until it takes (a tap hides the hire buttons), as a finger tries again on a card
+    // still coming in; the hired member's portrait then flies to the list, which loads again.
+    for (int i = 0; i < 20 && !Named("boosterCounter"); ++i) {
+        TapText("Hire");
+        ASSERT_TRUE(Settle(0.5));
+    }
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(ExpectWholeState("staff-boosters"));
+    // The count does not stand alone in its panel: words there say what it counts.
+    auto* counter = Named("boosterCounter");
+    auto* panel = Named("perkFrames");
+    ASSERT_TRUE(counter && panel);
+    ASSERT_TRUE(Shown(*counter->GetComponent<platform::Text>()));
+    std::vector<platform::Text*> texts;
+    panel->GetComponentsInChildren(texts);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [counter](platform::Text* text) {
+        return &text->GetSceneObject() != counter && Shown(*text) &&
+               std::any_of(text->GetText().begin(), text->GetText().end(),
+                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    })) << "the booster count stands alone";
+    ASSERT_TRUE(TapText("Assistant Manager"));
+    ASSERT_TRUE(Settle(2));
+    // Its close button is read by the blank-button check: a grey square before it had its sign.
+    ASSERT_TRUE(ExpectWholeState("staff-perks"));
+}
+
+// The rating rings shown under one object that cover a text beside them or another ring: each ring's box
+// is that of its drawn parts.
+std::vector<std::string> RingsOverTheirNeighbours(const platform::SceneObject& within) {
+    std::vector<std::pair<const platform::SceneObject*, platform::Rect>> rings;
+    std::vector<PPSkillCircle*> circles;
+    within.GetComponentsInChildren(circles);
+    for (auto* circle : circles) {
+        auto* placed = circle->PlacedPrefab();
+        if (!placed || !placed->GetSceneObject().ActiveInHierarchy())
+            continue;
+        std::vector<platform::Image*> parts;
+        placed->GetSceneObject().GetComponentsInChildren(parts);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (auto* part : parts) {
+            if (!Seen(*part, part->GetColor()) || !part->GetSprite())
+                continue;
+            const auto box = part->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+            x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+            x1 = std::max(x1, box.XMax()), y1 = std::max(y1, box.YMax());
+        }
+        if (x1 > x0)
+            rings.emplace_back(&placed->GetSceneObject(), platform::Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+    std::vector<std::string> faults;
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const auto& [ring, box] = rings[i];
+        for (auto* text : texts) {
+            bool own = false;
+            for (const auto* o = &text->GetSceneObject(); o && !own; o = o->Parent())
+                own = o == ring;
+            if (!own && Shown(*text) && Overlap(Drawn(*text), box) > 2 * Unit())
+                faults.push_back(PathOf(*ring) + " covers " + PathOf(text->GetSceneObject()));
+        }
+        for (std::size_t j = i + 1; j < rings.size(); ++j)
+            if (Overlap(box, rings[j].second) > 2 * Unit())
+                faults.push_back(PathOf(*ring) + " covers " + PathOf(*rings[j].first));
+    }
+    return faults;
+}
+
+// The recharger's robots to pick from, opened by the free charger's button: each robot's rating ring
+// stands in its row, clear of its name, its energy and the rows above and below.
+TEST_F(ScreensScreenshotTest, TheRechargersRobotsToPick) {
+    PageManager::Instance()->ShowPage(PageState::RESEARCH_RECHARGER);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(TapText("Select player"));
+    for (int i = 0; i < 20 && !Named("labelCharge"); ++i)
+        ASSERT_TRUE(Settle(0.5));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(ExpectWholeState("recharger-pick"));
+    const auto* list = Named("RechargerSelectPlayer_Modal");
+    ASSERT_NE(list, nullptr);
+    int rings = 0;
+    for (auto* circle : InScene<PPSkillCircle>())
+        rings += circle->PlacedPrefab() && circle->PlacedPrefab()->GetSceneObject().ActiveInHierarchy();
+    EXPECT_GT(rings, 10) << "the robots' rings";
+    for (const auto& fault : RingsOverTheirNeighbours(*list))
+        ADD_FAILURE() << fault;
+}
+
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
 // not one block (its widest row holds the arms, wider than its hips).
 TEST_F(ScreensScreenshotTest, TheChambersUnbuiltRobotHasArmsAndLegs) {
@@ -1520,8 +1743,9 @@ struct ScreensOfANewUserTest : ScreensScreenshotTest {
 };
 
 // A new user's first steps, tapped through as a player does: the intro skipped, the interview answered,
-// a franchise chosen; the name step's shuffle button shows its sign, and the landing page after the
-// celebration shows the president's office, not an empty panel.
+// a franchise chosen on a choice that fills its screen; the name step's shuffle button shows its sign, the
+// landing page after the celebration shows the president's office, not an empty panel, and the tutorial's
+// main menu dims the entries it locks without losing their names.
 TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     // The film takes taps once it plays, and its skip button slides in at a tap and leaves a few seconds
     // later: the film and the button are tapped in turn, half a second apart, until the page moves on, so
@@ -1543,6 +1767,9 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
         ASSERT_TRUE(TapWhenShown(choice)) << choice;
     }
     ASSERT_TRUE(TapWhenShown("ButtonStaffConfirm"));
+    // The franchise choice a new manager starts on.
+    ASSERT_TRUE(ExpectWholeState("franchise-new-user"));
+    ExpectTheFranchiseChoiceFillsTheScreen();
     ASSERT_TRUE(TapText("Select"));
     ASSERT_TRUE(Settle(2));
     ASSERT_NE(Named("shuffleButton"), nullptr) << "no name step";
@@ -1560,6 +1787,20 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     auto* office = Named("officeBackground");
     ASSERT_NE(office, nullptr);
     EXPECT_TRUE(ShowsAPicture(*shot, *office)) << "the office is a plain panel";
+    // The president's two words read, the tutorial leads through the main menu to the DNA entries: the
+    // vault's is open, the two locked ones dimmed, their names still read.
+    ASSERT_TRUE(ClearTheOverlays());
+    for (int i = 0; i < 10 && !TapText("Okay"); ++i)
+        ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(Settle(1));
+    ASSERT_TRUE(TapWhenShown("buttonMainMenu"));
+    ASSERT_TRUE(TapWhenShown("buttonMainDNA"));
+    const auto menuShot = ExpectWholeState("tutorial-menu-dna");
+    ASSERT_TRUE(menuShot);
+    const auto* entries = Named("holderSubmenuDNA");
+    ASSERT_NE(entries, nullptr);
+    for (const auto& fault : UnreadableTexts(*menuShot, *entries))
+        ADD_FAILURE() << fault;
 }
 
 // The screenshot tests that run on both screens.

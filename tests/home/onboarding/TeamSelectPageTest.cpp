@@ -366,7 +366,7 @@ TEST_F(TeamSelectPageTest, TheCarouselDrawsOffscreen) {
     // The viewer's panel around the middle, with the orange select button in its lower part.
     EXPECT_TRUE(
         testing_support::BoxHas(*shot, 100, middle - 300, 980, middle + 300, {0.12f, 0.17f, 0.3f, 1}));
-    EXPECT_TRUE(testing_support::BoxHas(*shot, 300, middle - 400, 780, middle - 200,
+    EXPECT_TRUE(testing_support::BoxHas(*shot, 300, middle - 660, 780, middle - 540,
                                         MainButtonDefinitions::colorOrange));
     // The logo above the name: something other than the panel is drawn there.
     bool logoDrawn = false;
