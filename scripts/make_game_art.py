@@ -12,7 +12,8 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
   resources/pictures/dna/dna_case.png, resources/pictures/dna/canister_{0..6}.png,
   resources/pictures/particles/{spark,shard}.png, resources/pictures/handshake/*.png,
-  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/matcheffects/*.png
+  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/matcheffects/*.png,
+  resources/pictures/nextmatch/*.png
 
 Only the standard library is used.
 """
@@ -1001,6 +1002,188 @@ def match_effect(name):
     c.save("pictures/matcheffects/%s.png" % name)
 
 
+# ---------------------------------------------------------------- the next match's screens without a match
+
+GOLD = (240, 196, 70, 255)
+SILVER = (206, 212, 226, 255)
+
+
+def trophy(c, cx, base, s, colour, kind, dim=1.0):
+    """A competition's trophy standing on (cx, base): the league's shield cup, the cup's two-handled cup,
+    the champions league's cup with its large ears; dim darkens it for a trophy out of reach."""
+    metal = shade(colour, dim)
+    light, dark = shade(metal, 1.2), shade(metal, 0.7)
+    c.rect(cx - 34 * s, base - 16 * s, cx + 34 * s, base, (50, 36, 30, 255), radius=3 * s)
+    c.rect(cx - 24 * s, base - 30 * s, cx + 24 * s, base - 16 * s, (70, 52, 44, 255), radius=3 * s)
+    c.rect(cx - 6 * s, base - 60 * s, cx + 6 * s, base - 30 * s, dark)
+    top = base - 130 * s
+    if kind == "cl":
+        for side in (-1, 1):
+            c.ring(cx + side * 40 * s, top + 34 * s, 22 * s, 8 * s, dark)
+    elif kind == "cup":
+        for side in (-1, 1):
+            c.ring(cx + side * 34 * s, top + 30 * s, 14 * s, 6 * s, dark)
+    c.polygon([(cx - 36 * s, top), (cx + 36 * s, top), (cx + 20 * s, top + 64 * s), (cx - 20 * s, top + 64 * s)],
+              vertical(light, dark, top, top + 64 * s))
+    c.ellipse(cx, top + 2 * s, 36 * s, 8 * s, shade(metal, 0.55))
+    c.rect(cx - 16 * s, top + 64 * s, cx + 16 * s, top + 72 * s, dark, radius=3 * s)
+    if kind == "league":
+        c.star(cx, top + 30 * s, 14 * s, shade((255, 255, 255, 255), dim, 230))
+    elif kind == "cl":
+        for k in range(5):
+            a = math.radians(-90 + 72 * k)
+            c.star(cx + 16 * s * math.cos(a), top + 30 * s + 16 * s * math.sin(a), 5 * s,
+                   shade((255, 255, 255, 255), dim, 230))
+    c.rect(cx - 26 * s, top + 8 * s, cx - 18 * s, top + 46 * s, (255, 255, 255, int(90 * dim)), radius=3 * s)
+
+
+def stand_at_night(c, w, h, sky):
+    """The stadium after dark that every screen without a match stands in: the sky, the stands' rows,
+    two floodlight masts and the pitch below."""
+    c.rect(0, 0, w, h, vertical(shade(sky, 0.5), sky, 0, h * 0.62), radius=20)
+    for row in range(4):
+        y = h * 0.44 + row * 12
+        c.rect(0, y, w, y + 9, (30 + row * 6, 34 + row * 6, 52 + row * 8, 255))
+        for x in range(6 + row * 5, w, 22):
+            c.circle(x, y + 3, 2.2, (200, 210, 230, 110))
+    c.rect(0, h * 0.62, w, h, vertical((46, 128, 70, 255), (28, 90, 50, 255), h * 0.62, h), radius=20)
+    c.rect(0, h * 0.62, w, h * 0.7, (40, 116, 64, 255))
+    c.line(w / 2, h * 0.62, w / 2, h, 2, (255, 255, 255, 90))
+    c.ring(w / 2, h * 0.8, 46, 2, (255, 255, 255, 90))
+    for x in (40, w - 40):
+        c.line(x, h * 0.62, x, 40, 5, (90, 96, 112, 255))
+        c.rect(x - 20, 26, x + 20, 44, (70, 76, 92, 255), radius=3)
+        for k in range(4):
+            c.circle(x - 14 + k * 9.3, 35, 3.5, (255, 250, 210, 255))
+        c.polygon([(x - 18, 44), (x + 18, 44), (w / 2 + (x - w / 2) * 0.2 + 40, h * 0.62),
+                   (w / 2 + (x - w / 2) * 0.2 - 40, h * 0.62)], (255, 250, 210, 26))
+
+
+def confetti(c, w, h):
+    colours = [(240, 196, 70), (60, 160, 230), (230, 80, 90), (120, 210, 120), (255, 255, 255)]
+    for k in range(46):
+        x, y = (k * 97) % (w - 20) + 10, (k * 53) % int(h * 0.55) + 10
+        a = math.radians(k * 37)
+        c.line(x, y, x + 7 * math.cos(a), y + 7 * math.sin(a), 3, colours[k % 5] + (230,))
+
+
+def padlock(c, cx, cy, s):
+    c.ring(cx, cy - 22 * s, 16 * s, 7 * s, (150, 158, 176, 255))
+    c.rect(cx - 26 * s, cy - 22 * s, cx + 26 * s, cy + 22 * s, vertical((230, 190, 80, 255), (170, 130, 40, 255),
+                                                                        cy - 22 * s, cy + 22 * s), radius=6 * s)
+    c.circle(cx, cy - 4 * s, 6 * s, (60, 44, 20, 255))
+    c.rect(cx - 2.5 * s, cy - 4 * s, cx + 2.5 * s, cy + 10 * s, (60, 44, 20, 255))
+
+
+def clock(c, cx, cy, r):
+    c.circle(cx, cy, r + 5, (40, 44, 60, 255))
+    c.circle(cx, cy, r, (245, 246, 250, 255))
+    for k in range(12):
+        a = math.radians(k * 30)
+        c.line(cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a), cx + r * 0.92 * math.cos(a),
+               cy + r * 0.92 * math.sin(a), 2, (40, 44, 60, 255))
+    c.line(cx, cy, cx, cy - r * 0.7, 4, (40, 44, 60, 255))
+    c.line(cx, cy, cx + r * 0.5, cy + r * 0.1, 4, (230, 80, 60, 255))
+    c.circle(cx, cy, 4, (40, 44, 60, 255))
+
+
+def gear(c, cx, cy, r, colour):
+    teeth = []
+    for k in range(20):
+        a = math.radians(k * 18)
+        radius = r if k % 2 == 0 else r * 0.8
+        teeth.append((cx + radius * math.cos(a), cy + radius * math.sin(a)))
+    c.polygon(teeth, colour)
+    c.circle(cx, cy, r * 0.32, (30, 36, 56, 255))
+
+
+def no_match_scene(name):
+    """One screen of the next match without a match: a trophy won, missed or waited for, a season over or
+    being updated, in the stadium at night; drawn at half size, shown larger."""
+    w, h = 450, 350
+    c = Canvas(w, h)
+    kind = name.split("_")[-1]
+    trophy_colour = SILVER if kind == "cl" else GOLD
+    base = h * 0.8
+    if name.startswith("winner"):
+        stand_at_night(c, w, h, (40, 70, 150, 255))
+        for k in range(12):
+            a = math.radians(-90 + (k - 5.5) * 13)
+            c.polygon([(w / 2, 150), (w / 2 + 300 * math.cos(a - 0.05), 150 + 300 * math.sin(a - 0.05)),
+                       (w / 2 + 300 * math.cos(a + 0.05), 150 + 300 * math.sin(a + 0.05))], (255, 236, 160, 40))
+        confetti(c, w, h)
+        trophy(c, w / 2, base, 1.3, trophy_colour, kind)
+    elif name == "runner_up":
+        stand_at_night(c, w, h, (50, 60, 120, 255))
+        for x0, top in ((w / 2 - 110, base - 50), (w / 2 - 36, base - 80), (w / 2 + 38, base - 34)):
+            c.rect(x0, top, x0 + 72, base, vertical((120, 130, 160, 255), (80, 88, 116, 255), top, base), radius=4)
+        c.rect(w / 2 - 24, base - 100, w / 2 + 24, base - 84, (0, 0, 0, 60), radius=6)
+        c.polygon([(w / 2 - 76, base - 140), (w / 2 - 64, base - 140), (w / 2 - 62, base - 84),
+                   (w / 2 - 86, base - 84)], (60, 110, 200, 255))
+        c.polygon([(w / 2 - 94, base - 140), (w / 2 - 82, base - 140), (w / 2 - 68, base - 84),
+                   (w / 2 - 78, base - 84)], (230, 80, 90, 255))
+        c.circle(w / 2 - 74, base - 82, 20, shade(SILVER, 0.75))
+        c.circle(w / 2 - 74, base - 82, 15, SILVER)
+        c.polygon([(w / 2 - 78, base - 90), (w / 2 - 70, base - 94), (w / 2 - 70, base - 72), (w / 2 - 76, base - 72)],
+                  shade(SILVER, 0.6))
+        trophy(c, w / 2, base - 80, 0.8, GOLD, "league", dim=0.55)
+    elif name == "no_matches":
+        stand_at_night(c, w, h, (24, 30, 60, 255))
+        c.circle(w * 0.72, 70, 26, (250, 246, 220, 255))
+        c.circle(w * 0.72 + 12, 62, 24, shade((24, 30, 60, 255), 0.7))
+        for k in range(14):
+            c.circle((k * 71) % w, (k * 29) % 110 + 10, 1.6, (255, 255, 255, 200))
+        c.rect(w / 2 - 60, base - 130, w / 2 + 60, base - 10, (245, 244, 236, 255), radius=8)
+        c.rect(w / 2 - 60, base - 130, w / 2 + 60, base - 100, (200, 70, 60, 255), radius=8)
+        for row in range(3):
+            for col in range(5):
+                x, y = w / 2 - 48 + col * 22, base - 88 + row * 24
+                c.rect(x, y, x + 16, y + 16, (200, 204, 214, 255), radius=2)
+                c.line(x + 2, y + 2, x + 14, y + 14, 2, (150, 156, 170, 255))
+        for x in (w / 2 - 30, w / 2 + 30):
+            c.ring(x, base - 132, 6, 3, (90, 96, 112, 255))
+    elif name.startswith("not_qualified"):
+        stand_at_night(c, w, h, (40, 50, 90, 255))
+        trophy(c, w / 2, base, 1.2, trophy_colour, kind, dim=0.5)
+        c.rect(w / 2 - 80, base - 170, w / 2 + 80, base - 10, (200, 230, 250, 40), radius=10)
+        padlock(c, w / 2 + 70, base - 40, 1.2)
+    elif name.startswith("knocked_out"):
+        stand_at_night(c, w, h, (90, 40, 50, 255))
+        trophy(c, w / 2 - 20, base, 1.2, trophy_colour, kind, dim=0.45)
+        c.line(w / 2 + 30, base - 150, w / 2 + 110, base - 70, 14, (230, 70, 70, 255))
+        c.line(w / 2 + 110, base - 150, w / 2 + 30, base - 70, 14, (230, 70, 70, 255))
+        ball(c, w / 2 + 120, base - 14, 14)
+    elif name.startswith("waiting_draw"):
+        stand_at_night(c, w, h, (40, 60, 120, 255))
+        c.rect(w / 2 - 40, base - 20, w / 2 + 40, base, (60, 64, 80, 255), radius=4)
+        c.circle(w / 2, base - 90, 72, (200, 230, 250, 70))
+        c.ring(w / 2, base - 90, 72, 4, (230, 240, 255, 200))
+        colours = [(240, 196, 70), (60, 160, 230), (230, 80, 90), (120, 210, 120), (245, 246, 250), (200, 120, 220)]
+        for k, (dx, dy) in enumerate(((-34, 30), (0, 40), (34, 30), (-18, 6), (18, 8), (-44, -4), (44, -2),
+                                      (0, -20))):
+            c.circle(w / 2 + dx, base - 90 + dy, 15, colours[k % 6] + (255,))
+            c.circle(w / 2 + dx - 5, base - 90 + dy - 5, 4, (255, 255, 255, 180))
+        c.circle(w / 2 + 120, base - 130, 16, (245, 246, 250, 255))
+        c.rect(w / 2 + 96, base - 112, w / 2 + 144, base - 90, (245, 244, 236, 255), radius=4)
+    elif name.startswith("waiting"):
+        stand_at_night(c, w, h, (40, 60, 120, 255))
+        trophy(c, w / 2 - 50, base, 1.2, trophy_colour, kind)
+        clock(c, w / 2 + 90, base - 100, 44)
+    elif name == "season_update":
+        stand_at_night(c, w, h, (40, 80, 140, 255))
+        gear(c, w / 2 - 40, base - 100, 62, (150, 158, 176, 255))
+        gear(c, w / 2 + 62, base - 50, 40, (240, 196, 70, 255))
+        gear(c, w / 2 + 56, base - 140, 28, (60, 160, 230, 255))
+        for k in range(3):
+            c.line(w / 2 - 150, base - 150 + k * 20, w / 2 - 120, base - 150 + k * 20, 4, (255, 255, 255, 150))
+    c.save("pictures/nextmatch/%s.png" % name)
+
+
+NO_MATCH_SCENES = ["winner_league", "winner_cup", "winner_cl", "runner_up", "no_matches", "not_qualified_cup",
+                   "not_qualified_cl", "knocked_out_cup", "knocked_out_cl", "waiting_draw", "waiting_cup",
+                   "waiting_cl", "season_update"]
+
+
 MATCH_EFFECTS = ["goal", "penalty_given", "penalty_miss", "injury", "tactics", "card_yellow", "card_yellowred",
                  "card_red", "brutality"]
 
@@ -1042,6 +1225,8 @@ def main():
     portrait(2, "investor", (34, 38, 56), "suit", "pictures/staff/investor.png")
     for name in MATCH_EFFECTS:
         match_effect(name)
+    for name in NO_MATCH_SCENES:
+        no_match_scene(name)
 
 
 if __name__ == "__main__":

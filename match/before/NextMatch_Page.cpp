@@ -195,7 +195,25 @@ void BuildSeasonTimer(SceneObject* parent) {
     timer->timerButtonObject->SetActive(false);
 }
 
+// The backgrounds of the screens without a match, one for each way a competition stands.
+void LoadOtherBackgrounds(NextMatch_Slide* s) {
+    s->winnerBackgroundSpriteLeague = TemplateBlocks::BuiltIn("pictures/nextmatch/winner_league.png");
+    s->winnerBackgroundSpriteCup = TemplateBlocks::BuiltIn("pictures/nextmatch/winner_cup.png");
+    s->winnerBackgroundSpriteCL = TemplateBlocks::BuiltIn("pictures/nextmatch/winner_cl.png");
+    s->runnerUpBackgroundSprite = TemplateBlocks::BuiltIn("pictures/nextmatch/runner_up.png");
+    s->noMatchesBackgroundSprite = TemplateBlocks::BuiltIn("pictures/nextmatch/no_matches.png");
+    s->notQualifiedBackgroundSpriteCup = TemplateBlocks::BuiltIn("pictures/nextmatch/not_qualified_cup.png");
+    s->notQualifiedBackgroundSpriteCL = TemplateBlocks::BuiltIn("pictures/nextmatch/not_qualified_cl.png");
+    s->knockedOutBackgroundSpriteCup = TemplateBlocks::BuiltIn("pictures/nextmatch/knocked_out_cup.png");
+    s->knockedOutBackgroundSpriteCL = TemplateBlocks::BuiltIn("pictures/nextmatch/knocked_out_cl.png");
+    s->waitingForDrawBackgroundSprite = TemplateBlocks::BuiltIn("pictures/nextmatch/waiting_draw.png");
+    s->waitingCupBackgroundSprite = TemplateBlocks::BuiltIn("pictures/nextmatch/waiting_cup.png");
+    s->waitingCLBackgroundSprite = TemplateBlocks::BuiltIn("pictures/nextmatch/waiting_cl.png");
+    s->seasonUpdateBackgroundSprite = TemplateBlocks::BuiltIn("pictures/nextmatch/season_update.png");
+}
+
 void BuildOtherStates(NextMatch_Slide* s, SceneObject* slide) {
+    LoadOtherBackgrounds(s);
     s->stateObjOther = Holder(slide, "stateObjOther", {1000, 1000}, {0, 100});
     auto* o = s->stateObjOther;
     s->backgroundImageOther =

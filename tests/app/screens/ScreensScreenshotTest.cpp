@@ -1429,6 +1429,31 @@ TEST_F(ScreensScreenshotTest, TheNextMatchDressesEachSideInItsKit) {
                 << "an opponent wears the own club's shirt";
 }
 
+// The next match's tabs without a match, each tapped as a player does: the sample club is out of the cup
+// and did not qualify for the champions league; each screen shows its header over its own background
+// picture, not a white square.
+TEST_F(ScreensScreenshotTest, TheNextMatchsScreensWithoutAMatchShowTheirBackgrounds) {
+    PageManager::Instance()->ShowPage(PageState::MATCHES_NEXTMATCH);
+    ASSERT_TRUE(Settle(2));
+    ASSERT_TRUE(ClearTheOverlays());
+    ASSERT_TRUE(Settle(2));
+    const std::tuple<const char*, const char*, const char*> tabs[] = {
+        {"buttonSelectionCup", "next-match-knocked-out", "Matches/NextMatch/KnockedOut_Cup"},
+        {"buttonSelectionCL", "next-match-not-qualified", "Matches/NextMatch/NotQualified_CLtxt"},
+    };
+    for (const auto& [tab, screen, header] : tabs) {
+        SCOPED_TRACE(screen);
+        auto* button = Named(tab);
+        ASSERT_NE(button, nullptr);
+        TapOn(*button);
+        ASSERT_TRUE(Settle(1));
+        auto* shown = Named("headerNoMatch");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetComponent<platform::Text>()->GetText(), LocalizeHelper::Get(header));
+        EXPECT_TRUE(ExpectWholeState(screen));
+    }
+}
+
 // The lab's merged strand claimed: the reveal flies sparks, and the reward's DNA card stands whole on the
 // screen.
 TEST_F(ScreensScreenshotTest, TheLabsRevealedCardStandsOnTheScreen) {
