@@ -1,5 +1,6 @@
 #include "shop/rewards/CanisterTemplate.h"
 
+#include "core/RarityConfig.h"
 #include "shop/rewards/CanisterOpener.h"
 #include "shop/rewards/CanisterShaderCheck.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Quorvela {
@@ -37,6 +40,26 @@ std::shared_ptr<const platform::AnimatorController> CanisterStates() {
         layer.states.push_back({.name = state});
     controller->layers.push_back(std::move(layer));
     return controller;
+}
+
+const platform::Color STEEL{0.72f, 0.76f, 0.84f, 1};
+
+// The tube's two parts, each its own sub-mesh: the steel cap and base first, then the glass between them.
+std::shared_ptr<platform::Mesh> TubeMesh() {
+    using platform::Matrix4;
+    using platform::Mesh;
+    const auto cap = Mesh::Cylinder(0.24f, 0.1f, 24);
+    const auto body = Mesh::Merge({{cap, Matrix4::TRS({0, 0.4f, 0}, {}, {1, 1, 1})},
+                                   {cap, Matrix4::TRS({0, -0.4f, 0}, {}, {1, 1, 1})}});
+    return Mesh::Merge({{body, Matrix4::Identity()}, {Mesh::Cylinder(0.2f, 0.7f, 24), Matrix4::Identity()}},
+                       true);
+}
+
+platform::MaterialPtr Glass(const std::string& name, platform::Color colour) {
+    auto glass = platform::Material::Create("Lit", name);
+    glass->SetMainColor(colour);
+    glass->SetFloat("_Progress", 0);
+    return glass;
 }
 
 ParticleEmitter* Emitter(SceneObject* parent, const char* name) {
@@ -61,16 +84,20 @@ void CanisterTemplate::Register() {
         canister->picture = TemplateBlocks::Picture(model, "canisterPicture", {0.55f, 1.1f},
                                                     TemplateBlocks::BuiltIn("pictures/dna/canister_0.png"));
         canister->picture->SetRaycastTarget(false);
-        // The 3D tube: the body and the rarity glass, whose "_Progress" the opener resets.
+        // The 3D tube: the steel body and the rarity glass, whose "_Progress" the opener resets.
         auto* mesh = SceneObject::Create("canisterMesh", model);
         auto* renderer = mesh->AddComponent<platform::MeshRenderer>();
-        renderer->SetMesh(platform::Mesh::Cylinder(0.2f, 0.9f, 24));
-        auto glass = platform::Material::Create("Lit", "CanisterGlass");
-        glass->SetFloat("_Progress", 0);
-        renderer->SetSharedMaterials({platform::Material::Create("Lit", "CanisterBody"), glass});
+        renderer->SetMesh(TubeMesh());
+        auto body = platform::Material::Create("Lit", "CanisterBody");
+        body->SetMainColor(STEEL);
+        renderer->SetSharedMaterials({body, Glass("CanisterGlass", {0.55f, 0.8f, 1, 1})});
         opener->canisterMeshRenderer = renderer;
         auto* materials = mesh->AddComponent<MeshMaterials>();
         materials->materials = {"CanisterBody", "CanisterGlass"};
+        // Each canister its own glass of every tier, so that one opening resets no other's "_Progress".
+        for (int tier = 0; tier < Canister::TIERS; ++tier)
+            materials->known.push_back(Glass(canister->config.GetRarityMaterial(tier),
+                                             RarityConfig::GetRaritySimpleColor(tier + 1)));
         canister->meshRenderer = materials;
         mesh->AddComponent<CanisterShaderCheck>()->canisterMesh = renderer;
         opener->particleChargeSpark = Emitter(model, "particleChargeSpark");

@@ -98,9 +98,12 @@ platform::HorizontalLayoutGroup* Row(SceneObject* parent, const char* name, Vec2
 // biography panel, the bonus counter and the overview that ends a DNA presentation.
 void BuildCanisterParts(Reward_Modal* modal, SceneObject* root) {
     constexpr Vec2 ROW_AT{0, 34.5f};
+    // The cards' row a little lower: a pack's revealed card, placed under its risen canister, then stands
+    // clear of the canister's base instead of over it.
+    constexpr Vec2 CARDS_AT{0, ROW_AT.y - 50};
     constexpr Vec2 SLOT{205, 420};
     modal->canisterLayoutGroup = Row(root, "canisterLayoutGroup", ROW_AT);
-    auto* cards = Row(root, "dnaCardGroupLayoutGroup", ROW_AT);
+    auto* cards = Row(root, "dnaCardGroupLayoutGroup", CARDS_AT);
     modal->dnaCardGroupLayoutGroup = &cards->GetSceneObject();
     for (int i = 0; i < 5; ++i) {
         auto* holder =

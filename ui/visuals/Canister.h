@@ -14,12 +14,13 @@ class DNAInfo;
 class MeshMaterials;
 class ParticleEmitter;
 
-// One glass material per rarity, common first.
+// One glass material per rarity, common first: the canister model's own, in the rarity's colour (the
+// texts' rarity materials are another thing and colour no glass).
 struct CanisterConfig {
-    std::string materialCommon = "RarityMaterials/Common", materialUncommon = "RarityMaterials/Uncommon",
-                materialRare = "RarityMaterials/Rare", materialSuperRare = "RarityMaterials/SuperRare",
-                materialEpic = "RarityMaterials/Epic", materialLegendary = "RarityMaterials/Legendary",
-                materialMythical = "RarityMaterials/Mythical";
+    std::string materialCommon = "CanisterGlass/Common", materialUncommon = "CanisterGlass/Uncommon",
+                materialRare = "CanisterGlass/Rare", materialSuperRare = "CanisterGlass/SuperRare",
+                materialEpic = "CanisterGlass/Epic", materialLegendary = "CanisterGlass/Legendary",
+                materialMythical = "CanisterGlass/Mythical";
 
     // Tier 1 uncommon … 6 mythical; 0 and any other value common.
     const std::string& GetRarityMaterial(int rarityTier) const;

@@ -82,6 +82,9 @@ void MeshMaterials::LateUpdate() {
         for (const auto& m : renderer->SharedMaterials())
             if (m && m->Name() == materials[i])
                 found = m;
+        for (const auto& m : known)
+            if (!found && m && m->Name() == materials[i])
+                found = m;
         changed = changed || !found || renderer->SharedMaterials()[i] != found;
         slots.push_back(found ? found : platform::Material::Create("Lit", materials[i]));
     }

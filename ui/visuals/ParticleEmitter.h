@@ -47,10 +47,12 @@ private:
 };
 
 // The material list of a model's renderer, by material name: each frame the platform renderer on the
-// same object, if any, gets for each slot its own material of that name (a new lit one when it had none).
+// same object, if any, gets for each slot its own material of that name, else the known one of that name
+// (a model's variants, as a canister's glass of each tier), else a new plain lit one.
 class MeshMaterials : public platform::Component {
 public:
     std::vector<std::string> materials;
+    std::vector<platform::MaterialPtr> known;
 
 protected:
     void LateUpdate() override;

@@ -18,6 +18,7 @@
 #include "presentation/model/PlayerModel.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/lab/ResearchDNALab_Slide.h"
+#include "research/market/ResearchDNAMarket_Slide.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "shop/rewards/CanisterOpener.h"
@@ -29,6 +30,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/MainButton_Poolable.h"
 #include "ui/buttons/PPMainButton.h"
+#include "ui/cards/DNACard_Poolable.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircle_Poolable.h"
 #include "ui/modals/ModalManager.h"
@@ -36,6 +38,7 @@
 #include "ui/navigation/PageOptions.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/visuals/Canister.h"
+#include "ui/visuals/ParticleEmitter.h"
 #include "ui/widgets/MainButtonDefinitions.h"
 #include "ui/widgets/ShapeSprites.h"
 
@@ -58,6 +61,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/ScrollView.h"
@@ -1485,13 +1489,74 @@ bool ShowsAPictureInItsMiddle(const platform::Texture& shot, const platform::Sce
            0.85f;
 }
 
-// The DNA vault's pack bought by a tap: its canisters stand in the reward's row as drawn canisters; the
-// first tapped opens alone, "Reveal" opens the rest, and what flies meanwhile is the game's sparks, no
-// plain squares.
+// The hue (degrees) and the saturation (0 to 1) of a colour.
+std::pair<float, float> HueAndSaturation(platform::Color c) {
+    const float most = std::max({c.r, c.g, c.b}), least = std::min({c.r, c.g, c.b});
+    const float span = most - least;
+    if (span <= 0)
+        return {0.0f, 0.0f};
+    float hue = most == c.r   ? std::fmod((c.g - c.b) / span, 6.0f)
+                : most == c.g ? (c.b - c.r) / span + 2
+                              : (c.r - c.g) / span + 4;
+    hue *= 60;
+    return {hue < 0 ? hue + 360 : hue, span / most};
+}
+
+// How many pixels (every second one) of the box show the colour, lit or in shade: its hue, about as
+// saturated, not black.
+int ShownLitInBox(const platform::Texture& shot, platform::Rect box, platform::Color colour) {
+    const auto [hue, saturation] = HueAndSaturation(colour);
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(box.y));
+         y < std::min(shot.Height(), static_cast<int>(box.YMax())); y += 2)
+        for (int x = std::max(0, static_cast<int>(box.x));
+             x < std::min(shot.Width(), static_cast<int>(box.XMax())); x += 2) {
+            const auto drawn = testing_support::At(shot, x, y);
+            const auto [drawnHue, drawnSaturation] = HueAndSaturation(drawn);
+            const float apart = std::abs(drawnHue - hue);
+            count += std::min(apart, 360 - apart) < 15 && drawnSaturation > 0.6f * saturation &&
+                     std::max({drawn.r, drawn.g, drawn.b}) > 0.1f;
+        }
+    return count;
+}
+
+// The DNA vault: the page's own 3D canisters stand in the glass of their rarity's colour, no white tubes.
+// Its pack bought by a tap: its canisters stand in the reward's row as drawn canisters; the first tapped
+// opens alone, "Reveal" opens the rest, each revealed card stands clear of every canister, and what flies
+// meanwhile is the game's sparks, no plain squares.
 TEST_F(ScreensScreenshotTest, TheVaultsCanistersOpenWithSparks) {
     PageManager::Instance()->ShowPage(PageState::RESEARCH_DNA_MARKET);
     ASSERT_TRUE(Settle(2));
     ASSERT_TRUE(ClearTheOverlays());
+    {
+        const auto slides = InScene<ResearchDNAMarket_Slide>();
+        ASSERT_EQ(slides.size(), 1u);
+        ASSERT_TRUE(slides.front()->canisterImage);
+        Shoot("vault-page");
+        const auto page = platform::LoadTexture(world.DataFolder() / "vault-page.png");
+        ASSERT_TRUE(page);
+        const auto view =
+            slides.front()->canisterImage->GetSceneObject().GetComponent<platform::RectTransform>();
+        int bright = 0;
+        for (auto* canister : slides.front()->canistersInUse) {
+            SCOPED_TRACE(PathOf(canister->GetSceneObject()));
+            auto* renderer =
+                canister->meshRenderer
+                    ? canister->meshRenderer->GetSceneObject().GetComponent<platform::MeshRenderer>()
+                    : nullptr;
+            ASSERT_TRUE(renderer && renderer->SharedMaterials().size() > Canister::GLASS_SLOT &&
+                        renderer->SharedMaterials()[Canister::GLASS_SLOT]);
+            const auto glass = renderer->SharedMaterials()[Canister::GLASS_SLOT]->GetMainColor();
+            EXPECT_FALSE(testing_support::Near(glass, {1, 1, 1, 1}, 0.1f)) << "a white glass";
+            // The pale tiers' glass is told from the steel by its material alone.
+            if (HueAndSaturation(glass).second < 0.5f)
+                continue;
+            ++bright;
+            EXPECT_GT(ShownLitInBox(*page, view->WorldRect(), glass), 200)
+                << "the glass's colour is not drawn";
+        }
+        EXPECT_GT(bright, 0) << "no canister of a bright glass on the page";
+    }
     ASSERT_TRUE(TapTextWhenShown("Buy"));
     // The canisters come in with "Reveal"; their growth, which waits for no reply, is played out.
     ASSERT_TRUE(AsSoonAs([] { return TextShown("Reveal"); }, "\"Reveal\""));
@@ -1510,11 +1575,31 @@ TEST_F(ScreensScreenshotTest, TheVaultsCanistersOpenWithSparks) {
         EXPECT_TRUE(ShowsAPictureInItsMiddle(*shot, canister->picture->GetSceneObject()))
             << PathOf(opener->GetSceneObject()) << " is a flat box";
     }
+    // A revealed card stands below the canisters' row, over none of them.
+    auto cardsStandClear = [&canisters](const std::string& state) {
+        for (auto* opener : canisters) {
+            if (!opener->hasBeenRevealed || !opener->dnaCard)
+                continue;
+            const auto card =
+                opener->dnaCard->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+            for (auto* other : canisters) {
+                const auto* picture = other->GetSceneObject().GetComponent<Canister>()->picture;
+                const auto tube =
+                    picture->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+                if (Overlap(card, tube) > 0)
+                    ADD_FAILURE() << state << ": the card of " << PathOf(opener->GetSceneObject()) << " (top "
+                                  << card.YMax() << ") covers " << PathOf(other->GetSceneObject())
+                                  << " (bottom " << tube.y << ")";
+            }
+        }
+    };
     // The first canister tapped opens by itself.
     ASSERT_TRUE(canisters.front()->objCollider);
     TapOn(canisters.front()->objCollider->GetSceneObject());
     int flown = WatchTheParticles(3, "canister-open");
     EXPECT_TRUE(canisters.front()->isOpen) << "the tapped canister stayed shut";
+    EXPECT_TRUE(canisters.front()->hasBeenRevealed) << "the tapped canister shows no card";
+    cardsStandClear("canister-open");
     // The president's word on the first strand read (it stands in front), "Reveal" opens the others.
     ASSERT_TRUE(TapNamedWhenShown("ButtonStaffConfirm"));
     ASSERT_TRUE(TapTextWhenShown("Reveal"));
@@ -1523,6 +1608,7 @@ TEST_F(ScreensScreenshotTest, TheVaultsCanistersOpenWithSparks) {
     for (auto* opener : canisters)
         EXPECT_TRUE(opener->isOpen) << PathOf(opener->GetSceneObject()) << " stayed shut";
     ASSERT_TRUE(ExpectWholeState("vault-reveal"));
+    cardsStandClear("vault-reveal");
 }
 
 // The factory built and its first production started by taps: the reveal throws the factory's shards of
