@@ -11,7 +11,8 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
   resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
   resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
   resources/pictures/dna/dna_case.png, resources/pictures/handshake/*.png,
-  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/matcheffects/*.png
+  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/recharger/heal_bot.png,
+  resources/pictures/matcheffects/*.png
 
 Only the standard library is used.
 """
@@ -883,6 +884,30 @@ def recharge_pod(index, full):
     c.save("pictures/recharger/pod_%d_%s.png" % (index + 1, "full" if full else "empty"))
 
 
+def heal_bot():
+    """The recharger's heal bot: a round drone hovering on two rotors, its face a dark visor with two
+    lit eyes, a charge bolt on its belly and a glow of energy under it."""
+    c = Canvas(180, 180)
+    accent = POD_ACCENTS[0] + (255,)
+    c.ellipse(90, 166, 40, 10, (60, 200, 255, 90))
+    c.ellipse(90, 160, 22, 6, (160, 240, 255, 150))
+    for side in (-1, 1):
+        c.line(90 + side * 34, 52, 90 + side * 62, 34, 8, (70, 76, 96, 255))
+        c.rect(90 + side * 62 - 6, 24, 90 + side * 62 + 6, 40, (60, 66, 84, 255), radius=4)
+        c.ellipse(90 + side * 62, 24, 28, 6, (200, 230, 255, 150))
+        c.line(90 + side * 62 - 26, 24, 90 + side * 62 + 26, 24, 3, (90, 100, 120, 255))
+    c.circle(90, 94, 58, (40, 46, 62, 255))
+    c.circle(90, 92, 54, vertical((236, 240, 248, 255), (150, 160, 184, 255), 38, 146))
+    c.rect(52, 66, 128, 104, (30, 36, 52, 255), radius=18)
+    for x in (72, 108):
+        c.circle(x, 85, 9, accent)
+        c.circle(x - 3, 82, 3, (255, 255, 255, 220))
+    c.circle(90, 126, 14, (40, 46, 62, 255))
+    bolt(c, 90, 126, 1.1, accent)
+    c.ellipse(68, 56, 14, 8, (255, 255, 255, 110))
+    c.save("pictures/recharger/heal_bot.png")
+
+
 # ---------------------------------------------------------------- the live match's event pictures
 
 def effect_badge(c, colour):
@@ -989,6 +1014,7 @@ def main():
     for i in range(3):
         recharge_pod(i, True)
         recharge_pod(i, False)
+    heal_bot()
     for i, colour in enumerate(SPONSORS):
         sponsor_logo(i, colour)
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")

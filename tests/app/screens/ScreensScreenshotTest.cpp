@@ -19,6 +19,7 @@
 #include "presentation/model/PlayerModel.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/lab/ResearchDNALab_Slide.h"
+#include "research/recharger/RechargerSelectPlayer_CellView.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "squad/PlayersSquad_Slide.h"
@@ -30,6 +31,7 @@
 #include "ui/buttons/PPMainButton.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircle_Poolable.h"
+#include "ui/displays/PlayerProfileFrame.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -948,6 +950,15 @@ bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& o
            0.9f;
 }
 
+// Whether the middle of the object's box (half its width and height) shows a picture: a round picture
+// drawn as a plain disc shows one colour there, however its corners differ.
+bool ShowsAPictureAtItsHeart(const platform::Texture& shot, const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    return ShareOfTheMostCommonColour(
+               shot, {box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2}, 0) <
+           0.9f;
+}
+
 // The pages that show the game's pictures, each opened as the menu opens it: the stadium's two stadiums
 // and its facilities' icons (the info box's one once a facility is picked), the club's reputation badge
 // and its find-a-club sign, the tour's rank mark and rewards, and the hub's fixture signs. On every page
@@ -1404,11 +1415,19 @@ TEST_F(ScreensScreenshotTest, TheRechargersRobotsToPick) {
     PageManager::Instance()->ShowPage(PageState::RESEARCH_RECHARGER);
     ASSERT_TRUE(Settle(2));
     ASSERT_TRUE(ClearTheOverlays());
+    Shoot("recharger-heal-bot");
+    const auto pageShot = platform::LoadTexture(world.DataFolder() / "recharger-heal-bot.png");
+    ASSERT_TRUE(pageShot);
+    const auto* healBot = Named("healbotHolder");
+    ASSERT_NE(healBot, nullptr);
+    EXPECT_TRUE(healBot->ActiveInHierarchy());
+    EXPECT_TRUE(ShowsAPictureAtItsHeart(*pageShot, *healBot)) << "the heal bot is a flat disc";
     ASSERT_TRUE(TapText("Select player"));
     for (int i = 0; i < 20 && !Named("labelCharge"); ++i)
         ASSERT_TRUE(Settle(0.5));
     ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(ExpectWholeState("recharger-pick"));
+    const auto shot = ExpectWholeState("recharger-pick");
+    ASSERT_TRUE(shot);
     const auto* list = Named("RechargerSelectPlayer_Modal");
     ASSERT_NE(list, nullptr);
     int rings = 0;
@@ -1417,6 +1436,16 @@ TEST_F(ScreensScreenshotTest, TheRechargersRobotsToPick) {
     EXPECT_GT(rings, 10) << "the robots' rings";
     for (const auto& fault : RingsOverTheirNeighbours(*list))
         ADD_FAILURE() << fault;
+    // Each robot shows its face in its frame, not a plain disc.
+    int faces = 0;
+    for (auto* cell : InScene<RechargerSelectPlayer_CellViewSub>()) {
+        if (!cell->GetSceneObject().ActiveInHierarchy() || !cell->playerFrame)
+            continue;
+        SCOPED_TRACE(PathOf(cell->GetSceneObject()));
+        EXPECT_TRUE(ShowsAPictureAtItsHeart(*shot, cell->playerFrame->GetSceneObject())) << "a plain disc";
+        ++faces;
+    }
+    EXPECT_GT(faces, 10) << "the robots' faces";
 }
 
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
