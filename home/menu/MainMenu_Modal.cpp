@@ -367,6 +367,7 @@ void MainMenu_Modal::SetupTopRow() {
     buttonTopSettings->SetupTopButton(*this, Item::SMALL_SETTINGS, [this] { GoToPage(PageState::SETTINGS); });
     buttonTopBack->SetupTopButton(*this, Item::SMALL_BACK, [] { BackLogic::GoBack(); });
     buttonTopBack->GetSceneObject().SetActive(false);
+    buttonTopHome->GetSceneObject().SetActive(true);
     if (topButtonsSmallLayoutGroup)
         topButtonsSmallLayoutGroup->SetSpacing(TOP_BUTTON_HORIZONTAL_SPACING_3);
     if (topButtonHomeGraphicsRectTransform)
@@ -568,7 +569,9 @@ void MainMenu_Modal::ShowMenu(MenuType type) {
         next->SetAlpha(0);
         LeanTweenHelper::FadeInContent(next);
     }
+    // Back takes home's place in a sub-menu; home leaves it, or its sign would show through a faded back.
     buttonTopBack->GetSceneObject().SetActive(type != MenuType::MAIN);
+    buttonTopHome->GetSceneObject().SetActive(type == MenuType::MAIN);
     if (type == MenuType::MAIN)
         return;
     PageBackActionInterception::AddAction(

@@ -11,6 +11,7 @@
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "home/hub/DailyQuest.h"
+#include "home/menu/MainMenu_Button.h"
 #include "match/before/PlayerModelForMatch.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
@@ -1139,6 +1140,36 @@ std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& withi
     return faults;
 }
 
+// How far the pixels of a screenshot's box stand from the box's most common colour: the largest step of one
+// channel (0 for a box of one colour, or one off the shot).
+float SpreadFromItsGround(const platform::Texture& shot, platform::Rect box) {
+    std::map<int, int> counts;
+    std::vector<platform::Color> pixels;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
+            if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height()) {
+                const auto c = testing_support::At(shot, x, y);
+                pixels.push_back(c);
+                ++counts[static_cast<int>(c.r * 63.99f) * 4096 + static_cast<int>(c.g * 63.99f) * 64 +
+                         static_cast<int>(c.b * 63.99f)];
+            }
+    if (pixels.empty())
+        return 0;
+    const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    const platform::Color g{static_cast<float>(ground / 4096) / 63.0f,
+                            static_cast<float>(ground / 64 % 64) / 63.0f,
+                            static_cast<float>(ground % 64) / 63.0f, 1};
+    float most = 0;
+    for (const auto& c : pixels)
+        most = std::max({most, std::abs(c.r - g.r), std::abs(c.g - g.g), std::abs(c.b - g.b)});
+    return most;
+}
+
+// Below this step a text or a sign cannot be told from the ground it stands on.
+constexpr float kReadableStep = 0.09f;
+
 // Shown texts under one object whose letters cannot be told from the ground they stand on in the
 // screenshot: no pixel of the text's box differs from the box's most common colour by more than a faint
 // step (a dark label on a grey plate, both faded, reads as an empty plate).
@@ -1150,30 +1181,30 @@ std::vector<std::string> UnreadableTexts(const platform::Texture& shot, const pl
         if (!Shown(*text))
             continue;
         const auto box = Clipped(text->GetSceneObject(), Drawn(*text));
-        std::map<int, int> counts;
-        std::vector<platform::Color> pixels;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
-                if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height()) {
-                    const auto c = testing_support::At(shot, x, y);
-                    pixels.push_back(c);
-                    ++counts[static_cast<int>(c.r * 63.99f) * 4096 + static_cast<int>(c.g * 63.99f) * 64 +
-                             static_cast<int>(c.b * 63.99f)];
-                }
-        if (pixels.empty())
+        if (box.width <= 0 || box.height <= 0)
             continue;
-        const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                                return a.second < b.second;
-                            })->first;
-        const platform::Color g{static_cast<float>(ground / 4096) / 63.0f,
-                                static_cast<float>(ground / 64 % 64) / 63.0f,
-                                static_cast<float>(ground % 64) / 63.0f, 1};
-        float most = 0;
-        for (const auto& c : pixels)
-            most = std::max({most, std::abs(c.r - g.r), std::abs(c.g - g.g), std::abs(c.b - g.b)});
-        if (most < 0.09f)
+        if (const float most = SpreadFromItsGround(shot, box); most < kReadableStep)
             faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() +
                              "\" cannot be read on its ground (at most " + std::to_string(most) + " apart)");
+    }
+    return faults;
+}
+
+// The same for the signs of the main menu's top buttons under one object (a grey arrow on a white plate,
+// both faded, reads as an empty plate).
+std::vector<std::string> UnreadableSigns(const platform::Texture& shot, const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<MainMenu_Button*> entries;
+    within.GetComponentsInChildren(entries);
+    for (auto* entry : entries) {
+        auto* sign = entry->imageTopButtonIcon;
+        if (!sign || !sign->GetSprite() || !Seen(*sign, sign->GetColor()))
+            continue;
+        const auto box = Clipped(sign->GetSceneObject(),
+                                 sign->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect());
+        if (const float most = SpreadFromItsGround(shot, box); most < kReadableStep)
+            faults.push_back(PathOf(sign->GetSceneObject()) + " cannot be told from its plate (at most " +
+                             std::to_string(most) + " apart)");
     }
     return faults;
 }
@@ -1623,6 +1654,11 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     const auto* entries = Named("holderSubmenuDNA");
     ASSERT_NE(entries, nullptr);
     for (const auto& fault : UnreadableTexts(*menuShot, *entries))
+        ADD_FAILURE() << fault;
+    // The locked top buttons' signs too.
+    const auto* menu = Named("MainMenu_Modal");
+    ASSERT_NE(menu, nullptr);
+    for (const auto& fault : UnreadableSigns(*menuShot, *menu))
         ADD_FAILURE() << fault;
 }
 
