@@ -587,7 +587,9 @@ void MainMenu_Modal::ShowMenu(MenuType type) {
         else if (step <= 302020)
             MoveTutorialArrow(buttonClubStaff, -90);
     } else if (type == MenuType::DNA && step <= 201030) {
-        MoveTutorialArrow(buttonDnaMarket, 135);
+        // From the side: the vault's row is wide and the inventory's lies close under it, where an arrow
+        // from below would rest.
+        MoveTutorialArrow(buttonDnaMarket, 90);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircle_Poolable.h"
 #include "ui/displays/PlayerProfileFrame.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -1209,6 +1210,48 @@ std::vector<std::string> UnreadableSigns(const platform::Texture& shot, const pl
     return faults;
 }
 
+// Where a rotated object's centre lies on the screen.
+platform::Vec2 CentreOf(const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// The shown tutorial arrow pointing at a row of a list, against the list's other rows: its point (the far
+// end of its head, away from its shaft) lies level with the row, within the bounce's reach of it (the
+// bounce ends on the row's edge), and its head lies over no other row.
+std::vector<std::string> ArrowOffItsRow(const platform::SceneObject& row, const platform::SceneObject& rows) {
+    std::vector<std::string> faults;
+    const EffectTutorialArrow* arrow = nullptr;
+    for (auto* shown : InScene<EffectTutorialArrow>())
+        if (shown->GetSceneObject().ActiveInHierarchy())
+            arrow = shown;
+    if (!arrow || !arrow->childArrow)
+        return {"no tutorial arrow"};
+    const auto* head = arrow->childArrow->Find("Head");
+    const auto* shaft = arrow->childArrow->Find("Shaft");
+    if (!head || !shaft)
+        return {"the arrow has no head or shaft"};
+    // The head's centre lies 50 units from the shaft's towards the point, its rim 32 further on.
+    const auto h = CentreOf(*head), s = CentreOf(*shaft);
+    const platform::Vec2 point{h.x + (h.x - s.x) * 32 / 50, h.y + (h.y - s.y) * 32 / 50};
+    const auto box = row.GetComponent<platform::RectTransform>()->WorldRect();
+    const float reach = (std::abs(EffectTutorialArrow::BOUNCE_Y) + 4) * Unit();
+    const float dx = std::max({box.x - point.x, point.x - box.XMax(), 0.0f});
+    const float dy = std::max({box.y - point.y, point.y - box.YMax(), 0.0f});
+    if (point.y < box.y || point.y > box.YMax() || std::hypot(dx, dy) > reach)
+        faults.push_back("the arrow's point (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                         ") is off " + row.Name());
+    const auto headBox = head->GetComponent<platform::RectTransform>()->WorldRect();
+    std::vector<MainMenu_Button*> others;
+    rows.GetComponentsInChildren(others);
+    for (auto* other : others)
+        if (&other->GetSceneObject() != &row && other->GetSceneObject().ActiveInHierarchy() &&
+            Overlap(headBox, other->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect()) >
+                0)
+            faults.push_back("the arrow's head lies over " + other->GetSceneObject().Name());
+    return faults;
+}
+
 // Every check of a state a player reaches by a tap: no white square where a picture belongs, no text
 // over another or cut by its box or the screen, no button without a label; the shot is returned.
 std::shared_ptr<platform::Texture> ScreensScreenshotTest::ExpectWholeState(const std::string& name) {
@@ -1654,6 +1697,11 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     const auto* entries = Named("holderSubmenuDNA");
     ASSERT_NE(entries, nullptr);
     for (const auto& fault : UnreadableTexts(*menuShot, *entries))
+        ADD_FAILURE() << fault;
+    // The tutorial's arrow points at the vault's row, the one the step opens, and lies over no other.
+    const auto* vault = Named("buttonDnaMarket");
+    ASSERT_NE(vault, nullptr);
+    for (const auto& fault : ArrowOffItsRow(*vault, *entries))
         ADD_FAILURE() << fault;
     // The locked top buttons' signs too.
     const auto* menu = Named("MainMenu_Modal");
