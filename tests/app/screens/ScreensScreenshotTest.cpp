@@ -6,6 +6,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestWorld.h"
 
+#include "club/page/ClubStaff_Slide.h"
 #include "competitions/worldtour/WorldTourNew_Slide.h"
 #include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
 #include "core/PageState.h"
@@ -1422,7 +1423,23 @@ TEST_F(ScreensScreenshotTest, TheStaffPagesBoostersAndPerks) {
     }
     ASSERT_TRUE(ClearTheOverlays());
     ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(ExpectWholeState("staff-boosters"));
+    const auto shot = ExpectWholeState("staff-boosters");
+    ASSERT_TRUE(shot);
+    // The list's portraits show their member's face, drawn at the size they are shown, not a disc blown up.
+    const auto slides = InScene<ClubStaff_Slide>();
+    ASSERT_EQ(slides.size(), 1u);
+    int portraits = 0;
+    for (auto* portrait : slides.front()->smallPortraits) {
+        if (!portrait || !Seen(*portrait, portrait->GetColor()))
+            continue;
+        SCOPED_TRACE(PathOf(portrait->GetSceneObject()));
+        ASSERT_TRUE(portrait->GetSprite());
+        const auto box = portrait->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_GE(portrait->GetSprite()->Width() + 1, box.width) << "a small picture blown up";
+        EXPECT_TRUE(ShowsAPictureAtItsHeart(*shot, portrait->GetSceneObject())) << "a plain disc";
+        ++portraits;
+    }
+    EXPECT_GT(portraits, 0);
     // The count does not stand alone in its panel: words there say what it counts.
     auto* counter = Named("boosterCounter");
     auto* panel = Named("perkFrames");
