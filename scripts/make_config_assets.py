@@ -283,11 +283,10 @@ def pictures():
     # Staff: large portraits in the folder, small ones by path.
     staff = {"folder": "StaffLarge", "staffMembers": []}
     staff["clear"] = save_png("pictures/staff/clear.png", 4, 4, flat(CLEAR))
-    for i, (member, name, small) in enumerate(STAFF):
-        colour = hsv(i / 8.0, 0.55, 0.8)
-        # The large portraits are drawn by make_game_art.py.
+    for member, name, small in STAFF:
+        # The portraits, large and small, are drawn by make_game_art.py.
         staff["staffMembers"].append({"loadPath": name, "type": member})
-        staff[small] = save_png("pictures/staff/%s_small.png" % name, 32, 32, circle(32, colour, (230, 200, 170, 255), 6))
+        staff[small] = "pictures/staff/%s_small.png" % name
     tables["staffConfig.json"] = staff
 
     # Player items: small and large picture per kind, drawn by make_game_art.py.

@@ -5,15 +5,15 @@ cover), so the pictures are the project's own. Run it from anywhere after changi
 
   resources/pictures/stadium/stadium_{1..5}.png
   resources/Sprites/Ranks/Rank{1..8}.png
-  resources/StaffLarge/*.png
+  resources/StaffLarge/*.png, resources/pictures/staff/*_small.png
   resources/pictures/interview/{defence,attack,academy,signings,care,push,interviewer}.png
   resources/pictures/worldtour/{credits,dnapack,tier}_{1..5}.png, canister_{0..6}.png, booster.png
   resources/pictures/items/*.png, resources/pictures/staff/investor.png, resources/pictures/office/office.png,
   resources/pictures/factory/*.png, resources/pictures/sponsors/sponsor_{1..5}.png,
   resources/pictures/dna/dna_case.png, resources/pictures/dna/canister_{0..6}.png,
   resources/pictures/particles/{spark,shard}.png, resources/pictures/handshake/*.png,
-  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/matcheffects/*.png,
-  resources/pictures/nextmatch/*.png
+  resources/pictures/recharger/pod_{1..3}_{full,empty}.png, resources/pictures/recharger/heal_bot.png,
+  resources/pictures/matcheffects/*.png, resources/pictures/nextmatch/*.png
 
 Only the standard library is used.
 """
@@ -260,8 +260,81 @@ STAFF = [
 
 def portrait(index, name, clothes, accessory, path=None):
     """A staff member from the chest up, smiling, in the clothes and with the things of their job."""
-    w, h = 192, 288
-    c = Canvas(w, h)
+    c = Canvas(192, 288)
+    draw_portrait(c, index, clothes, accessory)
+    c.save(path or "StaffLarge/%s.png" % name)
+
+
+class Placed:
+    """Draws on a canvas at a scale and an offset, so a drawing made for one picture serves in another."""
+
+    def __init__(self, canvas, k, dx, dy):
+        self.c, self.k, self.dx, self.dy = canvas, k, dx, dy
+
+    def at(self, x, y):
+        return x * self.k + self.dx, y * self.k + self.dy
+
+    def colour(self, colour):
+        return (lambda x, y: colour((x - self.dx) / self.k, (y - self.dy) / self.k)) if callable(colour) else colour
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        self.c.ellipse(*self.at(cx, cy), rx * self.k, ry * self.k, self.colour(colour))
+
+    def circle(self, cx, cy, r, colour):
+        self.ellipse(cx, cy, r, r, colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        self.c.ring(*self.at(cx, cy), r * self.k, width * self.k, self.colour(colour))
+
+    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
+        self.c.rect(*self.at(x0, y0), *self.at(x1, y1), self.colour(colour), radius * self.k)
+
+    def line(self, ax, ay, bx, by, width, colour):
+        self.c.line(*self.at(ax, ay), *self.at(bx, by), width * self.k, self.colour(colour))
+
+    def polygon(self, points, colour):
+        self.c.polygon([self.at(x, y) for x, y in points], self.colour(colour))
+
+    def paint(self, box, distance, colour):
+        x0, y0 = self.at(box[0], box[1])
+        x1, y1 = self.at(box[2], box[3])
+        self.c.paint((x0, y0, x1, y1),
+                     lambda x, y: distance((x - self.dx) / self.k, (y - self.dy) / self.k) * self.k,
+                     self.colour(colour))
+
+
+# The staff list's frame colours, one a member in the order of the staff table.
+SMALL_FRAMES = {"club_president": (204, 92, 92), "robot_constructor": (204, 170, 92),
+                "financial_director": (148, 204, 92), "assistant_manager": (92, 204, 126),
+                "cryo_expert": (92, 204, 204), "stadium_manager": (92, 126, 204), "dna_expert": (148, 92, 204),
+                "secretary": (204, 92, 170)}
+
+
+def small_portrait(index, name, clothes, accessory):
+    """The staff list's portrait, drawn at the 100 pixels it is shown at: the member's head and shoulders
+    in a round window framed in the member's colour."""
+    size, r = 100, 42
+    c = Canvas(size, size)
+    frame = SMALL_FRAMES[name] + (255,)
+    c.circle(50, 50, 49, shade(frame, 0.7))
+    c.circle(50, 50, 47, frame)
+    c.circle(50, 50, r, vertical((236, 240, 248, 255), (190, 200, 222, 255), 8, 92))
+    face = Canvas(size, size)
+    draw_portrait(Placed(face, 0.5, 50 - 96 * 0.5, 54 - 120 * 0.5), index, clothes, accessory)
+    # The head and shoulders show through the window only.
+    for y in range(size):
+        for x in range(size):
+            p = face.px[y * size + x]
+            cover = min(1.0, max(0.0, r + 0.5 - math.hypot(x + 0.5 - 50, y + 0.5 - 50)))
+            if p[3] * cover <= 0:
+                continue
+            c.paint((x, y, x, y), lambda px, py: -1.0,
+                    (p[0] * 255, p[1] * 255, p[2] * 255, p[3] * cover * 255))
+    c.save("pictures/staff/%s_small.png" % name)
+
+
+def draw_portrait(c, index, clothes, accessory):
+    w = 192
     skin, hair = SKIN[index] + (255,), HAIR[index] + (255,)
     cloth = clothes + (255,)
     m = w / 2
@@ -316,7 +389,6 @@ def portrait(index, name, clothes, accessory, path=None):
     elif accessory == "microphone":
         c.line(m + 40, 270, m + 30, 176, 8, (40, 40, 50, 255))
         c.circle(m + 29, 168, 14, (70, 74, 90, 255))
-    c.save(path or "StaffLarge/%s.png" % name)
 
 
 # ---------------------------------------------------------------- world tour rewards
@@ -487,33 +559,15 @@ def interview(name):
 
 # ---------------------------------------------------------------- player items
 
-class Scaled:
-    """Draws on a canvas in a 128-unit square, so one drawing serves every size of a picture."""
+class Scaled(Placed):
+    """Draws on a canvas in a 128-unit square, so one drawing serves every size of a picture; a colour
+    that varies is read at the canvas's own pixels."""
 
     def __init__(self, canvas, size):
-        self.c, self.k = canvas, size / 128.0
+        super().__init__(canvas, size / 128.0, 0, 0)
 
-    def ellipse(self, cx, cy, rx, ry, colour):
-        k = self.k
-        self.c.ellipse(cx * k, cy * k, rx * k, ry * k, colour)
-
-    def circle(self, cx, cy, r, colour):
-        self.ellipse(cx, cy, r, r, colour)
-
-    def ring(self, cx, cy, r, width, colour):
-        k = self.k
-        self.c.ring(cx * k, cy * k, r * k, width * k, colour)
-
-    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
-        k = self.k
-        self.c.rect(x0 * k, y0 * k, x1 * k, y1 * k, colour, radius * k)
-
-    def line(self, ax, ay, bx, by, width, colour):
-        k = self.k
-        self.c.line(ax * k, ay * k, bx * k, by * k, width * k, colour)
-
-    def polygon(self, points, colour):
-        self.c.polygon([(x * self.k, y * self.k) for x, y in points], colour)
+    def colour(self, colour):
+        return colour
 
 
 METAL = (150, 158, 176, 255)
@@ -927,6 +981,30 @@ def recharge_pod(index, full):
     c.save("pictures/recharger/pod_%d_%s.png" % (index + 1, "full" if full else "empty"))
 
 
+def heal_bot():
+    """The recharger's heal bot: a round drone hovering on two rotors, its face a dark visor with two
+    lit eyes, a charge bolt on its belly and a glow of energy under it."""
+    c = Canvas(180, 180)
+    accent = POD_ACCENTS[0] + (255,)
+    c.ellipse(90, 166, 40, 10, (60, 200, 255, 90))
+    c.ellipse(90, 160, 22, 6, (160, 240, 255, 150))
+    for side in (-1, 1):
+        c.line(90 + side * 34, 52, 90 + side * 62, 34, 8, (70, 76, 96, 255))
+        c.rect(90 + side * 62 - 6, 24, 90 + side * 62 + 6, 40, (60, 66, 84, 255), radius=4)
+        c.ellipse(90 + side * 62, 24, 28, 6, (200, 230, 255, 150))
+        c.line(90 + side * 62 - 26, 24, 90 + side * 62 + 26, 24, 3, (90, 100, 120, 255))
+    c.circle(90, 94, 58, (40, 46, 62, 255))
+    c.circle(90, 92, 54, vertical((236, 240, 248, 255), (150, 160, 184, 255), 38, 146))
+    c.rect(52, 66, 128, 104, (30, 36, 52, 255), radius=18)
+    for x in (72, 108):
+        c.circle(x, 85, 9, accent)
+        c.circle(x - 3, 82, 3, (255, 255, 255, 220))
+    c.circle(90, 126, 14, (40, 46, 62, 255))
+    bolt(c, 90, 126, 1.1, accent)
+    c.ellipse(68, 56, 14, 8, (255, 255, 255, 110))
+    c.save("pictures/recharger/heal_bot.png")
+
+
 # ---------------------------------------------------------------- the live match's event pictures
 
 def effect_badge(c, colour):
@@ -1195,6 +1273,7 @@ def main():
         badge(rank)
     for i, (name, clothes, accessory) in enumerate(STAFF):
         portrait(i, name, clothes, accessory)
+        small_portrait(i, name, clothes, accessory)
     for size in range(1, 6):
         credits_pile(size)
         dna_pack(size)
@@ -1219,6 +1298,7 @@ def main():
     for i in range(3):
         recharge_pod(i, True)
         recharge_pod(i, False)
+    heal_bot()
     for i, colour in enumerate(SPONSORS):
         sponsor_logo(i, colour)
     portrait(5, "interviewer", (200, 60, 60), "microphone", "pictures/interview/interviewer.png")

@@ -111,8 +111,11 @@ void MainMenu_Button::SetNotification(const MainMenu_Modal& modal, MainMenuItemT
 void MainMenu_Button::SetupTopButton(MainMenu_Modal& modal, MainMenuItemType type, Action onClick,
                                      Action onNotInteractableClick) {
     const int value = static_cast<int>(type);
-    if (value >= static_cast<int>(MainMenuItemType::SMALL_INBOX) &&
-        value <= static_cast<int>(MainMenuItemType::SMALL_EXIT)) {
+    const bool small = value >= static_cast<int>(MainMenuItemType::SMALL_INBOX) &&
+                       value <= static_cast<int>(MainMenuItemType::SMALL_EXIT);
+    // A locked one takes the small buttons' grey plate with its sign in white, as locked entries keep their
+    // names white on grey: under the fade, a grey sign on the white plate cannot be told from it.
+    if (small || !CheckInteractivity(modal, type)) {
         Colour(imageTopButtonIcon, UIColorPresets::GetColorF(ColorPresets::WHITE));
         Colour(imageTopButtonGraphic,
                MainButtonDefinitions::GetColorPreset(MainButtonColorPreset::GREY_UNDECIDED));

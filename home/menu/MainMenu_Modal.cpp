@@ -367,6 +367,7 @@ void MainMenu_Modal::SetupTopRow() {
     buttonTopSettings->SetupTopButton(*this, Item::SMALL_SETTINGS, [this] { GoToPage(PageState::SETTINGS); });
     buttonTopBack->SetupTopButton(*this, Item::SMALL_BACK, [] { BackLogic::GoBack(); });
     buttonTopBack->GetSceneObject().SetActive(false);
+    buttonTopHome->GetSceneObject().SetActive(true);
     if (topButtonsSmallLayoutGroup)
         topButtonsSmallLayoutGroup->SetSpacing(TOP_BUTTON_HORIZONTAL_SPACING_3);
     if (topButtonHomeGraphicsRectTransform)
@@ -568,7 +569,9 @@ void MainMenu_Modal::ShowMenu(MenuType type) {
         next->SetAlpha(0);
         LeanTweenHelper::FadeInContent(next);
     }
+    // Back takes home's place in a sub-menu; home leaves it, or its sign would show through a faded back.
     buttonTopBack->GetSceneObject().SetActive(type != MenuType::MAIN);
+    buttonTopHome->GetSceneObject().SetActive(type == MenuType::MAIN);
     if (type == MenuType::MAIN)
         return;
     PageBackActionInterception::AddAction(
@@ -584,7 +587,9 @@ void MainMenu_Modal::ShowMenu(MenuType type) {
         else if (step <= 302020)
             MoveTutorialArrow(buttonClubStaff, -90);
     } else if (type == MenuType::DNA && step <= 201030) {
-        MoveTutorialArrow(buttonDnaMarket, 135);
+        // From the side: the vault's row is wide and the inventory's lies close under it, where an arrow
+        // from below would rest.
+        MoveTutorialArrow(buttonDnaMarket, 90);
     }
 }
 

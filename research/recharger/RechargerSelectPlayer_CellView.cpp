@@ -2,6 +2,7 @@
 
 #include "model/Player.h"
 #include "model/SkillCircleType.h"
+#include "tactics/TacticsTemplateParts.h"
 #include "ui/buttons/ButtonClickBehaviour.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/displays/PlayerProfileFrame.h"
@@ -76,14 +77,8 @@ RechargerSelectPlayer_CellViewSub* RechargerSelectPlayer_CellViewSub::Create(pla
     auto* sub = object->AddComponent<RechargerSelectPlayer_CellViewSub>();
     TemplateBlocks::Picture(object, "background", {480, 70}, ShapeSprites::RoundedRect(480, 70, 16),
                             {0.2f, 0.27f, 0.42f, 1});
-    auto* frame = TemplateBlocks::Child(object, "playerFrame", {60, 60}, {-200, 0});
-    sub->playerFrame = frame->GetSceneObject().AddComponent<PlayerProfileFrame>();
-    const auto disc = TemplateBlocks::Disc(60);
-    sub->playerFrame->normalBackground = disc;
-    sub->playerFrame->noEnergy = TemplateBlocks::Tinted(disc, {0.45f, 0.45f, 0.45f, 1});
-    sub->playerFrame->cryoCharging = TemplateBlocks::Tinted(disc, {0.4f, 0.85f, 1, 1});
-    sub->playerFrame->frameImage = TemplateBlocks::Picture(&frame->GetSceneObject(), "frameImage", {60, 60},
-                                                           disc, {0.35f, 0.4f, 0.55f, 1});
+    // The robot's face in its frame, as the player lists show it.
+    sub->playerFrame = TacticsTemplateParts::Portrait(object, "playerFrame", 60, {-200, 0});
     // The name ends before the rating ring, and the ring before the charge.
     sub->labelName =
         TemplateBlocks::Caption(object, "labelName", {210, 60}, 24, {-25, 0}, platform::TextAlignment::Left);

@@ -72,7 +72,7 @@ void BuildHealBot(ResearchRecharger_Slide* s, SceneObject* slide) {
             targets[i]->push_back(target);
         }
     bot->healbotHolder = &P::Child(root, "healbotHolder", {90, 90}, {0, 0})->GetSceneObject();
-    P::Picture(bot->healbotHolder, "model", {90, 90}, P::Disc(90), {1, 0.85f, 0.3f, 1});
+    P::Picture(bot->healbotHolder, "model", {90, 90}, P::BuiltIn("pictures/recharger/heal_bot.png"));
     bot->anim = bot->healbotHolder->AddComponent<platform::Animator>();
     s->healBotController = bot;
 }

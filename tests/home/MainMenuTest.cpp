@@ -178,12 +178,15 @@ TEST_F(MainMenuTest, BackLeavesTheSubMenuThenClosesTheMenu) {
     EXPECT_EQ(menu->CurrentMenu, Menu::CLUB);
     EXPECT_TRUE(menu->holderSubmenuClub->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(menu->holderMain->GetSceneObject().ActiveSelf());
+    // Back stands in home's place.
     EXPECT_TRUE(menu->buttonTopBack->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(menu->buttonTopHome->GetSceneObject().ActiveSelf());
 
     BackLogic::GoBack();
     world.Advance(0.3);
     EXPECT_EQ(menu->CurrentMenu, Menu::MAIN);
     EXPECT_FALSE(menu->buttonTopBack->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(menu->buttonTopHome->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(ModalManager::Instance()->ModalIsVisible());
 
     BackLogic::GoBack();

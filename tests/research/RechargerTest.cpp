@@ -423,7 +423,8 @@ TEST_F(RechargerTest, TheRechargerIsDrawnWithItsLitChargerAndItsButtons) {
     EXPECT_TRUE(Has(*shot, &slide->imageChargers[1]->GetSceneObject(), lit))
         << "the charging robot's charger";
     EXPECT_FALSE(Has(*shot, &slide->imageChargers[0]->GetSceneObject(), lit)) << "the empty one stays dark";
-    EXPECT_TRUE(Has(*shot, slide->healBotController->healbotHolder, platform::Color{1, 0.85f, 0.3f, 1}))
+    // The heal bot's lit eyes, by the charging robot.
+    EXPECT_TRUE(Has(*shot, slide->healBotController->healbotHolder, platform::Color::FromBytes(60, 200, 255)))
         << "the heal bot by the charging robot";
 }
 

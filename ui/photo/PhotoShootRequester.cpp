@@ -62,8 +62,11 @@ void PhotoShootRequester::SetRenderTexture(platform::RenderTexturePtr value) {
     if (!renderTexture_)
         return;
     SetAlpha(0);
-    if (auto* image = Image())
+    // A picture's place may stay switched off until it has a picture, so that it draws no white square.
+    if (auto* image = Image()) {
         image->SetTexture(renderTexture_);
+        image->SetEnabled(true);
+    }
     platform::Tweens::Value(0.0f, 1.0f, FADE_IN_TIME, [this](float alpha) { SetAlpha(alpha); })
         .SetTarget(&GetSceneObject())
         .SetOwner(platform::Weak<void>(WeakThis<PhotoShootRequester>()));

@@ -6,10 +6,12 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestWorld.h"
 
+#include "club/page/ClubStaff_Slide.h"
 #include "competitions/worldtour/WorldTourTierUpgrade_Modal.h"
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "home/hub/DailyQuest.h"
+#include "home/menu/MainMenu_Button.h"
 #include "match/before/PlayerModelForMatch.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
@@ -19,6 +21,7 @@
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/lab/ResearchDNALab_Slide.h"
 #include "research/market/ResearchDNAMarket_Slide.h"
+#include "research/recharger/RechargerSelectPlayer_CellView.h"
 #include "shop/cards/ShopProductPrefab.h"
 #include "shop/modal/ShopTab.h"
 #include "shop/rewards/CanisterOpener.h"
@@ -33,6 +36,8 @@
 #include "ui/cards/DNACard_Poolable.h"
 #include "ui/cards/PPSkillCircle.h"
 #include "ui/cards/SkillCircle_Poolable.h"
+#include "ui/displays/PlayerProfileFrame.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageOptions.h"
@@ -1083,6 +1088,15 @@ bool ShowsAPicture(const platform::Texture& shot, const platform::SceneObject& o
            0.9f;
 }
 
+// Whether the middle of the object's box (half its width and height) shows a picture: a round picture
+// drawn as a plain disc shows one colour there, however its corners differ.
+bool ShowsAPictureAtItsHeart(const platform::Texture& shot, const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    return ShareOfTheMostCommonColour(
+               shot, {box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2}, 0) <
+           0.9f;
+}
+
 // The pages that show the game's pictures, each opened as the menu opens it: the stadium's two stadiums
 // and its facilities' icons (the info box's one once a facility is picked), the club's reputation badge
 // and its find-a-club sign, the tour's rank mark and rewards, and the hub's fixture signs. On every page
@@ -1263,6 +1277,36 @@ std::vector<std::string> ControlsOffTheScreen(const platform::SceneObject& withi
     return faults;
 }
 
+// How far the pixels of a screenshot's box stand from the box's most common colour: the largest step of one
+// channel (0 for a box of one colour, or one off the shot).
+float SpreadFromItsGround(const platform::Texture& shot, platform::Rect box) {
+    std::map<int, int> counts;
+    std::vector<platform::Color> pixels;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
+            if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height()) {
+                const auto c = testing_support::At(shot, x, y);
+                pixels.push_back(c);
+                ++counts[static_cast<int>(c.r * 63.99f) * 4096 + static_cast<int>(c.g * 63.99f) * 64 +
+                         static_cast<int>(c.b * 63.99f)];
+            }
+    if (pixels.empty())
+        return 0;
+    const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    const platform::Color g{static_cast<float>(ground / 4096) / 63.0f,
+                            static_cast<float>(ground / 64 % 64) / 63.0f,
+                            static_cast<float>(ground % 64) / 63.0f, 1};
+    float most = 0;
+    for (const auto& c : pixels)
+        most = std::max({most, std::abs(c.r - g.r), std::abs(c.g - g.g), std::abs(c.b - g.b)});
+    return most;
+}
+
+// Below this step a text or a sign cannot be told from the ground it stands on.
+constexpr float kReadableStep = 0.09f;
+
 // Shown texts under one object whose letters cannot be told from the ground they stand on in the
 // screenshot: no pixel of the text's box differs from the box's most common colour by more than a faint
 // step (a dark label on a grey plate, both faded, reads as an empty plate).
@@ -1274,31 +1318,73 @@ std::vector<std::string> UnreadableTexts(const platform::Texture& shot, const pl
         if (!Shown(*text))
             continue;
         const auto box = Clipped(text->GetSceneObject(), Drawn(*text));
-        std::map<int, int> counts;
-        std::vector<platform::Color> pixels;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
-                if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height()) {
-                    const auto c = testing_support::At(shot, x, y);
-                    pixels.push_back(c);
-                    ++counts[static_cast<int>(c.r * 63.99f) * 4096 + static_cast<int>(c.g * 63.99f) * 64 +
-                             static_cast<int>(c.b * 63.99f)];
-                }
-        if (pixels.empty())
+        if (box.width <= 0 || box.height <= 0)
             continue;
-        const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                                return a.second < b.second;
-                            })->first;
-        const platform::Color g{static_cast<float>(ground / 4096) / 63.0f,
-                                static_cast<float>(ground / 64 % 64) / 63.0f,
-                                static_cast<float>(ground % 64) / 63.0f, 1};
-        float most = 0;
-        for (const auto& c : pixels)
-            most = std::max({most, std::abs(c.r - g.r), std::abs(c.g - g.g), std::abs(c.b - g.b)});
-        if (most < 0.09f)
+        if (const float most = SpreadFromItsGround(shot, box); most < kReadableStep)
             faults.push_back(PathOf(text->GetSceneObject()) + " \"" + text->GetText() +
                              "\" cannot be read on its ground (at most " + std::to_string(most) + " apart)");
     }
+    return faults;
+}
+
+// The same for the signs of the main menu's top buttons under one object (a grey arrow on a white plate,
+// both faded, reads as an empty plate).
+std::vector<std::string> UnreadableSigns(const platform::Texture& shot, const platform::SceneObject& within) {
+    std::vector<std::string> faults;
+    std::vector<MainMenu_Button*> entries;
+    within.GetComponentsInChildren(entries);
+    for (auto* entry : entries) {
+        auto* sign = entry->imageTopButtonIcon;
+        if (!sign || !sign->GetSprite() || !Seen(*sign, sign->GetColor()))
+            continue;
+        const auto box = Clipped(sign->GetSceneObject(),
+                                 sign->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect());
+        if (const float most = SpreadFromItsGround(shot, box); most < kReadableStep)
+            faults.push_back(PathOf(sign->GetSceneObject()) + " cannot be told from its plate (at most " +
+                             std::to_string(most) + " apart)");
+    }
+    return faults;
+}
+
+// Where a rotated object's centre lies on the screen.
+platform::Vec2 CentreOf(const platform::SceneObject& object) {
+    const auto box = object.GetComponent<platform::RectTransform>()->WorldRect();
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// The shown tutorial arrow pointing at a row of a list, against the list's other rows: its point (the far
+// end of its head, away from its shaft) lies level with the row, within the bounce's reach of it (the
+// bounce ends on the row's edge), and its head lies over no other row.
+std::vector<std::string> ArrowOffItsRow(const platform::SceneObject& row, const platform::SceneObject& rows) {
+    std::vector<std::string> faults;
+    const EffectTutorialArrow* arrow = nullptr;
+    for (auto* shown : InScene<EffectTutorialArrow>())
+        if (shown->GetSceneObject().ActiveInHierarchy())
+            arrow = shown;
+    if (!arrow || !arrow->childArrow)
+        return {"no tutorial arrow"};
+    const auto* head = arrow->childArrow->Find("Head");
+    const auto* shaft = arrow->childArrow->Find("Shaft");
+    if (!head || !shaft)
+        return {"the arrow has no head or shaft"};
+    // The head's centre lies 50 units from the shaft's towards the point, its rim 32 further on.
+    const auto h = CentreOf(*head), s = CentreOf(*shaft);
+    const platform::Vec2 point{h.x + (h.x - s.x) * 32 / 50, h.y + (h.y - s.y) * 32 / 50};
+    const auto box = row.GetComponent<platform::RectTransform>()->WorldRect();
+    const float reach = (std::abs(EffectTutorialArrow::BOUNCE_Y) + 4) * Unit();
+    const float dx = std::max({box.x - point.x, point.x - box.XMax(), 0.0f});
+    const float dy = std::max({box.y - point.y, point.y - box.YMax(), 0.0f});
+    if (point.y < box.y || point.y > box.YMax() || std::hypot(dx, dy) > reach)
+        faults.push_back("the arrow's point (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                         ") is off " + row.Name());
+    const auto headBox = head->GetComponent<platform::RectTransform>()->WorldRect();
+    std::vector<MainMenu_Button*> others;
+    rows.GetComponentsInChildren(others);
+    for (auto* other : others)
+        if (&other->GetSceneObject() != &row && other->GetSceneObject().ActiveInHierarchy() &&
+            Overlap(headBox, other->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect()) >
+                0)
+            faults.push_back("the arrow's head lies over " + other->GetSceneObject().Name());
     return faults;
 }
 
@@ -1640,7 +1726,23 @@ TEST_F(ScreensScreenshotTest, TheStaffPagesBoostersAndPerks) {
     }
     ASSERT_TRUE(ClearTheOverlays());
     ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(ExpectWholeState("staff-boosters"));
+    const auto shot = ExpectWholeState("staff-boosters");
+    ASSERT_TRUE(shot);
+    // The list's portraits show their member's face, drawn at the size they are shown, not a disc blown up.
+    const auto slides = InScene<ClubStaff_Slide>();
+    ASSERT_EQ(slides.size(), 1u);
+    int portraits = 0;
+    for (auto* portrait : slides.front()->smallPortraits) {
+        if (!portrait || !Seen(*portrait, portrait->GetColor()))
+            continue;
+        SCOPED_TRACE(PathOf(portrait->GetSceneObject()));
+        ASSERT_TRUE(portrait->GetSprite());
+        const auto box = portrait->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+        EXPECT_GE(portrait->GetSprite()->Width() + 1, box.width) << "a small picture blown up";
+        EXPECT_TRUE(ShowsAPictureAtItsHeart(*shot, portrait->GetSceneObject())) << "a plain disc";
+        ++portraits;
+    }
+    EXPECT_GT(portraits, 0);
     // The count does not stand alone in its panel: words there say what it counts.
     auto* counter = Named("boosterCounter");
     auto* panel = Named("perkFrames");
@@ -1707,11 +1809,19 @@ TEST_F(ScreensScreenshotTest, TheRechargersRobotsToPick) {
     PageManager::Instance()->ShowPage(PageState::RESEARCH_RECHARGER);
     ASSERT_TRUE(Settle(2));
     ASSERT_TRUE(ClearTheOverlays());
+    Shoot("recharger-heal-bot");
+    const auto pageShot = platform::LoadTexture(world.DataFolder() / "recharger-heal-bot.png");
+    ASSERT_TRUE(pageShot);
+    const auto* healBot = Named("healbotHolder");
+    ASSERT_NE(healBot, nullptr);
+    EXPECT_TRUE(healBot->ActiveInHierarchy());
+    EXPECT_TRUE(ShowsAPictureAtItsHeart(*pageShot, *healBot)) << "the heal bot is a flat disc";
     ASSERT_TRUE(TapText("Select player"));
     for (int i = 0; i < 20 && !Named("labelCharge"); ++i)
         ASSERT_TRUE(Settle(0.5));
     ASSERT_TRUE(Settle(1));
-    ASSERT_TRUE(ExpectWholeState("recharger-pick"));
+    const auto shot = ExpectWholeState("recharger-pick");
+    ASSERT_TRUE(shot);
     const auto* list = Named("RechargerSelectPlayer_Modal");
     ASSERT_NE(list, nullptr);
     int rings = 0;
@@ -1720,6 +1830,16 @@ TEST_F(ScreensScreenshotTest, TheRechargersRobotsToPick) {
     EXPECT_GT(rings, 10) << "the robots' rings";
     for (const auto& fault : RingsOverTheirNeighbours(*list))
         ADD_FAILURE() << fault;
+    // Each robot shows its face in its frame, not a plain disc.
+    int faces = 0;
+    for (auto* cell : InScene<RechargerSelectPlayer_CellViewSub>()) {
+        if (!cell->GetSceneObject().ActiveInHierarchy() || !cell->playerFrame)
+            continue;
+        SCOPED_TRACE(PathOf(cell->GetSceneObject()));
+        EXPECT_TRUE(ShowsAPictureAtItsHeart(*shot, cell->playerFrame->GetSceneObject())) << "a plain disc";
+        ++faces;
+    }
+    EXPECT_GT(faces, 10) << "the robots' faces";
 }
 
 // The chamber's robot before it is built stands as a robot: arms and legs beside and under its chest,
@@ -1911,6 +2031,16 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     const auto* entries = Named("holderSubmenuDNA");
     ASSERT_NE(entries, nullptr);
     for (const auto& fault : UnreadableTexts(*menuShot, *entries))
+        ADD_FAILURE() << fault;
+    // The tutorial's arrow points at the vault's row, the one the step opens, and lies over no other.
+    const auto* vault = Named("buttonDnaMarket");
+    ASSERT_NE(vault, nullptr);
+    for (const auto& fault : ArrowOffItsRow(*vault, *entries))
+        ADD_FAILURE() << fault;
+    // The locked top buttons' signs too.
+    const auto* menu = Named("MainMenu_Modal");
+    ASSERT_NE(menu, nullptr);
+    for (const auto& fault : UnreadableSigns(*menuShot, *menu))
         ADD_FAILURE() << fault;
 }
 
