@@ -354,10 +354,11 @@ void MatchController::SetupPanels() {
     if (reconnectButton)
         reconnectButton->Setup(Tr("Misc/Refresh"),
                                platform::OwnedCallback<>(WeakThis<MatchController>(), [this] {
-                                   // Reopening through the redirect page loads and subscribes afresh.
+                                   // Reopening through the redirect page loads and subscribes afresh;
+                                   // a reload, not a step back into the history.
                                    if (auto* pages = PageManager::Instance())
                                        pages->ShowPage(PageState::MATCHES_REDIRECT,
-                                                       PageOptions::GetInstance("matchId", matchId));
+                                                       PageOptions::GetInstance("matchId", matchId), false);
                                }));
     if (waitingOnBroadcastText) {
         std::string text = Tr("Matches/Connecting to match");

@@ -48,8 +48,9 @@ void MatchController::CatchUpFromServer() {
         return;
     catchUpAsked_ = true;
     platform::Log::Warning("live match: fell behind the feed; opening the match again on the server's state");
+    // A reload, not a step back into the history.
     if (auto* pages = PageManager::Instance())
-        pages->ShowPage(PageState::MATCHES_REDIRECT, PageOptions::GetInstance("matchId", matchId));
+        pages->ShowPage(PageState::MATCHES_REDIRECT, PageOptions::GetInstance("matchId", matchId), false);
 }
 
 void MatchController::HandleLiveMessages() {

@@ -368,9 +368,11 @@ platform::Task Match_Page::StartStallCheckTimer() {
     AppManager::Instance().SendErrorLogSimple(title, StallReportText(c->loadAPICallReturned, state,
                                                                      c->loadWSSubscribeReceied,
                                                                      c->matchRunningType, c->matchId));
+    // A reload of the same match, not a step the back key returns to: kept in the history, the
+    // redirect page would fetch and replay the match.
     if (auto* pages = PageManager::Instance())
-        pages->ShowPage(PageState::MATCHES_REDIRECT,
-                        PageOptions::GetInstance(OPTS_MATCH_ID_LONG, c->matchId));
+        pages->ShowPage(PageState::MATCHES_REDIRECT, PageOptions::GetInstance(OPTS_MATCH_ID_LONG, c->matchId),
+                        false);
 }
 
 void Match_Page::SkipAnim(const Clubs& home, const Clubs& away) {

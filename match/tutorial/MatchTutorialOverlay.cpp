@@ -6,10 +6,18 @@
 #include "session/DataManager.h"
 #include "session/TutorialManager.h"
 #include "session/config/StaffConfig.h"
+#include "tactics/live/LiveTacticsList.h"
+#include "tactics/live/LiveTactics_Modal.h"
+#include "tactics/live/Tactics.h"
+#include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/SliderEvents.h"
+#include "tactics/pitch/TacticsField.h"
 #include "ui/buttons/CustomButton.h"
+#include "ui/buttons/PPMainButton.h"
 #include "ui/confirm/Confirm_Modal.h"
 #include "ui/displays/FadeTween.h"
 #include "ui/displays/TemplateBlocks.h"
+#include "ui/effects/EffectTutorialArrow.h"
 #include "ui/modals/ModalManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/ShapeSprites.h"
@@ -17,6 +25,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 #include "platform/i18n/Localization.h"
 #include "platform/text/RichText.h"
 #include "platform/tween/Tweens.h"
@@ -26,6 +35,8 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Quorvela {
 
@@ -37,10 +48,16 @@ using platform::Tweens;
 
 constexpr float kBoxX = -640;
 constexpr float kBobSeconds = 0.4f;
-// Between these heights above the tactics button's top edge the pointer's centre bobs: the disc (90
-// across) dips into the button and stays in sight above it.
-constexpr float kTacticsPointerHigh = 40;
-constexpr float kTacticsPointerLow = 15;
+// The pointer is a disc this far across; its tip is the edge it points with.
+constexpr float kArrowRadius = 45;
+// Between these depths inside the control's edge the tip bobs, so it touches the control throughout
+// and stays in sight beside it.
+constexpr float kTipShallow = 6;
+constexpr float kTipDeep = 26;
+// Turns of the pointer (unturned it points down).
+constexpr float kPointDown = 0;
+constexpr float kPointUp = 180;
+constexpr float kPointRight = 90;
 constexpr char kSkippedAt[] = "TUTORIAL_MATCH_SKIPPED_AT";
 
 std::string Tr(std::string_view term) {
@@ -109,6 +126,7 @@ void MatchTutorialOverlay::Reset() {
 }
 
 void MatchTutorialOverlay::RetreaveArrow() {
+    pointed_ = {};
     if (!Arrow)
         return;
     Tweens::CancelAll(Arrow);
@@ -140,6 +158,7 @@ void MatchTutorialOverlay::FadeArrowIn(float delay) {
 
 void MatchTutorialOverlay::PlaceArrow(platform::Vec2 at, float rotation, bool alongX, float bob,
                                       float delay) {
+    pointed_ = {};
     if (!Arrow)
         return;
     auto* arrow = Arrow;
@@ -191,6 +210,7 @@ void MatchTutorialOverlay::SetTutorialMoment1() {
 
 void MatchTutorialOverlay::SetTutorialMoment5() {
     ShowBox(Tr("Staff/Livematch/use_order_quor"));
+    pointed_ = {};
     if (!Arrow)
         return;
     ShowArrow(true);
@@ -207,36 +227,99 @@ void MatchTutorialOverlay::SetTutorialMoment10() {
     ShowBox(Tr("Matches/Matchcards/max2txt"));
 }
 
+bool MatchTutorialOverlay::PointInto(platform::SceneObject* control, platform::Vec2 at, float turn) {
+    if (!Arrow || !control || !platform::RectTransform::Of(control))
+        return false;
+    // Earlier moves and fades stop; the caller fades the arrow in.
+    Tweens::CancelAll(Arrow);
+    pointed_ = control->WeakThis();
+    pointedAt_ = at;
+    pointedTurn_ = turn;
+    bobClock_ = 0;
+    Arrow->SetActive(true);
+    FollowPointed();
+    return true;
+}
+
+void MatchTutorialOverlay::LateUpdate() {
+    if (pointed_.Alive() && Arrow && Arrow->ActiveInHierarchy()) {
+        bobClock_ += platform::Time::DeltaTime();
+        FollowPointed();
+    }
+}
+
+void MatchTutorialOverlay::FollowPointed() {
+    auto* control = pointed_.Get();
+    auto* rect = control ? platform::RectTransform::Of(control) : nullptr;
+    auto* layer = Arrow ? Arrow->Parent() : nullptr;
+    if (!rect || !layer)
+        return;
+    const auto [low, high] = EffectTutorialArrow::BoundsIn(*layer, *rect);
+    const platform::Vec2 aim{low.x + (high.x - low.x) * pointedAt_.x,
+                             low.y + (high.y - low.y) * pointedAt_.y};
+    constexpr float kRadians = 3.14159265358979f / 180;
+    const platform::Vec2 way{std::sin(pointedTurn_ * kRadians), -std::cos(pointedTurn_ * kRadians)};
+    // Back from the aimed point against the way the arrow points, to where it enters the control; and
+    // on from there to the far side, which the tip's dip does not pass.
+    auto reach = [&](float towardX, float towardY) {
+        float length = std::numeric_limits<float>::max();
+        if (towardX > 1e-4f)
+            length = std::min(length, (high.x - aim.x) / towardX);
+        if (towardX < -1e-4f)
+            length = std::min(length, (low.x - aim.x) / towardX);
+        if (towardY > 1e-4f)
+            length = std::min(length, (high.y - aim.y) / towardY);
+        if (towardY < -1e-4f)
+            length = std::min(length, (low.y - aim.y) / towardY);
+        return std::max(0.0f, length);
+    };
+    const float back = reach(-way.x, -way.y);
+    const float across = back + reach(way.x, way.y);
+    const float deep = std::min(kTipDeep, across * 0.8f);
+    const float shallow = std::min(kTipShallow, deep / 3);
+    // There and back every two bob times, easing at both ends.
+    const float phase = std::fmod(bobClock_ / kBobSeconds, 2.0f);
+    const float s = phase < 1 ? phase : 2 - phase;
+    const float depth = shallow + (deep - shallow) * s * s * (3 - 2 * s);
+    const float fromAim = back - depth + kArrowRadius;
+    Arrow->GetTransform().SetLocalPosition({aim.x - way.x * fromAim, aim.y - way.y * fromAim, 0});
+    Arrow->GetTransform().SetLocalEulerAngles({0, 0, pointedTurn_});
+}
+
+Tactics* MatchTutorialOverlay::LiveEditor() {
+    auto* modals = ModalManager::Instance();
+    auto* modal = modals ? dynamic_cast<LiveTactics_Modal*>(modals->CurrentModal()) : nullptr;
+    return modal ? modal->tactics : nullptr;
+}
+
+platform::SceneObject* MatchTutorialOverlay::LiveSlider() {
+    auto* editor = LiveEditor();
+    return editor && editor->tacticsSlider ? &editor->tacticsSlider->GetSceneObject() : nullptr;
+}
+
+platform::SceneObject* MatchTutorialOverlay::LiveSubmit() {
+    auto* editor = LiveEditor();
+    auto* list = editor ? editor->liveTacticList : nullptr;
+    return list && list->submit ? &list->submit->GetSceneObject() : nullptr;
+}
+
+platform::SceneObject* MatchTutorialOverlay::LiveSlot(bool bench) {
+    auto* editor = LiveEditor();
+    auto* field = editor ? editor->tacticsField : nullptr;
+    auto* slot =
+        field ? field->FindSlot(bench ? TacticsField::TutorialBenchSlot() : TacticsField::TutorialPitchSlot())
+              : nullptr;
+    return slot ? &slot->GetSceneObject() : nullptr;
+}
+
 void MatchTutorialOverlay::PlaceForTacticsButton() {
     if (!Arrow)
         return;
     ShowArrow(true);
+    const bool pointed = PointInto(tacticsButton.Get(), {0.5f, 0.5f}, kPointDown);
     FadeArrowIn(0);
-    auto* button = tacticsButton.Get();
-    auto* rect = button ? platform::RectTransform::Of(button) : nullptr;
-    if (rect && Arrow->Parent()) {
-        // The button's top edge in the pointer's own layer; the pointer bobs down into the button.
-        const auto& layer = Arrow->Parent()->GetTransform();
-        float left = 0, right = 0, top = 0;
-        bool first = true;
-        for (const auto& corner : rect->WorldCorners()) {
-            const auto at = layer.InverseTransformPoint(corner);
-            left = first ? at.x : std::min(left, at.x);
-            right = first ? at.x : std::max(right, at.x);
-            top = first ? at.y : std::max(top, at.y);
-            first = false;
-        }
-        // Earlier moves stop; the fade in goes on.
-        Tweens::CancelAll(Arrow);
-        FadeArrowIn(0);
-        Arrow->GetTransform().SetLocalPosition({(left + right) / 2, top + kTacticsPointerHigh, 0});
-        Arrow->GetTransform().SetLocalEulerAngles({0, 0, -90});
-        Tweens::MoveLocalY(Arrow, top + kTacticsPointerLow, kBobSeconds)
-            .SetEase(Ease::InCubic)
-            .SetLoops(-1, LoopType::PingPong)
-            .SetTarget(Arrow);
+    if (pointed)
         return;
-    }
     Arrow->GetTransform().SetLocalPosition({Arrow->GetTransform().LocalPosition().x, -310, 0});
     Arrow->GetTransform().SetLocalEulerAngles({0, 0, -90});
     Tweens::MoveLocalX(Arrow, -250, 0.2f).SetEase(Ease::InCubic).SetTarget(Arrow).OnComplete([this] {
@@ -261,9 +344,14 @@ void MatchTutorialOverlay::SetTutorialMoment24Part2() {
         return;
     Tweens::CancelAll(Arrow);
     ArrowOverModals();
-    const bool a = SecondAnswerIsA();
-    PlaceArrow(a ? platform::Vec2{-30, 230} : platform::Vec2{-50, 15},
-               Arrow->GetTransform().LocalEulerAngles().z, true, a ? 50 : 30, fadeOut);
+    // From the slider's left, at the height of the value asked for: value 1 at the track's bottom, 7 at
+    // its top.
+    const float value = static_cast<float>(Tactics::TutorialMentality() - 1) / 6;
+    if (!PointInto(LiveSlider(), {0.5f, value}, kPointRight)) {
+        const bool a = SecondAnswerIsA();
+        PlaceArrow(a ? platform::Vec2{-30, 230} : platform::Vec2{-50, 15},
+                   Arrow->GetTransform().LocalEulerAngles().z, true, a ? 50 : 30, fadeOut);
+    }
     FadeArrowIn(fadeOut);
 }
 
@@ -271,7 +359,8 @@ void MatchTutorialOverlay::SetTutorialMoment24Part3() {
     if (!Arrow)
         return;
     Tweens::CancelAll(Arrow);
-    PlaceArrow({-412, -120}, 180, false, -180, fadeOut);
+    if (!PointInto(LiveSubmit(), {0.5f, 0.5f}, kPointDown))
+        PlaceArrow({-412, -120}, 180, false, -180, fadeOut);
     FadeArrowIn(fadeOut);
 }
 
@@ -300,6 +389,7 @@ void MatchTutorialOverlay::SetTutorialMoment78Part2() {
     if (!Arrow)
         return;
     Tweens::CancelAll(Arrow);
+    pointed_ = {};
     if (auto* fade = ArrowFade())
         FadeTween::To(fade, 0, fadeOut).SetTarget(Arrow);
     const bool a = SecondAnswerIsA();
@@ -310,7 +400,10 @@ void MatchTutorialOverlay::SetTutorialMoment78Part2() {
             if (Arrow != arrow)
                 return;
             ArrowOverModals();
-            PlaceArrow(a ? platform::Vec2{300, 170} : platform::Vec2{310, 70}, 90, true, a ? 350 : 360, 0);
+            // From below, at the bench's robot to bring on.
+            if (!PointInto(LiveSlot(true), {0.5f, 0.5f}, kPointUp))
+                PlaceArrow(a ? platform::Vec2{300, 170} : platform::Vec2{310, 70}, 90, true, a ? 350 : 360,
+                           0);
             FadeArrowIn(0);
         },
         WeakThis<MatchTutorialOverlay>());
@@ -320,8 +413,12 @@ void MatchTutorialOverlay::SetTutorialMoment78Part3() {
     if (!Arrow)
         return;
     Tweens::CancelAll(Arrow);
-    const bool a = SecondAnswerIsA();
-    PlaceArrow(a ? platform::Vec2{155, 150} : platform::Vec2{295, 150}, -90, true, a ? 105 : 245, fadeOut);
+    // From above, at the tired robot he replaces.
+    if (!PointInto(LiveSlot(false), {0.5f, 0.5f}, kPointDown)) {
+        const bool a = SecondAnswerIsA();
+        PlaceArrow(a ? platform::Vec2{155, 150} : platform::Vec2{295, 150}, -90, true, a ? 105 : 245,
+                   fadeOut);
+    }
     FadeArrowIn(fadeOut);
 }
 
@@ -408,6 +505,8 @@ MatchTutorialOverlay* MatchTutorialOverlay::Build(SceneObject* parent) {
     arrow->SetRaycastTarget(false);
     overlay->Arrow = &arrow->GetSceneObject();
     overlay->Arrow->AddComponent<platform::FadeGroup>();
+    // Where the arrow points: the disc's lowest edge, turned with it; scripts check it over the control.
+    TemplateBlocks::Child(overlay->Arrow, "Tip", {2, 2}, {0, -kArrowRadius});
     overlay->Arrow->SetActive(false);
 
     overlay->endMatchHolder =

@@ -17,6 +17,7 @@ namespace Quorvela {
 
 class CustomButton;
 class MatchController;
+class Tactics;
 
 // The hint layer of the scripted first match: the assistant manager's speech box, a bouncing arrow that
 // points at what to tap (over the modal layer while the live tactics editor is open) and the button that
@@ -82,6 +83,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void ShowBox(const std::string& term);
@@ -93,8 +95,24 @@ private:
     // The arrow's parent becomes the top of the modal layer (scale 1, last child).
     void ArrowOverModals();
     void PlaceForTacticsButton();
+    // The arrow, turned by `turn` (unturned it points down), stands beside the control and bobs its tip
+    // into it at `at` (fractions of the control's rect from its lower-left corner), following the control
+    // wherever the layout and the modal put it until the arrow is placed otherwise. False without the
+    // control: the caller falls back to a fixed place.
+    bool PointInto(platform::SceneObject* control, platform::Vec2 at, float turn);
+    void FollowPointed();
+    // What the live tactics modal shows the lessons: the slider's track, Submit and a slot of the pitch
+    // or the bench; null while it is not open.
+    static Tactics* LiveEditor();
+    static platform::SceneObject* LiveSlider();
+    static platform::SceneObject* LiveSubmit();
+    static platform::SceneObject* LiveSlot(bool bench);
 
     platform::ScopedSubscription subTutorial_;
+    platform::Weak<platform::SceneObject> pointed_;
+    platform::Vec2 pointedAt_{};
+    float pointedTurn_ = 0;
+    float bobClock_ = 0;
 };
 
 } // namespace Quorvela

@@ -28,6 +28,7 @@ constexpr int kGestureFrames = 8; // a drag's moves, one a frame, as a finger's 
 // A drag rests on its target before it moves, as a finger that picks something up does (lists that
 // carry a row away take a hold to tell it from a scroll); a swipe moves at once.
 constexpr double kPickUpSeconds = 0.4;
+constexpr double kPointingSeconds = 1.5;
 
 class RequestWatcher : public HttpClient {
 public:
@@ -283,6 +284,18 @@ Task PlayRunner::RunStep(const PlayStep& step) {
         }
         if (!found)
             Fail(step, step.target.Written() + " shows " + PlayScript::Quote(seen));
+        break;
+    }
+    case PlayAction::ExpectPointing: {
+        // A pointer bobs: its point is looked at over a little more than a bob there and back.
+        const double until = Time::UnscaledTimeSinceStart() + kPointingSeconds;
+        std::string why = PlayTargets::Pointing(step.target, step.target2);
+        while (!why.empty() && Time::UnscaledTimeSinceStart() < until) {
+            co_await NextFrame();
+            why = PlayTargets::Pointing(step.target, step.target2);
+        }
+        if (!why.empty())
+            Fail(step, why);
         break;
     }
     case PlayAction::ExpectPage:

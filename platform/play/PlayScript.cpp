@@ -218,6 +218,14 @@ std::string Read(const std::vector<Word>& w, PlayStep& step) {
             step.text = w[2].text;
             return timeout(3);
         }
+        if (!wait && kind == "pointing") {
+            step.action = PlayAction::ExpectPointing;
+            if (n != 4)
+                return "expect pointing takes a pointer and a target";
+            step.target = TargetOf(w[2]);
+            step.target2 = TargetOf(w[3]);
+            return "";
+        }
         if (!wait && kind == "text") {
             step.action = PlayAction::ExpectText;
             if (n < 4)

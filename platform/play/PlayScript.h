@@ -27,6 +27,7 @@ enum class PlayAction {
     ExpectShown,    // expect shown TARGET
     ExpectText,     // expect text TARGET TEXT
     ExpectPage,     // expect page PAGE
+    ExpectPointing, // expect pointing POINTER TARGET
     Screenshot,     // screenshot NAME
 };
 
@@ -46,7 +47,7 @@ struct PlayStep {
     std::string source; // the line as written, trimmed
     PlayAction action = PlayAction::Wait;
     PlayTarget target;  // the object acted on or waited for
-    PlayTarget target2; // where a drag ends
+    PlayTarget target2; // where a drag ends; what a pointer points at
     std::string word;   // the page, the swipe's direction
     std::string text;   // typed text, expected text, log text, endpoint, screenshot name
     Vec2 delta;         // a drag's or a scroll's movement in screen pixels (y up)

@@ -16,6 +16,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -263,6 +264,50 @@ Located PlayTargets::Locate(const PlayTarget& target, Reach reach, std::optional
     if (!first.object)
         first.problem = "not found";
     return first;
+}
+
+// The target's matches that are active and not faded out.
+static std::vector<SceneObject*> ShownMatches(const PlayTarget& target) {
+    std::vector<SceneObject*> out;
+    for (SceneObject* object : PlayTargets::FindAll(target))
+        if (object->ActiveInHierarchy() && !FadedOut(*object))
+            out.push_back(object);
+    return out;
+}
+
+std::string PlayTargets::Pointing(const PlayTarget& pointer, const PlayTarget& target) {
+    const auto pointers = ShownMatches(pointer);
+    const auto targets = ShownMatches(target);
+    if (pointers.empty())
+        return pointer.Written() + " is not shown";
+    if (targets.empty())
+        return target.Written() + " is not shown";
+    std::string why;
+    for (SceneObject* shown : pointers) {
+        const SceneObject* tip = nullptr;
+        ForEach(*shown, [&tip](SceneObject& o) {
+            if (!tip && o.Name() == "Tip" && o.ActiveInHierarchy())
+                tip = &o;
+        });
+        const auto at = ScreenCentre(tip ? *tip : *shown);
+        if (!at)
+            continue;
+        for (SceneObject* control : targets) {
+            const auto low = ScreenPoint(*control, Vec2{0, 0}), high = ScreenPoint(*control, Vec2{1, 1});
+            const auto left = ScreenPoint(*control, Vec2{0, 1}), right = ScreenPoint(*control, Vec2{1, 0});
+            if (!low || !high || !left || !right)
+                continue;
+            const float x0 = std::min({low->x, high->x, left->x, right->x});
+            const float x1 = std::max({low->x, high->x, left->x, right->x});
+            const float y0 = std::min({low->y, high->y, left->y, right->y});
+            const float y1 = std::max({low->y, high->y, left->y, right->y});
+            if (at->x >= x0 && at->x <= x1 && at->y >= y0 && at->y <= y1)
+                return "";
+            why = "the point of " + pointer.Written() + " at " + Point(*at) + " lies outside " +
+                  target.Written() + " " + Point({x0, y0}) + " to " + Point({x1, y1});
+        }
+    }
+    return why.empty() ? target.Written() + " is not on the screen" : why;
 }
 
 bool PlayTargets::Shown(const PlayTarget& target) {

@@ -36,6 +36,9 @@ public:
                           std::optional<Vec2> point = std::nullopt);
     // Whether the target is shown: some match is active, has a rect on the screen and is not faded out.
     static bool Shown(const PlayTarget& target);
+    // "" when the point of a shown pointer lies inside the rect on the screen of a shown target, else
+    // why not. A pointer's point is its descendant named "Tip", or its centre when it has none.
+    static std::string Pointing(const PlayTarget& pointer, const PlayTarget& target);
     // The visible text of the object or of its first text below it, plain and on one line (each run of
     // spaces and line breaks one space, as a text target is matched); "" when none.
     static std::string TextOf(const SceneObject& object);

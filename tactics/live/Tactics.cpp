@@ -159,6 +159,11 @@ bool Tactics::Tutorial() const {
     return c && c->matchRunningType == RunningType::TUTORIALMATCH;
 }
 
+int Tactics::TutorialMentality() {
+    const std::string answers = DataManager::Instance().InterviewAnswers();
+    return answers.size() == 3 && answers[1] == 'a' ? 6 : 2;
+}
+
 int Tactics::TutorialMinute() const {
     auto* c = Controller();
     return c ? c->currentMinute : 0;
@@ -561,9 +566,7 @@ void Tactics::OnSliderChange(int value) {
                 group->SetAlpha(TUTORIAL_DIMMED);
         return;
     }
-    const std::string answers = DataManager::Instance().InterviewAnswers();
-    const int target = answers.size() == 3 && answers[1] == 'a' ? 6 : 2;
-    if (value != target)
+    if (value != TutorialMentality())
         return;
     if (tacticsSlider) {
         tacticsSlider->DisableSlider();

@@ -87,6 +87,9 @@ public:
 
     // The own club of the controller's match (home when its id is the session's club, else away).
     static std::shared_ptr<MatchClub> OwnClub(const MatchController& controller);
+    // The mentality the tutorial match's minute-24 lesson asks for: 6 when the interview's three answers
+    // have "a" second, else 2.
+    static int TutorialMentality();
     // The orders of a submit: the listed ones in order, then style, focus and mentality, each only when
     // above 0 and unlike the match's value.
     static std::vector<LiveOrderForm::Order> OrdersOf(const std::vector<LiveOrder>& listData, int attack,

@@ -255,6 +255,10 @@ public:
     bool SlotClickAllowed(FieldPositionBox& slot);
     // The match tutorial's test at the start of a slot's selected highlight.
     static bool SelectedHighlightAllowed(FieldPositionBox& slot);
+    // The substitution step's two slots, chosen by the second interview answer: the bench's robot to
+    // bring on and the tired robot he replaces.
+    static FieldPositions TutorialBenchSlot();
+    static FieldPositions TutorialPitchSlot();
 
     // --- Line-up auto-fill ---
     void RefreshField();

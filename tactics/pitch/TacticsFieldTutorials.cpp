@@ -41,12 +41,6 @@ char SecondInterviewLetter() {
     const std::string answers = DataManager::Instance().InterviewAnswers();
     return answers.size() >= 2 ? answers[1] : '\0';
 }
-FieldPositions TutorialBenchSlot() {
-    return SecondInterviewLetter() == 'a' ? FieldPositions::SUB4 : FieldPositions::SUB3;
-}
-FieldPositions TutorialPitchSlot() {
-    return SecondInterviewLetter() == 'a' ? FieldPositions::OML : FieldPositions::OMCL;
-}
 
 // A control's click behaviour and click control, and with withPicture its picture too.
 void SwitchControl(platform::SceneObject* object, bool on, bool withPicture) {
@@ -105,6 +99,14 @@ bool ArrowShown(const platform::Weak<EffectTutorialArrow>& arrow) {
 } // namespace
 
 // --- The substitution step of the scripted match ---
+
+FieldPositions TacticsField::TutorialBenchSlot() {
+    return SecondInterviewLetter() == 'a' ? FieldPositions::SUB4 : FieldPositions::SUB3;
+}
+
+FieldPositions TacticsField::TutorialPitchSlot() {
+    return SecondInterviewLetter() == 'a' ? FieldPositions::OML : FieldPositions::OMCL;
+}
 
 bool TacticsField::SlotClickAllowed(FieldPositionBox& slot) {
     const FieldPositions position = slot.GetBoxPosition();

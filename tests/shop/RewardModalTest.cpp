@@ -351,3 +351,46 @@ TEST(RewardQueueTest, PicksCreditsThenDnaThenPacksTheLastOfTheKindElseTheFirst) 
 
 } // namespace
 } // namespace Quorvela::testing_overlays
+
+namespace Quorvela::testing_overlays {
+namespace {
+
+// The local server's investor chests hold strands: a tap on a chest, its reveal and its continue lead to
+// the strands' overview, and 2 s later the president's message comes with the continue button.
+TEST_F(RewardModalTest, TheInvestorsChestsEndOnThePresidentsMessage) {
+    auto* modals = ModalManager::Instance();
+    auto* modal = dynamic_cast<Reward_Modal*>(modals->SetModal(ModalType::REWARD_CHESTS));
+    ASSERT_NE(modal, nullptr);
+    modals->Show();
+    world.Advance(0.3);
+    modal->SpawnGift(3, Rarity::SUPER_RARE, Json::parse(WorldReply("tutorial/claim-investor-gift.json")),
+                     Json());
+    modal->PrepareStaffModalPopAfterInvestorFlow(true);
+    world.Advance(1.2);
+    http->PollUntilIdle();
+    Click(modal->Chests()[0]->collider.Get());
+    auto* feedback = FeedbackModal::Instance();
+    const std::string president = Tr("Staff/Staff_modals/post_investorreveal");
+    bool revealed = false, told = false;
+    for (int i = 0; i < 40 && Modal() && !told; ++i) {
+        world.Advance(0.5);
+        http->PollUntilIdle();
+        if (feedback->ModalIsVisible()) {
+            told = feedback->labelStaffText->GetText() == president;
+            feedback->Hide();
+        } else if (Shown(modal->revealBtn)) {
+            revealed = true;
+            Click(modal->revealBtn);
+        } else if (ContinueTakesTaps(modal) &&
+                   modal->currentState != Reward_Modal::CurrentOjectType::DNA_OVERVIEW) {
+            Click(modal->continueBtn);
+        }
+    }
+    EXPECT_TRUE(revealed) << "the chest holds a pack of strands";
+    EXPECT_TRUE(told) << "the president's message";
+    EXPECT_EQ(modal->currentState, Reward_Modal::CurrentOjectType::DNA_OVERVIEW);
+    EXPECT_TRUE(ContinueTakesTaps(modal));
+}
+
+} // namespace
+} // namespace Quorvela::testing_overlays

@@ -42,6 +42,18 @@ void EffectTutorialArrow::LateUpdate() {
         FollowTarget();
 }
 
+std::pair<platform::Vec2, platform::Vec2>
+EffectTutorialArrow::BoundsIn(const platform::SceneObject& layer, const platform::RectTransform& control) {
+    platform::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    platform::Vec2 high{-low.x, -low.y};
+    for (const auto& corner : control.WorldCorners()) {
+        const auto at = layer.GetTransform().InverseTransformPoint(corner);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return {low, high};
+}
+
 void EffectTutorialArrow::FollowTarget() {
     auto* target = target_.Get();
     auto* rect = target ? target->GetComponent<platform::RectTransform>() : nullptr;
@@ -49,26 +61,20 @@ void EffectTutorialArrow::FollowTarget() {
     if (!rect || !parent)
         return;
     const float zRotation = targetRotation_;
-    // The control's corners in the arrow's own layer, so any scale between the two layers drops out.
-    platform::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    platform::Vec2 high{-low.x, -low.y};
-    for (const auto& corner : rect->WorldCorners()) {
-        const auto at = parent->GetTransform().InverseTransformPoint(corner);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
+    const auto [low, high] = BoundsIn(*parent, *rect);
     const platform::Vec2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
     const platform::Vec2 half{(high.x - low.x) / 2, (high.y - low.y) / 2};
     // Unturned, the arrow points down (its tip lies at -y); a turn by z carries that direction with it.
     constexpr float kRadians = 3.14159265358979f / 180;
     const platform::Vec2 way{std::sin(zRotation * kRadians), -std::cos(zRotation * kRadians)};
-    // From the centre back along the way the arrow points, to where that line leaves the control.
+    // From the centre back along the way the arrow points, to where that line leaves the control; the
+    // bounce ends a little inside it, never beyond the centre.
     float edge = std::numeric_limits<float>::max();
     if (std::abs(way.x) > 1e-4f)
         edge = std::min(edge, half.x / std::abs(way.x));
     if (std::abs(way.y) > 1e-4f)
         edge = std::min(edge, half.y / std::abs(way.y));
-    const float back = edge + TIP_REACH - BOUNCE_Y;
+    const float back = edge - std::min(TIP_DIP, edge / 2) + TIP_REACH - BOUNCE_Y;
     Place({centre.x - way.x * back, centre.y - way.y * back}, zRotation, false);
 }
 

@@ -38,6 +38,8 @@ SceneObject* BuildArrow(SceneObject* parent) {
     P::Picture(arrow->childArrow, "Shaft", {26, 70}, ShapeSprites::Plain(), kOrange, {0, 30});
     P::Picture(arrow->childArrow, "Head", {64, 64}, P::Disc(64), kOrange,
                {0, 32 - EffectTutorialArrow::TIP_REACH});
+    // Where the arrow points: the head's lowest point, which scripts check over the control.
+    P::Child(arrow->childArrow, "Tip", {2, 2}, {0, -EffectTutorialArrow::TIP_REACH});
     object->SetActive(true);
     return object;
 }

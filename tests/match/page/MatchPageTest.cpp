@@ -15,6 +15,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Layers.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
@@ -287,6 +288,29 @@ TEST_F(MatchPageTest, AStalledLiveStartIsReportedAndReopenedThroughTheRedirectPa
     EXPECT_NE(text.find("Running type : LIVEMATCH\nMatch id: 700001"), std::string::npos) << text;
     // The redirect page has loaded the match again.
     EXPECT_EQ(Calls("match/get-match").size(), 2u);
+}
+
+// The stall's reload is no step of the history: the back key after it leaves to where the history says
+// (here, opened from the first page after login, the quit question) rather than fetching and replaying
+// the match once more.
+TEST_F(MatchPageTest, BackAfterAStallsReloadDoesNotReplayTheMatch) {
+    ProvideClips({"intro1", "intro2", "intro3", "intro5"});
+    Answer("match/get-match", NotStartedReply());
+    Answer("match/play-match-live", StartedReply());
+    int quitQuestions = 0;
+    pages->showQuitConfirmation = [&quitQuestions] { ++quitQuestions; };
+    pages->ShowPage(PageState::MANAGER_HUB, false);
+    Run(0.5);
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+    ASSERT_NE(Controller(), nullptr);
+    Run(32);
+    ASSERT_EQ(Calls("match/get-match").size(), 2u) << "the stall reloaded the match";
+    Run(1);
+    platform::Input::PressKey(platform::Key::Escape);
+    Run(1);
+    EXPECT_EQ(Calls("match/get-match").size(), 2u) << "back fetched the match again";
+    EXPECT_EQ(quitQuestions, 1);
 }
 
 TEST_F(MatchPageTest, AHealthyLiveStartIsLeftAloneByTheStallCheck) {

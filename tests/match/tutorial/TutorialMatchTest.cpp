@@ -352,3 +352,103 @@ TEST_F(TutorialMatchTest, TheLessonsArrowOutlivesTheLiveTacticsEditorItPointedIn
 
 } // namespace
 } // namespace Quorvela::match_page_test
+
+#include "platform/ui/Input.h"
+#include "tactics/live/LiveTacticsList.h"
+#include "tactics/live/Tactics.h"
+#include "tactics/pitch/FieldPositionBox.h"
+#include "tactics/pitch/SliderEvents.h"
+#include "tactics/pitch/TacticsField.h"
+#include "ui/buttons/PPMainButton.h"
+
+namespace Quorvela::match_page_test {
+namespace {
+
+class TutorialMatchArrowTest : public TutorialMatchTest {
+protected:
+    void SetUp() override {
+        TutorialMatchTest::SetUp();
+        LiveTactics_Modal::RegisterTemplate();
+    }
+    LiveTactics_Modal* Editor() const { return dynamic_cast<LiveTactics_Modal*>(modals->CurrentModal()); }
+    // A finger's tap at a point of the control's rect, in fractions from its lower-left corner.
+    void TapOn(platform::SceneObject* control, platform::Vec2 at = {0.5f, 0.5f}) {
+        ASSERT_NE(control, nullptr);
+        auto* rect = platform::RectTransform::Of(control);
+        ASSERT_NE(rect, nullptr) << control->Name();
+        // The screen canvas's world corners are screen pixels: bottom-left, top-left, top-right.
+        const auto c = rect->WorldCorners();
+        const platform::Vec3 point = c[0] + (c[3] - c[0]) * at.x + (c[1] - c[0]) * at.y;
+        platform::Input::Tap({point.x, point.y});
+        for (int frame = 0; frame < 3; ++frame)
+            world.Step();
+    }
+    void OpenTheEditorByItsButton() {
+        testing_overlays::Click(Page()->matchSlide->tacticsButton);
+        Run(0.5);
+        ASSERT_NE(Editor(), nullptr);
+        ASSERT_TRUE(modals->ModalIsVisible());
+    }
+    // Through a whole bob, the arrow shows and its tip lies in the control's rect, and with `band` between
+    // those heights of the rect, in fractions from its bottom.
+    void ExpectTheTipIn(platform::SceneObject* control, const char* what,
+                        std::pair<float, float> band = {0.0f, 1.0f}) {
+        ASSERT_NE(control, nullptr) << what;
+        auto* arrow = Overlay()->Arrow;
+        auto* tip = arrow->Find("Tip");
+        ASSERT_NE(tip, nullptr);
+        Run(1); // past the fade-in
+        EXPECT_GT(arrow->GetComponent<platform::FadeGroup>()->Alpha(), 0.9f) << what << ": the arrow shows";
+        for (int frame = 0; frame < 20; ++frame) {
+            Run(0.05);
+            const platform::Rect r = platform::RectTransform::Of(control)->WorldRect();
+            const platform::Vec3 at = tip->GetTransform().Position();
+            const float low = r.y + r.height * band.first, high = r.y + r.height * band.second;
+            EXPECT_TRUE(at.x > r.x && at.x < r.XMax() && at.y > low && at.y < high)
+                << what << ": the tip at (" << at.x << ", " << at.y << "), the control (" << r.x << ", "
+                << r.y << ", " << r.width << " x " << r.height << "), heights " << low << " to " << high;
+        }
+    }
+};
+
+// Each lesson's arrow over the live tactics editor points into the control the lesson asks for, wherever
+// the editor's layout puts it: the slider's track at the mentality asked for, Submit, the bench's robot
+// to bring on and the tired robot he replaces; each step is taken by a tap.
+TEST_F(TutorialMatchArrowTest, TheLessonsArrowsPointIntoTheEditorsControls) {
+    DataManager::Instance().SetInterviewAnswers("aba");
+    platform::Settings::SetInt("MATCH_TUTORIAL_TIME", 20);
+    Open(PageState::MATCHES_NEXTMATCH_MATCH_CENTER, 0, true);
+    ASSERT_TRUE(RunToPause(24, 30));
+    OpenTheEditorByItsButton();
+    auto* tactics = Editor()->tactics;
+    ASSERT_EQ(2, Tactics::TutorialMentality());
+    // Value 2 of the seven, a sixth up the track: within half a step of it.
+    auto* slider = &tactics->tacticsSlider->GetSceneObject();
+    ExpectTheTipIn(slider, "the slider", {1.0f / 6 - 1.0f / 12, 1.0f / 6 + 1.0f / 12});
+    TapOn(slider, {0.5f, 1.0f / 6});
+    ASSERT_EQ(2, tactics->mentalityValue);
+    auto* submit = &tactics->liveTacticList->submit->GetSceneObject();
+    ExpectTheTipIn(submit, "Submit at minute 24");
+    testing_overlays::Click(tactics->liveTacticList->submit);
+    Run(1.5);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MENTALITY_CHANGED));
+
+    ASSERT_TRUE(RunToPause(78, 200));
+    OpenTheEditorByItsButton();
+    auto* field = Editor()->tactics->tacticsField;
+    auto* bench = field->FindSlot(MatchPlayer::FieldPositions::SUB3);
+    auto* tired = field->FindSlot(MatchPlayer::FieldPositions::OMCL);
+    ASSERT_TRUE(bench && tired);
+    ExpectTheTipIn(&bench->GetSceneObject(), "the bench's third robot");
+    TapOn(&bench->GetSceneObject());
+    ExpectTheTipIn(&tired->GetSceneObject(), "the tired robot");
+    TapOn(&tired->GetSceneObject());
+    auto* list = Editor()->tactics->liveTacticList;
+    ExpectTheTipIn(&list->submit->GetSceneObject(), "Submit at minute 78");
+    testing_overlays::Click(list->submit);
+    Run(1.5);
+    EXPECT_TRUE(TutorialManager::IsComplete(TutorialState::MATCH_TACTICS_MAKE_SUBSTITUTION));
+}
+
+} // namespace
+} // namespace Quorvela::match_page_test

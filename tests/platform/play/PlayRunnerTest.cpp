@@ -253,6 +253,27 @@ TEST_F(PlayRunnerTest, WaitsEndOnWhatTheyWaitForOrFailAtTheirTimeOut) {
         << runner->Failure();
 }
 
+// A pointer points with its tip: the step passes once the tip, bobbing in, lies inside the target's rect,
+// though the pointer's centre stays outside it; a tip that stays out fails the step with both places.
+TEST_F(PlayRunnerTest, APointerIsCheckedByItsTipInsideItsTarget) {
+    auto* pointer = ui_test::PlaceImage("Pointer", canvas, {500, 450, 80, 120});
+    ui_test::Place("Tip", &pointer->GetSceneObject(), {38, 0, 4, 4});
+    Play("expect pointing Pointer Kickoff_Button\n"
+         "expect pointing Pointer Tactics_Button\n");
+    world.Advance(0.5);
+    EXPECT_FALSE(runner->Finished()) << "the tip is 30 above the button";
+    pointer->GetRectTransform()->SetAnchoredPosition({500, 400});
+    Finish(3);
+    ASSERT_TRUE(runner->Finished());
+    EXPECT_EQ(runner->Status(), PlayRunner::kFailed);
+    EXPECT_EQ(
+        runner->Failure().rfind("play: line 2: expect pointing Pointer Tactics_Button: the point of "
+                                "Pointer at (540, 402) lies outside Tactics_Button (400, 600) to (680, 720)",
+                                0),
+        0u)
+        << runner->Failure();
+}
+
 TEST_F(PlayRunnerTest, EachRequestWaitTakesTheNextRequestInOrder) {
     auto fake = std::make_shared<SilentHttp>();
     Play("wait-for request user/refresh 1\nwait-for request user/refresh 1\n");

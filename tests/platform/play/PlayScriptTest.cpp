@@ -31,11 +31,12 @@ TEST(PlayScriptTest, ReadsEveryStepSkippingBlankLinesAndComments) {
                                     "expect shown \"Full time\"\n"
                                     "expect text Score_Text 2 - 1\n"
                                     "expect page MATCHES_NEXTMATCH\n"
-                                    "screenshot after-match\n",
+                                    "screenshot after-match\n"
+                                    "expect pointing Arrow \"Kick off\"\n",
                                     error);
     ASSERT_TRUE(script) << error;
     const auto& s = script->steps;
-    ASSERT_EQ(s.size(), 19u);
+    ASSERT_EQ(s.size(), 20u);
     EXPECT_EQ(s[0].line, 3);
     EXPECT_EQ(s[0].action, PlayAction::Tap);
     EXPECT_EQ(s[0].target.name, "Canvas/*/Kickoff_Button");
@@ -62,6 +63,9 @@ TEST(PlayScriptTest, ReadsEveryStepSkippingBlankLinesAndComments) {
     EXPECT_EQ(s[16].action, PlayAction::ExpectText);
     EXPECT_EQ(s[16].text, "2 - 1");
     EXPECT_EQ(s[18].text, "after-match");
+    EXPECT_EQ(s[19].action, PlayAction::ExpectPointing);
+    EXPECT_EQ(s[19].target.Written(), "Arrow");
+    EXPECT_EQ(s[19].target2.Written(), "\"Kick off\"");
 }
 
 TEST(PlayScriptTest, ATapOrAPressMayNameThePointOfItsTarget) {
@@ -110,6 +114,8 @@ TEST(PlayScriptTest, RefusesABadScriptWholeWithTheLineNumber) {
         {"wait-for shown A soon", "line 1:"},
         {"wait-for weather sunny", "line 1: unknown wait-for kind"},
         {"expect gone A", "line 1: unknown expect kind"},
+        {"expect pointing Arrow", "line 1: expect pointing takes a pointer and a target"},
+        {"wait-for pointing Arrow A", "line 1: unknown wait-for kind"},
         {"screenshot ../out", "line 1:"},
         {"wait nan", "line 1:"},
     };

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quorvela::testing_effects {
 
 // Whether a tutorial arrow points at the control as a player sees it: the line it points along passes
-// through the control's centre, and the end of its bounce rests on the control's edge.
+// through the control's centre, and the end of its bounce rests just inside the control's edge.
 inline ::testing::AssertionResult AimsAt(const EffectTutorialArrow* arrow,
                                          const platform::SceneObject* control) {
     if (!arrow || !control)
@@ -28,19 +29,25 @@ inline ::testing::AssertionResult AimsAt(const EffectTutorialArrow* arrow,
     const platform::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     const float slack = 2;
     const float length = std::hypot(tip.x - from.x, tip.y - from.y);
-    const float off =
-        std::abs((tip.x - from.x) * (centre.y - from.y) - (tip.y - from.y) * (centre.x - from.x)) / length;
-    const bool ahead = (tip.x - from.x) * (centre.x - from.x) + (tip.y - from.y) * (centre.y - from.y) > 0;
-    const bool inside = tip.x >= r.x - slack && tip.x <= r.XMax() + slack && tip.y >= r.y - slack &&
-                        tip.y <= r.YMax() + slack;
-    const float toEdge = std::min({std::abs(tip.x - r.x), std::abs(tip.x - r.XMax()), std::abs(tip.y - r.y),
-                                   std::abs(tip.y - r.YMax())});
-    if (off < slack && ahead && inside && toEdge < slack)
+    const platform::Vec2 way{(tip.x - from.x) / length, (tip.y - from.y) / length};
+    // From the centre back along the way the arrow points to the control's edge, then the dip inside.
+    float edge = std::numeric_limits<float>::max();
+    if (std::abs(way.x) > 1e-4f)
+        edge = std::min(edge, r.width / 2 / std::abs(way.x));
+    if (std::abs(way.y) > 1e-4f)
+        edge = std::min(edge, r.height / 2 / std::abs(way.y));
+    // The dip is in the arrow's own units: the reach from its centre to its bounced tip gives the scale.
+    const float scale = length / (EffectTutorialArrow::TIP_REACH - EffectTutorialArrow::BOUNCE_Y);
+    const float back = edge - std::min(EffectTutorialArrow::TIP_DIP * scale, edge / 2);
+    const platform::Vec2 expected{centre.x - way.x * back, centre.y - way.y * back};
+    const bool ahead = way.x * (centre.x - from.x) + way.y * (centre.y - from.y) > 0;
+    const bool inside = tip.x > r.x && tip.x < r.XMax() && tip.y > r.y && tip.y < r.YMax();
+    if (ahead && inside && std::hypot(tip.x - expected.x, tip.y - expected.y) < slack)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the arrow at (" << from.x << ", " << from.y << ") reaches (" << tip.x << ", " << tip.y
-           << "), not the edge of " << control->Name() << " (" << r.x << ", " << r.y << ", " << r.width
-           << " x " << r.height << ")";
+           << "), not just inside the edge of " << control->Name() << " (" << r.x << ", " << r.y << ", "
+           << r.width << " x " << r.height << ")";
 }
 
 } // namespace Quorvela::testing_effects
