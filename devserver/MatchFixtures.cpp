@@ -365,14 +365,13 @@ std::optional<std::pair<int, int>> MatchFixtures::ScoreOf(const Json& reply) {
 void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedProtocol& feed) {
     // The world is read once: its fixtures do not change while the server runs.
     const auto fixtures = std::make_shared<const std::map<std::int64_t, Json>>(MatchFixtures::Of(router));
-    auto retold = [&router, &directory](const Json& body, const Json& fixture) {
+    auto telling = [&router, &directory](const std::pair<Json, Json>& sides, const Json& fixture) {
+        return MatchFixtures::Between(sides, fixture, Record(router, directory, fixture, "home_team_info"),
+                                      Record(router, directory, fixture, "away_team_info"));
+    };
+    auto retold = [telling](const Json& body, const Json& fixture) {
         const auto sides = MatchFixtures::SidesOf(body);
-        if (!sides)
-            return body;
-        return MatchFixtures::Retell(
-            body,
-            MatchFixtures::Between(*sides, fixture, Record(router, directory, fixture, "home_team_info"),
-                                   Record(router, directory, fixture, "away_team_info")));
+        return sides ? MatchFixtures::Retell(body, telling(*sides, fixture)) : body;
     };
     for (const char* endpoint : {"match/get-match", "match/play-match-live"})
         router.Register(endpoint, [&router, fixtures, retold, endpoint,
@@ -413,9 +412,7 @@ void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedPro
         for (const char* endpoint : {"match/get-match", "match/play-match-live"}) {
             const Json stored = platform::ParseJson(router.WorldReply(Asking(endpoint, matchId)).body, false);
             if (const auto sides = MatchFixtures::SidesOf(stored)) {
-                (*feedTellings)[matchId] = MatchFixtures::Between(
-                    *sides, fixture, Record(router, directory, fixture, "home_team_info"),
-                    Record(router, directory, fixture, "away_team_info"));
+                (*feedTellings)[matchId] = telling(*sides, fixture);
                 break;
             }
         }
