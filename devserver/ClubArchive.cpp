@@ -2,11 +2,13 @@
 
 #include "devserver/ClubEndpoints.h"
 #include "devserver/FormFields.h"
+#include "devserver/LeagueGroups.h"
 #include "devserver/Reply.h"
 #include "devserver/TacticsEndpoints.h"
 #include "devserver/WorldClubs.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace Quorvela::DevServer {
@@ -52,6 +54,36 @@ void ShiftRecord(Json& record, int by) {
 
 int ClubArchive::Shift(std::int64_t club) {
     return club == kSampleClub ? 0 : 1 + static_cast<int>((club % 5 + 5) % 5);
+}
+
+Json ClubArchive::WithLeagueMatches(const Json& sampleData, const Json& season) {
+    Json data = sampleData;
+    if (!data.is_object() || !data.contains("fixtures") || !data["fixtures"].is_array())
+        return data;
+    std::map<std::int64_t, const Json*> byId;
+    if (season.is_array())
+        for (const Json& fixture : season)
+            if (fixture.is_object())
+                byId.emplace(fixture.value("match_id", std::int64_t{0}), &fixture);
+    Json fixtures = Json::array();
+    for (Json& fixture : data["fixtures"]) {
+        const bool named = fixture.is_object() && fixture.value("match_type_text", "") == "l" &&
+                           !fixture.contains("home_team_info");
+        if (!named) {
+            fixtures.push_back(std::move(fixture));
+            continue;
+        }
+        const auto it = byId.find(fixture.value("match_id", std::int64_t{0}));
+        if (it == byId.end())
+            continue;
+        Json full = *it->second;
+        // The list's own row number stays.
+        if (fixture.contains("id"))
+            full["id"] = fixture["id"];
+        fixtures.push_back(std::move(full));
+    }
+    data["fixtures"] = std::move(fixtures);
+    return data;
 }
 
 Json ClubArchive::Fixtures(const Json& sampleData, const Json& club, const Json& sampleClub) {
@@ -149,11 +181,13 @@ void RegisterClubArchiveEndpoints(ApiRouter& router, LoginState& login, const Js
             const World::Found found = router.GetWorld().Find(request);
             const auto club = id ? WorldClubs::Find(router, directory, *id) : std::nullopt;
             const Json* sample = DirectoryClub(directory, ClubArchive::kSampleClub);
-            if (!found.reply || !club || !sample || !found.reply->is_object() ||
-                !found.reply->contains("data"))
+            if (!found.reply || !found.reply->is_object() || !found.reply->contains("data"))
                 return router.WorldReply(request);
             Json reply = *found.reply;
-            reply["data"] = make(reply["data"], *club, *sample);
+            if (request.endpoint == "club/get-fixtures")
+                reply["data"] = ClubArchive::WithLeagueMatches(reply["data"], OwnLeagueSeason(router));
+            if (club && sample)
+                reply["data"] = make(reply["data"], *club, *sample);
             return Reply::FromJson(reply);
         });
 }

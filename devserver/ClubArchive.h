@@ -15,6 +15,10 @@ class ClubArchive {
 public:
     static constexpr std::int64_t kSampleClub = 5001;
 
+    // The sample club's fixtures with its league matches, which the world names by "match_id" alone,
+    // taken from its league's season, so both lists show each of them alike; one the season lacks is
+    // left out.
+    static platform::Json WithLeagueMatches(const platform::Json& sampleData, const platform::Json& season);
     // The fixtures with `club` (a directory record) where the sample club plays; where the sample club
     // met `club`, `sampleClub` takes the other side.
     static platform::Json Fixtures(const platform::Json& sampleData, const platform::Json& club,

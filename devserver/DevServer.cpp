@@ -31,6 +31,7 @@
 #include "devserver/LoginState.h"
 #include "devserver/MatchCardStock.h"
 #include "devserver/MatchEndpoints.h"
+#include "devserver/MatchFixtures.h"
 #include "devserver/PlayerCardEndpoints.h"
 #include "devserver/RequestRouter.h"
 #include "devserver/ResearchState.h"
@@ -223,6 +224,8 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         parts.api, parts.login, parts.gifts, parts.loginGifts, parts.stock,
         [] { return static_cast<std::int64_t>(std::time(nullptr)); }, &parts.seasonEvaluations);
     RegisterSeasonEvaluationEndpoints(parts.api, parts.login, parts.seasonEvaluations);
+    // A match asked for by id, its feed and the hub's matches name the clubs its fixture names.
+    RegisterMatchFixtures(parts.api, parts.clubDirectory, parts.feed);
     // One balance per club: every reply that carries the user's credits answers the club's stock.
     parts.api.SetBalance([&parts](const std::string& token) -> std::optional<std::int64_t> {
         const auto club = ClubOfToken(parts.api, parts.login, token);

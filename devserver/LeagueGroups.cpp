@@ -139,6 +139,113 @@ Json LeagueGroups::Table(const Json& worldReply, int worldGroup, const Group& as
     return reply;
 }
 
+namespace {
+
+std::int64_t SideId(const Json& fixture, const char* side) {
+    return fixture.is_object() && fixture.contains(side) && fixture[side].is_object()
+               ? fixture[side].value("id", std::int64_t{0})
+               : 0;
+}
+
+// The own club's opponent in one of its fixtures; 0 when it does not play in it.
+std::int64_t OpponentOf(const Json& fixture, std::int64_t ownClub) {
+    const std::int64_t home = SideId(fixture, "home_team_info");
+    const std::int64_t away = SideId(fixture, "away_team_info");
+    return home == ownClub ? away : away == ownClub ? home : 0;
+}
+
+// A fixture side as a table row names its club.
+Json SideOf(const Json& row) {
+    Json side = {{"id", row.value("id", std::int64_t{0})},
+                 {"name", row.value("name", std::string())},
+                 {"name_medium", row.value("name_medium", row.value("name", std::string()))},
+                 {"manager_name", row.value("manager_name", std::string())},
+                 {"franchise_id", row.value("franchise_id", 1)}};
+    if (row.contains("kit"))
+        side["kit"] = row["kit"];
+    return side;
+}
+
+// A match of the matchday `pattern` belongs to, between two table rows.
+Json MatchOf(const Json& pattern, const Json& home, const Json& away, std::int64_t id, std::size_t matchday) {
+    Json fixture = Json::object();
+    fixture["match_id"] = id;
+    for (const char* key : {"match_type", "match_type_text", "match_time_formatted", "season"})
+        if (pattern.contains(key))
+            fixture[key] = pattern[key];
+    fixture["home_team_id"] = home.value("id", std::int64_t{0});
+    fixture["away_team_id"] = away.value("id", std::int64_t{0});
+    fixture["home_team_info"] = SideOf(home);
+    fixture["away_team_info"] = SideOf(away);
+    const bool played = pattern.value("show_score", false);
+    fixture["show_score"] = played;
+    if (played) {
+        // Scores that differ from match to match, the same on every call.
+        const auto a = static_cast<std::size_t>(fixture["home_team_id"].get<std::int64_t>());
+        const auto b = static_cast<std::size_t>(fixture["away_team_id"].get<std::int64_t>());
+        fixture["home_score"] = (a + 2 * b + matchday) % 4;
+        fixture["away_score"] = (3 * a + b + 2 * matchday) % 3;
+    }
+    fixture["is_live"] = false;
+    fixture["play_info"] = {{"play_now", false}, {"is_live", false}};
+    return fixture;
+}
+
+} // namespace
+
+Json LeagueGroups::Season(const Json& tableClubs, const Json& ownFixtures, std::int64_t ownClub,
+                          std::int64_t idBase) {
+    std::map<std::int64_t, const Json*> rows;
+    if (tableClubs.is_array())
+        for (const Json& row : tableClubs)
+            if (row.is_object() && row.contains("id") && row["id"].is_number_integer())
+                rows.emplace(row["id"].get<std::int64_t>(), &row);
+    const Json own = ownFixtures.is_array() ? ownFixtures : Json::array();
+    if (!rows.contains(ownClub) || rows.size() < 2)
+        return own;
+    // The circle: the own club's opponents in the order it meets them, then the clubs it does not meet.
+    // In round r the centre meets the club at place r, and the places r + i and r - i meet each other.
+    std::vector<std::int64_t> circle;
+    auto add = [&](std::int64_t id) {
+        if (id != ownClub && rows.contains(id) && std::find(circle.begin(), circle.end(), id) == circle.end())
+            circle.push_back(id);
+    };
+    for (const Json& fixture : own)
+        add(OpponentOf(fixture, ownClub));
+    for (const auto& [id, row] : rows)
+        add(id);
+    // An even circle gets an empty place: in its round a club sits out.
+    constexpr std::int64_t kNobody = 0;
+    if (circle.size() % 2 == 0)
+        circle.push_back(kNobody);
+    const std::size_t rounds = circle.size();
+    Json season = Json::array();
+    for (std::size_t r = 0; r < rounds; ++r) {
+        const Json* mine = r < own.size() && own[r].is_object() ? &own[r] : nullptr;
+        const Json& pattern =
+            mine ? *mine : (own.empty() || !own.back().is_object() ? Json::object() : own.back());
+        const std::int64_t firstId = idBase + static_cast<std::int64_t>(r + 1) * 100;
+        if (mine && OpponentOf(*mine, ownClub) == circle[r])
+            season.push_back(*mine);
+        else if (circle[r] != kNobody) {
+            const bool home = r % 2 == 0;
+            season.push_back(MatchOf(pattern, *rows[home ? ownClub : circle[r]],
+                                     *rows[home ? circle[r] : ownClub], firstId, r + 1));
+        }
+        for (std::size_t i = 1; i <= rounds / 2; ++i) {
+            const std::int64_t a = circle[(r + i) % rounds];
+            const std::int64_t b = circle[(r + rounds - i) % rounds];
+            if (a == kNobody || b == kNobody)
+                continue;
+            // The forward place at home on odd steps: each club at home in every other of its matches.
+            const bool forwardHome = i % 2 == 1;
+            season.push_back(MatchOf(pattern, *rows[forwardHome ? a : b], *rows[forwardHome ? b : a],
+                                     firstId + static_cast<std::int64_t>(i), r + 1));
+        }
+    }
+    return season;
+}
+
 std::map<std::int64_t, Json> LeagueGroups::ClubsByPlace(const Json& ownTable, const Json& groupTable) {
     std::map<std::int64_t, Json> clubs;
     auto list = [](const Json& table) -> const Json* {
@@ -243,8 +350,26 @@ Reply AskedTable(const ApiRouter& router, const ApiRequest& request, const std::
     return Reply::FromJson(LeagueGroups::Table(*found.reply, worldGroup, *asked));
 }
 
-// The first ids of what a group's fixtures and players are given: a hundred a group, under 2^31.
+// The first ids of what a group's players are given: a hundred a group, under 2^31.
 constexpr std::int64_t kFirstGroupItemId = 900000000;
+// The first ids of a group's fixtures: a thousand a group, for a season of every club against every other.
+constexpr std::int64_t kFirstGroupFixtureId = 10000000000;
+// The own group's matches that are not the sample club's: a hundred a matchday.
+constexpr std::int64_t kFirstOwnGroupMatchId = 740000;
+
+// The "data" of the world's reply to an endpoint, of the table of that "division" for the league table.
+const Json* WorldData(const ApiRouter& router, const char* endpoint, const std::string& division = {}) {
+    ApiRequest ask;
+    ask.method = "POST";
+    ask.endpoint = endpoint;
+    if (!division.empty())
+        ask.fields = {{"division", division}};
+    const World::Found found = router.GetWorld().Find(ask);
+    if (!found.reply || !found.reply->is_object() || !found.reply->contains("data") ||
+        !(*found.reply)["data"].is_object())
+        return nullptr;
+    return &(*found.reply)["data"];
+}
 
 } // namespace
 
@@ -277,7 +402,16 @@ GroupClubs ClubsOfAskedGroup(const ApiRouter& router, const ApiRequest& request)
         return result;
     result.clubs = std::move(clubs);
     result.idBase = kFirstGroupItemId + BlockOf(*asked) * 100;
+    result.fixtureIdBase = kFirstGroupFixtureId + BlockOf(*asked) * 1000;
     return result;
+}
+
+Json OwnLeagueSeason(const ApiRouter& router) {
+    const Json* table = WorldData(router, kEndpoint, LeagueGroups::WorldDivisionOf("ll"));
+    const Json* own = WorldData(router, "tournament/get-league-fixtures");
+    if (!table || !own || !table->contains("clubs") || !own->contains("fixtures"))
+        return Json::array();
+    return LeagueGroups::Season((*table)["clubs"], (*own)["fixtures"], kOwnClub, kFirstOwnGroupMatchId);
 }
 
 void RegisterLeagueGroupEndpoints(ApiRouter& router) {
@@ -294,15 +428,16 @@ void RegisterLeagueGroupEndpoints(ApiRouter& router) {
         const GroupClubs group = ClubsOfAskedGroup(router, request);
         if (group.error)
             return *group.error;
-        if (!group.clubs)
-            return reply;
         Json body = platform::ParseJson(reply.body, false);
         if (!body.is_object() || !body.contains("data") || !body["data"].is_object() ||
             !body["data"].contains("fixtures"))
             return reply;
-        body["data"]["fixtures"] =
-            LeagueGroups::Fixtures(body["data"]["fixtures"], *group.clubs, group.idBase);
-        body["data"]["has_live_match"] = false;
+        body["data"]["fixtures"] = OwnLeagueSeason(router);
+        if (group.clubs) {
+            body["data"]["fixtures"] =
+                LeagueGroups::Fixtures(body["data"]["fixtures"], *group.clubs, group.fixtureIdBase);
+            body["data"]["has_live_match"] = false;
+        }
         return Reply::FromJson(body, reply.status);
     });
 }

@@ -34,6 +34,15 @@ public:
     // The reply for a group, from the world's table of its league type (worldGroup: that table's group).
     static platform::Json Table(const platform::Json& worldReply, int worldGroup, const Group& asked);
 
+    // A group's whole season, matchday by matchday: each matchday every club of the table plays once,
+    // and each two clubs meet once (the circle method, the own club at its centre, the home side taken in
+    // turn, so every club plays at home in about half of its matches). The own club's matches are those
+    // of `ownFixtures` in order, as far as they go; every other one is made from the own club's match of
+    // its matchday (its date, type and season, a score when that one shows its score), its id from
+    // idBase on, a hundred a matchday.
+    static platform::Json Season(const platform::Json& tableClubs, const platform::Json& ownFixtures,
+                                 std::int64_t ownClub, std::int64_t idBase);
+
     // The world's fixtures and players are those of the own group's clubs. A club of that table, by
     // id, paired with the club at its place in another group's table.
     static std::map<std::int64_t, platform::Json> ClubsByPlace(const platform::Json& ownTable,
@@ -54,15 +63,21 @@ public:
 struct GroupClubs {
     std::optional<std::map<std::int64_t, platform::Json>> clubs;
     std::optional<Reply> error;
-    // Ids for what the group's replies make, apart from every other group's.
+    // Ids for what the group's replies make, apart from every other group's: its players', and its
+    // fixtures', a season of them a group.
     std::int64_t idBase = 0;
+    std::int64_t fixtureIdBase = 0;
 };
 GroupClubs ClubsOfAskedGroup(const ApiRouter& router, const ApiRequest& request);
 
+// The own group's season: its table's clubs, the sample club's matches as the world's
+// "tournament/get-league-fixtures" lists them. Empty when the world holds either of them not.
+platform::Json OwnLeagueSeason(const ApiRouter& router);
+
 // "tournament/get-league": without "division" the world's reply; with it, the table of that division
 // and group ("group" missing: 1). A division that does not read, an unknown league type or a group past
-// the picker's count answers "unknown_league". "tournament/get-league-fixtures" follows the same
-// division and group: that group's clubs play the world's fixtures, place for place.
+// the picker's count answers "unknown_league". "tournament/get-league-fixtures" answers the own group's
+// season and follows the same division and group: that group's clubs play it, place for place.
 void RegisterLeagueGroupEndpoints(ApiRouter& router);
 
 } // namespace Quorvela::DevServer

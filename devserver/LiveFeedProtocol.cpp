@@ -71,7 +71,12 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Sessi
         answer.send.push_back(Json{{"subscribed", matchId}}.dump());
         session.matchId = matchId;
         std::vector<std::string> messages;
-        if (const auto* match = world_.Match(matchId)) {
+        if (const auto* stored = world_.Match(matchId)) {
+            std::vector<Json> retold;
+            if (retell_)
+                for (const Json& m : *stored)
+                    retold.push_back(retell_(matchId, m));
+            const std::vector<Json>* match = retell_ ? &retold : stored;
             const std::size_t sent = std::min(Progress(matchId), match->size());
             if (sent > 0) {
                 Json catchup{{"catchup", CatchUp(*match, sent)}};

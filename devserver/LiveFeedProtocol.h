@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,11 @@ public:
     // {"test_stall": true} leaves the connection open but unanswered, pings included.
     LiveFeedProtocol(const World& world, bool testControls) : world_(world), testControls_(testControls) {}
 
+    // A stored match's messages as they go out: a match the server tells otherwise than its file (other
+    // clubs) is retold on the way.
+    using Retell = std::function<platform::Json(const std::string& matchId, const platform::Json& message)>;
+    void SetRetell(Retell retell) { retell_ = std::move(retell); }
+
     Answer Handle(const std::string& text) const;
     // The same, for a connection that keeps its subscription: "skip_match" of the subscribed match plays
     // the rest of it at once; of any other match it is refused with "skip_error".
@@ -47,6 +53,7 @@ public:
 private:
     const World& world_;
     bool testControls_;
+    Retell retell_;
     mutable std::mutex progressLock_;
     mutable std::map<std::string, std::size_t> progress_;
 };

@@ -233,14 +233,14 @@ Reply Success(bool success) {
     return Reply::FromJson(Json{{"data", {{"success", success}}}, {"error", nullptr}});
 }
 
-// The match's clubs as the world answers its start, or its running state.
-Json MatchClubs(const ApiRouter& router, const std::string& matchId) {
+// The match's clubs as the server answers the token its start, or its running state.
+Json MatchClubs(const ApiRouter& router, const std::string& matchId, const std::string& token) {
     for (const char* endpoint : {"match/play-match-live", "match/get-match"}) {
         ApiRequest request;
         request.method = "POST";
         request.endpoint = endpoint;
-        request.fields = {{"match_id", matchId}};
-        const Json reply = Json::parse(router.WorldReply(request).body, nullptr, false);
+        request.fields = {{"match_id", matchId}, {"token", token}};
+        const Json reply = Json::parse(router.Handle(request).body, nullptr, false);
         const Json* clubs = reply.is_object() ? &reply : nullptr;
         for (const char* key : {"data", "match", "clubs"}) {
             if (!clubs || !clubs->is_object() || !clubs->contains(key)) {
@@ -267,7 +267,8 @@ void RegisterLiveOrderEndpoints(ApiRouter& router, LoginState& login, LiveOrders
         if (!number || matchId == LiveOrders::kRefusingMatchId)
             return Success(false);
         const auto club = ClubOfToken(router, login, request.Field("token").value_or("")).value_or(0);
-        Json event = orders.EventFor(matchId, club, MatchClubs(router, matchId), request.fields);
+        Json event = orders.EventFor(
+            matchId, club, MatchClubs(router, matchId, request.Field("token").value_or("")), request.fields);
         // A form that only reports the editor's strength, or names players of another club, carries
         // nothing out.
         if (!event.is_null()) {

@@ -35,8 +35,16 @@ protected:
         GoToSlide(slide);
         return ShownSlide<S>();
     }
+    // The sample club's 27 league matches and three more to come: 30 fixtures, the eleventh (index 10)
+    // the oldest playable one.
     static Json Fixtures(Json extra = Json::object()) {
         Json reply = WorldReply("tournament/get-league-fixtures.json");
+        Json& fixtures = reply["data"]["fixtures"];
+        for (int i = 0; i < 3; ++i) {
+            Json more = fixtures[26];
+            more["match_id"] = 790001 + i;
+            fixtures.push_back(std::move(more));
+        }
         reply["data"].update(extra);
         return reply;
     }
@@ -59,20 +67,20 @@ TEST_F(LeagueFixturesAndStatsTest, ASeasonInMatchdaysScrolledToTheOldestPlayable
         EXPECT_TRUE(list->listOfCellData[row].isHeader) << row;
         EXPECT_EQ(list->listOfCellData[row].matchDayIntNumber, matchday);
     }
-    EXPECT_EQ(list->listOfCellData[1].calenderDate, "01");
+    EXPECT_EQ(list->listOfCellData[1].calenderDate, "17");
     EXPECT_EQ(list->listOfCellData[1].teamScore1, "2");
-    EXPECT_EQ(list->listOfCellData[22].teamScore1, "X");
-    EXPECT_EQ(list->indexOfOldestUnplayedMatch, 21);
-    // The oldest playable match is the third row from the top, unless the list ends before.
+    EXPECT_EQ(list->listOfCellData[12].teamScore1, "X");
+    EXPECT_EQ(list->indexOfOldestUnplayedMatch, 11);
+    // The oldest playable match is the third row from the top.
     auto* view = list->scroller;
     const float rowStep = LeagueFixtureScrollerController::ROW_HEIGHT + view->Spacing();
-    const float third = view->GetPadding().top + 21 * rowStep - 2 * rowStep;
+    const float third = view->GetPadding().top + 11 * rowStep - 2 * rowStep;
     EXPECT_GT(view->ScrollPosition(), 0);
     EXPECT_FLOAT_EQ(view->ScrollPosition(), std::min(third, view->ScrollSize()));
     EXPECT_EQ(FormOf(Sent(kFixtures).at(0)), "");
 
     // Its tap opens the match.
-    auto* row = dynamic_cast<FixtureCellView*>(view->GetCellViewAtDataIndex(21));
+    auto* row = dynamic_cast<FixtureCellView*>(view->GetCellViewAtDataIndex(11));
     ASSERT_NE(row, nullptr);
     Click(row->clickBehaviour);
     world.Advance(0.5);
@@ -82,10 +90,10 @@ TEST_F(LeagueFixturesAndStatsTest, ASeasonInMatchdaysScrolledToTheOldestPlayable
 
 TEST_F(LeagueFixturesAndStatsTest, RepliesThatLeaveTheListEmptyOrBlocked) {
     Json live = Fixtures({{"has_live_match", true}});
-    live["data"]["fixtures"][20]["play_info"] = {{"play_now", true}, {"is_live", true}};
-    live["data"]["fixtures"][21]["play_info"] = {{"play_now", true}, {"is_live", false}};
+    live["data"]["fixtures"][11]["play_info"] = {{"play_now", true}, {"is_live", true}};
+    live["data"]["fixtures"][12]["play_info"] = {{"play_now", true}, {"is_live", false}};
     Json nonePlayable = Fixtures();
-    nonePlayable["data"]["fixtures"][19]["play_info"]["play_now"] = false;
+    nonePlayable["data"]["fixtures"][10]["play_info"]["play_now"] = false;
     const struct {
         const char* name;
         Json reply;
@@ -107,10 +115,10 @@ TEST_F(LeagueFixturesAndStatsTest, RepliesThatLeaveTheListEmptyOrBlocked) {
         EXPECT_EQ(rows.size(), c.rows);
         EXPECT_EQ(slide->leagueFixtureScrollerController->scroller->ScrollPosition() > 0, c.scrolled);
         if (std::string(c.name) == "a live match") {
-            // The 20th and 22nd fixtures can be played; only the one that is not live is blocked.
-            EXPECT_TRUE(rows[21].liveMatchBlock);
-            EXPECT_FALSE(rows[22].liveMatchBlock) << "the live match itself";
-            EXPECT_TRUE(rows[23].liveMatchBlock);
+            // The 11th and 13th fixtures can be played; only the one that is not live is blocked.
+            EXPECT_TRUE(rows[11].liveMatchBlock);
+            EXPECT_FALSE(rows[12].liveMatchBlock) << "the live match itself";
+            EXPECT_TRUE(rows[13].liveMatchBlock);
             EXPECT_FALSE(rows[1].liveMatchBlock) << "a played match";
         }
     }

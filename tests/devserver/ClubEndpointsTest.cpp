@@ -189,7 +189,7 @@ TEST_F(ClubEndpointsTest, ATwinGroupsClubOpensWithItsTablesPlaceAndNothingElseDo
     const Json fixtures =
         Post("club/get-fixtures", {{"club_id", std::to_string(row["id"].get<std::int64_t>())}});
     EXPECT_NE(fixtures.dump().find(row["name"].get<std::string>()), std::string::npos);
-    // Past a group's sixteen clubs, past the picker's groups and below the twins: no club.
+    // Past a group's 28 clubs, past the picker's groups and below the twins: no club.
     for (const std::int64_t id : {row["id"].get<std::int64_t>() + 50, LeagueGroups::kFirstTwinId,
                                   LeagueGroups::kFirstTwinId + 1099990001, std::int64_t{5999}})
         EXPECT_EQ(Post("club/get-club", {{"club_id", std::to_string(id)}})["error"], "club_not_found") << id;
@@ -227,6 +227,30 @@ TEST_F(ClubEndpointsTest, TheNextLeagueMatchIsAgainstAClubOfTheOwnLeagueTable) {
                   "Copper Valley FC");
     }
     EXPECT_TRUE(nextFound);
+}
+
+TEST_F(ClubEndpointsTest, TheClubsLeagueMatchesAreThoseOfItsLeaguesFixtures) {
+    std::map<std::int64_t, Json> league;
+    const Json leagueFixtures = Post("tournament/get-league-fixtures", {})["data"]["fixtures"];
+    const Json clubFixtures = Post("club/get-fixtures", {{"club_id", "0"}})["data"]["fixtures"];
+    for (const Json& fixture : leagueFixtures)
+        league[fixture["match_id"].get<std::int64_t>()] = fixture;
+    std::size_t leagueRows = 0;
+    for (const Json& row : clubFixtures) {
+        const auto it = league.find(row["match_id"].get<std::int64_t>());
+        if (row["match_type_text"] != "l") {
+            EXPECT_EQ(it, league.end())
+                << "a match of another kind under a league match's id " << row["match_id"];
+            continue;
+        }
+        ++leagueRows;
+        ASSERT_NE(it, league.end()) << row["match_id"];
+        // The same sides, date, score and play state: the whole fixture.
+        Json same = row;
+        same.erase("id");
+        EXPECT_EQ(same, it->second) << row["match_id"];
+    }
+    EXPECT_GE(leagueRows, 5u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "SampleWorldTest.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -16,6 +17,9 @@ using namespace Quorvela::DevServer;
 using platform::Json;
 
 constexpr std::int64_t kClub = 5001;
+// The client heads a matchday every fourteen fixtures: a group of 28 clubs, 27 matchdays.
+constexpr std::size_t kMatchday = 14;
+constexpr std::size_t kSeason = 27 * kMatchday;
 
 class CompetitionEndpointsTest : public devserver_tests::SampleWorldTest {
 protected:
@@ -53,7 +57,7 @@ protected:
 TEST_F(CompetitionEndpointsTest, EachDivisionAndGroupHasItsOwnTable) {
     const Json own = Post("tournament/get-league", {});
     const auto ownIds = Ids(own);
-    ASSERT_EQ(ownIds.size(), 16u);
+    ASSERT_EQ(ownIds.size(), 28u);
     EXPECT_NE(std::find(ownIds.begin(), ownIds.end(), kClub), ownIds.end());
     // The world's own tables come back as they are, each club marked with its league.
     EXPECT_EQ(Ids(Post("tournament/get-league", {{"division", "ll3"}, {"group", "2"}})), ownIds);
@@ -70,7 +74,7 @@ TEST_F(CompetitionEndpointsTest, EachDivisionAndGroupHasItsOwnTable) {
         const Json reply = Post("tournament/get-league", {{"division", c.division}, {"group", c.group}});
         ASSERT_EQ(reply["error"], nullptr) << c.division << " " << c.group;
         const auto ids = Ids(reply);
-        ASSERT_EQ(ids.size(), 16u);
+        ASSERT_EQ(ids.size(), 2 * kMatchday);
         // Another group's table never holds the own club, and no club plays in two groups.
         EXPECT_EQ(std::find(ids.begin(), ids.end(), kClub), ids.end()) << c.division;
         for (const auto id : ids)
@@ -106,7 +110,7 @@ TEST_F(CompetitionEndpointsTest, ALeagueThatDoesNotExistIsRefused) {
 TEST_F(CompetitionEndpointsTest, FixturesAndStatisticsAreThoseOfTheDivisionAndGroupAsked) {
     const Json ownFixtures = Post("tournament/get-league-fixtures", {});
     const Json ownStats = Post("tournament/get-league-stats", {{"limit", "100"}});
-    ASSERT_EQ(ownFixtures["data"]["fixtures"].size(), 30u);
+    ASSERT_EQ(ownFixtures["data"]["fixtures"].size(), kSeason);
     // The own group, named or not, is the world's.
     EXPECT_EQ(Post("tournament/get-league-fixtures", {{"division", "ll3"}, {"group", "2"}}), ownFixtures);
     EXPECT_EQ(Post("tournament/get-league-stats", {{"division", "ll3"}, {"group", "2"}, {"limit", "100"}}),
@@ -125,7 +129,7 @@ TEST_F(CompetitionEndpointsTest, FixturesAndStatisticsAreThoseOfTheDivisionAndGr
         const std::set<std::int64_t> clubs(table.begin(), table.end());
         const Json fixtures =
             Post("tournament/get-league-fixtures", {{"division", c.division}, {"group", c.group}});
-        ASSERT_EQ(fixtures["data"]["fixtures"].size(), 30u) << c.division;
+        ASSERT_EQ(fixtures["data"]["fixtures"].size(), kSeason) << c.division;
         EXPECT_EQ(fixtures["data"]["has_live_match"], false);
         for (const Json& fixture : fixtures["data"]["fixtures"]) {
             for (const char* side : {"home_team_info", "away_team_info"})
@@ -157,6 +161,68 @@ TEST_F(CompetitionEndpointsTest, FixturesAndStatisticsAreThoseOfTheDivisionAndGr
     for (const char* endpoint : {"tournament/get-league-fixtures", "tournament/get-league-stats"})
         EXPECT_EQ(Post(endpoint, {{"division", "sl4"}, {"group", "17"}})["error"], "unknown_league")
             << endpoint;
+}
+
+TEST_F(CompetitionEndpointsTest, TheLeagueFixturesAreTheGroupsWholeSeasonMatchdayByMatchday) {
+    const auto table = Ids(Post("tournament/get-league", {}));
+    const std::multiset<std::int64_t> everyClub(table.begin(), table.end());
+    ASSERT_EQ(everyClub.size(), 2 * kMatchday);
+    const Json fixtures = Post("tournament/get-league-fixtures", {})["data"]["fixtures"];
+    ASSERT_EQ(fixtures.size(), kSeason);
+    std::map<std::int64_t, int> homeGames;
+    std::set<std::pair<std::int64_t, std::int64_t>> pairs;
+    std::set<std::int64_t> matchIds;
+    for (std::size_t first = 0; first < fixtures.size(); first += kMatchday) {
+        const std::size_t matchday = first / kMatchday + 1;
+        std::multiset<std::int64_t> clubs;
+        for (std::size_t i = first; i < first + kMatchday; ++i) {
+            const Json& fixture = fixtures[i];
+            const std::int64_t home = fixture["home_team_info"]["id"], away = fixture["away_team_info"]["id"];
+            EXPECT_EQ(fixture["home_team_id"], home);
+            EXPECT_EQ(fixture["away_team_id"], away);
+            clubs.insert({home, away});
+            ++homeGames[home];
+            EXPECT_TRUE(pairs.insert(std::minmax(home, away)).second)
+                << "a second meeting in matchday " << matchday;
+            EXPECT_TRUE(matchIds.insert(fixture["match_id"].get<std::int64_t>()).second)
+                << fixture["match_id"];
+            // One date a matchday, the sample club's match's.
+            EXPECT_EQ(fixture["match_time_formatted"], fixtures[first]["match_time_formatted"]) << matchday;
+        }
+        // Every club once, the sample club among them.
+        EXPECT_EQ(clubs, everyClub) << "matchday " << matchday;
+    }
+    for (const auto& [club, games] : homeGames)
+        EXPECT_TRUE(games == 13 || games == 14) << club << " at home " << games << " times";
+    // The sample club's next match, the eleventh matchday's, is at home against Copper Valley, and ten
+    // matchdays are played, as many as the table's games played.
+    const Json& next = fixtures[10 * kMatchday];
+    EXPECT_EQ(next["match_id"], 700001);
+    EXPECT_EQ(next["home_team_info"]["id"], kClub);
+    EXPECT_EQ(next["away_team_info"]["name_medium"], "Copper Valley");
+    EXPECT_EQ(next["play_info"]["play_now"], true);
+    // Its played matches add up to its table row.
+    Json record = {{"games_played", 0}, {"won", 0},   {"drawn", 0},
+                   {"lost", 0},         {"goals", 0}, {"goals_against", 0}};
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        const Json& fixture = fixtures[i];
+        EXPECT_EQ(fixture["show_score"], i < 10 * kMatchday) << i;
+        const bool home = fixture["home_team_info"]["id"] == kClub;
+        if (!fixture["show_score"].get<bool>() || (!home && fixture["away_team_info"]["id"] != kClub))
+            continue;
+        const int scored = fixture[home ? "home_score" : "away_score"];
+        const int conceded = fixture[home ? "away_score" : "home_score"];
+        record["games_played"] = record["games_played"].get<int>() + 1;
+        const char* outcome = scored > conceded ? "won" : scored == conceded ? "drawn" : "lost";
+        record[outcome] = record[outcome].get<int>() + 1;
+        record["goals"] = record["goals"].get<int>() + scored;
+        record["goals_against"] = record["goals_against"].get<int>() + conceded;
+    }
+    const Json rows = Post("tournament/get-league", {})["data"]["clubs"];
+    for (const Json& row : rows)
+        if (row["id"] == kClub)
+            for (const auto& [key, value] : record.items())
+                EXPECT_EQ(row["league_info"][key], value) << key;
 }
 
 TEST_F(CompetitionEndpointsTest, ALadderClaimPaysIntoTheBalanceOnce) {

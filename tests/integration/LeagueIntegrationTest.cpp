@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 // The league screens against the local game server: the real client opened on them by push messages,
@@ -93,7 +94,22 @@ TEST_F(LeaguePageIntegrationTest, TheReadyLeagueMatchOpensFromTheFixtures) {
     auto* fixtures = ShownSlide<LeagueFixtures_Slide>();
     ASSERT_NE(fixtures, nullptr);
     auto* list = fixtures->leagueFixtureScrollerController;
-    ASSERT_EQ(list->listOfCellData.size(), 33u);
+    // The group's season: 27 matchdays of 14 fixtures, each under its header.
+    const auto& rows = list->listOfCellData;
+    ASSERT_EQ(rows.size(), 27u * 15u);
+    // Matchday 2 lists each of the 28 clubs once, the own club among them.
+    ASSERT_TRUE(rows[15].isHeader);
+    EXPECT_EQ(rows[15].matchDayIntNumber, 2);
+    std::multiset<std::int64_t> clubs;
+    for (std::size_t i = 16; i < 30; ++i) {
+        ASSERT_FALSE(rows[i].isHeader) << i;
+        clubs.insert({rows[i].clubId1, rows[i].clubId2});
+    }
+    EXPECT_EQ(clubs.size(), 28u);
+    EXPECT_EQ(std::set<std::int64_t>(clubs.begin(), clubs.end()).size(), 28u);
+    EXPECT_EQ(clubs.count(5001), 1u);
+    // The ready match is the eleventh matchday's, after ten played.
+    EXPECT_EQ(list->indexOfOldestUnplayedMatch, 10 * 15 + 1);
     auto* row = dynamic_cast<FixtureCellView*>(
         list->scroller->GetCellViewAtDataIndex(list->indexOfOldestUnplayedMatch));
     ASSERT_NE(row, nullptr);

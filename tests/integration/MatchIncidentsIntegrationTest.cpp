@@ -62,7 +62,8 @@ TEST_F(MatchIncidentsIntegrationTest, ACupMatchGoesThroughSendingsOffExtraTimeAn
     ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
     const auto& home = controller->matchStats[5001];
-    const auto& away = controller->matchStats[5002];
+    // The cup match's opponent as the club's fixtures name it.
+    const auto& away = controller->matchStats[5101];
     EXPECT_EQ(home.redCards, 1) << "a straight red";
     EXPECT_EQ(home.yellowCards, 0);
     EXPECT_EQ(away.redCards, 1) << "the second yellow sends the player off";

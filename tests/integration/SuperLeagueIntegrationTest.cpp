@@ -103,7 +103,7 @@ TEST_F(SuperLeaguePageIntegrationTest, PickingSuperLeagueTwoGroupSeventeenLoadsT
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->activeValueLeagueType, "sl");
     EXPECT_EQ(shown->activeValueGroup, 17);
-    EXPECT_EQ(shown->superLeagueTableScrollerController->listData.size(), 16u);
+    EXPECT_EQ(shown->superLeagueTableScrollerController->listData.size(), 28u);
 }
 
 } // namespace
