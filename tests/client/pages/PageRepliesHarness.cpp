@@ -103,7 +103,7 @@ const char* const kPostedCalls[] = {
     LeagueTable_Slide::GET_LEAGUE_CALL,
 };
 
-// The most frames an input runs on for the calls its readers made after the first two.
+// The most frames an input runs on for the calls its readers make.
 constexpr int kMostDrainFrames = 4;
 
 } // namespace
@@ -115,6 +115,9 @@ struct PageRepliesWorld::Pages {
     TutorialState tutorialState = TutorialState{};
     bool tutorialInProgress = false;
     std::string language;
+    // What the pages' calls are answered with: the input being read (routed once, so that an input
+    // leaves no route of its own behind).
+    std::string reply = "{}";
 
     // The slides read on their own object.
     MatchesMatchCards_Slide* cards = nullptr;
@@ -241,9 +244,12 @@ PageRepliesWorld::PageRepliesWorld() : pages_(std::make_unique<Pages>()) {
     auto* stadium = build(PagePath(ClubStadium_Page::LOAD_PATH));
     auto* items = build(PagePath(PlayersPlayerItems_Page::LOAD_PATH));
     auto* hub = build(PagePath(ManagerHub_Page::LOAD_PATH));
-    const auto empty = platform::FakeHttpClient::Reply::With(200, "{}");
+    const auto answer = [&p](const platform::HttpRequest&) {
+        return platform::FakeHttpClient::Reply::With(200, p.reply);
+    };
     for (const char* call : kPostedCalls)
-        http->Route(platform::HttpMethod::Post, Call(call), empty);
+        http->Route(platform::HttpMethod::Post, Call(call), answer);
+    http->Route(platform::HttpMethod::Get, Call(LoginManager::API_CALL_CONNECT), answer);
     p.root->SetActive(true);
     world.Step(2);
     p.cup = Reader<Cup_Schedule_Slide>(cup);
@@ -276,10 +282,7 @@ PageRepliesWorld::~PageRepliesWorld() {
 void PageRepliesWorld::Feed(std::string_view input) {
     auto& p = *pages_;
     // The calls are answered with the input as it came: the API client reads it first.
-    const auto answer = platform::FakeHttpClient::Reply::With(200, std::string(input));
-    for (const char* call : kPostedCalls)
-        http->Route(platform::HttpMethod::Post, Call(call), answer);
-    http->Route(platform::HttpMethod::Get, Call(LoginManager::API_CALL_CONNECT), answer);
+    p.reply.assign(input);
 
     // The pages stay open: each loads again as it does when it shows again (the match cards when they
     // open), and the login is asked for as the connecting page asks.
@@ -350,10 +353,9 @@ void PageRepliesWorld::Feed(std::string_view input) {
         if (p.friends)
             p.friends->OnDataSuccess(reply);
     }
-    // A call's reply comes on the next frame, which also runs what the readers above started; the
-    // second frame answers what the readers call next. A call still waiting is answered before the input
-    // ends, so that no reply of one input reaches the next.
-    world.Step(2);
+    // A call's reply comes on the next frame, which also runs what the readers above started. A call the
+    // readers make is answered before the input ends, so that no reply of one input reaches the next.
+    world.Step(1);
     for (int frame = 0; frame < kMostDrainFrames && http->InFlight() > 0; ++frame)
         world.Step(1);
     // An input's animations end with it, so that none runs on into the next input's frames.
