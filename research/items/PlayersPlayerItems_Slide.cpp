@@ -133,6 +133,7 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
     const Json* data =
         reply.is_object() && !JsonRead::Present(reply, "error") ? JsonRead::Present(reply, "data") : nullptr;
     if (data && data->is_object()) {
+        ClearOffers();
         try {
             Alerts::ForcedAlertRemove(Alerts::AlertType::PLAYER_ITEMS);
             itemCost = ClampedCast<int>(NumberOr(*data, "item_cost", 0));
@@ -173,6 +174,18 @@ void PlayersPlayerItems_Slide::OnGetDataSuccess(const Json& reply) {
         }
     }
     HideLoadingOverlay();
+}
+
+void PlayersPlayerItems_Slide::ClearOffers() {
+    for (auto* card : offers)
+        if (card)
+            card->GetSceneObject().Destroy();
+    offers.clear();
+    playerItemsOffers.clear();
+    showOffer = false;
+    // The countdown of offers that are gone reloads nothing.
+    countdownEnd_.Reset();
+    countdownTick_.Reset();
 }
 
 void PlayersPlayerItems_Slide::SetTimerSeconds(float seconds) {

@@ -88,6 +88,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // A reply replaces the offers of the one before: their cards go, and their countdown ends nothing.
+    void ClearOffers();
     void FirstVisit();
     void SetupItemButtons();
     void RelayDrags(ButtonClickBehaviour* behaviour);

@@ -165,6 +165,34 @@ TEST_F(PlayersPlayerItemsTest, WithoutOffersTheHolderIsHidden) {
                     PlayersPlayerItems_Slide::ITEM_ROW_Y_NO_OFFERS);
 }
 
+// A slide that reads its reply again shows that reply's offers only: none stacked on the last ones, and
+// none kept from a reply that had offers when the next has none.
+TEST_F(PlayersPlayerItemsTest, ASecondReplyReplacesTheOffers) {
+    auto* slide = Open(true);
+    ASSERT_NE(slide, nullptr);
+    const auto cardsShown = [&] {
+        std::vector<PlayerItemOffer*> cards;
+        slide->offerLayoutGroup->GetComponentsInChildren(cards, true);
+        return cards.size();
+    };
+    ASSERT_EQ(cardsShown(), 2u);
+    slide->LoadData();
+    world.Advance(1);
+    EXPECT_EQ(slide->offers.size(), 2u);
+    EXPECT_EQ(cardsShown(), 2u);
+
+    Answer(kItems, Items(false));
+    slide->LoadData();
+    world.Advance(1);
+    EXPECT_TRUE(slide->offers.empty());
+    EXPECT_EQ(cardsShown(), 0u);
+    EXPECT_FALSE(slide->offerHolder->ActiveSelf());
+    // The countdown of the offers that are gone asks for nothing.
+    const auto calls = Calls();
+    world.Advance(100);
+    EXPECT_EQ(Calls(), calls);
+}
+
 TEST_F(PlayersPlayerItemsTest, TheCountdownsEndReloadsTheOffers) {
     ASSERT_NE(Open(true), nullptr);
     const auto calls = Calls();

@@ -46,7 +46,8 @@ TEST(PageRepliesTest, SeedsAndHostileRepliesAreShownOrRefused) {
     for (const char* part :
          {"Refused from the server:", "next match:", "scouting:", "squad:", "the match-card",
           "the match cards could not be read", "DNA market:", "world tour:", "cup:", "club statistics:",
-          "the ladder could not be read", "the friends could not be read"}) {
+          "the ladder could not be read", "the friends could not be read",
+          "sponsors:", "stadium:", "player items:", "manager hub:", "league table:", "login:"}) {
         w.world.ExpectLog(part, platform::LogLevel::Warning);
         w.world.ExpectLog(part, platform::LogLevel::Error);
     }
