@@ -219,10 +219,12 @@ TEST_F(CompetitionEndpointsTest, TheLeagueFixturesAreTheGroupsWholeSeasonMatchda
         record["goals_against"] = record["goals_against"].get<int>() + conceded;
     }
     const Json rows = Post("tournament/get-league", {})["data"]["clubs"];
-    for (const Json& row : rows)
-        if (row["id"] == kClub)
+    for (const Json& row : rows) {
+        if (row["id"] == kClub) {
             for (const auto& [key, value] : record.items())
                 EXPECT_EQ(row["league_info"][key], value) << key;
+        }
+    }
 }
 
 TEST_F(CompetitionEndpointsTest, ALadderClaimPaysIntoTheBalanceOnce) {

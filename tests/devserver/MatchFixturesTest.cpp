@@ -77,8 +77,9 @@ TEST_F(MatchFixturesTest, EveryListedMatchNamesTheListsClubsAndScore) {
         }
         // No text of the reply names a club the fixture does not.
         const std::string text = reply.dump();
-        if (fixture["home_team_info"]["id"] != 5002 && fixture["away_team_info"]["id"] != 5002)
+        if (fixture["home_team_info"]["id"] != 5002 && fixture["away_team_info"]["id"] != 5002) {
             EXPECT_EQ(text.find("Copper Valley"), std::string::npos) << id;
+        }
         if (isPlayed) {
             ++played;
             const auto score = MatchFixtures::ScoreOf(reply);
