@@ -72,11 +72,8 @@ LiveFeedProtocol::Answer LiveFeedProtocol::Handle(const std::string& text, Sessi
         session.matchId = matchId;
         std::vector<std::string> messages;
         if (const auto* stored = world_.Match(matchId)) {
-            std::vector<Json> retold;
-            if (retell_)
-                for (const Json& m : *stored)
-                    retold.push_back(retell_(matchId, m));
-            const std::vector<Json>* match = retell_ ? &retold : stored;
+            const std::vector<Json>* retold = retell_ ? retell_(matchId) : nullptr;
+            const std::vector<Json>* match = retold ? retold : stored;
             const std::size_t sent = std::min(Progress(matchId), match->size());
             if (sent > 0) {
                 Json catchup{{"catchup", CatchUp(*match, sent)}};

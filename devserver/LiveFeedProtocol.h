@@ -35,9 +35,10 @@ public:
     // {"test_stall": true} leaves the connection open but unanswered, pings included.
     LiveFeedProtocol(const World& world, bool testControls) : world_(world), testControls_(testControls) {}
 
-    // A stored match's messages as they go out: a match the server tells otherwise than its file (other
-    // clubs) is retold on the way.
-    using Retell = std::function<platform::Json(const std::string& matchId, const platform::Json& message)>;
+    // A stored match told otherwise than its file (other clubs): its messages as they go out, or null to
+    // send the file's. Retold once, not per subscription, so a client that subscribes again and again
+    // costs the server no more than the file's own messages.
+    using Retell = std::function<const std::vector<platform::Json>*(const std::string& matchId)>;
     void SetRetell(Retell retell) { retell_ = std::move(retell); }
 
     Answer Handle(const std::string& text) const;

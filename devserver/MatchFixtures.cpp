@@ -404,23 +404,27 @@ void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedPro
             return Reply::FromJson(body);
         });
     // The stored live matches' feeds, retold as their replies are.
-    auto feedTellings = std::make_shared<std::map<std::string, MatchFixtures::Retelling>>();
+    auto feeds = std::make_shared<std::map<std::string, std::vector<Json>>>();
     for (const auto& [id, fixture] : *fixtures) {
         const std::string matchId = std::to_string(id);
-        if (!router.GetWorld().Match(matchId))
+        const auto* messages = router.GetWorld().Match(matchId);
+        if (!messages)
             continue;
         for (const char* endpoint : {"match/get-match", "match/play-match-live"}) {
             const Json stored = platform::ParseJson(router.WorldReply(Asking(endpoint, matchId)).body, false);
             if (const auto sides = MatchFixtures::SidesOf(stored)) {
-                (*feedTellings)[matchId] = telling(*sides, fixture);
+                const auto retelling = telling(*sides, fixture);
+                auto& retold = (*feeds)[matchId];
+                for (const Json& message : *messages)
+                    retold.push_back(MatchFixtures::Retell(message, retelling));
                 break;
             }
         }
     }
-    feed.SetRetell([tellings = std::shared_ptr<const std::map<std::string, MatchFixtures::Retelling>>(
-                        std::move(feedTellings))](const std::string& matchId, const Json& message) {
-        const auto it = tellings->find(matchId);
-        return it == tellings->end() ? message : MatchFixtures::Retell(message, it->second);
+    feed.SetRetell([feeds = std::shared_ptr<const std::map<std::string, std::vector<Json>>>(
+                        std::move(feeds))](const std::string& matchId) -> const std::vector<Json>* {
+        const auto it = feeds->find(matchId);
+        return it == feeds->end() ? nullptr : &it->second;
     });
     // The hub's matches are fixtures of the lists, named in the world by "match_id".
     router.Register(
