@@ -25,7 +25,6 @@
 #include "ui/cards/PlayerCard2D_Poolable.h"
 #include "ui/displays/ProgressSquares.h"
 #include "ui/displays/TemplateBlocks.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/effects/EffectTutorialArrow.h"
 #include "ui/helpers/RichTextSpriteType.h"
 #include "ui/helpers/SpriteHelper.h"
@@ -59,8 +58,7 @@ namespace {
 using platform::Json;
 
 constexpr float kContentStartX = -150;
-constexpr float kArrowX = 253;
-constexpr float kArrowY = -132;
+// Up and to the left onto the sponsor button, from the empty corner below its right end.
 constexpr float kArrowRotation = -135;
 
 std::string Term(const std::string& key) {
@@ -571,23 +569,12 @@ void ClubOwn_Slide::LockForTutorial() {
 }
 
 void ClubOwn_Slide::ShowTutorialArrow() {
-    HideTutorialArrow();
-    auto* effects = EffectManager::Instance();
-    if (!effects)
-        return;
-    if (auto* arrow = effects->ShowEffect<EffectTutorialArrow>(EffectType::TUTORIAL_ARROW)) {
-        arrow->Setup({kArrowX, kArrowY}, kArrowRotation, false);
-        effectTutorialArrow = arrow->WeakThis<EffectTutorialArrow>();
-    }
+    EffectTutorialArrow::ShowAt(effectTutorialArrow,
+                                financesButton ? &financesButton->GetSceneObject() : nullptr, kArrowRotation);
 }
 
 void ClubOwn_Slide::HideTutorialArrow() {
-    auto* arrow = effectTutorialArrow.Get();
-    if (!arrow)
-        return;
-    if (auto* effects = EffectManager::Instance())
-        effects->HideEffect(arrow->WeakThis<OverlayEffect>());
-    effectTutorialArrow = {};
+    EffectTutorialArrow::HideIn(effectTutorialArrow);
 }
 
 void ClubOwn_Slide::FinishFill() {

@@ -126,13 +126,15 @@ void ClubStadium_Slide::OnEnable() {
         stadiumImgBtn->OnButtonClick = [this] { OpenStadiumModal(); };
     if (TutorialManager::IsNotComplete(TutorialState::INVESTOR_STADIUM_UPGRADE_STARTED)) {
         isInTutorialMode = true;
+        tutorialIntroClosed_ = false;
         TopBar::BlockMainMenuOpen = true;
         if (auto* feedback = FeedbackModal::Instance()) {
             feedback->ShowStaff(LocalizeHelper::Get("Misc/Buttons/Okay"),
                                 LocalizeHelper::Get("Staff/Staff_modals/stadium"),
                                 StaffType::FINANCIAL_DIRECTOR, false);
             const platform::OwnedCallback<> closed(WeakThis<ClubStadium_Slide>(), [this] {
-                ShowTutorialArrow({-235, -90}, 180);
+                tutorialIntroClosed_ = true;
+                PointAtTheFirstFacility();
             });
             feedback->OnHide = [closed] { closed(); };
         }
@@ -181,6 +183,9 @@ void ClubStadium_Slide::OnDataSuccess(const Json& reply) {
             magicScroller->Set();
         if (scroller)
             scroller->FillData(reply, "", 0);
+        // The staff's word may have been closed before the rows came.
+        if (isInTutorialMode && tutorialIntroClosed_ && !effect.Get())
+            PointAtTheFirstFacility();
         if (!scroller || !scroller->buildingInProgress)
             SetShown(countdownHolder, false);
         auto& session = DataManager::Instance();
@@ -597,8 +602,15 @@ void ClubStadium_Slide::OpenStadiumModal() {
     }
 }
 
-void ClubStadium_Slide::ShowTutorialArrow(platform::Vec2 position, float zRotation) {
-    EffectTutorialArrow::ShowIn(effect, position, zRotation);
+void ClubStadium_Slide::PointAtTheFirstFacility() {
+    platform::SceneObject* name = nullptr;
+    if (scroller && !scroller->listData.empty()) {
+        const auto& first = scroller->listData.front();
+        if (auto* row = first->ownCellView.Get(); row && row->cellData == first && row->type)
+            name = &row->type->GetSceneObject();
+    }
+    // Down from the info box's empty foot onto the row's name, so that no other row lies under it.
+    EffectTutorialArrow::ShowAt(effect, name, 0);
 }
 
 void ClubStadium_Slide::DisableTutorialArrow() {

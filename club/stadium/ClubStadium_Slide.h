@@ -68,6 +68,7 @@ public:
     bool showOldData = false;
     std::shared_ptr<StadiumUpgradeCellData> tempData = std::make_shared<StadiumUpgradeCellData>();
     bool tutCompleteStadium = false;
+    bool tutorialIntroClosed_ = false;
     std::string lastFacilitySelection;
     platform::Json activeTimerData;
     std::shared_ptr<StadiumUpgradeCellData> tmpData;
@@ -146,7 +147,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowTutorialArrow(platform::Vec2 position, float zRotation);
+    // The tutorial's arrow on the first facility's row, once the staff's word is closed and the rows are
+    // there.
+    void PointAtTheFirstFacility();
     void PlaceBoost(int slot, StadiumTables::Boost kind, float value);
     void UpgradeCompletedAnimation();
     void AfterBannerFaded();

@@ -1,5 +1,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TestPaths.h"
+#include "tests/ui/effects/ArrowAim.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/page/ClubFixtureFilter_Modal.h"
@@ -353,13 +354,16 @@ TEST_F(ClubPageTest, TheSponsorStepLocksTheOverviewAndPointsAtTheSponsorButton) 
     EXPECT_FALSE(slide->buttonWorldRank->PlacedPrefab()->IsInteractable());
     ASSERT_TRUE(feedback->ModalIsVisible());
     EXPECT_EQ(slide->effectTutorialArrow.Get(), nullptr);
-    feedback->Hide();
+    world.Advance(2); // its button comes with the word
+    Click(feedback->buttonStaffConfirm);
     world.Advance(1);
-    auto* arrow = slide->effectTutorialArrow.Get();
-    ASSERT_NE(arrow, nullptr);
-    const auto position = arrow->GetSceneObject().GetComponent<platform::RectTransform>()->AnchoredPosition();
-    EXPECT_FLOAT_EQ(position.x, 253);
-    EXPECT_FLOAT_EQ(position.y, -132);
+    // On the button wherever the layout puts it, its bounce ending inside it.
+    EXPECT_TRUE(
+        testing_effects::AimsAt(slide->effectTutorialArrow.Get(), &slide->financesButton->GetSceneObject()));
+    world.ExpectLog("Current State>>CLUB_SPONSOR"); // no sponsor page in this test
+    Click(slide->financesButton);
+    world.Step();
+    EXPECT_EQ(slide->effectTutorialArrow.Get(), nullptr) << "the sponsor button's tap takes the arrow away";
     TopBar::BlockMainMenuOpen = false;
 }
 

@@ -1,3 +1,4 @@
+#include "tests/ui/effects/ArrowAim.h"
 #include "tests/ui/modals/OverlayScene.h"
 
 #include "club/stadium/ClubStadium_Modal.h"
@@ -501,6 +502,18 @@ TEST_F(ClubStadiumTest, TheTutorialUpgradeGoesToItsTwinAndEndsWithThePresidentIn
     auto* feedback = FeedbackModal::Instance();
     EXPECT_TRUE(feedback->ModalIsVisible());
     EXPECT_EQ(Plain(feedback->labelStaffText).substr(0, 24), "Welcome to our stadium, ");
+    EXPECT_EQ(slide->effect.Get(), nullptr) << "no arrow under the staff's word";
+    world.Advance(2); // its button comes with the word
+    Click(feedback->buttonStaffConfirm);
+    world.Advance(1);
+    // The arrow rests on the first row's name, seats, wherever the list puts it; the row's tap takes it.
+    auto* seats = slide->scroller->listData.at(0)->ownCellView.Get();
+    ASSERT_NE(seats, nullptr);
+    EXPECT_EQ(seats->cellData->type, "seats");
+    EXPECT_TRUE(testing_effects::AimsAt(slide->effect.Get(), &seats->type->GetSceneObject()));
+    Click(seats->btnClickBehaviour);
+    world.Step();
+    EXPECT_EQ(slide->effect.Get(), nullptr);
     Upgrade(slide, "seats");
     EXPECT_TRUE(http->RequestsTo(kUpgrade).empty());
     ASSERT_EQ(http->RequestsTo(kTutorialUpgrade).size(), 1u);

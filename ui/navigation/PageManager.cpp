@@ -163,6 +163,11 @@ platform::Task PageManager::SetupPage(PageState state, PageOptionsPtr options, b
         HideLoadingOverlay();
     if (startAtSlide > 0)
         options->Add(OPTS_START_SLIDE, startAtSlide);
+    // The match redirect only hands on to the match it fetched: it is never a page to come back to, as
+    // going back to it would fetch and replay that match.
+    if (currentHistoryElement_ && currentHistoryElement_->GetPageState() == PageState::MATCHES_REDIRECT &&
+        state != PageState::MATCHES_REDIRECT)
+        currentHistoryElement_.reset();
     if (addHistory && !TutorialManager::TutorialInProgress) {
         if (currentHistoryElement_) {
             if (historyStack_.empty() || currentHistoryElement_->GetPageState() != state)

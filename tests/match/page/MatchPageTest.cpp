@@ -200,6 +200,31 @@ TEST_F(MatchPageTest, TheSlidesJoiningAfterKickOffAreNeverDrawnOverTheLiveSlide)
     EXPECT_TRUE(covers(page->matchSlide));
 }
 
+// The redirect only hands on to the match: a page opened over the match (as the main menu's Club does)
+// leads back by the device's back key to the page that opened the match, not to the redirect, which
+// would fetch and replay it.
+TEST_F(MatchPageTest, BackFromAPageOpenedOverTheMatchSkipsTheRedirect) {
+    testing_overlays::RegisterPageTemplate("InboxTestPage", PageState::INBOX);
+    ServePage(PageState::INBOX, "InboxTestPage", true);
+    testing_overlays::RegisterPageTemplate("ClubTestPage", PageState::CLUB);
+    ServePage(PageState::CLUB, "ClubTestPage", true);
+    pages->ShowPage(PageState::INBOX);
+    Run(0.5);
+    Answer("match/get-match", NotStartedReply());
+    Answer("match/play-match-live", StartedReply());
+    world.ExpectLog("clip viewer: no clip template Clips/intro", platform::LogLevel::Warning);
+    Open(PageState::MATCHES_REDIRECT, 700001);
+    Run(0.5);
+    ASSERT_EQ(ShownPage(), PageState::MATCHES_NEXTMATCH_MATCH_CENTER);
+    pages->ShowPage(PageState::CLUB);
+    Run(0.5);
+    ASSERT_EQ(ShownPage(), PageState::CLUB);
+    platform::Input::PressKey(platform::Key::Escape);
+    Run(0.5);
+    EXPECT_EQ(ShownPage(), PageState::INBOX);
+    EXPECT_EQ(Calls("match/get-match").size(), 1u) << "the match is not fetched again";
+}
+
 TEST_F(MatchPageTest, AnUnknownMatchShowsTheErrorAndGoesHome) {
     Answer("match/get-match", Json{{"data", nullptr}, {"error", "match_not_found"}});
     Open(PageState::MATCHES_REDIRECT, 1);
