@@ -106,10 +106,11 @@ void RegisterClubEndpoints(ApiRouter& router, LoginState& login, SquadLineUps& s
         const auto id = WholeNumber(request.Field("club_id"));
         if (!id || !DirectoryClub(directory, *id))
             return Reply::ApiError(200, "club_not_found");
-        if (const auto own = clubOf(token); own && *own == *id)
+        const auto own = clubOf(token);
+        if (own && *own == *id)
             return Reply::ApiError(200, "own_club");
         std::int64_t matchId = 0;
-        if (auto error = friendlies.Create(token, matchId))
+        if (auto error = friendlies.Create(token, own.value_or(0), *id, matchId))
             return Reply::ApiError(200, *error);
         return Reply::FromJson(Success({{"match_id", matchId}}));
     });

@@ -225,7 +225,7 @@ std::unique_ptr<DevServer> DevServer::Create(const ServerOptions& options, std::
         [] { return static_cast<std::int64_t>(std::time(nullptr)); }, &parts.seasonEvaluations);
     RegisterSeasonEvaluationEndpoints(parts.api, parts.login, parts.seasonEvaluations);
     // A match asked for by id, its feed and the hub's matches name the clubs its fixture names.
-    RegisterMatchFixtures(parts.api, parts.clubDirectory, parts.feed);
+    RegisterMatchFixtures(parts.api, parts.clubDirectory, parts.feed, parts.friendlies);
     // One balance per club: every reply that carries the user's credits answers the club's stock.
     parts.api.SetBalance([&parts](const std::string& token) -> std::optional<std::int64_t> {
         const auto club = ClubOfToken(parts.api, parts.login, token);

@@ -2,6 +2,7 @@
 
 #include "devserver/ClubArchive.h"
 #include "devserver/FormFields.h"
+#include "devserver/FriendlyMatches.h"
 #include "devserver/LeagueGroups.h"
 #include "devserver/LiveFeedProtocol.h"
 #include "devserver/WorldClubs.h"
@@ -20,6 +21,8 @@ namespace {
 
 // The stored finished match that a played fixture the world does not store is told from.
 constexpr const char* kFinishedMatch = "700002";
+// The stored pre-match screen's match that a match to come the world does not store is told from.
+constexpr const char* kMatchToCome = "prematch";
 
 // What a side object takes from its new club.
 constexpr std::array<const char*, 9> kSideKeys = {"id",           "user_id",     "name",
@@ -146,6 +149,52 @@ Json Record(const ApiRouter& router, const Json& directory, const Json& fixture,
         fixture.contains(side) && fixture[side].is_object() ? fixture[side].value("id", std::int64_t{0}) : 0;
     const auto record = WorldClubs::Find(router, directory, id);
     return record ? *record : Json::object();
+}
+
+// A match to come that the world does not store: the stored pre-match screen's match, told with the
+// fixture's clubs, type and play state, so that its pre-match screen opens and waits for its kick-off.
+template <typename Retold>
+Reply ToCome(const ApiRouter& router, std::int64_t id, const Json& fixture, const Retold& retold) {
+    Json body = platform::ParseJson(router.WorldReply(Asking("match/get-match", kMatchToCome)).body, false);
+    if (!body.is_object() || !body.contains("data") || !body["data"].is_object() ||
+        !body["data"].contains("prematch") || !body["data"]["prematch"].is_object())
+        return Reply::ApiError(200, "match_not_found");
+    body = retold(body, fixture);
+    Json& data = body["data"];
+    data["match_id"] = id;
+    if (fixture.contains("match_type_text")) {
+        data["match_type"] = fixture["match_type_text"];
+        data["prematch"]["match_type"] = fixture["match_type_text"];
+    }
+    // Not prepared, and played only once its time has come, as the lists say.
+    data.erase("prep_status");
+    const Json info = fixture.contains("play_info") && fixture["play_info"].is_object() ? fixture["play_info"]
+                                                                                        : Json::object();
+    data["play_now"] = info.value("play_now", false);
+    return Reply::FromJson(body);
+}
+
+// A friendly the player started: the stored finished match, told between the two clubs chosen.
+Reply FriendlyReply(const ApiRouter& router, const Json& directory, std::int64_t id,
+                    const std::pair<std::int64_t, std::int64_t>& clubs) {
+    Json body = platform::ParseJson(router.WorldReply(Asking("match/get-match", kFinishedMatch)).body, false);
+    const auto sides = MatchFixtures::SidesOf(body);
+    if (!sides || !body["data"].contains("match") || !body["data"]["match"].is_object())
+        return Reply::ApiError(200, "match_not_found");
+    // A side without a known club (a token with none) stays the stored match's.
+    auto record = [&](std::int64_t club, const Json& told) {
+        const auto found = club ? WorldClubs::Find(router, directory, club) : std::nullopt;
+        return found ? *found : told;
+    };
+    body = MatchFixtures::Retell(body, MatchFixtures::Between(*sides, Json::object(),
+                                                              record(clubs.first, sides->first),
+                                                              record(clubs.second, sides->second)));
+    Json& data = body["data"];
+    data["match"]["id"] = id;
+    data["match_type"] = "f";
+    if (data.contains("tournament_info") && data["tournament_info"].is_object())
+        data["tournament_info"].erase("match_day");
+    return Reply::FromJson(body);
 }
 
 } // namespace
@@ -362,7 +411,8 @@ std::optional<std::pair<int, int>> MatchFixtures::ScoreOf(const Json& reply) {
     return score;
 }
 
-void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedProtocol& feed) {
+void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedProtocol& feed,
+                           const FriendlyMatches& friendlies) {
     // The world is read once: its fixtures do not change while the server runs.
     const auto fixtures = std::make_shared<const std::map<std::int64_t, Json>>(MatchFixtures::Of(router));
     auto telling = [&router, &directory](const std::pair<Json, Json>& sides, const Json& fixture) {
@@ -374,10 +424,13 @@ void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedPro
         return sides ? MatchFixtures::Retell(body, telling(*sides, fixture)) : body;
     };
     for (const char* endpoint : {"match/get-match", "match/play-match-live"})
-        router.Register(endpoint, [&router, fixtures, retold, endpoint,
+        router.Register(endpoint, [&router, &directory, &friendlies, fixtures, retold, endpoint,
                                    inner = router.Handler(endpoint)](const ApiRequest& request) {
             Reply reply = inner ? inner(request) : router.WorldReply(request);
             const auto id = WholeNumber(request.Field("match_id"));
+            const bool asked = std::string_view(endpoint) == "match/get-match";
+            if (const auto clubs = id ? friendlies.Clubs(*id) : std::nullopt; clubs && asked)
+                return FriendlyReply(router, directory, *id, *clubs);
             const auto it = id ? fixtures->find(*id) : fixtures->end();
             if (it == fixtures->end())
                 return reply;
@@ -387,9 +440,11 @@ void RegisterMatchFixtures(ApiRouter& router, const Json& directory, LiveFeedPro
                 return reply;
             const bool stored = body.contains("data") && !body["data"].is_null();
             // A played match the world does not store: its finished match, with this one's clubs and score.
-            const bool made = !stored && Played(fixture) && std::string_view(endpoint) == "match/get-match";
+            const bool made = !stored && Played(fixture) && asked;
             if (made)
                 body = platform::ParseJson(router.WorldReply(Asking(endpoint, kFinishedMatch)).body, false);
+            if (!stored && !Played(fixture) && asked)
+                return ToCome(router, *id, fixture, retold);
             body = retold(body, fixture);
             if (!made)
                 return Reply::FromJson(body, reply.status);

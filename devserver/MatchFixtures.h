@@ -11,6 +11,7 @@
 
 namespace Quorvela::DevServer {
 
+class FriendlyMatches;
 class LiveFeedProtocol;
 
 // A match asked for by its id is the match the sample club's fixture lists name under that id: its two
@@ -57,9 +58,11 @@ public:
 };
 
 // "match/get-match" and "match/play-match-live" answer every match of the fixture lists as those lists
-// name it (a played one the world does not store is its finished match retold with that score), the live
-// feed plays the stored matches retold the same way, and the manager hub's matches, named by "match_id"
-// alone in the world, are those fixtures. Registered over the handlers before it.
-void RegisterMatchFixtures(ApiRouter& router, const platform::Json& directory, LiveFeedProtocol& feed);
+// name it (a played one the world does not store is its finished match retold with that score, one to come
+// its pre-match screen's match retold), the live feed plays the stored matches retold the same way, and the
+// manager hub's matches, named by "match_id" alone in the world, are those fixtures; a friendly the player
+// started is told between its own two clubs. Registered over the handlers before it.
+void RegisterMatchFixtures(ApiRouter& router, const platform::Json& directory, LiveFeedProtocol& feed,
+                           const FriendlyMatches& friendlies);
 
 } // namespace Quorvela::DevServer

@@ -86,9 +86,10 @@ TEST_F(ClubEndpointsTest, FriendsAreKeptPerTokenAndRefusalsChangeNothing) {
 }
 
 TEST_F(ClubEndpointsTest, ThreeFriendliesThenTooMany) {
+    // Each friendly is a match of its own.
     for (int i = 0; i < FriendlyMatches::kMaxFriendlies; ++i)
         EXPECT_EQ(Post("match/create-friendly", {{"club_id", "5002"}})["data"]["match_id"],
-                  FriendlyMatches::kFriendlyMatchId);
+                  FriendlyMatches::kFirstMatchId + i);
     EXPECT_EQ(Post("match/create-friendly", {{"club_id", "5002"}})["error"], "too_many_friendlies");
     EXPECT_EQ(Post("match/create-friendly", {{"club_id", "5001"}}, "fresh")["error"], nullptr);
     EXPECT_EQ(Post("match/create-friendly", {{"club_id", "42"}}, "fresh")["error"], "club_not_found");

@@ -1,5 +1,6 @@
 #include "devserver/MatchFixtures.h"
 #include "devserver/ClubArchive.h"
+#include "devserver/ClubEndpoints.h"
 #include "devserver/ClubRankings.h"
 #include "devserver/LeagueGroups.h"
 #include "devserver/LiveFeedProtocol.h"
@@ -8,6 +9,7 @@
 
 #include "SampleWorldTest.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -27,8 +29,9 @@ protected:
         RegisterMatchEndpoints(
             *api, final, [] { return std::chrono::steady_clock::time_point{}; }, &preMatch);
         RegisterClubArchiveEndpoints(*api, login, directory);
+        RegisterClubEndpoints(*api, login, *squads, friends, friendlies, directory);
         feed.emplace(*world, false);
-        RegisterMatchFixtures(*api, directory, *feed);
+        RegisterMatchFixtures(*api, directory, *feed, friendlies);
     }
     // Every fixture the sample club's lists name: its own, the hub's and its league's whole season.
     std::vector<Json> Listed() {
@@ -50,22 +53,29 @@ protected:
     Json directory;
     FinalMatchState final;
     PreMatchState preMatch;
+    FriendsState friends;
+    FriendlyMatches friendlies;
     std::optional<LiveFeedProtocol> feed;
 };
 
 TEST_F(MatchFixturesTest, EveryListedMatchNamesTheListsClubsAndScore) {
     // The running friendly past its pre-match screen, as a player who prepared it sees it.
     Post("match/set-match-prepped", {{"match_id", "700007"}});
-    int stored = 0, played = 0;
+    int stored = 0, played = 0, toCome = 0;
     for (const Json& fixture : Listed()) {
         const std::string id = std::to_string(fixture["match_id"].get<std::int64_t>());
         const Json reply = Post("match/get-match", {{"match_id", id}});
         const bool isPlayed = fixture.value("show_score", false);
-        if (reply["data"].is_null()) {
-            // Only a match to come may be one the world does not store.
-            EXPECT_FALSE(isPlayed) << id;
-            EXPECT_EQ(reply["error"], "match_not_found") << id;
-            continue;
+        // Every listed match opens, a match to come the world does not store as one not yet started.
+        ASSERT_TRUE(reply["data"].is_object()) << id << " " << reply.dump().substr(0, 200);
+        EXPECT_TRUE(reply["error"].is_null()) << id;
+        if (!isPlayed && reply["data"].contains("prematch") && reply["data"]["match_id"] != 700007) {
+            // Its pre-match screen, which waits for its time.
+            ++toCome;
+            EXPECT_EQ(reply["data"]["match_id"], fixture["match_id"]) << id;
+            EXPECT_EQ(reply["data"]["match_type"], fixture["match_type_text"]) << id;
+            EXPECT_EQ(reply["data"]["play_now"], false) << id;
+            EXPECT_FALSE(reply["data"].contains("prep_status")) << id;
         }
         ++stored;
         const auto sides = MatchFixtures::SidesOf(reply);
@@ -92,6 +102,14 @@ TEST_F(MatchFixturesTest, EveryListedMatchNamesTheListsClubsAndScore) {
     // The stored 700001, 700007, 700009, 700010 among them, and every played league match.
     EXPECT_GT(stored, 100);
     EXPECT_GT(played, 100);
+    EXPECT_GT(toCome, 10);
+
+    // The friendly to come, at home to Copper Valley, and the world tour's, away at Gear Park.
+    EXPECT_EQ(Post("match/get-match", {{"match_id", "715013"}})["data"]["match_type"], "f");
+    const Json tour = Post("match/get-match", {{"match_id", "715008"}});
+    EXPECT_EQ(tour["data"]["home_team"]["name"], "Gear Park FC");
+    EXPECT_EQ(tour["data"]["prematch"]["home"]["lineup"][0]["club_id"], 5021);
+    EXPECT_EQ(tour["data"]["away_team"]["id"], 5001);
 
     // The hub's last result is the season's matchday 10, away at Circuit Bay.
     const Json hub = Post("club/get-manager-hub", {});
@@ -150,6 +168,29 @@ TEST_F(MatchFixturesTest, AFinishedMatchTakesAnyScore) {
         // Every minute is still there.
         EXPECT_EQ(told["data"]["match"]["report"]["half2"].size(),
                   finished["data"]["match"]["report"]["half2"].size());
+    }
+}
+
+TEST_F(MatchFixturesTest, AFriendlyIsPlayedAgainstTheClubChosen) {
+    // Two friendlies against two clubs of the directory, each its own match between the own club and it.
+    for (const auto& [club, name] : {std::pair{"5101", "Relay Rovers"}, std::pair{"5003", ""}}) {
+        const Json created = Post("match/create-friendly", {{"club_id", club}});
+        ASSERT_TRUE(created["data"]["match_id"].is_number_integer()) << club;
+        const auto id = created["data"]["match_id"].get<std::int64_t>();
+        const Json match = Post("match/get-match", {{"match_id", std::to_string(id)}});
+        const auto sides = MatchFixtures::SidesOf(match);
+        ASSERT_TRUE(sides) << club;
+        EXPECT_EQ(sides->first["id"], 5001) << club;
+        EXPECT_EQ(sides->second["id"], std::stoll(club)) << club;
+        const Json& chosen = *std::find_if(directory.begin(), directory.end(), [&](const Json& record) {
+            return record.value("id", std::int64_t{0}) == std::stoll(club);
+        });
+        EXPECT_EQ(sides->second["name"], chosen["name"]) << club;
+        if (*name)
+            EXPECT_EQ(sides->second["name"], name) << club;
+        EXPECT_EQ(match.dump().find("Copper Valley"), std::string::npos) << club;
+        EXPECT_EQ(match["data"]["match"]["id"], id) << club;
+        EXPECT_EQ(match["data"]["match_type"], "f") << club;
     }
 }
 

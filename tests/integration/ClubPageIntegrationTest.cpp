@@ -59,7 +59,8 @@ TEST_F(ClubPageIntegrationTest, BefriendAnotherClubThenChallengeIt) {
     Click(slide->buttonChallenge);
     ASSERT_TRUE(Settle(1));
     EXPECT_EQ(ShownPage(), PageState::MATCHES_REDIRECT);
-    EXPECT_EQ(pages->GetPageOptions()->GetLong("matchId", 0), 700002);
+    // The server's first friendly, a match of its own against the club challenged.
+    EXPECT_EQ(pages->GetPageOptions()->GetLong("matchId", 0), 760001);
 }
 
 } // namespace
