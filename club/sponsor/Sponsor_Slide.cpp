@@ -28,6 +28,7 @@
 #include "ui/navigation/PageManager.h"
 #include "ui/overlays/FeedbackModal.h"
 #include "ui/topbar/TopBar.h"
+#include "ui/widgets/UIColorPresets.h"
 #include "ui/widgets/WidgetSound.h"
 
 #include "platform/engine/Log.h"
@@ -112,7 +113,8 @@ void Sponsor_Slide::OnEnable() {
         if (placed && !placed->Find("homeIcon")) {
             auto* icon = TemplateBlocks::Picture(placed, "homeIcon", {72, 72}, nullptr);
             icon->SetRaycastTarget(false);
-            IconTable::Show(icon, "home");
+            // Dark on the button's white, as the club page's search sign.
+            IconTable::Show(icon, "home", UIColorPresets::GetColorF(ColorPresets::HEADER_GREY));
         }
     }
     if (buttonSignContract)

@@ -187,9 +187,9 @@ void BuildInvestorView(ManagerHub_Slide* s, SceneObject* tutorial) {
     // The investor stands at the top left, the speech to the right; the view moves the picture by its
     // local position, so its holder sets where that position lands and its pivot keeps it on the screen.
     auto* stand = Holder(tutorial, "investorStand", {0, 0}, {0, 380});
-    v->investorImage =
-        TemplateBlocks::Picture(stand, "investorImage", {300, 400}, ShapeSprites::RoundedRect(300, 400, 40),
-                                {0.35f, 0.4f, 0.55f, 1}, {-458, -623});
+    v->investorImage = TemplateBlocks::Picture(stand, "investorImage", {268, 400},
+                                               TemplateBlocks::BuiltIn("pictures/staff/investor.png"),
+                                               {1, 1, 1, 1}, {-458, -623});
     if (auto* rect = platform::RectTransform::Of(&v->investorImage->GetSceneObject()))
         rect->SetPivot({0, 0});
     v->investorNameLabel = Label(tutorial, "investorNameLabel", {320, 90}, 32, {-308, 235});

@@ -63,6 +63,8 @@ MatchClock* MatchClock::Build(platform::SceneObject* parent) {
         tick->GetSceneObject().GetTransform().SetLocalEulerAngles({0, 0, degrees});
         auto* hand = tick->GetSceneObject().AddComponent<MinuteHand>();
         hand->minuteIndicator = tick->GetSceneObject().AddComponent<platform::Image>();
+        // A tick is a plain bar.
+        hand->minuteIndicator->SetSprite(ShapeSprites::Plain());
         hand->minuteIndicator->SetRaycastTarget(false);
         hand->SetIndicator(false, false);
         clock->minuteHands.push_back(hand);

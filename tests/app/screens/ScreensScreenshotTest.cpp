@@ -11,12 +11,14 @@
 #include "core/PageState.h"
 #include "core/localization/LocalizeHelper.h"
 #include "home/hub/DailyQuest.h"
+#include "home/hub/InvestorTutorialView.h"
 #include "home/menu/MainMenu_Button.h"
 #include "match/before/PlayerModelForMatch.h"
 #include "match/controller/MatchController.h"
 #include "match/page/MatchBar.h"
 #include "match/page/PostMatch_Modal.h"
 #include "model/Player.h"
+#include "presentation/effects/MatchEffectsPresenter.h"
 #include "presentation/model/PlayerModel.h"
 #include "research/chamber/BuildChamberPlayerComplete_Modal.h"
 #include "research/lab/ResearchDNALab_Slide.h"
@@ -52,6 +54,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/play/PlayTargets.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene3d/GlRenderBackend.h"
@@ -2042,6 +2045,196 @@ TEST_F(ScreensOfANewUserTest, TheNameStepAndTheLandingPagesOffice) {
     ASSERT_NE(menu, nullptr);
     for (const auto& fault : UnreadableSigns(*menuShot, *menu))
         ADD_FAILURE() << fault;
+}
+
+// A new manager back after the tutorial match: the server has the club created and the match's step done,
+// so the login resumes the tutorial at the investor's hub.
+struct ScreensOfTheInvestorTest : ScreensScreenshotTest {
+    ScreensOfTheInvestorTest() { token = "d0d0aaaa-0000-4000-8000-0000000000f1"; }
+    void SetUp() override {
+        ASSERT_TRUE(server.Started()) << server.StartError();
+        platform::CurlHttpClient direct;
+        for (const auto& [endpoint, fields] : std::vector<std::pair<std::string, platform::HttpFields>>{
+                 {"public/connect", {{"token", token}}},
+                 {"public/create-club", {{"token", token}, {"franchise_id", "1"}}},
+                 {"tutorial/finish-match-step", {{"token", token}}}}) {
+            platform::HttpRequest request;
+            request.method = platform::HttpMethod::Post;
+            request.url = server.HttpBase() + "/api/v1/" + endpoint;
+            request.fields = fields;
+            bool answered = false;
+            direct.Send(request, [&answered](const platform::HttpResponse&) { answered = true; });
+            ASSERT_TRUE(integration::PollUntil(direct, [&answered] { return answered; })) << endpoint;
+        }
+        ScreensScreenshotTest::SetUp();
+    }
+};
+
+// The investor's hub: the investor speaks his whole description, his three tasks each name their task and
+// state, and his picture stands on the screen, not cut by its left edge.
+TEST_F(ScreensOfTheInvestorTest, TheInvestorsHub) {
+    ASSERT_TRUE(ClearTheOverlays());
+    auto investorShown = [] {
+        const auto views = InScene<InvestorTutorialView>();
+        return views.size() == 1 && views.front()->GetSceneObject().ActiveInHierarchy() &&
+               views.front()->taskStartBtn[0] &&
+               views.front()->taskStartBtn[0]->GetSceneObject().ActiveInHierarchy();
+    };
+    ASSERT_TRUE(AsSoonAs(investorShown, "the investor's view", 60));
+    // His description read to its end.
+    world.Advance(6);
+    ASSERT_TRUE(integration::StepUntilIdle(world, *http));
+    auto* view = InScene<InvestorTutorialView>().front();
+    const auto shot = ExpectWholeState("investor-hub");
+    ASSERT_TRUE(shot);
+    ASSERT_NE(view->taskMainDescription, nullptr);
+    EXPECT_TRUE(Shown(*view->taskMainDescription));
+    EXPECT_FALSE(view->taskMainDescription->GetText().empty());
+    for (std::size_t task = 0; task < view->taskNameLabel.size(); ++task) {
+        SCOPED_TRACE(task);
+        ASSERT_NE(view->taskNameLabel[task], nullptr);
+        ASSERT_NE(view->taskStateLabel[task], nullptr);
+        EXPECT_TRUE(Shown(*view->taskNameLabel[task]));
+        EXPECT_FALSE(view->taskNameLabel[task]->GetText().empty());
+        EXPECT_TRUE(Shown(*view->taskStateLabel[task]));
+        EXPECT_FALSE(view->taskStateLabel[task]->GetText().empty());
+    }
+    ASSERT_NE(view->investorImage, nullptr);
+    const auto picture =
+        view->investorImage->GetSceneObject().GetComponent<platform::RectTransform>()->WorldRect();
+    EXPECT_GE(picture.x, -1) << "the investor cut by the screen's left edge";
+    EXPECT_TRUE(ShowsAPicture(*shot, view->investorImage->GetSceneObject())) << "the investor";
+}
+
+// The tutorial's own account, from the tactics room where its tutorial stands: the presets applied, the
+// match kicked off, its card lesson done, and the match played on to minute 24, where the staff ask for a
+// change of mentality: the live pitch shows, with no flat square of an event's picture over it.
+struct ScreensOfTheTutorialClubTest : ScreensScreenshotTest {
+    ScreensOfTheTutorialClubTest() { token = "d0d0a7a7-0000-4000-8000-000000000003"; }
+
+    // A tutorial step's control takes its tap once the tutorial's arrow is shown.
+    bool OnceArrowed(const std::function<bool()>& tap, const std::string& what) {
+        return AsSoonAs(
+            [&tap] {
+                const auto arrows = InScene<EffectTutorialArrow>();
+                return std::any_of(arrows.begin(), arrows.end(),
+                                   [](const EffectTutorialArrow* arrow) {
+                                       return arrow->GetSceneObject().ActiveInHierarchy();
+                                   }) &&
+                       tap();
+            },
+            what);
+    }
+    static bool TapOnNamed(const std::string& name) {
+        auto* object = Named(name);
+        if (!Reachable(object))
+            return false;
+        TapOn(*object);
+        return true;
+    }
+};
+
+TEST_F(ScreensOfTheTutorialClubTest, TheTutorialMatchAtMinute24) {
+    // The president's welcome read to its end.
+    ASSERT_TRUE(TapNamedWhenShown("ButtonStaffConfirm", 120));
+    // The presets' button takes its tap once the tutorial's arrow points at it.
+    ASSERT_TRUE(OnceArrowed([] { return TapOnNamed("Refresh"); }, "the presets' button"));
+    ASSERT_TRUE(AsSoonAs([] { return Named("TacticsPresetSelect_Modal") && TapOnNamed("formation1"); },
+                         "a preset's formation"));
+    ASSERT_TRUE(TapTextWhenShown("Best available"));
+    ASSERT_TRUE(TapTextWhenShown("Apply tactics"));
+    ASSERT_TRUE(TapNamedWhenShown("ButtonStaffConfirm", 120));
+    ASSERT_TRUE(TapNamedWhenShown("buttonMainMenu"));
+    ASSERT_TRUE(TapTextWhenShown("Next match"));
+    ASSERT_TRUE(TapTextWhenShown("Kick-off", 60));
+    ASSERT_TRUE(TapTextWhenShown("Got it", 80));
+    ASSERT_TRUE(TapTextWhenShown("Match cards", 60));
+    ASSERT_TRUE(OnceArrowed([] { return TapReachableText("Crosshair"); }, "the match card"));
+    // The card's back is drawn in 3D: its button is tapped where the camera shows it.
+    ASSERT_TRUE(AsSoonAs(
+        [] {
+            for (auto* text : InScene<platform::Text>())
+                if (text->GetText() == "Activate" && text->GetSceneObject().ActiveInHierarchy())
+                    if (const auto at = platform::PlayTargets::ScreenCentre(text->GetSceneObject())) {
+                        platform::Input::Tap(*at);
+                        return true;
+                    }
+            return false;
+        },
+        "the card's back"));
+    ASSERT_TRUE(
+        AsSoonAs([] { return TextShown("We need a goal. Open the tactics and play more offensively."); },
+                 "minute 24's lesson", 240));
+    world.Advance(1);
+    ASSERT_TRUE(integration::StepUntilIdle(world, *http));
+    const auto shot = ExpectWholeState("tutorial-match-24");
+    ASSERT_TRUE(shot);
+    // The minute's event over the pitch (the yellow card here) is its picture, not a flat square.
+    const auto presenters = InScene<MatchEffectsPresenter>();
+    ASSERT_EQ(presenters.size(), 1u);
+    int events = 0;
+    for (const auto* image :
+         {presenters.front()->leftImageComponent, presenters.front()->centerImageComponent,
+          presenters.front()->rightImageComponent}) {
+        if (!image || !image->GetSceneObject().ActiveInHierarchy() || !image->GetSprite())
+            continue;
+        ++events;
+        EXPECT_TRUE(ShowsAPictureAtItsHeart(*shot, image->GetSceneObject()))
+            << PathOf(image->GetSceneObject()) << " is a flat square over the pitch";
+    }
+    EXPECT_GT(events, 0) << "no event over the pitch";
+}
+
+// The sponsor deal renewed as a player does it: the club's page, the handshake played (the manager's hand
+// dragged toward the sponsor's until time is up), seven days picked and the contract signed; the signed
+// paper shows, its home button with its icon.
+TEST_F(ScreensAfterTheGiftTest, TheSignedSponsorPaper) {
+    ASSERT_TRUE(ClosedTheGiftReminder());
+    ASSERT_TRUE(TapNamedWhenShown("buttonMainMenu"));
+    ASSERT_TRUE(TapTextWhenShown("Club"));
+    ASSERT_TRUE(TapNamedWhenShown("buttonClubMyClub"));
+    ASSERT_TRUE(TapTextWhenShown("Renew sponsor deal", 60));
+    ASSERT_TRUE(TapTextWhenShown("Start negotiations", 60));
+    // The how-to-play comes in at a tap on its holder, and is skipped by its button.
+    ASSERT_TRUE(AsSoonAs(
+        [] {
+            if (auto* skip = Named("skipHowToButton"); Reachable(skip)) {
+                TapOn(*skip);
+                return true;
+            }
+            if (auto* holder = Named("tutorialHolderObj"); Reachable(holder))
+                TapOn(*holder);
+            return false;
+        },
+        "the how-to-play's skip button"));
+    ASSERT_TRUE(AsSoonAs([] { return Reachable(Named("playerHand")); }, "the manager's hand"));
+    world.Advance(4);
+    {
+        auto* hand = Named("playerHand");
+        ASSERT_NE(hand, nullptr);
+        const auto box = hand->GetComponent<platform::RectTransform>()->WorldRect();
+        const platform::Vec2 from{box.x + box.width / 2, box.y + box.height / 2};
+        platform::Input::TouchDown(from);
+        world.Advance(0.45);
+        for (int i = 1; i <= 8; ++i) {
+            platform::Input::TouchMove({from.x - 300.0f * static_cast<float>(i) / 8, from.y});
+            world.Advance(1.0 / 30);
+        }
+        platform::Input::TouchUp({from.x - 300, from.y});
+    }
+    ASSERT_TRUE(TapTextWhenShown("Proceed", 160));
+    ASSERT_TRUE(TapNamedWhenShown("button7days", 60));
+    // The contract slides in before its signature takes a tap.
+    world.Advance(5);
+    ASSERT_TRUE(TapTextWhenShown("Sign contract", 60));
+    ASSERT_TRUE(AsSoonAs([] { return Named("homeButton") != nullptr; }, "the paper's home button", 60));
+    world.Advance(1);
+    ASSERT_TRUE(integration::StepUntilIdle(world, *http));
+    const auto shot = ExpectWholeState("sponsor-signed");
+    ASSERT_TRUE(shot);
+    auto* icon = Named("homeIcon");
+    ASSERT_NE(icon, nullptr) << "the home button has no icon";
+    EXPECT_TRUE(ShowsAPicture(*shot, *icon)) << "the home button's icon is a plain box";
 }
 
 // The screenshot tests that run on both screens.
