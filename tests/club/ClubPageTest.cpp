@@ -361,9 +361,10 @@ TEST_F(ClubPageTest, TheSponsorStepLocksTheOverviewAndPointsAtTheSponsorButton) 
     EXPECT_TRUE(
         testing_effects::AimsAt(slide->effectTutorialArrow.Get(), &slide->financesButton->GetSceneObject()));
     world.ExpectLog("Current State>>CLUB_SPONSOR"); // no sponsor page in this test
+    // The tap takes the arrow away before it leaves for the sponsor page, which takes the slide along.
     Click(slide->financesButton);
-    world.Step();
     EXPECT_EQ(slide->effectTutorialArrow.Get(), nullptr) << "the sponsor button's tap takes the arrow away";
+    world.Step();
     TopBar::BlockMainMenuOpen = false;
 }
 

@@ -186,8 +186,9 @@ TEST_F(MatchFixturesTest, AFriendlyIsPlayedAgainstTheClubChosen) {
             return record.value("id", std::int64_t{0}) == std::stoll(club);
         });
         EXPECT_EQ(sides->second["name"], chosen["name"]) << club;
-        if (*name)
+        if (*name) {
             EXPECT_EQ(sides->second["name"], name) << club;
+        }
         EXPECT_EQ(match.dump().find("Copper Valley"), std::string::npos) << club;
         EXPECT_EQ(match["data"]["match"]["id"], id) << club;
         EXPECT_EQ(match["data"]["match_type"], "f") << club;
