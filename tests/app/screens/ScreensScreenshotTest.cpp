@@ -454,10 +454,7 @@ protected:
     int WatchTheParticles(double seconds, const std::string& state) {
         int most = 0;
         std::vector<std::string> reported;
-        if (!integration::StepUntilIdle(world, *http))
-            ADD_FAILURE() << state << ": the game did not settle";
-        for (double t = 0; t < seconds; t += 0.1) {
-            world.Advance(0.1);
+        const auto watch = [&] {
             const auto now = ParticlesInFlight();
             most = std::max(most, now.flying);
             for (const auto& fault : now.squares)
@@ -465,6 +462,20 @@ protected:
                     reported.push_back(fault);
                     ADD_FAILURE() << state << ": " << fault;
                 }
+        };
+        // Watched while the replies come too: under load the wait is many frames, and a short burst can
+        // fly and end within it.
+        if (!integration::StepUntil(
+                world, *http,
+                [&] {
+                    watch();
+                    return http->InFlight() == 0;
+                },
+                std::chrono::seconds(20)))
+            ADD_FAILURE() << state << ": the game did not settle";
+        for (double t = 0; t < seconds; t += 0.1) {
+            world.Advance(0.1);
+            watch();
         }
         if (!integration::StepUntilIdle(world, *http))
             ADD_FAILURE() << state << ": the game did not settle";
