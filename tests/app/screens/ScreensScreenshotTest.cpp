@@ -161,6 +161,14 @@ bool Shown(platform::Text& text) {
            drawn.YMax() > 0 && drawn.y < ScreenHeight();
 }
 
+// The texts under one object that are drawn at all.
+std::vector<platform::Text*> ShownTexts(const platform::SceneObject& within) {
+    std::vector<platform::Text*> texts;
+    within.GetComponentsInChildren(texts);
+    std::erase_if(texts, [](platform::Text* text) { return !Shown(*text); });
+    return texts;
+}
+
 // How far two boxes cover each other, in units of the interface (both ways).
 float Overlap(platform::Rect a, platform::Rect b) {
     const float w = std::min(a.XMax(), b.XMax()) - std::max(a.x, b.x);
@@ -550,11 +558,7 @@ protected:
     // Texts under one object that the screen's left or right edge cuts.
     std::vector<std::string> CutAtTheEdges(const platform::SceneObject& within) {
         std::vector<std::string> faults;
-        std::vector<platform::Text*> texts;
-        within.GetComponentsInChildren(texts);
-        for (auto* text : texts) {
-            if (!Shown(*text))
-                continue;
+        for (auto* text : ShownTexts(within)) {
             const auto drawn = Drawn(*text);
             if (drawn.x < -1 || drawn.XMax() > ScreenWidth() + 1)
                 faults.push_back(PathOf(text->GetSceneObject()) + " cut at the screen's edge (" +
@@ -686,11 +690,8 @@ float DrawnHeightShare(const platform::SceneObject& within) {
         top = std::min(top, std::max(0.0f, box.y));
         bottom = std::max(bottom, std::min(ScreenHeight(), box.YMax()));
     };
-    std::vector<platform::Text*> texts;
-    within.GetComponentsInChildren(texts);
-    for (auto* text : texts)
-        if (Shown(*text))
-            take(Drawn(*text));
+    for (auto* text : ShownTexts(within))
+        take(Drawn(*text));
     std::vector<platform::Image*> images;
     within.GetComponentsInChildren(images);
     for (auto* image : images)
@@ -1238,11 +1239,7 @@ std::vector<std::string> BlankButtons(const platform::Texture& shot) {
 // word split to fit, or letters past the screen's edges.
 std::vector<std::string> CutTexts(const platform::SceneObject& within) {
     std::vector<std::string> faults;
-    std::vector<platform::Text*> texts;
-    within.GetComponentsInChildren(texts);
-    for (auto* text : texts) {
-        if (!Shown(*text))
-            continue;
+    for (auto* text : ShownTexts(within)) {
         const auto& info = text->GetTextInfo();
         const auto margins = text->GetMargins();
         const auto box = text->GetSceneObject().GetComponent<platform::RectTransform>()->GetRect();
@@ -1326,11 +1323,7 @@ constexpr float kReadableStep = 0.09f;
 // step (a dark label on a grey plate, both faded, reads as an empty plate).
 std::vector<std::string> UnreadableTexts(const platform::Texture& shot, const platform::SceneObject& within) {
     std::vector<std::string> faults;
-    std::vector<platform::Text*> texts;
-    within.GetComponentsInChildren(texts);
-    for (auto* text : texts) {
-        if (!Shown(*text))
-            continue;
+    for (auto* text : ShownTexts(within)) {
         const auto box = Clipped(text->GetSceneObject(), Drawn(*text));
         if (box.width <= 0 || box.height <= 0)
             continue;
@@ -1799,15 +1792,14 @@ std::vector<std::string> RingsOverTheirNeighbours(const platform::SceneObject& w
             rings.emplace_back(&placed->GetSceneObject(), platform::Rect{x0, y0, x1 - x0, y1 - y0});
     }
     std::vector<std::string> faults;
-    std::vector<platform::Text*> texts;
-    within.GetComponentsInChildren(texts);
+    const auto texts = ShownTexts(within);
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const auto& [ring, box] = rings[i];
         for (auto* text : texts) {
             bool own = false;
             for (const auto* o = &text->GetSceneObject(); o && !own; o = o->Parent())
                 own = o == ring;
-            if (!own && Shown(*text) && Overlap(Drawn(*text), box) > 2 * Unit())
+            if (!own && Overlap(Drawn(*text), box) > 2 * Unit())
                 faults.push_back(PathOf(*ring) + " covers " + PathOf(text->GetSceneObject()));
         }
         for (std::size_t j = i + 1; j < rings.size(); ++j)
